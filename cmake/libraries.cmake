@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(BaseLibraries REQUIRED IMPORTED_TARGET icu-uc libcrypto pugixml)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 raqm openal sndfile)
+pkg_check_modules(ServiceLibraries REQUIRED IMPORTED_TARGET sqlite3 libcurl)
+pkg_check_modules(LoopbackServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,1 @@
+// Holds the floor open until its first source lands; delete it then.

@@ -1,0 +1,79 @@
+#include "base/event.hpp"
+
+#include <algorithm>
+#include <ranges>
+#include <unordered_set>
+
+namespace dm {
+
+struct EventBase::Subscription {
+    Subscription(ObjectId owner, Key key, Handler handler) : owner(owner), key(key), handler(std::move(handler)) {
+        All().insert(this);
+    }
+    ~Subscription() { All().erase(this); }
+
+    /// Never destroyed, since static events outlive any other static.
+    static std::unordered_set<const Subscription*>& All() {
+        static auto& all = *new std::unordered_set<const Subscription*>;
+        return all;
+    }
+
+    /// Blanked when the subscription is removed.
+    ObjectId owner;
+    Key key;
+    Handler handler;
+};
+
+EventBase::~EventBase() = default;
+
+template <class Predicate>
+void EventBase::DropIf(Predicate drop) {
+    if (!list_) return;
+    auto kept = std::make_shared<List>();
+    for (const auto& subscription : *list_) {
+        if (drop(*subscription)) subscription->owner = {};
+        if (subscription->owner.IsAlive()) kept->push_back(subscription);
+    }
+    list_ = std::move(kept);
+}
+
+void EventBase::Append(ObjectId owner, Key key, Handler handler) {
+    auto grown = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+    std::erase_if(*grown, [](const auto& subscription) { return !subscription->owner.IsAlive(); });
+    grown->push_back(std::make_shared<Subscription>(owner, key, std::move(handler)));
+    list_ = std::move(grown);
+}
+
+void EventBase::RemoveLast(ObjectId owner, Key key) {
+    if (!list_) return;
+    const auto last = std::find_if(list_->rbegin(), list_->rend(),
+        [&](const auto& subscription) { return subscription->owner == owner && subscription->key == key; });
+    if (last != list_->rend()) DropIf([target = last->get()](const Subscription& each) { return &each == target; });
+}
+
+void EventBase::RemoveAll(const Object& owner) {
+    DropIf([id = owner.Id()](const Subscription& each) { return each.owner == id; });
+}
+
+void EventBase::Clear() {
+    DropIf([](const Subscription&) { return true; });
+}
+
+bool EventBase::HasSubscribers() const {
+    return list_ && std::ranges::any_of(*list_, [](const auto& each) { return each->owner.IsAlive(); });
+}
+
+int EventBase::TotalSubscriptions() {
+    return static_cast<int>(
+        std::ranges::count_if(Subscription::All(), [](auto* each) { return each->owner.IsAlive(); }));
+}
+
+void EventBase::Dispatch(const void* arguments) const {
+    const auto list = list_;
+    if (!list) return;
+    for (const auto& subscription : *list) {
+        if (subscription->owner.IsAlive()) subscription->handler(arguments);
+    }
+}
+
+}  // namespace dm

@@ -1,0 +1,63 @@
+#include "base/object.hpp"
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace dm {
+namespace {
+
+constexpr uint32_t FirstGeneration = 1;
+
+struct ObjectTable {
+    std::vector<uint32_t> generations{FirstGeneration};
+    std::vector<uint32_t> freeSlots;
+    int lastInstanceId = 0;
+};
+
+/// Never destroyed, since static objects retire while the program exits.
+ObjectTable& Table() {
+    static ObjectTable& table = *new ObjectTable;
+    return table;
+}
+
+}  // namespace
+
+constinit const uint32_t* detail::generations = &FirstGeneration;
+
+void detail::ThrowEmptyRef(const char* where) {
+    const std::string_view signature = where;
+    throw std::logic_error(fmt::format("Used an empty reference {}", signature.substr(signature.rfind('['))));
+}
+
+Object::Object() : instanceId_(++Table().lastInstanceId) {
+    ObjectTable& table = Table();
+    if (table.freeSlots.empty()) {
+        id_.slot = static_cast<uint32_t>(table.generations.size());
+        table.generations.push_back(FirstGeneration);
+        detail::generations = table.generations.data();
+    } else {
+        id_.slot = table.freeSlots.back();
+        table.freeSlots.pop_back();
+    }
+    id_.generation = table.generations[id_.slot];
+}
+
+Object::~Object() {
+    Retire();
+}
+
+void Object::Retire() {
+    if (IsDestroyed()) return;
+    ++Table().generations[id_.slot];
+    Table().freeSlots.push_back(id_.slot);
+}
+
+const Object& Forever() {
+    static const Object& owner = *new Object;
+    return owner;
+}
+
+}  // namespace dm

@@ -1,0 +1,84 @@
+#include "engine/engine.hpp"
+
+#include "base/main_thread.hpp"
+#include "engine/routine/routines.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/scene/world.hpp"
+
+namespace dm {
+
+struct Engine::Systems {
+    Routines routines;
+    Scenes scenes;
+    World world;
+};
+
+Engine::Engine() : systems_(std::make_unique<Systems>()) {
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    systems_->world.Clear();
+    MainThread::Discard();
+}
+
+void Engine::Step(float seconds) {
+    if (IsSuspended()) return StepSuspended(seconds);
+    Systems& s = *systems_;
+
+    Time::Advance(seconds);
+    s.scenes.Update();
+    s.world.RunStarts();
+    MainThread::Drain();
+
+    s.world.RunStarts();
+    for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::FixedStep; fixedTimeOwed_ -= Time::FixedStep) {
+        s.world.RunFixedUpdate();
+    }
+    s.world.RunUpdate();
+    s.routines.Update();
+
+    s.world.RunStarts();
+    s.world.RunLateUpdate();
+
+    s.routines.EndFrame();
+    s.world.EndFrame();
+}
+
+void Engine::StepSuspended(float seconds) {
+    Systems& s = *systems_;
+
+    const float scale = Time::Scale();
+    Time::SetScale(0);
+    Time::Advance(seconds);
+    Time::SetScale(scale);
+
+    if (const Node* overlay = overlay_.Get()) {
+        s.world.RunStarts();
+        s.world.RunUpdate(overlay);
+        s.world.RunLateUpdate(overlay);
+    }
+    s.world.EndFrame();
+}
+
+void Engine::Suspend(Node* overlay) {
+    if (overlay) overlay_ = overlay;
+    if (suspensions_++ > 0) return;
+    systems_->world.NotifyFocus(false);
+    systems_->world.NotifyPause(true);
+}
+
+void Engine::Resume() {
+    if (suspensions_ == 0 || --suspensions_ > 0) return;
+    overlay_ = nullptr;
+    systems_->world.NotifyPause(false);
+    systems_->world.NotifyFocus(true);
+}
+
+void Engine::Shutdown() {
+    systems_->world.NotifyQuit();
+    systems_->world.Clear();
+}
+
+}  // namespace dm

@@ -1,0 +1,68 @@
+#include "engine/scene/node.hpp"
+
+namespace dm {
+
+void Node::SetScale(Vec2 scale) {
+    scale_ = scale;
+    MarkMoved();
+}
+
+void Node::SetRotation(float degrees) {
+    rotation_ = degrees;
+    MarkMoved();
+}
+
+void Node::SetAnchoredPosition(Vec2 position) {
+    anchoredPosition_ = position;
+    MarkMoved();
+}
+
+void Node::SetPosition(Vec2 position) {
+    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
+}
+
+Vec2 Node::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * scale_ : scale_;
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Resize();
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    MarkMoved();
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+    sizeDelta_ = sizeDelta;
+    Resize();
+}
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+    anchoredPosition_ = glm::mix(min, max, pivot_);
+    SetSizeDelta(max - min);
+}
+
+void Node::Resize() {
+    MarkMoved();
+    const Vec2 size = AnchorSpan() + sizeDelta_;
+    if (std::exchange(size_, size) == size) return;
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->Resize();
+    InvalidateLayout();
+}
+
+void Node::MarkMoved() {
+    if (std::exchange(moved_, true)) return;
+    for (const auto& child : children_) child->MarkMoved();
+}
+
+void Node::UpdateLocalToWorld() const {
+    const Affine local = Affine::From(LocalPosition(), rotation_, scale_);
+    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    moved_ = false;
+}
+
+}  // namespace dm

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "base/event.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/time.hpp"
+#include "support/engine_test.hpp"
+
+namespace dm {
+namespace {
+
+using LifeCycle = EngineTest;
+using testing::ElementsAre;
+
+std::vector<std::string> heard;
+std::vector<std::string> Heard() {
+    return std::exchange(heard, {});
+}
+
+struct Probe : Component {
+    void Awake() override { Hear("awake"); }
+    void OnEnable() override { Hear("enable"); }
+    void Start() override { Hear("start"); }
+    void Update() override { Hear("update"); }
+    void OnDisable() override { Hear("disable"); }
+    void OnDestroy() override { Hear("destroy"); }
+
+    void Hear(const std::string& step) {
+        heard.push_back(step);
+        if (step == trigger) CallIfSet(std::exchange(reaction, {}));
+    }
+
+    std::string trigger;
+    Action reaction;
+};
+
+TEST_F(LifeCycle, StepsComeInOrderAndReferencesEndWithTheFrame) {
+    Ref<Probe> probe;
+    Node& node = Spawn(View().Hidden().Children(View().With<Probe>().Into(probe)));
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre());
+
+    node.SetActive(true);
+    EXPECT_THAT(Heard(), ElementsAre("awake", "enable"));
+    RunFrames();
+    node.SetActive(false);
+    node.SetActive(true);
+    node.Destroy();
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre("start", "update", "disable", "enable", "update", "disable", "destroy"));
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Update(), std::logic_error);
+}
+
+TEST_F(LifeCycle, AnyStepMayDestroyItsOwnParent) {
+    for (const char* step : {"awake", "enable", "start", "update", "disable", "destroy"}) {
+        Ref<Probe> probe;
+        const Ref<Node> parent =
+            Spawn(View().Hidden().Children(View().With<Probe>().Into(probe), View().With<Probe>()));
+        probe->trigger = step;
+        probe->reaction = Call(parent, &Node::DestroyNow);
+        parent->SetActive(true);
+        RunFrames();
+        if (probe) probe->GetNode().DestroyNow();
+        RunFrames();
+        EXPECT_FALSE(parent) << step;
+    }
+    EXPECT_EQ(World::Get().NodeCount(), 0);
+}
+
+TEST_F(LifeCycle, AThrowingStepIsLoggedAndTheFrameGoesOn) {
+    Probe& first = Spawn<Probe>();
+    first.trigger = "update";
+    first.reaction = [] { throw std::runtime_error("burnt"); };
+    Spawn<Probe>();
+    Heard();
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre("start", "start", "update", "update"));
+    ExpectError("burnt");
+}
+
+TEST_F(LifeCycle, AHeldSceneReplacesAllButThePersistent) {
+    Scenes::Get().Register(2, "Next", [] { return View("Next"); });
+    const Ref<Node> passing = Spawn(View().Children(View("Kept")));
+    const Ref<Node> kept = passing->Child(0);
+    kept->MakePersistent();
+
+    const auto load = Scenes::Get().LoadAsync(2);
+    load->allowSceneActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(load->progress, SceneLoad::Ready);
+    EXPECT_TRUE(passing);
+
+    load->allowSceneActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->isDone && kept && !passing);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "Next");
+}
+
+TEST_F(LifeCycle, RectanglesFollowTheirAnchorsAndSurviveReparenting) {
+    Ref<Node> strip;
+    Node& frame = Spawn(View().Size(100, 200).Children(View().DockTop(20, 5).Into(strip)));
+    frame.SetSize({300, 400});
+    const Rect expected{{-150, 175}, {150, 195}};
+    EXPECT_EQ(strip->WorldRect(), expected);
+
+    strip->SetParent(&Spawn(View().Size(64).At(8, 16).Scaled(2)));
+    EXPECT_EQ(strip->WorldRect(), expected);
+}
+
+TEST_F(LifeCycle, AnEventMayChangeWhileItIsRaised) {
+    Event<std::string> event;
+    Probe &first = Spawn<Probe>(), &removed = Spawn<Probe>(), &destroyed = Spawn<Probe>();
+    event.Add(first, [&] {
+        event.Remove(removed, &Probe::Hear);
+        event.AddOnce(first, &Probe::Hear);
+    });
+    event.Add(removed, &Probe::Hear);
+    event.Add(destroyed, &Probe::Hear);
+    destroyed.GetNode().DestroyNow();
+    Heard();
+
+    event("one");
+    EXPECT_THAT(Heard(), ElementsAre());
+    event.RemoveAll(first);
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/view.hpp"
+#include "support/error_watch.hpp"
+
+namespace dm {
+
+/// An empty world whose frames run on request. An unexpected logged error fails the test.
+class EngineTest : public testing::Test, public ErrorWatch {
+protected:
+    static constexpr float FrameTime = 1 / 60.f;
+
+    void RunFrames(int count = 1) {
+        while (count-- > 0) engine.Step(FrameTime);
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameTime))); }
+
+    Node& Spawn(View&& view) { return World::Get().Add(std::move(view)); }
+    /// A woken `T` on a node of its own.
+    template <class T, class... Args>
+    T& Spawn(Args&&... args) {
+        return Spawn(View("Test")).Add<T>(std::forward<Args>(args)...);
+    }
+
+    Engine engine;
+};
+
+}  // namespace dm

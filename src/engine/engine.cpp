@@ -1,15 +1,25 @@
 #include "engine/engine.hpp"
 
 #include "base/main_thread.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/routine/routines.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace dm {
 
 struct Engine::Systems {
+    Renderer renderer;
+    Input input;
+    PointerRouter pointers;
     Routines routines;
+    Tweens tweens;
     Scenes scenes;
     World world;
 };
@@ -31,6 +41,8 @@ void Engine::Step(float seconds) {
     s.scenes.Update();
     s.world.RunStarts();
     MainThread::Drain();
+    s.input.BeginFrame();
+    s.pointers.Update();
 
     s.world.RunStarts();
     for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::FixedStep; fixedTimeOwed_ -= Time::FixedStep) {
@@ -38,9 +50,12 @@ void Engine::Step(float seconds) {
     }
     s.world.RunUpdate();
     s.routines.Update();
+    s.tweens.Update();
 
     s.world.RunStarts();
     s.world.RunLateUpdate();
+    Canvas::FitAll();
+    LayoutGroup::Flush();
 
     s.routines.EndFrame();
     s.world.EndFrame();
@@ -54,10 +69,14 @@ void Engine::StepSuspended(float seconds) {
     Time::Advance(seconds);
     Time::SetScale(scale);
 
+    s.input.BeginFrame();
     if (const Node* overlay = overlay_.Get()) {
+        s.pointers.Update();
         s.world.RunStarts();
         s.world.RunUpdate(overlay);
         s.world.RunLateUpdate(overlay);
+        Canvas::FitAll();
+        LayoutGroup::Flush();
     }
     s.world.EndFrame();
 }

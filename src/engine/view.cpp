@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/layout.hpp"
+
 namespace dm {
 
 View&& View::Named(std::string name) {
@@ -83,6 +85,14 @@ View&& View::Scaled(Vec2 scale) {
 View&& View::Rotated(float degrees) {
     node_->SetRotation(degrees);
     return Self();
+}
+
+View&& View::Flex(float weight) {
+    return Set<LayoutElement>([=](LayoutElement& element) { element.flex = weight; });
+}
+
+View&& View::IgnoreLayout() {
+    return Set<LayoutElement>([](LayoutElement& element) { element.ignoreLayout = true; });
 }
 
 void View::Append(View&& child) {

@@ -101,6 +101,13 @@ public:
     View&& Scaled(Vec2 scale);
     View&& Rotated(float degrees);
 
+    // Inside a row or a column; see `LayoutGroup`.
+
+    /// Takes a share of the room that is left.
+    View&& Flex(float weight = 1);
+    /// Keeps its own anchors and takes no room.
+    View&& IgnoreLayout();
+
 private:
     friend class Node;
 

@@ -9,6 +9,7 @@
 namespace dm {
 
 class Node;
+struct Presentation;
 
 /// A piece of behaviour on a node; made by `Node::Add`. An exception from one of its steps is logged and the frame
 /// goes on. Overrides of the steps are public, so that `Node::Add` can see which per-frame ones there are.
@@ -62,6 +63,8 @@ public:
 
     /// While enabled: the node's size changed, or the size, content, order or presence of it or of a child did.
     virtual void OnLayoutChanged() {}
+    /// While enabled, whenever the world is drawn or hit: adds something to draw, or changes how the subtree shows.
+    virtual void Present(Presentation&) {}
 
 private:
     friend class Node;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace dm {
+
+// The whole text must be the value, but for blanks around it. Lenient callers use `value_or`.
+
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseLong(std::string_view text);
+/// Finite numbers only.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+/// "True" or "False", in any case.
+std::optional<bool> ParseBool(std::string_view text);
+
+/// Halves go to the even neighbour.
+inline int RoundToInt(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+inline int FloorToInt(double value) {
+    return static_cast<int>(std::floor(value));
+}
+inline int CeilToInt(double value) {
+    return static_cast<int>(std::ceil(value));
+}
+
+}  // namespace dm

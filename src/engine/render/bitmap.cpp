@@ -1,0 +1,68 @@
+#include "engine/render/bitmap.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL_image.h>
+
+namespace dm {
+namespace {
+
+constexpr int LongestSide = 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const bool isPng = bytes.starts_with("\x89PNG"), isJpeg = bytes.starts_with("\xff\xd8");
+    // The JPEG decoder would fill what is missing of a truncated file with grey.
+    if (!isPng && !(isJpeg && bytes.rfind("\xff\xd9") != bytes.npos)) return std::nullopt;
+
+    const Surface file(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    if (!file || std::max(file->w, file->h) > LongestSide) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    std::copy_n(static_cast<const Pixel*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    for (auto& [r, g, b, a] : bitmap.pixels) {
+        for (uint8_t* channel : {&r, &g, &b}) *channel = static_cast<uint8_t>((*channel * a + 127) / 255);
+    }
+    return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                              const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            for (int c = 0; c < 4; ++c) {
+                const int sum = At(left, top)[c] + At(right, top)[c] + At(left, bottom)[c] + At(right, bottom)[c];
+                half.At(x, y)[c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded() const {
+    Bitmap padded(width + 2, height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x) {
+            padded.At(x, y) = At(std::clamp(x - 1, 0, width - 1), std::clamp(y - 1, 0, height - 1));
+        }
+    }
+    return padded;
+}
+
+}  // namespace dm

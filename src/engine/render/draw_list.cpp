@@ -1,0 +1,213 @@
+#include "engine/render/draw_list.hpp"
+
+#include "base/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/textures.hpp"
+#include "engine/scene/node.hpp"
+
+namespace dm {
+namespace {
+
+constexpr Color ShadowColor = Color::Hex(0x2a1405, 0.25f);
+
+DrawList::Corners CornersOf(const Rect& rect) {
+    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+Rect Shifted(const Rect& rect, float dy) {
+    return {rect.min + Vec2(0, dy), rect.max + Vec2(0, dy)};
+}
+
+}  // namespace
+
+void DrawList::Record() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+
+    const Affine worldToScreen = Camera::WorldToScreen();
+    for (const DrawItem& item : CollectDrawOrder()) {
+        Drawable& drawable = *item.drawable;
+        tint_ = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
+        clip_ = item.state.clip.rect;
+        SetTransform(worldToScreen * drawable.GetNode().LocalToWorld());
+        if (tint_.a <= 0 || clip_.IsEmpty() || pixelsPerUnit_ == 0) continue;
+
+        const Vec2 center = clip_.Center(), half = clip_.Size() / 2.f;
+        blank_.clip = {center.x, center.y, half.x, half.y};
+        blank_.clipRadius = std::min({item.state.clip.radius, half.x, half.y});
+        material_ = item.state.material;
+        Attempt("", [&] { drawable.Draw(*this); });
+    }
+    textures_.EndFrame();
+}
+
+void DrawList::SetTransform(const Affine& toScreen) {
+    toScreen_ = toScreen;
+    pixelsPerUnit_ = std::sqrt(std::abs(toScreen.Determinant()));
+}
+
+void DrawList::Recolour(const Material& material) {
+    if (material != Material()) material_ = material;
+}
+
+void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint) {
+    if (rect.IsEmpty() || !IsOnScreen(rect)) return;
+    Picture* picture = sprite.GetPicture();
+    if (!picture)
+        AddTextured(textures_.White(), rect, Whole, tint);
+    else if (picture->shape)
+        AddShape(*picture->shape, rect, tint);
+    else if (picture->border != Insets())
+        AddSliced(*picture, rect, tint);
+    else
+        AddPart(sprite, rect, Whole, tint);
+}
+
+void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement) {
+    const Affine outer = toScreen_;
+    SetTransform(outer * placement);
+    if (pixelsPerUnit_ > 0) Add(sprite, rect, tint);
+    SetTransform(outer);
+}
+
+void DrawList::AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color tint) {
+    Picture* picture = sprite.GetPicture();
+    if (!picture || picture->shape) return Add(sprite, rect, tint);
+    if (rect.IsEmpty()) return;
+    const Vec2 density = picture->pixels * glm::abs(part.Size()) / (rect.Size() * pixelsPerUnit_);
+    AddTextured(textures_.Resolve(*picture, std::min(density.x, density.y)), rect, part, tint);
+}
+
+void DrawList::AddSliced(Picture& picture, const Rect& rect, Color tint) {
+    const Vec2 low(picture.border.left, picture.border.bottom), high(picture.border.right, picture.border.top);
+    const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-3f));
+    const float shrink = std::min({1.f, room.x, room.y});
+    const Vec2 cuts[] = {rect.min, rect.min + low * shrink, rect.max - high * shrink, rect.max};
+    const Vec2 parts[] = {Vec2(0), low / picture.size, 1.f - high / picture.size, Vec2(1)};
+
+    const TextureRegion& region =
+        textures_.Resolve(picture, picture.pixels.x / (picture.size.x * shrink * pixelsPerUnit_));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect slice{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+            if (!slice.IsEmpty())
+                AddTextured(region, slice, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, tint);
+        }
+    }
+}
+
+void DrawList::AddShape(const Shape& shape, const Rect& rect, Color tint) {
+    const Rect face = rect.Inset({.bottom = shape.lipHeight});
+    const float radius = std::min({shape.radius, face.Width() / 2, face.Height() / 2});
+    // The face hides all but the lowest strip of what lies under it, so no more than that is filled.
+    const auto underlay = [&](const Rect& whole, Color color) {
+        AddRoundedRect({.radius = radius, .fill = color}, whole, {whole.min, {whole.max.x, face.min.y + radius}}, tint);
+    };
+    if (shape.shadow > 0) underlay(Shifted(rect, -shape.shadow), ShadowColor);
+    if (shape.lipHeight > 0) underlay(rect, shape.lip);
+    AddRoundedRect(shape, face, face, tint);
+
+    if (shape.gloss > 0) {
+        const float margin = shape.borderWidth + face.Height() * 0.05f;
+        const Rect gleam = face.Inset({margin + radius * 0.2f, margin, margin + radius * 0.2f, face.Height() * 0.52f});
+        const Shape white{.radius = radius,
+            .fill = Color().WithAlpha(shape.gloss),
+            .fillBottom = Color().WithAlpha(shape.gloss * 0.4f)};
+        if (!gleam.IsEmpty()) AddRoundedRect(white, gleam, gleam, tint);
+    }
+}
+
+void DrawList::AddRoundedRect(const Shape& shape, const Rect& rect, const Rect& shown, Color tint) {
+    const Vec2 half = rect.Size() / 2.f * pixelsPerUnit_;
+    Vertex vertex = blank_;
+    vertex.mode = Vertex::RoundedRect;
+    vertex.secondColor = Pack(Recoloured(shape.border * tint));
+    vertex.parameters = {half.x, half.y, std::min({shape.radius * pixelsPerUnit_, half.x, half.y}),
+        (shape.softness > 0 ? -shape.softness : shape.borderWidth) * pixelsPerUnit_};
+
+    const Rect quad = shown.Inset(Insets::All(-1 / pixelsPerUnit_));
+    const Rect offsets{(quad.min - rect.Center()) * pixelsPerUnit_, (quad.max - rect.Center()) * pixelsPerUnit_};
+    const unsigned anyTexture = batches_.empty() ? textures_.White().texture : batches_.back().texture;
+    AddQuad(anyTexture, vertex, CornersOf(quad), offsets, Recoloured(shape.fill * tint),
+        Recoloured(shape.fillBottom.value_or(shape.fill) * tint));
+}
+
+void DrawList::AddTextured(const TextureRegion& region, const Rect& rect, const Rect& part, Color tint) {
+    const Rect uv{glm::mix(region.uv.min, region.uv.max, part.min), glm::mix(region.uv.min, region.uv.max, part.max)};
+    AddQuad(region.texture, TexturedVertex(), CornersOf(rect), uv, tint, tint);
+}
+
+void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles, const Sprite& sprite) {
+    Picture* picture = sprite.GetPicture();
+    const TextureRegion& region = picture && !picture->shape ? textures_.Resolve(*picture, 1) : textures_.White();
+    for (const int index : triangles) indices_.push_back(static_cast<uint32_t>(vertices_.size() + index));
+    Vertex vertex = TexturedVertex();
+    for (const MeshVertex& each : vertices) {
+        vertex.position = toScreen_.Point(each.position);
+        vertex.uv = glm::mix(region.uv.min, region.uv.max, each.uv);
+        vertex.color = Pack(each.color);
+        vertices_.push_back(vertex);
+    }
+    Extend(region.texture, triangles.size());
+}
+
+void DrawList::AddDistanceField(
+    const Sprite& field, const Corners& corners, float threshold, float range, Color top, Color bottom) {
+    if (!IsOnScreen({glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])})) return;
+    Vertex vertex = blank_;
+    vertex.mode = Vertex::DistanceField;
+    vertex.parameters = {threshold, range * pixelsPerUnit_};
+    const TextureRegion& region = textures_.Resolve(*field.GetPicture(), 1);
+    AddQuad(region.texture, vertex, corners, region.uv, Recoloured(top), Recoloured(bottom));
+}
+
+Vertex DrawList::TexturedVertex() const {
+    Vertex vertex = blank_;
+    if (material_ == Material()) return vertex;
+    vertex.mode = Vertex::Recoloured;
+    vertex.parameters = {std::cos(Radians(material_.hueShift)), std::sin(Radians(material_.hueShift)),
+        material_.saturation, material_.brightness};
+    vertex.secondColor[3] = ToByte(material_.shine);
+    return vertex;
+}
+
+// Shapes and glyphs have no picture for the shader to recolour. They take a material's saturation and brightness.
+Color DrawList::Recoloured(Color color) const {
+    if (material_ == Material()) return color;
+    const float grey = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f;
+    return (LerpUnclamped(Color{grey, grey, grey}, color, material_.saturation) * material_.brightness)
+        .WithAlpha(color.a);
+}
+
+Bitmap::Pixel DrawList::Pack(Color color) const {
+    const Color tinted = color * tint_;
+    return {ToByte(tinted.r), ToByte(tinted.g), ToByte(tinted.b), ToByte(tinted.a)};
+}
+
+void DrawList::AddQuad(
+    unsigned texture, Vertex vertex, const Corners& corners, const Rect& uv, Color top, Color bottom) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    const Corners uvs = CornersOf(uv);
+    const Bitmap::Pixel lower = Pack(bottom), upper = top == bottom ? lower : Pack(top);
+    for (int i = 0; i < 4; ++i) {
+        vertex.position = toScreen_.Point(corners[i]);
+        vertex.uv = uvs[i];
+        vertex.color = i < 2 ? lower : upper;
+        vertices_.push_back(vertex);
+    }
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    Extend(texture, 6);
+}
+
+void DrawList::Extend(unsigned texture, size_t indexCount) {
+    if (batches_.empty() || batches_.back().texture != texture)
+        batches_.push_back({texture, indices_.size() - indexCount, 0});
+    batches_.back().count += indexCount;
+}
+
+}  // namespace dm

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_order.hpp"
+#include "engine/render/gpu.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace dm {
+
+class Textures;
+struct TextureRegion;
+
+struct MeshVertex {
+    Vec2 position;
+    Color color;
+    /// From (0, 0) at the picture's lower left to (1, 1).
+    Vec2 uv;
+};
+
+/// Gathers a frame's triangles. A drawable adds to it in its node's space; its colour, and the alpha, material and
+/// clip that it inherits, are applied here.
+class DrawList {
+public:
+    /// Lower left, lower right, upper right, upper left.
+    using Corners = std::array<Vec2, 4>;
+    static constexpr Rect Whole{{0, 0}, {1, 1}};
+
+    explicit DrawList(Textures& textures) : textures_(textures) {}
+
+    /// Replaces the list by the world as it is now.
+    void Record();
+
+    /// A picture is stretched, or sliced if it has a border; a shape fills the rectangle; none is plain colour.
+    void Add(const Sprite& sprite, const Rect& rect, Color tint = {});
+    /// The same, moved by `placement`.
+    void Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement);
+    /// The `part` of a picture, stretched over `rect`.
+    void AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color tint = {});
+    void AddMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles, const Sprite& sprite = {});
+    /// Fills where the field is above `threshold`. `range` is the distance, in the node's space, over which the field
+    /// runs from 0 to 1.
+    void AddDistanceField(
+        const Sprite& field, const Corners& corners, float threshold, float range, Color top, Color bottom);
+
+    /// For the rest of this drawable.
+    void Recolour(const Material& material);
+
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const uint32_t> Indices() const { return indices_; }
+    std::span<const Batch> Batches() const { return batches_; }
+
+private:
+    void SetTransform(const Affine& toScreen);
+    bool IsOnScreen(const Rect& rect) const { return toScreen_.Bounds(rect).Overlaps(clip_); }
+    void AddSliced(Picture& picture, const Rect& rect, Color tint);
+    void AddShape(const Shape& shape, const Rect& rect, Color tint);
+    void AddRoundedRect(const Shape& shape, const Rect& rect, const Rect& shown, Color tint);
+    void AddTextured(const TextureRegion& region, const Rect& rect, const Rect& part, Color tint);
+    void AddQuad(unsigned texture, Vertex vertex, const Corners& corners, const Rect& uv, Color top, Color bottom);
+    Vertex TexturedVertex() const;
+    Color Recoloured(Color color) const;
+    Bitmap::Pixel Pack(Color color) const;
+    void Extend(unsigned texture, size_t indexCount);
+
+    Textures& textures_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_;
+
+    // Of the drawable being recorded.
+    Affine toScreen_;
+    float pixelsPerUnit_ = 1;
+    Color tint_;
+    Material material_;
+    Rect clip_;
+    Vertex blank_{};
+};
+
+}  // namespace dm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "base/math.hpp"
+#include "engine/render/bitmap.hpp"
+
+namespace dm {
+
+/// Pictures, glyphs and shapes share one vertex and one shader, so that they batch together.
+struct Vertex {
+    enum Mode : uint8_t { Textured, Recoloured, DistanceField, RoundedRect };
+
+    Vec2 position;
+    Vec2 uv;
+    Bitmap::Pixel color, secondColor;
+    std::array<float, 4> parameters;
+    /// Centre and half size, in pixels.
+    std::array<float, 4> clip;
+    float clipRadius;
+    float mode;
+};
+
+/// A run of indices that share a texture.
+struct Batch {
+    unsigned texture = 0;
+    size_t first = 0, count = 0;
+};
+
+/// The only code that speaks OpenGL. It needs a current context for as long as it lives.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+
+    unsigned CreateTexture(int width, int height);
+    void Upload(unsigned texture, int x, int y, const Bitmap& bitmap);
+    void DeleteTexture(unsigned texture);
+
+    /// Clears the target, and makes `viewport` (in its pixels) the area that vertices are measured in.
+    void Begin(const Rect& viewport, Color background);
+    void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const Batch> batches);
+
+    /// Until `EndCapture`, drawing goes to memory.
+    void BeginCapture(int width, int height);
+    Bitmap EndCapture(int width, int height);
+
+private:
+    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned captureFramebuffer_ = 0, captureTexture_ = 0;
+};
+
+}  // namespace dm

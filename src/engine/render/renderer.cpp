@@ -1,0 +1,47 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/textures.hpp"
+#include "engine/window.hpp"
+
+namespace dm {
+
+struct Renderer::Backend {
+    std::unique_ptr<Window> hiddenWindow = Window::Exists() ? nullptr : Window::Offscreen();
+    Gpu gpu;
+    Textures textures{&gpu};
+    DrawList list{textures};
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer::Backend& Renderer::GetBackend() {
+    if (!backend_) backend_ = std::make_unique<Backend>();
+    return *backend_;
+}
+
+void Renderer::Record() {
+    GetBackend().list.Record();
+}
+
+void Renderer::Submit() {
+    Backend& backend = GetBackend();
+    backend.gpu.Begin(Screen::Viewport(), Color::Hex(0x2b2220));
+    backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.list.Batches());
+}
+
+Bitmap Renderer::Capture() {
+    const glm::ivec2 size(Screen::WindowSize());
+    Record();
+    backend_->gpu.BeginCapture(size.x, size.y);
+    Submit();
+    return backend_->gpu.EndCapture(size.x, size.y);
+}
+
+int Renderer::DrawCalls() const {
+    return backend_ ? static_cast<int>(backend_->list.Batches().size()) : 0;
+}
+
+}  // namespace dm

@@ -1,0 +1,70 @@
+#include "engine/render/sprite.hpp"
+
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/render/picture.hpp"
+
+namespace dm {
+namespace {
+
+using Catalogue = std::map<std::string, std::shared_ptr<Picture>, std::less<>>;
+
+/// The pictures of the levels are listed apart, as another tool bakes them.
+Catalogue ReadCatalogue() {
+    Catalogue catalogue;
+    for (const std::string folder : {"", "levels/"}) {
+        if (!folder.empty() && !Assets::Exists(folder + "pictures.json")) continue;
+        const auto manifest = nlohmann::json::parse(Assets::Require(folder + "pictures.json"));
+        for (const auto& [name, entry] : manifest.items()) {
+            const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>());
+            catalogue[name] = std::make_shared<Picture>(Picture{
+                .name = name,
+                .size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()},
+                .pixels = {entry["pixels"][0].get<float>(), entry["pixels"][1].get<float>()},
+                .border = {left, top, right, bottom},
+                .file = Assets::PathOf(folder + "pictures/" + name + ".png"),
+            });
+        }
+    }
+    return catalogue;
+}
+
+}  // namespace
+
+Sprite Sprite::Find(std::string_view name) {
+    static const Catalogue catalogue = ReadCatalogue();
+    Sprite sprite;
+    if (const auto found = catalogue.find(name); found != catalogue.end()) sprite.picture_ = found->second;
+    return sprite;
+}
+
+Sprite::Sprite(std::string_view name) : Sprite(Find(name)) {
+    static std::set<std::string> reported;
+    if (!picture_ && !name.empty() && reported.emplace(name).second) LogError("There is no picture '{}'", name);
+}
+
+Sprite::Sprite(const Shape& shape) : picture_(std::make_shared<Picture>(Picture{.shape = shape})) {}
+
+Sprite::Sprite(Bitmap bitmap) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    picture_ = std::make_shared<Picture>(Picture{.size = size, .pixels = size, .bitmap = std::move(bitmap)});
+}
+
+Sprite Sprite::FromBytes(std::string_view bytes) {
+    auto bitmap = Bitmap::Decode(bytes);
+    return bitmap ? Sprite(std::move(*bitmap)) : Sprite();
+}
+
+std::string_view Sprite::Name() const {
+    return picture_ ? picture_->name : std::string_view();
+}
+Vec2 Sprite::Size() const {
+    return picture_ ? picture_->size : Vec2();
+}
+
+}  // namespace dm

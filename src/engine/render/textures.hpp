@@ -1,0 +1,49 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/picture.hpp"
+
+namespace dm {
+
+class Gpu;
+
+/// Brings pictures onto the graphics card when they are first drawn, at about the size they are drawn at. Small
+/// ones share one atlas, which starts afresh when it is full; large ones get a texture each, freed when long unused.
+class Textures {
+public:
+    /// With no card, regions are handed out but hold nothing.
+    explicit Textures(Gpu* gpu);
+    ~Textures();
+
+    /// `density` is the picture's pixels to one of the screen's.
+    const TextureRegion& Resolve(Picture& picture, float density);
+    /// A patch of opaque white in the atlas.
+    const TextureRegion& White() { return Resolve(white_, 1); }
+    void EndFrame();
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Single {
+        unsigned texture;
+        int idleFrames;
+    };
+
+    bool IsResident(const TextureRegion& region);
+    void Load(Picture& picture, int level);
+    TextureRegion Store(const Bitmap& bitmap);
+    std::optional<TextureRegion> StoreInAtlas(const Bitmap& bitmap);
+
+    Gpu* gpu_;
+    Picture white_;
+    unsigned atlas_ = 0;
+    uint32_t atlasLease_;
+    bool atlasFull_ = false;
+    std::vector<Shelf> shelves_;
+    std::unordered_map<uint32_t, Single> singles_;
+};
+
+}  // namespace dm

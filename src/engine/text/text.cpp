@@ -1,0 +1,174 @@
+#include "engine/text/text.hpp"
+
+#include <limits>
+
+#include "base/strings.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/text/typeset.hpp"
+
+namespace dm {
+namespace {
+
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr float SmallestScale = 0.45f, ShrinkStep = 0.95f;
+/// A text that is given exactly the room it asked for must fit in spite of rounding.
+constexpr float Tolerance = 0.5f;
+constexpr Rect PictureBounds{{0.02f, -0.2f}, {1.12f, 0.9f}};
+
+}  // namespace
+
+struct Text::Cache {
+    Typeset typeset;
+    /// What the rest was worked out for.
+    std::optional<Rect> box;
+    std::vector<Typeset::PlacedGlyph> glyphs;
+    Rect ink;
+    bool overflows = false;
+};
+
+Text::Text(const TextStyle& style) : style_(style) {}
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+    term_.clear();
+    Assign(std::move(text), false);
+}
+
+void Text::SetPlain(std::string text) {
+    term_.clear();
+    Assign(std::move(text), true);
+}
+
+void Text::SetTerm(std::string term, std::vector<FormatArg> args) {
+    term_ = std::move(term);
+    termArgs_ = std::move(args);
+    Assign(FormatList(Translate(term_), termArgs_), false);
+    if (term_.empty() || std::exchange(translated_, true)) return;
+    Language::changed.Add(*this, [this] {
+        if (!term_.empty()) SetTerm(term_, termArgs_);
+    });
+}
+
+void Text::Assign(std::string text, bool plain) {
+    if (text == text_ && plain == plain_) return;
+    text_ = std::move(text);
+    plain_ = plain;
+    Invalidate();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (std::exchange(style_, style) != style) Invalidate();
+}
+
+void Text::SetAlignment(Vec2 place) {
+    alignment_ = place;
+    Invalidate();
+}
+
+void Text::SetWrapping(bool wraps) {
+    wraps_ = wraps;
+    Invalidate();
+}
+
+void Text::Invalidate() {
+    cache_.reset();
+    GetNode().InvalidateLayout();
+}
+
+Text::Cache& Text::Shaped() {
+    if (!cache_)
+        cache_ = std::make_unique<Cache>(
+            Cache{{plain_ ? RichText::Plain(text_, style_) : RichText::Parse(text_, style_), style_.font}});
+    return *cache_;
+}
+
+Text::Cache& Text::Placed() {
+    Cache& cache = Shaped();
+    const Rect box = Bounds();
+    if (std::exchange(cache.box, box) == box) return cache;
+
+    const Vec2 room(
+        box.Width() > 0 ? box.Width() + Tolerance : Unlimited, box.Height() > 0 ? box.Height() + Tolerance : Unlimited);
+    std::vector<Typeset::Line> lines;
+    float scale = 1;
+    for (;; scale *= ShrinkStep) {
+        const bool smallest = scale * ShrinkStep < SmallestScale;
+        lines = cache.typeset.Break(wraps_ ? room.x / scale : Unlimited, smallest);
+        cache.overflows = glm::any(glm::greaterThan(Typeset::Extent(lines) * scale, room));
+        if (!cache.overflows || smallest) break;
+    }
+
+    const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment_;
+    cache.ink = {corner, corner + extent};
+    cache.glyphs = cache.typeset.Place(lines, scale, box, alignment_);
+    return cache;
+}
+
+std::string Text::VisibleText() {
+    std::u32string characters = Shaped().typeset.Source().characters;
+    std::erase(characters, RichText::PictureMark);
+    return std::string(Trim(EncodeUtf8(characters)));
+}
+
+Rect Text::InkBounds() {
+    return Placed().ink;
+}
+bool Text::Overflows() {
+    return Placed().overflows;
+}
+bool Text::HasMissingGlyphs() {
+    return Shaped().typeset.HasMissingGlyphs();
+}
+
+float Text::CaretX(size_t index) {
+    for (const auto& glyph : Placed().glyphs) {
+        if (glyph.shaped.cluster == index) return glyph.pen.x;
+    }
+    return InkBounds().max.x;
+}
+
+float Text::PreferredWidth() {
+    return Typeset::Extent(Shaped().typeset.Break(Unlimited, false)).x;
+}
+
+float Text::PreferredHeight(float width) {
+    return Typeset::Extent(Shaped().typeset.Break(wraps_ && width > 0 ? width + Tolerance : Unlimited, true)).y;
+}
+
+// Layer by layer, so that no letter's outline covers its neighbour.
+void Text::Draw(DrawList& list) {
+    if (text_.empty()) return;
+    for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Fill}) DrawLayer(list, layer);
+}
+
+void Text::DrawLayer(DrawList& list, Layer layer) {
+    const Cache& cache = Placed();
+    for (const auto& [shaped, pen, size] : cache.glyphs) {
+        const auto& [style, picture] = cache.typeset.Source().LookAt(shaped.cluster);
+        if (layer != Layer::Fill && (picture || (layer == Layer::Shadow ? style.shadow : style.outlineWidth) <= 0))
+            continue;
+        if (picture) {
+            list.Add(picture, {pen + PictureBounds.min * size, pen + PictureBounds.max * size});
+            continue;
+        }
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(shaped);
+        if (!glyph.field) continue;
+
+        const Vec2 origin = pen - Vec2(0, layer == Layer::Shadow ? style.shadow * size : 0);
+        const Vec2 min = origin + glyph.bounds.min * size, max = origin + glyph.bounds.max * size;
+        DrawList::Corners corners{min, {max.x, min.y}, max, {min.x, max.y}};
+        if (warp) warp(corners);
+
+        const float range = 2 * Fonts::FieldReach;
+        if (layer == Layer::Fill)
+            list.AddDistanceField(
+                glyph.field, corners, 0.5f, range * size, style.color, style.colorBottom.value_or(style.color));
+        else
+            list.AddDistanceField(
+                glyph.field, corners, 0.5f - style.outlineWidth / range, range * size, style.outline, style.outline);
+    }
+}
+
+}  // namespace dm

@@ -1,0 +1,184 @@
+#include "engine/ui/layout.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/node.hpp"
+
+namespace dm {
+namespace {
+
+constexpr int X = 0, Y = 1;
+/// Stops groups that keep resizing each other.
+constexpr int MostPasses = 8;
+
+std::vector<Ref<LayoutGroup>> waiting;
+
+float Lead(Align align, float spare) {
+    return spare * 0.5f * static_cast<float>(align);
+}
+Vec2 Total(const Insets& insets) {
+    return {insets.left + insets.right, insets.top + insets.bottom};
+}
+
+}  // namespace
+
+Vec2 LayoutElement::OwnSize() {
+    const Vec2 size = GetNode().SizeDelta();
+    for (const int axis : {X, Y}) {
+        if (size[axis] != assignedSize_[axis]) ownSize_[axis] = assignedSize_[axis] = size[axis];
+    }
+    return glm::max(ownSize_, Vec2());
+}
+
+void LayoutGroup::OnLayoutChanged() {
+    if (!std::exchange(dirty_, true)) waiting.emplace_back(this);
+}
+
+void LayoutGroup::Flush() {
+    for (int pass = 0; pass < MostPasses && !waiting.empty(); ++pass) {
+        for (const Ref<LayoutGroup>& group : std::exchange(waiting, {})) {
+            if (!group || !std::exchange(group->dirty_, false) || !group->IsActiveAndEnabled()) continue;
+            LayoutGroup* top = group.Get();
+            while (LayoutGroup* outer = top->Outer()) top = outer;
+            top->Hug();
+            top->Arrange();
+            top->Settle();
+        }
+    }
+}
+
+LayoutGroup* LayoutGroup::Outer() const {
+    const Ref<LayoutElement> element = GetNode().Get<LayoutElement>();
+    const Node* parent = GetNode().Parent();
+    LayoutGroup* outer = parent && !(element && element->ignoreLayout) ? parent->Get<LayoutGroup>().Get() : nullptr;
+    return outer && outer->IsEnabled() ? outer : nullptr;
+}
+
+// A negative width asks for the children's natural widths.
+std::vector<LayoutGroup::Slot> LayoutGroup::Measure(float width) const {
+    std::vector<Slot> slots;
+    for (const auto& child : GetNode().Children()) {
+        if (!child->IsActiveSelf()) continue;
+        LayoutElement& element = child->GetOrAdd<LayoutElement>();
+        if (!element.ignoreLayout)
+            slots.push_back({&element, child->Get<LayoutSource>().Get(), element.OwnSize(), element.OwnSize()});
+    }
+
+    const bool isRow = settings_.direction == Direction::Row;
+    const float room = width - Total(settings_.padding).x;
+    for (Slot& slot : slots) {
+        if (slot.size.x > 0) continue;
+        if (!isRow && width >= 0)
+            slot.size.x = room;
+        else if (slot.source && (width < 0 || slot.element->flex == 0))
+            slot.size.x = slot.source->PreferredWidth();
+    }
+    if (width < 0) return slots;
+
+    if (isRow) Distribute(slots, X, room);
+    for (Slot& slot : slots) {
+        if (slot.size.y == 0 && slot.source) slot.size.y = slot.source->PreferredHeight(slot.size.x);
+    }
+    return slots;
+}
+
+Vec2 LayoutGroup::Extent(const std::vector<Slot>& slots) const {
+    if (slots.empty()) return {};
+    const int count = static_cast<int>(slots.size()), columns = settings_.columns;
+    if (columns > 0)
+        return Vec2(std::min(count, columns), (count + columns - 1) / columns) * (slots[0].size + settings_.gap) -
+               settings_.gap;
+
+    const int along = settings_.direction == Direction::Row ? X : Y, across = 1 - along;
+    Vec2 extent;
+    extent[along] = -settings_.gap;
+    for (const Slot& slot : slots) {
+        extent[along] += slot.size[along] + settings_.gap;
+        extent[across] = std::max(extent[across], slot.size[across]);
+    }
+    return extent;
+}
+
+// Spare room goes to the flexible children; a shortage is taken from those that have no size of their own.
+void LayoutGroup::Distribute(std::vector<Slot>& slots, int axis, float room) const {
+    const float spare = room - Extent(slots)[axis];
+    const auto weight = [&](const Slot& slot) {
+        return spare > 0 ? slot.element->flex : slot.ownSize[axis] == 0 ? slot.size[axis] : 0;
+    };
+    float total = 0;
+    for (const Slot& slot : slots) total += weight(slot);
+    if (total == 0) return;
+    for (Slot& slot : slots) slot.size[axis] = std::max(0.f, slot.size[axis] + spare * weight(slot) / total);
+}
+
+float LayoutGroup::PreferredWidth() {
+    return Extent(Measure(-1)).x + Total(settings_.padding).x;
+}
+float LayoutGroup::PreferredHeight(float width) {
+    return Extent(Measure(width)).y + Total(settings_.padding).y;
+}
+
+void LayoutGroup::Hug() {
+    Node& node = GetNode();
+    if (!hugs_) hugs_ = glm::equal(node.SizeDelta(), Vec2()) && glm::equal(node.AnchorMin(), node.AnchorMax());
+    Vec2 size = node.Size();
+    if (hugs_->x) size.x = PreferredWidth();
+    if (hugs_->y) size.y = PreferredHeight(size.x);
+    if (size != node.Size()) node.SetSize(size);
+}
+
+void LayoutGroup::Arrange() {
+    const Vec2 room = GetNode().Size() - Total(settings_.padding),
+               corner(settings_.padding.left, settings_.padding.top);
+    const int along = settings_.direction == Direction::Row ? X : Y, across = 1 - along;
+    std::vector<Slot> slots = Measure(GetNode().Size().x);
+
+    if (const int columns = settings_.columns; columns > 0) {
+        for (int i = 0, count = static_cast<int>(slots.size()); i < count; ++i) {
+            const Vec2 pitch = slots[0].size + settings_.gap;
+            const float rowWidth =
+                static_cast<float>(std::min(columns, count - i / columns * columns)) * pitch.x - settings_.gap;
+            const Vec2 lead(Lead(settings_.across, room.x - rowWidth), Lead(settings_.along, room.y - Extent(slots).y));
+            Put(slots[i], corner + lead + pitch * Vec2(i % columns, i / columns));
+        }
+        return;
+    }
+
+    if (along == Y) Distribute(slots, Y, room.y);
+    Vec2 offset;
+    offset[along] = Lead(settings_.along, room[along] - Extent(slots)[along]);
+    for (Slot& slot : slots) {
+        if (slot.ownSize[across] == 0) slot.size[across] = room[across];
+        offset[across] = Lead(settings_.across, room[across] - slot.size[across]);
+        Put(slot, corner + offset);
+        offset[along] += slot.size[along] + settings_.gap;
+    }
+}
+
+void LayoutGroup::Put(const Slot& slot, Vec2 topLeft) {
+    Node& child = slot.element->GetNode();
+    slot.element->assignedSize_ = slot.size;
+    child.SetAnchors({0, 1}, {0, 1});
+    child.SetSizeDelta(slot.size);
+    child.SetAnchoredPosition(Vec2(topLeft.x, -topLeft.y - slot.size.y) + slot.size * child.Pivot());
+    if (const Ref<LayoutGroup> inner = child.Get<LayoutGroup>()) inner->Arrange();
+}
+
+// Arranging resizes the children, which would otherwise ask for another pass.
+void LayoutGroup::Settle() {
+    dirty_ = false;
+    for (const auto& child : GetNode().Children()) {
+        const Ref<LayoutGroup> inner = child->Get<LayoutGroup>();
+        if (inner && inner->Outer() == this) inner->Settle();
+    }
+}
+
+void SizeFitter::OnLayoutChanged() {
+    LayoutSource& source = *GetNode().Get<LayoutSource>();
+    Vec2 size = GetNode().Size();
+    if (fitsWidth_) size.x = source.PreferredWidth();
+    if (fitsHeight_) size.y = source.PreferredHeight(size.x);
+    if (glm::distance(size, GetNode().Size()) > 0.01f) GetNode().SetSize(size);
+}
+
+}  // namespace dm

@@ -1,0 +1,92 @@
+#include "engine/ui/text_field.hpp"
+
+#include "base/strings.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/text/text.hpp"
+#include "engine/window.hpp"
+
+namespace dm {
+namespace {
+
+Ref<TextField> focused;
+
+}  // namespace
+
+std::string TextField::GetText() const {
+    return EncodeUtf8(text_);
+}
+
+void TextField::SetText(std::string_view text) {
+    if (text == GetText()) return;
+    text_.clear();
+    caretIndex_ = 0;
+    Insert(text);
+}
+
+bool TextField::IsFocused() const {
+    return focused == this;
+}
+
+void TextField::Focus() {
+    if (focused && !IsFocused()) focused->Blur();
+    focused = this;
+    caretIndex_ = text_.size();
+}
+
+void TextField::Blur() {
+    if (!IsFocused()) return;
+    focused = nullptr;
+    caret->SetActive(false);
+    onEndEdit(GetText());
+}
+
+void TextField::Update() {
+    if (!IsFocused()) return;
+    const Input& input = Input::Get();
+    if (!input.TypedText().empty()) Insert(input.TypedText());
+    for (const Key key : input.Keys()) Edit(key);
+    for (const Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Began && !GetNode().WorldRect().Contains(Camera::ScreenToWorld(touch.position)))
+            Blur();
+    }
+    caret->SetActive(IsFocused() && std::fmod(Time::RealNow(), 1.0) < 0.6);
+    caret->SetLocalPosition({label->CaretX(caretIndex_), label->GetNode().LocalRect().Center().y});
+}
+
+void TextField::Insert(std::string_view text) {
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character < U' ') continue;
+        if (characterLimit > 0 && Utf16Length(EncodeUtf8(text_ + character)) > characterLimit) break;
+        text_.insert(caretIndex_++, 1, character);
+    }
+    Changed();
+}
+
+void TextField::Edit(Key key) {
+    switch (key) {
+        case Key::Left: caretIndex_ -= caretIndex_ > 0; break;
+        case Key::Right: caretIndex_ += caretIndex_ < text_.size(); break;
+        case Key::Backspace:
+            if (caretIndex_ == 0) break;
+            --caretIndex_;
+            [[fallthrough]];
+        case Key::Delete:
+            text_.erase(caretIndex_, 1);
+            Changed();
+            break;
+        case Key::Copy: Clipboard::Set(GetText()); break;
+        case Key::Enter: onSubmit(GetText()); [[fallthrough]];
+        case Key::Back: Blur(); break;
+    }
+}
+
+void TextField::Changed() {
+    label->SetPlain(GetText());
+    placeholder->SetActive(text_.empty());
+    onValueChanged(GetText());
+}
+
+}  // namespace dm

@@ -1,0 +1,140 @@
+#include "engine/window.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/input/input.hpp"
+#include "engine/render/screen.hpp"
+
+namespace dm {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float LargestShareOfDisplay = 0.94f;
+
+std::string ownClipboard;
+
+[[noreturn]] void Refuse(std::string_view what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+void PressKey(const SDL_Keysym& key) {
+    Input& input = Input::Get();
+    switch (key.sym) {
+        case SDLK_ESCAPE: return input.PressKey(Key::Back);
+        case SDLK_RETURN: return input.PressKey(Key::Enter);
+        case SDLK_BACKSPACE: return input.PressKey(Key::Backspace);
+        case SDLK_DELETE: return input.PressKey(Key::Delete);
+        case SDLK_LEFT: return input.PressKey(Key::Left);
+        case SDLK_RIGHT: return input.PressKey(Key::Right);
+        case SDLK_c: return key.mod & KMOD_CTRL ? input.PressKey(Key::Copy) : void();
+        case SDLK_v: return key.mod & KMOD_CTRL ? input.Type(Clipboard::Get()) : void();
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size) {
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("There is no display to open a window on");
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        !chosen && (driver == "offscreen" || driver == "dummy")) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    if (SDL_Rect display; !chosen && SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        size *= std::min({1.f, display.w / size.x, display.h * LargestShareOfDisplay / size.y});
+    }
+    size = glm::floor(size);
+    Open(title, size, SDL_WINDOW_RESIZABLE);
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_GL_SetSwapInterval(1);
+    Screen::SetWindowSize(size);
+}
+
+Window::Window() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("Cannot draw off screen");
+    Open("", Screen::WindowSize(), SDL_WINDOW_HIDDEN);
+}
+
+std::unique_ptr<Window> Window::Offscreen() {
+    return std::unique_ptr<Window>(new Window);
+}
+
+void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const glm::ivec2 pixels(size);
+    window_ = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y, flags | SDL_WINDOW_OPENGL);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) Refuse("OpenGL ES 3 is not available");
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::Poll(int waitMilliseconds) {
+    SDL_Event event;
+    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    Input& input = Input::Get();
+    const auto mouse = [](const auto& at) { return Screen::FromWindow(Vec2(at.x, at.y)); };
+    const auto finger = [&] {
+        return Screen::FromWindow(Vec2(event.tfinger.x, event.tfinger.y) * Screen::WindowSize());
+    };
+    const auto fingerId = [&] { return 1 + static_cast<int>(event.tfinger.fingerId & 0xffffff); };
+
+    switch (event.type) {
+        case SDL_QUIT: return closeRequested();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event);
+        case SDL_MOUSEMOTION: return input.Move(0, mouse(event.motion));
+        case SDL_MOUSEBUTTONDOWN:
+            return event.button.button == SDL_BUTTON_LEFT ? input.Press(0, mouse(event.button)) : void();
+        case SDL_MOUSEBUTTONUP:
+            return event.button.button == SDL_BUTTON_LEFT ? input.Release(0, mouse(event.button)) : void();
+        case SDL_MOUSEWHEEL: return input.TurnWheel(event.wheel.preciseY);
+        case SDL_FINGERDOWN: return input.Press(fingerId(), finger());
+        case SDL_FINGERMOTION: return input.Move(fingerId(), finger());
+        case SDL_FINGERUP: return input.Release(fingerId(), finger());
+        case SDL_KEYDOWN:
+            return event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE ? void() : PressKey(event.key.keysym);
+        case SDL_TEXTINPUT: return input.Type(event.text.text);
+    }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Screen::SetWindowSize(Vec2(event.window.data1, event.window.data2));
+    const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(minimised_, minimised) != minimised) minimisedChanged(minimised);
+}
+
+std::string Clipboard::Get() {
+    if (!Window::Exists() || !SDL_HasClipboardText()) return ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text.get();
+}
+
+void Clipboard::Set(const std::string& text) {
+    ownClipboard = text;
+    if (Window::Exists()) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace dm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/ambient.hpp"
+#include "base/event.hpp"
+#include "base/math.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace dm {
+
+/// The program's window and its graphics context. It must outlive the `Engine`.
+class Window : public Ambient<Window> {
+public:
+    /// Smaller than `size` if the display is. Throws, with one clear line, when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, Vec2 size);
+    /// Only a context, which needs no display.
+    static std::unique_ptr<Window> Offscreen();
+    ~Window();
+
+    /// Passes what has happened on to `Input`, `Screen` and the events below, waiting that long for a first event.
+    void Poll(int waitMilliseconds = 0);
+    void Present();
+
+    Event<> closeRequested;
+    Event<bool> minimisedChanged;
+
+private:
+    Window();
+    void Open(const std::string& title, Vec2 size, unsigned flags);
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool minimised_ = false;
+};
+
+/// The system's clipboard; without a window, one of the program's own.
+namespace Clipboard {
+std::string Get();
+void Set(const std::string& text);
+}  // namespace Clipboard
+
+}  // namespace dm

@@ -31,6 +31,8 @@ protected:
 
 class DragHandler {
 public:
+    /// Offered each new press below. One that is caught reaches no `PressHandler`, though it may still become a drag.
+    virtual bool CatchPress() { return false; }
     /// A drag that is declined is offered to the next handler above.
     virtual bool AcceptsDrag(Vec2 /*direction*/) const { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}

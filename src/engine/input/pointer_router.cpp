@@ -68,7 +68,19 @@ bool PointerRouter::IsOverUi(Vec2 point) {
     return !hits.empty() && hits.front().drawable->GetNode().GetInParents<Canvas>();
 }
 
+// A touch can end unseen, while the game is suspended.
+void PointerRouter::DropLostGestures() {
+    const auto touches = Input::Get().Touches();
+    std::erase_if(gestures_, [&](Gesture& gesture) {
+        const auto touch = std::ranges::find(touches, gesture.event.id, &Touch::id);
+        const bool lost = touch == touches.end() || touch->phase == TouchPhase::Began;
+        if (lost) Attempt("", [&] { End(gesture, false); });
+        return lost;
+    });
+}
+
 void PointerRouter::Update() {
+    DropLostGestures();
     const Input& input = Input::Get();
     for (const Touch& touch : input.Touches()) {
         const auto gesture = std::ranges::find(gestures_, touch.id, [](const Gesture& each) { return each.event.id; });
@@ -80,7 +92,7 @@ void PointerRouter::Update() {
         gesture->event.delta = touch.delta;
         if (touch.delta != Vec2()) Attempt("", [&] { Move(*gesture); });
         if (touch.phase != TouchPhase::Ended) continue;
-        Attempt("", [&] { End(*gesture); });
+        Attempt("", [&] { End(*gesture, true); });
         gestures_.erase(gesture);
     }
 
@@ -91,8 +103,9 @@ void PointerRouter::Update() {
 
 void PointerRouter::Begin(const Touch& touch) {
     Node* hit = FrontNodeAt(touch.position);
-    const Gesture& gesture =
-        gestures_.emplace_back(Gesture{{touch.id, touch.position, {}, touch.position}, hit, PressTargetOf(hit)});
+    const bool caught = Bubble<DragHandler>(hit, [](DragHandler& handler) { return handler.CatchPress(); });
+    const Gesture& gesture = gestures_.emplace_back(
+        Gesture{{touch.id, touch.position, {}, touch.position}, hit, caught ? nullptr : PressTargetOf(hit)});
     Tell(gesture.pressed, &PressHandler::OnPointerDown, gesture.event);
 }
 
@@ -110,8 +123,8 @@ void PointerRouter::Move(Gesture& gesture) {
     if (gesture.dragged) gesture.dragged->OnDrag(gesture.event);
 }
 
-void PointerRouter::End(Gesture& gesture) {
-    const bool clicked = gesture.pressed && PressTargetAt(gesture.event.position) == gesture.pressed;
+void PointerRouter::End(Gesture& gesture, bool mayClick) {
+    const bool clicked = mayClick && gesture.pressed && PressTargetAt(gesture.event.position) == gesture.pressed;
     Tell(gesture.pressed, &PressHandler::OnPointerUp, gesture.event);
     if (clicked) Tell(gesture.pressed, &PressHandler::OnPointerClick, gesture.event);
     if (gesture.dragged) gesture.dragged->OnEndDrag(gesture.event);

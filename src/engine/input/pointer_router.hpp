@@ -30,7 +30,8 @@ private:
 
     void Begin(const Touch& touch);
     void Move(Gesture& gesture);
-    void End(Gesture& gesture);
+    void End(Gesture& gesture, bool mayClick);
+    void DropLostGestures();
 
     std::vector<Gesture> gestures_;
 };

@@ -26,9 +26,12 @@ public:
 
     int Value() const { return value_; }
     void SetValue(int index);
+    void SetValueWithoutNotify(int index);
     void Close();
 
-    void OnEnable() override { SetValue(value_); }
+    void OnEnable() override;
+    /// Closes the list on a press anywhere else.
+    void Update() override;
 
 private:
     void Open();

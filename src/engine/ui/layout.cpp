@@ -11,6 +11,9 @@ constexpr int X = 0, Y = 1;
 /// Stops groups that keep resizing each other.
 constexpr int MostPasses = 8;
 
+/// Keeps rounding from wrapping a text in a group that hugs it exactly.
+constexpr float Tolerance = 0.01f;
+
 std::vector<Ref<LayoutGroup>> waiting;
 
 float Lead(Align align, float spare) {
@@ -18,6 +21,17 @@ float Lead(Align align, float spare) {
 }
 Vec2 Total(const Insets& insets) {
     return {insets.left + insets.right, insets.top + insets.bottom};
+}
+
+/// Takes `shortage` from the largest first, so that a long text wraps before a short one does.
+void Squeeze(std::vector<float*> sizes, float shortage) {
+    std::ranges::sort(sizes, {}, [](const float* size) { return *size; });
+    float room = -shortage;
+    for (const float* size : sizes) room += *size;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        *sizes[i] = std::min(*sizes[i], std::max(room, 0.f) / static_cast<float>(sizes.size() - i));
+        room -= *sizes[i];
+    }
 }
 
 }  // namespace
@@ -102,13 +116,17 @@ Vec2 LayoutGroup::Extent(const std::vector<Slot>& slots) const {
 // Spare room goes to the flexible children; a shortage is taken from those that have no size of their own.
 void LayoutGroup::Distribute(std::vector<Slot>& slots, int axis, float room) const {
     const float spare = room - Extent(slots)[axis];
-    const auto weight = [&](const Slot& slot) {
-        return spare > 0 ? slot.element->flex : slot.ownSize[axis] == 0 ? slot.size[axis] : 0;
-    };
+    if (spare < -Tolerance) {
+        std::vector<float*> yielding;
+        for (Slot& slot : slots) {
+            if (slot.ownSize[axis] == 0) yielding.push_back(&slot.size[axis]);
+        }
+        return Squeeze(std::move(yielding), -spare);
+    }
     float total = 0;
-    for (const Slot& slot : slots) total += weight(slot);
-    if (total == 0) return;
-    for (Slot& slot : slots) slot.size[axis] = std::max(0.f, slot.size[axis] + spare * weight(slot) / total);
+    for (const Slot& slot : slots) total += slot.element->flex;
+    if (total == 0 || spare <= 0) return;
+    for (Slot& slot : slots) slot.size[axis] += spare * slot.element->flex / total;
 }
 
 float LayoutGroup::PreferredWidth() {

@@ -53,7 +53,9 @@ void RecyclingList::ShowVisible() {
     const int first = std::max(rowAt(top), 0) * columns;
     const int end = std::min((rowAt(top + Scroll().ViewLength()) + 1) * columns, count_);
     Release(first, end);
-    for (int index = first; index < end; ++index) {
+    // Binding a cell may change the list, which then shows its own cells.
+    const int pass = ++passes_;
+    for (int index = first; index < end && pass == passes_; ++index) {
         if (!shown_.contains(index)) Show(index);
     }
 }

@@ -40,7 +40,7 @@ private:
     void Show(int index);
     void Release(int firstKept, int endKept);
 
-    int count_ = 0;
+    int count_ = 0, passes_ = 0;
     /// The top of each row, and the end of the last.
     std::vector<float> rowTops_{0};
     std::map<int, Ref<Node>> shown_;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace dm {
 namespace {
@@ -11,6 +12,8 @@ constexpr float Friction = 2.4f, EdgeFriction = 30, GlideRate = 14, VelocitySmoo
 constexpr float RestingSpeed = 10, RestingDistance = 0.5f;
 constexpr float WheelStep = 160;
 constexpr float PageFlickSpeed = 500;
+/// A press that stops a faster glide is not meant as a tap.
+constexpr float CatchSpeed = 500;
 
 float Decay(float rate) {
     return std::exp(-rate * Time::RealDelta());
@@ -34,14 +37,16 @@ float ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
-    if (offset == Offset()) return;
-    Vec2 position = content->AnchoredPosition();
-    position[axis_] = Sign() * offset;
-    content->SetAnchoredPosition(position);
-    onScrolled();
+    if (offset != Offset()) {
+        Vec2 position = content->AnchoredPosition();
+        position[axis_] = Sign() * offset;
+        content->SetAnchoredPosition(position);
+    }
+    if (std::exchange(announcedOffset_, offset) != offset) onScrolled();
 }
 
 void ScrollView::JumpTo(float offset) {
+    LayoutGroup::Flush();
     StopMovement();
     SetOffset(Clamped(offset));
 }
@@ -61,8 +66,12 @@ void ScrollView::OnDisable() {
     velocity_ = 0;
 }
 
+bool ScrollView::CatchPress() {
+    return !IsDragging() && std::abs(std::exchange(velocity_, 0)) > CatchSpeed;
+}
+
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
-    return interactable && std::abs(direction[axis_]) >= std::abs(direction[1 - axis_]);
+    return interactable && !IsDragging() && std::abs(direction[axis_]) >= std::abs(direction[1 - axis_]);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
@@ -106,6 +115,7 @@ void ScrollView::Update() {
 }
 
 void Pager::GoToPage(int page, bool glide) {
+    LayoutGroup::Flush();
     page = std::clamp(page, 0, static_cast<int>(std::lround(MaxOffset() / std::max(ViewLength(), 1.f))));
     const float offset = static_cast<float>(page) * ViewLength();
     if (glide)
@@ -123,7 +133,9 @@ void Pager::OnEndDrag(const PointerEvent& event) {
 }
 
 void Pager::OnLayoutChanged() {
-    if (std::exchange(pageWidth_, ViewLength()) != ViewLength()) JumpTo(static_cast<float>(page_) * ViewLength());
+    if (std::exchange(pageWidth_, ViewLength()) == ViewLength()) return;
+    StopMovement();
+    SetOffset(static_cast<float>(page_) * ViewLength());
 }
 
 void Scrollbar::LateUpdate() {

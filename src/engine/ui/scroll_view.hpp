@@ -18,7 +18,9 @@ public:
     Ref<Node> content;
     /// While false, the player cannot move it.
     bool interactable = true;
-    Event<> onScrolled, onBeginDrag, onEndDrag;
+    /// Also raised, by the next frame, when other code moves the content.
+    Event<> onScrolled;
+    Event<> onBeginDrag, onEndDrag;
 
     /// How much of the content lies before the node's edge.
     float Offset() const;
@@ -28,11 +30,12 @@ public:
     float Progress() const { return InverseLerp(0, MaxOffset(), Offset()); }
     bool IsDragging() const { return dragOffset_.has_value(); }
 
-    /// Both stop any movement, and stay within the content.
+    /// Both stop any movement, and stay within the content, which may have been filled a moment ago.
     void JumpTo(float offset);
     void GlideTo(float offset);
     void StopMovement();
 
+    bool CatchPress() override;
     bool AcceptsDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
@@ -43,9 +46,9 @@ public:
 
 protected:
     float Velocity() const { return velocity_; }
+    void SetOffset(float offset);
 
 private:
-    void SetOffset(float offset);
     float Clamped(float offset) const { return std::clamp(offset, 0.f, MaxOffset()); }
     float Sign() const { return axis_ == 0 ? -1 : 1; }
 
@@ -53,7 +56,7 @@ private:
     /// Where the finger would have the content, were there no ends.
     std::optional<float> dragOffset_;
     std::optional<float> goal_;
-    float velocity_ = 0, lastOffset_ = 0;
+    float velocity_ = 0, lastOffset_ = 0, announcedOffset_ = 0;
 };
 
 /// A horizontal scroll view that comes to rest on pages as wide as itself.

@@ -1,0 +1,188 @@
+#include "engine/ui/layout.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "support/ui_test.hpp"
+
+namespace dm {
+namespace {
+
+class ScrollTest : public UiTest {
+protected:
+    /// A list that is one big button.
+    View TallList() { return Scrolling(Counter(clicks).DockTop(5000).Width(0)); }
+    ScrollView& ShowList() { return *Show(TallList()).Get<ScrollView>(); }
+
+    int clicks = 0;
+};
+
+TEST_F(ScrollTest, ADragCarriesTheContentAndCancelsTheClick) {
+    ScrollView& scroll = ShowList();
+    Drag({0, -100}, {0, 200});
+    RunSeconds(1);
+    EXPECT_NEAR(scroll.Offset(), 300, 1);
+    EXPECT_EQ(clicks, 0);
+
+    Flick({0, 0}, {0, 8});
+    EXPECT_EQ(clicks, 1) << "a shaky tap is still a tap";
+}
+
+TEST_F(ScrollTest, AFlickGlidesUntilAFingerCatchesIt) {
+    ScrollView& scroll = ShowList();
+    Flick({0, -100}, {0, 200});
+    RunFrames(10);
+    EXPECT_GT(scroll.Offset(), 600);
+
+    Press({});
+    const float caughtAt = scroll.Offset();
+    RunFrames(10);
+    Release({});
+    EXPECT_EQ(scroll.Offset(), caughtAt);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScrollTest, APullPastTheEndIsResistedAndSpringsBack) {
+    ScrollView& scroll = ShowList();
+    Drag({0, 200}, {0, -200});
+    EXPECT_LT(scroll.Offset(), -50);
+    EXPECT_GT(scroll.Offset(), -250);
+    RunSeconds(1.5f);
+    EXPECT_EQ(scroll.Offset(), 0);
+}
+
+TEST_F(ScrollTest, ASecondFingerDoesNotDisturbADrag) {
+    ScrollView& scroll = ShowList();
+    Press({0, -200}, 1);
+    Slide({0, -200}, {0, -100}, 2, 1);
+    Flick({100, 100}, {100, -100});
+    Slide({0, -100}, {0, 0}, 2, 1);
+    EXPECT_NEAR(scroll.Offset(), 200, 1);
+}
+
+TEST_F(ScrollTest, TheWheelScrollsAndStopsAtTheEnd) {
+    ScrollView& scroll = ShowList();
+    Input::Get().Move(0, OnScreen({}));
+    Input::Get().TurnWheel(-100);
+    RunSeconds(1.5f);
+    EXPECT_EQ(scroll.Offset(), 4400);
+}
+
+TEST_F(ScrollTest, MovingTheContentByHandIsAnnouncedToo) {
+    ScrollView& scroll = ShowList();
+    int announced = 0;
+    scroll.onScrolled.Add(canvas, [&] { ++announced; });
+    scroll.content->SetAnchoredPosition({0, 700});
+    RunFrames(3);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ScrollTest, AJumpJustAfterFillingSeesTheNewContent) {
+    ScrollView& scroll =
+        *Show(Scrolling(View().DockTop(0).With<LayoutGroup>(LayoutGroup::Settings{}))).Get<ScrollView>();
+    for (int row = 0; row < 10; ++row) scroll.content->Add(Box(100, 100));
+    scroll.JumpTo(9999);
+    EXPECT_EQ(scroll.Offset(), 400);
+}
+
+TEST_F(ScrollTest, EachAxisGoesToItsOwnViewAndThePagerRestsOnPages) {
+    Ref<ScrollView> list;
+    Pager& pager = *Show(
+        Scrolling<Pager>(View().Size(1800, 600).Pin(Place::Left).Children(TallList().Pin(Place::Left).Into(list))))
+                        .Get<Pager>();
+
+    Drag({0, 0}, {-40, 200});
+    EXPECT_NEAR(list->Offset(), 200, 1);
+    EXPECT_EQ(pager.Offset(), 0);
+
+    Drag({0, 0}, {-120, 20});
+    RunSeconds(1);
+    EXPECT_EQ(pager.Offset(), 0) << "a short slow pull falls back";
+
+    Flick({0, 0}, {-120, 20});
+    RunSeconds(1);
+    EXPECT_EQ(pager.Page(), 1);
+    EXPECT_EQ(pager.Offset(), 600);
+    EXPECT_NEAR(list->Offset(), 200, 1);
+}
+
+TEST_F(ScrollTest, ATapDoesNotStrandAPagerBetweenPages) {
+    Pager& pager = *Show(Scrolling<Pager>(View().Size(1800, 600).Pin(Place::Left))).Get<Pager>();
+    pager.GoToPage(2);
+    RunFrames(2);
+    Tap({});
+    RunSeconds(1);
+    EXPECT_EQ(pager.Offset(), 1200);
+}
+
+TEST_F(ScrollTest, AScrollbarsHandleCarriesTheView) {
+    ScrollView& scroll = ShowList();
+    View track = Box(40, 500).At(400, 0);
+    Scrollbar& bar = track.Add<Scrollbar>();
+    bar.view = scroll;
+    Show(track.Children(View().Into(bar.handle)));
+    Drag({400, 220}, {400, 0});
+    EXPECT_NEAR(scroll.Progress(), 0.5f, 0.01f);
+    EXPECT_NEAR(bar.handle->LocalPosition().y, 0, 1);
+}
+
+class RecyclingListTest : public UiTest {
+protected:
+    RecyclingListTest() {
+        list.makeCell = [] { return View(); };
+        list.bindCell = [this](Node& cell, int index) {
+            cell.name = std::to_string(index);
+            CallIfSet(onBind, index);
+        };
+    }
+
+    /// The items in the cells that show, from the top down.
+    std::string Shown() const {
+        std::map<float, std::string> byHeight;
+        for (const auto& cell : scroll.content->Children()) {
+            if (cell->IsActiveSelf()) byHeight[-cell->LocalPosition().y] += cell->name + " ";
+        }
+        std::string names;
+        for (const auto& [y, name] : byHeight) names += name;
+        return names;
+    }
+
+    Node& node = Show(Scrolling(View().DockTop(0)).With<RecyclingList>());
+    ScrollView& scroll = *node.Get<ScrollView>();
+    RecyclingList& list = *node.Get<RecyclingList>();
+    std::function<void(int)> onBind;
+};
+
+TEST_F(RecyclingListTest, TenThousandRowsNeedOnlyTheCellsInView) {
+    list.SetItems(10'000, 250);
+    EXPECT_EQ(Shown(), "0 1 2 ");
+    Drag({0, -200}, {0, 100});
+    EXPECT_EQ(Shown(), "1 2 3 ");
+    list.ScrollTo(5000, 0.5f);
+    EXPECT_EQ(Shown(), "4999 5000 5001 ");
+    EXPECT_NEAR(node.ToLocal(list.CellOf(5000)->Position()).y, 0, 1);
+    EXPECT_LE(scroll.content->ChildCount(), 4);
+
+    list.SetItems(2, 250);
+    EXPECT_EQ(Shown(), "0 1 ");
+    list.SetItems(0, 250);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(RecyclingListTest, RowsKeepTheirOwnHeights) {
+    list.gap = 10;
+    list.SetRows({100, 700, 90, 300});
+    EXPECT_EQ(Shown(), "0 1 ");
+    EXPECT_EQ(scroll.MaxOffset(), 620);
+    list.ScrollTo(3, 1);
+    EXPECT_EQ(Shown(), "1 2 3 ");
+    EXPECT_EQ(list.CellOf(2)->Size(), Vec2(600, 90));
+}
+
+TEST_F(RecyclingListTest, ARowMayShortenTheListWhileItIsBound) {
+    onBind = [&](int index) {
+        if (index == 2) list.SetItems(2, 100);
+    };
+    list.SetItems(6, 100);
+    EXPECT_EQ(Shown(), "0 1 ");
+}
+
+}  // namespace
+}  // namespace dm

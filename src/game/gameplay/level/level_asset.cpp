@@ -1,0 +1,82 @@
+#include "game/gameplay/level/level_asset.hpp"
+
+#include "base/format.hpp"
+#include "base/log.hpp"
+#include "engine/assets/data.hpp"
+
+namespace dm {
+namespace {
+
+std::string PathOf(int level) {
+    return Format("levels/LevelData/SpotDifference_{0}.json", level);
+}
+
+LevelRules RulesOf(int level, PlayareaMode mode = PlayareaMode::NormalMode) {
+    return LevelRules::Of(Levels::LoadLevelAsset(level).get(), mode);
+}
+
+}  // namespace
+
+int SpotDifferenceLevelAsset::GetSpotCountForMode(PlayareaMode mode) const {
+    switch (mode) {
+        case PlayareaMode::TimerMode: return std::max(1, timerModeSpotCount);
+        case PlayareaMode::ComputerMode: return std::max(1, computerModeSpotCount);
+        case PlayareaMode::LightMode: return std::max(1, lightModeSpotCount);
+        case PlayareaMode::FlipMode: return std::max(1, flipModeSpotCount);
+        default: return std::max(1, normalModeSpotCount);
+    }
+}
+
+int SpotDifferenceLevelAsset::GetLevelTimeSecondsForMode(PlayareaMode mode) const {
+    return std::max(
+        1, (mode == PlayareaMode::ComputerMode ? computerModeTimeMins : sharedModeTimeMins) * secondMultiplier);
+}
+
+LevelRules LevelRules::Of(const SpotDifferenceLevelAsset* asset, PlayareaMode mode) {
+    if (!asset)
+        return {
+            .targets = 10, .lives = 3, .seconds = mode == PlayareaMode::LightMode ? 40 : 45, .secondsPerObject = 40};
+    return {asset->GetSpotCountForMode(mode), asset->LifeCount(), asset->GetLevelTimeSecondsForMode(mode),
+        asset->RapidModePerObjectTimeSeconds()};
+}
+
+namespace Levels {
+
+std::shared_ptr<const SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
+    std::shared_ptr<const SpotDifferenceLevelAsset> asset;
+    if (!Assets::Exists(PathOf(level))) return asset;
+    Attempt("", [&] {
+        asset = std::make_shared<SpotDifferenceLevelAsset>(LoadRecord<SpotDifferenceLevelAsset>(PathOf(level)));
+    });
+    return asset;
+}
+
+int LastLevel() {
+    static const int last = [] {
+        int level = 0;
+        while (Assets::Exists(PathOf(level + 1))) ++level;
+        return level;
+    }();
+    return last;
+}
+
+int GetTargetSpotCountForLevel(int level, PlayareaMode mode) {
+    return RulesOf(level, mode).targets;
+}
+int GetLifeCountForLevel(int level) {
+    return RulesOf(level).lives;
+}
+int GetRapidModePerObjectTimeForLevel(int level) {
+    return RulesOf(level).secondsPerObject;
+}
+int GetLevelTimeForMode(int level, PlayareaMode mode) {
+    return RulesOf(level, mode).seconds;
+}
+
+PlayareaMode getModeInLevel(int level) {
+    const auto asset = LoadLevelAsset(level);
+    return asset ? asset->defaultMode : PlayareaMode::NormalMode;
+}
+
+}  // namespace Levels
+}  // namespace dm

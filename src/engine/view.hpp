@@ -56,6 +56,10 @@ public:
         return Self();
     }
 
+    /// The same, as a statement.
+    void Append(View&& child);
+    void Append(std::vector<View>&& children);
+
     // Wiring
 
     /// Points `field` at this node, or at the first component of its type here or below. A list gains an entry.
@@ -112,8 +116,6 @@ private:
     friend class Node;
 
     View&& Self() { return std::move(*this); }
-    void Append(View&& child);
-    void Append(std::vector<View>&& children);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     template <class T>

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "base/enum_names.hpp"
+
+namespace dm {
+
+/// The name of each is the key under which that timer's end is stored.
+DM_ENUM(TimerKeys, HintBoosterTimer, MagicWandBoosterTimer, TimeFreezeBoosterTimer, UnlimitedPlayTimeTimer,
+    StarLeagueTimer, SaleOffer, LifeTimer, BoosterHarvestLastDate, giftEventTimer, DailyBonusRewardTimer,
+    SantaMissionLastDate);
+
+/// Saved games and cloud records depend on these spellings, mistakes and all.
+namespace Qor_DBKeys {
+
+constexpr int TeamEventRequiredMembers = 10;
+constexpr int CarRaceEvent_GoalInterval = 15;
+constexpr int VersionNumberStatic = 0;
+
+constexpr auto AdToggle = "AdToggle";
+constexpr auto AvtarKey = "AvtarKey";
+constexpr auto BalancePrefix = "Balance_";
+constexpr auto bestDailyRewardStreak = "bestDailyRewardStreak";
+constexpr auto BlastDataKey = "BlastDataKey";
+constexpr auto BlastFeverEvent = "BlastFeverEvent";
+constexpr auto BlastScore = "BlastFeverScore";
+constexpr auto BlockFeatureAnnouncementSeenPrefix = "BlockFeatureAnnouncementSeen_";
+constexpr auto BonusLevelEventInfo = "BonusLevelEventInfo";
+constexpr auto BoosterHarvestCompletedCount = "BoosterHarvestCompletedCount";
+constexpr auto BoosterHarvestCurrnetCollected = "BoosterHarvestCurrnetCollected";
+constexpr auto BoosterHarvestLastDate = "BoosterHarvestLastDate";
+constexpr auto BoosterHarvestNeedToAdd = "BoosterHarvestNeedToAdd";
+constexpr auto BotUserID = "BotUser";
+constexpr auto CarRaceDataKey = "CarRaceDataKey";
+constexpr auto CarRaceEvent = "CarRaceEvent";
+constexpr auto CarRaceScore = "CarRaceScore";
+constexpr auto ChatSetting = "ChatSetting";
+constexpr auto ChristmasOfferLastShowedLevel = "christmasOfferLastShowedLevel";
+constexpr auto CoinsStorage = "CoinsStorage";
+constexpr auto ContinuousPlayKey = "ContinuousPlayKey";
+constexpr auto Country = "country";
+constexpr auto currentAreaVersion = "currentAreaVersion";
+constexpr auto CurrentWinStreak = "CurrentWinStreak";
+constexpr auto DailyBonusRewardTimer = "DailyBonusRewardTimer";
+constexpr auto DailyLeaderBoardDate = "DailyLeaderBoardDate";
+constexpr auto DailyLeaderBoardScore = "DailyLeaderBoardScore";
+constexpr auto dailyQuestData = "dailyQuestData";
+constexpr auto DailyRewardDate = "DailyRewardDate";
+constexpr auto dailyRewardIndexNew = "dailyRewardIndexNew";
+constexpr auto DailyRewardLastReward = "DailyRewardLastReward";
+constexpr auto dailyRewardStreak = "dailyRewardStreak";
+constexpr auto DataKey = "DataKey_";
+constexpr auto DecorationCurrentMode = "DecorationCurrentMode";
+constexpr auto DecorationSaveData = "DecorationSaveData";
+constexpr auto DefaultCountry = "India";
+constexpr auto EarnPrefix = "Earn_";
+constexpr auto EmailEntrysForDBDocument = "EmailEntrysForDBDocument";
+constexpr auto FIRST_SCENE = "FirstScene";
+constexpr auto FrameKey = "FrameKey";
+constexpr auto FREE_SPIN_COUNT_KEY = "FreeSpinCountKey";
+constexpr auto GAMEPLAY = "Gameplay";
+constexpr auto Gender = "Gender";
+constexpr auto GiftEventTimer = "giftEventTimer";
+constexpr auto GlobalAnalyticsDataKey = "GlobalAnalyticsData";
+constexpr auto GoogleProfileUrl = "GoogleProfileUrl";
+constexpr auto GrannyMission = "GrannyMissiomEvent";
+constexpr auto GrannyMissionEvent = "GrannyMissionEvent";
+constexpr auto GranyMissionCurrentLevel = "GranyMissionCurrentLevel";
+constexpr auto GranyMissionCurrentProgress = "GranyMissionCurrentProgress";
+constexpr auto highestLevelWinStreakCount = "highestLevelWinStreakCount";
+constexpr auto HighestWinStreak = "HighestWinStreak";
+constexpr auto HintBoosterStorageKey = "HintBoosterStorage";
+constexpr auto HintSetting = "HintSetting";
+constexpr auto InAppRatingIsDone = "InAppRatingIsDone";
+constexpr auto IsActivateOnceKey = "IsActivateOnceInAWeek";
+constexpr auto IsAreaTutorialAvalible = "IsAreaTutorialAvalible";
+constexpr auto IsAskedForReview = "isAskedForReview";
+constexpr auto IsCurretlyRunningEndlessTreasureEvent = "IsCurretlyRunningEndlessTreasureEvent";
+constexpr auto IsDefaultLanguageSet = "IsDefaultLanguageSet";
+constexpr auto IsFreshGameInstalled = "IsFreshGameInstalled";
+constexpr auto IsGlobalChatWarningShowen = "IsGlobalChatWarningShowen";
+constexpr auto IsInAppAskedForReview = "IsInAppAskedForReview";
+constexpr auto IsLastAskedForReview = "isLastAskedForReview";
+constexpr auto IsNewCustomer = "isNewCustomer";
+constexpr auto IsNewLevelUnlocked = "IsNewLevelUnlocked";
+constexpr auto IsPiggyBankDisplayed = "IsMinigameShowen";
+constexpr auto IsSaleOfferDisplayed = "IsSaleOfferDisplayed";
+constexpr auto IsShowedLanguagePopup = "isShowedLanguagePopup";
+constexpr auto isWelcomeRewardCollected = "isWelcomeRewardCollected";
+constexpr auto LAST_FREE_SPIN_TIME_KEY = "LastFreeSpinTimeKey";
+constexpr auto lastAutoOpenedMonthlyOffer = "lastAutoOpenedMonthlyOffer";
+constexpr auto LastBoughtStarterPack = "LastBoughtStarterPack";
+constexpr auto LastBoughtStarterPack_Priority = "LastBoughtStarterPack_Priority";
+constexpr auto LastFetchedDeviceMonotonicTicks = "LastFetchedDeviceMonotonicTicks";
+constexpr auto LastFetchedServerUtcTicks = "LastFetchedServerUtcTicks";
+constexpr auto lastGameVersion = "lastGameVersion";
+constexpr auto LastOpenStarterPack = "LastOpenStarterPack";
+constexpr auto LastTimeShowedSpecialOffer = "lastTimeShowedSaleOffer";
+constexpr auto LastXmasPassPurchaseId = "lastXmasPassPurchaseId";
+constexpr auto LatestWatchedTutorial = "LatestWatchedTutorial";
+constexpr auto Level = "CurrentLevelActiveNo";
+constexpr auto LEVEL_SCENE = "LevelScene";
+constexpr auto LevelGroup = "LevelGroup_New";
+constexpr auto LevelNumberOfAttempts = "LevelNumberOfAttempts";
+constexpr auto LevelNumberOfFails = "LevelNumberOfFails";
+constexpr auto levelWinStreakCount = "levelWinStreakCount";
+constexpr auto LifeTimer = "LifeTimer";
+constexpr auto Login_UserName = "UserName";
+constexpr auto MagicWandStorageKey = "MagicWandStorage";
+constexpr auto MultiLagSelect = "MultiLagSelect";
+constexpr auto MusicBallRush = "ZozadIvazariEndDate";
+constexpr auto MusicVolume = "MusicVolume";
+constexpr auto NoAds_PurchasedKey = "NoAds_PurchasedKey";
+constexpr auto notificationData = "notificationData";
+constexpr auto NotificationSetting = "NotificationSetting";
+constexpr auto onlineRewardHighestStreak = "onlineRewardHighestStreak";
+constexpr auto PelloriTutorialData = "PelloriTutorialData";
+constexpr auto PetDecorationSaveData = "PetDecorationSaveData";
+constexpr auto PiggyBankLevel = "PiggyBankLevel";
+constexpr auto PiggyBankStorage = "PiggyBankStorage";
+constexpr auto Qor_MeowBattleEvent = "ZivevozorEdoruEvent";
+constexpr auto Qor_PawAdventureEvent = "FrozenQuestEvent";
+constexpr auto Qor_SquadMissionEvent = "TeamQuestEvent";
+constexpr auto SaleOfferTimer = "SaleOffer";
+constexpr auto SantaBagTargetLevel = "SantaBagTargetLevel";
+constexpr auto SantaHatRushStep = "SantaHatRushStep";
+constexpr auto SantaMissionCompletedCount = "SantaMissionCompletedCount";
+constexpr auto SantaMissionCurrnetCollected = "SantaMissionCurrnetCollected";
+constexpr auto SantaMissionLastDate = "SantaMissionLastDate";
+constexpr auto SantaMissionNeedToAdd = "SantaMissionNeedToAdd";
+constexpr auto SantasTreasuryEvent = "SantasTreasuryEvent";
+constexpr auto SavedLeagueRecord = "SavedLeagueRecord";
+constexpr auto SeasonPassActiveID = "seasonPassActiveID";
+constexpr auto SeasonPassCollectedKeyCount = "seasonPassCollectedKeyCount";
+constexpr auto SeasonPassCollectedRewardsIDs = "seasonPassCollectedRewardsIDs";
+constexpr auto SeasonPassPurchaseIDs = "seasonPassPurchaseIDs";
+constexpr auto SeceratHatCoalHint = "SeceratHatCoalHint";
+constexpr auto SECOND_SCENE = "SecondScene";
+constexpr auto ShouldShowOldOutOfMoves = "ShouldShowOldOutOfMoves";
+constexpr auto SloganKey = "SloganKey";
+constexpr auto SoundVolume = "SoundVolume";
+constexpr auto SpendPrefix = "Spend_";
+constexpr auto SpinWatchAd = "SpinWatchAd";
+constexpr auto SpringDataKey = "SpringDataKey";
+constexpr auto SpringScore = "SpringScore";
+constexpr auto SpringSeasonEvent = "SpringSeasonEvent";
+constexpr auto StarChestAchieved = "StarChestAchieved";
+constexpr auto StarLeagueDataKey = "StarLeagueDataKey";
+constexpr auto StarLeagueEvent = "StarLeagueEvent";
+constexpr auto StarLeagueScore = "StarLeagueScore";
+constexpr auto StoryEpisodeNo = "StoryEpisodeNo";
+constexpr auto TeamTournamentDataKey = "TeamTournamentDataKey";
+constexpr auto TeamTournamentEvent = "TeamTournamentEvent";
+constexpr auto TeamTournamentScore = "TeamTournamentScore";
+constexpr auto TeamTournamentScore_Date = "TeamTournamentScore_Date";
+constexpr auto TeamTreasureDataKey = "TeamTreasureDataKey";
+constexpr auto TeamTreasureEvent = "TeamTreasureEvent";
+constexpr auto TeamTreasureScore = "TeamTreasureScore";
+constexpr auto TeamTreasureScore_Date = "TeamTreasureScore_Date";
+constexpr auto TileMatchLevel = "TileMatchLevel";
+constexpr auto TimeFreezeBoosterStorageKey = "TimeFreezeBoosterStorage";
+constexpr auto TipLevel = "TipLevel";
+constexpr auto TotalAdImpression = "TotalAdImpression";
+constexpr auto TotalLivesCanCollect = "TotalLivesCanCollect";
+constexpr auto TotalRewardWatchedCounter = "TotalRewardWatchedCounter";
+constexpr auto totalSaleOfferCollectedRewardCount = "totalSaleOfferCollectedRewardCount";
+constexpr auto TotalStarChestCollected = "TotalStarChestCollected";
+constexpr auto TotalTryToCompleteLevel = "TotalTryToCompleteLevel";
+constexpr auto TutorialData = "tutorialData";
+constexpr auto UnlimitedPlayTimeTimer = "UnlimitedPlayTimeTimer";
+constexpr auto UpdatedAreaDataKey = "UpdatedAreaDataKey";
+constexpr auto UserUniqueIDForDataSave = "UserUniqueIDForDataSave";
+constexpr auto VipOfferPlayerDataKey = "vipOfferPlayerData";
+constexpr auto WeeklyLeaderBoardDate = "WeeklyLeaderBoardDate";
+constexpr auto WeeklyLeaderBoardScore = "WeeklyLeaderBoardScore";
+constexpr auto WelcomeRewardCollectDate = "WelcomeRewardCollectDate";
+constexpr auto ZivevozorEdoruDataKey = "ZivevozorEdoruDataKey";
+constexpr auto ZivevozorEdoruScore = "ZivevozorEdoruScore";
+constexpr auto ZodiacSigns = "ZodiacSigns";
+constexpr auto ZozadIvazariCurrentLevelProgress = "ZozadIvazariCurrentLevelProgress";
+
+}  // namespace Qor_DBKeys
+}  // namespace dm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/math.hpp"
+
+namespace dm {
+
+enum class PlayareaMode { NormalMode = 5000, TimerMode = 5001, ComputerMode = 5003, LightMode = 5004, FlipMode = 5006 };
+
+/// Carries the choice of level and mode into the gameplay scene. Nothing here is saved.
+namespace Qor_GameSession {
+
+/// Counted from 1.
+inline int SelectedLevel = 1;
+inline PlayareaMode SelectedLevelMode = PlayareaMode::NormalMode;
+/// From `Select` until the play area takes the selection.
+inline bool HasPendingLevelSelection = false;
+/// How often the out-of-time screen has opened.
+inline int NumberOfTried = 0;
+
+/// Any number that is no mode is the normal one.
+constexpr PlayareaMode NormalizeLevelMode(int mode) {
+    using enum PlayareaMode;
+    for (const PlayareaMode known : {TimerMode, ComputerMode, LightMode, FlipMode}) {
+        if (mode == static_cast<int>(known)) return known;
+    }
+    return NormalMode;
+}
+
+inline void Select(int level, PlayareaMode mode) {
+    SelectedLevel = level;
+    SelectedLevelMode = NormalizeLevelMode(static_cast<int>(mode));
+    HasPendingLevelSelection = true;
+}
+
+}  // namespace Qor_GameSession
+}  // namespace dm

@@ -1,0 +1,182 @@
+#include "game/ui/kit/controls.hpp"
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/audio_names.hpp"
+
+namespace dm::kit {
+namespace {
+
+constexpr float PressedScale = 0.93f;
+/// The face of a raised button is above its lip, and so is its middle.
+constexpr Insets FaceMargins{20, 6, 20, 18};
+
+class PressFeedback : public Component {
+public:
+    explicit PressFeedback(dm::Button& button) {
+        button.onPressedChanged.Add(*this, &PressFeedback::Dip);
+        button.onClick.Add(*this, [] { PlaySound(Qor_AudioName::ButtonTap); });
+        button.onInteractableChanged.Add(*this, [this](bool interactable) {
+            GetNode().GetOrAdd<CanvasGroup>().material = interactable ? Material() : Material::Grey();
+        });
+    }
+
+private:
+    void Dip(bool pressed) {
+        // A button that something else is scaling is left to that, or it would come to rest at a size in between.
+        if (pressed && !motion_)
+            restScale_ = tween::IsTweening(GetNode()) ? std::nullopt : std::optional(GetNode().Scale());
+        if (!restScale_) return;
+        motion_.Kill();
+        motion_ = pressed ? tween::Scale(GetNode(), *restScale_ * PressedScale, 0.06f)
+                          : tween::Scale(GetNode(), *restScale_, 0.18f).Eased(Ease::OutBack, 3);
+        motion_.Unscaled();
+    }
+
+    std::optional<Vec2> restScale_;
+    Tween motion_;
+};
+
+Sprite Knob() {
+    return Shape{.radius = Shape::Round,
+        .fill = Color::White(),
+        .fillBottom = color::Parchment,
+        .border = color::Bark,
+        .borderWidth = 4,
+        .shadow = 5};
+}
+
+}  // namespace
+
+View Tappable(View&& view, Action onClick) {
+    dm::Button& button = view.GetNode().GetOrAdd<dm::Button>();
+    view.Add<HitArea>(Vec2(TouchSize));
+    view.Add<PressFeedback>(button);
+    if (onClick) button.onClick.Add(button, std::move(onClick));
+    return std::move(view);
+}
+
+View Button(std::string term, const ButtonStyle& style) {
+    View face = Row({.gap = Gap::Small}).Stretch(FaceMargins);
+    if (style.icon) face.Append(Icon(style.icon, style.size.y * 0.6f));
+    face.Append(
+        Label(term, type::Outlined(std::min(style.size.y * 0.46f, 104.f), style.tone)).Set<Text>([](Text& text) {
+            text.SetWrapping(false);
+        }));
+    return Tappable(
+        Plate(look::Button(style.tone)).Named(term.empty() ? "Button" : term).Size(style.size).Children(face),
+        style.onClick);
+}
+
+View IconButton(std::string name, Sprite icon, Action onClick, Tone tone, float size) {
+    return Tappable(Plate(look::Button(tone))
+                        .Named(std::move(name))
+                        .Size(size, size + 8)
+                        .Children(Icon(std::move(icon), size * 0.68f).At(0, 5)),
+        std::move(onClick));
+}
+
+View CloseButton(Action onClick) {
+    return Tappable(
+        Plate(look::RoundButton(Tone::Red)).Named("Close").Size(112, 122).Children(Icon("kit/cross", 64).At(0, 5)),
+        std::move(onClick));
+}
+
+View SideButton(std::string caption, Sprite icon, Action onClick) {
+    const Sprite medallion = Shape{.radius = Shape::Round,
+        .fill = color::Cream,
+        .border = ShadesOf(Tone::Gold).base,
+        .borderWidth = 9,
+        .shadow = 6};
+    return Tappable(View(caption).Size(156, 180).Children(
+                        Plate(medallion).Size(152).Pin(Place::Top).Children(Icon(std::move(icon), 104).At(0, 4)),
+                        Plate(look::DarkPill())
+                            .Size(156, 48)
+                            .Pin(Place::Bottom)
+                            .Children(Label(caption, type::Small().Sized(32)).Stretch(Insets::Symmetric(10, 0)))),
+        std::move(onClick));
+}
+
+View Switch(std::string name) {
+    constexpr float Travel = 46;
+    Ref<Node> knob;
+    Ref<Image> track;
+    View view = Plate(look::BarFill(Tone::Grey))
+                    .Named(std::move(name))
+                    .Size(180, 88)
+                    .Into(track)
+                    .Children(Plate(Knob()).Size(76).At(-Travel, 0).Into(knob));
+    view.Add<Toggle>().onShownChanged.Add(*knob, [knob, track](bool on) {
+        track->sprite = look::BarFill(on ? Tone::Green : Tone::Grey);
+        tween::Kill(*knob);
+        tween::MoveLocalX(knob, on ? Travel : -Travel, 0.12f).Unscaled();
+    });
+    return Tappable(std::move(view));
+}
+
+View SliderBar(float width) {
+    View view =
+        Plate(look::BarTrack()).Named("Slider").Size(width, 44).With<HitArea>(Vec2(width + TouchSize, TouchSize));
+    Slider& slider = view.Add<Slider>();
+    return view.Children(
+        Plate(look::BarFill(Tone::Green)).Stretch(4).Into(slider.fill), Plate(Knob()).Size(76).Into(slider.handle));
+}
+
+View InputField(std::string placeholder, int characterLimit) {
+    constexpr Insets Margins = Insets::Symmetric(Gap::Large, 0);
+    View view = Plate(look::Pill()).Named(placeholder).Height(108).With<HitArea>();
+    TextField& field = view.Add<TextField>();
+    field.characterLimit = characterLimit;
+    return view.Children(
+        Label(placeholder, type::Caption().Sized(44), Place::Left).Stretch(Margins).Into(field.placeholder),
+        Label("", type::Body(), Place::Left)
+            .Stretch(Margins)
+            .Into(field.label)
+            .Children(Plate(color::Cocoa).Size(4, 56).Hidden().Into(field.caret)));
+}
+
+View DropdownButton(std::vector<std::string> options) {
+    View view = Plate(look::Pill()).Named("Dropdown").Size(480, 108);
+    Dropdown& dropdown = view.Add<Dropdown>();
+    dropdown.options = std::move(options);
+    dropdown.makeRow = [](const std::string& option) { return Tappable(Label(option).Height(TouchSize)); };
+    return Tappable(view.Children(Label("").Stretch({Gap::Large, 0, 100, 0}).Into(dropdown.caption),
+        Icon("kit/arrow", 48).Rotated(-90).Anchor(Place::Right, {-60, 0}),
+        Column({.gap = 0, .padding = Insets::All(Gap::Small)})
+            .Anchor(Place::Bottom)
+            .Pivot(Place::Top)
+            .StretchX()
+            .Hidden()
+            .With<Canvas>(Sorting{SortingLayer::superLayer, 500})
+            .With<Image>(look::Bubble())
+            .Into(dropdown.list)
+            .Into(dropdown.rows)));
+}
+
+void TabStrip::Select(int index) {
+    selected_ = index;
+    Paint();
+    onSelected(index);
+}
+
+void TabStrip::Paint() {
+    for (int i = 0; i < std::ssize(tabs); ++i)
+        tabs[i]->sprite = i == selected_ ? look::Button(Tone::Gold) : look::Plate(Tone::Brown, 44);
+}
+
+View Tabs(const std::vector<std::string>& terms) {
+    View view = Row({.gap = Gap::Tiny}).Named("Tabs").Height(112);
+    TabStrip& strip = view.Add<TabStrip>();
+    return view.Children(Repeat(static_cast<int>(terms.size()), [&](int index) {
+        return Tappable(Plate(Sprite())
+                            .Named(terms[index])
+                            .Flex()
+                            .Into(strip.tabs)
+                            .Children(Label(terms[index], type::Strong()).Stretch(FaceMargins)),
+            Call(strip, &TabStrip::Select, index));
+    }));
+}
+
+}  // namespace dm::kit

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "game/ui/kit/basics.hpp"
+
+/// Whatever is pressed dips, clicks, turns grey while it is not interactable, and is at least a finger wide.
+namespace dm::kit {
+
+/// Makes any view a button.
+View Tappable(View&& view, Action onClick = {});
+
+struct ButtonStyle {
+    Tone tone = Tone::Green;
+    Vec2 size{440, 140};
+    /// Stands before the label.
+    Sprite icon;
+    Action onClick;
+};
+
+View Button(std::string term, const ButtonStyle& style = {});
+/// A square button with only a picture; `name` is what the driver knows it by.
+View IconButton(std::string name, Sprite icon, Action onClick, Tone tone = Tone::Blue, float size = 116);
+View CloseButton(Action onClick);
+/// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption.
+View SideButton(std::string caption, Sprite icon, Action onClick);
+
+/// Holds a `Toggle`.
+View Switch(std::string name);
+/// Holds a `Slider`.
+View SliderBar(float width);
+/// Holds a `TextField`.
+View InputField(std::string placeholder, int characterLimit = 0);
+/// Holds a `Dropdown`.
+View DropdownButton(std::vector<std::string> options);
+
+/// A row of tabs of which one is lit.
+class TabStrip : public Component {
+public:
+    std::vector<Ref<Image>> tabs;
+    Event<int> onSelected;
+
+    int Selected() const { return selected_; }
+    void Select(int index);
+
+    void OnEnable() override { Paint(); }
+
+private:
+    void Paint();
+
+    int selected_ = 0;
+};
+
+View Tabs(const std::vector<std::string>& terms);
+
+}  // namespace dm::kit

@@ -1,0 +1,108 @@
+#include "game/ui/kit/effects.hpp"
+
+#include "engine/animation/animator.hpp"
+
+namespace dm::kit {
+namespace {
+
+View Looping(View&& view, std::vector<AnimationClip::Track> tracks) {
+    Animator& animator = view.Add<Animator>();
+    animator.clips.push_back({.name = "Idle", .tracks = std::move(tracks), .loops = true});
+    animator.defaultState = "Idle";
+    animator.unscaledTime = true;
+    return std::move(view);
+}
+
+Curve ThereAndBack(float from, float to, float period) {
+    return {{0, from}, {period / 2, to}, {period, from}};
+}
+
+}  // namespace
+
+View SparkleBurst(float reach, Color color) {
+    return View("Sparkles")
+        .IgnoreLayout()
+        .With<Particles>(ParticleSettings{.sprites = {"kit/sparkle"},
+            .colors = {color, Color::White()},
+            .burst = 16,
+            .lifetime = {0.45f, 0.75f},
+            .size = {reach * 0.2f, reach * 0.45f},
+            .speed = {reach * 2, reach * 5.5f},
+            .spin = {-180, 180},
+            .drag = 5,
+            .scale = {{0, 0.4f}, {0.2f, 1}, {1, 0}}});
+}
+
+View Confetti() {
+    std::vector<Color> colors;
+    for (const Tone tone : {Tone::Red, Tone::Gold, Tone::Green, Tone::Blue, Tone::Pink, Tone::Purple})
+        colors.push_back(ShadesOf(tone).light);
+    return View("Confetti")
+        .IgnoreLayout()
+        .With<Particles>(ParticleSettings{.sprites = {"kit/streamer", "kit/sparkle"},
+            .colors = colors,
+            .burst = 110,
+            .area = {300, 60},
+            .lifetime = {1.8f, 2.8f},
+            .size = {26, 48},
+            .speed = {700, 2600},
+            .direction = {35, 145},
+            .spin = {-540, 540},
+            .gravity = {0, -1500},
+            .drag = 2.2f});
+}
+
+View CoinShower() {
+    return View("Coins").IgnoreLayout().With<Particles>(ParticleSettings{.sprites = {"noto/coin"},
+        .burst = 18,
+        .lifetime = {0.9f, 1.3f},
+        .size = {50, 84},
+        .speed = {700, 1300},
+        .direction = {55, 125},
+        .spin = {-300, 300},
+        .gravity = {0, -2600}});
+}
+
+View Twinkles(Vec2 area) {
+    return View("Twinkles")
+        .IgnoreLayout()
+        .With<Particles>(ParticleSettings{.sprites = {"kit/sparkle"},
+            .colors = {color::Sunlight, Color::White()},
+            .rate = 5,
+            .loops = true,
+            .playOnEnable = true,
+            .area = area,
+            .lifetime = {0.7f, 1.2f},
+            .size = {28, 60},
+            .scale = ThereAndBack(0, 1, 1)});
+}
+
+View Rays(float size, Color color) {
+    return Spinning(View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color), 18);
+}
+
+View Showpiece(Sprite picture, float size) {
+    return View("Showpiece")
+        .Size(size)
+        .Children(Rays(size * 1.7f, ShadesOf(Tone::Gold).light), Icon(std::move(picture), size).Named("Picture"),
+            Twinkles(Vec2(size * 1.3f, size)));
+}
+
+View Spinning(View&& view, float secondsPerTurn) {
+    Node& node = view.GetNode();
+    return Looping(std::move(view), {{node, Property::Rotation, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}}});
+}
+
+View Pulsing(View&& view, float scale, float period) {
+    Node& node = view.GetNode();
+    return Looping(std::move(view), {{node, Property::Scale, ThereAndBack(1, scale, period)}});
+}
+
+View Bobbing(View&& view, Vec2 travel, float period) {
+    Node& node = view.GetNode();
+    const Vec2 from = node.AnchoredPosition(), to = from + travel;
+    return Looping(std::move(view), {{node, Property::X, ThereAndBack(from.x, to.x, period)},
+                                        {node, Property::Y, ThereAndBack(from.y, to.y, period)}});
+}
+
+}  // namespace dm::kit

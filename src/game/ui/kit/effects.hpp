@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/animation/particles.hpp"
+#include "game/ui/kit/basics.hpp"
+
+namespace dm::kit {
+
+// These three hold `Particles` that wait for `Play`.
+
+View SparkleBurst(float reach = 160, Color color = color::Sunlight);
+View Confetti();
+View CoinShower();
+
+/// Glints over an area for as long as it is shown.
+View Twinkles(Vec2 area);
+/// Slowly turning beams of light.
+View Rays(float size, Color color = color::Sunlight);
+/// A picture on rays.
+View Showpiece(Sprite picture, float size);
+
+// Idle motions, which run on real time while the view is shown.
+
+View Spinning(View&& view, float secondsPerTurn);
+View Pulsing(View&& view, float scale = 1.06f, float period = 1.4f);
+View Bobbing(View&& view, Vec2 travel = {0, 16}, float period = 2.4f);
+
+}  // namespace dm::kit

@@ -1,0 +1,87 @@
+#include "services/store/sqlite.hpp"
+
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace dm {
+namespace {
+
+constexpr int LockPatienceMs = 20'000;
+
+void Bind(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value))
+        sqlite3_bind_int64(statement, index, *integer);
+    else if (const auto* real = std::get_if<double>(&value))
+        sqlite3_bind_double(statement, index, *real);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else
+        sqlite3_bind_null(statement, index);
+}
+
+Sqlite::Value Column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, index));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            return std::string(text, sqlite3_column_bytes(statement, index));
+        }
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Sqlite::Sqlite(const std::filesystem::path& file) {
+    try {
+        if (sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection_) != SQLITE_OK) Fail();
+        sqlite3_busy_timeout(connection_, LockPatienceMs);
+        // Changing the journal mode does not wait for a lock by itself, and several games may start at once.
+        for (int waited = 0;
+            sqlite3_exec(connection_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK;) {
+            if (sqlite3_errcode(connection_) != SQLITE_BUSY || waited > LockPatienceMs) Fail();
+            waited += sqlite3_sleep(5);
+        }
+        Run("PRAGMA synchronous = NORMAL");
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Sqlite::~Sqlite() {
+    Close();
+}
+
+void Sqlite::Close() {
+    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(connection_);
+}
+
+void Sqlite::Fail() const {
+    const int code = sqlite3_errcode(connection_);
+    throw Error(sqlite3_errmsg(connection_), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+void Sqlite::RollBack() {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, const Row& parameters) {
+    sqlite3_stmt*& prepared = statements_[sql];
+    if (!prepared && sqlite3_prepare_v2(connection_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail();
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(prepared, sqlite3_reset);
+    for (int i = 0; i < std::ssize(parameters); ++i) Bind(prepared, i + 1, parameters[i]);
+
+    std::vector<Row> rows;
+    for (int result; (result = sqlite3_step(prepared)) != SQLITE_DONE;) {
+        if (result != SQLITE_ROW) Fail();
+        Row& row = rows.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(prepared); ++i) row.push_back(Column(prepared, i));
+    }
+    return rows;
+}
+
+}  // namespace dm

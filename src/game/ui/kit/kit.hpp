@@ -7,4 +7,5 @@
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/effects.hpp"
 #include "game/ui/kit/frames.hpp"
+#include "game/ui/kit/popups.hpp"
 #include "game/ui/kit/theme.hpp"

@@ -124,6 +124,9 @@ Sprite look::BarFill(Tone tone) {
 Sprite look::Bubble() {
     return Shape{.radius = 36, .fill = color::Cream, .border = color::Bark, .borderWidth = 5, .shadow = 8};
 }
+Sprite look::Notice() {
+    return Shape{.radius = 52, .fill = color::Cocoa, .border = color::Wood, .borderWidth = 6, .shadow = 8};
+}
 Sprite look::Wash(Tone tone) {
     return Shape{.fill = ShadesOf(tone).light, .fillBottom = ShadesOf(tone).base};
 }

@@ -72,6 +72,8 @@ Sprite DarkPill();
 Sprite BarTrack();
 Sprite BarFill(Tone tone);
 Sprite Bubble();
+/// Dark, for a passing message.
+Sprite Notice();
 /// A vertical gradient, for the back of a page.
 Sprite Wash(Tone tone);
 Sprite Glow(Color color = color::Sunlight);

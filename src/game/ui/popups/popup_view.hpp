@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace dm {
+
+class Button;
+class CanvasGroup;
+
+enum class Qor_SelectPopupAnimation {
+    None,
+    Scale,
+    Fade,
+    MoveTopToBottom,
+    MoveBottomToTop,
+    MoveLeftToRight,
+    MoveRightToLeft
+};
+
+/// Base of the popups that the router opens. Once initialised, activating its node shows it. It animates in game time.
+class Qor_PopupView : public Component {
+public:
+    Qor_SelectPopupAnimation popupAnim = Qor_SelectPopupAnimation::Scale;
+    /// Whether the backdrop fades in, whatever the kind of animation.
+    bool hasFadeAnim = true;
+    float animationduration = 0.4f;
+    /// The size at which the fading and moving kinds show.
+    float PopupUpScale = 1;
+    Ref<Node> Popup;
+    /// It may hold a canvas group, and a button for taps outside the popup.
+    Ref<Node> Background;
+    /// Optional.
+    Ref<Button> CloseBtn;
+    /// Whether the backdrop's button rests while the popup animates.
+    bool IsBack = true;
+
+    bool IsClosing = false, IsInitilized = false, isPopupOn = false;
+
+    virtual void Initilized();
+    virtual void Show();
+    /// At once.
+    virtual void Hide();
+    /// Plays the out-animation, then hides.
+    virtual void CloseClick();
+    virtual void UpdatePopup() {}
+    virtual void SaveData() {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowPopup();
+    Tween HidePopup();
+    void RestBackBtn();
+    void SetBackBtn(bool interactable);
+
+    Tween effect, backBtnRest_;
+};
+
+}  // namespace dm

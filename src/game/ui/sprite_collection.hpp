@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/sprite.hpp"
+#include "game/core/rewards.hpp"
+
+namespace dm {
+
+DM_ENUM(RewardChestType, BRONZE, SILVER, GOLD);
+DM_ENUM(EventGoalTarget, None = -1, MagicWand, LevelWin, LevelWinNoLose, Hint, TimeFreeze, spendCoin, TaskComplete,
+    sendHelp, requestedHelp, watchAd, Starcollect, sentHelp, MixBooster, CommonObject);
+
+/// The pictures that many screens share. A kind that has none gives none.
+namespace Qor_SpriteCollection {
+
+Sprite GetRewardSpirteForCollection(RewardTypes rewardType);
+Sprite GetTargetSpirteForCollection(EventGoalTarget target);
+Sprite GetChestSpirte(RewardChestType chestType, bool isOpen = false);
+
+}  // namespace Qor_SpriteCollection
+}  // namespace dm

@@ -1,0 +1,63 @@
+#include "game/ui/toast/toast.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace dm {
+namespace {
+
+constexpr float animationduration = 0.3f, timeOut = 0.5f;
+constexpr float Rise = 200;
+constexpr float WidestLine = 860;
+constexpr Vec2 Margin{56, 34};
+
+}  // namespace
+
+void Qor_ToastMessage::SetMessage(std::string value) {
+    // Messages quote the names of players and teams.
+    message->SetPlain(std::move(value));
+    SizeFitter();
+}
+
+void Qor_ToastMessage::SizeFitter() {
+    const float width = std::min(std::ceil(message->PreferredWidth()), WidestLine);
+    const Vec2 size(width, message->PreferredHeight(width));
+    message->GetNode().SetSize(size);
+    GetNode().SetSize(size + 2.f * Margin);
+}
+
+void Qor_ToastMessage::OnEnable() {
+    Node& box = GetNode();
+    box.SetScale({0, 1});
+    box.SetLocalPosition({});
+    canvasgroup->alpha = 0;
+    Sequence(*this)
+        .Append(tween::Fade(canvasgroup, 1, 2 * animationduration))
+        .Join(tween::Scale(box, 1, animationduration / 3))
+        .Join(tween::MoveLocalY(box, Rise, animationduration))
+        .Pause(timeOut)
+        .Append(tween::Fade(canvasgroup, 0, animationduration))
+        .Unscaled()
+        .OnComplete([this] { SetActive(false); });
+}
+
+void Qor_ToastMessage::OnDisable() {
+    tween::Kill(*this);
+}
+
+void Qor_ToastMessageController::ShowToastMessage(std::string_view message) {
+    if (!THIS) return;
+    THIS->toastMessage->SetActive(true);
+    THIS->toastMessage->SetMessage(Translate(message));
+}
+
+void Qor_ToastMessageController::Awake() {
+    if (THIS) return GetNode().Destroy();
+    THIS = this;
+    GetNode().MakePersistent();
+}
+
+}  // namespace dm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.hpp"
+
+namespace dm {
+
+class CanvasGroup;
+class Text;
+
+/// The box of the toast. Activating it plays it once, after which it deactivates itself.
+class Qor_ToastMessage : public Component {
+public:
+    Ref<Text> message;
+    Ref<CanvasGroup> canvasgroup;
+
+    void SetMessage(std::string value);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SizeFitter();
+};
+
+/// The one toast of the program.
+class Qor_ToastMessageController : public Component {
+public:
+    static constexpr std::string_view NO_TEAM_TOAST_MESSAGE = "You are not the part any of Team!";
+    static inline Ref<Qor_ToastMessageController> THIS;
+
+    Ref<Qor_ToastMessage> toastMessage;
+
+    /// Shows `message`, translated if it is a term. While a toast shows, this replaces its text but not its schedule.
+    static void ShowToastMessage(std::string_view message);
+
+    void Awake() override;
+};
+
+}  // namespace dm

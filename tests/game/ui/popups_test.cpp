@@ -1,0 +1,201 @@
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/install.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "support/ui_test.hpp"
+
+namespace dm {
+namespace {
+
+class PopupsTest : public UiTest {
+protected:
+    PopupsTest() {
+        View scene("Scene");
+        auto& controller = scene.Add<Qor_UICanvasController>();
+        InstallSharedUi(scene.GetNode());
+        Show(scene.Children(View().Hidden().Into(controller.InputBlocker)));
+    }
+
+    /// One that the back key closes.
+    Qor_PopOnOffHelper& AddPopup(PopUpAnimationType animation = PopUpAnimationType::DEFAULT) {
+        auto& detector =
+            *Show(kit::Overlay("Test", {.animation = animation}, Counter(clicks))).GetInChildren<Qor_PopOnOffHelper>();
+        detector.OnTryClose = [&detector] { detector.SetActive(false); };
+        return detector;
+    }
+
+    void PressBack() {
+        Input::Get().PressKey(Key::Back);
+        RunFrames();
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(PopupsTest, EveryAnimationEndsFullyShownThenLeavesTheScreenFree) {
+    int behind = 0;
+    Show(Counter(behind, 900));
+    for (int kind = 0; kind <= static_cast<int>(PopUpAnimationType::ONLY_FADE_ANIMATION); ++kind) {
+        SCOPED_TRACE(kind);
+        Qor_PopOnOffHelper& detector = AddPopup(static_cast<PopUpAnimationType>(kind));
+        int closes = clicks = behind = 0;
+        detector.instance->SetCloseAction([&] { ++closes; });
+        for (int round = 1; round <= 2; ++round) {
+            detector.SetActive(true);
+            RunSeconds(0.6f);
+            EXPECT_EQ(detector.instance->GetNode().Scale(), Vec2(1));
+            Tap({});
+            Tap({400, 400});
+            detector.SetActive(false);
+            RunSeconds(0.6f);
+            Tap({});
+            EXPECT_EQ(std::tuple(clicks, closes, behind), std::tuple(round, round, round));
+        }
+    }
+}
+
+TEST_F(PopupsTest, ThePanelFollowsItsSwitchHoweverFastThatIsFlipped) {
+    Qor_PopOnOffHelper& detector = AddPopup(PopUpAnimationType::ONLY_FADE_ANIMATION);
+    detector.SetActive(true);
+    detector.SetActive(false);
+    Tap({});
+    EXPECT_EQ(clicks, 0) << "a closing popup takes no taps";
+
+    detector.SetActive(true);
+    RunSeconds(1);
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PopupsTest, BackClosesTheLatestPopupUnlessItIsTooSoonOrBlocked) {
+    int unanswered = 0;
+    ui_hooks::backWithNothingOpen.Add(canvas, [&] { ++unanswered; });
+    Qor_PopOnOffHelper &second = AddPopup(), &first = AddPopup();
+    first.SetActive(true);
+    second.SetActive(true);
+    PressBack();
+    RunSeconds(0.5f);
+    Qor_UICanvasController::BlockInput(true);
+    PressBack();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(second.IsActiveSelf());
+
+    Qor_UICanvasController::EnableInput();
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(second.IsActiveSelf());
+    EXPECT_TRUE(first.IsActiveSelf());
+
+    for (int press = 0; press < 2; ++press) {
+        RunSeconds(0.5f);
+        PressBack();
+    }
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_EQ(unanswered, 1);
+}
+
+TEST_F(PopupsTest, ASecondToastKeepsTheFirstOnesSchedule) {
+    const auto toast = Qor_ToastMessageController::THIS->toastMessage;
+    Qor_ToastMessageController::ShowToastMessage("Soup");
+    const float narrow = toast->GetNode().Size().x;
+    RunSeconds(0.7f);
+    Qor_ToastMessageController::ShowToastMessage("Soup of the day");
+    EXPECT_GT(toast->GetNode().Size().x, narrow);
+    EXPECT_EQ(toast->canvasgroup->alpha, 1);
+    RunSeconds(0.65f);
+    EXPECT_TRUE(toast->IsActiveSelf());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(toast->IsActiveSelf());
+}
+
+class RouterTest : public PopupsTest {
+protected:
+    struct Counted : Qor_PopupView {
+        void Show() override {
+            Qor_PopupView::Show();
+            ++shows;
+        }
+        int shows = 0;
+    };
+    static constexpr SelectPopup Chat = SelectPopup::Qor_ChatPopup, Info = SelectPopup::Qor_InfoPopup;
+
+    Ref<Counted> chat, info;
+    Qor_PopupManager& router = *Show(View().Stretch().With<Qor_PopupManager>().Children(
+                                         kit::RoutedPopup(Chat, View().With<Counted>(), Box(400, 400)).Into(chat),
+                                         kit::RoutedPopup(Info, View().With<Counted>(), Box(400, 400)).Into(info)))
+                                    .Get<Qor_PopupManager>();
+};
+
+TEST_F(RouterTest, APopupOpensOverOrInPlaceOfTheOthersOnceTheDataRests) {
+    bool fetching = true, filled = false;
+    ui_hooks::isFetching.AnswerWith(canvas, [&] { return fetching; });
+    router.WhichPopupOn(Chat, false);
+    router.WhenOpen(Chat, [&] { filled = chat->isPopupOn; });
+    RunSeconds(1);
+    EXPECT_FALSE(router.CheckAnyPopupOpen());
+
+    fetching = false;
+    router.WhichPopupOn(Info, false);
+    RunSeconds(1);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(router.CheckActivatePopupCount(), 2);
+
+    router.WhichPopupOn(Chat, true);
+    RunSeconds(1);
+    EXPECT_FALSE(router.CheckIsPopupOn(Info));
+    EXPECT_EQ(chat->shows, 2);
+}
+
+TEST_F(RouterTest, EveryKindSurvivesBeingReopenedAndClosesOnATapOutside) {
+    for (int kind = 0; kind <= static_cast<int>(Qor_SelectPopupAnimation::MoveRightToLeft); ++kind) {
+        SCOPED_TRACE(kind);
+        chat->popupAnim = static_cast<Qor_SelectPopupAnimation>(kind);
+        chat->Show();
+        router.WhichPopupOn(Chat, true);
+        RunSeconds(1.5f);
+        Tap({});
+        ASSERT_TRUE(chat->isPopupOn && !chat->IsClosing);
+        EXPECT_EQ(chat->Popup->Scale(), Vec2(1));
+        EXPECT_EQ(chat->Popup->AnchoredPosition(), Vec2());
+        EXPECT_EQ(chat->Background->Get<CanvasGroup>()->alpha, 1);
+
+        Tap({400, 400});
+        RunSeconds(0.5f);
+        EXPECT_FALSE(chat->IsActiveSelf());
+    }
+}
+
+struct Step : BaseLevelSceneStartAnimation {
+    bool CheckForAnimationPlay() override { return wants; }
+    void OnPlayAnimation(Action onOver) override {
+        BaseLevelSceneStartAnimation::OnPlayAnimation(std::move(onOver));
+        if (broken) throw std::runtime_error("burnt");
+        played = true;
+    }
+    bool wants = true, broken = false, played = false;
+};
+
+TEST_F(PopupsTest, TheStartSequenceSkipsABrokenStepAndEndsAtOneThatDeclines) {
+    auto& runner = Spawn<Qor_LevelSceneStartAnimationPlayerSystem>();
+    Step &broken = Spawn<Step>(), &plays = Spawn<Step>(), &declines = Spawn<Step>(), &last = Spawn<Step>();
+    runner.levelSceneStartAnimations = {broken, plays, declines, last};
+    broken.broken = broken.CanBlocker = plays.CanBlocker = true;
+    int overs = 0;
+    runner.OnPlayLevelSceneStartAnimationSystem([&] { ++overs; }, true);
+    RunFrames(3);
+    ExpectError("burnt");
+    ASSERT_TRUE(plays.played);
+    EXPECT_FALSE(Qor_UICanvasController::CanInteractWithUi());
+
+    declines.wants = false;
+    plays.OnAnimationOver();
+    EXPECT_FALSE(last.played);
+    EXPECT_EQ(overs, 1);
+    EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+}
+
+}  // namespace
+}  // namespace dm

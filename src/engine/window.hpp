@@ -45,4 +45,7 @@ std::string Get();
 void Set(const std::string& text);
 }  // namespace Clipboard
 
+/// Hands an address to the system's browser, as an argument and through no shell. False when there is none.
+bool OpenInBrowser(const std::string& url);
+
 }  // namespace dm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/ambient.hpp"
+#include "services/cloud/cloud_references.hpp"
+
+namespace dm {
+
+/// Somebody else wrote a document between a transaction's read and its commit.
+struct CloudConflict : std::runtime_error {
+    CloudConflict() : std::runtime_error("The document was changed by another writer") {}
+};
+
+/// The document database that all players share. Operations take effect, and complete, in the order of their calls.
+class CloudDatabase : public Ambient<CloudDatabase> {
+public:
+    static constexpr size_t MaxDocumentBytes = 1 << 20;
+
+    virtual ~CloudDatabase() = default;
+
+    CloudCollection Collection(std::string id) const { return CloudCollection(CloudPath{std::move(id)}); }
+
+    /// Reads `document`, has `decide` fill a batch, and commits that only if nobody has written the document
+    /// meanwhile; if somebody has, it starts over. The result is the snapshot that the committed batch was made from.
+    Task<CloudSnapshot> RunTransaction(CloudDocument document, std::function<void(const CloudSnapshot&, CloudBatch&)> decide);
+
+    /// Succeeds when the database can be used. The other operations do not need it to have been called.
+    virtual Task<> Connect() = 0;
+    virtual Task<CloudSnapshot> Read(CloudDocument document) = 0;
+    virtual Task<std::vector<CloudSnapshot>> Find(CloudQuery query) = 0;
+    virtual Task<> Commit(std::vector<CloudWrite> writes) = 0;
+    virtual CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) = 0;
+};
+
+}  // namespace dm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "services/cloud/cloud_references.hpp"
+
+struct sqlite3;
+
+namespace dm::cloud {
+
+/// What a listener has heard so far.
+struct Watch {
+    CloudQuery query;
+    /// The file's version at the last look; none before the first.
+    std::optional<int64_t> seen;
+    std::map<std::string, CloudSnapshot> known;
+};
+
+/// The documents in an SQLite file that several programs share. Calls block and throw; use it from one thread.
+///
+/// Every commit takes the next version of the file and stamps it on its rows, and a deleted document keeps its row,
+/// so what changed since any moment is one indexed range. A query that filters or orders gets an index on first use.
+class DocumentFile {
+public:
+    explicit DocumentFile(const std::filesystem::path& path);
+
+    CloudSnapshot Read(const CloudDocument& document);
+    std::vector<CloudSnapshot> Find(const CloudQuery& query);
+    void Commit(const std::vector<CloudWrite>& writes, DateTime now);
+    /// What has changed for the watch since its last look.
+    std::vector<CloudChange> Advance(Watch& watch);
+
+private:
+    int64_t Version();
+    void Write(const CloudWrite& write, DateTime now, int64_t version);
+    std::string Plan(const CloudQuery& query);
+    std::vector<CloudSnapshot> ChangedSince(const CloudQuery& query, int64_t version);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+    std::set<std::string> indexes_;
+};
+
+}  // namespace dm::cloud

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "services/cloud/cloud_references.hpp"
+
+/// What writes and queries mean, wherever the documents are kept.
+namespace dm::cloud {
+
+/// The ids joined by "/". Throws for an id that is empty or holds one.
+std::string JoinPath(const CloudPath& path);
+
+/// The fields after a set, a merge or an update at the time `now`.
+CloudMap Apply(const CloudWrite& write, CloudMap before, DateTime now);
+
+/// All of the query but its limit.
+bool Matches(const CloudQuery& query, const CloudSnapshot& snapshot);
+
+std::string Encode(const CloudMap& fields);
+CloudMap Decode(std::string_view bytes);
+
+}  // namespace dm::cloud

@@ -137,6 +137,8 @@ void Clipboard::Set(const std::string& text) {
     if (Window::Exists()) SDL_SetClipboardText(text.c_str());
 }
 
-bool OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace dm

@@ -16,7 +16,8 @@
 namespace dm {
 
 struct Services::Parts {
-    Parts(const DeviceOptions& options, const std::filesystem::path& cloudFile) : settings(options.dataDir), device(options), cloud(cloudFile), analyticsFile(options.dataDir) {}
+    Parts(const DeviceOptions& options, const std::filesystem::path& cloudFile)
+        : settings(options.dataDir), device(options), cloud(cloudFile), analyticsFile(options.dataDir) {}
 
     Faults faults;
     Settings settings;
@@ -35,7 +36,8 @@ struct Services::Parts {
     CurlWeb web;
 };
 
-Services::Services(const DeviceOptions& device, const std::filesystem::path& cloudFile) : parts_(std::make_unique<Parts>(device, cloudFile)) {}
+Services::Services(const DeviceOptions& device, const std::filesystem::path& cloudFile)
+    : parts_(std::make_unique<Parts>(device, cloudFile)) {}
 
 Services::~Services() = default;
 

@@ -26,6 +26,8 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-inline const std::string& Setting(const std::string& name) { return Settings::Get().Text(name); }
+inline const std::string& Setting(const std::string& name) {
+    return Settings::Get().Text(name);
+}
 
 }  // namespace dm

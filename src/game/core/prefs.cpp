@@ -5,24 +5,15 @@
 #include "services/store/key_value_store.hpp"
 
 namespace dm::SPrefs {
-namespace {
-
-template <class T>
-T Get(std::string_view key, T defaultValue) {
-    const T* value = std::get_if<T>(KeyValueStore::Get().Find(key));
-    return value ? *value : defaultValue;
-}
-
-}  // namespace
 
 int GetInt(std::string_view key, int defaultValue) {
-    return Get(key, defaultValue);
+    return KeyValueStore::Get().ValueOr(key, defaultValue);
 }
 float GetFloat(std::string_view key, float defaultValue) {
-    return Get(key, defaultValue);
+    return KeyValueStore::Get().ValueOr(key, defaultValue);
 }
 std::string GetString(std::string_view key, std::string_view defaultValue) {
-    return Get(key, std::string(defaultValue));
+    return KeyValueStore::Get().ValueOr(key, std::string(defaultValue));
 }
 bool GetBool(std::string_view key, bool defaultValue) {
     return ParseBool(GetString(key)).value_or(defaultValue);

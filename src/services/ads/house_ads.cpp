@@ -1,5 +1,6 @@
 #include "services/ads/house_ads.hpp"
 
+#include "base/main_thread.hpp"
 #include "base/parse.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -8,7 +9,6 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "services/faults.hpp"
-#include "base/main_thread.hpp"
 #include "services/sheets/sheet_parts.hpp"
 
 namespace dm {
@@ -25,15 +25,20 @@ struct Pitch {
 };
 
 constexpr Pitch Pitches[] = {
-    {"noto/croissant", "Marrow Lane Bakery", "Warm from the oven since sunrise", Color::Hex(0xa8480f), Color::Hex(0x5c2307)},
+    {"noto/croissant", "Marrow Lane Bakery", "Warm from the oven since sunrise", Color::Hex(0xa8480f),
+        Color::Hex(0x5c2307)},
     {"noto/teapot", "The Copper Kettle", "Forty teas and one very old cat", Color::Hex(0x14756b), Color::Hex(0x083b3a)},
     {"noto/pizza", "Nonna's Oven", "No two slices are quite the same", Color::Hex(0xb32d2d), Color::Hex(0x591320)},
     {"noto/soft-ice-cream", "Polar Parlour", "The coolest corner in town", Color::Hex(0x5145b8), Color::Hex(0x241d63)},
 };
 
-const Pitch& PitchOf(int number) { return Pitches[number % std::size(Pitches)]; }
+const Pitch& PitchOf(int number) {
+    return Pitches[number % std::size(Pitches)];
+}
 
-View Poster(std::string name, const Pitch& pitch) { return Cover(std::move(name), {.fill = pitch.top, .fillBottom = pitch.bottom}); }
+View Poster(std::string name, const Pitch& pitch) {
+    return Cover(std::move(name), {.fill = pitch.top, .fillBottom = pitch.bottom});
+}
 
 /// The ad while it is on screen.
 class AdPlayer : public Component {
@@ -60,7 +65,8 @@ private:
     void CountDown() {
         watched_ += Time::RealDelta();
         rewardOwed_ = watched_ < SecondsToEarn;
-        countdown->SetPlain(rewardOwed_ ? fmt::format("Reward in {} s", CeilToInt(SecondsToEarn - watched_)) : "Reward earned");
+        countdown->SetPlain(
+            rewardOwed_ ? fmt::format("Reward in {} s", CeilToInt(SecondsToEarn - watched_)) : "Reward earned");
         if (!rewardOwed_) ad_->earned();
     }
 
@@ -88,14 +94,17 @@ private:
     void Open() {
         View view = Poster("Ad", pitch_);
         AdPlayer& player = view.Add<AdPlayer>(shared_from_this(), format_ == Format::Rewarded);
-        Layer().Add(view.Children(
-            Heading("", 48, Paper).Size(460, 124).Pin(Place::TopLeft, {48, -64}).Into(player.countdown),
-            Choice("Close", false, Call(player, &AdPlayer::Close)).Width(260).Pin(Place::TopRight, {-48, -64}),
-            Plate("Halo", {.radius = Shape::Round, .fill = Paper.WithAlpha(0.16f)}).Size(640).At(0, 260).Children(Icon(pitch_.picture, 420)),
-            Heading(pitch_.name, 96, Paper).Size(960, 130).At(0, -180),
-            Label(pitch_.slogan, 50, Paper).Size(960, 80).At(0, -290),
-            Choice("Learn more", false, Call(player, &AdPlayer::Click)).Width(460).At(0, -470),
-            TestServiceMark(Paper).Size(600, 60).Pin(Place::Bottom, {0, 60})));
+        Layer().Add(
+            view.Children(Heading("", 48, Paper).Size(460, 124).Pin(Place::TopLeft, {48, -64}).Into(player.countdown),
+                Choice("Close", false, Call(player, &AdPlayer::Close)).Width(260).Pin(Place::TopRight, {-48, -64}),
+                Plate("Halo", {.radius = Shape::Round, .fill = Paper.WithAlpha(0.16f)})
+                    .Size(640)
+                    .At(0, 260)
+                    .Children(Icon(pitch_.picture, 420)),
+                Heading(pitch_.name, 96, Paper).Size(960, 130).At(0, -180),
+                Label(pitch_.slogan, 50, Paper).Size(960, 80).At(0, -290),
+                Choice("Learn more", false, Call(player, &AdPlayer::Click)).Width(460).At(0, -470),
+                TestServiceMark(Paper).Size(600, 60).Pin(Place::Bottom, {0, 60})));
         Attempt("", [&] {
             opened();
             paid(AdValue{12'000, "USD"});
@@ -133,11 +142,12 @@ private:
     }
 
     void Build(const Pitch& pitch) {
-        strip_ = Layer().Add(Poster("Banner", pitch).Hidden().Children(
-            Icon(pitch.picture, 100).Pin(Place::Left, {36, 0}),
-            Heading(pitch.name, 48, Paper).Size(620, 60).At(-30, 24),
-            Label(pitch.slogan, 32, Paper).Size(620, 44).At(-30, -28),
-            TestServiceMark(Paper).Size(210, 44).Pin(Place::Right, {-24, 0})));
+        strip_ = Layer().Add(Poster("Banner", pitch)
+                .Hidden()
+                .Children(Icon(pitch.picture, 100).Pin(Place::Left, {36, 0}),
+                    Heading(pitch.name, 48, Paper).Size(620, 60).At(-30, 24),
+                    Label(pitch.slogan, 32, Paper).Size(620, 44).At(-30, -28),
+                    TestServiceMark(Paper).Size(210, 44).Pin(Place::Right, {-24, 0})));
         strip_->SetAsFirstSibling();
         strip_->Add<Button>().onClick.Add(*this, [this] { shared_from_this()->clicked(); });
         unpaid_ = true;
@@ -154,7 +164,8 @@ private:
         strip_->SetAnchors({0, bottom}, {1, bottom + BannerShareOfHeight});
         strip_->SetOffsets({}, {});
         strip_->SetActive(shown_);
-        if (shown_ && std::exchange(unpaid_, false)) MainThread::Post(Guard(*this, [this] { shared_from_this()->paid(AdValue{400, "USD"}); }));
+        if (shown_ && std::exchange(unpaid_, false))
+            MainThread::Post(Guard(*this, [this] { shared_from_this()->paid(AdValue{400, "USD"}); }));
     }
 
     void Remove() {
@@ -169,8 +180,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<FullScreenAd> MakeHouseAd(FullScreenAd::Format format, int number) { return std::make_shared<HouseAd>(format, PitchOf(number)); }
+std::shared_ptr<FullScreenAd> MakeHouseAd(FullScreenAd::Format format, int number) {
+    return std::make_shared<HouseAd>(format, PitchOf(number));
+}
 
-std::shared_ptr<BannerAd> MakeHouseBanner(Vec2 place, std::function<Task<int>()> request) { return std::make_shared<HouseBanner>(place, std::move(request)); }
+std::shared_ptr<BannerAd> MakeHouseBanner(Vec2 place, std::function<Task<int>()> request) {
+    return std::make_shared<HouseBanner>(place, std::move(request));
+}
 
 }  // namespace dm

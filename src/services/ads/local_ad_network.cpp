@@ -6,7 +6,9 @@
 
 namespace dm {
 
-Task<> LocalAdNetwork::Initialize() { return Later(); }
+Task<> LocalAdNetwork::Initialize() {
+    return Later();
+}
 
 Task<std::shared_ptr<FullScreenAd>> LocalAdNetwork::Load(FullScreenAd::Format format, std::string unitId) {
     co_return MakeHouseAd(format, co_await Request(unitId));
@@ -17,8 +19,10 @@ std::shared_ptr<BannerAd> LocalAdNetwork::CreateBanner(std::string unitId, Vec2 
 }
 
 Task<> LocalAdNetwork::OpenInspector() {
-    co_await sheets::Ask({.picture = "noto/magnifying-glass-tilted-left", .title = "Ad inspector",
-        .message = fmt::format("Ads served: {}\nLast unit: {}\nTest devices: {}", served_, requests_.empty() ? "none" : requests_.back(), testDevices_.size()),
+    co_await sheets::Ask({.picture = "noto/magnifying-glass-tilted-left",
+        .title = "Ad inspector",
+        .message = fmt::format("Ads served: {}\nLast unit: {}\nTest devices: {}", served_,
+            requests_.empty() ? "none" : requests_.back(), testDevices_.size()),
         .accept = "Close"});
 }
 

@@ -13,7 +13,9 @@ constexpr double JustNowSeconds = 1;
 
 }  // namespace
 
-Task<> LocalConsentService::UpdateInformation() { return Reach("consent", "The consent service"); }
+Task<> LocalConsentService::UpdateInformation() {
+    return Reach("consent", "The consent service");
+}
 
 Task<> LocalConsentService::ShowFormIfRequired() {
     if (CanRequestAds()) co_return co_await Later();
@@ -27,15 +29,22 @@ Task<> LocalConsentService::ShowPrivacyOptionsForm() {
     return justAnswered ? Later() : ShowForm("Privacy options");
 }
 
-bool LocalConsentService::CanRequestAds() const { return !KeyValueStore::Get().GetString(AnswerKey, "").empty(); }
+bool LocalConsentService::CanRequestAds() const {
+    return !KeyValueStore::Get().ValueOr<std::string>(AnswerKey, "").empty();
+}
 
-void LocalConsentService::Reset() { KeyValueStore::Get().SetString(AnswerKey, ""); }
+void LocalConsentService::Reset() {
+    KeyValueStore::Get().Delete(AnswerKey);
+}
 
 Task<> LocalConsentService::ShowForm(std::string title) {
     co_await UpdateInformation();
-    const sheets::Answer answer = co_await sheets::Ask({.picture = "noto/shield", .title = title,
-        .message = "May ads be chosen to suit you? You can play either way, and nothing leaves this device.", .accept = "Accept", .decline = "Decline"});
-    KeyValueStore::Get().SetString(AnswerKey, answer.accepted ? "accepted" : "declined");
+    const sheets::Answer answer = co_await sheets::Ask({.picture = "noto/shield",
+        .title = title,
+        .message = "May ads be chosen to suit you? You can play either way, and nothing leaves this device.",
+        .accept = "Accept",
+        .decline = "Decline"});
+    KeyValueStore::Get().Set(AnswerKey, answer.accepted ? "accepted" : "declined");
 }
 
 }  // namespace dm

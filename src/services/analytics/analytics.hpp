@@ -42,9 +42,11 @@ public:
     virtual ~ProgressAnalytics() = default;
 
     virtual void Initialize() = 0;
-    virtual void Progression(Progress status, const std::string& environment, const std::string& stage, float value) = 0;
+    virtual void Progression(
+        Progress status, const std::string& environment, const std::string& stage, float value) = 0;
     virtual void Custom(const std::string& name, const Parameters& parameters) = 0;
-    virtual void TrackAd(const std::string& type, const std::string& placement, const std::string& unitId, const std::string& provider) = 0;
+    virtual void TrackAd(const std::string& type, const std::string& placement, const std::string& unitId,
+        const std::string& provider) = 0;
     virtual void TrackPurchase(const Purchase& purchase) = 0;
 };
 

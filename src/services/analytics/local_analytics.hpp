@@ -42,7 +42,8 @@ public:
     void Initialize() override { initialized_ = true; }
     void Progression(Progress status, const std::string& environment, const std::string& stage, float value) override;
     void Custom(const std::string& name, const Parameters& parameters) override;
-    void TrackAd(const std::string& type, const std::string& placement, const std::string& unitId, const std::string& provider) override;
+    void TrackAd(const std::string& type, const std::string& placement, const std::string& unitId,
+        const std::string& provider) override;
     void TrackPurchase(const Purchase& purchase) override;
 
 private:

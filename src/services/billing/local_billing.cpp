@@ -43,8 +43,10 @@ struct Ledger {
     std::vector<Line> pending;
     DM_RECORD(ordersTaken, pending);
 
-    static Ledger Load() { return FromJson<Ledger>(KeyValueStore::Get().GetString(LedgerKey, "{}")).value_or(Ledger()); }
-    void Save() const { KeyValueStore::Get().SetString(LedgerKey, ToJson(*this)); }
+    static Ledger Load() {
+        return FromJson<Ledger>(KeyValueStore::Get().ValueOr<std::string>(LedgerKey, "{}")).value_or(Ledger());
+    }
+    void Save() const { KeyValueStore::Get().Set(LedgerKey, ToJson(*this)); }
 };
 
 // As a phone's store does, the receipt holds its payload as text, and the payload holds the purchase as text.
@@ -84,8 +86,11 @@ Task<StoreOrder> LocalBilling::Purchase(std::string productId) {
 
     const int quantity = std::max(1, ParseInt(Setting("StorePurchaseQuantity")).value_or(1));
     const std::string price = quantity == 1 ? product->priceText : fmt::format("{} x {}", quantity, product->priceText);
-    const sheets::Answer answer = co_await sheets::Ask({.picture = "noto/shopping-bags", .title = product->title,
-        .message = price + "\nThis is a test order. You will not be charged.", .accept = "Buy", .decline = "Cancel"});
+    const sheets::Answer answer = co_await sheets::Ask({.picture = "noto/shopping-bags",
+        .title = product->title,
+        .message = price + "\nThis is a test order. You will not be charged.",
+        .accept = "Buy",
+        .decline = "Cancel"});
     sheetOpen_ = false;
     if (!answer.accepted) throw PurchaseCancelled();
     if (!Device::Get().IsOnline()) throw std::runtime_error("The connection to the store was lost");
@@ -107,6 +112,8 @@ void LocalBilling::Confirm(const std::string& orderId) {
     if (std::erase_if(ledger.pending, [&](const Ledger::Line& line) { return line.id == orderId; })) ledger.Save();
 }
 
-void LocalBilling::Update() { ready_ = ready_ || Device::Get().IsOnline(); }
+void LocalBilling::Update() {
+    ready_ = ready_ || Device::Get().IsOnline();
+}
 
 }  // namespace dm

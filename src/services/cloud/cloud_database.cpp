@@ -2,7 +2,8 @@
 
 namespace dm {
 
-Task<CloudSnapshot> CloudDatabase::RunTransaction(CloudDocument document, std::function<void(const CloudSnapshot&, CloudBatch&)> decide) {
+Task<CloudSnapshot> CloudDatabase::RunTransaction(
+    CloudDocument document, std::function<void(const CloudSnapshot&, CloudBatch&)> decide) {
     constexpr int MaxAttempts = 50;
     for (int attempt = 1;; ++attempt) {
         const CloudSnapshot snapshot = co_await Read(document);

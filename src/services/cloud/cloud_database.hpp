@@ -21,7 +21,8 @@ public:
 
     /// Reads `document`, has `decide` fill a batch, and commits that only if nobody has written the document
     /// meanwhile; if somebody has, it starts over. The result is the snapshot that the committed batch was made from.
-    Task<CloudSnapshot> RunTransaction(CloudDocument document, std::function<void(const CloudSnapshot&, CloudBatch&)> decide);
+    Task<CloudSnapshot> RunTransaction(
+        CloudDocument document, std::function<void(const CloudSnapshot&, CloudBatch&)> decide);
 
     /// Succeeds when the database can be used. The other operations do not need it to have been called.
     virtual Task<> Connect() = 0;

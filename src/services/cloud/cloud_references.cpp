@@ -22,16 +22,34 @@ CloudQuery With(CloudQuery query, std::vector<Item> CloudQuery::* list, Item ite
 
 }  // namespace
 
-CloudCollection CloudDocument::Parent() const { return CloudCollection(CloudPath(path_.begin(), path_.end() - 1)); }
-CloudCollection CloudDocument::Collection(std::string id) const { return CloudCollection(Below(path_, std::move(id))); }
-CloudDocument CloudCollection::Document(std::string id) const { return CloudDocument(Below(collection, std::move(id))); }
+CloudCollection CloudDocument::Parent() const {
+    return CloudCollection(CloudPath(path_.begin(), path_.end() - 1));
+}
+CloudCollection CloudDocument::Collection(std::string id) const {
+    return CloudCollection(Below(path_, std::move(id)));
+}
+CloudDocument CloudCollection::Document(std::string id) const {
+    return CloudDocument(Below(collection, std::move(id)));
+}
 
-Task<CloudSnapshot> CloudDocument::Get() const { return CloudDatabase::Get().Read(*this); }
-Task<> CloudDocument::Set(CloudMap fields) const { return Write({CloudWrite::Kind::Set, *this, std::move(fields)}); }
-Task<> CloudDocument::Merge(CloudMap fields) const { return Write({CloudWrite::Kind::Merge, *this, std::move(fields)}); }
-Task<> CloudDocument::Update(CloudMap fields) const { return Write({CloudWrite::Kind::Update, *this, std::move(fields)}); }
-Task<> CloudDocument::Delete() const { return Write({CloudWrite::Kind::Delete, *this}); }
-Task<> CloudBatch::Commit() const { return CloudDatabase::Get().Commit(writes); }
+Task<CloudSnapshot> CloudDocument::Get() const {
+    return CloudDatabase::Get().Read(*this);
+}
+Task<> CloudDocument::Set(CloudMap fields) const {
+    return Write({CloudWrite::Kind::Set, *this, std::move(fields)});
+}
+Task<> CloudDocument::Merge(CloudMap fields) const {
+    return Write({CloudWrite::Kind::Merge, *this, std::move(fields)});
+}
+Task<> CloudDocument::Update(CloudMap fields) const {
+    return Write({CloudWrite::Kind::Update, *this, std::move(fields)});
+}
+Task<> CloudDocument::Delete() const {
+    return Write({CloudWrite::Kind::Delete, *this});
+}
+Task<> CloudBatch::Commit() const {
+    return CloudDatabase::Get().Commit(writes);
+}
 
 CloudListener CloudDocument::Listen(const Object& owner, std::function<void(const CloudSnapshot&)> handler) const {
     CloudQuery query = Parent();
@@ -42,11 +60,21 @@ CloudListener CloudDocument::Listen(const Object& owner, std::function<void(cons
     });
 }
 
-CloudQuery CloudQuery::WhereEqualTo(std::string field, CloudValue value) const { return With(*this, &CloudQuery::filters, {field, Filter::Test::Equal, value}); }
-CloudQuery CloudQuery::WhereGreaterThan(std::string field, CloudValue value) const { return With(*this, &CloudQuery::filters, {field, Filter::Test::Greater, value}); }
-CloudQuery CloudQuery::WhereArrayContains(std::string field, CloudValue value) const { return With(*this, &CloudQuery::filters, {field, Filter::Test::ArrayContains, value}); }
-CloudQuery CloudQuery::OrderBy(std::string field) const { return With(*this, &CloudQuery::orders, {field, false}); }
-CloudQuery CloudQuery::OrderByDescending(std::string field) const { return With(*this, &CloudQuery::orders, {field, true}); }
+CloudQuery CloudQuery::WhereEqualTo(std::string field, CloudValue value) const {
+    return With(*this, &CloudQuery::filters, {field, Filter::Test::Equal, value});
+}
+CloudQuery CloudQuery::WhereGreaterThan(std::string field, CloudValue value) const {
+    return With(*this, &CloudQuery::filters, {field, Filter::Test::Greater, value});
+}
+CloudQuery CloudQuery::WhereArrayContains(std::string field, CloudValue value) const {
+    return With(*this, &CloudQuery::filters, {field, Filter::Test::ArrayContains, value});
+}
+CloudQuery CloudQuery::OrderBy(std::string field) const {
+    return With(*this, &CloudQuery::orders, {field, false});
+}
+CloudQuery CloudQuery::OrderByDescending(std::string field) const {
+    return With(*this, &CloudQuery::orders, {field, true});
+}
 
 CloudQuery CloudQuery::Limit(int count) const {
     CloudQuery query = *this;
@@ -54,7 +82,11 @@ CloudQuery CloudQuery::Limit(int count) const {
     return query;
 }
 
-Task<std::vector<CloudSnapshot>> CloudQuery::Get() const { return CloudDatabase::Get().Find(*this); }
-CloudListener CloudQuery::Listen(const Object& owner, Handler handler) const { return CloudDatabase::Get().Listen(*this, owner, std::move(handler)); }
+Task<std::vector<CloudSnapshot>> CloudQuery::Get() const {
+    return CloudDatabase::Get().Find(*this);
+}
+CloudListener CloudQuery::Listen(const Object& owner, Handler handler) const {
+    return CloudDatabase::Get().Listen(*this, owner, std::move(handler));
+}
 
 }  // namespace dm

@@ -141,9 +141,15 @@ struct CloudWrite {
 /// Writes that take effect together or not at all.
 class CloudBatch {
 public:
-    void Set(CloudDocument document, CloudMap fields) { writes.push_back({CloudWrite::Kind::Set, std::move(document), std::move(fields)}); }
-    void Merge(CloudDocument document, CloudMap fields) { writes.push_back({CloudWrite::Kind::Merge, std::move(document), std::move(fields)}); }
-    void Update(CloudDocument document, CloudMap fields) { writes.push_back({CloudWrite::Kind::Update, std::move(document), std::move(fields)}); }
+    void Set(CloudDocument document, CloudMap fields) {
+        writes.push_back({CloudWrite::Kind::Set, std::move(document), std::move(fields)});
+    }
+    void Merge(CloudDocument document, CloudMap fields) {
+        writes.push_back({CloudWrite::Kind::Merge, std::move(document), std::move(fields)});
+    }
+    void Update(CloudDocument document, CloudMap fields) {
+        writes.push_back({CloudWrite::Kind::Update, std::move(document), std::move(fields)});
+    }
     void Delete(CloudDocument document) { writes.push_back({CloudWrite::Kind::Delete, std::move(document)}); }
 
     Task<> Commit() const;

@@ -17,10 +17,18 @@ const T& HeldOrEmpty(const CloudValue& value) {
 bool CloudValue::Transform::operator==(const Transform&) const = default;
 bool CloudValue::operator==(const CloudValue&) const = default;
 
-CloudValue CloudValue::Delete() { return CloudValue(Transform{Transform::Kind::Delete}); }
-CloudValue CloudValue::ServerTimestamp() { return CloudValue(Transform{Transform::Kind::ServerTimestamp}); }
-CloudValue CloudValue::Increment(int64_t amount) { return CloudValue(Transform{Transform::Kind::Increment, {amount}}); }
-CloudValue CloudValue::ArrayUnion(CloudArray items) { return CloudValue(Transform{Transform::Kind::ArrayUnion, std::move(items)}); }
+CloudValue CloudValue::Delete() {
+    return CloudValue(Transform{Transform::Kind::Delete});
+}
+CloudValue CloudValue::ServerTimestamp() {
+    return CloudValue(Transform{Transform::Kind::ServerTimestamp});
+}
+CloudValue CloudValue::Increment(int64_t amount) {
+    return CloudValue(Transform{Transform::Kind::Increment, {amount}});
+}
+CloudValue CloudValue::ArrayUnion(CloudArray items) {
+    return CloudValue(Transform{Transform::Kind::ArrayUnion, std::move(items)});
+}
 
 int64_t CloudValue::ToLong(int64_t fallback) const {
     constexpr double Limit = 9e18;
@@ -29,7 +37,9 @@ int64_t CloudValue::ToLong(int64_t fallback) const {
     return ParseLong(HeldOrEmpty<std::string>(*this)).value_or(fallback);
 }
 
-int CloudValue::ToInt(int fallback) const { return static_cast<int>(std::clamp<int64_t>(ToLong(fallback), INT32_MIN, INT32_MAX)); }
+int CloudValue::ToInt(int fallback) const {
+    return static_cast<int>(std::clamp<int64_t>(ToLong(fallback), INT32_MIN, INT32_MAX));
+}
 
 double CloudValue::ToDouble(double fallback) const {
     if (const auto* number = As<double>()) return *number;
@@ -50,8 +60,12 @@ std::string CloudValue::ToString(std::string fallback) const {
     return fallback;
 }
 
-const CloudArray& CloudValue::Items() const { return HeldOrEmpty<CloudArray>(*this); }
-const CloudMap& CloudValue::Fields() const { return HeldOrEmpty<CloudMap>(*this); }
+const CloudArray& CloudValue::Items() const {
+    return HeldOrEmpty<CloudArray>(*this);
+}
+const CloudMap& CloudValue::Fields() const {
+    return HeldOrEmpty<CloudMap>(*this);
+}
 
 const CloudValue& FieldOf(const CloudMap& fields, const std::string& name) {
     static const CloudValue null;

@@ -49,7 +49,9 @@ public:
 
     /// Null unless it holds a `T`.
     template <class T>
-    const T* As() const { return std::get_if<T>(&held); }
+    const T* As() const {
+        return std::get_if<T>(&held);
+    }
     bool IsNull() const { return As<std::monostate>(); }
 
     // Lenient readings for documents that anybody may have written: a value of another kind gives the fallback.

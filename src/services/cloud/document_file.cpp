@@ -1,58 +1,48 @@
 #include "services/cloud/document_file.hpp"
 
-#include <thread>
-
 #include "base/strings.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/cloud/document_rules.hpp"
-#include "services/cloud/statement.hpp"
 
 namespace dm::cloud {
 namespace {
 
 using Test = CloudQuery::Filter::Test;
 
-constexpr int BusyMilliseconds = 20'000;
-constexpr char Columns[] = "SELECT id, body, version FROM documents ";
-constexpr char Schema[] = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS documents(collection BLOB, id BLOB, body BLOB, version INTEGER, UNIQUE(collection, id));
-    CREATE INDEX IF NOT EXISTS changes ON documents(collection, version);
-    CREATE TABLE IF NOT EXISTS head(id INTEGER PRIMARY KEY, version INTEGER);)";
+const std::string Columns = "SELECT id, body, version FROM documents ";
 
 /// An index needs its expressions spelled out; as hexadecimal digits, no name can be anything but data.
 std::string Literal(std::string_view bytes) {
-    std::string literal = "x'";
+    std::string literal = "CAST(x'";
     for (const unsigned char byte : bytes) literal += fmt::format("{:02x}", byte);
-    return literal + "'";
+    return literal + "' AS TEXT)";
 }
 
-std::string KeyOf(const std::string& field) { return "sort_key(body, " + Literal(field) + ")"; }
-
-std::string_view BytesOf(sqlite3_value* value) {
-    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-    return {bytes, static_cast<size_t>(sqlite3_value_bytes(value))};
+std::string KeyOf(const std::string& field) {
+    return "sort_key(body, " + Literal(field) + ")";
 }
 
 /// sort_key(body, field). It may make unlike values equal: `Matches` has the last word.
-void SortKey(sqlite3_context* context, int, sqlite3_value** arguments) {
-    try {
-        if (BytesOf(arguments[0]).empty()) return;
-        const CloudMap fields = Decode(BytesOf(arguments[0]));
-        const CloudValue& value = FieldOf(fields, std::string(BytesOf(arguments[1])));
-        if (const auto* text = value.As<std::string>()) sqlite3_result_blob64(context, text->data(), text->size(), SQLITE_TRANSIENT);
-        else if (const auto* time = value.As<DateTime>()) sqlite3_result_int64(context, time->ticks);
-        else if (const auto* number = value.As<double>()) sqlite3_result_double(context, *number);
-        else sqlite3_result_int64(context, value.ToLong(value.ToBool()));
-    } catch (const std::exception& error) {
-        sqlite3_result_error(context, error.what(), -1);
-    }
+Sqlite::Value SortKey(const Sqlite::Row& arguments) {
+    const std::string& body = std::get<std::string>(arguments[0]);
+    if (body.empty()) return {};
+    const CloudMap fields = Decode(body);
+    const CloudValue& value = FieldOf(fields, std::get<std::string>(arguments[1]));
+    if (const auto* text = value.As<std::string>()) return *text;
+    if (const auto* time = value.As<DateTime>()) return time->ticks;
+    if (const auto* number = value.As<double>()) return *number;
+    return value.ToLong(value.ToBool());
 }
 
-CloudSnapshot SnapshotOf(const CloudPath& collection, const Statement& row) {
-    const std::string_view body = row.Bytes(1);
-    return {CloudCollection(collection).Document(std::string(row.Bytes(0))), !body.empty(), body.empty() ? CloudMap() : Decode(body), row.Integer(2)};
+CloudSnapshot SnapshotOf(const CloudPath& collection, const Sqlite::Row& row) {
+    const std::string& body = std::get<std::string>(row[1]);
+    return {CloudCollection(collection).Document(std::get<std::string>(row[0])), !body.empty(),
+        body.empty() ? CloudMap() : Decode(body), std::get<int64_t>(row[2])};
+}
+
+const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    return file;
 }
 
 /// Holds `snapshot` against what the watch knows of that document.
@@ -69,27 +59,20 @@ void Note(Watch& watch, CloudSnapshot snapshot, std::vector<CloudChange>& change
 
 }  // namespace
 
-DocumentFile::DocumentFile(const std::filesystem::path& path) : db_(nullptr, sqlite3_close) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    sqlite3* db = nullptr;
-    int result = sqlite3_open(path.c_str(), &db);
-    db_.reset(db);
-    if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(db, BusyMilliseconds);
-        sqlite3_create_function(db, "sort_key", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, SortKey, nullptr, nullptr);
-        // The switch to WAL does not wait its turn when several programs create the file at once.
-        for (int tries = 0; (result = sqlite3_exec(db, Schema, nullptr, nullptr, nullptr)) == SQLITE_BUSY && tries < 100; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    if (result != SQLITE_OK) throw std::runtime_error("The cloud database " + path.string() + " cannot be opened: " + sqlite3_errmsg(db));
+DocumentFile::DocumentFile(const std::filesystem::path& path) : db_(WithFolder(path)) {
+    db_.Define("sort_key", 2, SortKey);
+    db_.Transact([this] {
+        db_.Run("CREATE TABLE IF NOT EXISTS documents(collection, id, body, version, UNIQUE(collection, id))");
+        db_.Run("CREATE INDEX IF NOT EXISTS changes ON documents(collection, version)");
+        db_.Run("CREATE TABLE IF NOT EXISTS head(id INTEGER PRIMARY KEY, version)");
+    });
 }
 
 CloudSnapshot DocumentFile::Read(const CloudDocument& document) {
-    JoinPath(document.Path());
+    RequireValid(document.Path());
     const CloudPath collection = document.Parent().collection;
-    Statement row(db_.get(), Columns + std::string("WHERE collection = ? AND id = ?"), JoinPath(collection), document.Id());
-    return row.Step() ? SnapshotOf(collection, row) : CloudSnapshot{document};
+    const auto rows = db_.Run(Columns + "WHERE collection = ? AND id = ?", {JoinPath(collection), document.Id()});
+    return rows.empty() ? CloudSnapshot{document} : SnapshotOf(collection, rows.front());
 }
 
 std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
@@ -101,11 +84,15 @@ std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
         keep(Read(CloudCollection(query.collection).Document(*query.onlyId)));
         return found;
     }
-    Statement rows(db_.get(), Plan(query));
+    if (query.limit && *query.limit <= 0) return found;
+    Sqlite::Row operands;
     for (const CloudQuery::Filter& filter : query.filters) {
-        if (filter.test != Test::ArrayContains) rows.Bind(Encode({{"", filter.value}}));
+        if (filter.test != Test::ArrayContains) operands.push_back(Encode({{"", filter.value}}));
     }
-    while ((!query.limit || std::ssize(found) < *query.limit) && rows.Step()) keep(SnapshotOf(query.collection, rows));
+    db_.Scan(Plan(query), operands, [&](const Sqlite::Row& row) {
+        keep(SnapshotOf(query.collection, row));
+        return std::ssize(found) != query.limit;
+    });
     return found;
 }
 
@@ -114,7 +101,7 @@ std::string DocumentFile::Plan(const CloudQuery& query) {
     std::string tests, equalKeys, order;
     for (const CloudQuery::Filter& filter : query.filters) {
         if (filter.test == Test::ArrayContains) continue;
-        tests += " AND " + KeyOf(filter.field) + (filter.test == Test::Equal ? " = " : " > ") + "sort_key(?, x'')";
+        tests += " AND " + KeyOf(filter.field) + (filter.test == Test::Equal ? " = " : " > ") + "sort_key(?, '')";
         if (filter.test == Test::Equal) equalKeys += KeyOf(filter.field) + ", ";
     }
     for (const CloudQuery::Order& by : query.orders) order += KeyOf(by.field) + (by.descending ? " DESC, " : ", ");
@@ -123,7 +110,7 @@ std::string DocumentFile::Plan(const CloudQuery& query) {
     if (!equalKeys.empty() || !order.empty()) {
         const std::string definition = " ON documents(" + equalKeys + order + "id) " + scope;
         const std::string index = "query_" + Md5(definition);
-        if (!indexes_.contains(index)) Statement(db_.get(), "CREATE INDEX IF NOT EXISTS " + index + definition).Step();
+        if (!indexes_.contains(index)) db_.Run("CREATE INDEX IF NOT EXISTS " + index + definition);
         indexes_.insert(index);
         source += "INDEXED BY " + index + " ";
     }
@@ -131,16 +118,11 @@ std::string DocumentFile::Plan(const CloudQuery& query) {
 }
 
 void DocumentFile::Commit(const std::vector<CloudWrite>& writes, DateTime now) {
-    Statement(db_.get(), "BEGIN IMMEDIATE").Step();
-    try {
+    db_.Transact([&] {
         const int64_t version = Version() + 1;
         for (const CloudWrite& write : writes) Write(write, now, version);
-        Statement(db_.get(), "REPLACE INTO head VALUES(0, ?)", version).Step();
-        Statement(db_.get(), "COMMIT").Step();
-    } catch (...) {
-        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+        db_.Run("REPLACE INTO head VALUES(0, ?)", {version});
+    });
 }
 
 void DocumentFile::Write(const CloudWrite& write, DateTime now, int64_t version) {
@@ -151,23 +133,28 @@ void DocumentFile::Write(const CloudWrite& write, DateTime now, int64_t version)
         return;
     }
     if (!before.exists && write.kind == Kind::Delete) return;
-    if (!before.exists && write.kind == Kind::Update) throw std::runtime_error("There is no document to update: " + JoinPath(write.document.Path()));
+    if (!before.exists && write.kind == Kind::Update)
+        throw std::runtime_error("There is no document to update: " + JoinPath(write.document.Path()));
 
     const std::string body = write.kind == Kind::Delete ? "" : Encode(Apply(write, std::move(before.fields), now));
-    if (body.size() > CloudDatabase::MaxDocumentBytes) throw std::length_error("The document is larger than 1 MiB: " + JoinPath(write.document.Path()));
-    Statement(db_.get(), "REPLACE INTO documents VALUES(?, ?, ?, ?)", JoinPath(write.document.Parent().collection), write.document.Id(), body, version).Step();
+    if (body.size() > CloudDatabase::MaxDocumentBytes)
+        throw std::length_error("The document is larger than 1 MiB: " + JoinPath(write.document.Path()));
+    db_.Run("REPLACE INTO documents VALUES(?, ?, ?, ?)",
+        {JoinPath(write.document.Parent().collection), write.document.Id(), body, version});
 }
 
 int64_t DocumentFile::Version() {
-    Statement row(db_.get(), "SELECT version FROM head");
-    return row.Step() ? row.Integer(0) : 0;
+    const auto rows = db_.Run("SELECT version FROM head");
+    return rows.empty() ? 0 : std::get<int64_t>(rows[0][0]);
 }
 
 std::vector<CloudSnapshot> DocumentFile::ChangedSince(const CloudQuery& query, int64_t version) {
-    Statement rows(db_.get(), Columns + std::string("INDEXED BY changes WHERE collection = ? AND version > ? ORDER BY version"), JoinPath(query.collection), version);
     std::vector<CloudSnapshot> changed;
-    while (rows.Step()) {
-        if (!query.onlyId || *query.onlyId == rows.Bytes(0)) changed.push_back(SnapshotOf(query.collection, rows));
+    for (const Sqlite::Row& row :
+        db_.Run(Columns + "INDEXED BY changes WHERE collection = ? AND version > ? ORDER BY version",
+            {JoinPath(query.collection), version})) {
+        if (!query.onlyId || *query.onlyId == std::get<std::string>(row[0]))
+            changed.push_back(SnapshotOf(query.collection, row));
     }
     return changed;
 }
@@ -182,7 +169,8 @@ std::vector<CloudChange> DocumentFile::Advance(Watch& watch) {
     if (watch.seen && watch.query.limit && !news.empty()) {
         news = Find(watch.query);
         for (const auto& [id, known] : watch.known) {
-            if (std::ranges::find(news, id, &CloudSnapshot::Id) == news.end()) news.insert(news.begin(), {known.document});
+            if (std::ranges::find(news, id, &CloudSnapshot::Id) == news.end())
+                news.insert(news.begin(), {known.document});
         }
     }
     watch.seen = version;

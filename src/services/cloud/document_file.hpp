@@ -2,12 +2,10 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "services/cloud/cloud_references.hpp"
-
-struct sqlite3;
+#include "services/store/sqlite.hpp"
 
 namespace dm::cloud {
 
@@ -39,7 +37,7 @@ private:
     std::string Plan(const CloudQuery& query);
     std::vector<CloudSnapshot> ChangedSince(const CloudQuery& query, int64_t version);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+    Sqlite db_;
     std::set<std::string> indexes_;
 };
 

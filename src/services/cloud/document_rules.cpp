@@ -14,7 +14,9 @@ using Test = CloudQuery::Filter::Test;
 using Tree = nlohmann::json;
 using TickBytes = std::array<uint8_t, sizeof(int64_t)>;
 
-bool IsNumber(const CloudValue& value) { return value.As<int64_t>() || value.As<double>(); }
+bool IsNumber(const CloudValue& value) {
+    return value.As<int64_t>() || value.As<double>();
+}
 
 std::partial_ordering Compare(const CloudValue& a, const CloudValue& b) {
     if (a.As<int64_t>() && b.As<int64_t>()) return a.ToLong() <=> b.ToLong();
@@ -31,7 +33,8 @@ bool Holds(const CloudArray& items, const CloudValue& wanted) {
 CloudValue Sum(const CloudValue& before, int64_t amount) {
     if (before.As<double>()) return before.ToDouble() + static_cast<double>(amount);
     int64_t sum = 0;
-    if (__builtin_add_overflow(before.As<int64_t>() ? before.ToLong() : 0, amount, &sum)) return amount > 0 ? INT64_MAX : INT64_MIN;
+    if (__builtin_add_overflow(before.As<int64_t>() ? before.ToLong() : 0, amount, &sum))
+        return amount > 0 ? INT64_MAX : INT64_MIN;
     return sum;
 }
 
@@ -51,9 +54,12 @@ void Transformed(const Transform& transform, CloudMap& fields, const std::string
 
 CloudMap Overlay(CloudMap fields, const CloudMap& changes, bool deep, DateTime now) {
     for (const auto& [name, value] : changes) {
-        if (const auto* transform = value.As<Transform>()) Transformed(*transform, fields, name, now);
-        else if (value.As<CloudMap>()) fields[name] = Overlay(deep ? fields[name].Fields() : CloudMap(), value.Fields(), deep, now);
-        else fields[name] = value;
+        if (const auto* transform = value.As<Transform>())
+            Transformed(*transform, fields, name, now);
+        else if (value.As<CloudMap>())
+            fields[name] = Overlay(deep ? fields[name].Fields() : CloudMap(), value.Fields(), deep, now);
+        else
+            fields[name] = value;
     }
     return fields;
 }
@@ -81,7 +87,9 @@ struct ToTree {
         for (const auto& [name, value] : fields) tree[name] = std::visit(*this, value.held);
         return tree;
     }
-    Tree operator()(const Transform&) const { throw std::invalid_argument("An array cannot hold a delete, an increment, a union or a server timestamp"); }
+    Tree operator()(const Transform&) const {
+        throw std::invalid_argument("An array cannot hold a delete, an increment, a union or a server timestamp");
+    }
 };
 
 CloudValue FromTree(const Tree& tree) {
@@ -101,17 +109,22 @@ CloudValue FromTree(const Tree& tree) {
     }
     if (!tree.is_object()) return {};
     CloudMap fields;
-    for (const auto& [name, value] : tree.get_ref<const Tree::object_t&>()) fields.emplace_hint(fields.end(), name, FromTree(value));
+    for (const auto& [name, value] : tree.get_ref<const Tree::object_t&>())
+        fields.emplace_hint(fields.end(), name, FromTree(value));
     return fields;
 }
 
 }  // namespace
 
-std::string JoinPath(const CloudPath& path) {
+void RequireValid(const CloudPath& path) {
     for (const std::string& id : path) {
         if (id.empty()) throw std::invalid_argument("A cloud id is empty, in \"" + Join(path, "/") + "\"");
         if (Contains(id, "/")) throw std::invalid_argument("The cloud id \"" + id + "\" holds a \"/\"");
     }
+}
+
+std::string JoinPath(const CloudPath& path) {
+    RequireValid(path);
     return Join(path, "/");
 }
 
@@ -123,7 +136,9 @@ CloudMap Apply(const CloudWrite& write, CloudMap before, DateTime now) {
 bool Matches(const CloudQuery& query, const CloudSnapshot& snapshot) {
     return snapshot.exists && (!query.onlyId || *query.onlyId == snapshot.Id()) &&
            std::ranges::all_of(query.orders, [&](const auto& order) { return snapshot.Has(order.field); }) &&
-           std::ranges::all_of(query.filters, [&](const auto& filter) { return snapshot.Has(filter.field) && Passes(filter, snapshot[filter.field]); });
+           std::ranges::all_of(query.filters, [&](const auto& filter) {
+               return snapshot.Has(filter.field) && Passes(filter, snapshot[filter.field]);
+           });
 }
 
 std::string Encode(const CloudMap& fields) {
@@ -132,6 +147,8 @@ std::string Encode(const CloudMap& fields) {
     return bytes;
 }
 
-CloudMap Decode(std::string_view bytes) { return std::get<CloudMap>(FromTree(Tree::from_msgpack(bytes)).held); }
+CloudMap Decode(std::string_view bytes) {
+    return std::get<CloudMap>(FromTree(Tree::from_msgpack(bytes)).held);
+}
 
 }  // namespace dm::cloud

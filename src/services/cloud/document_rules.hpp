@@ -8,7 +8,9 @@
 /// What writes and queries mean, wherever the documents are kept.
 namespace dm::cloud {
 
-/// The ids joined by "/". Throws for an id that is empty or holds one.
+/// Throws for an id that is empty or holds a "/".
+void RequireValid(const CloudPath& path);
+/// The ids of a valid path, joined by "/".
 std::string JoinPath(const CloudPath& path);
 
 /// The fields after a set, a merge or an update at the time `now`.

@@ -74,28 +74,33 @@ struct LocalCloudDatabase::Subscription {
     bool IsOver() const { return listener.IsStopped() || !owner.IsAlive(); }
 };
 
-LocalCloudDatabase::LocalCloudDatabase(std::filesystem::path file) : worker_(std::make_unique<Worker>(std::move(file))) {}
+LocalCloudDatabase::LocalCloudDatabase(std::filesystem::path file)
+    : worker_(std::make_unique<Worker>(std::move(file))) {}
 
 LocalCloudDatabase::~LocalCloudDatabase() = default;
 
 template <class Result, class Job>
 Task<Result> LocalCloudDatabase::Run(std::string_view fault, Job job) {
-    const char* refusal = !Device::Get().IsOnline() ? "The cloud database cannot be reached: the device is offline"
+    const char* refusal = !Device::Get().IsOnline()   ? "The cloud database cannot be reached: the device is offline"
                           : Faults::Get().Take(fault) ? "The cloud database failed"
                                                       : nullptr;
     const Promise<Result> promise;
     const auto result = std::make_shared<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>>();
-    worker_->Submit({
-        [refusal, result, job = std::move(job)](DocumentFile& file) {
-            if (refusal) throw std::runtime_error(refusal);
-            if constexpr (std::is_void_v<Result>) job(file);
-            else *result = job(file);
-        },
-        [promise, result](std::exception_ptr error) { error ? promise.Fail(error) : promise.Resolve(std::move(*result)); }});
+    worker_->Submit({[refusal, result, job = std::move(job)](DocumentFile& file) {
+                         if (refusal) throw std::runtime_error(refusal);
+                         if constexpr (std::is_void_v<Result>)
+                             job(file);
+                         else
+                             *result = job(file);
+                     },
+        [promise, result](
+            std::exception_ptr error) { error ? promise.Fail(error) : promise.Resolve(std::move(*result)); }});
     return promise.GetTask();
 }
 
-Task<> LocalCloudDatabase::Connect() { return Run<void>({}, [](DocumentFile&) {}); }
+Task<> LocalCloudDatabase::Connect() {
+    return Run<void>({}, [](DocumentFile&) {});
+}
 
 Task<CloudSnapshot> LocalCloudDatabase::Read(CloudDocument document) {
     return Run<CloudSnapshot>("cloud.read", [document](DocumentFile& file) { return file.Read(document); });
@@ -106,11 +111,13 @@ Task<std::vector<CloudSnapshot>> LocalCloudDatabase::Find(CloudQuery query) {
 }
 
 Task<> LocalCloudDatabase::Commit(std::vector<CloudWrite> writes) {
-    return Run<void>("cloud.write", [writes = std::move(writes), now = Clock::Get().TrueUtcNow()](DocumentFile& file) { file.Commit(writes, now); });
+    return Run<void>("cloud.write", [writes = std::move(writes), now = Clock::Get().TrueUtcNow()](
+                                        DocumentFile& file) { file.Commit(writes, now); });
 }
 
 CloudListener LocalCloudDatabase::Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) {
-    subscriptions_.push_back(std::make_shared<Subscription>(std::make_shared<cloud::Watch>(std::move(query)), owner.Id(), std::move(handler)));
+    subscriptions_.push_back(std::make_shared<Subscription>(
+        std::make_shared<cloud::Watch>(std::move(query)), owner.Id(), std::move(handler)));
     return subscriptions_.back()->listener;
 }
 
@@ -124,17 +131,18 @@ void LocalCloudDatabase::Update() {
 
 void LocalCloudDatabase::Poll(std::shared_ptr<Subscription> subscription) {
     using Changes = std::vector<CloudChange>;
-    Run<Changes>({}, [watch = subscription->watch](DocumentFile& file) { return file.Advance(*watch); })
-        .Then(*this, [subscription](const Task<Changes>& poll) {
-            subscription->polling = false;
-            if (subscription->IsOver()) return;
-            const bool wasFailing = std::exchange(subscription->failing, poll.IsFaulted());
-            if (poll.IsFaulted()) {
-                if (!wasFailing) LogError("A cloud listener failed: {}", poll.ErrorText());
-            } else if (!std::exchange(subscription->heard, true) || !poll.Result().empty()) {
-                subscription->handler(poll.Result());
-            }
-        });
+    Run<Changes>({}, [watch = subscription->watch](DocumentFile& file) {
+        return file.Advance(*watch);
+    }).Then(*this, [subscription](const Task<Changes>& poll) {
+        subscription->polling = false;
+        if (subscription->IsOver()) return;
+        const bool wasFailing = std::exchange(subscription->failing, poll.IsFaulted());
+        if (poll.IsFaulted()) {
+            if (!wasFailing) LogError("A cloud listener failed: {}", poll.ErrorText());
+        } else if (!std::exchange(subscription->heard, true) || !poll.Result().empty()) {
+            subscription->handler(poll.Result());
+        }
+    });
 }
 
 }  // namespace dm

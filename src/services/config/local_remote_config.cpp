@@ -13,7 +13,8 @@ constexpr char ActiveKey[] = "device.remoteConfig";
 
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig() : active_(FromJson<Values>(KeyValueStore::Get().GetString(ActiveKey, "{}")).value_or(Values())) {}
+LocalRemoteConfig::LocalRemoteConfig()
+    : active_(FromJson<Values>(KeyValueStore::Get().ValueOr<std::string>(ActiveKey, "{}")).value_or(Values())) {}
 
 Task<DateTime> LocalRemoteConfig::Fetch() {
     co_await Reach("config", "The remote configuration");
@@ -27,7 +28,7 @@ Task<> LocalRemoteConfig::Activate() {
     co_await Later();
     if (!fetched_) co_return;
     active_ = *std::exchange(fetched_, std::nullopt);
-    KeyValueStore::Get().SetString(ActiveKey, ToJson(active_));
+    KeyValueStore::Get().Set(ActiveKey, ToJson(active_));
 }
 
 ConfigValue LocalRemoteConfig::Value(const std::string& key) const {

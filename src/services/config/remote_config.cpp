@@ -6,7 +6,8 @@
 namespace dm {
 
 bool ConfigValue::Boolean() const {
-    static const std::set<std::string> yes = {"1", "true", "t", "yes", "y", "on"}, no = {"0", "false", "f", "no", "n", "off", ""};
+    static const std::set<std::string> yes = {"1", "true", "t", "yes", "y", "on"},
+                                       no = {"0", "false", "f", "no", "n", "off", ""};
     const std::string word = ToLower(Trim(text));
     if (!yes.contains(word) && !no.contains(word)) throw std::invalid_argument("\"" + text + "\" is not a boolean");
     return yes.contains(word);

@@ -18,12 +18,16 @@ std::vector<int> NumbersOf(const std::string& version) {
 
 }  // namespace
 
-Task<> RequestReview() { return Reach("review", "The review service"); }
+Task<> RequestReview() {
+    return Reach("review", "The review service");
+}
 
 Task<> LaunchReview() {
     co_await RequestReview();
-    co_await sheets::Ask({.picture = "noto/star", .title = "Rate Dunmarrow",
-        .message = "Thank you! On a phone, the store would take your review here.", .accept = "Close"});
+    co_await sheets::Ask({.picture = "noto/star",
+        .title = "Rate Dunmarrow",
+        .message = "Thank you! On a phone, the store would take your review here.",
+        .accept = "Close"});
 }
 
 Task<UpdateInfo> CheckForUpdate() {
@@ -33,8 +37,10 @@ Task<UpdateInfo> CheckForUpdate() {
 }
 
 Task<> StartImmediateUpdate(UpdateInfo update) {
-    co_await sheets::Ask({.picture = "noto/package", .title = "Version " + update.version,
-        .message = "On a phone, the store would install the new version now.", .accept = "Close"});
+    co_await sheets::Ask({.picture = "noto/package",
+        .title = "Version " + update.version,
+        .message = "On a phone, the store would install the new version now.",
+        .accept = "Close"});
 }
 
 }  // namespace dm::AppStore

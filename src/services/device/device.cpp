@@ -40,13 +40,17 @@ std::string Device::SystemDescription() const {
     return IsIos() ? "iOS 17" : "Editor";
 }
 
-const std::string& Device::AppVersion() const { return Setting("AppVersion"); }
+const std::string& Device::AppVersion() const {
+    return Setting("AppVersion");
+}
 
 int64_t Device::AvailableMemory() const {
     return availableMemoryOverride ? *availableMemoryOverride : MemoryFigure("MemAvailable:", 2 * Gigabyte);
 }
 
-int64_t Device::TotalMemory() const { return MemoryFigure("MemTotal:", 4 * Gigabyte); }
+int64_t Device::TotalMemory() const {
+    return MemoryFigure("MemTotal:", 4 * Gigabyte);
+}
 
 int64_t Device::FreeDiskMegabytes() const {
     if (freeDiskMegabytesOverride) return *freeDiskMegabytesOverride;

@@ -12,8 +12,10 @@ namespace dm::SystemUi {
 void OpenUrl(const std::string& url) {
     const bool valid = IsWebAddress(url);
     if (valid && !Clock::Get().IsVirtual() && OpenInBrowser(url)) return;
-    sheets::Ask({.picture = "noto/globe-with-meridians", .title = "Browser",
-        .message = valid ? url : "This copy of the game has no address for that page.", .accept = "Close"});
+    sheets::Ask({.picture = "noto/globe-with-meridians",
+        .title = "Browser",
+        .message = valid ? url : "This copy of the game has no address for that page.",
+        .accept = "Close"});
 }
 
 void OpenSettings(SettingsPage page) {
@@ -21,8 +23,11 @@ void OpenSettings(SettingsPage page) {
         Notifications::Get().RequestPermission();
         return;
     }
-    sheets::Ask({.picture = "noto/alarm-clock", .title = "Date and time",
-        .message = "This device's date is " + Clock::Get().LocalNow().ToString() + ". Change it in your system's settings.", .accept = "Close"});
+    sheets::Ask({.picture = "noto/alarm-clock",
+        .title = "Date and time",
+        .message =
+            "This device's date is " + Clock::Get().LocalNow().ToString() + ". Change it in your system's settings.",
+        .accept = "Close"});
 }
 
 Task<std::string> Share(Shared content) {
@@ -30,15 +35,22 @@ Task<std::string> Share(Shared content) {
     std::erase(lines, "");
     const std::string message = Join(lines, "\n");
     const sheets::Answer answer = co_await sheets::Ask({.picture = "noto/outbox-tray",
-        .title = content.subject.empty() ? "Share" : content.subject, .message = message, .accept = "Copy", .decline = "Cancel"});
+        .title = content.subject.empty() ? "Share" : content.subject,
+        .message = message,
+        .accept = "Copy",
+        .decline = "Cancel"});
     if (!answer.accepted) co_return "";
     Clipboard::Set(message);
     co_return "Clipboard";
 }
 
 Task<KeyboardResult> OpenKeyboard(std::string text, int characterLimit) {
-    const sheets::Answer answer = co_await sheets::Ask({.title = "Keyboard", .accept = "Done", .decline = "Cancel",
-        .entry = sheets::Entry{.text = text, .placeholder = "Type here", .characterLimit = characterLimit, .optional = true}, .suspendsGame = false});
+    const sheets::Answer answer = co_await sheets::Ask({.title = "Keyboard",
+        .accept = "Done",
+        .decline = "Cancel",
+        .entry =
+            sheets::Entry{.text = text, .placeholder = "Type here", .characterLimit = characterLimit, .optional = true},
+        .suspendsGame = false});
     co_return KeyboardResult{answer.accepted, answer.text};
 }
 

@@ -54,12 +54,18 @@ View EntryLine(const Entry& entry) {
         text.SetAlignment(Place::Left);
         text.SetWrapping(false);
     };
-    View line = Cover("Entry", {.radius = 28, .fill = Mist, .border = Accent, .borderWidth = 4}).Anchor(Place::Center).Size(0, 124);
+    View line = Cover("Entry", {.radius = 28, .fill = Mist, .border = Accent, .borderWidth = 4})
+                    .Anchor(Place::Center)
+                    .Size(0, 124);
     TextField& field = line.Add<TextField>();
     field.characterLimit = entry.characterLimit;
-    line.GetNode().Add(Label(entry.placeholder, LetterSize, FadedInk).Set<Text>(leftAligned).Stretch(Margins).Into(field.placeholder));
-    line.GetNode().Add(Label("", LetterSize).Set<Text>(leftAligned).Stretch(Margins).Into(field.label)
-        .Children(Plate("Caret", {.fill = Accent}).Size(4, 56).Into(field.caret)));
+    line.GetNode().Add(
+        Label(entry.placeholder, LetterSize, FadedInk).Set<Text>(leftAligned).Stretch(Margins).Into(field.placeholder));
+    line.GetNode().Add(Label("", LetterSize)
+            .Set<Text>(leftAligned)
+            .Stretch(Margins)
+            .Into(field.label)
+            .Children(Plate("Caret", {.fill = Accent}).Size(4, 56).Into(field.caret)));
     field.SetText(entry.text);
     return line;
 }
@@ -71,13 +77,19 @@ View Card(const Question& question, Sheet& sheet) {
     if (!question.message.empty()) rows.push_back(Label(question.message, 42, FadedInk));
     if (question.entry) rows.push_back(EntryLine(*question.entry).Into(sheet.field));
 
-    if (!question.decline.empty()) choices.push_back(Choice(question.decline, false, Call(sheet, &Sheet::Finish, false)).Flex());
+    if (!question.decline.empty())
+        choices.push_back(Choice(question.decline, false, Call(sheet, &Sheet::Finish, false)).Flex());
     choices.push_back(Choice(question.accept, true, Call(sheet, &Sheet::Finish, true)).Flex().Into(sheet.acceptButton));
 
-    return Plate("Card", {.radius = 56, .fill = Paper}).Width(1000).Pin(Place::Bottom, {0, 40})
+    return Plate("Card", {.radius = 56, .fill = Paper})
+        .Width(1000)
+        .Pin(Place::Bottom, {0, 40})
         .With<LayoutGroup>(LayoutGroup::Settings{.gap = 32, .padding = {56, 56, 56, 32}})
         .Children(rows,
-            View("Choices").Height(140).With<LayoutGroup>(LayoutGroup::Settings{.direction = LayoutGroup::Direction::Row, .gap = 32}).Children(choices),
+            View("Choices")
+                .Height(140)
+                .With<LayoutGroup>(LayoutGroup::Settings{.direction = LayoutGroup::Direction::Row, .gap = 32})
+                .Children(choices),
             TestServiceMark());
 }
 

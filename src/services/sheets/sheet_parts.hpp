@@ -9,8 +9,8 @@
 /// What the stand-ins draw with. It is plainer than the game's kit on purpose: these screens are the device's.
 namespace dm::sheets {
 
-constexpr Color Paper = Color::Hex(0xffffff), Mist = Color::Hex(0xe9eef6), Ink = Color::Hex(0x1d2433), FadedInk = Color::Hex(0x555f73),
-    Accent = Color::Hex(0x1f5fd1);
+constexpr Color Paper = Color::Hex(0xffffff), Mist = Color::Hex(0xe9eef6), Ink = Color::Hex(0x1d2433),
+                FadedInk = Color::Hex(0x555f73), Accent = Color::Hex(0x1f5fd1);
 
 /// The persistent canvas above the whole game.
 Node& Layer();

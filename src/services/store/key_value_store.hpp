@@ -26,6 +26,12 @@ public:
 
     /// Null when absent.
     const Value* Find(std::string_view key) const;
+    /// The fallback when the key is absent or holds another type.
+    template <class T>
+    T ValueOr(std::string_view key, T fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
     const Values& All() const { return values_; }
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);

@@ -20,15 +20,30 @@ void Bind(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
         sqlite3_bind_null(statement, index);
 }
 
-Sqlite::Value Column(sqlite3_stmt* statement, int index) {
-    switch (sqlite3_column_type(statement, index)) {
-        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, index));
-        case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+Sqlite::Value Unwrap(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_value_int64(value));
+        case SQLITE_FLOAT: return sqlite3_value_double(value);
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-            return std::string(text, sqlite3_column_bytes(statement, index));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return std::string(text, sqlite3_value_bytes(value));
         }
         default: return {};
+    }
+}
+
+void CallDefined(sqlite3_context* context, int count, sqlite3_value** values) {
+    Sqlite::Row arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Unwrap(values[i]));
+    try {
+        const auto function = reinterpret_cast<Sqlite::Value (*)(const Sqlite::Row&)>(sqlite3_user_data(context));
+        const Sqlite::Value result = function(arguments);
+        if (const auto* integer = std::get_if<int64_t>(&result)) sqlite3_result_int64(context, *integer);
+        if (const auto* real = std::get_if<double>(&result)) sqlite3_result_double(context, *real);
+        if (const auto* text = std::get_if<std::string>(&result))
+            sqlite3_result_text64(context, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
     }
 }
 
@@ -69,19 +84,35 @@ void Sqlite::RollBack() {
     sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Sqlite::Define(const std::string& name, int argumentCount, Value (*function)(const Row&)) {
+    constexpr int Pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    if (sqlite3_create_function(connection_, name.c_str(), argumentCount, Pure, reinterpret_cast<void*>(function),
+            CallDefined, nullptr, nullptr) != SQLITE_OK)
+        Fail();
+}
+
 std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, const Row& parameters) {
+    std::vector<Row> rows;
+    Scan(sql, parameters, [&](Row row) {
+        rows.push_back(std::move(row));
+        return true;
+    });
+    return rows;
+}
+
+void Sqlite::Scan(const std::string& sql, const Row& parameters, const std::function<bool(Row)>& visit) {
     sqlite3_stmt*& prepared = statements_[sql];
     if (!prepared && sqlite3_prepare_v2(connection_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail();
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(prepared, sqlite3_reset);
     for (int i = 0; i < std::ssize(parameters); ++i) Bind(prepared, i + 1, parameters[i]);
 
-    std::vector<Row> rows;
     for (int result; (result = sqlite3_step(prepared)) != SQLITE_DONE;) {
         if (result != SQLITE_ROW) Fail();
-        Row& row = rows.emplace_back();
-        for (int i = 0; i < sqlite3_column_count(prepared); ++i) row.push_back(Column(prepared, i));
+        Row row;
+        for (int i = 0; i < sqlite3_column_count(prepared); ++i)
+            row.push_back(Unwrap(sqlite3_column_value(prepared, i)));
+        if (!visit(std::move(row))) return;
     }
-    return rows;
 }
 
 }  // namespace dm

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,11 @@ public:
 
     /// Runs one statement, which is prepared once. Values only ever reach it as bound `parameters`.
     std::vector<Row> Run(const std::string& sql, const Row& parameters = {});
+    /// The same, handing the rows to `visit` for as long as it returns true.
+    void Scan(const std::string& sql, const Row& parameters, const std::function<bool(Row)>& visit);
+
+    /// Gives SQL a pure function, which an index may use.
+    void Define(const std::string& name, int argumentCount, Value (*function)(const Row&));
 
     /// Takes the write lock, and commits unless `work` throws.
     template <class Work>

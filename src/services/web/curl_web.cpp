@@ -36,8 +36,12 @@ public:
     void ReportProgress() {
         curl_off_t total = 0;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        if (!request_.onProgress || total <= 0 || std::exchange(reported_, response_.body.size()) == response_.body.size()) return;
-        MainThread::Post([report = request_.onProgress, share = std::min(1.f, static_cast<float>(reported_) / total)] { report(share); });
+        if (!request_.onProgress || total <= 0 ||
+            std::exchange(reported_, response_.body.size()) == response_.body.size())
+            return;
+        MainThread::Post([report = request_.onProgress, share = std::min(1.f, static_cast<float>(reported_) / total)] {
+            report(share);
+        });
     }
 
     void Finish(CURLcode result) {
@@ -47,11 +51,15 @@ public:
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
             response_.headers[ToLower(header->name)] = header->value;
         }
-        if (result == CURLE_WRITE_ERROR) response_.error = "The response is too large";
-        else if (result != CURLE_OK) response_.error = curl_easy_strerror(result);
-        else if (status >= 400) response_.error = fmt::format("HTTP {}", status);
+        if (result == CURLE_WRITE_ERROR)
+            response_.error = "The response is too large";
+        else if (result != CURLE_OK)
+            response_.error = curl_easy_strerror(result);
+        else if (status >= 400)
+            response_.error = fmt::format("HTTP {}", status);
         if (!response_.Succeeded()) response_.body.clear();
-        MainThread::Post([done = done, response = std::move(response_)]() mutable { done.Resolve(std::move(response)); });
+        MainThread::Post(
+            [done = done, response = std::move(response_)]() mutable { done.Resolve(std::move(response)); });
     }
 
     CURL* const easy = curl_easy_init();
@@ -82,7 +90,8 @@ Task<WebResponse> CurlWeb::Send(WebRequest request) {
     const Task<> reached = Reach("web", "The server");
     co_await reached.Settled();
     if (reached.IsFaulted()) co_return WebResponse{.error = reached.ErrorText()};
-    if (!IsWebAddress(request.url)) co_return WebResponse{.error = "Not an http or https address: \"" + request.url + "\""};
+    if (!IsWebAddress(request.url))
+        co_return WebResponse{.error = "Not an http or https address: \"" + request.url + "\""};
     co_return co_await transfers_.emplace_back(std::make_unique<Transfer>(multi_, std::move(request)))->done.GetTask();
 }
 

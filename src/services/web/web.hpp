@@ -11,7 +11,9 @@
 namespace dm {
 
 /// Whether the text begins as an http or https address does.
-inline bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+inline bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 struct WebRequest {
     enum class Method { Get, Head };

@@ -27,6 +27,7 @@ public:
     /// Moves a virtual clock.
     void Advance(TimeSpan span);
     void ShiftDeviceDate(TimeSpan span) { deviceError_ = deviceError_ + span; }
+    bool IsDeviceDateShifted() const { return deviceError_ != TimeSpan(); }
 
 private:
     std::optional<DateTime> virtualUtc_;

@@ -1,1 +1,0 @@
-// Holds the floor open until its first source lands; delete it then.

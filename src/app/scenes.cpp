@@ -1,0 +1,59 @@
+// The one place that knows every feature: each is put into its scene by one line.
+
+#include "app/scenes.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/view.hpp"
+#include "game/core/install.hpp"
+#include "game/core/persistent.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/start/install.hpp"
+#include "game/ui/install.hpp"
+
+namespace dm {
+namespace {
+
+/// What lasts for the whole run. It is all there before the first level, which a new player reaches directly.
+void InstallLasting(Node& lasting) {
+    InstallCore(lasting);
+    InstallSceneController(lasting);
+    InstallSharedUi(lasting);
+}
+
+void InstallFirstScene(Node& scene) {
+    static Ref<Node> lasting;
+    if (!lasting) {
+        lasting = scene.Add(View("Lasting").With<Qor_DDOL>());
+        InstallLasting(*lasting);
+    }
+    InstallInitialScene(scene);
+}
+
+void InstallHome(Node& scene) {
+    scene.Add(View("Camera").With<Camera>());
+}
+
+void InstallGameplay(Node& scene) {
+    scene.Add(View("Camera").With<Camera>());
+}
+
+void Register(int buildIndex, const char* name, void (*install)(Node&)) {
+    Scenes::Get().Register(buildIndex, name, [=] {
+        View scene(name);
+        install(scene.GetNode());
+        return scene;
+    });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Register(SceneIndex::Initial, "InitialScene", InstallFirstScene);
+    Register(SceneIndex::Second, "SecondScene", InstallLoadingScreen);
+    Register(SceneIndex::Level, "LevelScene", InstallHome);
+    Register(SceneIndex::Gameplay, "Gameplay", InstallGameplay);
+    Scenes::Get().Load("InitialScene");
+}
+
+}  // namespace dm

@@ -1,0 +1,104 @@
+#include "engine/animation/animator.hpp"
+#include "engine/assets/data.hpp"
+#include "game/core/persistent.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/start/install.hpp"
+#include "game/start/loading_tips.hpp"
+#include "game/start/start_scenes.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+
+constexpr Sorting LogoSorting{SortingLayer::Overlay, 100}, LoadingScreenSorting{SortingLayer::Overlay, 110};
+
+View Tablecloth() {
+    return kit::Shield(kit::color::Cream)
+        .Children(View("Cloth").Stretch().With<Image>(
+            "kit/gingham", Image::Fit::Tile, kit::ShadesOf(Tone::Red).base.WithAlpha(0.3f)));
+}
+
+View Logo() {
+    return View("Logo").Children(kit::Rays(1300, Color::White()).At(0, 140), kit::Icon("start/plate", 720).At(0, 200),
+        kit::Plate(kit::look::Button(Tone::Teal))
+            .Size(880, 220)
+            .At(0, -170)
+            .Children(kit::Label("", kit::type::Prize(148)).At(0, 8).Set<Text>([](Text& text) {
+                text.SetText("Dunmarrow");
+            })),
+        kit::Plate(kit::look::DarkPill())
+            .Size(560, 84)
+            .At(0, -316)
+            .Children(kit::Label("Find the differences", kit::type::Light()).Stretch(kit::Gap::Tiny)));
+}
+
+/// A card that shows one way to play.
+Template Hint(std::string name, Sprite picture, std::string advice) {
+    return [=] {
+        Ref<Node> icon;
+        View view = kit::Column({.gap = kit::Gap::Large, .padding = Insets::All(90)},
+            kit::Icon(picture, 300).Into(icon), kit::Label(advice, kit::type::Heading(64)))
+                        .Named(name)
+                        .Width(880)
+                        .With<Image>(kit::look::Frame());
+        view.Add<Animator>().clips.push_back(
+            {.name = name, .tracks = {{icon, Property::Rotation, {{0, -8}, {0.4f, 8}, {0.8f, -8}}}}, .loops = true});
+        return view;
+    };
+}
+
+}  // namespace
+
+void InstallSceneController(Node& parent) {
+    View layer = kit::Layer("SceneController", LogoSorting);
+    auto& controller = layer.Add<Qor_SceneController>();
+    controller.minloadingTimeForGameplay = 0.6f;
+    controller.minloadingTimeForOther = 0.25f;
+    controller.hintTemplates = {
+        {"loadingHints/singlebombhint",
+            Hint("singlebombhint", "noto/magnifying-glass-tilted-left", "Tap a difference on either picture")},
+        {"loadingHints/spiralhint", Hint("spiralhint", "noto/pinching-hand", "Pinch or scroll to zoom in")},
+        {"loadingHints/doublebomb", Hint("doublebomb", "noto/light-bulb", "Stuck? A hint points the way")},
+        {"loadingHints/doubleRocket", Hint("doubleRocket", "noto/snowflake", "Freeze the clock to take your time")},
+        {"loadingHints/bombPlusRocketHint",
+            Hint("bombPlusRocketHint", "noto/magic-wand", "The magic wand reveals differences")},
+    };
+    parent.Add(layer.Children(Tablecloth().Hidden().Into(controller.CommonLoadingLogo_BG),
+        Logo().Hidden().Into(controller.CommonLoadingLogo),
+        Tablecloth().Hidden().Into(controller.DynamicLoadingLogo_BG),
+        View("Hints")
+            .Hidden()
+            .Into(controller.DynamicLoadingLogo)
+            .Children(View("Holder").Into(controller.HolderForAnim))));
+}
+
+void InstallInitialScene(Node& scene) {
+    scene.Add(kit::Layer("Splash", LoadingScreenSorting)
+            .With<Qor_InitialSceneController>()
+            .Children(Tablecloth(), Logo().At(0, 200)));
+}
+
+void InstallLoadingScreen(Node& scene) {
+    View layer = kit::Layer("LoadingScreen", LoadingScreenSorting).With<Qor_DDOL>().With<CanvasGroup>();
+    auto& tips = layer.Add<Qor_LoadingTipFillComponent>();
+    tips.loadingTipsDataBefore20 = LoadData<Qor_LoadingTipsData>("start/early_tips");
+    tips.loadingTipsDataAfter20 = LoadData<Qor_LoadingTipsData>("start/later_tips");
+    auto& controller = layer.Add<Qor_StartSceneController>();
+    controller.loadingTipFill = tips;
+    controller.loadingTime = 0.3f;
+
+    scene.Add(layer.Into(controller.loadingScreen)
+            .Children(Tablecloth(), Logo().At(0, 200),
+                kit::Plate(kit::look::Bubble())
+                    .Size(880, 190)
+                    .At(0, -410)
+                    .Children(kit::Label("").Stretch(kit::Gap::Medium).Into(tips.loadingMessageText)),
+                kit::ProgressBar(Tone::Green, 76).Width(760).At(0, -610).Set<kit::Progress>([&](kit::Progress& bar) {
+                    tips.loadingfiller = bar.fill;
+                    tips.loadingPercentageText = bar.label;
+                })));
+}
+
+}  // namespace dm

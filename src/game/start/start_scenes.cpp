@@ -1,0 +1,86 @@
+#include "game/start/start_scenes.hpp"
+
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/game_session.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/core/waits.hpp"
+#include "game/start/loading_tips.hpp"
+
+namespace dm {
+namespace {
+
+/// From the next scene's arrival to the hand-over, in real seconds.
+constexpr float FirstLevelHandOverDelay = 7, HomeHandOverDelay = 1;
+
+Routine WaitForTimeIfOnline() {
+    if (!Qor_InternetConnection::IsInternetOff()) co_await Qor_GameUtilities::WaitForTrustedTime();
+}
+
+}  // namespace
+
+Routine Qor_InitialSceneController::WaitAndStart() {
+    co_await NextFrame();
+    Scenes::Get().LoadAsync(Qor_DBKeys::SECOND_SCENE);
+}
+
+void Qor_StartSceneController::LoadNext() {
+    StartRoutine(GameStarterRoutine());
+}
+
+Routine Qor_StartSceneController::GameStarterRoutine() {
+    loadingTipFill->SetLoadingPercentageText(0);
+    loadingTipFill->SetRandomTip(false);
+    if (!SPrefs::HasKey(Qor_DBKeys::Level)) Qor_MyDB::SETDATA(Qor_DBKeys::Level, 0);
+
+    co_await (Qor_MyDB::ReachedLevel() > 0 ? StartHome() : StartFirstLevel());
+    OnLoadingOver();
+}
+
+Routine Qor_StartSceneController::StartFirstLevel() {
+    Qor_MyDB::LatestSelectedLevel = 1;
+    Qor_SceneController::instance->startedLevelWithUnlimitedLife = SPrefs::HasKey(Qor_DBKeys::UnlimitedPlayTimeTimer);
+    Qor_GameSession::Select(1, PlayareaMode::NormalMode);
+    Qor_SceneController::instance->LoadingScene = MyScenes::Gameplay;
+    Qor_GameDelegates::RaiseOnLevelStart();
+
+    co_await WaitForTimeIfOnline();
+    const auto load = Scenes::Get().LoadAsync(Qor_DBKeys::GAMEPLAY);
+    load->allowSceneActivation = false;
+    co_await FillBar();
+    load->allowSceneActivation = true;
+    const Wait handOver = RealSeconds(FirstLevelHandOverDelay);
+
+    // The level's clock runs from here, so the player must be able to see it and play long before the hand-over.
+    co_await Until([&] { return load->isDone; });
+    loadingScreen->blocksRaycasts = false;
+    tween::Fade(loadingScreen, 0, 0.25f).Unscaled();
+    co_await Wait(handOver);
+}
+
+Routine Qor_StartSceneController::StartHome() {
+    co_await WaitForTimeIfOnline();
+    Qor_SceneController::Load(MyScenes::LevelScene);
+    co_await FillBar();
+    co_await RealSeconds(HomeHandOverDelay);
+}
+
+Routine Qor_StartSceneController::FillBar() {
+    for (float left = loadingTime; (left -= Time::Delta()) > 0;) {
+        loadingTipFill->SetLoadingPercentageText(1 - left / loadingTime);
+        co_await NextFrame();
+    }
+    loadingTipFill->SetLoadingPercentageText(1);
+    co_await NextFrame();
+}
+
+void Qor_StartSceneController::OnLoadingOver() {
+    GetNode().DestroyNow();
+}
+
+}  // namespace dm

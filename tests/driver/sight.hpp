@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/json.hpp"
+
+namespace dm::driver {
+
+/// `[x, y, width, height]` in window pixels.
+Json ToWindowRect(const Rect& world);
+
+/// The scene, the texts and the buttons that are on screen.
+Json Look();
+
+/// A line for each thing on screen that a player would find broken.
+std::vector<std::string> Audit();
+
+}  // namespace dm::driver

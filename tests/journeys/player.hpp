@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace dm {
+
+class DriverProcess;
+
+/// Somebody with a device of their own, who plays through the driver. All players of a test share one cloud.
+/// What is waited for in vain throws, saying what was on screen. An error that the game logs fails the test, unless
+/// it is expected.
+class Player {
+public:
+    using Json = nlohmann::json;
+    static constexpr double Hour = 3600, Day = 24 * Hour;
+
+    /// The store is open and no frame has run. `options` go to the driver.
+    explicit Player(std::vector<std::string> options = {});
+    ~Player();
+
+    Json Do(const std::string& verb, Json fields = Json::object());
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
+    // The device
+
+    /// Becomes a returning player who has won `level` levels, and waits for the home scene.
+    void StartAtHome(int level = 11);
+    /// Quits, lets that many seconds pass, and starts again; no frame has run yet.
+    void Restart(double away = 0);
+    /// The same, with no chance to save.
+    void KillAndRestart();
+    /// Kills the game some real microseconds into a request.
+    void KillDuring(const std::string& verb, Json fields, int microseconds);
+    void Run(double seconds);
+    void Skip(double seconds);
+    void Fail(const std::string& service, int times = 1) { Do("fail", {{"service", service}, {"times", times}}); }
+    void ExpectError(const std::string& part);
+
+    Json Get(const std::string& key) { return Do("get", {{"key", key}})["value"]; }
+    void Set(const std::string& key, Json value) { Do("set", {{"key", key}, {"value", value}}); }
+    int Coins() { return Get("CoinsStorage"); }
+
+    // The screen. A button goes by its label, its node's name, or the end of its path.
+
+    std::string Scene() { return Do("look")["scene"]; }
+    /// Whether any text holds `part`.
+    bool Sees(const std::string& part);
+    bool CanTap(const std::string& button) { return !FindButton(button).is_null(); }
+    void WaitUntil(const std::string& what, const std::function<bool()>& done, double patience = 30);
+    void WaitFor(const std::string& part) {
+        WaitUntil(part, [&] { return Sees(part); });
+    }
+    /// Until the loading screens have gone.
+    void WaitForScene(const std::string& scene);
+    void Shot(const std::string& file) { Do("shot", {{"file", file}}); }
+
+    /// Waits until the button can be reached and has stopped sliding.
+    void Tap(const std::string& button);
+    /// On the centre of `[x, y, width, height]`.
+    void TapRect(const Json& rect);
+    void Back() { Do("back"); }
+    void Open(const std::string& screen) { Do("open", {{"screen", screen}}); }
+
+private:
+    void Launch();
+    Json FindButton(const std::string& button);
+    std::string Describe();
+
+    std::vector<std::string> options_, errors_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<DriverProcess> process_;
+    /// Of the device, as a Unix time.
+    double now_ = 0;
+};
+
+}  // namespace dm

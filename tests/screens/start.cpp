@@ -1,0 +1,24 @@
+#include "driver/screens.hpp"
+#include "game/core/persistent.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/start/install.hpp"
+#include "game/start/loading_tips.hpp"
+#include "game/start/start_scenes.hpp"
+
+namespace dm::driver {
+namespace {
+
+const Screen loading("loading", Scene::Home, [] {
+    Node& scene = World::Get().Add(View("Loading"));
+    InstallLoadingScreen(scene);
+    Find<Qor_StartSceneController>().DestroyComponent();
+    Find<Qor_StartSceneController>().SetEnabled(false);
+    Find<Qor_LoadingTipFillComponent>().SetRandomTip(false);
+    Find<Qor_LoadingTipFillComponent>().SetLoadingPercentageText(0.7f);
+    scene.GetInChildren<Qor_DDOL>()->SetEnabled(false);
+});
+
+const Screen loadingLogo("loading_logo", Scene::Home, [] { Qor_SceneController::instance->ShowLoadingForAreaLoad(); });
+
+}  // namespace
+}  // namespace dm::driver

@@ -32,6 +32,7 @@ void InstallFirstScene(Node& scene) {
 
 void InstallHome(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
+    InstallHomeFrame(scene);
 }
 
 void InstallGameplay(Node& scene) {

@@ -42,7 +42,12 @@ inline Condition isTutorialRunning;
 inline Event<> backWithNothingOpen;
 /// The back key, with no popup open, on the Home tab.
 inline Event<> exitWanted;
-inline Event<> shopWanted, settingsWanted, ownProfileWanted;
+/// With the screen's id for the analytics record.
+inline Event<int> tabOpened;
+
+// The buttons of the top bar and the menu.
+inline Event<> shopWanted, livesWanted, settingsWanted, ownProfileWanted;
+inline Event<> dailyRewardWanted, playTimeRewardWanted, inboxWanted, signInWanted;
 
 }  // namespace ui_hooks
 }  // namespace dm

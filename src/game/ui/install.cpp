@@ -1,13 +1,23 @@
 #include "game/ui/install.hpp"
 
+#include "game/ui/controls/keyboard.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/popups/back_key.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
 
 namespace dm {
 
 void InstallSharedUi(Node& parent) {
     parent.Add(ToastLayout());
-    parent.Add(View("BackKey").With<Qor_BackButtonEventEmitter>());
+    parent.Add(InfoMessageLayout());
+    parent.Add(View("BackKey").With<Qor_BackButtonEventEmitter>().With<Qor_TouchKeyBoardManager>());
+}
+
+void InstallHomeFrame(Node& parent) {
+    parent.Add(HomeFrameLayout().With<Qor_PopupManager>().With<Qor_LevelSceneStartAnimationPlayerSystem>().Children(
+        SideBarLayout(), MenuLayout(), TeamInfoLayout(), InternetConnectionLayout(), MoreItemsLayout(),
+        ConfirmationLayout(), LoadingScreenLayout()));
 }
 
 }  // namespace dm

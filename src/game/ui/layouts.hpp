@@ -6,5 +6,14 @@
 namespace dm {
 
 View ToastLayout();
+View InfoMessageLayout();
+View ConfirmationLayout();
+View MoreItemsLayout();
+View InternetConnectionLayout();
+View TeamInfoLayout();
+View LoadingScreenLayout();
+View HomeFrameLayout();
+View MenuLayout();
+View SideBarLayout();
 
 }  // namespace dm

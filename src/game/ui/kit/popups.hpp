@@ -15,6 +15,8 @@ namespace dm::kit {
 
 /// Popups of one sorting are stacked in the order of the tree.
 constexpr Sorting PopupSorting{SortingLayer::UI, 100};
+/// For what interrupts another popup.
+constexpr Sorting AlertSorting{SortingLayer::UI, 300};
 
 struct OverlayStyle {
     /// Without it the back key does nothing while the popup is open.

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "engine/scene/world.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/ui/hooks.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
+namespace {
+
+bool RefusedOffline() {
+    if (!Qor_InternetConnection::IsInternetOff()) return false;
+    Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    return true;
+}
+
+}  // namespace
 
 void Qor_PopupManager::Awake() {
     THIS = this;
@@ -89,6 +100,16 @@ void Qor_PopupManager::PopupsInitilized() {
 void Qor_PopupManager::UpdatePopups() {
     if (!ui_hooks::isLoadedUsersAndTeams() || ui_hooks::isFetching()) return;
     for (const auto& [id, view] : PopupList) view->UpdatePopup();
+}
+
+void Qor_PopupManager::TopTeamsPopupOn() {
+    RefusedOffline();
+}
+
+void Qor_PopupManager::OpenWhenLoaded(SelectPopup selectPopup) {
+    if (RefusedOffline()) return;
+    if (ui_hooks::isLoadedUsersAndTeams()) return WhichPopupOn(selectPopup, true);
+    Qor_ToastMessageController::ShowToastMessage("Please wait for sometime...");
 }
 
 void Qor_PopupManager::SavePopupsData() {

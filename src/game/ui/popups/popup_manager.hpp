@@ -69,6 +69,14 @@ public:
     void UpdatePopups();
     void SavePopupsData();
 
+    // Buttons of the team screens.
+
+    void MailBoxPanelOn() { OpenWhenLoaded(SelectPopup::InboxPopup); }
+    void EditProfileOn() { OpenWhenLoaded(SelectPopup::Qor_EditProfilePopup); }
+    void TopTeamsPopupOn();
+    void TempLogin() { WhichPopupOn(SelectPopup::LoginPopup, true); }
+    void i_BtnClick() { WhichPopupOn(SelectPopup::Qor_InfoPopup, false); }
+
     void Awake() override;
     void Start() override { PopupsInitilized(); }
 
@@ -77,6 +85,7 @@ private:
     Routine WaitForPopup(Ref<Qor_PopupView> popup, Action fill);
     /// How long the last of them takes to go.
     float CloseOpenPopups();
+    void OpenWhenLoaded(SelectPopup selectPopup);
 };
 
 }  // namespace dm

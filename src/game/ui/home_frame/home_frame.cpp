@@ -1,0 +1,47 @@
+#include "game/ui/home_frame/home_frame.hpp"
+
+#include <algorithm>
+
+#include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+
+HomeFrame& HomeFrame::In(const Node& scene) {
+    return *scene.GetInChildren<HomeFrame>();
+}
+
+Node& HomeFrame::AddSideButton(Side side, View&& button, bool adjustable) {
+    Node& added = (side == Side::Left ? sideColumns->leftLayout : sideColumns->rightLayout)->Add(std::move(button));
+    if (adjustable) sideColumns->adjustableButtons.emplace_back(added);
+    return added;
+}
+
+void HomeFrame::AddStartStep(BaseLevelSceneStartAnimation& step) {
+    GetNode().Get<Qor_LevelSceneStartAnimationPlayerSystem>()->levelSceneStartAnimations.emplace_back(step);
+}
+
+void Qor_HomeUIButtonsSetter::OnEnable() {
+    InvokeRepeating(0, 0.5f, [this] { CheckForButtonsAdjustment(); });
+}
+
+int Qor_HomeUIButtonsSetter::GetActiveChildCount(const Node& layout) {
+    return std::ranges::count_if(layout.Children(), &Node::IsActiveInHierarchy);
+}
+
+void Qor_HomeUIButtonsSetter::CheckForButtonsAdjustment() {
+    const int surplusLeft = GetActiveChildCount(*leftLayout) - GetActiveChildCount(*rightLayout);
+    const auto [fuller, other] =
+        surplusLeft > 0 ? std::pair(leftLayout, rightLayout) : std::pair(rightLayout, leftLayout);
+    int moves = std::abs(surplusLeft) / 2;
+    for (const Ref<Node>& button : adjustableButtons) {
+        if (moves == 0) return;
+        if (!button || fuller != button->Parent() || !button->IsActiveInHierarchy()) continue;
+        --moves;
+        button->SetParent(other.Get(), false);
+        if (const auto slide = button->Get<Qor_SlideAnimation>())
+            slide->slideDirection = other == rightLayout ? SlideDirection::right : SlideDirection::left;
+    }
+}
+
+}  // namespace dm

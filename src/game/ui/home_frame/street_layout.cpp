@@ -1,0 +1,52 @@
+#include "game/ui/home_frame/street_layout.hpp"
+
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+/// Where the restaurant stands, from the middle of the screen.
+constexpr float Pavement = -270;
+
+View Standing(Sprite picture, float size, Vec2 foot) {
+    return kit::Icon(std::move(picture), size).Pivot(Place::Bottom).At(foot);
+}
+
+View Shelf(float y, std::initializer_list<const char*> dishes) {
+    return kit::Row({.gap = 10}, Each(dishes, [](const char* dish) { return kit::Icon(dish, 88); })).At(-118, y);
+}
+
+View Restaurant() {
+    return kit::Plate("home/restaurant")
+        .Named("Restaurant")
+        .Size(720, 830)
+        .Pivot(Place::Bottom)
+        .At(0, Pavement - 10)
+        .Children(
+            View("Sign").At(0, 190).Children(kit::Label("Dunmarrow", kit::type::Title(kit::Tone::Teal).Sized(70))),
+            Shelf(-102, {"noto/croissant", "noto/shortcake", "noto/doughnut"}),
+            Shelf(-222, {"noto/pie", "noto/bread", "noto/pretzel"}));
+}
+
+View Cloud(float size, Vec2 at, float period) {
+    return kit::Bobbing(kit::Icon("noto/cloud", size).At(at), {40, 0}, period);
+}
+
+}  // namespace
+
+View StreetLayout() {
+    View ground = kit::Plate("home/ground");
+    ground.GetNode().SetAnchors(Place::BottomLeft, Place::Right);
+    ground.GetNode().SetOffsets({}, {0, Pavement});
+    return kit::Plate("home/sky")
+        .Named("Street")
+        .Stretch()
+        .Children(Cloud(230, {-210, 650}, 14), Cloud(170, {210, 700}, 11),
+            kit::Plate("home/hills").Size(1440, 420).Pivot(Place::Bottom).At(0, Pavement - 2), ground,
+            Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
+            Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
+            Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 140, {-70, Pavement - 80}),
+            Standing("noto/bicycle", 250, {210, Pavement - 120}));
+}
+
+}  // namespace dm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/view.hpp"
+#include "game/ui/popups/popup_view.hpp"
+
+namespace dm {
+
+class CanvasGroup;
+class Qor_PopOnOffHelper;
+
+/// A routed popup that only has something to say.
+class NoticePopup : public Qor_PopupView {
+public:
+    void Show() override;
+    void Hide() override;
+};
+
+/// Explains teams.
+class Qor_InfoPopup : public NoticePopup {};
+class Qor_InternetConnetionPopup : public NoticePopup {};
+
+/// Says that the device is short of memory, and removes itself after closing.
+class Qor_LowRamPanel : public Component {
+public:
+    static View Layout();
+
+    Ref<Qor_PopOnOffHelper> detetor;
+
+    void OpenPanel();
+    void ClosePanel();
+    void DestoryPanel();
+};
+
+/// Covers the home scene for ten seconds from each activation.
+class Qor_LoadingScreen : public Component {
+public:
+    static inline Ref<Qor_LoadingScreen> THIS;
+
+    void Hide(bool forceClose);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool ishidding = false;
+};
+
+}  // namespace dm

@@ -1,0 +1,55 @@
+#include "driver/screens.hpp"
+#include "game/ui/home_frame/side_bar.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
+#include "game/ui/home_frame/top_bar.hpp"
+#include "game/ui/panels/bubbles.hpp"
+#include "game/ui/panels/confirmation.hpp"
+#include "game/ui/panels/notices.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm::driver {
+namespace {
+
+Action Tab(HomeTab tab) {
+    return [tab] { Find<Qor_TabsHandler>().OpenTab(static_cast<int>(tab)); };
+}
+Action Route(SelectPopup popup) {
+    return [popup] { Find<Qor_PopupManager>().WhichPopupOn(popup, true); };
+}
+
+const Screen home("home", Scene::Home);
+const Screen area("tab_area", Scene::Home, Tab(HomeTab::Area));
+const Screen leaderboard("tab_leaderboard", Scene::Home, Tab(HomeTab::Leaderboard));
+const Screen community("tab_community", Scene::Home, Tab(HomeTab::Community));
+const Screen events("tab_events", Scene::Home, Tab(HomeTab::Events));
+const Screen menu("menu", Scene::Home, [] { Find<Qor_MenuPanel>().MenuButtonOpen(); });
+const Screen sideBar("side_bar", Scene::Home, [] { Find<SideBarTabHandler>().MoveIn(); });
+const Screen teamInfo("team_info", Scene::Home, Route(SelectPopup::Qor_InfoPopup));
+const Screen offline("internet_connection", Scene::Home, Route(SelectPopup::Qor_InternetConnetionPopup));
+const Screen overlay("loading_overlay", Scene::Home, [] { Qor_LoadingScreen::THIS->SetActive(true); });
+
+const Screen toast("toast", Scene::Home, [] {
+    Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    Run(0.8f);
+    tween::Kill(Find<Qor_ToastMessage>());
+});
+
+const Screen confirmation("confirmation", Scene::Home, [] {
+    Find<Qor_ConfimationPopupController>().ShowConfimationPopUp(
+        "Clear Chat", "Are you sure you want to clear this chat?", {});
+});
+
+const Screen infoMessage("info_message", Scene::Home,
+    [] { Find<Qor_InfoMessageController>().ShowMessageAt("Click on claim button to collect this reward!", {4, 0}); });
+
+const Screen moreItems("more_items", Scene::Home, [] {
+    Find<Qor_MoreItemPopupController>().ShowPopUpHereWithItem(
+        {-3, 0}, {{RewardTypes::Coin, 250}, {RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 1}});
+});
+
+const Screen lowMemory(
+    "low_memory", Scene::Home, [] { World::Get().Add(Qor_LowRamPanel::Layout()).Get<Qor_LowRamPanel>()->OpenPanel(); });
+
+}  // namespace
+}  // namespace dm::driver

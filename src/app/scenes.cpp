@@ -8,8 +8,10 @@
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/home/free_coins/install.hpp"
 #include "game/start/install.hpp"
 #include "game/ui/install.hpp"
+#include "game/ui/rewards/install.hpp"
 
 namespace dm {
 namespace {
@@ -19,6 +21,7 @@ void InstallLasting(Node& lasting) {
     InstallCore(lasting);
     InstallSceneController(lasting);
     InstallSharedUi(lasting);
+    InstallBackpack(lasting);
 }
 
 void InstallFirstScene(Node& scene) {
@@ -33,10 +36,13 @@ void InstallFirstScene(Node& scene) {
 void InstallHome(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallHomeFrame(scene);
+    InstallRewardUi(scene);
+    InstallFreeCoins(scene);
 }
 
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
+    InstallRewardUi(scene);
 }
 
 void Register(int buildIndex, const char* name, void (*install)(Node&)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 
@@ -9,6 +10,10 @@ namespace dm {
 
 HomeFrame& HomeFrame::In(const Node& scene) {
     return *scene.GetInChildren<HomeFrame>();
+}
+
+Node& HomeFrame::AddFeature(std::string name) {
+    return GetNode().GetInChildren<Qor_UICanvasController>()->PanelHolder->Add(View(std::move(name)).Stretch());
 }
 
 Node& HomeFrame::AddSideButton(Side side, View&& button, bool adjustable) {

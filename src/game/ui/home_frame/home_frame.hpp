@@ -27,6 +27,8 @@ public:
     Node& Page(HomeTab tab) const { return *pages[static_cast<int>(tab)]; }
     /// For a tab's badge.
     Node& TabIcon(HomeTab tab) const { return *tabIcons[static_cast<int>(tab)]; }
+    /// A node for a feature's components and popups, which fills the screen.
+    Node& AddFeature(std::string name);
     /// An `adjustable` one changes sides to keep the columns even.
     Node& AddSideButton(Side side, View&& button, bool adjustable = true);
     /// Steps play in the order they were added.

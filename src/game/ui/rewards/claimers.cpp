@@ -1,0 +1,70 @@
+#include "game/ui/rewards/claimers.hpp"
+
+#include "engine/tween/tween.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+
+std::vector<Vec2> Qor_RewardsPositionGetter::GetRewardsPositions(Vec2 target, int count) const {
+    const int last = std::clamp(count, 1, anchors) - 1;
+    std::vector<Vec2> positions;
+    for (int i = 0; i < count; ++i) {
+        const int anchor = last == 0 ? 0 : last - std::abs(i % (2 * last) - last);
+        positions.push_back(target + Vec2((anchor - last / 2.0) * pitch, 0));
+    }
+    return positions;
+}
+
+void Qor_InstantRewardClaimer::OnPlayClaimAnimation(const Rewards& rewards, Vec2 target) {
+    const std::vector<Vec2> positions =
+        rewardsPositionGetter.GetRewardsPositions(target, static_cast<int>(rewards.size()));
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        Node& claim = GetUnUsedSeasonPassRewardClaimObject();
+        const Ref<CanvasGroup> group = claim.Get<CanvasGroup>();
+        claim.Get<kit::RewardSlot>()->Show(rewards[i]);
+        claim.SetPosition(positions[i]);
+        claim.SetScale(0.4f);
+        claim.SetActive(true);
+        group->alpha = 0;
+        Sequence(claim)
+            .Append(tween::MoveLocalY(claim, 220, 1.1f).Relative())
+            .Join(tween::Scale(claim, 1, 0.35f).Eased(Ease::OutBack, 3))
+            .Join(tween::Fade(group, 1, 0.2f))
+            .Insert(0.85f, tween::Fade(group, 0, 0.25f))
+            .Delayed(static_cast<float>(i) * delayBetweenTwoObjects)
+            .OnComplete(Call(claim, &Node::SetActive, false));
+    }
+}
+
+Node& Qor_InstantRewardClaimer::GetUnUsedSeasonPassRewardClaimObject() {
+    for (const auto& pooled : GetNode().Children()) {
+        if (!pooled->IsActiveSelf()) return *pooled;
+    }
+    return GetNode().Add(kit::RewardIcon({}, 150).With<CanvasGroup>());
+}
+
+void Qor_RewardCollectionClaimer::OnShowRewardsCollectionSummary(const Rewards& rewards, Action continuation) {
+    actionToCallOnAnimationOver = std::move(continuation);
+    rows->DestroyChildren();
+    std::vector<Ref<Node>> animationList{topParent};
+    for (const RewardDataType& reward : rewards) animationList.emplace_back(rows->Add(kit::RewardIcon(reward, 200)));
+    animationList.push_back(bottomParent);
+
+    panelParentRect->SetActive(true);
+    continueButton->SetInteractable(false);
+    bgImage->SetAlpha(0);
+    tween::Kill(*this);
+    const Tween showing = Sequence(*this).Append(tween::Fade(bgImage, 0.85f, 0.3f));
+    for (float at = showing.Duration(); const Ref<Node>& node : animationList) {
+        node->SetScale(0);
+        showing.Insert(at += 0.08f, tween::Scale(node, 1, 0.3f).Eased(Ease::OutBack));
+    }
+    showing.OnComplete(Call(continueButton, &Button::SetInteractable, true));
+}
+
+void Qor_RewardCollectionClaimer::OnTapToContinueButtonClick() {
+    panelParentRect->SetActive(false);
+    CallIfSet(std::exchange(actionToCallOnAnimationOver, {}));
+}
+
+}  // namespace dm

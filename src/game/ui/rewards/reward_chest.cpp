@@ -1,0 +1,159 @@
+#include "game/ui/rewards/reward_chest.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/audio_names.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/kit/displays.hpp"
+#include "game/ui/rewards/backpack.hpp"
+
+namespace dm {
+namespace {
+
+constexpr int AdMultiplier = 3;
+constexpr int RewardsInARow = 4;
+constexpr Vec2 RewardPitch{240, 290};
+constexpr float FirstRowHeight = 470;
+
+void Credit(const Rewards& rewards, int times) {
+    for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount * times);
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+}
+
+/// From the chest: centred rows, one above the other.
+Vec2 LandingSpot(int index, int count) {
+    const int perRow = count > RewardsInARow ? (count + 1) / 2 : count;
+    const int row = index / perRow, inRow = std::min(perRow, count - row * perRow);
+    return Vec2(index % perRow - (inRow - 1) / 2.0, row) * RewardPitch +
+           Vec2(0, FirstRowHeight - (count > RewardsInARow ? 70 : 0));
+}
+
+}  // namespace
+
+void Qor_RewardChestClaimUI::PlayRewardChestAnimation(RewardChestType rewardChestType, Rewards giveRewards,
+    std::string headerText, Action actionToCallOnAnimationOver, bool isVisibleWatchAd) {
+    if (giveRewards.empty()) return CallIfSet(actionToCallOnAnimationOver);
+    Credit(giveRewards, 1);
+    chests_.push_back({rewardChestType, std::move(giveRewards), std::move(headerText),
+        std::move(actionToCallOnAnimationOver), isVisibleWatchAd});
+    if (chests_.size() == 1) Open();
+}
+
+int Qor_RewardChestClaimUI::ShownCount() const {
+    return std::min(static_cast<int>(chests_.front().giveRewards.size()), MostRewardsShown);
+}
+
+void Qor_RewardChestClaimUI::Open() {
+    const Chest& chest = chests_.front();
+    ++chestNumber_;
+    isBlockerOn = !Qor_UICanvasController::CanInteractWithUi();
+    if (isBlockerOn) Qor_UICanvasController::BlockInput(false);
+
+    watchAdButton->SetActive(chest.isVisibleWatchAd);
+    tapToClaimButton->SetActive(true);
+    header->SetTerm(chest.headerText);
+    closedChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type);
+    openChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type, true);
+    for (const auto& view : seasonPassInfoPopUpRewards) {
+        view->SetActive(false);
+        view->GetNode().SetPosition(chestParentTransform->Position());
+    }
+    ShowRewards();
+
+    SetActive(true);
+    santaFortuneChestAnimator->Play("ChestDrop");
+    PlaySound(Qor_AudioName::ChestApperClip);
+    bgImage->SetAlpha(0);
+    tween::Fade(bgImage, 0.9f, 0.5f);
+}
+
+void Qor_RewardChestClaimUI::ShowRewards() {
+    for (int i = 0; i < ShownCount(); ++i) seasonPassInfoPopUpRewards[i]->Show(chests_.front().giveRewards[i]);
+}
+
+void Qor_RewardChestClaimUI::OnPlayRewardsEnableAndJumpAnimation() {
+    RestartRoutine(popOut_, PopOut());
+}
+
+Routine Qor_RewardChestClaimUI::PopOut() {
+    for (int i = 0; i < ShownCount(); ++i) {
+        Node& view = seasonPassInfoPopUpRewards[i]->GetNode();
+        view.SetActive(true);
+        view.SetScale(0);
+        tween::Jump(view, chestParentTransform->ToWorld(LandingSpot(i, ShownCount())), 3, 1, 0.4f).Eased(Ease::InQuad);
+        Sequence(view).Append(tween::Scale(view, 1.1f, 0.25f)).Append(tween::Scale(view, 1, 0.05f));
+        PlaySound(Qor_AudioName::PowerTrail);
+        co_await Seconds(0.02f);
+    }
+}
+
+void Qor_RewardChestClaimUI::OnCloseButtonClick() {
+    tapToClaimButton->SetActive(false);
+    watchAdButton->SetActive(false);
+    popOut_.Stop();
+    StartRoutine(Claim());
+}
+
+Routine Qor_RewardChestClaimUI::Claim() {
+    tween::Kill(*bgImage);
+    tween::Fade(bgImage, 0, 0.5f);
+    santaFortuneChestAnimator->Play("ChestRemove");
+    backPackAnimation->Play(Qor_BoosterBackPack::backPackIn);
+
+    Tween lastFlight;
+    for (int i = 0; i < ShownCount(); ++i) {
+        Node& view = seasonPassInfoPopUpRewards[i]->GetNode();
+        tween::Kill(view);
+        view.SetActive(true);
+        tween::Scale(view, 0.8f, 0.25f);
+        lastFlight = tween::Jump(view, EndPosition->Position(), 10, 1, 0.75f).Eased(Ease::InQuad).OnComplete([&view] {
+            view.SetActive(false);
+            PlaySound(Qor_AudioName::PowerGoInButton);
+        });
+        co_await Seconds(0.05f);
+    }
+
+    const bool watchAdSuccess = lastTripledChest_ == chestNumber_;
+    if (!std::exchange(canStopAdForOneClose, false) && !watchAdSuccess && ui_hooks::showsInterstitialsOnPopups())
+        ui_hooks::interstitialWanted();
+
+    co_await lastFlight;
+    backPackAnimation->Play(Qor_BoosterBackPack::backPackJump);
+    co_await RealSeconds(1);
+    backPackAnimation->Play(Qor_BoosterBackPack::backPackOut);
+    co_await RealSeconds(backPackAnimation->LengthOf(Qor_BoosterBackPack::backPackOut) - 0.2f);
+    OnAnimationOver();
+}
+
+// The caller comes last: it may well release the blocker, or ask for another chest.
+void Qor_RewardChestClaimUI::OnAnimationOver() {
+    const Action over = std::move(chests_.front().actionToCallOnAnimationOver);
+    chests_.pop_front();
+    backPackAnimation->Play(Qor_BoosterBackPack::backPackOut, 1);
+    SetActive(false);
+    if (std::exchange(isBlockerOn, false)) Qor_UICanvasController::BlockInput(true);
+    if (!chests_.empty()) Open();
+    CallIfSet(over);
+}
+
+void Qor_RewardChestClaimUI::WatchAds() {
+    rewardedAdWanted(
+        Call(*this, &Qor_RewardChestClaimUI::GiveAdWatchReward, chests_.front().giveRewards, chestNumber_));
+}
+
+// An ad that pays after its chest has been claimed still pays for that chest, and only once.
+void Qor_RewardChestClaimUI::GiveAdWatchReward(Rewards rewards, int chestNumber) {
+    if (std::exchange(lastTripledChest_, chestNumber) == chestNumber) return;
+    Credit(rewards, AdMultiplier - 1);
+    if (chests_.empty() || chestNumber != chestNumber_) return;
+
+    watchAdButton->SetActive(false);
+    for (RewardDataType& reward : chests_.front().giveRewards) reward.Amount *= AdMultiplier;
+    ShowRewards();
+}
+
+}  // namespace dm

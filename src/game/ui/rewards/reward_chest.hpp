@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/event.hpp"
+#include "engine/scene/component.hpp"
+#include "game/core/rewards.hpp"
+#include "game/ui/sprite_collection.hpp"
+
+namespace dm {
+
+class Animator;
+class Button;
+class Image;
+class Text;
+namespace kit {
+class RewardSlot;
+}
+
+/// The full-screen reward: a chest drops, the rewards pop out, and a tap sends them into the backpack.
+class Qor_RewardChestClaimUI : public Component {
+public:
+    static constexpr int MostRewardsShown = 8;
+
+    /// For the ads: the player asks to triple the rewards. Call the action once the ad has paid.
+    static inline Event<Action> rewardedAdWanted;
+
+    Ref<Animator> santaFortuneChestAnimator, backPackAnimation;
+    Ref<Image> bgImage, closedChest, openChest;
+    Ref<Node> chestParentTransform, EndPosition;
+    std::vector<Ref<kit::RewardSlot>> seasonPassInfoPopUpRewards;
+    Ref<Button> tapToClaimButton, watchAdButton;
+    Ref<Text> header;
+
+    /// Credits the rewards within this call, so store the claim in the same frame. A chest that is asked for while
+    /// another shows waits its turn. `headerText` is a term.
+    void PlayRewardChestAnimation(RewardChestType rewardChestType, Rewards giveRewards, std::string headerText,
+        Action actionToCallOnAnimationOver, bool isVisibleWatchAd);
+    /// For a feature that has just shown an ad of its own.
+    static void SetCanStopAdForOneClose() { canStopAdForOneClose = true; }
+
+    /// The drop clip's cue.
+    void OnPlayRewardsEnableAndJumpAnimation();
+    void OnCloseButtonClick();
+    void WatchAds();
+
+private:
+    struct Chest {
+        RewardChestType type;
+        Rewards giveRewards;
+        std::string headerText;
+        Action actionToCallOnAnimationOver;
+        bool isVisibleWatchAd;
+    };
+
+    void Open();
+    void ShowRewards();
+    void GiveAdWatchReward(Rewards rewards, int chestNumber);
+    Routine PopOut();
+    Routine Claim();
+    void OnAnimationOver();
+    int ShownCount() const;
+
+    static inline bool canStopAdForOneClose = false;
+    /// The first is on screen.
+    std::deque<Chest> chests_;
+    int chestNumber_ = 0, lastTripledChest_ = 0;
+    RoutineHandle popOut_;
+    bool isBlockerOn = false;
+};
+
+}  // namespace dm

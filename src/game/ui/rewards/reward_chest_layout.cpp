@@ -1,0 +1,63 @@
+#include "engine/animation/animator.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_chest.hpp"
+
+namespace dm {
+
+View RewardChestLayout() {
+    using enum Property;
+    constexpr float LidOpensAt = 0.6f;
+    View view = kit::Shield(kit::color::Shade).Named("RewardChest").Hidden();
+    auto& ui = view.Add<Qor_RewardChestClaimUI>();
+    Ref<Node> chest, rays, title;
+    Ref<Particles> sparkles;
+
+    view.Append(View("Stage")
+            .At(0, -170)
+            .Into(ui.chestParentTransform)
+            .Children(View("Light").Into(rays).Children(kit::Rays(1200)),
+                View("Chest").Into(chest).Children(
+                    kit::Icon({}, 480).Into(ui.closedChest), kit::Icon({}, 480).Into(ui.openChest)),
+                kit::SparkleBurst(420).At(0, 60).Into(sparkles)));
+    view.Append(kit::Label("", kit::type::Prize(112)).Size(980, 170).At(0, 780).Into(ui.header).Into(title));
+    view.Append(View("Tap to claim")
+            .Stretch()
+            .With<HitArea>()
+            .With<Button>()
+            .Into(ui.tapToClaimButton)
+            .Children(kit::Pulsing(kit::Label("Tap to claim", kit::type::Strong()).At(0, -740))));
+    view.Append(kit::Button("Claim x3", {.tone = kit::Tone::Gold,
+                                            .size = {520, 150},
+                                            .icon = "kit/ad",
+                                            .onClick = Call(ui, &Qor_RewardChestClaimUI::WatchAds)})
+            .At(0, -560)
+            .Into(ui.watchAdButton));
+    view.Append(Repeat(Qor_RewardChestClaimUI::MostRewardsShown,
+        [&](int) { return kit::RewardIcon({}, 220).Hidden().Into(ui.seasonPassInfoPopUpRewards); }));
+    view.Append(BagLayout().Into(ui.EndPosition).Into(ui.backPackAnimation));
+    ui.tapToClaimButton->onClick.Add(ui, &Qor_RewardChestClaimUI::OnCloseButtonClick);
+
+    const Curve fromOpening{{LidOpensAt - 0.01f, 0}, {LidOpensAt, 1}},
+        untilOpening{{LidOpensAt - 0.01f, 1}, {LidOpensAt, 0}};
+    const Curve shrink{{0, 1}, {0.3f, 0, Ease::InBack}};
+    ui.santaFortuneChestAnimator = view.Add<Animator>();
+    ui.santaFortuneChestAnimator->clips = {
+        {.name = "ChestDrop",
+            .tracks =
+                {
+                    {chest, Y, {{0, 1400}, {0.45f, 0, Ease::OutBounce}}},
+                    {chest, Scale, {{0.45f, 1}, {LidOpensAt - 0.05f, 0.86f}, {0.85f, 1, Ease::OutBack}}},
+                    {ui.closedChest->GetNode(), Shown, untilOpening},
+                    {ui.openChest->GetNode(), Shown, fromOpening},
+                    {rays, Scale, {{LidOpensAt, 0}, {0.95f, 1, Ease::OutCubic}}},
+                    {title, Scale, {{0.1f, 0}, {0.45f, 1, Ease::OutBack}}},
+                },
+            .cues = {{LidOpensAt, Call(ui, &Qor_RewardChestClaimUI::OnPlayRewardsEnableAndJumpAnimation)},
+                {LidOpensAt, Call(sparkles, &Particles::Play)}}},
+        {.name = "ChestRemove", .tracks = {{chest, Scale, shrink}, {rays, Scale, shrink}, {title, Scale, shrink}}},
+    };
+    return view.Into(ui.bgImage);
+}
+
+}  // namespace dm

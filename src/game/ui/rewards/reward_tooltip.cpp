@@ -1,0 +1,79 @@
+#include "game/ui/rewards/reward_tooltip.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/core/audio_names.hpp"
+#include "game/ui/kit/displays.hpp"
+
+namespace dm {
+namespace {
+
+constexpr float WidestText = 560, TailLength = 28, ScreenMargin = 16;
+/// The tail stands this far into the target at most, so that a large one does not push the bubble off screen.
+constexpr float LongestReach = 110;
+
+}  // namespace
+
+void Qor_RewardInfoPopUp::OnShowPopUpInformation(const Information& information, const Node& target) {
+    tween::Kill(*mainParent);
+    PlaySound(Qor_AudioName::xmassPassRewardButtonTap, MyAudioPlayType::Frame);
+    mainParent->SetActive(true);
+    Fill(information);
+    LayoutGroup::Flush();
+    PlaceBeside(target, information.layout);
+
+    mainParent->SetScale(0);
+    Sequence(*mainParent).Append(tween::Scale(mainParent, 1.1f, 0.2f)).Append(tween::Scale(mainParent, 1, 0.2f));
+    closesOnTouch_ = information.isAutoTouchClose;
+    shownInFrame_ = Time::FrameCount();
+}
+
+void Qor_RewardInfoPopUp::Fill(const Information& information) {
+    informationText->SetActive(!information.text.empty());
+    if (information.picture.empty())
+        informationText->SetTerm(information.text);
+    else
+        informationText->SetTerm(information.text, {Format("<sprite={0}>", information.picture)});
+    informationText->GetNode().SetSize({std::min(informationText->PreferredWidth(), WidestText), 0});
+
+    rewardsContentParent->DestroyChildren();
+    rewardsContentParent->SetActive(!information.rewards.empty());
+    Ref<Node> row;
+    for (int index = 0; const RewardDataType& reward : information.rewards) {
+        if (index++ % maxItemCountInRow == 0)
+            row = rewardsContentParent->Add(kit::Row({.gap = kit::Gap::Tiny}));
+        else
+            row->Add(kit::Label("+", kit::type::Heading()));
+        row->Add(kit::RewardIcon(reward, 110));
+    }
+}
+
+void Qor_RewardInfoPopUp::PlaceBeside(const Node& target, InfoPopUpLayoutType layout) {
+    const int axis = layout == InfoPopUpLayoutType::HORIZONTAL ? 1 : 0, across = 1 - axis;
+    const Rect aim = GetNode().LocalToWorld().Inverse().Bounds(target.WorldRect());
+    Vec2 away;
+    away[axis] = aim.Center()[axis] < 0 ? 1 : -1;
+
+    const Vec2 tip = aim.Center() + away * std::min(aim.Size()[axis] / 2, LongestReach);
+    mainParent->SetLocalPosition(tip);
+    tail->SetRotation(Degrees(std::atan2(away.y, away.x)) - 90);
+
+    Vec2 center = away * (TailLength + bubble->Size()[axis] / 2);
+    const float room = std::max(0.f, (GetNode().Size()[across] - bubble->Size()[across]) / 2 - ScreenMargin);
+    center[across] = std::clamp(tip[across], -room, room) - tip[across];
+    bubble->SetLocalPosition(center);
+}
+
+void Qor_RewardInfoPopUp::HidePopUp() {
+    closesOnTouch_ = false;
+    tween::Kill(*mainParent);
+    tween::Scale(mainParent, 0, 0.2f).OnComplete(Call(mainParent, &Node::SetActive, false));
+}
+
+void Qor_RewardInfoPopUp::Update() {
+    const bool touched = std::ranges::count(Input::Get().Touches(), TouchPhase::Began, &Touch::phase) > 0;
+    if (closesOnTouch_ && touched && Time::FrameCount() > shownInFrame_) HidePopUp();
+}
+
+}  // namespace dm

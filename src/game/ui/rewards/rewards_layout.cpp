@@ -1,0 +1,134 @@
+#include "engine/animation/animator.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/popups.hpp"
+#include "game/ui/rewards/choose_reward.hpp"
+#include "game/ui/rewards/claimers.hpp"
+#include "game/ui/rewards/coin_burst.hpp"
+#include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_tooltip.hpp"
+#include "game/ui/rewards/shop_cart.hpp"
+
+namespace dm {
+namespace {
+
+constexpr int CoinsInABurst = 10, Splashes = 8, PicturesOfAKind = 2;
+
+View Coin() {
+    View view = kit::Icon(kit::RewardSprite(RewardTypes::Coin), 110).Hidden();
+    return view.Into(view.Add<Qor_CoinMoveEffect>().coinSprite);
+}
+
+std::vector<View> FlyingItems(Qor_ItemMover& mover) {
+    using enum ItemToMove;
+    const Sprite hint = kit::RewardSprite(RewardTypes::Hint), freeze = kit::RewardSprite(RewardTypes::TimeFreeze),
+                 wand = kit::RewardSprite(RewardTypes::MagicWand);
+    const std::pair<ItemToMove, Sprite> pictures[] = {{Coin, kit::RewardSprite(RewardTypes::Coin)},
+        {Build, "noto/hammer"}, {Heart, "noto/red-heart"}, {Star, "noto/star"}, {TimeFrizzer, freeze}, {Shuffle, hint},
+        {Hint, hint}, {TimeFreeze, freeze}, {MagicWand, wand}, {ExtraTimeAdd, "noto/alarm-clock"},
+        {TwoxReward, "noto/candy"}, {InfiniteRocket, "noto/rocket"}, {InfiniteBombs, "noto/bomb"},
+        {InfiniteDancingCandy, "noto/lollipop"}};
+    std::vector<View> items;
+    for (const auto& [kind, picture] : pictures) {
+        for (int copy = 0; copy < PicturesOfAKind; ++copy) {
+            items.push_back(kit::Icon(picture, 160).Hidden().Into(mover.flyingItems[kind]));
+            if (kind == Star) items.back().Append(kit::SparkleBurst());
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+View ItemMoverLayout() {
+    View view = View("ItemMover").Stretch();
+    auto& mover = view.Add<Qor_ItemMover>();
+    auto& coins = view.Add<Qor_CoinAnimationController>();
+    mover.coins = coins;
+    mover.TrailParticale = [] { return kit::Twinkles(Vec2(160)); };
+    return view.Children(View("Spawn").Into(coins.coinSpawnPosBase),
+        View("Target").Anchor(Place::Bottom, {0, 400}).Into(mover.fallbackTarget), FlyingItems(mover),
+        Repeat(CoinsInABurst, [&](int) { return Coin().Into(coins.CoinGroup); }),
+        View("Trophy")
+            .Scaled(0)
+            .Into(mover.trophieHolder)
+            .Children(kit::Icon("noto/trophy", 170)
+                    .Into(mover.trophieImage)
+                    .Children(kit::Label("", kit::type::Strong()).At(0, -100).Into(mover.trophieCountText))),
+        Repeat(Splashes, [&](int) { return kit::SparkleBurst(110).Into(mover.splashParticale); }));
+}
+
+View RewardTooltipLayout() {
+    View view = View("RewardTooltip").Stretch();
+    auto& tooltip = view.Add<Qor_RewardInfoPopUp>();
+    return view.Children(View("Tip")
+            .Hidden()
+            .Into(tooltip.mainParent)
+            .Children(kit::Column({.padding = Insets::All(kit::Gap::Medium)},
+                          kit::Label("", kit::type::Body(40)).Into(tooltip.informationText),
+                          kit::Column({.gap = kit::Gap::Tiny}).Into(tooltip.rewardsContentParent))
+                          .With<Image>(kit::look::Bubble())
+                          .Into(tooltip.bubble),
+                kit::Plate("kit/tail").Size(64, 36).Pivot(Place::Bottom).Into(tooltip.tail)));
+}
+
+View RewardSummaryLayout() {
+    View view = View("RewardSummary").Stretch();
+    auto& summary = view.Add<Qor_RewardCollectionClaimer>();
+    return view.Children(kit::Shield(kit::color::Shade)
+            .Hidden()
+            .Into(summary.panelParentRect)
+            .Into(summary.bgImage)
+            .Children(kit::Rays(1400, kit::color::Sunlight.WithAlpha(0.5f)),
+                kit::Column({.gap = 90}, kit::Ribbon("Your Rewards").Into(summary.topParent),
+                    kit::Grid(4, {.gap = kit::Gap::Large}).Into(summary.rows),
+                    kit::Button("Continue",
+                        {.onClick = Call(summary, &Qor_RewardCollectionClaimer::OnTapToContinueButtonClick)})
+                        .Into(summary.bottomParent)
+                        .Into(summary.continueButton))
+                    .Width(1000)));
+}
+
+View ChooseRewardLayout() {
+    View view = View("ChooseReward").Stretch();
+    auto& chooser = view.Add<Qor_ChooseRewardController>();
+    const auto offer = [&](int index) {
+        return kit::Column({.gap = kit::Gap::Medium, .padding = Insets::All(kit::Gap::Medium)},
+            kit::RewardIcon({}, 220).Into(chooser.myAvalibleRewardItems[index]),
+            kit::Button(
+                "Choose", {.size = {300, 130},
+                              .onClick = Call(chooser, &Qor_ChooseRewardController::ChooseBtnClicked, index == 0)}))
+            .With<Image>(kit::look::Card());
+    };
+    return view.Children(kit::Popup("Pick a Reward", {}, kit::Row({.gap = kit::Gap::Large}, Repeat(2, offer)))
+                             .Into(chooser.choosePanelDetetor),
+        kit::RewardIcon({}, 240).Scaled(0).Into(chooser.JumpImage));
+}
+
+View ShopCartLayout() {
+    constexpr float OffStage = 1100;
+    const std::vector<Vec2> points = {{0, 0}, {-290, 380}, {0, 0}, {290, 380}, {0, 460}};
+    View view = View("ShopCart").Stretch();
+    auto& cart = view.Add<Qor_ShopcartAnimation>();
+    Ref<Node> body, shade;
+    view.Append(kit::Plate(kit::color::Shade.WithAlpha(0)).Stretch().Into(shade));
+    view.Append(Each(points, [&](Vec2 point) { return View("Point").At(point).Into(cart.points); }));
+    view.Append(Each(points,
+        [&](Vec2) { return kit::RewardIcon({}, 200).Hidden().Children(kit::SparkleBurst()).Into(cart.Items); }));
+    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body));
+
+    cart.cartAnimator = view.Add<Animator>();
+    cart.cartAnimator->defaultState = "ShopCartEntry";
+    cart.cartAnimator->clips = {
+        {.name = "ShopCartEntry",
+            .tracks = {{body, Property::X, {{0, OffStage}, {0.5f, 0, Ease::OutBack}}},
+                {shade, Property::Alpha, {{0, 0}, {0.3f, 0.7f}}}},
+            .cues = {{0.5f, Call(cart, &Qor_ShopcartAnimation::UnParentItems)}}},
+        {.name = "ShopCartExit",
+            .tracks = {{body, Property::X, {{0, 0}, {0.6f, -OffStage, Ease::InBack}}},
+                {shade, Property::Alpha, {{0.4f, 0.7f}, {0.9f, 0}}}}},
+    };
+    return view;
+}
+
+}  // namespace dm

@@ -8,6 +8,7 @@
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/gameplay/install.hpp"
 #include "game/home/free_coins/install.hpp"
 #include "game/start/install.hpp"
 #include "game/ui/install.hpp"
@@ -36,6 +37,7 @@ void InstallFirstScene(Node& scene) {
 void InstallHome(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallHomeFrame(scene);
+    InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallFreeCoins(scene);
 }

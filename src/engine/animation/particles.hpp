@@ -40,7 +40,7 @@ struct ParticleSettings {
 /// Mere decoration: it has a generator of its own, so it never changes the course of a run.
 class Particles : public Drawable {
 public:
-    explicit Particles(ParticleSettings settings) : settings(std::move(settings)), random_(InstanceId()) {}
+    explicit Particles(ParticleSettings settings = {}) : settings(std::move(settings)), random_(InstanceId()) {}
 
     ParticleSettings settings;
 

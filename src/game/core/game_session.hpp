@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/math.hpp"
+#include "base/enum_names.hpp"
 
 namespace dm {
 
-enum class PlayareaMode { NormalMode = 5000, TimerMode = 5001, ComputerMode = 5003, LightMode = 5004, FlipMode = 5006 };
+DM_ENUM(PlayareaMode, NormalMode = 5000, TimerMode = 5001, ComputerMode = 5003, LightMode = 5004, FlipMode = 5006);
 
 /// Carries the choice of level and mode into the gameplay scene. Nothing here is saved.
 namespace Qor_GameSession {

@@ -17,7 +17,7 @@ LevelRules RulesOf(int level, PlayareaMode mode = PlayareaMode::NormalMode) {
 
 }  // namespace
 
-int SpotDifferenceLevelAsset::GetSpotCountForMode(PlayareaMode mode) const {
+int Qor_SpotDifferenceLevelAsset::GetSpotCountForMode(PlayareaMode mode) const {
     switch (mode) {
         case PlayareaMode::TimerMode: return std::max(1, timerModeSpotCount);
         case PlayareaMode::ComputerMode: return std::max(1, computerModeSpotCount);
@@ -27,12 +27,12 @@ int SpotDifferenceLevelAsset::GetSpotCountForMode(PlayareaMode mode) const {
     }
 }
 
-int SpotDifferenceLevelAsset::GetLevelTimeSecondsForMode(PlayareaMode mode) const {
+int Qor_SpotDifferenceLevelAsset::GetLevelTimeSecondsForMode(PlayareaMode mode) const {
     return std::max(
         1, (mode == PlayareaMode::ComputerMode ? computerModeTimeMins : sharedModeTimeMins) * secondMultiplier);
 }
 
-LevelRules LevelRules::Of(const SpotDifferenceLevelAsset* asset, PlayareaMode mode) {
+LevelRules LevelRules::Of(const Qor_SpotDifferenceLevelAsset* asset, PlayareaMode mode) {
     if (!asset)
         return {
             .targets = 10, .lives = 3, .seconds = mode == PlayareaMode::LightMode ? 40 : 45, .secondsPerObject = 40};
@@ -42,11 +42,11 @@ LevelRules LevelRules::Of(const SpotDifferenceLevelAsset* asset, PlayareaMode mo
 
 namespace Levels {
 
-std::shared_ptr<const SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
-    std::shared_ptr<const SpotDifferenceLevelAsset> asset;
+std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
+    std::shared_ptr<const Qor_SpotDifferenceLevelAsset> asset;
     if (!Assets::Exists(PathOf(level))) return asset;
     Attempt("", [&] {
-        asset = std::make_shared<SpotDifferenceLevelAsset>(LoadRecord<SpotDifferenceLevelAsset>(PathOf(level)));
+        asset = std::make_shared<Qor_SpotDifferenceLevelAsset>(LoadRecord<Qor_SpotDifferenceLevelAsset>(PathOf(level)));
     });
     return asset;
 }

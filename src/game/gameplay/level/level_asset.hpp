@@ -54,7 +54,7 @@ struct LevelArea {
 };
 
 /// A level, as stored in levels/LevelData/SpotDifference_N.json. Counts and times are read as at least 1.
-struct SpotDifferenceLevelAsset {
+struct Qor_SpotDifferenceLevelAsset {
     static constexpr int secondMultiplier = 60;
     static constexpr int DefaultActiveSpotCount = 10;
 
@@ -90,13 +90,13 @@ struct LevelRules {
     int secondsPerObject = 0;
 
     /// A level without an asset has fixed rules.
-    static LevelRules Of(const SpotDifferenceLevelAsset* asset, PlayareaMode mode);
+    static LevelRules Of(const Qor_SpotDifferenceLevelAsset* asset, PlayareaMode mode);
 };
 
 namespace Levels {
 
 /// None for a level that has no asset. A damaged one is logged with its file and the reason, and is none too.
-std::shared_ptr<const SpotDifferenceLevelAsset> LoadLevelAsset(int level);
+std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level);
 /// The highest level that has an asset; 0 when none has.
 int LastLevel();
 

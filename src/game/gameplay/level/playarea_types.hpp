@@ -1,11 +1,10 @@
 #pragma once
 
-#include "base/enum_names.hpp"
+#include "game/core/game_session.hpp"
 
 namespace dm {
 
-DM_ENUM(PlayareaMode, NormalMode = 5000, TimerMode = 5001, ComputerMode = 5003, LightMode = 5004, FlipMode = 5006);
-DM_ENUM(OverlayEffectType, Win, OutOfLife, OutOfChance, TimeOver, ComputerLost);
+DM_ENUM(Qor_OverlayEffectType, Win, OutOfLife, OutOfChance, TimeOver, ComputerLost);
 
 enum class PlayareaBoosterType { Hint, TimeFreeze, MagicWand };
 /// What ran out: lives, time, or the chances of `TimerMode`.

@@ -5,9 +5,9 @@
 namespace dm::kit {
 namespace {
 
-View Looping(View&& view, std::vector<AnimationClip::Track> tracks) {
+View Animated(View&& view, std::vector<AnimationClip::Track> tracks, bool loops = true) {
     Animator& animator = view.Add<Animator>();
-    animator.clips.push_back({.name = "Idle", .tracks = std::move(tracks), .loops = true});
+    animator.clips.push_back({.name = "Idle", .tracks = std::move(tracks), .loops = loops});
     animator.defaultState = "Idle";
     animator.unscaledTime = true;
     return std::move(view);
@@ -90,19 +90,25 @@ View Showpiece(Sprite picture, float size) {
 
 View Spinning(View&& view, float secondsPerTurn) {
     Node& node = view.GetNode();
-    return Looping(std::move(view), {{node, Property::Rotation, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}}});
+    return Animated(std::move(view), {{node, Property::Rotation, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}}});
 }
 
 View Pulsing(View&& view, float scale, float period) {
     Node& node = view.GetNode();
-    return Looping(std::move(view), {{node, Property::Scale, ThereAndBack(1, scale, period)}});
+    return Animated(std::move(view), {{node, Property::Scale, ThereAndBack(1, scale, period)}});
 }
 
 View Bobbing(View&& view, Vec2 travel, float period) {
     Node& node = view.GetNode();
     const Vec2 from = node.AnchoredPosition(), to = from + travel;
-    return Looping(std::move(view), {{node, Property::X, ThereAndBack(from.x, to.x, period)},
-                                        {node, Property::Y, ThereAndBack(from.y, to.y, period)}});
+    return Animated(std::move(view), {{node, Property::X, ThereAndBack(from.x, to.x, period)},
+                                         {node, Property::Y, ThereAndBack(from.y, to.y, period)}});
+}
+
+View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves) {
+    std::vector<AnimationClip::Track> tracks;
+    for (auto& [property, curve] : curves) tracks.push_back({view.GetNode(), property, std::move(curve)});
+    return Animated(std::move(view), std::move(tracks), false);
 }
 
 }  // namespace dm::kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/clip.hpp"
 #include "engine/animation/particles.hpp"
 #include "game/ui/kit/basics.hpp"
 
@@ -23,5 +24,8 @@ View Showpiece(Sprite picture, float size);
 View Spinning(View&& view, float secondsPerTurn);
 View Pulsing(View&& view, float scale = 1.06f, float period = 1.4f);
 View Bobbing(View&& view, Vec2 travel = {0, 16}, float period = 2.4f);
+
+/// Keyframes for the view's own node, played once on real time whenever it is shown.
+View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves);
 
 }  // namespace dm::kit

@@ -1,0 +1,66 @@
+#include "game/gameplay/entry/level_enter_button.hpp"
+
+#include "engine/animation/particles.hpp"
+#include "engine/text/text.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/gameplay/level/level_asset.hpp"
+#include "game/ui/hooks.hpp"
+
+namespace dm {
+
+void LevelModeButton::SetSelected(bool isSelected) {
+    highlighter->SetActive(isSelected);
+    _continueParticlesRoutine.Stop();
+    for (const auto& particles : {SelectionParticles, ContinueParticles}) {
+        particles->Stop();
+        particles->Clear();
+    }
+    if (isSelected) _continueParticlesRoutine = StartRoutine(PlayContinueParticlesAfterSelection());
+}
+
+Routine LevelModeButton::PlayContinueParticlesAfterSelection() {
+    SelectionParticles->Play();
+    co_await Seconds(SelectionParticles->TotalDuration());
+    ContinueParticles->Play();
+}
+
+int LevelEnterButton::GetCurrentLevel() {
+    return std::clamp(Qor_MyDB::ReachedLevel(), 0, std::max(0, Levels::LastLevel() - 1)) + 1;
+}
+
+const char* LevelEnterButton::GetModeLabel(PlayareaMode mode) {
+    switch (mode) {
+        case PlayareaMode::TimerMode: return "Rapid Mode";
+        case PlayareaMode::ComputerMode: return "Computer Mode";
+        case PlayareaMode::LightMode: return "Torch Mode";
+        case PlayareaMode::FlipMode: return "Flip Mode";
+        default: return "Standard Mode";
+    }
+}
+
+void LevelEnterButton::SelectMode(PlayareaMode mode) {
+    Qor_GameSession::SelectedLevelMode = Qor_GameSession::NormalizeLevelMode(static_cast<int>(mode));
+    RefreshUI();
+    Qor_GameDelegates::Raise_OnLevelModeChange();
+}
+
+void LevelEnterButton::RefreshUI() {
+    levelButtonText->SetTerm("Level {0}", {GetCurrentLevel()});
+    modeInfoText->SetTerm(GetModeLabel(Qor_GameSession::SelectedLevelMode));
+    for (const auto& button : modeButtons) button->SetSelected(button->mode == Qor_GameSession::SelectedLevelMode);
+}
+
+void LevelEnterButton::StartLevel(int level) {
+    if (Qor_SceneController::IsLoadingState()) return;
+    Qor_MyDB::LatestSelectedLevel = level;
+    Qor_GameSession::Select(level, Qor_GameSession::SelectedLevelMode);
+    Qor_SceneController::instance->isWonLastLevel = false;
+    Qor_MyDB::IsSeasonPassKeyCollectedFromLevel = false;
+    if (ui_hooks::showsInterstitialsOnPopups()) ui_hooks::interstitialWanted();
+    Qor_SceneController::Load(MyScenes::Gameplay);
+    Qor_GameDelegates::RaiseOnLevelStart();
+}
+
+}  // namespace dm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "game/core/game_session.hpp"
+
+namespace dm {
+
+class Particles;
+class Text;
+
+class LevelModeButton : public Component {
+public:
+    PlayareaMode mode = PlayareaMode::NormalMode;
+    Ref<Node> highlighter;
+    /// The first bursts on selection, and the second follows it for as long as the selection lasts.
+    Ref<Particles> SelectionParticles, ContinueParticles;
+
+    void SetSelected(bool isSelected);
+
+private:
+    Routine PlayContinueParticlesAfterSelection();
+
+    RoutineHandle _continueParticlesRoutine;
+};
+
+/// The home page's play button, which starts the next level in the chosen mode.
+class LevelEnterButton : public Component {
+public:
+    Ref<Text> levelButtonText, modeInfoText;
+    std::vector<Ref<LevelModeButton>> modeButtons;
+
+    /// The one after the last that was won; the last level when all are.
+    static int GetCurrentLevel();
+    static const char* GetModeLabel(PlayareaMode mode);
+    /// Starts any level in the chosen mode.
+    static void StartLevel(int level);
+
+    void SelectMode(PlayareaMode mode);
+    void StartPlayArea() { StartLevel(GetCurrentLevel()); }
+    void RefreshUI();
+
+    void OnEnable() override { SelectMode(Qor_GameSession::SelectedLevelMode); }
+};
+
+}  // namespace dm

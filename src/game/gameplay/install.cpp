@@ -1,0 +1,32 @@
+#include "game/gameplay/install.hpp"
+
+#include "game/gameplay/layouts.hpp"
+#include "game/gameplay/level/level_asset.hpp"
+#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/results/out_of_time_screen.hpp"
+#include "game/gameplay/settings/level_settings.hpp"
+#include "game/gameplay/win_streak/win_streak.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/kit/basics.hpp"
+#include "game/ui/kit/popups.hpp"
+
+namespace dm {
+
+void InstallLevel(Node& scene) {
+    InstallLevel(scene, Levels::LoadLevelAsset(Qor_GameSession::SelectedLevel));
+}
+
+void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
+    View playArea = PlayAreaLayout(std::move(level));
+    View hud = HudLayout(*playArea.GetNode().Get<Playarea>());
+    scene.Add(View("Level").With<Qor_PlayAreaSoundController>().With<WinStreakStake>().Children(BackdropLayout(),
+        playArea, hud, AppreciationLayout(), ExtraTimeOfferLayout(), SettingsLayout(), SkinsLayout(),
+        LeaveLevelLayout(), ContinuePopupLayout(), LevelFailedLayout(), WinPopupLayout(),
+        kit::Layer("OutOfTime", kit::PopupSorting).Hidden().With<Qor_OutOfTimeScreen>()));
+}
+
+void InstallLevelEntry(Node& scene) {
+    HomeFrame::In(scene).playButtonSlot->Add(LevelEntryLayout().Children(WinStreakLayout()));
+}
+
+}  // namespace dm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace dm {
+
+class Node;
+struct Qor_SpotDifferenceLevelAsset;
+
+/// The selected level, with its HUD and all the screens that open over it. The scene needs a camera.
+void InstallLevel(Node& scene);
+/// The same for a level that is given.
+void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level);
+/// The play button, the mode buttons and the win streak, along the bottom of the home page.
+void InstallLevelEntry(Node& scene);
+
+}  // namespace dm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/view.hpp"
+
+namespace dm {
+
+class Playarea;
+struct Qor_SpotDifferenceLevelAsset;
+
+/// Holds the `Playarea`, which needs a HUD before it wakes.
+View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level);
+/// The header, the booster bar and the frost, wired to `play`.
+View HudLayout(Playarea& play);
+/// Holds the `Qor_HeaderTargetList`.
+View TargetRowsLayout();
+/// Flashes the number of each chance.
+View ChanceNumberLayout(Playarea& play);
+View BoosterBarLayout(Playarea& play);
+/// The wall and the shelf, in the skins that the player has chosen.
+View BackdropLayout();
+
+// The screens that open over a level
+
+View WinPopupLayout();
+View ContinuePopupLayout();
+View LevelFailedLayout();
+View ExtraTimeOfferLayout();
+View SettingsLayout();
+View LeaveLevelLayout();
+View SkinsLayout();
+View AppreciationLayout();
+
+// The home page
+
+View LevelEntryLayout();
+View WinStreakLayout();
+
+}  // namespace dm

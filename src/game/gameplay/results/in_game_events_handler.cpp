@@ -1,0 +1,50 @@
+#include "game/gameplay/results/in_game_events_handler.hpp"
+
+#include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/ui/hooks.hpp"
+
+namespace dm::Qor_InGameEventsHandler {
+namespace {
+
+int Increase(const char* key) {
+    const int value = Qor_MyDB::GetIntData(key) + 1;
+    Qor_MyDB::SETDATA(key, value);
+    return value;
+}
+
+void ExtendWinStreak() {
+    const int streak = Increase(Qor_DBKeys::CurrentWinStreak);
+    if (streak > Qor_MyDB::GetIntData(Qor_DBKeys::HighestWinStreak))
+        Qor_MyDB::SETDATA(Qor_DBKeys::HighestWinStreak, streak);
+}
+
+}  // namespace
+
+void GameWonCallback() {
+    if (Qor_MyDB::IsSeasonPassOnGoing) Qor_MyDB::IsSeasonPassKeyCollectedFromLevel = true;
+    Qor_GameDelegates::RaiseOnLevelWin();
+    ExtendWinStreak();
+
+    wonOnFirstTry(Qor_MyDB::GetIntData(Qor_DBKeys::TotalTryToCompleteLevel) == 0);
+    Qor_MyDB::SETDATA(Qor_DBKeys::TotalTryToCompleteLevel, 0);
+    Increase(Qor_DBKeys::SeasonPassCollectedKeyCount);
+
+    Qor_SceneController::instance->isWonLastLevel = true;
+}
+
+void GameLossCallback() {
+    boosterHarvest = santaFortune = 0;
+    Increase(Qor_DBKeys::TotalTryToCompleteLevel);
+    Qor_MyDB::SETDATA(Qor_DBKeys::CurrentWinStreak, 0);
+}
+
+void GiveUpLevel() {
+    GameLossCallback();
+    Qor_GameDelegates::RaiseOnLevelLose();
+    ui_hooks::interstitialWanted();
+    Qor_SceneController::Load(MyScenes::LevelScene);
+}
+
+}  // namespace dm::Qor_InGameEventsHandler

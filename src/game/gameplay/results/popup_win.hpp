@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "engine/view.hpp"
+
+namespace dm {
+
+class Button;
+class Particles;
+class Qor_PopOnOffHelper;
+class Text;
+
+/// Pays for a won level, three times over with an ad, stores the progress and leaves for the home scene.
+class Qor_PopupWin : public Component {
+public:
+    static constexpr int defaultCoin = 20, _watchAdMultiplier = 3;
+    static inline Ref<Qor_PopupWin> Instance;
+
+    Ref<Qor_PopOnOffHelper> Detector;
+    Ref<Text> levelText, CoinText, coinRewadText, ButtoncoinText;
+    Ref<Button> TapButton;
+    /// The holders of the two buttons, which slide apart.
+    Ref<Node> Watchaddanim, Completebutton;
+    Ref<Node> watchAdCoin, levelCompleteRewardHolder, coinEndPos;
+    /// The flying coins are made here, and start from here.
+    Ref<Node> coinStartPos;
+    Ref<Particles> confetti;
+    Template coinTemplate;
+
+    void ShowWinPopUp(int levelNo);
+    void TapTocontinue();
+    void WatchAds();
+    void GiveAdWatchReward();
+    bool IsReplayLevel() const;
+
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    int Reward() const { return iswatchadd ? _watchAdMultiplier * defaultCoin : defaultCoin; }
+    void OnAdShown(bool shown);
+    void WithdrawAdOffer();
+    Routine CountUpReward();
+    Routine FlyCoins();
+    void OnCoinArrived(Ref<Node> coin);
+    void PayReward();
+    Routine HidePopUp();
+
+    Tween buttonMotion_;
+    int _completedLevelNo = 0;
+    /// From the moment that the ad starts.
+    bool iswatchadd = false;
+    bool tapToContinue = false, paid_ = false;
+};
+
+}  // namespace dm

@@ -1,0 +1,52 @@
+#include "game/gameplay/layouts.hpp"
+#include "game/gameplay/settings/level_settings.hpp"
+#include "game/gameplay/skins/skins_popup.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Panel = Qor_GamePlaySettingsPanel;
+
+View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange) {
+    View row = kit::Card(kit::Icon(std::move(icon), 96), kit::Label(term, kit::type::Heading(), Place::Left).Flex(),
+        kit::Switch(term).Into(toggle));
+    toggle->onValueChanged.Add(*toggle, std::move(onChange));
+    return row;
+}
+
+}  // namespace
+
+View SettingsLayout() {
+    View view = kit::Layer("Level Settings", kit::PopupSorting);
+    Panel& panel = view.Add<Panel>();
+    ui_hooks::backWithNothingOpen.Add(panel, &Panel::Open);
+    const Vec2 half(380, 140);
+    return view.Children(kit::Popup("Settings", {.onClose = Call(panel, &Panel::Close)},
+        SwitchRow("Music", "noto/musical-notes", panel.MusicButtonComponent, Call(panel, &Panel::MusicButtonClick)),
+        SwitchRow(
+            "Sound", "noto/speaker-high-volume", panel.SoundButtonComponent, Call(panel, &Panel::SoundButtonClick)),
+        kit::Row({.gap = kit::Gap::Medium},
+            kit::Button("Themes", {Tone::Purple, half, "noto/artist-palette",
+                                      [] { Qor_ThemeChangerPopupController::Instance->ShowPopup(); }}),
+            kit::Button("Exit", {Tone::Red, half, "noto/door", Call(panel, &Panel::Exit)})),
+        kit::Button("Resume", {.size = {520, 150}, .onClick = Call(panel, &Panel::Close)}))
+            .Into(panel.detector));
+}
+
+View LeaveLevelLayout() {
+    View view = kit::Layer("Leave Level", kit::PopupSorting);
+    auto& panel = view.Add<Qor_UISettings>();
+    const Action stay = Call(panel, &Qor_UISettings::OnCloseButtonClicked);
+    const Vec2 half(380, 140);
+    return view.Children(kit::Popup("Leave Level?", {.onClose = stay, .picture = "noto/door"},
+        kit::Label("You will lose your progress in this level, and your win streak."),
+        kit::Row({.gap = kit::Gap::Medium},
+            kit::Button("Leave", {Tone::Red, half, {}, Call(panel, &Qor_UISettings::LoadMenu)}),
+            kit::Button("Stay", {Tone::Green, half, {}, stay})))
+            .Into(panel.detector));
+}
+
+}  // namespace dm

@@ -5,6 +5,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/view.hpp"
+#include "game/backend/install.hpp"
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
@@ -22,6 +23,7 @@ void InstallLasting(Node& lasting) {
     InstallCore(lasting);
     InstallSceneController(lasting);
     InstallSharedUi(lasting);
+    InstallBackend(lasting);
     InstallBackpack(lasting);
 }
 
@@ -40,11 +42,13 @@ void InstallHome(Node& scene) {
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallFreeCoins(scene);
+    InstallAccountScreens(scene);
 }
 
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallRewardUi(scene);
+    InstallAccountScreens(scene);
 }
 
 void Register(int buildIndex, const char* name, void (*install)(Node&)) {

@@ -20,6 +20,8 @@ namespace dm::Qor_LevelCompleteAds {
 /// Seconds after the last interstitial from which the next may be shown, and may be loaded.
 inline float ShowInterstialAfter_Seconds = 120, LoadInterstialBefore_Seconds = 120;
 
-inline void SetConfigValue(int seconds) { ShowInterstialAfter_Seconds = LoadInterstialBefore_Seconds = static_cast<float>(seconds); }
+inline void SetConfigValue(int seconds) {
+    ShowInterstialAfter_Seconds = LoadInterstialBefore_Seconds = static_cast<float>(seconds);
+}
 
 }  // namespace dm::Qor_LevelCompleteAds

@@ -15,9 +15,15 @@ bool IsProcessRunning = false;
 
 }  // namespace
 
-CloudDatabase* db() { return IsFirebaseInitDone() ? &CloudDatabase::Get() : nullptr; }
-bool IsFirebaseInitDone() { return IsInitSuccess == State::Succeeded; }
-bool IsFirebaseInitCompleted() { return IsInitSuccess != State::Pending; }
+CloudDatabase* db() {
+    return IsFirebaseInitDone() ? &CloudDatabase::Get() : nullptr;
+}
+bool IsFirebaseInitDone() {
+    return IsInitSuccess == State::Succeeded;
+}
+bool IsFirebaseInitCompleted() {
+    return IsInitSuccess != State::Pending;
+}
 
 Task<> InitFirebase() {
     LogInfo("==============> InitFirebase() <==============");

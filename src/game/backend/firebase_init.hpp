@@ -15,7 +15,9 @@ CloudDatabase* db();
 
 /// One attempt; the task never fails. It is done at once while offline, after a success, or if one is under way.
 Task<> InitFirebase();
-inline void InitFirebaseNotSync() { InitFirebase(); }
+inline void InitFirebaseNotSync() {
+    InitFirebase();
+}
 
 bool IsFirebaseInitDone();
 /// With success or failure.

@@ -20,7 +20,8 @@ namespace dm {
 namespace {
 
 RemoteConfigType ConfigTypeOfDevice() {
-    if (Device::Get().IsIos()) return Device::Get().IsTester() ? RemoteConfigType::Ios_Test : RemoteConfigType::Ios_Live;
+    if (Device::Get().IsIos())
+        return Device::Get().IsTester() ? RemoteConfigType::Ios_Test : RemoteConfigType::Ios_Live;
     return CheckStaff_STORE::IsTester() ? RemoteConfigType::Test : RemoteConfigType::Live;
 }
 
@@ -28,17 +29,18 @@ RemoteConfigType ConfigTypeOfDevice() {
 
 void InstallBackend(Node& lasting) {
     const Node& backend = lasting.Add(View("Backend")
-        .With<Qor_ServerTimeCheckController>()
-        .Set<Qor_FirebaseRemoteConfigManager>([](auto& manager) { manager.remoteConfigType = ConfigTypeOfDevice(); })
-        .With<Qor_SaveUserDataScript>()
-        .With<Qor_FirebaseEvent>()
-        .With<Qor_ByteBrewHandler>()
-        .With<Qor_Zu_ByteBrewEvents>()
-        .With<Qor_GameAnalyticsManager>(LoadData<Qor_GameAnalyticsManager::Tuning>("backend/analytics"))
-        .With<Qor_GlobalAnalyticsDataSetter>()
-        .With<Qor_PlayerExperienceLevelStatsDataCollector>()
-        .With<Qor_UserSessionEvents>()
-        .With<Qor_ExceptionManager>());
+            .With<Qor_ServerTimeCheckController>()
+            .Set<Qor_FirebaseRemoteConfigManager>(
+                [](auto& manager) { manager.remoteConfigType = ConfigTypeOfDevice(); })
+            .With<Qor_SaveUserDataScript>()
+            .With<Qor_FirebaseEvent>()
+            .With<Qor_ByteBrewHandler>()
+            .With<Qor_Zu_ByteBrewEvents>()
+            .With<Qor_GameAnalyticsManager>(LoadData<Qor_GameAnalyticsManager::Tuning>("backend/analytics"))
+            .With<Qor_GlobalAnalyticsDataSetter>()
+            .With<Qor_PlayerExperienceLevelStatsDataCollector>()
+            .With<Qor_UserSessionEvents>()
+            .With<Qor_ExceptionManager>());
 
     Qor_SceneController::cloudStartDue.Add(backend, Qor_FirebaseInit::InitFirebaseNotSync);
     Qor_SceneController::loadRequested.Add(backend, [](MyScenes scene) {
@@ -47,7 +49,8 @@ void InstallBackend(Node& lasting) {
 }
 
 void InstallAccountScreens(Node& scene) {
-    scene.Add(View("Account").Children(SignInInvitationLayout(), LoginPopupLayout(), SignInSuccessLayout(), MultipleSessionLayout(), ClockPopupLayout()));
+    scene.Add(View("Account").Children(SignInInvitationLayout(), LoginPopupLayout(), SignInSuccessLayout(),
+        MultipleSessionLayout(), ClockPopupLayout()));
 }
 
 }  // namespace dm

@@ -15,7 +15,8 @@ constexpr Vec2 WideButton{760, 150};
 
 template <class... Views>
 View AccountPopup(const std::string& title, const kit::FrameStyle& style, Action onBack, Views&&... content) {
-    return kit::Overlay(title, {.onBack = std::move(onBack), .sorting = AccountSorting}, kit::Dialog(title, style, std::move(content)...));
+    return kit::Overlay(title, {.onBack = std::move(onBack), .sorting = AccountSorting},
+        kit::Dialog(title, style, std::move(content)...));
 }
 
 }  // namespace
@@ -27,9 +28,14 @@ View LoginPopupLayout() {
     const Action close = Call(popup, &Popup::HidePanel);
     return root.Children(AccountPopup("Save Progress", {.onClose = close, .picture = "noto/locked-with-key"}, close,
         kit::Label("").Into(popup.message),
-        kit::Button("Sign in with Google", {Tone::Blue, WideButton, {}, Call(popup, &Popup::GoogleLoginBtnClick)}).Into(popup.googleloginBtn).Into(popup.googleLoginText),
-        kit::Button("Sign In with Apple ID", {Tone::Brown, WideButton, {}, Call(popup, &Popup::SignInWithAppleButtonPressed)}).Into(popup.iosloginBtn).Into(popup.iosLoginText))
-        .Into(popup.detector));
+        kit::Button("Sign in with Google", {Tone::Blue, WideButton, {}, Call(popup, &Popup::GoogleLoginBtnClick)})
+            .Into(popup.googleloginBtn)
+            .Into(popup.googleLoginText),
+        kit::Button(
+            "Sign In with Apple ID", {Tone::Brown, WideButton, {}, Call(popup, &Popup::SignInWithAppleButtonPressed)})
+            .Into(popup.iosloginBtn)
+            .Into(popup.iosLoginText))
+            .Into(popup.detector));
 }
 
 View SignInSuccessLayout() {
@@ -38,7 +44,8 @@ View SignInSuccessLayout() {
     const Action confirm = Call(popup, &Qor_SignInSuccessPopup::OnClick);
     return root.Children(AccountPopup("Signed In!", {.tone = Tone::Green, .picture = "noto/party-popper"}, confirm,
         kit::Label("Your progress is saved, and will be waiting on any device where you sign in."),
-        kit::Button("OK", {.onClick = confirm})).Into(popup.detector));
+        kit::Button("OK", {.onClick = confirm}))
+            .Into(popup.detector));
 }
 
 View MultipleSessionLayout() {
@@ -48,7 +55,8 @@ View MultipleSessionLayout() {
     const Action close = Call(popup, &Popup::Close);
     View view = AccountPopup("Account In Use", {.onClose = close, .picture = "noto/mobile-phone"}, close,
         kit::Label("Your account is being used on another device.").Into(popup.logoutNotAllowedText),
-        kit::Label("Your account is being used on another device. Carry on here instead?").Into(popup.logoutAllowedText),
+        kit::Label("Your account is being used on another device. Carry on here instead?")
+            .Into(popup.logoutAllowedText),
         kit::Button("OK", {.onClick = Call(popup, &Popup::OnButtonClick_OK)}));
     popup.closeButton = view.GetNode().Find("Close");
     return root.Children(view.Into(popup.detector));
@@ -58,12 +66,20 @@ View SignInInvitationLayout() {
     using Panel = Qor_SignInWithGoogleLevelPanel;
     View root = kit::Layer("SignInInvitation", {SortingLayer::UI, 90});
     auto& panel = root.Add<Panel>();
-    return root.Children(View("Panel").Size(1000, 460).Pin(Place::Bottom).Hidden().Into(panel.Panel).Children(
-        kit::Plate(kit::look::Frame()).Stretch({0, 40, 0, 30}).With<HitArea>().Children(
-            kit::Icon("noto/locked-with-key", 200).Anchor(Place::Left, {180, 10}),
-            kit::Label("Don't lose your progress!", kit::type::Heading(52)).Size(620, 80).At(110, 84),
-            kit::Button("Sign In", {.tone = Tone::Blue, .onClick = Call(panel, &Panel::OnSignInButtonClick)}).At(110, -44),
-            kit::CloseButton(Call(panel, &Panel::ClosePanel)).Anchor(Place::TopRight, {-40, -26}))));
+    return root.Children(View("Panel")
+            .Size(1000, 460)
+            .Pin(Place::Bottom)
+            .Hidden()
+            .Into(panel.Panel)
+            .Children(kit::Plate(kit::look::Frame())
+                    .Stretch({0, 40, 0, 30})
+                    .With<HitArea>()
+                    .Children(kit::Icon("noto/locked-with-key", 200).Anchor(Place::Left, {180, 10}),
+                        kit::Label("Don't lose your progress!", kit::type::Heading(52)).Size(620, 80).At(110, 84),
+                        kit::Button(
+                            "Sign In", {.tone = Tone::Blue, .onClick = Call(panel, &Panel::OnSignInButtonClick)})
+                            .At(110, -44),
+                        kit::CloseButton(Call(panel, &Panel::ClosePanel)).Anchor(Place::TopRight, {-40, -26}))));
 }
 
 View ClockPopupLayout() {
@@ -71,13 +87,16 @@ View ClockPopupLayout() {
     View root("ClockPopup");
     auto& popup = root.Add<Popup>();
     const Action close = Call(popup, &Popup::OnClosePopUpCompletely);
-    return root.Children(
-        AccountPopup("Check Your Clock", {.onClose = close, .picture = "noto/alarm-clock"}, close,
-            kit::Label("Your device's date and time look wrong. Please set them to automatic."),
-            kit::Label("", kit::type::Caption()).Into(popup.serverTimeText),
-            kit::Label("", kit::type::Caption()).Into(popup.deviceTimeText),
-            kit::Button("OK", {.onClick = Call(popup, &Popup::OnButtonClick_Ok)})).Into(popup.popUpDetector),
-        kit::Layer("Checking", AccountSorting).Hidden().Into(popup.loadingDetectorObject).Children(kit::Spinning(kit::Icon("noto/hourglass-not-done", 200), 2)));
+    return root.Children(AccountPopup("Check Your Clock", {.onClose = close, .picture = "noto/alarm-clock"}, close,
+                             kit::Label("Your device's date and time look wrong. Please set them to automatic."),
+                             kit::Label("", kit::type::Caption()).Into(popup.serverTimeText),
+                             kit::Label("", kit::type::Caption()).Into(popup.deviceTimeText),
+                             kit::Button("OK", {.onClick = Call(popup, &Popup::OnButtonClick_Ok)}))
+                             .Into(popup.popUpDetector),
+        kit::Layer("Checking", AccountSorting)
+            .Hidden()
+            .Into(popup.loadingDetectorObject)
+            .Children(kit::Spinning(kit::Icon("noto/hourglass-not-done", 200), 2)));
 }
 
 }  // namespace dm

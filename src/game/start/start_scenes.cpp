@@ -4,6 +4,8 @@
 #include "engine/scene/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/backend/account/account_panels.hpp"
+#include "game/backend/analytics/reports.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/game_utilities.hpp"
@@ -47,6 +49,7 @@ Routine Qor_StartSceneController::StartFirstLevel() {
     Qor_SceneController::instance->startedLevelWithUnlimitedLife = SPrefs::HasKey(Qor_DBKeys::UnlimitedPlayTimeTimer);
     Qor_GameSession::Select(1, PlayareaMode::NormalMode);
     Qor_SceneController::instance->LoadingScene = MyScenes::Gameplay;
+    Report::LevelStarted(1, SceneName::Home);
     Qor_GameDelegates::RaiseOnLevelStart();
 
     co_await WaitForTimeIfOnline();
@@ -80,6 +83,7 @@ Routine Qor_StartSceneController::FillBar() {
 }
 
 void Qor_StartSceneController::OnLoadingOver() {
+    if (const auto popup = Qor_MultipleSessionPopupUI::Instance) popup->OnCheckForOpenPopup();
     GetNode().DestroyNow();
 }
 

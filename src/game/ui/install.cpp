@@ -2,6 +2,7 @@
 
 #include "game/ui/controls/keyboard.hpp"
 #include "game/ui/layouts.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/back_key.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
@@ -10,6 +11,7 @@ namespace dm {
 
 void InstallSharedUi(Node& parent) {
     parent.Add(ToastLayout());
+    parent.Add(LoaderLayout());
     parent.Add(InfoMessageLayout());
     parent.Add(View("BackKey").With<Qor_BackButtonEventEmitter>().With<Qor_TouchKeyBoardManager>());
 }

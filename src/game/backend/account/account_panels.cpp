@@ -20,8 +20,10 @@ using Qor_GameUtilities::IsLoggedIn;
 constexpr float SlideSeconds = 0.4f;
 
 void StartIfSignedOut(void (*signIn)()) {
-    if (IsInternetOff()) Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
-    else if (!IsLoggedIn()) signIn();
+    if (IsInternetOff())
+        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    else if (!IsLoggedIn())
+        signIn();
 }
 
 }  // namespace
@@ -61,9 +63,13 @@ void Qor_CommonLoginPopup::SetView() {
     message->SetTerm("Keep your progress safe, join a team and play on any device!");
 }
 
-void Qor_CommonLoginPopup::GoogleLoginBtnClick() { StartIfSignedOut(GoogleSignin); }
+void Qor_CommonLoginPopup::GoogleLoginBtnClick() {
+    StartIfSignedOut(GoogleSignin);
+}
 
-void Qor_CommonLoginPopup::SignInWithAppleButtonPressed() { StartIfSignedOut(AppleSignin); }
+void Qor_CommonLoginPopup::SignInWithAppleButtonPressed() {
+    StartIfSignedOut(AppleSignin);
+}
 
 void Qor_SignInSuccessPopup::OnClick() {
     CallIfSet(std::exchange(CloseOkAction, {}));
@@ -99,7 +105,9 @@ void Qor_SignInWithGoogleLevelPanel::Awake() {
     Qor_GameDelegates::onLogin.Add(*this, &Qor_SignInWithGoogleLevelPanel::ClosePanel);
 }
 
-bool Qor_SignInWithGoogleLevelPanel::CanOpenPopUp() const { return !isPanelOn && !IsInternetOff() && !IsLoggedIn(); }
+bool Qor_SignInWithGoogleLevelPanel::CanOpenPopUp() const {
+    return !isPanelOn && !IsInternetOff() && !IsLoggedIn();
+}
 
 void Qor_SignInWithGoogleLevelPanel::OpenPanel() {
     if (!CanOpenPopUp()) return;
@@ -118,6 +126,8 @@ Tween Qor_SignInWithGoogleLevelPanel::Slide(float from, float to) {
     return tweener = tween::MoveAnchored(Panel, {0, to}, SlideSeconds).OwnedBy(*this);
 }
 
-void Qor_SignInWithGoogleLevelPanel::OnSignInButtonClick() { Qor_CommonLoginPopup::instance->ShowPanel(); }
+void Qor_SignInWithGoogleLevelPanel::OnSignInButtonClick() {
+    Qor_CommonLoginPopup::instance->ShowPanel();
+}
 
 }  // namespace dm

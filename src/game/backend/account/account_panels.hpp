@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "game/ui/popups/in_out_pop.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
 

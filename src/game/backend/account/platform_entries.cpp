@@ -9,7 +9,9 @@ namespace {
 
 using Entries = Qor_PlatformEntriesInLocal;
 
-bool Holds(const std::vector<std::string>& identities, const std::string& identity) { return std::ranges::find(identities, identity) != identities.end(); }
+bool Holds(const std::vector<std::string>& identities, const std::string& identity) {
+    return std::ranges::find(identities, identity) != identities.end();
+}
 
 }  // namespace
 
@@ -20,27 +22,34 @@ Entries Entries::LoadPlatformEntries() {
     return stored ? Entries{*stored} : Entries();
 }
 
-void Entries::SavePlatformEntries() const { SPrefs::SetString(Qor_DBKeys::EmailEntrysForDBDocument, ToJson(AllPlatforms)); }
-
-bool Entries::IsNeedToDoEntryInServer(const std::string& EmailID) const {
-    return std::ranges::none_of(AllPlatforms, [&](const PlatformEntry& entry) { return Holds(entry.PlatformValues, EmailID); });
+void Entries::SavePlatformEntries() const {
+    SPrefs::SetString(Qor_DBKeys::EmailEntrysForDBDocument, ToJson(AllPlatforms));
 }
 
-bool Entries::IsThereNotAnotherEmailIDInThisUniqueIDInServer(const std::string& Platform, const std::string& EmailID) const {
+bool Entries::IsNeedToDoEntryInServer(const std::string& EmailID) const {
+    return std::ranges::none_of(
+        AllPlatforms, [&](const PlatformEntry& entry) { return Holds(entry.PlatformValues, EmailID); });
+}
+
+bool Entries::IsThereNotAnotherEmailIDInThisUniqueIDInServer(
+    const std::string& Platform, const std::string& EmailID) const {
     const std::vector<std::string> identities = IdentitiesOf(Platform);
     return identities.empty() || Holds(identities, EmailID);
 }
 
 void Entries::RegisterPlatformInLocal(const std::string& Platform, const std::string& EmailID) {
     const auto entry = std::ranges::find(AllPlatforms, Platform, &PlatformEntry::PlatformKey);
-    if (entry == AllPlatforms.end()) AllPlatforms.push_back({Platform, {EmailID}});
-    else if (!Holds(entry->PlatformValues, EmailID)) entry->PlatformValues.push_back(EmailID);
+    if (entry == AllPlatforms.end())
+        AllPlatforms.push_back({Platform, {EmailID}});
+    else if (!Holds(entry->PlatformValues, EmailID))
+        entry->PlatformValues.push_back(EmailID);
 }
 
 std::vector<std::string> Entries::IdentitiesOf(const std::string& Platform) const {
     std::vector<std::string> identities;
     for (const PlatformEntry& entry : AllPlatforms) {
-        if (entry.PlatformKey == Platform) identities.insert(identities.end(), entry.PlatformValues.begin(), entry.PlatformValues.end());
+        if (entry.PlatformKey == Platform)
+            identities.insert(identities.end(), entry.PlatformValues.begin(), entry.PlatformValues.end());
     }
     return identities;
 }

@@ -39,15 +39,18 @@ Task<bool> SignIn(Provider provider) {
     ShowOverlay();
 
     // These steps are one frame, so no kill leaves the player logged in under a wrong id or with another's progress.
-    const Qor_UniqueIDResult result = co_await Qor_FirebaseUniqueIDManager::ConfigureLoginWithUniqueID(provider.platformKey, *identity);
+    const Qor_UniqueIDResult result =
+        co_await Qor_FirebaseUniqueIDManager::ConfigureLoginWithUniqueID(provider.platformKey, *identity);
     const Ref<Qor_SaveUserDataScript> save = Qor_SaveUserDataScript::THIS;
     if (result.isFoundNewUniqueID) save->SetDefaultValues();
     save->HoldWritesUntilSynced();
     Qor_GameUtilities::SetLogin();
     SPrefs::SetString(WihchLoginType, provider.loginType);
 
-    if (CheckStaff_STORE::Check_Staff_PC()) SPrefs::SetInt(Qor_DBKeys::AvtarKey, 0);
-    else co_await RealSeconds(SettleSeconds);
+    if (CheckStaff_STORE::Check_Staff_PC())
+        SPrefs::SetInt(Qor_DBKeys::AvtarKey, 0);
+    else
+        co_await RealSeconds(SettleSeconds);
     Report::Misc(provider.successEvent, EventAction::success);
     Attempt("", [] {
         userRecordDue();
@@ -74,8 +77,12 @@ Task<> Run(Provider provider) {
 
 }  // namespace
 
-void GoogleSignin() { Run({"GOOGLE", GoogleLogin, Qor_GoogleSignManager::SignInWithGoogle, MiscEvents::googlelogin}); }
+void GoogleSignin() {
+    Run({"GOOGLE", GoogleLogin, Qor_GoogleSignManager::SignInWithGoogle, MiscEvents::googlelogin});
+}
 
-void AppleSignin() { Run({"APPLE", AppleLogin, Qor_MyAppleSignIn::SignInWithApple, MiscEvents::none}); }
+void AppleSignin() {
+    Run({"APPLE", AppleLogin, Qor_MyAppleSignIn::SignInWithApple, MiscEvents::none});
+}
 
 }  // namespace dm::Qor_CommonSigninManager

@@ -31,12 +31,14 @@ Task<std::optional<std::string>> Qor_GoogleSignManager::SignInWithGoogle() {
 }
 
 void Qor_GoogleSignManager::SignOut() {
-    if (Qor_InternetConnection::IsInternetOff()) Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    if (Qor_InternetConnection::IsInternetOff())
+        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
     SignOutFromGoogle();
 }
 
 void Qor_GoogleSignManager::SignOutFromGoogle() {
-    if (!Qor_InternetConnection::IsInternetOff() && !CheckStaff_STORE::Check_Staff_PC()) SignInService::Get().SignOut(SignInProvider::Google);
+    if (!Qor_InternetConnection::IsInternetOff() && !CheckStaff_STORE::Check_Staff_PC())
+        SignInService::Get().SignOut(SignInProvider::Google);
 }
 
 Task<std::optional<std::string>> Qor_MyAppleSignIn::SignInWithApple() {

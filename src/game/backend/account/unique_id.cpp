@@ -21,7 +21,9 @@ struct Binding {
     Entries entries;
 };
 
-CloudCollection Records() { return CloudDatabase::Get().Collection("UniqueIDPlatformRoot"); }
+CloudCollection Records() {
+    return CloudDatabase::Get().Collection("UniqueIDPlatformRoot");
+}
 
 Task<> RequireCloud() {
     if (!Qor_FirebaseInit::IsFirebaseInitDone()) co_await Qor_FirebaseInit::InitFirebase();
@@ -82,7 +84,8 @@ Task<Binding> Bind(std::string Platform, std::string PlatformID, bool canGenerat
     }
     if (!currentId.empty()) {
         const Binding current = found ? *found : Binding{currentId, Entries::LoadPlatformEntries()};
-        const bool sameAccount = Platform == DeviceKey || current.entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer(Platform, PlatformID);
+        const bool sameAccount = Platform == DeviceKey ||
+                                 current.entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer(Platform, PlatformID);
         if (sameAccount && !current.entries.IsNeedToDoEntryInServer(PlatformID)) co_return current;
         if (sameAccount) co_return co_await AddPlatformEntryInServer(current, Platform, PlatformID);
     }
@@ -96,9 +99,12 @@ Task<Binding> Bind(std::string Platform, std::string PlatformID, bool canGenerat
 
 }  // namespace
 
-std::string LocalUniqueID() { return SPrefs::GetString(Qor_DBKeys::UserUniqueIDForDataSave); }
+std::string LocalUniqueID() {
+    return SPrefs::GetString(Qor_DBKeys::UserUniqueIDForDataSave);
+}
 
-Task<Qor_UniqueIDResult> ConfigureLoginWithUniqueID(std::string Platform, std::string PlatformID, bool canGenerateNewID) {
+Task<Qor_UniqueIDResult> ConfigureLoginWithUniqueID(
+    std::string Platform, std::string PlatformID, bool canGenerateNewID) {
     if (Platform.empty() || PlatformID.empty()) throw std::invalid_argument("The sign-in named no account");
     co_await RequireCloud();
     const Binding binding = co_await Bind(Platform, PlatformID, canGenerateNewID);
@@ -117,15 +123,19 @@ Task<std::string> GenerateAndGetUniqueId() {
         if (value < 1 || value == INT64_MAX) throw std::runtime_error("The id counter is damaged");
         return value;
     };
-    const CloudSnapshot taken = co_await CloudDatabase::Get().RunTransaction(CloudDatabase::Get().Collection("UniqueIDRoot").Document("UniqueIDDoc"),
-        [valueOf](const CloudSnapshot& counter, CloudBatch& batch) { batch.Merge(counter.document, {{CounterField, valueOf(counter) + 1}}); });
+    const CloudSnapshot taken = co_await CloudDatabase::Get().RunTransaction(
+        CloudDatabase::Get().Collection("UniqueIDRoot").Document("UniqueIDDoc"),
+        [valueOf](const CloudSnapshot& counter, CloudBatch& batch) {
+            batch.Merge(counter.document, {{CounterField, valueOf(counter) + 1}});
+        });
     co_return std::to_string(valueOf(taken));
 }
 
 Task<> RemovePlatformEntryInServer(std::vector<std::string> ExtraFoundIDs) {
     if (ExtraFoundIDs.empty()) co_return;
     CloudBatch batch;
-    for (const std::string& id : ExtraFoundIDs) batch.Update(Records().Document(id), {{DeviceKey, CloudValue::Delete()}});
+    for (const std::string& id : ExtraFoundIDs)
+        batch.Update(Records().Document(id), {{DeviceKey, CloudValue::Delete()}});
     co_await batch.Commit();
 }
 
@@ -133,7 +143,9 @@ Task<> DeleteId(std::string id) {
     if (!id.empty()) co_await Records().Document(id).Delete();
 }
 
-Task<> CreateUniqueID(std::string uniqueID) { return Records().Document(uniqueID).Merge({{"GOOGLE", CloudArray{uniqueID}}}); }
+Task<> CreateUniqueID(std::string uniqueID) {
+    return Records().Document(uniqueID).Merge({{"GOOGLE", CloudArray{uniqueID}}});
+}
 
 Task<> DeleteAll() {
     CloudBatch batch;

@@ -21,11 +21,14 @@ constexpr auto DeviceKey = "Device";
 
 /// Empty while the device has none.
 std::string LocalUniqueID();
-inline bool IsUniqueIDFoundInLocal() { return !LocalUniqueID().empty(); }
+inline bool IsUniqueIDFoundInLocal() {
+    return !LocalUniqueID().empty();
+}
 
 /// Binds the identity and this device to an id. The device changes only when all else has succeeded, and whoever
 /// awaits the result goes on in that same frame.
-Task<Qor_UniqueIDResult> ConfigureLoginWithUniqueID(std::string Platform, std::string PlatformID, bool canGenerateNewID = true);
+Task<Qor_UniqueIDResult> ConfigureLoginWithUniqueID(
+    std::string Platform, std::string PlatformID, bool canGenerateNewID = true);
 
 /// The counter's next value, from 1. No two callers get the same.
 Task<std::string> GenerateAndGetUniqueId();

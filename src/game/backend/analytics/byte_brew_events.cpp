@@ -11,7 +11,8 @@ namespace {
 
 using Progress = ProgressAnalytics::Progress;
 
-constexpr std::pair<std::string_view, Progress> Kinds[] = {{"Start", Progress::Started}, {"Complete", Progress::Completed}, {"Fail", Progress::Failed}};
+constexpr std::pair<std::string_view, Progress> Kinds[] = {
+    {"Start", Progress::Started}, {"Complete", Progress::Completed}, {"Fail", Progress::Failed}};
 
 std::optional<Progress> ProgressNamedIn(std::string_view kind) {
     const auto found = std::ranges::find_if(Kinds, [kind](const auto& entry) { return Contains(kind, entry.first); });
@@ -19,7 +20,8 @@ std::optional<Progress> ProgressNamedIn(std::string_view kind) {
 }
 
 void SendProgress(std::optional<Progress> status, const std::string& environment, const std::string& stage) {
-    if (status && Qor_ByteBrewHandler::instance) Qor_ByteBrewHandler::instance->ByteBrewProgressionEvent(*status, environment, stage);
+    if (status && Qor_ByteBrewHandler::instance)
+        Qor_ByteBrewHandler::instance->ByteBrewProgressionEvent(*status, environment, stage);
 }
 
 }  // namespace
@@ -31,7 +33,8 @@ AdPlacementType PlacementTypeOf(AdType type) {
 
 EventParameters ByteBrewWatchAds::ToDictionary() const {
     const char* prefix = std::array{"I_", "R_", "B_", "A_"}.at(static_cast<size_t>(AdType));
-    return {{"AdType", NameOf(AdType)}, {"AdResult", NameOf(AdResult)}, {"AdButton", prefix + AdButton}, {"ISTester", CheckStaff_STORE::IsTester() ? "1" : "0"}};
+    return {{"AdType", NameOf(AdType)}, {"AdResult", NameOf(AdResult)}, {"AdButton", prefix + AdButton},
+        {"ISTester", CheckStaff_STORE::IsTester() ? "1" : "0"}};
 }
 
 void Qor_ByteBrewHandler::Awake() {
@@ -42,18 +45,23 @@ void Qor_ByteBrewHandler::Awake() {
     ProgressAnalytics::Get().Initialize();
 }
 
-bool Qor_ByteBrewHandler::Reports() const { return !isStaffDevice && !Device::Get().IsEditor(); }
+bool Qor_ByteBrewHandler::Reports() const {
+    return !isStaffDevice && !Device::Get().IsEditor();
+}
 
-void Qor_ByteBrewHandler::ByteBrewProgressionEvent(Progress status, const std::string& environment, const std::string& stage, float value) {
+void Qor_ByteBrewHandler::ByteBrewProgressionEvent(
+    Progress status, const std::string& environment, const std::string& stage, float value) {
     if (Reports()) ProgressAnalytics::Get().Progression(status, environment, stage, value);
 }
 
-void Qor_ByteBrewHandler::ByteBrewCustomEventWithParameters(const std::string& name, const EventParameters& parameters) {
+void Qor_ByteBrewHandler::ByteBrewCustomEventWithParameters(
+    const std::string& name, const EventParameters& parameters) {
     if (Device::Get().IsEditor()) LogInfo("{} {}", name, ToJson(std::map(parameters.begin(), parameters.end())));
     if (Reports()) ProgressAnalytics::Get().Custom(name, parameters);
 }
 
-void Qor_ByteBrewHandler::WatchAdTrackEvent(AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider) {
+void Qor_ByteBrewHandler::WatchAdTrackEvent(
+    AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider) {
     ProgressAnalytics::Get().TrackAd(NameOf(type), placement, unitId, NameOf(provider));
 }
 
@@ -70,7 +78,8 @@ void ProgressionEvent(std::string_view kind, int level) {
 }
 
 void ProgressionTaskEvent(std::string_view kind, int task) {
-    if (ProgressNamedIn(kind) != Progress::Failed) SendProgress(ProgressNamedIn(kind), "Default", Format("Task_{0:0000}", task));
+    if (ProgressNamedIn(kind) != Progress::Failed)
+        SendProgress(ProgressNamedIn(kind), "Default", Format("Task_{0:0000}", task));
 }
 
 void ProgressionTileMatchLevelEvent(std::string_view kind, int level) {
@@ -78,11 +87,14 @@ void ProgressionTileMatchLevelEvent(std::string_view kind, int level) {
 }
 
 void CustomEvent(const std::string& name, const EventParameters& parameters) {
-    if (const auto handler = Qor_ByteBrewHandler::instance) handler->ByteBrewCustomEventWithParameters(name, parameters);
+    if (const auto handler = Qor_ByteBrewHandler::instance)
+        handler->ByteBrewCustomEventWithParameters(name, parameters);
 }
 
-void WatchAdTrackEvent(AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider) {
-    if (const auto handler = Qor_ByteBrewHandler::instance) handler->WatchAdTrackEvent(type, placement, unitId, provider);
+void WatchAdTrackEvent(
+    AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider) {
+    if (const auto handler = Qor_ByteBrewHandler::instance)
+        handler->WatchAdTrackEvent(type, placement, unitId, provider);
 }
 
 }  // namespace Qor_ByteBrewEvents

@@ -11,7 +11,8 @@ namespace dm {
 
 // The names of these are sent as they are spelled.
 DM_ENUM(AdType, RewardedVideo, Interstitial, Banner, AppOpen);
-DM_ENUM(AdResultType, AdLoaded, AdFailedToLoad, AdFailedShow, AdClick, AdShow, AdRequest, ShowFailed, AdButtonClick, AdRewardReceived, AdClosed, AdPaid);
+DM_ENUM(AdResultType, AdLoaded, AdFailedToLoad, AdFailedShow, AdClick, AdShow, AdRequest, ShowFailed, AdButtonClick,
+    AdRewardReceived, AdClosed, AdPaid);
 DM_ENUM(AdProvider, Admob, IronSource);
 /// An ad's format as the second analytics service names it.
 DM_ENUM(AdPlacementType, Interstitial, Reward, Banner, AppOpen);
@@ -34,9 +35,11 @@ class Qor_ByteBrewHandler : public Component {
 public:
     static inline Ref<Qor_ByteBrewHandler> instance;
 
-    void ByteBrewProgressionEvent(ProgressAnalytics::Progress status, const std::string& environment, const std::string& stage, float value = 1);
+    void ByteBrewProgressionEvent(
+        ProgressAnalytics::Progress status, const std::string& environment, const std::string& stage, float value = 1);
     void ByteBrewCustomEventWithParameters(const std::string& name, const EventParameters& parameters);
-    void WatchAdTrackEvent(AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider);
+    void WatchAdTrackEvent(
+        AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider);
     void ByteBrewInAppTrakingEvent(const ProgressAnalytics::Purchase& purchase);
 
     void Awake() override;
@@ -59,14 +62,29 @@ void ProgressionTaskEvent(std::string_view kind, int task);
 void ProgressionTileMatchLevelEvent(std::string_view kind, int level);
 
 void CustomEvent(const std::string& name, const EventParameters& parameters);
-inline void StartLevel(const EventParameters& parameters) { CustomEvent("StartLevel", parameters); }
-inline void WinEvent(const EventParameters& parameters) { CustomEvent("LevelWin", parameters); }
-inline void FailEvent(const EventParameters& parameters) { CustomEvent("LevelFail", parameters); }
-inline void StuckEvent(const EventParameters& parameters) { CustomEvent("LevelStuck", parameters); }
-inline void LevelIssueEvent(const EventParameters& parameters) { CustomEvent("IssueLevel", parameters); }
-inline void TaskEvent(const EventParameters& parameters) { CustomEvent("Task", parameters); }
-inline void WatchAdEvent(const EventParameters& parameters) { CustomEvent("WatchAds", parameters); }
-void WatchAdTrackEvent(AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider);
+inline void StartLevel(const EventParameters& parameters) {
+    CustomEvent("StartLevel", parameters);
+}
+inline void WinEvent(const EventParameters& parameters) {
+    CustomEvent("LevelWin", parameters);
+}
+inline void FailEvent(const EventParameters& parameters) {
+    CustomEvent("LevelFail", parameters);
+}
+inline void StuckEvent(const EventParameters& parameters) {
+    CustomEvent("LevelStuck", parameters);
+}
+inline void LevelIssueEvent(const EventParameters& parameters) {
+    CustomEvent("IssueLevel", parameters);
+}
+inline void TaskEvent(const EventParameters& parameters) {
+    CustomEvent("Task", parameters);
+}
+inline void WatchAdEvent(const EventParameters& parameters) {
+    CustomEvent("WatchAds", parameters);
+}
+void WatchAdTrackEvent(
+    AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider);
 
 // These two reports are switched off.
 inline void SessionEvent(const EventParameters&) {}

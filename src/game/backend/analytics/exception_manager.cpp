@@ -2,14 +2,16 @@
 
 #include "base/format.hpp"
 #include "game/backend/analytics/game_analytics_manager.hpp"
-#include "game/core/my_db.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/my_db.hpp"
 #include "services/device/device.hpp"
 
 namespace dm {
 namespace {
 
-std::string GetUserInfo() { return "User : " + SPrefs::GetString(Qor_DBKeys::Login_UserName) + " ::"; }
+std::string GetUserInfo() {
+    return "User : " + SPrefs::GetString(Qor_DBKeys::Login_UserName) + " ::";
+}
 
 }  // namespace
 
@@ -20,9 +22,11 @@ void Qor_ExceptionManager::Awake() {
 
 void Qor_ExceptionManager::LogCaughtException(const std::string& logText, const std::string& stackTrace, LogType type) {
     if ((type != LogType::Error && type != LogType::Exception) || CheckStaff_STORE::IsUserFromPelloriSoft()) return;
-    const char* pattern = type == LogType::Exception ? "Device Culture : {0} :: Exception : {1} \n StackTrace {2}" : "Device Culture : {0} :: Error :{1} \n StackTrace {2}";
+    const char* pattern = type == LogType::Exception ? "Device Culture : {0} :: Exception : {1} \n StackTrace {2}"
+                                                     : "Device Culture : {0} :: Error :{1} \n StackTrace {2}";
     errorString = GetUserInfo() + Format(pattern, Device::Get().CultureName(), logText, stackTrace);
-    if (const auto manager = Qor_GameAnalyticsManager::Instance) manager->CrashnlyticException(std::runtime_error(errorString));
+    if (const auto manager = Qor_GameAnalyticsManager::Instance)
+        manager->CrashnlyticException(std::runtime_error(errorString));
 }
 
 }  // namespace dm

@@ -2,8 +2,8 @@
 
 #include "game/backend/analytics/game_analytics_manager.hpp"
 #include "game/core/game_clock.hpp"
-#include "game/core/prefs.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
 
 namespace dm {
 namespace {
@@ -35,7 +35,9 @@ void Collector::LoadPlayerExperienceData() {
     playerLevelExperienceData = stored.value_or(PlayerLevelExperienceData());
 }
 
-void Collector::SavePlayerExperienceData() const { SPrefs::SetString(PlayerLevelExperienceDataPrefsKey, ToJson(playerLevelExperienceData)); }
+void Collector::SavePlayerExperienceData() const {
+    SPrefs::SetString(PlayerLevelExperienceDataPrefsKey, ToJson(playerLevelExperienceData));
+}
 
 void Collector::CheckForConsecutiveAttendDays() {
     PlayerLevelExperienceData& record = playerLevelExperienceData;
@@ -49,7 +51,9 @@ void Collector::CheckForConsecutiveAttendDays() {
     RefreshCategory();
 }
 
-void Collector::OnLevelStart() { levelStartDateTime = Qor_GameUtilities::Now(); }
+void Collector::OnLevelStart() {
+    levelStartDateTime = Qor_GameUtilities::Now();
+}
 
 void Collector::OnAddDataOnLevelOver(bool won) {
     const auto seconds = static_cast<float>((Qor_GameUtilities::Now() - levelStartDateTime).TotalSeconds());

@@ -22,7 +22,8 @@ struct PlayerLevelExperienceData {
     int numberOfConsecutiveAttendDays = 0, numberOfInAppPurchased = 0;
     /// In ticks; 0 before the first day.
     int64_t lastOpenedUniqueDayDateTime = 0;
-    DM_RECORD(playerLevelStatsDatas, numberOfConsecutiveAttendDays, numberOfInAppPurchased, lastOpenedUniqueDayDateTime);
+    DM_RECORD(
+        playerLevelStatsDatas, numberOfConsecutiveAttendDays, numberOfInAppPurchased, lastOpenedUniqueDayDateTime);
 
     /// Not a number while there are no results.
     template <class T>

@@ -4,10 +4,10 @@
 #include "game/backend/analytics/game_analytics_manager.hpp"
 #include "game/backend/analytics/global_analytics.hpp"
 #include "game/backend/firebase_init.hpp"
-#include "game/core/debug_file.hpp"
-#include "game/core/my_db.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "services/analytics/analytics.hpp"
 
 namespace dm {
@@ -26,7 +26,7 @@ void FirebaseGameEvent(const std::string& EventName, int value) {
 
 void MakeFirebasePurchaseEvent(bool isNewCustomer, MiscEvents pack) {
     Send("purchase", {{"new_customer", isNewCustomer ? "true" : "false"}, {"item_id", NameOf(pack)},
-        {"value", ToText(Qor_FirebaseEvent::GetInAppValue(pack))}, {"currency", "$"}});
+                         {"value", ToText(Qor_FirebaseEvent::GetInAppValue(pack))}, {"currency", "$"}});
 }
 
 }  // namespace
@@ -35,9 +35,13 @@ void Qor_FirebaseEvent::Awake() {
     if (!instance) instance = this;
 }
 
-void Qor_FirebaseEvent::Start() { fireBaseEventStatus = !IsTestBuild(); }
+void Qor_FirebaseEvent::Start() {
+    fireBaseEventStatus = !IsTestBuild();
+}
 
-bool Qor_FirebaseEvent::IsTestBuild() const { return !allowOnTestDevice && CheckStaff_STORE::IsTester(); }
+bool Qor_FirebaseEvent::IsTestBuild() const {
+    return !allowOnTestDevice && CheckStaff_STORE::IsTester();
+}
 
 void Qor_FirebaseEvent::UIEvent(UiEvents status, SceneName scaneName) {
     Send("screen_view", {{"screen_name", NameOf(status)}, {"screen_class", NameOf(scaneName)}});
@@ -51,7 +55,8 @@ void Qor_FirebaseEvent::GameMiscEvent(MiscEvents eventType, EventAction actionTy
 
     if (const auto stats = Qor_PlayerExperienceLevelStatsDataCollector::Instance) stats->OnIAPPurchased();
     Qor_GlobalAnalyticsDataSetter::OnInAppPurchase();
-    if (const auto manager = Qor_GameAnalyticsManager::Instance) manager->LogEvent_InAppPurchase(Qor_MyDB::ReachedLevel());
+    if (const auto manager = Qor_GameAnalyticsManager::Instance)
+        manager->LogEvent_InAppPurchase(Qor_MyDB::ReachedLevel());
 }
 
 void Qor_FirebaseEvent::LogFirebaseLevelUp() {
@@ -62,9 +67,13 @@ void Qor_FirebaseEvent::LogFirebaseLevelUp() {
     if (counter < INT_MAX) SPrefs::SetInt(LevelUpCounterKey, counter + 1);
 }
 
-void Qor_FirebaseEvent::LogEvent_TotalRewardWatchAdCount(int WatchAdCount) { FirebaseGameEvent("ad_reward_small", WatchAdCount); }
+void Qor_FirebaseEvent::LogEvent_TotalRewardWatchAdCount(int WatchAdCount) {
+    FirebaseGameEvent("ad_reward_small", WatchAdCount);
+}
 
-void Qor_FirebaseEvent::LogEvent_TotalAdImpression(int ImpressionCount) { FirebaseGameEvent("ad_impression_1", ImpressionCount); }
+void Qor_FirebaseEvent::LogEvent_TotalAdImpression(int ImpressionCount) {
+    FirebaseGameEvent("ad_impression_1", ImpressionCount);
+}
 
 void Qor_FirebaseEvent::LogFireBaseEvent(const std::string& appevent) {
     if (Qor_InternetConnection::IsInternetOff()) return;
@@ -72,15 +81,18 @@ void Qor_FirebaseEvent::LogFireBaseEvent(const std::string& appevent) {
     if (!onlyDebug) Send(appevent);
 }
 
-bool Qor_FirebaseEvent::IsMiscEventBlackListed(MiscEvents eventType) { return eventType < MiscEvents::Special_offer || eventType == MiscEvents::googlelogin; }
+bool Qor_FirebaseEvent::IsMiscEventBlackListed(MiscEvents eventType) {
+    return eventType < MiscEvents::Special_offer || eventType == MiscEvents::googlelogin;
+}
 
 float Qor_FirebaseEvent::GetInAppValue(MiscEvents eventsType) {
     using enum MiscEvents;
-    static const std::map<MiscEvents, float> values = {{Special_offer, 0.99f}, {Candy_bundle, 10.99f}, {Super_bundle, 22.99f},
-        {mega_bundle, 45.99f}, {Giant_bundle, 89.99f}, {Champian_bundle, 109.99f}, {Teampack_1, 3.99f}, {Teampack_2, 5.99f},
-        {Coinbundle_1, 1.99f}, {Coinbundle_2, 8.99f}, {Coinbundle_3, 16.99f}, {Coinbundle_4, 33.99f}, {Coinbundle_5, 59.99f},
-        {Coinbundle_6, 109.99f}, {piggyBankBundle, 0.99f}, {Helpful_Pack, 1.99f}, {Bonus_Pack, 10.99f}, {Success_Pack, 3.99f},
-        {ChristmasOffer_Pack, 10.99f}, {beginner_bundle, 1.99f}, {MiniCandy_Bundle, 3.99f}};
+    static const std::map<MiscEvents, float> values = {{Special_offer, 0.99f}, {Candy_bundle, 10.99f},
+        {Super_bundle, 22.99f}, {mega_bundle, 45.99f}, {Giant_bundle, 89.99f}, {Champian_bundle, 109.99f},
+        {Teampack_1, 3.99f}, {Teampack_2, 5.99f}, {Coinbundle_1, 1.99f}, {Coinbundle_2, 8.99f}, {Coinbundle_3, 16.99f},
+        {Coinbundle_4, 33.99f}, {Coinbundle_5, 59.99f}, {Coinbundle_6, 109.99f}, {piggyBankBundle, 0.99f},
+        {Helpful_Pack, 1.99f}, {Bonus_Pack, 10.99f}, {Success_Pack, 3.99f}, {ChristmasOffer_Pack, 10.99f},
+        {beginner_bundle, 1.99f}, {MiniCandy_Bundle, 3.99f}};
     return values.contains(eventsType) ? values.at(eventsType) : 0;
 }
 

@@ -8,8 +8,8 @@
 namespace dm {
 
 // The names of these are sent as they are spelled.
-DM_ENUM(UiEvents, home, setting, ingameSetting, language, moreApps, liveSupport, viewArea, lives, teams, leadeboard, shop, playPopUp,
-    gameplayScreen, levelQuit, levelWin, levelLose, AreaTab, eventsMainTab);
+DM_ENUM(UiEvents, home, setting, ingameSetting, language, moreApps, liveSupport, viewArea, lives, teams, leadeboard,
+    shop, playPopUp, gameplayScreen, levelQuit, levelWin, levelLose, AreaTab, eventsMainTab);
 DM_ENUM(SceneName, Home, Gameplay);
 DM_ENUM(EventAction, clicked, received, purchase, used, success, failure);
 DM_ENUM(MiscEvents, none, plus5moves, plus3moves, Booster_Hammer, Booster_Thunder, Booster_MagicGun, Booster_SuffleWand,

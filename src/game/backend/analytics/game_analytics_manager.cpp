@@ -18,12 +18,17 @@ void Qor_GameAnalyticsManager::OnLogEvent(const std::string& name) const {
     if (Qor_FirebaseInit::IsFirebaseInitDone()) CloudAnalytics::Get().LogEvent(name);
 }
 
-void Qor_GameAnalyticsManager::LogEvent_InAppPurchase(int level) const { OnLogEvent(Format("L_{0}_InApp", ToText(level, "D5"))); }
+void Qor_GameAnalyticsManager::LogEvent_InAppPurchase(int level) const {
+    OnLogEvent(Format("L_{0}_InApp", ToText(level, "D5")));
+}
 
-void Qor_GameAnalyticsManager::LogEvent_WatchAd(int level) const { OnLogEvent(Format("L_{0}_WatchAds", ToText(level, "D5"))); }
+void Qor_GameAnalyticsManager::LogEvent_WatchAd(int level) const {
+    OnLogEvent(Format("L_{0}_WatchAds", ToText(level, "D5")));
+}
 
 void Qor_GameAnalyticsManager::LogEvent_GamePlayerValueTypeEvent() const {
-    if (const int category = tuning.gamePlayerValueTypeDefinderClass.GetPlayerTypeIndex()) OnLogEvent(Format("AdUser_Player_{0}", category));
+    if (const int category = tuning.gamePlayerValueTypeDefinderClass.GetPlayerTypeIndex())
+        OnLogEvent(Format("AdUser_Player_{0}", category));
 }
 
 std::string Qor_GameAnalyticsManager::GetFieldJoinString(const EventParameters& fields) {

@@ -14,11 +14,13 @@ public:
     struct Tuning {
         GamePlayerValueTypeDefinderClass gamePlayerValueTypeDefinderClass;
         std::vector<int> logEventAfterMinutes;
-        ValueBucketList currencyValueBucketList, boostersValueBucketList, timeValueBucketList, failPercentageBucketList, movesBucketList;
+        ValueBucketList currencyValueBucketList, boostersValueBucketList, timeValueBucketList, failPercentageBucketList,
+            movesBucketList;
         DoubleValueBucketList infiniteLifeBucketList;
         std::string valueDataToExtract;
-        DM_RECORD(gamePlayerValueTypeDefinderClass, logEventAfterMinutes, currencyValueBucketList, boostersValueBucketList, timeValueBucketList,
-            failPercentageBucketList, movesBucketList, infiniteLifeBucketList, valueDataToExtract);
+        DM_RECORD(gamePlayerValueTypeDefinderClass, logEventAfterMinutes, currencyValueBucketList,
+            boostersValueBucketList, timeValueBucketList, failPercentageBucketList, movesBucketList,
+            infiniteLifeBucketList, valueDataToExtract);
     };
 
     static inline Ref<Qor_GameAnalyticsManager> Instance;

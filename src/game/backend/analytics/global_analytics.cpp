@@ -25,16 +25,24 @@ struct Collection {
 void ChangeCollection(AllEvent kind, const std::function<void(Collection)>& change) {
     Setter::Change([&](GlobalAnalyticsData& d) {
         change(kind == AllEvent::BoosterHarvest
-            ? Collection{d.BoosterHarvest_Start, d.BoosterHarvest_Complete, d.BoosterHarvest_RC, d.BoosterHarvest_Task_Start, d.BoosterHarvest_Task_End}
-            : Collection{d.SantaMission_Start, d.SantaMission_Complete, d.SantaMission_RC, d.SantaMission_Task_Start, d.SantaMission_Task_End});
+                   ? Collection{d.BoosterHarvest_Start, d.BoosterHarvest_Complete, d.BoosterHarvest_RC,
+                         d.BoosterHarvest_Task_Start, d.BoosterHarvest_Task_End}
+                   : Collection{d.SantaMission_Start, d.SantaMission_Complete, d.SantaMission_RC,
+                         d.SantaMission_Task_Start, d.SantaMission_Task_End});
     });
 }
 
-int64_t CompletedTasks() { return Qor_MyDB::GetIntData(Qor_DBKeys::BoosterHarvestCompletedCount); }
+int64_t CompletedTasks() {
+    return Qor_MyDB::GetIntData(Qor_DBKeys::BoosterHarvestCompletedCount);
+}
 
-size_t GetBoosterIndex(RewardTypes booster) { return static_cast<size_t>(booster) - (booster > RewardTypes::Coin ? 1 : 0); }
+size_t GetBoosterIndex(RewardTypes booster) {
+    return static_cast<size_t>(booster) - (booster > RewardTypes::Coin ? 1 : 0);
+}
 
-void Add(int& total, int amount) { total = static_cast<int>(std::min<int64_t>(int64_t{total} + amount, INT_MAX)); }
+void Add(int& total, int amount) {
+    total = static_cast<int>(std::min<int64_t>(int64_t{total} + amount, INT_MAX));
+}
 
 }  // namespace
 
@@ -57,10 +65,13 @@ void Setter::InitAnalyticsData() {
     globalAnalyticsData.reset();
     const std::string stored = Qor_MyDB::GetStringData(Qor_DBKeys::GlobalAnalyticsDataKey);
     GlobalAnalyticsData record;
-    if (!stored.empty() && !Attempt("InitAnalyticsData Error: ", [&] { record = ParseJson<GlobalAnalyticsData>(stored, UnknownFields::Ignore); })) return;
+    if (!stored.empty() && !Attempt("InitAnalyticsData Error: ",
+                               [&] { record = ParseJson<GlobalAnalyticsData>(stored, UnknownFields::Ignore); }))
+        return;
 
     const std::string& version = Device::Get().AppVersion();
-    const bool outdated = record.Boosters_Usd.size() < BoosterKinds || record.Inst_Version.empty() || record.Play_Version != version;
+    const bool outdated =
+        record.Boosters_Usd.size() < BoosterKinds || record.Inst_Version.empty() || record.Play_Version != version;
     record.Boosters_Usd.resize(std::max(record.Boosters_Usd.size(), BoosterKinds));
     if (record.Inst_Version.empty()) record.Inst_Version = version;
     record.Play_Version = version;
@@ -111,7 +122,9 @@ void Setter::CE_Start(AllEvent kind) {
 }
 
 void Setter::CE_TaskStarted(AllEvent kind) {
-    ChangeCollection(kind, [](Collection event) { event.taskStarts.push_back({"TS_" + ToText(CompletedTasks() + 1), Qor_MyDB::ReachedLevel()}); });
+    ChangeCollection(kind, [](Collection event) {
+        event.taskStarts.push_back({"TS_" + ToText(CompletedTasks() + 1), Qor_MyDB::ReachedLevel()});
+    });
 }
 
 void Setter::CE_TaskCompleted(AllEvent kind, const Rewards& rewards) {

@@ -26,7 +26,8 @@ void AddLevelToEventData(std::vector<EventLevelData>& list, const std::string& e
 }
 
 void AddRewardsToRewardsCountData(std::vector<RewardsCollectData>& list, const Rewards& rewards) {
-    for (const RewardDataType& reward : rewards) FindOrAppend(list, &RewardsCollectData::Reward_Type, {reward.SelectRewardType}).Amount += reward.Amount;
+    for (const RewardDataType& reward : rewards)
+        FindOrAppend(list, &RewardsCollectData::Reward_Type, {reward.SelectRewardType}).Amount += reward.Amount;
 }
 
 }  // namespace dm::Qor_GameUtilities

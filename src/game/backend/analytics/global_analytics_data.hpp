@@ -34,21 +34,24 @@ struct GlobalAnalyticsData {
     std::vector<int> Boosters_Usd;
     std::vector<EventCountData> Carrace_Events, BombFever_Events, SpringSeason_Events, TeamChestEventCountAnalyticsData,
         SantaFortuneCountAnalyticsData, Cap_Events, Daily100_CountData, PlayTime_CountData, DailyQuest_CountData;
-    std::vector<EventLevelData> BoosterHarvest_Task_Start, BoosterHarvest_Task_End, SantaMission_Task_Start, SantaMission_Task_End,
-        TeamChestEventLevelAnalyticsData, SantaFortuneLevelAnalyticsData, MiniGameLevelAnalyticsData, DailyQuest_LevelAnalyticsData;
-    std::vector<RewardsCollectData> SantaCap_Rewards_Collected, BoosterHarvest_RC, SantaMission_RC, TeamChest_Rewards_Collected,
-        SantaFortune_Rewards_Collected, XPass_Rewards_Collected, AreaCompl_Rewards_Collected, CardCol_Rewards_Collected,
-        MiniGame_Rewards_Collected, Cap_Event_Rewards_Collected, Daily100_Rewards_Collected, PlayTime_Rewards_Collected, DailyQuest_Rewards_Collected;
+    std::vector<EventLevelData> BoosterHarvest_Task_Start, BoosterHarvest_Task_End, SantaMission_Task_Start,
+        SantaMission_Task_End, TeamChestEventLevelAnalyticsData, SantaFortuneLevelAnalyticsData,
+        MiniGameLevelAnalyticsData, DailyQuest_LevelAnalyticsData;
+    std::vector<RewardsCollectData> SantaCap_Rewards_Collected, BoosterHarvest_RC, SantaMission_RC,
+        TeamChest_Rewards_Collected, SantaFortune_Rewards_Collected, XPass_Rewards_Collected,
+        AreaCompl_Rewards_Collected, CardCol_Rewards_Collected, MiniGame_Rewards_Collected, Cap_Event_Rewards_Collected,
+        Daily100_Rewards_Collected, PlayTime_Rewards_Collected, DailyQuest_Rewards_Collected;
 
-    DM_RECORD(Inst_Version, Play_Version, Coins_Usd, Boosters_Usd, Watch_Ads, InApp_Purchased, Carrace_Events, BombFever_Events,
-        SpringSeason_Events, SantaCap_Rewards_Collected, BoosterHarvest_Start, BoosterHarvest_Complete, BoosterHarvest_RC,
-        BoosterHarvest_Task_Start, BoosterHarvest_Task_End, SantaMission_Start, SantaMission_Complete, SantaMission_RC,
-        SantaMission_Task_Start, SantaMission_Task_End, TeamChestEventCountAnalyticsData, TeamChestEventLevelAnalyticsData,
-        TeamChest_Rewards_Collected, SantaFortuneCountAnalyticsData, SantaFortuneLevelAnalyticsData, SantaFortune_Rewards_Collected,
+    DM_RECORD(Inst_Version, Play_Version, Coins_Usd, Boosters_Usd, Watch_Ads, InApp_Purchased, Carrace_Events,
+        BombFever_Events, SpringSeason_Events, SantaCap_Rewards_Collected, BoosterHarvest_Start,
+        BoosterHarvest_Complete, BoosterHarvest_RC, BoosterHarvest_Task_Start, BoosterHarvest_Task_End,
+        SantaMission_Start, SantaMission_Complete, SantaMission_RC, SantaMission_Task_Start, SantaMission_Task_End,
+        TeamChestEventCountAnalyticsData, TeamChestEventLevelAnalyticsData, TeamChest_Rewards_Collected,
+        SantaFortuneCountAnalyticsData, SantaFortuneLevelAnalyticsData, SantaFortune_Rewards_Collected,
         XPass_Rewards_Collected, XPass_Purchase_Count, AreaCompl_Rewards_Collected, CardCol_Rewards_Collected,
-        MiniGameLevelAnalyticsData, MiniGame_Rewards_Collected, Cap_Events, Cap_Event_Rewards_Collected, Daily100_CountData,
-        Daily100_Rewards_Collected, PlayTime_CountData, PlayTime_Rewards_Collected, DailyQuest_CountData,
-        DailyQuest_Rewards_Collected, DailyQuest_LevelAnalyticsData);
+        MiniGameLevelAnalyticsData, MiniGame_Rewards_Collected, Cap_Events, Cap_Event_Rewards_Collected,
+        Daily100_CountData, Daily100_Rewards_Collected, PlayTime_CountData, PlayTime_Rewards_Collected,
+        DailyQuest_CountData, DailyQuest_Rewards_Collected, DailyQuest_LevelAnalyticsData);
 };
 
 /// Each of these appends the entry if the list lacks it.

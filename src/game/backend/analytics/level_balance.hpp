@@ -15,10 +15,12 @@ struct Qor_LevelProgressClass {
     struct Counters {
         int totalboosterused = 0, secondchanceused = 0, inapppurchased = 0, watchadcount = 0;
         int IN_boosters_total = 0, Out_boosters_total = 0, ExtraChanceCount = 0;
-        int Out_rocket = 0, Out_bomb = 0, Out_multicolorbomb = 0, Play_rocket = 0, Play_bomb = 0, Play_multicolorbomb = 0;
+        int Out_rocket = 0, Out_bomb = 0, Out_multicolorbomb = 0, Play_rocket = 0, Play_bomb = 0,
+            Play_multicolorbomb = 0;
         int IN_hammer = 0, IN_thunder = 0, IN_gun = 0, IN_magicwand = 0;
-        DM_RECORD(totalboosterused, secondchanceused, inapppurchased, watchadcount, IN_boosters_total, Out_boosters_total, ExtraChanceCount,
-            Out_rocket, Out_bomb, Out_multicolorbomb, Play_rocket, Play_bomb, Play_multicolorbomb, IN_hammer, IN_thunder, IN_gun, IN_magicwand);
+        DM_RECORD(totalboosterused, secondchanceused, inapppurchased, watchadcount, IN_boosters_total,
+            Out_boosters_total, ExtraChanceCount, Out_rocket, Out_bomb, Out_multicolorbomb, Play_rocket, Play_bomb,
+            Play_multicolorbomb, IN_hammer, IN_thunder, IN_gun, IN_magicwand);
     };
     struct Target {
         std::string name;

@@ -11,11 +11,14 @@ namespace {
 constexpr auto CategoryKey = "LastSavedCategory_GamePlayerValueType";
 constexpr int NoCategory = INT_MAX;
 
-int LastSavedCategory() { return SPrefs::GetInt(CategoryKey, NoCategory); }
+int LastSavedCategory() {
+    return SPrefs::GetInt(CategoryKey, NoCategory);
+}
 
 /// The number of buckets when none holds the value.
 size_t IndexOf(const std::vector<ValueBucket>& buckets, int value) {
-    return std::ranges::find_if(buckets, [value](const ValueBucket& bucket) { return bucket.IsValueInRange(value); }) - buckets.begin();
+    return std::ranges::find_if(buckets, [value](const ValueBucket& bucket) { return bucket.IsValueInRange(value); }) -
+           buckets.begin();
 }
 
 }  // namespace
@@ -25,7 +28,8 @@ bool GamePlayerValueTypeDataClass::DoesSatisfyCondition() const {
     if (!stats) return false;
     const PlayerLevelExperienceData& record = stats->playerLevelExperienceData;
     const PlayerLevelSessionData& session = stats->playerLevelSessionData;
-    return (isInAppPurchased && record.numberOfInAppPurchased > 0) || record.numberOfConsecutiveAttendDays >= numberOfDaysOpened ||
+    return (isInAppPurchased && record.numberOfInAppPurchased > 0) ||
+           record.numberOfConsecutiveAttendDays >= numberOfDaysOpened ||
            session.numberOfAdsWatched >= numberOfAdsWatched || session.SessonRunTimeInMinutes >= numberOfMinutesPlayed;
 }
 
@@ -42,7 +46,9 @@ int GamePlayerValueTypeDefinderClass::GetPlayerTypeIndex() const {
     return saved >= 1 && saved <= std::ssize(gamePlayerValueTypeDataClasses) ? saved : 0;
 }
 
-void GamePlayerValueTypeDefinderClass::ClearLastSavedCategory() { SPrefs::SetInt(CategoryKey, NoCategory); }
+void GamePlayerValueTypeDefinderClass::ClearLastSavedCategory() {
+    SPrefs::SetInt(CategoryKey, NoCategory);
+}
 
 ValueBucketList ValueBucketList::Parse(std::string_view text) {
     ValueBucketList list;
@@ -56,11 +62,14 @@ ValueBucketList ValueBucketList::Parse(std::string_view text) {
     return list;
 }
 
-int ValueBucketList::GetBucketList(int value) const { return static_cast<int>(std::min(IndexOf(valueBucketLists, value) + 1, valueBucketLists.size())); }
+int ValueBucketList::GetBucketList(int value) const {
+    return static_cast<int>(std::min(IndexOf(valueBucketLists, value) + 1, valueBucketLists.size()));
+}
 
 int DoubleValueBucketList::GetBucketList(int value) const {
     const size_t index = IndexOf(valueBucketLists, value);
-    return returnValues.at(index < std::min(valueBucketLists.size(), returnValues.size()) ? index : returnValues.size() - 1);
+    return returnValues.at(
+        index < std::min(valueBucketLists.size(), returnValues.size()) ? index : returnValues.size() - 1);
 }
 
 }  // namespace dm

@@ -8,12 +8,15 @@
 namespace dm::Report {
 namespace {
 
-EventParameters Describe(int level) { return {{"Levelno", ToText(level)}, {"coin_balance", ToText(Qor_MyDB::GetRewardData(RewardTypes::Coin))}}; }
+EventParameters Describe(int level) {
+    return {{"Levelno", ToText(level)}, {"coin_balance", ToText(Qor_MyDB::GetRewardData(RewardTypes::Coin))}};
+}
 
 EventParameters Describe(int level, const LevelUsage& usage) {
     EventParameters parameters = Describe(level);
-    parameters.insert(parameters.end(), {{"booster_timefreeze", ToText(usage.timeFreezes)}, {"booster_magicwand", ToText(usage.magicWands)},
-        {"booster_hint", ToText(usage.hints)}, {"watch_ad", ToText(usage.adsWatched)}});
+    parameters.insert(parameters.end(),
+        {{"booster_timefreeze", ToText(usage.timeFreezes)}, {"booster_magicwand", ToText(usage.magicWands)},
+            {"booster_hint", ToText(usage.hints)}, {"watch_ad", ToText(usage.adsWatched)}});
     return parameters;
 }
 

@@ -3,22 +3,26 @@
 #include "base/format.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/hooks.hpp"
-#include "game/core/game_utilities.hpp"
 
 namespace dm {
 namespace {
 
 using Qor_GameUtilities::Now;
 
-constexpr auto InstallDateKey = "InstallDate", LastDateKey = "LastDateOfPlay", DayKey = "Day", SessionKey = "SessionNumber";
+constexpr auto InstallDateKey = "InstallDate", LastDateKey = "LastDateOfPlay", DayKey = "Day",
+               SessionKey = "SessionNumber";
 
-std::string Stored(const char* key) { return ToText(SPrefs::GetInt(key)); }
+std::string Stored(const char* key) {
+    return ToText(SPrefs::GetInt(key));
+}
 
 void SendSessionEvent(EventParameters parameters) {
     parameters.insert(parameters.begin(), {{"Day", Stored(DayKey)}, {"Session No", Stored(SessionKey)}});
-    if (Qor_GameUtilities::IsUserIdExist()) parameters.emplace_back("UserID", SPrefs::GetString(Qor_DBKeys::UserUniqueIDForDataSave));
+    if (Qor_GameUtilities::IsUserIdExist())
+        parameters.emplace_back("UserID", SPrefs::GetString(Qor_DBKeys::UserUniqueIDForDataSave));
     Qor_ByteBrewEvents::SessionEvent(parameters);
 }
 
@@ -85,19 +89,22 @@ void Qor_UserSessionEvents::EndSession() const {
     LogInfo("Session Unique ID: {}", sessionUniqueId);
     LogInfo("Total Screens Opened: {}", Listed(sessionScreenLog, "[{0}, {1}]", " -> "));
     LogInfo("Total Pauses: {0} ({1})", sessionPauseLog.size(), Join(sessionPauseLog, ", "));
-    LogInfo("Rewarded Ads: {0}, Interstitial Ads: {1}, Banner Ads: {2}", rewardWatchCount, interstitialShowCount, bannerAdCount);
+    LogInfo("Rewarded Ads: {0}, Interstitial Ads: {1}, Banner Ads: {2}", rewardWatchCount, interstitialShowCount,
+        bannerAdCount);
     LogInfo("In-App Views: {0}, Purchases: {1}", inAppViews, inAppPurchases);
     LogInfo("Last Task: {}, Last Level: {}", lastTask, lastLevel);
     FireEvent(duration);
 }
 
 void Qor_UserSessionEvents::FireEvent(TimeSpan duration) const {
-    SendSessionEvent({{"Session_total_time", ToText(duration.TotalSeconds())}, {"Session_Pause", ToText(sessionPauseLog.size())},
-        {"Session_Pause_No", Join(sessionPauseLog, ", ")}, {"Screen_Name_path", Listed(sessionScreenLog, "{0}", "->")},
+    SendSessionEvent({{"Session_total_time", ToText(duration.TotalSeconds())},
+        {"Session_Pause", ToText(sessionPauseLog.size())}, {"Session_Pause_No", Join(sessionPauseLog, ", ")},
+        {"Screen_Name_path", Listed(sessionScreenLog, "{0}", "->")},
         {"Screen_Name_No", Listed(sessionScreenLog, "{1}", "->")}, {"Reward_Watch_count", ToText(rewardWatchCount)},
         {"intertitial_show_count", ToText(interstitialShowCount)}, {"Banner_ad_count", ToText(bannerAdCount)},
-        {"inapp_view", ToText(inAppViews)}, {"inapp_purchased", ToText(inAppPurchases)}, {"Last_Level_no", Stored(Qor_DBKeys::Level)},
-        {"DayName", Now().ToString("dddd")}, {"coin", Stored(Qor_DBKeys::CoinsStorage)}});
+        {"inapp_view", ToText(inAppViews)}, {"inapp_purchased", ToText(inAppPurchases)},
+        {"Last_Level_no", Stored(Qor_DBKeys::Level)}, {"DayName", Now().ToString("dddd")},
+        {"coin", Stored(Qor_DBKeys::CoinsStorage)}});
 }
 
 }  // namespace dm

@@ -10,7 +10,8 @@ namespace {
 
 using namespace Qor_DBKeys;
 
-constexpr std::array SeasonPassTextKeys = {SeasonPassActiveID, SeasonPassPurchaseIDs, SeasonPassCollectedRewardsIDs, LastXmasPassPurchaseId};
+constexpr std::array SeasonPassTextKeys = {
+    SeasonPassActiveID, SeasonPassPurchaseIDs, SeasonPassCollectedRewardsIDs, LastXmasPassPurchaseId};
 
 /// What the merge needs to know of a VIP record.
 struct VipTerm {
@@ -35,28 +36,35 @@ std::optional<DateTime> EndOf(const std::string& record) {
 
 bool IsPurchasedCurrentPass(const CloudMap& save) {
     const std::string activeId = FieldOf(save, SeasonPassActiveID).ToString();
-    return !IsBlank(activeId) && std::ranges::count(Split(FieldOf(save, SeasonPassPurchaseIDs).ToString(), "$"), activeId) > 0;
+    return !IsBlank(activeId) &&
+           std::ranges::count(Split(FieldOf(save, SeasonPassPurchaseIDs).ToString(), "$"), activeId) > 0;
 }
 
 const CloudMap& PreferredSeasonPass(const CloudMap& local, const CloudMap& cloud) {
-    if (IsPurchasedCurrentPass(local) != IsPurchasedCurrentPass(cloud)) return IsPurchasedCurrentPass(local) ? local : cloud;
-    const int localKeys = FieldOf(local, SeasonPassCollectedKeyCount).ToInt(), cloudKeys = FieldOf(cloud, SeasonPassCollectedKeyCount).ToInt();
+    if (IsPurchasedCurrentPass(local) != IsPurchasedCurrentPass(cloud))
+        return IsPurchasedCurrentPass(local) ? local : cloud;
+    const int localKeys = FieldOf(local, SeasonPassCollectedKeyCount).ToInt(),
+              cloudKeys = FieldOf(cloud, SeasonPassCollectedKeyCount).ToInt();
     if (localKeys != cloudKeys) return localKeys > cloudKeys ? local : cloud;
     return IsBlank(FieldOf(cloud, SeasonPassActiveID).ToString()) ? local : cloud;
 }
 
 void SetServerDataInLocal(const CloudMap& cloud) {
     for (const auto& [key, value] : cloud) {
-        if (value.As<int64_t>()) SPrefs::SetInt(key, value.ToInt());
-        else if (value.As<double>()) SPrefs::SetFloat(key, static_cast<float>(value.ToDouble()));
-        else if (value.As<std::string>()) SPrefs::SetString(key, value.ToString());
+        if (value.As<int64_t>())
+            SPrefs::SetInt(key, value.ToInt());
+        else if (value.As<double>())
+            SPrefs::SetFloat(key, static_cast<float>(value.ToDouble()));
+        else if (value.As<std::string>())
+            SPrefs::SetString(key, value.ToString());
     }
 }
 
 }  // namespace
 
 std::string MergedVipRecord(const CloudMap& cloud) {
-    const std::string theirs = FieldOf(cloud, VipOfferPlayerDataKey).ToString(), ours = SPrefs::GetString(VipOfferPlayerDataKey);
+    const std::string theirs = FieldOf(cloud, VipOfferPlayerDataKey).ToString(),
+                      ours = SPrefs::GetString(VipOfferPlayerDataKey);
     const std::optional<DateTime> theirEnd = EndOf(theirs), ourEnd = EndOf(ours);
     if (!theirEnd && !ourEnd) return "";
     return theirEnd >= ourEnd ? theirs : ours;
@@ -70,13 +78,16 @@ void MergeIntoLocal(const CloudMap& cloud) {
     const std::string vip = MergedVipRecord(cloud);
     if (cloudLevel.ToInt() > Qor_MyDB::ReachedLevel()) SetServerDataInLocal(cloud);
 
-    if (vip.empty()) SPrefs::DeleteKey(VipOfferPlayerDataKey);
-    else Qor_MyDB::SETDATA(VipOfferPlayerDataKey, vip);
+    if (vip.empty())
+        SPrefs::DeleteKey(VipOfferPlayerDataKey);
+    else
+        Qor_MyDB::SETDATA(VipOfferPlayerDataKey, vip);
 
     const CloudMap& pass = PreferredSeasonPass(local, cloud);
     for (const char* key : SeasonPassTextKeys) SPrefs::SetString(key, FieldOf(pass, key).ToString());
     SPrefs::SetInt(SeasonPassCollectedKeyCount, FieldOf(pass, SeasonPassCollectedKeyCount).ToInt());
-    SPrefs::SetInt(NoAds_PurchasedKey, std::max(FieldOf(local, NoAds_PurchasedKey).ToInt(), FieldOf(cloud, NoAds_PurchasedKey).ToInt()));
+    SPrefs::SetInt(NoAds_PurchasedKey,
+        std::max(FieldOf(local, NoAds_PurchasedKey).ToInt(), FieldOf(cloud, NoAds_PurchasedKey).ToInt()));
 }
 
 }  // namespace dm::SaveMerge

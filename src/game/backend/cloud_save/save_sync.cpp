@@ -29,7 +29,9 @@ using Script = Qor_SaveUserDataScript;
 constexpr auto HoldKey = "CloudSaveAwaitsSync";
 constexpr double SecondsBetweenSyncs = 5;
 
-void Toast(std::string_view message) { Qor_ToastMessageController::ShowToastMessage(message); }
+void Toast(std::string_view message) {
+    Qor_ToastMessageController::ShowToastMessage(message);
+}
 
 /// The record in memory would otherwise be saved over the one that has just been stored.
 void ReloadAnalyticsRecord() {
@@ -109,8 +111,10 @@ Task<bool> Script::WriteData(std::string userId) {
     const CloudMap snapshot = Qor_UserData::GetUserData();
     const Task<> write = SetDataInServer(userId, snapshot);
     co_await write.Settled();
-    if (write.IsFaulted()) LogWarning("The cloud save of user {} was not written: {}", userId, write.ErrorText());
-    else ServerkeyList = snapshot;
+    if (write.IsFaulted())
+        LogWarning("The cloud save of user {} was not written: {}", userId, write.ErrorText());
+    else
+        ServerkeyList = snapshot;
     co_return write.Succeeded();
 }
 
@@ -140,7 +144,9 @@ void Script::LogoutKeyChange() {
     SPrefs::DeleteKey("CurrentUser_TeamID");
 }
 
-std::string Script::GetMergedVipDataKey() const { return SaveMerge::MergedVipRecord(ServerkeyList); }
+std::string Script::GetMergedVipDataKey() const {
+    return SaveMerge::MergedVipRecord(ServerkeyList);
+}
 
 Routine Qor_CandyLoader::WaitForSync() {
     co_await Seconds(3);

@@ -15,25 +15,30 @@ using Keys = std::vector<const char*>;
 
 // The saved keys, by their type and by what a reset does to them.
 
-const Keys IntsZeroed = {IsFreshGameInstalled, Level, MultiLagSelect, PiggyBankStorage, PiggyBankLevel, TotalStarChestCollected, IsAskedForReview,
-    IsNewCustomer, BoosterHarvestCompletedCount, BoosterHarvestCurrnetCollected, BoosterHarvestNeedToAdd, SantaMissionCompletedCount,
-    SantaMissionCurrnetCollected, SantaMissionNeedToAdd, levelWinStreakCount, highestLevelWinStreakCount, FrameKey, AvtarKey, NoAds_PurchasedKey,
+const Keys IntsZeroed = {IsFreshGameInstalled, Level, MultiLagSelect, PiggyBankStorage, PiggyBankLevel,
+    TotalStarChestCollected, IsAskedForReview, IsNewCustomer, BoosterHarvestCompletedCount,
+    BoosterHarvestCurrnetCollected, BoosterHarvestNeedToAdd, SantaMissionCompletedCount, SantaMissionCurrnetCollected,
+    SantaMissionNeedToAdd, levelWinStreakCount, highestLevelWinStreakCount, FrameKey, AvtarKey, NoAds_PurchasedKey,
     "theme_popup_selected_wall", "theme_popup_selected_shelf"};
 const Keys IntsDeleted = {LevelGroup, ContinuousPlayKey};
-const Keys IntsKept = {StarChestAchieved, StarLeagueScore, totalSaleOfferCollectedRewardCount, SeasonPassCollectedKeyCount, ShouldShowOldOutOfMoves,
-    SantaHatRushStep, FREE_SPIN_COUNT_KEY, onlineRewardHighestStreak};
+const Keys IntsKept = {StarChestAchieved, StarLeagueScore, totalSaleOfferCollectedRewardCount,
+    SeasonPassCollectedKeyCount, ShouldShowOldOutOfMoves, SantaHatRushStep, FREE_SPIN_COUNT_KEY,
+    onlineRewardHighestStreak};
 
 std::map<std::string, int> IntsWithStartingValues() {
     const int boosters = Globalvariables::FreeBoosterAmount;
-    return {{IsNewLevelUnlocked, 1}, {MagicWandStorageKey, boosters}, {HintBoosterStorageKey, boosters}, {TimeFreezeBoosterStorageKey, boosters},
-        {CoinsStorage, Globalvariables::StartingGold}, {SantaBagTargetLevel, 25}};
+    return {{IsNewLevelUnlocked, 1}, {MagicWandStorageKey, boosters}, {HintBoosterStorageKey, boosters},
+        {TimeFreezeBoosterStorageKey, boosters}, {CoinsStorage, Globalvariables::StartingGold},
+        {SantaBagTargetLevel, 25}};
 }
 
-const Keys TextsEmptied = {LastXmasPassPurchaseId, BonusLevelEventInfo, "SantasLeaguePlayerPrefs", DecorationSaveData, PetDecorationSaveData,
-    DecorationCurrentMode, PelloriTutorialData, "theme_popup_purchased_list_wall", "theme_popup_purchased_list_shelf"};
+const Keys TextsEmptied = {LastXmasPassPurchaseId, BonusLevelEventInfo, "SantasLeaguePlayerPrefs", DecorationSaveData,
+    PetDecorationSaveData, DecorationCurrentMode, PelloriTutorialData, "theme_popup_purchased_list_wall",
+    "theme_popup_purchased_list_shelf"};
 const Keys TextsDeleted = {BoosterHarvestLastDate, SantaMissionLastDate, GlobalAnalyticsDataKey, Qor_PawAdventureEvent};
-const Keys TextsKept = {UnlimitedPlayTimeTimer, StarLeagueEvent, StarLeagueDataKey, GiftEventTimer, SaleOfferTimer, WelcomeRewardCollectDate,
-    SeasonPassActiveID, SeasonPassCollectedRewardsIDs, SeasonPassPurchaseIDs, VipOfferPlayerDataKey, TutorialData, dailyQuestData, Gender, SloganKey};
+const Keys TextsKept = {UnlimitedPlayTimeTimer, StarLeagueEvent, StarLeagueDataKey, GiftEventTimer, SaleOfferTimer,
+    WelcomeRewardCollectDate, SeasonPassActiveID, SeasonPassCollectedRewardsIDs, SeasonPassPurchaseIDs,
+    VipOfferPlayerDataKey, TutorialData, dailyQuestData, Gender, SloganKey};
 
 /// Saved only while they hold something.
 std::vector<std::string> HiddenObjectKeys() {
@@ -45,7 +50,11 @@ std::vector<std::string> HiddenObjectKeys() {
 
 CloudDocument GetSavaUserDataDetails(const std::string& userId) {
     if (!Qor_FirebaseInit::db()) throw std::runtime_error("The cloud services have not started");
-    return Qor_FirebaseInit::db()->Collection("SaveUserDataRoot").Document("SaveData").Collection("AllUsers").Document(userId);
+    return Qor_FirebaseInit::db()
+        ->Collection("SaveUserDataRoot")
+        .Document("SaveData")
+        .Collection("AllUsers")
+        .Document(userId);
 }
 
 }  // namespace
@@ -89,6 +98,8 @@ Task<std::optional<CloudMap>> Qor_DataSaveFirebaseOperations::GetServerData(std:
     co_return document.exists ? std::optional(document.fields) : std::nullopt;
 }
 
-Task<> Qor_DataSaveFirebaseOperations::DeleteDataInServer(std::string userId) { co_await GetSavaUserDataDetails(userId).Delete(); }
+Task<> Qor_DataSaveFirebaseOperations::DeleteDataInServer(std::string userId) {
+    co_await GetSavaUserDataDetails(userId).Delete();
+}
 
 }  // namespace dm

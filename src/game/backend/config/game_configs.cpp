@@ -3,8 +3,8 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/debug_file.hpp"
-#include "game/core/global_variables.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/global_variables.hpp"
 #include "services/config/remote_config.hpp"
 
 namespace dm {
@@ -24,9 +24,13 @@ void StoreIfPositive(T& setting, const ConfigValue& value) {
     if (whole > 0) setting = whole;
 }
 
-void Qor_BannerAdConfig(const ConfigValue& value) { Qor_AdsMaster::CanShowBannerAd = ParseBool(value.text).value_or(Qor_AdsMaster::CanShowBannerAd); }
+void Qor_BannerAdConfig(const ConfigValue& value) {
+    Qor_AdsMaster::CanShowBannerAd = ParseBool(value.text).value_or(Qor_AdsMaster::CanShowBannerAd);
+}
 
-void Qor_DiscountPercentageConfig(const ConfigValue& value) { StoreIfPositive(Globalvariables::DiscountValue, value); }
+void Qor_DiscountPercentageConfig(const ConfigValue& value) {
+    StoreIfPositive(Globalvariables::DiscountValue, value);
+}
 
 void Qor_InterstialAdShowOnPopupConfig(const ConfigValue& value) {
     Qor_AdsMaster::interstitialshowonpopup = value.Boolean();
@@ -42,15 +46,22 @@ void Qor_OpenAppAdAtGameStartConfig(const ConfigValue& value) {
     Qor_GameUtilities::CanShowAppOpenStartAd = ParseBool(value.text).value_or(Qor_GameUtilities::CanShowAppOpenStartAd);
 }
 
-void Qor_OpenAppAdConfig(const ConfigValue& value) { Qor_AdsMaster::CanShowAppOpenAd = value.Boolean(); }
+void Qor_OpenAppAdConfig(const ConfigValue& value) {
+    Qor_AdsMaster::CanShowAppOpenAd = value.Boolean();
+}
 
-void Qor_StartAdsWaitTimeConfig(const ConfigValue& value) { StoreIfPositive(Qor_GameUtilities::StartAdsWaitTime, value); }
+void Qor_StartAdsWaitTimeConfig(const ConfigValue& value) {
+    StoreIfPositive(Qor_GameUtilities::StartAdsWaitTime, value);
+}
 
-void GreateJobShowIntertial(const ConfigValue& value) { Qor_GameUtilities::greatejobshowintertial = Required(ParseBool(value.text), value); }
+void GreateJobShowIntertial(const ConfigValue& value) {
+    Qor_GameUtilities::greatejobshowintertial = Required(ParseBool(value.text), value);
+}
 
 void VideoBalloonDisplayConfig(const ConfigValue& value) {
     Qor_GameUtilities::VideoBalloonAvailable = value.Boolean();
-    Qor_DebugFile::DebugNormalMsg("RemoteConfig : VideoBalloonDisplayConfig canShowVideoBalloon " + ToText(value.Boolean()));
+    Qor_DebugFile::DebugNormalMsg(
+        "RemoteConfig : VideoBalloonDisplayConfig canShowVideoBalloon " + ToText(value.Boolean()));
 }
 
 void VideoBalloonTimeConfig(const ConfigValue& value) {

@@ -4,8 +4,8 @@
 
 #include "base/json.hpp"
 #include "game/ads/ad_settings.hpp"
-#include "game/core/game_delegates.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/game_delegates.hpp"
 #include "services/config/remote_config.hpp"
 
 namespace dm {
@@ -29,9 +29,11 @@ std::vector<std::string> UnitIdsIn(const std::string& text) {
 void ApplyUnitIds() {
     using namespace Qor_AdsMaster;
     bool enabled = false;
-    Apply("adidflowenable", [&](const ConfigValue& value) { enabled = value.source == ConfigValue::Source::Remote && value.Boolean(); });
+    Apply("adidflowenable",
+        [&](const ConfigValue& value) { enabled = value.source == ConfigValue::Source::Remote && value.Boolean(); });
     if (!enabled) return;
-    for (const auto& [key, list] : {std::pair{"intertitialid", &admobIntertialIds}, {"rewardid", &admobRewardIds}, {"appopenid", &admobAppOpenIds}, {"bannerid", &admobBannerIds}}) {
+    for (const auto& [key, list] : {std::pair{"intertitialid", &admobIntertialIds}, {"rewardid", &admobRewardIds},
+             {"appopenid", &admobAppOpenIds}, {"bannerid", &admobBannerIds}}) {
         Apply(key, [list](const ConfigValue& value) {
             if (value.source == ConfigValue::Source::Remote) *list = UnitIdsIn(value.text);
         });
@@ -42,7 +44,8 @@ void ApplyUnitIds() {
 
 std::string Qor_BaseConfig::GetConfigId(RemoteConfigType type) const {
     using enum RemoteConfigType;
-    return (type == Ios_Live || type == Ios_Test ? IOSCongfigId : androidCongfigId) + (type == Test || type == Ios_Test ? "_Test" : "");
+    return (type == Ios_Live || type == Ios_Test ? IOSCongfigId : androidCongfigId) +
+           (type == Test || type == Ios_Test ? "_Test" : "");
 }
 
 void Manager::OnEnable() {

@@ -5,10 +5,10 @@
 #include "base/parse.hpp"
 #include "engine/scene/time.hpp"
 #include "game/backend/firebase_init.hpp"
-#include "game/core/game_clock.hpp"
-#include "game/core/my_db.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/settings.hpp"
 #include "services/web/web.hpp"
@@ -22,7 +22,8 @@ constexpr auto TimestampField = "myTimestamp";
 constexpr double SecondsBetweenFetches = 1;
 
 std::vector<std::string> GoogleUrl() {
-    std::vector<std::string> urls = {Setting("TimeUrl1"), Setting("TimeUrl2"), Setting("TimeUrl3"), Setting("TimeUrl4")};
+    std::vector<std::string> urls = {
+        Setting("TimeUrl1"), Setting("TimeUrl2"), Setting("TimeUrl3"), Setting("TimeUrl4")};
     std::erase(urls, "");
     return urls;
 }
@@ -31,7 +32,8 @@ DateTime RestoreEstimatedServerTimeAtStartup() {
     const auto utc = ParseLong(SPrefs::GetString(Qor_DBKeys::LastFetchedServerUtcTicks));
     const auto monotonic = ParseLong(SPrefs::GetString(Qor_DBKeys::LastFetchedDeviceMonotonicTicks));
     const int64_t now = Qor_MonotonicTime::GetTicks();
-    const bool usable = utc && monotonic && *utc >= 0 && DateTime{*utc} < DateTime::From(10000, 1, 1) && *monotonic >= 0 && *monotonic <= now;
+    const bool usable = utc && monotonic && *utc >= 0 && DateTime{*utc} < DateTime::From(10000, 1, 1) &&
+                        *monotonic >= 0 && *monotonic <= now;
     return usable ? DateTime{*utc + (now - *monotonic)} : Clock::Get().UtcNow();
 }
 
@@ -50,13 +52,19 @@ void Controller::Awake() {
     Anchor(RestoreEstimatedServerTimeAtStartup());
     if (instance) return;
     instance = this;
-    Qor_GameUtilities::trustedTime = [] { return instance ? std::optional(instance->GetServerDateTime()) : std::nullopt; };
+    Qor_GameUtilities::trustedTime = [] {
+        return instance ? std::optional(instance->GetServerDateTime()) : std::nullopt;
+    };
     Qor_GameUtilities::isTrustedTimeFetched = [] { return instance && instance->IsServerTimeFatchComplete(); };
 }
 
-void Controller::OnEnable() { Qor_FirebaseInit::AddFirebaseInitAction(*this, &Controller::Init); }
+void Controller::OnEnable() {
+    Qor_FirebaseInit::AddFirebaseInitAction(*this, &Controller::Init);
+}
 
-void Controller::OnDisable() { Qor_FirebaseInit::RemoveFirebaseInitAction(*this, &Controller::Init); }
+void Controller::OnDisable() {
+    Qor_FirebaseInit::RemoveFirebaseInitAction(*this, &Controller::Init);
+}
 
 void Controller::OnApplicationPause(bool paused) {
     if (paused) SaveCurrentServerSnapshot();
@@ -67,14 +75,20 @@ void Controller::OnApplicationQuit() {
     StopAllRoutines();
 }
 
-DateTime Controller::GetServerDateTime() const { return serverTime + TimeSpan{Qor_MonotonicTime::GetTicks() - lastTime}; }
+DateTime Controller::GetServerDateTime() const {
+    return serverTime + TimeSpan{Qor_MonotonicTime::GetTicks() - lastTime};
+}
 
-bool Controller::GetIsDeviceTimer() const { return IsDeviceTimer && CheckStaff_STORE::IsTester(); }
+bool Controller::GetIsDeviceTimer() const {
+    return IsDeviceTimer && CheckStaff_STORE::IsTester();
+}
 
 void Controller::Init() {
     if (Qor_InternetConnection::IsInternetOff() || IsCheckedServerTime()) return;
-    if (Qor_FirebaseInit::IsFirebaseInitDone() || GoogleUrl().empty()) FetchServerTime();
-    else FetchServerTimeFromGoogle();
+    if (Qor_FirebaseInit::IsFirebaseInitDone() || GoogleUrl().empty())
+        FetchServerTime();
+    else
+        FetchServerTimeFromGoogle();
 }
 
 void Controller::FetchServerTime() {
@@ -98,12 +112,14 @@ Routine Controller::AskCloud() {
     if (!Qor_FirebaseInit::db()) co_return Fail();
 
     // The answer is taken even if a later fetch has stopped this routine, so a slow cloud is not asked for ever.
-    ReadCloudClock().Then(*this, [this](const Task<DateTime>& time) { time.IsFaulted() ? Fail() : Succeed(time.Result()); });
+    ReadCloudClock().Then(
+        *this, [this](const Task<DateTime>& time) { time.IsFaulted() ? Fail() : Succeed(time.Result()); });
 }
 
 Routine Controller::AskWeb() {
     for (const std::vector<std::string> urls = GoogleUrl(); currentUrlindex < urls.size(); ++currentUrlindex) {
-        WebResponse response = co_await Web::Get().Send({.url = urls[currentUrlindex], .method = WebRequest::Method::Head});
+        WebResponse response =
+            co_await Web::Get().Send({.url = urls[currentUrlindex], .method = WebRequest::Method::Head});
         const std::optional<DateTime> date = DateTime::Parse(response.headers["date"]);
         if (response.Succeeded() && date) co_return Succeed(*date);
     }

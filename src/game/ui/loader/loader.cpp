@@ -10,7 +10,9 @@ void Qor_LoaderController::Awake() {
     Off();
 }
 
-bool Qor_LoaderController::IsActive() const { return loadingObj->IsActiveSelf(); }
+bool Qor_LoaderController::IsActive() const {
+    return loadingObj->IsActiveSelf();
+}
 
 void Qor_LoaderController::OnForSomeTime(float seconds) {
     autoOff_.Stop();
@@ -25,7 +27,9 @@ void Qor_LoaderController::Off() {
     autoOff_.Stop();
 }
 
-void Qor_LoaderController::SetDynamicText(std::string text) { loadingString->SetText(std::move(text)); }
+void Qor_LoaderController::SetDynamicText(std::string text) {
+    loadingString->SetText(std::move(text));
+}
 
 Routine Qor_LoaderController::TurnOffAfter(float seconds) {
     co_await RealSeconds(seconds);

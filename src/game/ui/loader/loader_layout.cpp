@@ -6,10 +6,11 @@ namespace dm {
 View LoaderLayout() {
     View root = kit::Layer("Loader", {SortingLayer::Overlay, 50});
     auto& loader = root.Add<Qor_LoaderController>();
-    return root.Children(kit::Shield(kit::color::Shade.WithAlpha(0.8f)).Hidden().Into(loader.loadingObj).Children(
-        kit::Rays(520).At(0, 100),
-        kit::Bobbing(kit::Icon("noto/cooking", 260).At(0, 100), {0, 24}, 1.2f),
-        kit::Label("", kit::type::Strong()).Size(900, 140).At(0, -180).Into(loader.loadingString)));
+    return root.Children(kit::Shield(kit::color::Shade.WithAlpha(0.8f))
+            .Hidden()
+            .Into(loader.loadingObj)
+            .Children(kit::Rays(520).At(0, 100), kit::Bobbing(kit::Icon("noto/cooking", 260).At(0, 100), {0, 24}, 1.2f),
+                kit::Label("", kit::type::Strong()).Size(900, 140).At(0, -180).Into(loader.loadingString)));
 }
 
 }  // namespace dm

@@ -1,6 +1,11 @@
 #pragma once
 
+// The library's own stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

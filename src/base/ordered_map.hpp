@@ -34,6 +34,11 @@ public:
     Value* Find(const Key& key) { return contains(key) ? &index_.at(key)->second : nullptr; }
     const Value* Find(const Key& key) const { return contains(key) ? &index_.at(key)->second : nullptr; }
 
+    /// Reorders by value; equal values keep their order.
+    void StableSort(const auto& before) {
+        entries_.sort([&](const Entry& a, const Entry& b) { return before(a.second, b.second); });
+    }
+
     bool contains(const Key& key) const { return index_.contains(key); }
     bool erase(const Key& key) {
         const auto found = index_.extract(key);

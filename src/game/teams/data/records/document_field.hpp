@@ -1,0 +1,56 @@
+#pragma once
+
+#include <variant>
+
+#include "base/parse.hpp"
+#include "game/core/debug_file.hpp"
+#include "services/cloud/cloud_value.hpp"
+
+namespace dm {
+
+/// Ties a key of a document to a field of its record.
+template <class Record>
+struct DocumentField {
+    const char* key;
+    std::variant<std::string Record::*, int Record::*, int64_t Record::*, bool Record::*> member;
+};
+
+/// Values go by their text, so "7" is as good as 7.
+template <class T>
+std::optional<T> ReadValue(const CloudValue& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return value.ToString();
+    else if constexpr (std::is_same_v<T, bool>)
+        return ParseBool(value.ToString());
+    else if constexpr (std::is_same_v<T, int>)
+        return ParseInt(value.ToString());
+    else
+        return ParseLong(value.ToString());
+}
+
+/// Anybody may have written the document: a bad entry costs only its own field.
+template <class Record, size_t Count>
+void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], const CloudMap& document,
+    std::string_view complaint) {
+    for (const DocumentField<Record>& field : fields) {
+        const CloudValue& value = FieldOf(document, field.key);
+        std::visit(
+            [&]<class T>(T Record::* member) {
+                const std::optional<T> read = ReadValue<T>(value);
+                if (!read && !value.IsNull())
+                    Qor_DebugFile::DebugMsgWithColor(Format("{0}{1} cannot be read", complaint, field.key));
+                record.*member = read.value_or(T());
+            },
+            field.member);
+    }
+}
+
+template <class Record, size_t Count>
+CloudMap WriteFields(const Record& record, const DocumentField<Record> (&fields)[Count]) {
+    CloudMap document;
+    for (const DocumentField<Record>& field : fields)
+        std::visit([&](auto member) { document.emplace(field.key, record.*member); }, field.member);
+    return document;
+}
+
+}  // namespace dm

@@ -1,0 +1,60 @@
+#include "game/teams/data/records/team_detail.hpp"
+
+#include "base/format.hpp"
+#include "base/strings.hpp"
+#include "game/teams/data/records/document_field.hpp"
+
+namespace dm {
+namespace {
+
+using Team = Qor_TeamDetail;
+
+constexpr DocumentField<Team> Fields[] = {
+    {Team::TeamID_Path, &Team::TeamID},
+    {Team::Leader_Path, &Team::Leader},
+    {Team::CoLeader_Path, &Team::CoLeader},
+    {Team::TeamName_Path, &Team::TeamName},
+    {Team::TeamDESC_Path, &Team::TeamDESC},
+    {Team::Member_Path, &Team::Member},
+    {Team::Country_Path, &Team::Country},
+    {Team::TeamIcon_Path, &Team::TeamIcon},
+    {Team::TeamType_Path, &Team::TeamType},
+    {Team::TeamScore_Path, &Team::TeamScore},
+    {Team::RequiredLevel_Path, &Team::RequiredLevel},
+    {Team::Help_Path, &Team::Help},
+    {Team::TeamRequest_Path, &Team::TeamRequest},
+    {Team::TeamUserIDs_Path, &Team::TeamUserIDs},
+    {Team::TrmScore_Path, &Team::TrmScore},
+    {Team::LastUpdateTime_Path, &Team::LastUpdateTime},
+};
+
+}  // namespace
+
+Qor_TeamDetail::Qor_TeamDetail(const CloudMap& document, std::string documentId) {
+    ReadFields(*this, Fields, document, "Listening Team Error::: ");
+    if (TeamID.empty()) TeamID = std::move(documentId);
+}
+
+CloudMap Qor_TeamDetail::ToDictionary() const {
+    return WriteFields(*this, Fields);
+}
+
+std::string Qor_TeamDetail::ToString() const {
+    return Format(
+        "TeamID: {0}, Leader: {1}, TeamName: {2}, TeamDESC: {3}, Member: {4}, Country: {5}, TeamIcon: {6}, "
+        "TeamType: {7}, TeamScore: {8}, RequiredLevel: {9}, Help: {10}, TeamRequest: {11}, TeamUserIDs: {12}, "
+        "TrmScore: {13}, CoLeader: {14}",
+        TeamID, Leader, TeamName, TeamDESC, Member, Country, TeamIcon, TeamType, TeamScore, RequiredLevel, Help,
+        TeamRequest, TeamUserIDs, TrmScore, CoLeader);
+}
+
+bool Qor_TeamDetail::IsEmpty() const {
+    return Member == 0 || IsBlank(TeamUserIDs);
+}
+
+std::vector<std::string> Qor_TeamDetail::MemberIds() const {
+    if (TeamUserIDs.empty()) return {};
+    return Split(Replace(TeamUserIDs, " ", ","), ",");
+}
+
+}  // namespace dm

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/enum_names.hpp"
+#include "services/cloud/cloud_value.hpp"
+
+namespace dm {
+
+DM_ENUM(SelectTeamType, Public, Private);
+
+/// A team's record in the cloud.
+struct Qor_TeamDetail {
+    std::string TeamID;
+    std::string Leader;
+    std::string CoLeader;
+    std::string TeamName;
+    std::string TeamDESC;
+    int Member = 0;
+    std::string Country = "India";
+    int TeamIcon = 0;
+    /// The name of a `SelectTeamType`.
+    std::string TeamType = "Public";
+    /// The sum of the members' levels.
+    int TeamScore = 0;
+    int RequiredLevel = 0;
+    int Help = 0;
+    int TeamRequest = 0;
+    /// Joined by ",".
+    std::string TeamUserIDs;
+    int TrmScore = 0;
+    /// Of the last upload, in Unix seconds.
+    int64_t LastUpdateTime = 0;
+
+    Qor_TeamDetail() = default;
+    /// A field that is absent or unreadable is empty or 0, whatever its default.
+    Qor_TeamDetail(const CloudMap& document, std::string documentId);
+
+    CloudMap ToDictionary() const;
+    bool Equals(const Qor_TeamDetail& other) const { return TeamID == other.TeamID && TeamName == other.TeamName; }
+    std::string ToString() const;
+
+    bool IsEmpty() const;
+    /// `TeamUserIDs` cut at commas and blanks, with the empty pieces.
+    std::vector<std::string> MemberIds() const;
+
+    static constexpr auto TeamID_Path = "TeamID";
+    static constexpr auto Leader_Path = "Leader";
+    static constexpr auto CoLeader_Path = "CoLeader";
+    static constexpr auto TeamName_Path = "TeamName";
+    static constexpr auto TeamDESC_Path = "TeamDESC";
+    static constexpr auto Member_Path = "Member";
+    static constexpr auto Country_Path = "Country";
+    static constexpr auto TeamIcon_Path = "TeamIcon";
+    static constexpr auto TeamType_Path = "TeamType";
+    static constexpr auto TeamScore_Path = "TeamScore";
+    static constexpr auto RequiredLevel_Path = "RequiredLevel";
+    static constexpr auto Help_Path = "Help";
+    static constexpr auto TeamRequest_Path = "TeamRequest";
+    static constexpr auto TeamUserIDs_Path = "TeamUserIDs";
+    static constexpr auto TrmScore_Path = "TrmScore";
+    static constexpr auto LastUpdateTime_Path = "LastUpdateTime";
+};
+
+/// The cache, the current team and the screens share one object.
+using TeamRecord = std::shared_ptr<Qor_TeamDetail>;
+using TeamList = std::vector<TeamRecord>;
+
+}  // namespace dm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/ordered_map.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+/// Every user record that this run has seen. Screens read it; they never query the cloud for lists.
+namespace dm::Qor_AllUsers {
+
+/// By id. Its order is that of every list, and breaks every tie.
+inline OrderedMap<std::string, UserRecord> Users;
+/// The player, and everybody whose record has changed during this run.
+inline std::vector<std::string> OnlineUsers;
+inline bool isUsersLoaded = false;
+/// Set when changes arrive; a screen that sorts the cache for that reason clears it.
+inline bool IsUsersNeedToRearrange = false;
+
+/// A record that replaces another keeps its place.
+void AddOrUpdateUserToAllUser(UserRecord user);
+/// Null when it is not cached.
+UserRecord GetUserDetail(const std::string& ID);
+bool IsUserOnline(const std::string& userId);
+/// Nobody is in the team with a blank id.
+UserList GetUsersInTeam(const std::string& teamId);
+
+/// Highest level first. Does nothing while offline.
+void SortList();
+
+// The first 50, in the cache's order.
+
+UserList GetGlobalUsersList();
+UserList GetLocalUsersList();
+
+// The best 50 of those with a score of today, or of this week.
+
+UserList GetGlobalUsersOfDailyLeaderboardList();
+UserList GetLocalUsersOfDailyLeaderboardList();
+UserList GetGlobalUsersOfWeeklyLeaderboardList();
+UserList GetLocalUsersOfWeeklyLeaderboardList();
+
+}  // namespace dm::Qor_AllUsers

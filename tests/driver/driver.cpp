@@ -147,6 +147,10 @@ Json Driver::Obey(const Json& request) {
             "There is no service " + service);
     } else if (verb == "open") {
         Open(request.at("screen"));
+    } else if (verb == "level") {
+        Qor_GameSession::Select(request.at("level"), PlayareaMode::NormalMode);
+        Scenes::Get().Load("Gameplay");
+        RunSeconds(1.2f);
     } else if (verb == "shot") {
         const std::string file = request.at("file");
         Require(Renderer::Get().Capture().SavePng(file), "Cannot write " + file);

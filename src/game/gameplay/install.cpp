@@ -3,6 +3,7 @@
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/out_of_time_screen.hpp"
 #include "game/gameplay/settings/level_settings.hpp"
 #include "game/gameplay/win_streak/win_streak.hpp"
@@ -17,6 +18,7 @@ void InstallLevel(Node& scene) {
 }
 
 void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
+    Qor_InGameEventsHandler::usage = {};
     View playArea = PlayAreaLayout(std::move(level));
     View hud = HudLayout(*playArea.GetNode().Get<Playarea>());
     scene.Add(View("Level").With<Qor_PlayAreaSoundController>().With<WinStreakStake>().Children(BackdropLayout(),

@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
+#include "game/backend/analytics/reports.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
@@ -61,6 +62,7 @@ void LevelEnterButton::StartLevel(int level) {
     if (ui_hooks::showsInterstitialsOnPopups()) ui_hooks::interstitialWanted();
     Qor_SceneController::Load(MyScenes::Gameplay);
     Qor_GameDelegates::RaiseOnLevelStart();
+    Report::LevelStarted(level);
 }
 
 }  // namespace dm

@@ -47,7 +47,7 @@ View FreezeCounter(FreezeTimer& freeze) {
 }  // namespace
 
 View BoosterBarLayout(Playarea& play) {
-    View view = kit::Row({.gap = 60}).Named("Boosters");
+    View view = kit::Row({.gap = kit::Gap::Large}).Named("Boosters");
     auto& bar = view.Add<BoosterBar>();
     bar.playarea = play;
     bar._boosterTapParticlePrefab = level_effects::BoosterBurst;

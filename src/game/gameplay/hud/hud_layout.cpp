@@ -35,6 +35,7 @@ View Header(Playarea& play, Qor_TopPanel& panel) {
         .Children(
             // Reaches up behind a notch.
             kit::Plate(kit::look::Plate(Tone::Red)).Stretch({.top = -HeaderHeight}),
+            kit::Plate(kit::look::Pill()).Size(116).Anchor(Place::TopLeft, {82, Line + 2}),
             kit::Pill("noto/red-heart", 200)
                 .Named("Lives")
                 .Anchor(Place::TopLeft, {160, Line})
@@ -56,15 +57,15 @@ View Footer(Playarea& play, Qor_TopPanel& panel, Qor_NightModeHint& hint) {
     return View("Footer")
         .DockBottom(FooterHeight)
         .Children(BoosterBarLayout(play).At(0, -4),
-            kit::Pill("noto/magnifying-glass-tilted-left", 176)
-                .Anchor(Place::Left, {118, 0})
+            kit::Pill("noto/magnifying-glass-tilted-left", 172)
+                .Anchor(Place::Left, {130, 0})
                 .Hidden(!panel.IsTimerMode())
                 .Into(panel._timerFoundTotalText),
             kit::IconButton("Torch", "noto/flashlight", Call(hint, &Qor_NightModeHint::ShowPopup), Tone::Purple)
                 .Anchor(Place::Left, {104, 0})
                 .Hidden()
                 .Into(play.torch->_lightTorch),
-            kit::Pulsing(View("Extra Time").Anchor(Place::Right, {-104, 0}))
+            kit::Pulsing(View("Extra Time").Anchor(Place::Right, {-112, 10}))
                 .Hidden()
                 .Into(panel.Watchad)
                 .Children(kit::SideButton("+10 sec", "kit/ad", Call(panel, &Qor_TopPanel::WatchAds))));

@@ -51,7 +51,7 @@ View Flash(View&& view, float seconds) {
 
 View FoundRing(Vec2 spotSize) {
     using Indicator = Qor_FoundDifferenceIndicator;
-    const float diameter = std::clamp(std::max(spotSize.x, spotSize.y) + 0.15f, 1.15f, 2.3f);
+    const float diameter = std::clamp(std::max(spotSize.x, spotSize.y) + 0.3f, 1.2f, 2.4f);
     View view("FoundIndicator");
     Indicator& indicator = view.Add<Indicator>();
     const auto ring = [&](Color color, float width, float inset) -> Ref<Node> {

@@ -22,6 +22,13 @@ void ExtendWinStreak() {
 
 }  // namespace
 
+void NotifyPlayareaEvent(Qor_InGameEventGoal goal) {
+    usage.hints += goal == Qor_InGameEventGoal::Hint;
+    usage.timeFreezes += goal == Qor_InGameEventGoal::TimeFreeze;
+    usage.magicWands += goal == Qor_InGameEventGoal::MagicWand;
+    goalReached(goal);
+}
+
 void GameWonCallback() {
     if (Qor_MyDB::IsSeasonPassOnGoing) Qor_MyDB::IsSeasonPassKeyCollectedFromLevel = true;
     Qor_GameDelegates::RaiseOnLevelWin();
@@ -30,6 +37,7 @@ void GameWonCallback() {
     wonOnFirstTry(Qor_MyDB::GetIntData(Qor_DBKeys::TotalTryToCompleteLevel) == 0);
     Qor_MyDB::SETDATA(Qor_DBKeys::TotalTryToCompleteLevel, 0);
     Increase(Qor_DBKeys::SeasonPassCollectedKeyCount);
+    if (const auto analytics = Qor_FirebaseEvent::instance) analytics->LogFirebaseLevelUp();
 
     Qor_SceneController::instance->isWonLastLevel = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.hpp"
+#include "game/backend/analytics/reports.hpp"
 
 namespace dm {
 
@@ -18,9 +19,10 @@ inline Event<Qor_InGameEventGoal> goalReached;
 /// For the daily quests: whether there was no loss since the last win.
 inline Event<bool> wonOnFirstTry;
 
-inline void NotifyPlayareaEvent(Qor_InGameEventGoal goal) {
-    goalReached(goal);
-}
+/// Of the running level, for the report of its end.
+inline Report::LevelUsage usage;
+
+void NotifyPlayareaEvent(Qor_InGameEventGoal goal);
 
 /// Once for each won level, after the reached level has been stored.
 void GameWonCallback();

@@ -48,7 +48,9 @@ void Qor_OutOfMovePopUp::WatchAds() {
 }
 
 void Qor_OutOfMovePopUp::GiveAdWatchReward() {
-    if (IsShowPopup()) Grant(PlayareaContinueSource::AdRetry);
+    if (!IsShowPopup()) return;
+    ++Qor_InGameEventsHandler::usage.adsWatched;
+    Grant(PlayareaContinueSource::AdRetry);
 }
 
 void Qor_OutOfMovePopUp::Grant(PlayareaContinueSource source) {
@@ -69,6 +71,7 @@ void Qor_OutOfMovePopUp::OnCloseClicked() {
     Detector->SetActive(false);
     Qor_TopPanel::IsSHowWatchAd = true;
     Qor_InGameEventsHandler::GiveUpLevel();
+    Report::LevelGivenUp(Qor_GameSession::SelectedLevel, Qor_InGameEventsHandler::usage);
 }
 
 }  // namespace dm

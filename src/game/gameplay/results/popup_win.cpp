@@ -105,6 +105,7 @@ void Qor_PopupWin::TapTocontinue() {
     TapButton->SetInteractable(false);
     if (!IsReplayLevel()) Qor_MyDB::SETDATA(Qor_DBKeys::Level, _completedLevelNo);
     StartRoutine(FlyCoins());
+    Report::LevelWon(_completedLevelNo, Qor_InGameEventsHandler::usage);
 }
 
 Routine Qor_PopupWin::FlyCoins() {

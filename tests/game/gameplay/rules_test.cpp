@@ -1,0 +1,174 @@
+#include "game/core/game_delegates.hpp"
+#include "game/gameplay/hud/booster_bar.hpp"
+#include "game/gameplay/hud/header_target_list.hpp"
+#include "game/gameplay/level_test.hpp"
+#include "game/gameplay/play_area/boards.hpp"
+#include "game/gameplay/play_area/torch.hpp"
+#include "game/gameplay/results/in_game_events_handler.hpp"
+#include "game/gameplay/results/level_failed_screen.hpp"
+#include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using Continue = Qor_OutOfMovePopUp;
+
+TEST_F(LevelTest, ALevelWithFewerUsableGroupsThanItAsksForCanBeWon) {
+    level.normalModeSpotCount = 10;
+    level.areaPrefab->spotGroups[0].index = -1;
+    level.areaPrefab->spotGroups[1].left.clear();
+    level.areaPrefab->spotGroups[2].index = 3;
+    Play();
+    EXPECT_EQ(hud->TargetCount(), 3);
+    FindSpots(3);
+    RunSeconds(2.1f);
+    EXPECT_TRUE(play->IsLevelCompleted);
+}
+
+TEST_F(LevelTest, ALevelWithoutAnAreaSaysSoAndCanStillBeLeft) {
+    level.areaPrefab.reset();
+    Play();
+    ExpectError("Missing area prefab level asset for level 1.");
+    EXPECT_FALSE(The<BoosterBar>().TryUseBooster(PlayareaBoosterType::Hint));
+}
+
+TEST_F(LevelTest, AFoundDifferenceCostsALifeAndAMissBlocksTheNextTapBriefly) {
+    Play();
+    const int spot = play->ActiveTargets()[0];
+    for (int tap = 0; tap < 3; ++tap) play->HandleSpotClick(spot);
+    EXPECT_EQ(hud->TotalObjectFind, 1);
+    EXPECT_EQ(hud->TotalLife, 2);
+}
+
+TEST_F(LevelTest, APopupOpenedDuringTheIntroHoldsTheClockUntilItCloses) {
+    for (const PlayareaMode mode : {NormalMode, LightMode}) {
+        Load(mode);
+        Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(true);
+        Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(true);
+        RunSeconds(5);
+        Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(false);
+        RunSeconds(5);
+        EXPECT_EQ(hud->TotalSeconds, 60);
+        Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(false);
+        RunSeconds(3.5f);
+        EXPECT_LE(hud->TotalSeconds, 58);
+        EXPECT_TRUE(play->IsPlayOpen());
+    }
+}
+
+TEST_F(LevelTest, ATieWithTheRivalIsAWinEvenWhenTheClockRunsOutBeforeTheCheck) {
+    Play(ComputerMode);
+    FindSpots(2);
+    play->FindObjectByComputer();
+    play->FindObjectByComputer();
+    hud->TotalSeconds = 1;
+    RunSeconds(1.2f);
+    EXPECT_TRUE(play->IsLevelCompleted);
+}
+
+TEST_F(LevelTest, TheRivalFindsAtEvenIntervalsAndWinsWithMore) {
+    Play(ComputerMode);
+    FindSpots(1);
+    RunSeconds(12.5f);
+    EXPECT_EQ(hud->TotalObjectFindComputer, 1);
+    RunSeconds(28);
+    EXPECT_TRUE(Qor_LevelFailedScreen::Instance->detector->IsActiveSelf());
+}
+
+TEST_F(LevelTest, ExtraTimeThatArrivesAfterAWinChangesNothing) {
+    Play();
+    FindSpots(4);
+    RunSeconds(2.1f);
+    const int seconds = hud->TotalSeconds;
+    hud->GiveAdWatchReward();
+    RunSeconds(2);
+    EXPECT_EQ(hud->TotalSeconds, seconds);
+    EXPECT_FALSE(hud->IsTapAllowed());
+}
+
+TEST_F(LevelTest, ACoinContinueIsPaidAndReportedOnce) {
+    std::vector<int> spent;
+    Play();
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, 500);
+    Qor_GameDelegates::onCoinSpend.Add(*play, [&](int coins) { spent.push_back(coins); });
+    Miss(3);
+    RunSeconds(3);
+    Continue::Instance->PlayOnButtonClicked();
+    Continue::Instance->PlayOnButtonClicked();
+    EXPECT_EQ(spent, std::vector{250});
+    EXPECT_EQ(hud->TotalLife, 5);
+    EXPECT_TRUE(play->IsPlayOpen());
+}
+
+TEST_F(LevelTest, RapidModeGivesBackTheMissedChancesAndCountsEachFindOnce) {
+    int finds = 0;
+    Play(TimerMode);
+    Qor_InGameEventsHandler::goalReached.Add(*play, [&] { ++finds; });
+    const int first = play->ActiveTargets().at(0);
+    RunSeconds(5.5f);
+    EXPECT_EQ(play->ActiveTargets(), std::vector{first});
+    FindSpots(2);
+    RunSeconds(8);
+    ASSERT_TRUE(Continue::IsShowPopup());
+    EXPECT_EQ(Continue::CurrentPopupType, PlayareaFailPopupType::Rapid);
+
+    Continue::Instance->GiveAdWatchReward();
+    EXPECT_EQ(hud->_headerTargetList->CurrentRapidHeaderIndex(), 0);
+    EXPECT_EQ(finds, 2);
+    FindSpots(2);
+    RunSeconds(4);
+    EXPECT_TRUE(play->IsLevelCompleted);
+    EXPECT_EQ(finds, 4);
+}
+
+TEST_F(LevelTest, AFreezeHoldsTheClockForThirtyTicksAndItsButtonStaysOff) {
+    Play();
+    Qor_MyDB::SaveRewardData(RewardTypes::TimeFreeze, 2);
+    const BoosterBar::Slot& slot = The<BoosterBar>().slots[1];
+    ASSERT_TRUE(The<BoosterBar>().TryUseBooster(PlayareaBoosterType::TimeFreeze));
+    EXPECT_FALSE(slot.button->IsInteractable());
+    RunSeconds(30.7f);
+    EXPECT_EQ(hud->TotalSeconds, 60);
+    EXPECT_TRUE(slot.button->IsInteractable());
+    RunSeconds(1);
+    EXPECT_EQ(hud->TotalSeconds, 59);
+}
+
+TEST_F(LevelTest, TheWandIsRefusedFromTheMomentAHintStartsUntilItsSpotIsFound) {
+    Play();
+    BoosterBar& bar = The<BoosterBar>();
+    play->boards->AdjustBoardZoom(1);
+    ASSERT_TRUE(bar.TryUseBooster(PlayareaBoosterType::Hint));
+    for (int glance = 0; glance < 10; ++glance, RunSeconds(0.1f))
+        EXPECT_FALSE(bar.TryUseBooster(PlayareaBoosterType::MagicWand));
+    EXPECT_EQ(play->boards->Zoom(), 1);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::MagicWand), 1);
+    FindSpots(1);
+    EXPECT_TRUE(bar.TryUseBooster(PlayareaBoosterType::MagicWand));
+}
+
+TEST_F(LevelTest, TheTorchStartsInACornerInsideTheWindowAndStandsStillWhilePaused) {
+    Play(LightMode);
+    EXPECT_NEAR(play->torch->Center().x, -4.045f, 0.02f);
+    EXPECT_NEAR(play->torch->Center().y, 2.458f, 0.001f);
+    RunSeconds(1);
+    Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(true);
+    RunSeconds(1);
+    EXPECT_NEAR(play->torch->Center().x, -3.245f, 0.03f);
+    play->boards->AdjustBoardZoom(1);
+    EXPECT_EQ(play->boards->Zoom(), 1);
+}
+
+TEST_F(LevelTest, ZoomKeepsTheFocusedPointStillAlsoOnTheMirroredBoard) {
+    Play(FlipMode);
+    const Ref<Node> spot = play->GetSpotRoot(1, 0);
+    const Vec2 before = spot->Position();
+    play->boards->AdjustBoardZoom(5, Camera::WorldToScreen(before));
+    EXPECT_FLOAT_EQ(play->boards->Zoom(), 2.2f);
+    EXPECT_LT(glm::distance(spot->Position(), before), 0.001f);
+    EXPECT_NEAR(play->GetSpotRoot(0, 0)->Position().x, -before.x, 0.001f);
+}
+
+}  // namespace
+}  // namespace dm

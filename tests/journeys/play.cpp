@@ -1,0 +1,67 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+Json Spots(Player& player) {
+    return player.Do("spots")["spots"];
+}
+
+bool Holds(const Json& rect, double x, double y) {
+    const auto [left, top, width, height] = rect.get<std::array<double, 4>>();
+    return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+}  // namespace
+
+void StartLevel(Player& player, const std::string& mode) {
+    player.Tap(mode);
+    player.Tap("Play");
+    player.WaitForScene("Gameplay");
+    player.Run(2.5);
+    if (player.Sees("Extra Time")) {
+        player.Tap("Close");
+        player.Run(0.5);
+    }
+}
+
+void FindAll(Player& player, const std::string& board) {
+    for (Json spots = Spots(player); !spots.empty();) {
+        player.TapRect(spots[0][board]);
+        const Json before = std::exchange(spots, Spots(player));
+        if (spots == before) throw std::runtime_error("A tap did not find " + before[0].dump());
+    }
+}
+
+void Miss(Player& player, int times) {
+    const Json spots = Spots(player);
+    // The first free point in line with a difference is sure to lie on the upper board.
+    const Json& first = spots.at(0)["upper"];
+    const double y = first[1].get<double>() + first[3].get<double>() / 2;
+    double x = 60;
+    while (std::ranges::any_of(spots, [&](const Json& spot) { return Holds(spot["upper"], x, y); })) x += 4;
+    for (; times > 0; --times) {
+        player.Do("tap", {{"at", {x, y}}});
+        player.Run(0.4);
+    }
+}
+
+void WinLevel(Player& player, const std::string& mode) {
+    StartLevel(player, mode);
+    FindAll(player);
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+}
+
+void LoseLevel(Player& player) {
+    StartLevel(player);
+    Miss(player, 3);
+    player.WaitFor("Out of Lives");
+    player.Tap("Close");
+    player.Tap("Give Up");
+    player.WaitForScene("LevelScene");
+}
+
+}  // namespace dm

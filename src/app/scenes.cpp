@@ -5,6 +5,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/view.hpp"
+#include "game/ads/install.hpp"
 #include "game/backend/install.hpp"
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
@@ -24,6 +25,7 @@ void InstallLasting(Node& lasting) {
     InstallSceneController(lasting);
     InstallSharedUi(lasting);
     InstallBackend(lasting);
+    InstallAds(lasting);
     InstallBackpack(lasting);
 }
 
@@ -42,12 +44,14 @@ void InstallHome(Node& scene) {
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallFreeCoins(scene);
+    InstallHomeAds(scene);
     InstallAccountScreens(scene);
 }
 
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallRewardUi(scene);
+    InstallLevelAds(scene);
     InstallAccountScreens(scene);
 }
 

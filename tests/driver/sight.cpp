@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -91,7 +92,7 @@ Json Look() {
     }
     const auto& start = Qor_StartSceneController::instance;
     const bool loading = Qor_SceneController::IsLoadingState() || (start && start->loadingScreen->blocksRaycasts);
-    return {{"scene", Scenes::Get().ActiveName()}, {"loading", loading}, {"texts", texts}, {"buttons", buttons}};
+    return {{"scene", Scenes::Get().ActiveName()}, {"loading", loading}, {"suspended", Engine::Get().IsSuspended()}, {"texts", texts}, {"buttons", buttons}};
 }
 
 std::vector<std::string> Audit() {

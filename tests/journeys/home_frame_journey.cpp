@@ -3,12 +3,12 @@
 namespace dm {
 namespace {
 
-/// Only the selected tab shows its label, at the foot of the screen.
+/// Only the selected tab shows its label, just above the banner.
 std::string SelectedTab(Player& player) {
     player.Run(0.7);
     const Player::Json look = player.Do("look");
     for (const Player::Json& text : look["texts"]) {
-        if (text["rect"][1] > 900) return text["text"];
+        if (text["rect"][1] > 830 && text["rect"][1] < 890) return text["text"];
     }
     return {};
 }

@@ -156,8 +156,21 @@ std::string Player::Describe() {
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& done, double patience) {
     for (double waited = 0; !done(); waited += Glance) {
         if (waited > patience) throw std::runtime_error("Waited in vain for " + what + "\n" + Describe());
+        if (brushesAdsAside) BrushAdsAside();
         Run(Glance);
     }
+}
+
+void Player::BrushAdsAside() {
+    if (!Do("look").value("suspended", false) || Sees("Reward in") || Sees("Reward earned")) return;
+    const Json button = Sees("Your privacy") ? FindButton("Accept") : FindButton("Ad/Close");
+    if (!button.is_null()) TapRect(button);
+}
+
+void Player::WatchAd() {
+    WaitFor("Reward earned");
+    TapRect(FindButton("Ad/Close"));
+    Run(1);
 }
 
 void Player::WaitForScene(const std::string& scene) {

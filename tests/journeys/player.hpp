@@ -65,11 +65,19 @@ public:
     void Tap(const std::string& button);
     /// On the centre of `[x, y, width, height]`.
     void TapRect(const Json& rect);
+    /// Whether a full-screen ad is up.
+    bool SeesAd() { return CanTap("Ad/Close"); }
+    /// Sits through the rewarded ad that has been asked for, closes it, and waits for its reward.
+    void WatchAd();
+    /// While true, a wait accepts the consent form and closes any ad that has no reward.
+    bool brushesAdsAside = true;
+
     void Back() { Do("back"); }
     void Open(const std::string& screen) { Do("open", {{"screen", screen}}); }
 
 private:
     void Launch();
+ void BrushAdsAside();
     Json FindButton(const std::string& button);
     std::string Describe();
 

@@ -12,17 +12,23 @@ namespace dm {
 namespace {
 
 std::vector<Ref<Canvas>> roots;
+float reservedShare = 0;
+
+/// In pixels.
+Vec2 RoomAbove(float share) { return Screen::Size() * Vec2(1, 1 - share); }
+
+float ScaleToFit(Vec2 room) { return std::min(room.x / Canvas::Reference.x, room.y / Canvas::Reference.y); }
 
 }  // namespace
 
 float Canvas::ScaleFactor() {
-    const Vec2 fit = Screen::Size() / Reference;
-    return std::min(fit.x, fit.y);
+    return ScaleToFit(RoomAbove(reservedShare));
 }
 
 Vec2 Canvas::RootSize() {
-    return Screen::Size() / ScaleFactor();
-}
+    return RoomAbove(reservedShare) / ScaleFactor(); }
+
+void Canvas::ReserveBottom(float share) { reservedShare = share; }
 
 void Canvas::OnEnable() {
     const Node* parent = GetNode().Parent();
@@ -39,10 +45,12 @@ void Canvas::FitAll() {
 void Canvas::Fit() {
     Node& node = GetNode();
     const Rect view = Camera::ViewRect();
-    const Vec2 scale(view.Height() / RootSize().y);
-    if (node.Size() != RootSize()) node.SetSize(RootSize());
+    const float share = sorting.layer == SortingLayer::System ? 0 : reservedShare;
+const Vec2 size = RoomAbove(share) / ScaleToFit(RoomAbove(share)), scale(view.Width() / size.x);
+const Vec2 center = view.Center() + Vec2(0, view.Height() * share / 2);
+if (node.Size() != size) node.SetSize(size);
     if (node.Scale() != scale) node.SetScale(scale);
-    if (node.Position() != view.Center()) node.SetPosition(view.Center());
+    if (node.Position() != center) node.SetPosition(center);
 }
 
 void Canvas::Present(Presentation& presentation) {

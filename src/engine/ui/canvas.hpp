@@ -22,6 +22,8 @@ public:
     static Vec2 RootSize();
     /// Screen pixels to a canvas unit.
     static float ScaleFactor();
+    /// Keeps root canvases out of this share of the screen's height, but for those of the `System` layer.
+    static void ReserveBottom(float share);
     /// Moves the root canvases to where the camera looks now. The frame loop does this before the layout pass.
     static void FitAll();
 

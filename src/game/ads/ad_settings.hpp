@@ -3,25 +3,13 @@
 #include <string>
 #include <vector>
 
-// What the remote configuration may change about the ads, with the values that hold until it does.
-
+/// What the remote configuration sets. A change takes effect at the next request.
 namespace dm::Qor_AdsMaster {
 
-inline bool CanShowBannerAd = true;
-inline bool CanShowAppOpenAd = true;
+inline bool CanShowAppOpenAd = true, CanShowBannerAd = true;
+/// Whether screens may ask for an interstitial as they close.
 inline bool interstitialshowonpopup = false;
-/// Unit ids to rotate through; while one is empty, the built-in id of its format is used.
-inline std::vector<std::string> admobIntertialIds, admobRewardIds, admobAppOpenIds, admobBannerIds;
+/// Unit ids to try in turn, in place of the built-in one.
+inline std::vector<std::string> admobRewardIds, admobIntertialIds, admobAppOpenIds, admobBannerIds;
 
 }  // namespace dm::Qor_AdsMaster
-
-namespace dm::Qor_LevelCompleteAds {
-
-/// Seconds after the last interstitial from which the next may be shown, and may be loaded.
-inline float ShowInterstialAfter_Seconds = 120, LoadInterstialBefore_Seconds = 120;
-
-inline void SetConfigValue(int seconds) {
-    ShowInterstialAfter_Seconds = LoadInterstialBefore_Seconds = static_cast<float>(seconds);
-}
-
-}  // namespace dm::Qor_LevelCompleteAds

@@ -4,6 +4,8 @@
 #include "engine/scene/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ads/ads_master.hpp"
+#include "game/ads/app_open.hpp"
 #include "game/backend/account/account_panels.hpp"
 #include "game/backend/analytics/reports.hpp"
 #include "game/core/game_delegates.hpp"
@@ -24,6 +26,8 @@ Routine WaitForTimeIfOnline() {
     if (!Qor_InternetConnection::IsInternetOff()) co_await Qor_GameUtilities::WaitForTrustedTime();
 }
 
+bool CheckAppOpenStart() { return !Qor_AppOpenShowOnStart::CanWaitLoadingScreen(); }
+
 }  // namespace
 
 Routine Qor_InitialSceneController::WaitAndStart() {
@@ -32,6 +36,8 @@ Routine Qor_InitialSceneController::WaitAndStart() {
 }
 
 void Qor_StartSceneController::LoadNext() {
+ Qor_AdsMaster::MakeInstance();
+ Qor_AdsMaster::ShowBannerAD();
     StartRoutine(GameStarterRoutine());
 }
 
@@ -56,7 +62,8 @@ Routine Qor_StartSceneController::StartFirstLevel() {
     const auto load = Scenes::Get().LoadAsync(Qor_DBKeys::GAMEPLAY);
     load->allowSceneActivation = false;
     co_await FillBar();
-    load->allowSceneActivation = true;
+ co_await Until(CheckAppOpenStart);
+ load->allowSceneActivation = true;
     const Wait handOver = RealSeconds(FirstLevelHandOverDelay);
 
     // The level's clock runs from here, so the player must be able to see it and play long before the hand-over.
@@ -71,6 +78,7 @@ Routine Qor_StartSceneController::StartHome() {
     Qor_SceneController::Load(MyScenes::LevelScene);
     co_await FillBar();
     co_await RealSeconds(HomeHandOverDelay);
+ co_await Until(CheckAppOpenStart);
 }
 
 Routine Qor_StartSceneController::FillBar() {
@@ -84,7 +92,8 @@ Routine Qor_StartSceneController::FillBar() {
 
 void Qor_StartSceneController::OnLoadingOver() {
     if (const auto popup = Qor_MultipleSessionPopupUI::Instance) popup->OnCheckForOpenPopup();
-    GetNode().DestroyNow();
+    if (!Qor_AdsMaster::IsLastStartBannerShowing) Qor_AdsMaster::ShowBannerAD();
+ GetNode().DestroyNow();
 }
 
 }  // namespace dm

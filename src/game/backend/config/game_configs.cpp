@@ -1,6 +1,7 @@
 #include "base/format.hpp"
 #include "base/parse.hpp"
 #include "game/ads/ad_settings.hpp"
+#include "game/ads/interstitial_pacing.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"

@@ -1,0 +1,30 @@
+#include "game/ads/provider/ad_unit.hpp"
+
+#include "game/core/check_staff.hpp"
+#include "services/settings.hpp"
+
+namespace dm {
+namespace {
+
+bool UsesTestAds() { return CheckStaff_STORE::IsUserFromPelloriSoft(); }
+
+}  // namespace
+
+AdUnit::AdUnit(const std::string& setting, const std::string& testSetting, const std::vector<std::string>& remoteIds)
+    : builtInId_(Setting(UsesTestAds() ? testSetting : setting + (Device::Get().IsIos() ? "_iOS" : "_Android"))), remoteIds_(remoteIds) {}
+
+bool AdUnit::Rotates() const { return !UsesTestAds() && !remoteIds_.empty(); }
+
+std::string AdUnit::Id() const { return Rotates() && failIndex_ < std::ssize(remoteIds_) ? remoteIds_[failIndex_] : builtInId_; }
+
+bool AdUnit::Retry(int passes, int retries) {
+    if (!Rotates()) return ++failures_ <= retries;
+    if (failures_ > passes) return false;
+    if (++failIndex_ >= std::ssize(remoteIds_)) {
+        failIndex_ = 0;
+        ++failures_;
+    }
+    return true;
+}
+
+}  // namespace dm

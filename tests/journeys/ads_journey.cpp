@@ -1,0 +1,152 @@
+#include <fstream>
+
+#include "journeys/player.hpp"
+
+namespace dm {
+namespace {
+
+constexpr auto Banner = "Banner";
+
+/// How many events the first analytics service has been given.
+int CloudEvents(const Player& player) {
+    std::ifstream file(player.DataDir() / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) count += Player::Json::parse(line)["service"] == "cloud";
+    return count;
+}
+
+void VisitEventsTab(Player& player) {
+    player.Tap("Events/Events");
+    player.Run(1);
+}
+
+void OpenFreeChest(Player& player) {
+    player.Tap("FreeChest");
+    player.Run(6);
+}
+
+bool AdFollowsTheHomeButton(Player& player, double away = 5) {
+    player.Do("background");
+    player.Skip(away);
+    player.Do("foreground");
+    player.Run(3);
+    const bool shown = player.SeesAd();
+    if (shown) player.Back();
+    player.Run(1);
+    return shown;
+}
+
+TEST(AdsJourney, ConsentIsAskedOnceAndItsAnswerGovernsAnalytics) {
+    for (const std::string answer : {"Accept", "Decline"}) {
+        SCOPED_TRACE(answer);
+        Player player;
+        player.brushesAdsAside = false;
+        player.Tap(answer);
+        player.Run(1);
+        EXPECT_FALSE(player.CanTap(answer));
+
+        player.Restart();
+        player.Set("CurrentLevelActiveNo", 11);
+        const int before = CloudEvents(player);
+        player.Run(2);
+        EXPECT_FALSE(player.CanTap(answer));
+        player.brushesAdsAside = true;
+        player.WaitForScene("LevelScene");
+        VisitEventsTab(player);
+        EXPECT_EQ(CloudEvents(player) > before, answer == "Accept");
+    }
+}
+
+TEST(AdsJourney, AFailedConsentUpdateAsksAgainAtTheNextStart) {
+    Player player;
+    player.Fail("consent");
+    player.Run(2);
+    EXPECT_FALSE(player.CanTap("Accept"));
+    player.Restart();
+    player.Run(2);
+    EXPECT_TRUE(player.CanTap("Accept"));
+}
+
+TEST(AdsJourney, ARewardedAdPaysOnceAndOnlyWhenWatched) {
+    Player player;
+    player.StartAtHome();
+    OpenFreeChest(player);
+    const int coins = player.Coins();
+
+    player.Tap("Watch");
+    player.Run(2);
+    player.Tap("Ad/Close");
+    player.Run(2);
+
+    player.Fail("ad.show");
+    player.Fail("ad.load", 3);
+    player.Tap("Watch");
+    player.Run(2);
+    player.Tap("Watch");
+    player.WaitFor("Ads Not Ready. Please try again.");
+    player.Run(2);
+    EXPECT_EQ(player.Coins(), coins);
+
+    player.Tap("Watch");
+    player.WatchAd();
+    player.WaitFor("Take Your Reward!");
+    player.Run(5);
+    player.Restart();
+    EXPECT_EQ(player.Coins(), coins + 20);
+    EXPECT_EQ(player.Get("wahtchaddData"), 1);
+}
+
+TEST(AdsJourney, TheFifthAdPaysTheLargeChestAndStartsOver) {
+    Player player;
+    player.StartAtHome();
+ player.Set("wahtchaddData", 4);
+    OpenFreeChest(player);
+    const int coins = player.Coins();
+    player.Tap("Watch");
+    player.WatchAd();
+    EXPECT_EQ(player.Coins(), coins + 60);
+    EXPECT_EQ(player.Get("wahtchaddData"), 0);
+}
+
+TEST(AdsJourney, AnAppOpenAdFollowsTheHomeButtonEvenOnceTheLoadedOneHasExpired) {
+    Player player;
+    player.StartAtHome();
+    EXPECT_TRUE(AdFollowsTheHomeButton(player));
+
+    player.Fail("ad.load");
+    EXPECT_FALSE(AdFollowsTheHomeButton(player, 5 * Player::Hour)) << "the stale ad was shown";
+    EXPECT_TRUE(AdFollowsTheHomeButton(player));
+    VisitEventsTab(player);
+    EXPECT_FALSE(player.Sees("Dunmarrow"));
+}
+
+TEST(AdsJourney, AStartAdThatFailsToShowDoesNotHoldTheGame) {
+    Player player;
+    player.brushesAdsAside = false;
+    player.Fail("ad.show");
+    player.StartAtHome();
+    EXPECT_FALSE(player.SeesAd());
+}
+
+TEST(AdsJourney, TheBannerCoversNoControlAndNoAdsLeavesOnlyRewardedOnes) {
+    Player player;
+    player.StartAtHome();
+    ASSERT_TRUE(player.CanTap(Banner));
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& button : look["buttons"]) {
+        if (button["path"].get<std::string>().ends_with(Banner)) continue;
+        EXPECT_LE(button["rect"][1].get<double>() + button["rect"][3].get<double>(), 960 * 0.93 + 1) << button["path"];
+    }
+
+    player.Set("NoAds_PurchasedKey", 1);
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap(Banner));
+    EXPECT_FALSE(AdFollowsTheHomeButton(player));
+    OpenFreeChest(player);
+    player.Tap("Watch");
+    player.WatchAd();
+    EXPECT_EQ(player.Get("wahtchaddData"), 1);
+}
+
+}  // namespace
+}  // namespace dm

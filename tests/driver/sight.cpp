@@ -92,7 +92,8 @@ Json Look() {
     }
     const auto& start = Qor_StartSceneController::instance;
     const bool loading = Qor_SceneController::IsLoadingState() || (start && start->loadingScreen->blocksRaycasts);
-    return {{"scene", Scenes::Get().ActiveName()}, {"loading", loading}, {"suspended", Engine::Get().IsSuspended()}, {"texts", texts}, {"buttons", buttons}};
+    return {{"scene", Scenes::Get().ActiveName()}, {"loading", loading}, {"suspended", Engine::Get().IsSuspended()},
+        {"texts", texts}, {"buttons", buttons}};
 }
 
 std::vector<std::string> Audit() {

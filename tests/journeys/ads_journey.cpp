@@ -99,7 +99,7 @@ TEST(AdsJourney, ARewardedAdPaysOnceAndOnlyWhenWatched) {
 TEST(AdsJourney, TheFifthAdPaysTheLargeChestAndStartsOver) {
     Player player;
     player.StartAtHome();
- player.Set("wahtchaddData", 4);
+    player.Set("wahtchaddData", 4);
     OpenFreeChest(player);
     const int coins = player.Coins();
     player.Tap("Watch");

@@ -77,7 +77,7 @@ public:
 
 private:
     void Launch();
- void BrushAdsAside();
+    void BrushAdsAside();
     Json FindButton(const std::string& button);
     std::string Describe();
 

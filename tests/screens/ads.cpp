@@ -14,10 +14,13 @@ const Seed consented([] {
     if (!SPrefs::HasKey("device.adConsent")) SPrefs::SetString("device.adConsent", "accepted");
 });
 
-const Screen freeChest("ad_free_chest", Scene::Home, [] { Find<Qor_FreeRewardWatchAdLogic>().Open(); }, [] { SPrefs::SetInt("wahtchaddData", 3); });
+const Screen freeChest(
+    "ad_free_chest", Scene::Home, [] { Find<Qor_FreeRewardWatchAdLogic>().Open(); },
+    [] { SPrefs::SetInt("wahtchaddData", 3); });
 const Screen bubble("ad_bubble", Scene::Level, [] { Find<Qor_BubbleAdController>().ShowAdBubble(); });
 const Screen countdown("ad_countdown", Scene::Level, [] { Find<ScreenCountdownProgress>().PlayCountdown(3); });
-const Screen checker("ad_checker", Scene::Home, [] { World::Get().Add(AdCheckerLayout()).GetInChildren<Qor_AdCheckerView>()->Toggle(); });
+const Screen checker("ad_checker", Scene::Home,
+    [] { World::Get().Add(AdCheckerLayout()).GetInChildren<Qor_AdCheckerView>()->Toggle(); });
 
 }  // namespace
 }  // namespace dm::driver

@@ -15,9 +15,13 @@ std::vector<Ref<Canvas>> roots;
 float reservedShare = 0;
 
 /// In pixels.
-Vec2 RoomAbove(float share) { return Screen::Size() * Vec2(1, 1 - share); }
+Vec2 RoomAbove(float share) {
+    return Screen::Size() * Vec2(1, 1 - share);
+}
 
-float ScaleToFit(Vec2 room) { return std::min(room.x / Canvas::Reference.x, room.y / Canvas::Reference.y); }
+float ScaleToFit(Vec2 room) {
+    return std::min(room.x / Canvas::Reference.x, room.y / Canvas::Reference.y);
+}
 
 }  // namespace
 
@@ -26,9 +30,12 @@ float Canvas::ScaleFactor() {
 }
 
 Vec2 Canvas::RootSize() {
-    return RoomAbove(reservedShare) / ScaleFactor(); }
+    return RoomAbove(reservedShare) / ScaleFactor();
+}
 
-void Canvas::ReserveBottom(float share) { reservedShare = share; }
+void Canvas::ReserveBottom(float share) {
+    reservedShare = share;
+}
 
 void Canvas::OnEnable() {
     const Node* parent = GetNode().Parent();
@@ -46,9 +53,9 @@ void Canvas::Fit() {
     Node& node = GetNode();
     const Rect view = Camera::ViewRect();
     const float share = sorting.layer == SortingLayer::System ? 0 : reservedShare;
-const Vec2 size = RoomAbove(share) / ScaleToFit(RoomAbove(share)), scale(view.Width() / size.x);
-const Vec2 center = view.Center() + Vec2(0, view.Height() * share / 2);
-if (node.Size() != size) node.SetSize(size);
+    const Vec2 size = RoomAbove(share) / ScaleToFit(RoomAbove(share)), scale(view.Width() / size.x);
+    const Vec2 center = view.Center() + Vec2(0, view.Height() * share / 2);
+    if (node.Size() != size) node.SetSize(size);
     if (node.Scale() != scale) node.SetScale(scale);
     if (node.Position() != center) node.SetPosition(center);
 }

@@ -19,14 +19,18 @@ struct AdRewards {
     DM_RECORD(bubbles, freeChest, fifthFreeChest);
 };
 
-AdRewards LoadRewards() { return LoadData<AdRewards>("ads/rewards"); }
+AdRewards LoadRewards() {
+    return LoadData<AdRewards>("ads/rewards");
+}
 
 View Bubble(const RewardDataType& reward) {
     View view = kit::Plate("ads/bubble").Named("AdBubble").Size(190).With<CanvasGroup>();
     auto& bubble = view.Add<Qor_AdBubble>();
     bubble.ItemAmountPair = reward;
-    return kit::Tappable(view.Children(kit::RewardIcon(reward, 112),
-        kit::Plate(kit::look::Disc(Tone::Purple)).Size(72).Anchor(Place::BottomRight, {-22, 26}).Children(kit::Icon("kit/ad", 44))),
+    return kit::Tappable(view.Children(kit::RewardIcon(reward, 112), kit::Plate(kit::look::Disc(Tone::Purple))
+                                                                         .Size(72)
+                                                                         .Anchor(Place::BottomRight, {-22, 26})
+                                                                         .Children(kit::Icon("kit/ad", 44))),
         Call(bubble, &Qor_AdBubble::OnTap));
 }
 
@@ -42,25 +46,32 @@ View WatchAdButton(std::string term, kit::ButtonStyle style) {
     View button = kit::Button(std::move(term), style);
     auto& looks = button.Add<Qor_RewardedAdLoadController>();
     const float size = style.size.y * 0.55f;
-    button.GetNode().Child(0).Add(View("Ad").Size(size).Children(kit::Icon("kit/ad", size).Into(looks.AdObject),
-        kit::Spinning(kit::Icon("noto/hourglass-not-done", size), 2).Hidden().Into(looks.LoadingObject))).SetAsFirstSibling();
+    button.GetNode()
+        .Child(0)
+        .Add(View("Ad").Size(size).Children(kit::Icon("kit/ad", size).Into(looks.AdObject),
+            kit::Spinning(kit::Icon("noto/hourglass-not-done", size), 2).Hidden().Into(looks.LoadingObject)))
+        .SetAsFirstSibling();
     return button;
 }
 
 View BubblesLayout() {
     View layer = kit::Layer("AdBubbles", {SortingLayer::UI, 60});
     auto& controller = layer.Add<Qor_BubbleAdController>();
-    for (const RewardDataType& reward : LoadRewards().bubbles) controller.adBubbles.push_back([reward] { return Bubble(reward); });
+    for (const RewardDataType& reward : LoadRewards().bubbles)
+        controller.adBubbles.push_back([reward] { return Bubble(reward); });
     return layer;
 }
 
 View CountdownLayout() {
     View layer = kit::Layer("AdCountdown", {SortingLayer::UI, 90});
     auto& countdown = layer.Add<ScreenCountdownProgress>();
-    return layer.Children(kit::Shield(kit::color::Shade.WithAlpha(0.5f)).Hidden().Into(countdown.countdownPanel).Children(
-        kit::Row({.gap = kit::Gap::Medium, .padding = Insets::Symmetric(60, kit::Gap::Large)}, kit::Icon("noto/hot-beverage", 130),
-            kit::Label("Ad break", kit::type::Title()), kit::Label("", kit::type::Prize()).Width(130).Into(countdown.secondsText))
-            .With<Image>(kit::look::Notice())));
+    return layer.Children(kit::Shield(kit::color::Shade.WithAlpha(0.5f))
+            .Hidden()
+            .Into(countdown.countdownPanel)
+            .Children(kit::Row({.gap = kit::Gap::Medium, .padding = Insets::Symmetric(60, kit::Gap::Large)},
+                kit::Icon("noto/hot-beverage", 130), kit::Label("Ad break", kit::type::Title()),
+                kit::Label("", kit::type::Prize()).Width(130).Into(countdown.secondsText))
+                    .With<Image>(kit::look::Notice())));
 }
 
 View FreeRewardLayout() {
@@ -69,21 +80,27 @@ View FreeRewardLayout() {
     auto& logic = root.Add<Qor_FreeRewardWatchAdLogic>();
     logic.m_rewards = rewards.freeChest;
     logic.m_finalReward = rewards.fifthFreeChest;
-    return root.Children(
-        kit::Popup("Free Chest", {.onClose = Call(logic, &Qor_FreeRewardWatchAdLogic::Close), .tone = Tone::Purple, .picture = "chest/bronze"},
-            RewardsCard("Every ad", rewards.freeChest), RewardsCard("Fifth ad", rewards.fifthFreeChest),
-            kit::ProgressBar(Tone::Purple).Into(logic.m_pogress),
-            WatchAdButton("Watch", {.onClick = Call(logic, &Qor_FreeRewardWatchAdLogic::WatchAds)}))
+    return root.Children(kit::Popup("Free Chest",
+        {.onClose = Call(logic, &Qor_FreeRewardWatchAdLogic::Close), .tone = Tone::Purple, .picture = "chest/bronze"},
+        RewardsCard("Every ad", rewards.freeChest), RewardsCard("Fifth ad", rewards.fifthFreeChest),
+        kit::ProgressBar(Tone::Purple).Into(logic.m_pogress),
+        WatchAdButton("Watch", {.onClick = Call(logic, &Qor_FreeRewardWatchAdLogic::WatchAds)}))
             .Into(logic.detector));
 }
 
 View AdCheckerLayout() {
     View overlay = kit::Column({.gap = kit::Gap::Tiny}).Named("Overlay").Pin(Place::Top, {0, -180});
     auto& checker = overlay.Add<Qor_AdCheckerView>();
-    return kit::Layer("AdChecker", {SortingLayer::Overlay, 40}).Children(overlay.Children(
-        kit::IconButton("AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle), Tone::Grey, kit::TouchSize),
-        kit::Plate(kit::look::Notice()).Size(700, 320).With<HitArea>().Hidden().Into(checker.content).Children(
-            kit::Label("", kit::type::Light(34), Place::Left).Stretch(kit::Gap::Large).Into(checker.states))));
+    return kit::Layer("AdChecker", {SortingLayer::Overlay, 40})
+        .Children(overlay.Children(kit::IconButton("AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle),
+                                       Tone::Grey, kit::TouchSize),
+            kit::Plate(kit::look::Notice())
+                .Size(700, 320)
+                .With<HitArea>()
+                .Hidden()
+                .Into(checker.content)
+                .Children(
+                    kit::Label("", kit::type::Light(34), Place::Left).Stretch(kit::Gap::Large).Into(checker.states))));
 }
 
 }  // namespace dm

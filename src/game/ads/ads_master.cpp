@@ -10,7 +10,9 @@ namespace dm::Qor_AdsMaster {
 namespace {
 
 /// None for a player who is routed to the mediation network.
-Qor_AdsProvider* Main() { return Qor_AdsProvider::Instance.Get(); }
+Qor_AdsProvider* Main() {
+    return Qor_AdsProvider::Instance.Get();
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ void MakeInstance() {
     if (Main() || Qor_IronSourceAdsProvider::Instance) return;
     const bool routed = Qor_IronSourceCountryDetector::IsIronSourceCountry();
     View provider("AdsProvider");
-    World::Get().Add(routed ? provider.With<Qor_IronSourceAdsProvider>() : provider.With<Qor_AdsProvider>()).MakePersistent();
+    World::Get()
+        .Add(routed ? provider.With<Qor_IronSourceAdsProvider>() : provider.With<Qor_AdsProvider>())
+        .MakePersistent();
     Qor_GameUtilities::adsPlatform = routed ? "IronSource" : "Admob";
 }
 
@@ -26,11 +30,17 @@ void MobileAdsInitialize() {
     if (Main()) Main()->MobileAdsInitialize();
 }
 
-bool IsAdInitDone() { return Main() && Main()->IsInitDone(); }
-bool IsShowingAds() { return Main() && Main()->IsShowingAds(); }
+bool IsAdInitDone() {
+    return Main() && Main()->IsInitDone();
+}
+bool IsShowingAds() {
+    return Main() && Main()->IsShowingAds();
+}
 
 void ShowRewardedAd(Qor_IAdRewardProvider& adRewardProvider, AdCallback AdCall, Qor_WatchAdTypes watchAdType) {
-    WatchAdFor(dynamic_cast<Object&>(adRewardProvider), watchAdType, [&adRewardProvider] { adRewardProvider.GiveAdWatchReward(); }, std::move(AdCall));
+    WatchAdFor(
+        dynamic_cast<Object&>(adRewardProvider), watchAdType,
+        [&adRewardProvider] { adRewardProvider.GiveAdWatchReward(); }, std::move(AdCall));
 }
 
 void WatchAdFor(const Object& owner, Qor_WatchAdTypes watchAdType, Action giveReward, AdCallback AdCall) {
@@ -39,13 +49,17 @@ void WatchAdFor(const Object& owner, Qor_WatchAdTypes watchAdType, Action giveRe
     CallIfSet(AdCall, false);
 }
 
-bool IsRewardedVideoAdReady() { return Main() && Main()->rewarded.IsRewardedVideoAdReady(); }
+bool IsRewardedVideoAdReady() {
+    return Main() && Main()->rewarded.IsRewardedVideoAdReady();
+}
 
 void LoadRewardedAd() {
     if (Main()) Main()->rewarded.NewLoadRewardedAd();
 }
 
-bool CanShow_InterstitialAd() { return Main() && Main()->interstitial.CanShow_InterstitialAd(); }
+bool CanShow_InterstitialAd() {
+    return Main() && Main()->interstitial.CanShow_InterstitialAd();
+}
 
 void LoadInterstialAd(std::string request, AdCallback OnInterstialAdLoadResult) {
     if (!Main()) return CallIfSet(OnInterstialAdLoadResult, false);
@@ -72,6 +86,8 @@ void HideStartBannerAD() {
     if (Main()) Main()->banner.HideFirstBannerAd();
 }
 
-std::string GetCurrentBannerAdPopupType() { return Main() ? Main()->banner.BannerPlacement : "None"; }
+std::string GetCurrentBannerAdPopupType() {
+    return Main() ? Main()->banner.BannerPlacement : "None";
+}
 
 }  // namespace dm::Qor_AdsMaster

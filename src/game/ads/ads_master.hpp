@@ -10,9 +10,9 @@
 namespace dm {
 
 /// Where a rewarded ad was asked for.
-DM_ENUM(Qor_WatchAdTypes, None = -1, Initial, EndlessTreasure, Add100CoinsInLevelScene = 5, Coin = 7, WatchAdSuccessEnergy,
-    DailyQuest = 10, Bubble, SpinWheel = 17, SecretBox, OutOfMove, LevelExtraMoveFromPlay, BoosterWatchAd,
-    Match3SceneExtraMove, BlockSkin, UnlockNextLevel, DailyReward);
+DM_ENUM(Qor_WatchAdTypes, None = -1, Initial, EndlessTreasure, Add100CoinsInLevelScene = 5, Coin = 7,
+    WatchAdSuccessEnergy, DailyQuest = 10, Bubble, SpinWheel = 17, SecretBox, OutOfMove, LevelExtraMoveFromPlay,
+    BoosterWatchAd, Match3SceneExtraMove, BlockSkin, UnlockNextLevel, DailyReward);
 /// Which screen asked for the banner.
 DM_ENUM(BannedAdPopupTypes, None = -1, Initial, InternetWatcher, TileMatchShop = 20);
 DM_ENUM(BannerAdPoss, CenterLeft, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center, CenterRight);

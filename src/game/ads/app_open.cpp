@@ -14,13 +14,14 @@ using namespace Qor_GameUtilities;
 Routine Qor_AppOpenShowOnStart::GameStartAppOpenLoad() {
     const double start = Time::RealNow();
     const auto isWanted = [=] {
-        return CanShowAppOpenStartAd && Time::RealNow() - start <= StartAdsWaitTime && !IsPurchasedNoAds() && !IsInternetOff();
+        return CanShowAppOpenStartAd && Time::RealNow() - start <= StartAdsWaitTime && !IsPurchasedNoAds() &&
+               !IsInternetOff();
     };
     co_await Until([=] { return !isWanted() || StartAppOpenAdStatus != StartAdStatus::Pending; });
 
     const Action AfterLoadingComplete = Guard(*this, [this] { waitForAppOpen = false; });
     const auto provider = Qor_AdsProvider::Instance;
-    provider && isWanted() ? provider->appOpen.ShowAppOpenAd(AfterLoadingComplete) : AfterLoadingComplete();
+    provider&& isWanted() ? provider -> appOpen.ShowAppOpenAd(AfterLoadingComplete) : AfterLoadingComplete();
 }
 
 void Qor_AppOpenAdShow::Start() {
@@ -29,7 +30,8 @@ void Qor_AppOpenAdShow::Start() {
 
 void Qor_AppOpenAdShow::OnApplicationPause(bool paused) {
     if (paused || !std::exchange(canShowAd, false)) return;
-    const bool allowed = !IsInternetOff() && Qor_AdsMaster::CanShowAppOpenAd && !IsPurchasedNoAds() && !PurchaseProcessOn();
+    const bool allowed =
+        !IsInternetOff() && Qor_AdsMaster::CanShowAppOpenAd && !IsPurchasedNoAds() && !PurchaseProcessOn();
     const bool busy = Qor_AdsMaster::IsShowingAds() || pending_ || Qor_AppOpenShowOnStart::CanWaitLoadingScreen();
     if (allowed && !busy && Qor_AdsMaster::IsAdInitDone()) pending_ = StartRoutine(WaitAndShowAppOpen());
 }

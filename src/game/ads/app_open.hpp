@@ -35,7 +35,7 @@ private:
     Routine WaitAndShowAppOpen();
 
     bool canShowAd = false;
- RoutineHandle pending_;
+    RoutineHandle pending_;
 };
 
 }  // namespace dm

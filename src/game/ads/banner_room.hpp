@@ -23,7 +23,8 @@ private:
 /// Asks for the banner when its node is enabled, and, with a delay, once more after that.
 class Qor_BannerAdDisplay : public Component {
 public:
-    explicit Qor_BannerAdDisplay(BannedAdPopupTypes screen = BannedAdPopupTypes::Initial, std::optional<float> afterDelay = {})
+    explicit Qor_BannerAdDisplay(
+        BannedAdPopupTypes screen = BannedAdPopupTypes::Initial, std::optional<float> afterDelay = {})
         : screen_(screen), afterDelay(afterDelay) {}
 
     void OnEnable() override;

@@ -22,7 +22,9 @@ bool IsGranted() {
     return service.CanRequestAds() ? service.IsGranted() : !Device::Get().IsAndroid();
 }
 
-void SetAnalyticsConsent(bool granted) { CloudAnalytics::Get().SetConsent({granted, granted, granted, granted}); }
+void SetAnalyticsConsent(bool granted) {
+    CloudAnalytics::Get().SetConsent({granted, granted, granted, granted});
+}
 
 }  // namespace
 
@@ -66,8 +68,12 @@ Task<> Controller::ShowPrivacyOptionsForm() {
     FirebaseConsentGather();
 }
 
-bool Controller::ArePrivacyOptionsRequired() { return ConsentService::Get().ArePrivacyOptionsRequired(); }
-void Controller::ResetConsentInformation() { ConsentService::Get().Reset(); }
+bool Controller::ArePrivacyOptionsRequired() {
+    return ConsentService::Get().ArePrivacyOptionsRequired();
+}
+void Controller::ResetConsentInformation() {
+    ConsentService::Get().Reset();
+}
 
 void Controller::Init() {
     FirebaseInitialize = true;

@@ -16,23 +16,34 @@ namespace dm {
 namespace {
 
 /// A scene asks again a little later, in case the first load failed.
-View BannerRequest() { return View("Banner").With<Qor_BannerAdDisplay>(BannedAdPopupTypes::Initial, 5); }
+View BannerRequest() {
+    return View("Banner").With<Qor_BannerAdDisplay>(BannedAdPopupTypes::Initial, 5);
+}
 
 }  // namespace
 
 void InstallAds(Node& parent) {
-    Node& ads = parent.Add(View("Ads").With<Qor_GoogleMobileAdsConsentController>().With<Qor_LevelCompleteAds>()
-        .With<Qor_AppOpenShowOnStart>().With<Qor_AppOpenAdShow>().With<Qor_BannerAdMarginSpace>().With<Qor_OpenPopupDetailHandler>());
-    Qor_RewardChestClaimUI::rewardedAdWanted.Add(ads, [](const Action& pay) { Qor_AdsMaster::WatchAdFor(Forever(), Qor_WatchAdTypes::DailyQuest, pay); });
-    level_hooks::rewardedAdWanted.Add(ads, [](const LevelAd& ad) { Qor_AdsMaster::WatchAdFor(Forever(), static_cast<Qor_WatchAdTypes>(ad.placement), ad.onReward, ad.onShown); });
-    
+    Node& ads = parent.Add(View("Ads")
+            .With<Qor_GoogleMobileAdsConsentController>()
+            .With<Qor_LevelCompleteAds>()
+            .With<Qor_AppOpenShowOnStart>()
+            .With<Qor_AppOpenAdShow>()
+            .With<Qor_BannerAdMarginSpace>()
+            .With<Qor_OpenPopupDetailHandler>());
+    Qor_RewardChestClaimUI::rewardedAdWanted.Add(
+        ads, [](const Action& pay) { Qor_AdsMaster::WatchAdFor(Forever(), Qor_WatchAdTypes::DailyQuest, pay); });
+    level_hooks::rewardedAdWanted.Add(ads, [](const LevelAd& ad) {
+        Qor_AdsMaster::WatchAdFor(Forever(), static_cast<Qor_WatchAdTypes>(ad.placement), ad.onReward, ad.onShown);
+    });
+
     if (Device::Get().IsTester()) parent.Add(AdCheckerLayout());
 }
 
 void InstallHomeAds(Node& scene) {
     HomeFrame& frame = HomeFrame::In(scene);
     const auto chest = frame.GetNode().Add(FreeRewardLayout()).Get<Qor_FreeRewardWatchAdLogic>();
-    frame.AddSideButton(HomeFrame::Side::Right, kit::SideButton("Free", "chest/bronze", Call(chest, &Qor_FreeRewardWatchAdLogic::Open)).Named("FreeChest"));
+    frame.AddSideButton(HomeFrame::Side::Right,
+        kit::SideButton("Free", "chest/bronze", Call(chest, &Qor_FreeRewardWatchAdLogic::Open)).Named("FreeChest"));
     scene.Add(BannerRequest());
 }
 

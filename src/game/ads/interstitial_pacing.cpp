@@ -19,12 +19,19 @@ void Pacing::Awake() {
 
 void Pacing::SetConfigValue(int seconds) {
     ShowInterstialAfter_Seconds = LoadInterstialBefore_Seconds = static_cast<float>(seconds);
-    Qor_DebugFile::DebugNormalMsg(Format("RemoteConfig :  SetConfigValue InterstialConfig wait time {0} LoadInterstialBefore_Seconds {0}", seconds));
+    Qor_DebugFile::DebugNormalMsg(Format(
+        "RemoteConfig :  SetConfigValue InterstialConfig wait time {0} LoadInterstialBefore_Seconds {0}", seconds));
 }
 
-double Pacing::GetShowInterstialAdTime() { return Time::RealNow() - lastTimeShowed - ShowInterstialAfter_Seconds; }
-bool Pacing::IsAvailableIntertitialAd() { return IsTimeToShowAd() && Qor_AdsMaster::CanShow_InterstitialAd(); }
-void Pacing::_Cheat_TimeToShowAd() { lastTimeShowed = Time::RealNow() - ShowInterstialAfter_Seconds; }
+double Pacing::GetShowInterstialAdTime() {
+    return Time::RealNow() - lastTimeShowed - ShowInterstialAfter_Seconds;
+}
+bool Pacing::IsAvailableIntertitialAd() {
+    return IsTimeToShowAd() && Qor_AdsMaster::CanShow_InterstitialAd();
+}
+void Pacing::_Cheat_TimeToShowAd() {
+    lastTimeShowed = Time::RealNow() - ShowInterstialAfter_Seconds;
+}
 
 void Pacing::PostponeAfterReward() {
     constexpr double Soon = 60, ExtraTime = 30;
@@ -39,7 +46,8 @@ Routine Pacing::WaitAndLoadInterstialAd() {
 bool Pacing::TryToShowInterstialShowing() {
     if (!instance || instance->nextClick > Time::RealNow()) return false;
     instance->nextClick = Time::RealNow() + 1;
-    if (Qor_InternetConnection::IsInternetOff() || !IsAvailableIntertitialAd() || Qor_AdsMaster::IsShowingAds()) return false;
+    if (Qor_InternetConnection::IsInternetOff() || !IsAvailableIntertitialAd() || Qor_AdsMaster::IsShowingAds())
+        return false;
     Qor_DebugFile::DebugMsgWithColor("TryToShowInterstial IsInterstitialAdReady");
     Qor_AdsMaster::ShowInterstitialAd(Call(instance, &Pacing::OnClose_InterstitialAd));
     return true;

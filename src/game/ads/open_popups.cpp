@@ -10,8 +10,10 @@ using Handler = Qor_OpenPopupDetailHandler;
 
 void Handler::Awake() {
     Instance = this;
-    for (Event<int>* opened : {&ui_hooks::popupOpened, &Qor_GameDelegates::OnPopupOpen}) opened->Add(*this, &Handler::OnPopupOpen);
-    for (Event<int>* closed : {&ui_hooks::popupClosed, &Qor_GameDelegates::OnPopupClose}) closed->Add(*this, &Handler::OnPopupClose);
+    for (Event<int>* opened : {&ui_hooks::popupOpened, &Qor_GameDelegates::OnPopupOpen})
+        opened->Add(*this, &Handler::OnPopupOpen);
+    for (Event<int>* closed : {&ui_hooks::popupClosed, &Qor_GameDelegates::OnPopupClose})
+        closed->Add(*this, &Handler::OnPopupClose);
 }
 
 void Handler::OnPopupOpen(int popupId) {
@@ -24,7 +26,11 @@ void Handler::OnPopupClose(int popupId) {
     if (std::erase(openPopups, popupId) > 0) Qor_GameDelegates::Raise_OnPopupClose(popupId);
 }
 
-void Qor_BannerAdBlocker::OnEnable() { ui_hooks::popupOpened(GetNode().InstanceId()); }
-void Qor_BannerAdBlocker::OnDisable() { ui_hooks::popupClosed(GetNode().InstanceId()); }
+void Qor_BannerAdBlocker::OnEnable() {
+    ui_hooks::popupOpened(GetNode().InstanceId());
+}
+void Qor_BannerAdBlocker::OnDisable() {
+    ui_hooks::popupClosed(GetNode().InstanceId());
+}
 
 }  // namespace dm

@@ -26,7 +26,9 @@ Routine WaitForTimeIfOnline() {
     if (!Qor_InternetConnection::IsInternetOff()) co_await Qor_GameUtilities::WaitForTrustedTime();
 }
 
-bool CheckAppOpenStart() { return !Qor_AppOpenShowOnStart::CanWaitLoadingScreen(); }
+bool CheckAppOpenStart() {
+    return !Qor_AppOpenShowOnStart::CanWaitLoadingScreen();
+}
 
 }  // namespace
 
@@ -36,8 +38,8 @@ Routine Qor_InitialSceneController::WaitAndStart() {
 }
 
 void Qor_StartSceneController::LoadNext() {
- Qor_AdsMaster::MakeInstance();
- Qor_AdsMaster::ShowBannerAD();
+    Qor_AdsMaster::MakeInstance();
+    Qor_AdsMaster::ShowBannerAD();
     StartRoutine(GameStarterRoutine());
 }
 
@@ -62,8 +64,8 @@ Routine Qor_StartSceneController::StartFirstLevel() {
     const auto load = Scenes::Get().LoadAsync(Qor_DBKeys::GAMEPLAY);
     load->allowSceneActivation = false;
     co_await FillBar();
- co_await Until(CheckAppOpenStart);
- load->allowSceneActivation = true;
+    co_await Until(CheckAppOpenStart);
+    load->allowSceneActivation = true;
     const Wait handOver = RealSeconds(FirstLevelHandOverDelay);
 
     // The level's clock runs from here, so the player must be able to see it and play long before the hand-over.
@@ -78,7 +80,7 @@ Routine Qor_StartSceneController::StartHome() {
     Qor_SceneController::Load(MyScenes::LevelScene);
     co_await FillBar();
     co_await RealSeconds(HomeHandOverDelay);
- co_await Until(CheckAppOpenStart);
+    co_await Until(CheckAppOpenStart);
 }
 
 Routine Qor_StartSceneController::FillBar() {
@@ -93,7 +95,7 @@ Routine Qor_StartSceneController::FillBar() {
 void Qor_StartSceneController::OnLoadingOver() {
     if (const auto popup = Qor_MultipleSessionPopupUI::Instance) popup->OnCheckForOpenPopup();
     if (!Qor_AdsMaster::IsLastStartBannerShowing) Qor_AdsMaster::ShowBannerAD();
- GetNode().DestroyNow();
+    GetNode().DestroyNow();
 }
 
 }  // namespace dm

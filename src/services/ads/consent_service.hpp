@@ -18,8 +18,8 @@ public:
 
     /// True once the player has answered, either way.
     virtual bool CanRequestAds() const = 0;
- /// Whether the answer was yes.
- virtual bool IsGranted() const = 0;
+    /// Whether the answer was yes.
+    virtual bool IsGranted() const = 0;
     virtual bool ArePrivacyOptionsRequired() const = 0;
     virtual void Reset() = 0;
 };

@@ -33,7 +33,9 @@ bool LocalConsentService::CanRequestAds() const {
     return !KeyValueStore::Get().ValueOr<std::string>(AnswerKey, "").empty();
 }
 
-bool LocalConsentService::IsGranted() const { return KeyValueStore::Get().ValueOr<std::string>(AnswerKey, "") == "accepted"; }
+bool LocalConsentService::IsGranted() const {
+    return KeyValueStore::Get().ValueOr<std::string>(AnswerKey, "") == "accepted";
+}
 
 void LocalConsentService::Reset() {
     KeyValueStore::Get().Delete(AnswerKey);

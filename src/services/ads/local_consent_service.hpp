@@ -15,7 +15,7 @@ public:
     Task<> ShowPrivacyOptionsForm() override;
 
     bool CanRequestAds() const override;
- bool IsGranted() const override;
+    bool IsGranted() const override;
     bool ArePrivacyOptionsRequired() const override { return CanRequestAds(); }
     void Reset() override;
 

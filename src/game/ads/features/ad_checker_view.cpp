@@ -7,7 +7,9 @@
 
 namespace dm {
 
-void Qor_AdCheckerView::Toggle() { content->SetActive(!content->IsActiveSelf()); }
+void Qor_AdCheckerView::Toggle() {
+    content->SetActive(!content->IsActiveSelf());
+}
 
 void Qor_AdCheckerView::OnDrag(const PointerEvent& event) {
     GetNode().SetAnchoredPosition(GetNode().AnchoredPosition() + event.DeltaIn(*GetNode().Parent()));
@@ -16,9 +18,12 @@ void Qor_AdCheckerView::OnDrag(const PointerEvent& event) {
 void Qor_AdCheckerView::Update() {
     using namespace Qor_AdChecker;
     if (!content->IsActiveSelf()) return;
-    states->SetText(Format("Banner Ad : {0}\n", NameOf(BannerAdStatus)) + Format("Banner Visible Ad : {0}\n", NameOf(BannerAdVisiblity)) +
-        Format("Interstitial Ad : {0} + {1}s\n", NameOf(InterstitialAdStatus), Qor_LevelCompleteAds::ShowInterstialAfter_Seconds) +
-        Format("Rewarded Ad : {0}\n", NameOf(RewardedAdStatus)) + Format("AppOpen Ad : {0}", NameOf(AppOpenAdStatus)));
+    states->SetText(Format("Banner Ad : {0}\n", NameOf(BannerAdStatus)) +
+                    Format("Banner Visible Ad : {0}\n", NameOf(BannerAdVisiblity)) +
+                    Format("Interstitial Ad : {0} + {1}s\n", NameOf(InterstitialAdStatus),
+                        Qor_LevelCompleteAds::ShowInterstialAfter_Seconds) +
+                    Format("Rewarded Ad : {0}\n", NameOf(RewardedAdStatus)) +
+                    Format("AppOpen Ad : {0}", NameOf(AppOpenAdStatus)));
 }
 
 }  // namespace dm

@@ -25,18 +25,25 @@ constexpr int RestSeconds = 25;
 /// Needs neither the bubble nor its level, which may have ended since the ad.
 void Pay(const RewardDataType& reward) {
     if (Qor_CommonLevelSceneUIManager::Instance)
-        return RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, {reward}, "Take Your Reward!", Qor_GameDelegates::Raise_OnCoinUpdate, false);
+        return RewardChest().PlayRewardChestAnimation(
+            RewardChestType::BRONZE, {reward}, "Take Your Reward!", Qor_GameDelegates::Raise_OnCoinUpdate, false);
     Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
     Qor_GameDelegates::Raise_OnCoinUpdate();
 }
 
 }  // namespace
 
-void Qor_AdBubble::Raise_OnPanelAtivate(bool uncovered) { ui_hooks::screenUncovered(uncovered); }
+void Qor_AdBubble::Raise_OnPanelAtivate(bool uncovered) {
+    ui_hooks::screenUncovered(uncovered);
+}
 
-float Qor_AdBubble::HalfWidth() const { return std::max(64.f, GetNode().Size().x / 2); }
+float Qor_AdBubble::HalfWidth() const {
+    return std::max(64.f, GetNode().Size().x / 2);
+}
 
-void Qor_AdBubble::Start() { GetNode().SetLocalPosition({GetNode().Parent()->LocalRect().max.x + HalfWidth(), 0}); }
+void Qor_AdBubble::Start() {
+    GetNode().SetLocalPosition({GetNode().Parent()->LocalRect().max.x + HalfWidth(), 0});
+}
 
 void Qor_AdBubble::Update() {
     Node& node = GetNode();
@@ -81,7 +88,8 @@ void Qor_BubbleAdController::Start() {
 
 bool Qor_BubbleAdController::IsCovered() const {
     const auto popups = Qor_OpenPopupDetailHandler::Instance;
-    return IsPanelOn || (popups && !popups->openPopups.empty()) || Qor_OutOfMovePopUp::IsShowPopup() || ui_hooks::isTutorialRunning();
+    return IsPanelOn || (popups && !popups->openPopups.empty()) || Qor_OutOfMovePopUp::IsShowPopup() ||
+           ui_hooks::isTutorialRunning();
 }
 
 Routine Qor_BubbleAdController::SpawnLoop() {
@@ -102,7 +110,9 @@ void Qor_BubbleAdController::ShowAdBubble() {
     lastGeneratedbubble = GetNode().Add(Random().Pick(adBubbles)());
 }
 
-void Qor_BubbleAdController::OnApplicationPause(bool) { count = std::max(count, 0); }
+void Qor_BubbleAdController::OnApplicationPause(bool) {
+    count = std::max(count, 0);
+}
 
 void Qor_BubbleAdController::OnLevelLose() {
     StopAllRoutines();

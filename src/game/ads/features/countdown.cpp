@@ -15,7 +15,9 @@ void ScreenCountdownProgress::Awake() {
     Qor_GameDelegates::onPlayareaObjectFound.Add(*this, &ScreenCountdownProgress::CallAfterMerge);
 }
 
-bool ScreenCountdownProgress::IsRunning() const { return countdownPanel->IsActiveSelf(); }
+bool ScreenCountdownProgress::IsRunning() const {
+    return countdownPanel->IsActiveSelf();
+}
 
 void ScreenCountdownProgress::CallAfterMerge() {
     if (!Qor_GameUtilities::greatejobshowintertial || IsRunning() || Qor_MyDB::ReachedLevel() <= 0) return;

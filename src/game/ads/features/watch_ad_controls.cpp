@@ -14,7 +14,9 @@ using FreeReward = Qor_FreeRewardWatchAdLogic;
 
 constexpr auto WatchedKey = "wahtchaddData";
 
-int WatchedInCycle() { return std::clamp(SPrefs::GetInt(WatchedKey), 0, FreeReward::AdsInCycle - 1); }
+int WatchedInCycle() {
+    return std::clamp(SPrefs::GetInt(WatchedKey), 0, FreeReward::AdsInCycle - 1);
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ void Qor_RewardedAdLoadController::OnEnable() {
     Qor_AdsMaster::LoadRewardedAd();
 }
 
-void Qor_RewardedAdLoadController::OnDisable() { Qor_GameDelegates::onRewardedAdLoaded.RemoveAll(*this); }
+void Qor_RewardedAdLoadController::OnDisable() {
+    Qor_GameDelegates::onRewardedAdLoaded.RemoveAll(*this);
+}
 
 void Qor_RewardedAdLoadController::CheckAdCallback(bool loaded) {
     const bool ready = loaded && !Qor_InternetConnection::IsInternetOff();
@@ -37,21 +41,32 @@ void FreeReward::Open() {
     detector->SetActive(true);
 }
 
-void FreeReward::Close() { detector->SetActive(false); }
+void FreeReward::Close() {
+    detector->SetActive(false);
+}
 
-void FreeReward::WatchAds() { Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::DailyQuest); }
+void FreeReward::WatchAds() {
+    Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::DailyQuest);
+}
 
 void FreeReward::GiveAdWatchReward() {
     const int watched = (WatchedInCycle() + 1) % AdsInCycle;
     SPrefs::SetInt(WatchedKey, watched);
     m_pogress->Show(watched, AdsInCycle);
     Qor_RewardChestClaimUI::SetCanStopAdForOneClose();
-    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, watched == 0 ? m_finalReward : m_rewards, "Take Your Reward!", {}, false);
+    RewardChest().PlayRewardChestAnimation(
+        RewardChestType::BRONZE, watched == 0 ? m_finalReward : m_rewards, "Take Your Reward!", {}, false);
 }
 
-void Qor_MovesWatchAdd::ShowAd() { adButton->SetActive(!isWatchAd); }
-void Qor_MovesWatchAdd::HideAd() { adButton->SetActive(false); }
-void Qor_MovesWatchAdd::WatchAds() { Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::Match3SceneExtraMove); }
+void Qor_MovesWatchAdd::ShowAd() {
+    adButton->SetActive(!isWatchAd);
+}
+void Qor_MovesWatchAdd::HideAd() {
+    adButton->SetActive(false);
+}
+void Qor_MovesWatchAdd::WatchAds() {
+    Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::Match3SceneExtraMove);
+}
 
 void Qor_MovesWatchAdd::GiveAdWatchReward() {
     isWatchAd = true;

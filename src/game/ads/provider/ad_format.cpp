@@ -36,15 +36,20 @@ bool AdFormat::IsShortOfMemory(const std::string& doing) {
 void AdFormat::AddByteBrewEvent(AdResultType result, const std::string& button) const {
     const AdPlacementType kind = PlacementTypeOf(type_);
     Qor_ByteBrewEvents::WatchAdEvent(ByteBrewWatchAds{kind, result, button}.ToDictionary());
-    if (result == AdResultType::AdShow) Qor_ByteBrewEvents::WatchAdTrackEvent(kind, button, unit_.BuiltInId(), AdProvider::Admob);
+    if (result == AdResultType::AdShow)
+        Qor_ByteBrewEvents::WatchAdTrackEvent(kind, button, unit_.BuiltInId(), AdProvider::Admob);
 }
 
 void AdFormat::CountInSession(std::string_view kind) {
     if (Qor_UserSessionEvents::instance) Qor_UserSessionEvents::instance->IncrementAdCount(kind);
 }
 
-void AdFormat::CountImpression() { CountOnIos(Qor_DBKeys::TotalAdImpression, &Qor_FirebaseEvent::LogEvent_TotalAdImpression); }
-void AdFormat::CountReward() { CountOnIos(Qor_DBKeys::TotalRewardWatchedCounter, &Qor_FirebaseEvent::LogEvent_TotalRewardWatchAdCount); }
+void AdFormat::CountImpression() {
+    CountOnIos(Qor_DBKeys::TotalAdImpression, &Qor_FirebaseEvent::LogEvent_TotalAdImpression);
+}
+void AdFormat::CountReward() {
+    CountOnIos(Qor_DBKeys::TotalRewardWatchedCounter, &Qor_FirebaseEvent::LogEvent_TotalRewardWatchAdCount);
+}
 
 void FullScreenFormat::Request(FullScreenAd::Format format) {
     ad_.reset();
@@ -96,7 +101,8 @@ void FullScreenFormat::EndShow(AdStatus outcome) {
 void ToastNoAd() {
     const bool offline = Qor_InternetConnection::IsInternetOff();
     if (!offline) Qor_DebugFile::DebugMsgWithColor("AdsNotReady");
-    Qor_ToastMessageController::ShowToastMessage(offline ? "Please Check Your Internet Connection!" : "Ads Not Ready. Please try again.");
+    Qor_ToastMessageController::ShowToastMessage(
+        offline ? "Please Check Your Internet Connection!" : "Ads Not Ready. Please try again.");
 }
 
 }  // namespace dm

@@ -15,7 +15,8 @@ class Qor_AdsProvider;
 /// What the four formats share: a unit id, timers, and the analytics record of an ad's life.
 class AdFormat : public Object {
 protected:
-    AdFormat(Qor_AdsProvider& provider, AdType type, AdUnit unit) : provider_(provider), unit_(std::move(unit)), type_(type) {}
+    AdFormat(Qor_AdsProvider& provider, AdType type, AdUnit unit)
+        : provider_(provider), unit_(std::move(unit)), type_(type) {}
 
     RoutineHandle After(float realSeconds, Action action) const;
     /// Reports it, if so.

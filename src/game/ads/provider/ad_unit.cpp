@@ -6,16 +6,23 @@
 namespace dm {
 namespace {
 
-bool UsesTestAds() { return CheckStaff_STORE::IsUserFromPelloriSoft(); }
+bool UsesTestAds() {
+    return CheckStaff_STORE::IsUserFromPelloriSoft();
+}
 
 }  // namespace
 
 AdUnit::AdUnit(const std::string& setting, const std::string& testSetting, const std::vector<std::string>& remoteIds)
-    : builtInId_(Setting(UsesTestAds() ? testSetting : setting + (Device::Get().IsIos() ? "_iOS" : "_Android"))), remoteIds_(remoteIds) {}
+    : builtInId_(Setting(UsesTestAds() ? testSetting : setting + (Device::Get().IsIos() ? "_iOS" : "_Android"))),
+      remoteIds_(remoteIds) {}
 
-bool AdUnit::Rotates() const { return !UsesTestAds() && !remoteIds_.empty(); }
+bool AdUnit::Rotates() const {
+    return !UsesTestAds() && !remoteIds_.empty();
+}
 
-std::string AdUnit::Id() const { return Rotates() && failIndex_ < std::ssize(remoteIds_) ? remoteIds_[failIndex_] : builtInId_; }
+std::string AdUnit::Id() const {
+    return Rotates() && failIndex_ < std::ssize(remoteIds_) ? remoteIds_[failIndex_] : builtInId_;
+}
 
 bool AdUnit::Retry(int passes, int retries) {
     if (!Rotates()) return ++failures_ <= retries;

@@ -28,7 +28,9 @@ Routine Qor_AdsProvider::InitMobileAds() {
 Routine Qor_AdsProvider::WaitForopen() {
     const double start = Time::RealNow();
     if (!Qor_InternetConnection::IsInternetOff()) {
-        co_await Until([=] { return Qor_FirebaseRemoteConfigManager::IsInitlized || Time::RealNow() > start + LongestWaitForConfig; });
+        co_await Until([=] {
+            return Qor_FirebaseRemoteConfigManager::IsInitlized || Time::RealNow() > start + LongestWaitForConfig;
+        });
     }
     co_await Until([=] { return Time::RealNow() >= start + LeastWaitForLoads; });
     banner.LoadStartBannerAd();

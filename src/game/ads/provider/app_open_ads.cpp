@@ -15,12 +15,16 @@ constexpr int HoursFresh = 4;
 }  // namespace
 
 AppOpenAds::AppOpenAds(Qor_AdsProvider& provider)
-    : FullScreenFormat(provider, AdType::AppOpen, {"AppOpenAdID", "AppOpenAdTestID", Qor_AdsMaster::admobAppOpenIds}, Qor_AdChecker::AppOpenAdStatus) {}
+    : FullScreenFormat(provider, AdType::AppOpen, {"AppOpenAdID", "AppOpenAdTestID", Qor_AdsMaster::admobAppOpenIds},
+          Qor_AdChecker::AppOpenAdStatus) {}
 
-bool AppOpenAds::IsAppOpenAdReady() const { return HasAd() && Now() < _expireTime; }
+bool AppOpenAds::IsAppOpenAdReady() const {
+    return HasAd() && Now() < _expireTime;
+}
 
 void AppOpenAds::LoadAppOpenAd() {
-    if (IsShortOfMemory("Load NewLoadAppOpenAd Ad: ") || IsInternetOff() || !Qor_AdsMaster::CanShowAppOpenAd || provider_.IsShowingAds() || IsPurchasedNoAds()) {
+    if (IsShortOfMemory("Load NewLoadAppOpenAd Ad: ") || IsInternetOff() || !Qor_AdsMaster::CanShowAppOpenAd ||
+        provider_.IsShowingAds() || IsPurchasedNoAds()) {
         StartAppOpenAdStatus = StartAdStatus::Failed;
         return;
     }

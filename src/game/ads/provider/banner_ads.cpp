@@ -23,13 +23,20 @@ Vec2 GetAdPosition(BannerAdPoss poss) {
 }  // namespace
 
 BannerAds::BannerAds(Qor_AdsProvider& provider)
-    : AdFormat(provider, AdType::Banner, {"AdapativeBannerAdID", "AdeptiveBannerAdTestID", Qor_AdsMaster::admobBannerIds}) {}
+    : AdFormat(
+          provider, AdType::Banner, {"AdapativeBannerAdID", "AdeptiveBannerAdTestID", Qor_AdsMaster::admobBannerIds}) {}
 
-bool BannerAds::IsAllowed() { return !IsInternetOff() && Qor_AdsMaster::CanShowBannerAd && !IsPurchasedNoAds(); }
-bool BannerAds::IsFresh() const { return _adaptiveBannerAdExpireTime && Now() < *_adaptiveBannerAdExpireTime; }
+bool BannerAds::IsAllowed() {
+    return !IsInternetOff() && Qor_AdsMaster::CanShowBannerAd && !IsPurchasedNoAds();
+}
+bool BannerAds::IsFresh() const {
+    return _adaptiveBannerAdExpireTime && Now() < *_adaptiveBannerAdExpireTime;
+}
 
 void BannerAds::ShowBannerAd(BannerAdPoss poss) {
-    if (!IsAllowed() || IsShortOfMemory(Format("Load BannerAndLoadIfNeededAd Ad: {0} , {1}", NameOf(poss), BannerPlacement))) return;
+    if (!IsAllowed() ||
+        IsShortOfMemory(Format("Load BannerAndLoadIfNeededAd Ad: {0} , {1}", NameOf(poss), BannerPlacement)))
+        return;
     _isAdaptiveBannerAdShowen = true;
     if (_CurrentBannerViewIsShowing) return;
     LastAdaptiveBannerAdPoss = poss;
@@ -38,7 +45,9 @@ void BannerAds::ShowBannerAd(BannerAdPoss poss) {
 
 // Nothing is asked of the network before the player has been asked for consent.
 void BannerAds::LoadStartBannerAd() {
-    if (!provider_.IsStarted() || !IsAllowed() || IsFresh() || loading_ || _CurrentBannerViewIsShowing || unit_.Id().empty()) return;
+    if (!provider_.IsStarted() || !IsAllowed() || IsFresh() || loading_ || _CurrentBannerViewIsShowing ||
+        unit_.Id().empty())
+        return;
     loading_ = true;
     Qor_AdChecker::BannerAdStatus = AdStatus::Requested;
     _adaptiveBannerView = AdNetwork::Get().CreateBanner(unit_.Id(), GetAdPosition(LastAdaptiveBannerAdPoss));

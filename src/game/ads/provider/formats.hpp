@@ -94,8 +94,8 @@ public:
     void HideFirstBannerAd();
     bool IsOnScreen() const { return _CurrentBannerViewIsShowing; }
 
-/// Online, not switched off, and no-ads has not been bought.
- static bool IsAllowed();
+    /// Online, not switched off, and no-ads has not been bought.
+    static bool IsAllowed();
 
 private:
     bool IsFresh() const;

@@ -16,12 +16,17 @@ constexpr int Passes = 2, Retries = 3;
 }  // namespace
 
 InterstitialAds::InterstitialAds(Qor_AdsProvider& provider)
-    : FullScreenFormat(provider, AdType::Interstitial, {"IntertitialAdID", "IntertitialAdTestID", Qor_AdsMaster::admobIntertialIds}, Qor_AdChecker::InterstitialAdStatus) {}
+    : FullScreenFormat(provider, AdType::Interstitial,
+          {"IntertitialAdID", "IntertitialAdTestID", Qor_AdsMaster::admobIntertialIds},
+          Qor_AdChecker::InterstitialAdStatus) {}
 
-bool InterstitialAds::CanShow_InterstitialAd() const { return provider_.IsInitDone() && HasAd() && !IsPurchasedNoAds(); }
+bool InterstitialAds::CanShow_InterstitialAd() const {
+    return provider_.IsInitDone() && HasAd() && !IsPurchasedNoAds();
+}
 
 bool InterstitialAds::ValidateIntestialAdLoad() {
-    if (!Qor_InternetConnection::IsInternetOff() && provider_.IsInitDone()) return !HasAd() && !IsPurchasedNoAds() && !loading_ && !IsShowing();
+    if (!Qor_InternetConnection::IsInternetOff() && provider_.IsInitDone())
+        return !HasAd() && !IsPurchasedNoAds() && !loading_ && !IsShowing();
     ReloadLater();
     return false;
 }

@@ -19,19 +19,23 @@ std::string AppKeyOf(const Device& device) {
 
 bool Qor_IronSourceCountryDetector::IsIronSourceCountry() {
     const std::string country = ToLower(SPrefs::GetString(Qor_DBKeys::Country));
-    return std::ranges::any_of(Settings::Get().List("IronSourceCountries"), [&](const std::string& each) { return ToLower(each) == country; });
+    return std::ranges::any_of(
+        Settings::Get().List("IronSourceCountries"), [&](const std::string& each) { return ToLower(each) == country; });
 }
 
 void Qor_IronSourceAdsProvider::Awake() {
     Instance = this;
     FinalAppKey = AppKeyOf(Device::Get());
-    Qor_GameUtilities::StartBannerAdStatus = Qor_GameUtilities::StartAppOpenAdStatus = Qor_GameUtilities::StartAdStatus::Failed;
+    Qor_GameUtilities::StartBannerAdStatus = Qor_GameUtilities::StartAppOpenAdStatus =
+        Qor_GameUtilities::StartAdStatus::Failed;
 }
 
 void Qor_IronSourceAdsProvider::RefuseRewardedAd(Qor_WatchAdTypes watchAdType) const {
     using enum AdResultType;
-    for (const AdResultType result : {AdButtonClick, Qor_InternetConnection::IsInternetOff() ? AdFailedShow : ShowFailed}) {
-        Qor_ByteBrewEvents::WatchAdEvent({{"AdType", NameOf(AdType::RewardedVideo)}, {"AdResult", NameOf(result)}, {"AdButtonName", NameOf(watchAdType)}});
+    for (const AdResultType result :
+        {AdButtonClick, Qor_InternetConnection::IsInternetOff() ? AdFailedShow : ShowFailed}) {
+        Qor_ByteBrewEvents::WatchAdEvent({{"AdType", NameOf(AdType::RewardedVideo)}, {"AdResult", NameOf(result)},
+            {"AdButtonName", NameOf(watchAdType)}});
     }
     ToastNoAd();
 }

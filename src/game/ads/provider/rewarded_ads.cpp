@@ -16,9 +16,12 @@ constexpr int Passes = 2, Retries = 2;
 }  // namespace
 
 RewardedAds::RewardedAds(Qor_AdsProvider& provider)
-    : FullScreenFormat(provider, AdType::RewardedVideo, {"VideoAdID", "VideoAdTestID", Qor_AdsMaster::admobRewardIds}, Qor_AdChecker::RewardedAdStatus) {}
+    : FullScreenFormat(provider, AdType::RewardedVideo, {"VideoAdID", "VideoAdTestID", Qor_AdsMaster::admobRewardIds},
+          Qor_AdChecker::RewardedAdStatus) {}
 
-bool RewardedAds::IsRewardedVideoAdReady() const { return provider_.IsInitDone() && HasAd(); }
+bool RewardedAds::IsRewardedVideoAdReady() const {
+    return provider_.IsInitDone() && HasAd();
+}
 
 void RewardedAds::NewLoadRewardedAd() {
     if (loading_ || HasAd() || IsShowing()) return;

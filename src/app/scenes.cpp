@@ -11,7 +11,12 @@
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/gameplay/install.hpp"
+#include "game/home/areas/install.hpp"
 #include "game/home/free_coins/install.hpp"
+#include "game/home/hearts/install.hpp"
+#include "game/home/level_list/install.hpp"
+#include "game/home/map/install.hpp"
+#include "game/home/panels/install.hpp"
 #include "game/start/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
@@ -27,6 +32,8 @@ void InstallLasting(Node& lasting) {
     InstallBackend(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
+    InstallNotices(lasting);
+    InstallAreaDownloads(lasting);
 }
 
 void InstallFirstScene(Node& scene) {
@@ -43,6 +50,11 @@ void InstallHome(Node& scene) {
     InstallHomeFrame(scene);
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
+    InstallMap(scene);
+    InstallUtilityPanels(scene);
+    InstallHearts(scene);
+    InstallLevelList(scene);
+    InstallAreaList(scene);
     InstallFreeCoins(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);

@@ -221,7 +221,11 @@ void Driver::Skip(double seconds, bool deviceOnly) {
 }
 
 void Driver::StoreLikelyData(int level) {
+    // The defaults of a fresh installation wipe the store, and must not take what was set beforehand with them.
+    const KeyValueStore::Values given = KeyValueStore::Get().All();
     Qor_MyDB::Initialize();
+    for (const auto& [key, value] : given) KeyValueStore::Get().Set(key, value);
+
     SPrefs::SetInt(Qor_DBKeys::Level, level);
     SPrefs::SetInt(Qor_DBKeys::CoinsStorage, LikelyCoins);
     for (const Action& store : Seed::All()) store();

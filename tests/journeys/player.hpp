@@ -42,6 +42,7 @@ public:
     void Skip(double seconds);
     void Fail(const std::string& service, int times = 1) { Do("fail", {{"service", service}, {"times", times}}); }
     void ExpectError(const std::string& part);
+    void ForgiveErrors() { errors_.clear(); }
 
     Json Get(const std::string& key) { return Do("get", {{"key", key}})["value"]; }
     void Set(const std::string& key, Json value) { Do("set", {{"key", key}, {"value", value}}); }

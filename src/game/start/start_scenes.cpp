@@ -14,6 +14,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/core/waits.hpp"
+#include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
 
 namespace dm {
@@ -94,6 +95,9 @@ Routine Qor_StartSceneController::FillBar() {
 
 void Qor_StartSceneController::OnLoadingOver() {
     if (const auto popup = Qor_MultipleSessionPopupUI::Instance) popup->OnCheckForOpenPopup();
+    if (const auto map = Qor_LevelSceneController::instance) {
+        Attempt("StartSceneController.OnLoadingOver Error 3: ", [&] { map->StartLevelSceneCollection(); });
+    }
     if (!Qor_AdsMaster::IsLastStartBannerShowing) Qor_AdsMaster::ShowBannerAD();
     GetNode().DestroyNow();
 }

@@ -22,8 +22,10 @@ Node& HomeFrame::AddSideButton(Side side, View&& button, bool adjustable) {
     return added;
 }
 
-void HomeFrame::AddStartStep(BaseLevelSceneStartAnimation& step) {
-    GetNode().Get<Qor_LevelSceneStartAnimationPlayerSystem>()->levelSceneStartAnimations.emplace_back(step);
+void HomeFrame::AddStartStep(BaseLevelSceneStartAnimation& step, StartOrder order) {
+    auto& steps = GetNode().Get<Qor_LevelSceneStartAnimationPlayerSystem>()->levelSceneStartAnimations;
+    const auto place = startOrders_.insert(std::ranges::upper_bound(startOrders_, order), order);
+    steps.emplace(steps.begin() + (place - startOrders_.begin()), step);
 }
 
 void Qor_HomeUIButtonsSetter::OnEnable() {

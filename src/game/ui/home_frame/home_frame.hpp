@@ -11,6 +11,22 @@ class Image;
 class Qor_HomeUIButtonsSetter;
 class Text;
 
+/// When a step of the start sequence plays. One that may end the run without calling back goes last.
+enum class StartOrder {
+    Language,
+    PassEnd,
+    LevelWin,
+    EventProgress,
+    PassKey,
+    Tutorial,
+    EventPopup,
+    Offer,
+    Notification,
+    Rating,
+    UpdateReward,
+    EndsTheRun
+};
+
 enum class HomeTab { Area, Leaderboard, Home, Community, Events };
 
 /// The places of the home scene that features fill as they are installed:
@@ -31,14 +47,17 @@ public:
     Node& AddFeature(std::string name);
     /// An `adjustable` one changes sides to keep the columns even.
     Node& AddSideButton(Side side, View&& button, bool adjustable = true);
-    /// Steps play in the order they were added.
-    void AddStartStep(BaseLevelSceneStartAnimation& step);
+    /// Steps of one rank play in the order they were added.
+    void AddStartStep(BaseLevelSceneStartAnimation& step, StartOrder order);
 
     std::vector<Ref<Node>> pages, tabIcons;
     /// Above the tab bar of the Home page; it slides away with the home buttons.
     Ref<Node> playButtonSlot;
     Ref<Text> heartText;
     Ref<Qor_HomeUIButtonsSetter> sideColumns;
+
+private:
+    std::vector<StartOrder> startOrders_;
 };
 
 /// Evens out the two columns of side buttons, twice a second.

@@ -78,6 +78,12 @@ View IconButton(std::string name, Sprite icon, Action onClick, Tone tone, float 
         std::move(onClick));
 }
 
+View ArrowButton(std::string name, float heading, Action onClick) {
+    View button = IconButton(std::move(name), "kit/arrow", std::move(onClick), Tone::Gold);
+    button.GetNode().Child(0).SetRotation(heading);
+    return button;
+}
+
 View CloseButton(Action onClick) {
     return Tappable(
         Plate(look::RoundButton(Tone::Red)).Named("Close").Size(112, 122).Children(Icon("kit/cross", 64).At(0, 5)),

@@ -20,6 +20,8 @@ struct ButtonStyle {
 View Button(std::string term, const ButtonStyle& style = {});
 /// A square button with only a picture; `name` is what the driver knows it by.
 View IconButton(std::string name, Sprite icon, Action onClick, Tone tone = Tone::Blue, float size = 116);
+/// `heading` is in degrees from the right.
+View ArrowButton(std::string name, float heading, Action onClick);
 View CloseButton(Action onClick);
 /// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption.
 View SideButton(std::string caption, Sprite icon, Action onClick);

@@ -1,0 +1,100 @@
+#include "game/home/areas/area_list.hpp"
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/core/my_db.hpp"
+#include "game/home/areas/area_updates.hpp"
+#include "game/home/areas/bundle_manager.hpp"
+#include "game/ui/kit/displays.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+/// The areas before this one are never issued again.
+constexpr int FirstUpdatableArea = 4;
+constexpr float EndMargin = 0.02f, ButtonsShownFor = 4;
+
+}  // namespace
+
+int Qor_AreaInfo::Progress() const {
+    return std::clamp(Qor_MyDB::ReachedLevel(), firstLevel - 1, firstLevel - 1 + levelCount) - (firstLevel - 1);
+}
+bool Qor_AreaInfo::IsReached() const {
+    return std::max(Qor_MyDB::ReachedLevel(), 0) >= firstLevel - 1;
+}
+
+void Qor_AreaTabController::SetupProgress() {
+    const bool reached = area_.IsReached(), completed = area_.Progress() == area_.levelCount;
+    LockedObj->SetActive(!reached);
+    CompletedObj->SetActive(completed);
+    AreaProgress->SetActive(reached && !completed);
+    AreaProgress->Show(area_.Progress(), area_.levelCount);
+    AreaImageComponent->material = reached ? Material() : Material::Grey();
+    redownloadAreaBtn->SetActive(reached && area_.AreaID >= FirstUpdatableArea &&
+                                 Qor_AreaUpdateManager::instance->IsAreaUpdateAvalible(area_.AreaID));
+}
+
+Routine Qor_AreaTabController::Download() {
+    Qor_MyAssetBundleManager& bundles = *Qor_MyAssetBundleManager::instance;
+    if (bundles.IsEpisodeDownloadRunning(
+            Qor_MyAssetBundleManager::BundleName(area_.AreaID, DownloadStringType::CharacterArea)))
+        co_return;
+    bundles.RemoveVersionCached(area_.AreaID, DownloadStringType::CharacterArea);
+    if (!co_await bundles.GetAssetBundle(area_.AreaID, DownloadStringType::CharacterArea)) co_return;
+
+    Qor_AreaUpdateManager::NewAreaDownloaded(area_.AreaID);
+    SetupProgress();
+    tween::Tint(AreaImageComponent, kit::ShadesOf(kit::Tone::Green).light, 1).Loops(2, Loop::Yoyo);
+}
+
+void Qor_AreaTabHandler::Awake() {
+    if (!instance) instance = this;
+    scrollRect->onScrolled.Add(*this, &Qor_AreaTabHandler::VerticaleValueChanged);
+}
+
+void Qor_AreaTabHandler::OpenCloseAreaTab(bool open) {
+    mainTab->SetActive(open);
+    if (open) {
+        LayoutGroup::Flush();
+        scrollRect->JumpTo(CurrentAreaOffset());
+    }
+    TurnOffButtons();
+}
+
+void Qor_AreaTabHandler::Choose(const Qor_AreaInfo& area) {
+    if (!area.IsReached()) return Qor_ToastMessageController::ShowToastMessage("Complete previous level first!");
+    OpenCloseAreaTab(false);
+    areaChosen(area.firstLevel);
+}
+
+float Qor_AreaTabHandler::CurrentAreaOffset() const {
+    float center = 0;
+    for (const auto& tab : tabs) {
+        if (tab->Area().IsReached()) center = -tab->GetNode().AnchoredPosition().y;
+    }
+    return std::clamp(center - scrollRect->ViewLength() / 2, 0.f, scrollRect->MaxOffset());
+}
+
+void Qor_AreaTabHandler::TopButtonClicked() {
+    scrollRect->GlideTo(scrollRect->Offset() > CurrentAreaOffset() + 1 ? CurrentAreaOffset() : 0);
+}
+
+void Qor_AreaTabHandler::BottomButtonClicked() {
+    scrollRect->GlideTo(scrollRect->Offset() < CurrentAreaOffset() - 1 ? CurrentAreaOffset() : scrollRect->MaxOffset());
+}
+
+void Qor_AreaTabHandler::VerticaleValueChanged() {
+    topButton->SetActive(scrollRect->Progress() > EndMargin);
+    bottomButton->SetActive(scrollRect->Progress() < 1 - EndMargin);
+    CancelInvoke();
+    Invoke(ButtonsShownFor, [this] { TurnOffButtons(); });
+}
+
+void Qor_AreaTabHandler::TurnOffButtons() {
+    topButton->SetActive(false);
+    bottomButton->SetActive(false);
+}
+
+}  // namespace dm

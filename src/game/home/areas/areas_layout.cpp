@@ -1,0 +1,76 @@
+#include "engine/assets/data.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/home/areas/area_list.hpp"
+#include "game/home/areas/area_updates.hpp"
+#include "game/home/areas/bundle_manager.hpp"
+#include "game/home/areas/install.hpp"
+#include "game/home/level_list/level_screen.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/popups.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+
+View AreaTab(Qor_AreaTabHandler& handler, const Qor_AreaInfo& area) {
+    View card =
+        kit::Tappable(kit::Card(), Call(handler, &Qor_AreaTabHandler::Choose, area)).Named(area.AreaName).Height(270);
+    auto& tab = card.Add<Qor_AreaTabController>(area);
+    return card.Into(handler.tabs)
+        .Children(kit::Plate(kit::look::Bubble())
+                      .Size(210)
+                      .Children(kit::Icon(area.AreaSprite, 160).Into(tab.AreaImageComponent)),
+            kit::Column({.gap = kit::Gap::Tiny},
+                kit::Label("", kit::type::Caption(), Place::Left).Set<Text>([&](Text& text) {
+                    text.SetTerm("Area {0}", {area.AreaID});
+                }),
+                kit::Label(area.AreaName, kit::type::Heading(), Place::Left), kit::ProgressBar().Into(tab.AreaProgress))
+                .Flex(),
+            kit::IconButton("Update", "noto/inbox-tray", Call(tab, &Qor_AreaTabController::Redownload), Tone::Gold)
+                .Into(tab.redownloadAreaBtn)
+                .Children(kit::Badge()),
+            kit::Icon("noto/locked", 110).Into(tab.LockedObj),
+            kit::Plate(kit::look::Disc(Tone::Green))
+                .Size(100)
+                .Into(tab.CompletedObj)
+                .Children(kit::Icon("kit/tick", 58)));
+}
+
+}  // namespace
+
+void InstallAreaDownloads(Node& parent) {
+    parent.Add(View("AreaDownloads")
+            .With<Qor_MyAssetBundleManager>()
+            .Set<Qor_AreaUpdateManager>([](Qor_AreaUpdateManager& updates) {
+                updates.areaGameVersion = LoadData<Qor_AreaCurrentGameVersion>("home/area_versions");
+            }));
+}
+
+void InstallAreaList(Node& scene) {
+    Node& feature = HomeFrame::In(scene).AddFeature("Areas");
+    auto& handler = feature.Add<Qor_AreaTabHandler>();
+    handler.areaChosen.Add(
+        *scene.GetInChildren<Qor_AreaSelectionLevelScreen>(), &Qor_AreaSelectionLevelScreen::ScrollToLevel);
+
+    const auto areas = LoadData<std::vector<Qor_AreaInfo>>("home/areas");
+    feature.Add(kit::FullScreen("Areas",
+        {.onClose = Call(handler, &Qor_AreaTabHandler::OpenCloseAreaTab, false),
+            .tone = Tone::Teal,
+            .picture = "noto/world-map"},
+        View("List").Children(
+            kit::Scroller(kit::Column({.gap = kit::Gap::Medium},
+                              Each(areas, [&](const Qor_AreaInfo& area) { return AreaTab(handler, area); })))
+                .Stretch()
+                .Into(handler.scrollRect),
+            kit::ArrowButton("ScrollUp", 90, Call(handler, &Qor_AreaTabHandler::TopButtonClicked))
+                .Anchor(Place::Top, {0, -70})
+                .Into(handler.topButton),
+            kit::ArrowButton("ScrollDown", -90, Call(handler, &Qor_AreaTabHandler::BottomButtonClicked))
+                .Anchor(Place::Bottom, {0, 70})
+                .Into(handler.bottomButton)))
+            .Into(handler.mainTab));
+}
+
+}  // namespace dm

@@ -1,0 +1,100 @@
+#include "game/home/hearts/hearts.hpp"
+
+#include "engine/animation/particles.hpp"
+#include "engine/text/text.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/global_variables.hpp"
+#include "game/core/my_db.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/controls/click_animation.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+
+bool Qor_HeartRefillTimer::IsUnlimited() {
+    return Qor_MyDB::IsUnlimitedTimeActive(Qor_DBKeys::UnlimitedPlayTimeTimer);
+}
+
+bool Qor_HeartRefillTimer::CanAddLife() {
+    const bool full = Qor_MyDB::GetIntData("LifeStorage", 5) >= Globalvariables::CurrentMaxHeartStorage;
+    if (!IsUnlimited() && !full) return true;
+    Qor_ToastMessageController::ShowToastMessage(
+        IsUnlimited() ? "Your Have Unlimited Life !" : "Your Life is already Full!");
+    return false;
+}
+
+void Qor_HeartRefillTimer::OnEnable() {
+    instance = this;
+    TextSet();
+    InvokeRepeating(1, 1, [this] { TextSet(); });
+}
+
+void Qor_HeartRefillTimer::TextSet() {
+    const bool unlimited = IsUnlimited();
+    if (std::exchange(shownUnlimited_, unlimited) && !unlimited) return TopupLife();
+    infinityMark->SetActive(unlimited);
+    TextOnHeart->SetText(unlimited ? "" : ToText(maxLifeCanHold));
+    if (!unlimited) return TimerTextInTab->SetTerm("Full");
+
+    const TimeSpan left = *SPrefs::GetDate(Qor_DBKeys::UnlimitedPlayTimeTimer) - Qor_GameUtilities::Now();
+    const int hours = static_cast<int>(left.TotalHours());
+    TimerTextInTab->SetText(hours > 0 ? Format("{0}h {1:00}m", hours, left.Minutes())
+                                      : Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
+}
+
+void Qor_HeartRefillTimer::TopupLife() {
+    TextSet();
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+    HeartParticles->Play();
+    PlaySound(Qor_AudioName::UiHeartCollect, MyAudioPlayType::Frame);
+}
+
+void Qor_LivesFullPopupUI::Awake() {
+    if (!Instance) Instance = this;
+    ui_hooks::livesWanted.Add(*this, &Qor_LivesFullPopupUI::OnOpenPopup);
+}
+
+void Qor_LivesFullPopupUI::OnOpenPopup() {
+    detector->SetActive(true);
+}
+void Qor_LivesFullPopupUI::OnClosePopup() {
+    detector->SetActive(false);
+}
+
+void Qor_LivesFullPopupUI::Update() {
+    if (!detector->IsActiveSelf()) return;
+    infiniteLifeParent->SetActive(Qor_HeartRefillTimer::IsUnlimited());
+    fullLifeParent->SetActive(!infiniteLifeParent->IsActiveSelf());
+    infTimerText->SetText(Qor_HeartRefillTimer::instance->TimerTextInTab->GetText());
+}
+
+void Qor_InfLifeRewardAnimationView::PlayWelcomeRewardAnimation(int minutes, Action onOver) {
+    constexpr float welcomeAnimationTime = 0.7f;
+    amountText->SetTerm("{0} Min", {minutes});
+    actionToCallOnAnimationOver = std::move(onOver);
+    blackBG->SetActive(true);
+    blackBG->SetAlpha(0);
+    welcomePanelParent->SetScale(0);
+    tween::Fade(blackBG, 0.6f, 0.3f);
+    tween::Scale(welcomePanelParent, 1, welcomeAnimationTime).Delayed(2).Eased(Ease::OutBack);
+}
+
+void Qor_InfLifeRewardAnimationView::WelcomeRewardCollcet() {
+    PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Frame);
+    tween::Kill(*welcomePanelParent);
+    welcomePanelParent->SetScale(0);
+    tween::Fade(blackBG, 0, 0.2f).OwnedBy(*this).OnComplete([this] {
+        blackBG->SetActive(false);
+        PlaySound(Qor_AudioName::StarReachUpperBar, MyAudioPlayType::Frame);
+        Qor_ItemMover::instance->GetItemClickAnimation(ItemToMove::Heart).DoClickAnimation();
+        CallIfSet(actionToCallOnAnimationOver);
+    });
+}
+
+}  // namespace dm

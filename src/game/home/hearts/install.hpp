@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+void InstallHearts(Node& scene);
+
+}  // namespace dm

@@ -1,0 +1,47 @@
+#include "game/home/level_list/level_entry.hpp"
+
+#include "engine/tween/tween.hpp"
+#include "game/core/audio_names.hpp"
+#include "game/gameplay/level/level_asset.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+
+void Qor_AreaSelectionLevelEntry::Configure(int level, int currentLevel) {
+    level_ = level;
+    GetNode().name = Format("LevelData_{0}", level);
+    comingSoon->SetActive(false);
+    levelButton->SetActive(true);
+    lockPart->SetActive(level > currentLevel);
+    selectedMarker->SetActive(level == currentLevel);
+    doneMark->SetActive(level < currentLevel);
+    watchAdButtonRoot->SetActive(level == currentLevel + 1);
+
+    const auto asset = Levels::LoadLevelAsset(level);
+    thumbIcon->sprite = asset ? Sprite(asset->thumbImage) : Sprite();
+    levelText->SetStyle(level == currentLevel ? kit::type::Strong(kit::Tone::Green) : kit::type::Heading(48));
+    levelText->SetTerm("Level {0}", {level});
+}
+
+void Qor_AreaSelectionLevelEntry::ShowComingSoon() {
+    level_ = 0;
+    GetNode().name = "ComingSoonEpisode_Runtime";
+    comingSoon->SetActive(true);
+    levelButton->SetActive(false);
+}
+
+void Qor_AreaSelectionLevelEntry::PlayClickParticle() {
+    clickPlayParticle->Clear();
+    clickPlayParticle->Play();
+}
+
+void Qor_AreaSelectionLevelEntry::PlayUnlockEffect() {
+    watchAdButtonRoot->SetActive(false);
+    lockPart->SetActive(false);
+    tween::PunchScale(GetNode(), 0.08f, UnlockEffectDuration, 7);
+    tween::PunchScale(thumbIcon->GetNode(), 0.12f, UnlockEffectDuration, 7);
+    PlayClickParticle();
+    PlaySound(Qor_AudioName::UnlockLevel, MyAudioPlayType::Frame);
+}
+
+}  // namespace dm

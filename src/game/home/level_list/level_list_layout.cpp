@@ -1,0 +1,85 @@
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/home/areas/area_list.hpp"
+#include "game/home/level_list/install.hpp"
+#include "game/home/level_list/level_entry.hpp"
+#include "game/home/level_list/level_screen.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using LevelScreen = Qor_AreaSelectionLevelScreen;
+
+View Entry(LevelScreen& screen) {
+    constexpr Insets AroundPicture{18, 18, 18, 96};
+    View view;
+    auto& entry = view.Add<Qor_AreaSelectionLevelEntry>();
+    return view.Children(
+        kit::Tappable(kit::Plate(kit::look::Bubble()), Call(screen, &LevelScreen::HandleLevelPressed, std::ref(entry)))
+            .Named("Play")
+            .Stretch()
+            .Into(entry.levelButton)
+            .Children(kit::Plate(kit::look::Button(Tone::Green)).Stretch(-4).Into(entry.selectedMarker),
+                kit::Label("").DockBottom(84, 12).Into(entry.levelText),
+                View("Window")
+                    .Stretch(AroundPicture)
+                    .With<ClipMask>(24)
+                    .Children(
+                        kit::Scenery({}).Into(entry.thumbIcon), kit::Plate(kit::color::Shade.WithAlpha(0.6f))
+                                                                    .Stretch()
+                                                                    .Into(entry.lockPart)
+                                                                    .Children(kit::Icon("noto/locked", 120).At(0, 30))),
+                kit::Plate(kit::look::Disc(Tone::Green))
+                    .Size(72)
+                    .Anchor(Place::TopRight, {-44, -44})
+                    .Into(entry.doneMark)
+                    .Children(kit::Icon("kit/tick", 42)),
+                kit::Button("Unlock", {.tone = Tone::Gold,
+                                          .size = {300, 104},
+                                          .icon = "kit/ad",
+                                          .onClick = Call(screen, &LevelScreen::HandleWatchAdPressed, std::ref(entry))})
+                    .At(0, -54)
+                    .Into(entry.watchAdButtonRoot),
+                kit::SparkleBurst(240).Into(entry.clickPlayParticle)),
+        kit::Column({}, kit::Icon("noto/construction", 190), kit::Label("Coming Soon", kit::type::Heading()))
+            .Stretch()
+            .With<Image>(kit::look::Card())
+            .Into(entry.comingSoon));
+}
+
+}  // namespace
+
+void InstallLevelList(Node& scene) {
+    constexpr float HeaderHeight = 150;
+    View page = View("Levels").Stretch();
+    auto& screen = page.Add<LevelScreen>();
+    HomeFrame::In(scene)
+        .Page(HomeTab::Area)
+        .Add(page.Children(kit::List([&screen] { return Entry(screen); }, 2, kit::Gap::Medium)
+                               .Stretch({.top = HeaderHeight})
+                               .Into(screen.list)
+                               .Into(screen._scrollRect)
+                               .Set<RecyclingList>([&](RecyclingList& list) {
+                                   list.padding = {kit::Gap::Large, kit::Gap::Small, kit::Gap::Large, 120};
+                                   list.bindCell = [&screen](Node& cell, int index) { screen.Bind(cell, index); };
+                               }),
+            kit::Row({.padding = Insets::Symmetric(kit::Gap::Large, 0)},
+                kit::Label("", kit::type::Title().Sized(68), Place::Left).Flex().Into(screen._modeLabel),
+                kit::Button("Areas", {.tone = Tone::Blue,
+                                         .size = {320, 116},
+                                         .icon = "noto/world-map",
+                                         .onClick = [] { Qor_AreaTabHandler::instance->OpenCloseAreaTab(true); }}))
+                .DockTop(HeaderHeight),
+            kit::ArrowButton("ScrollUp", 90, Call(screen, &LevelScreen::CenterCurrentLevel))
+                .Anchor(Place::Top, {0, -HeaderHeight - 80})
+                .Into(screen._topButton),
+            kit::ArrowButton("ScrollDown", -90, Call(screen, &LevelScreen::CenterCurrentLevel))
+                .Anchor(Place::Bottom, {0, 170})
+                .Into(screen._bottomButton)));
+}
+
+}  // namespace dm

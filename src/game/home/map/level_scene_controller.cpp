@@ -1,0 +1,90 @@
+#include "game/home/map/level_scene_controller.hpp"
+
+#include "engine/engine.hpp"
+#include "game/ads/ads_master.hpp"
+#include "game/ads/interstitial_pacing.hpp"
+#include "game/core/audio_controller.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/waits.hpp"
+#include "game/home/panels/notices.hpp"
+#include "game/start/start_scenes.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+namespace {
+
+void PlayMainTheme() {
+    Qor_AudioController::instance->SetMusic(Qor_MusicName::MainTheme);
+    Qor_AudioController::instance->SetMusicEnabled(true);
+}
+
+}  // namespace
+
+void Qor_LevelSceneController::Awake() {
+    if (!instance) instance = this;
+    ui_hooks::exitWanted.Add(*this, [this] { OpenCloseExitPanel(true); });
+}
+
+void Qor_LevelSceneController::Start() {
+    StartRoutine(Qor_GameUtilities::WaitAndCallAction(0.5f, PlayMainTheme));
+    Qor_AdsMaster::LoadRewardedAd();
+    if (!Qor_StartSceneController::instance) WelcomeRewardCheck();
+}
+
+void Qor_LevelSceneController::UpdateTopUICoinInfo() {
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+}
+
+void Qor_LevelSceneController::StartLevelSceneCollection() {
+    WelcomeRewardCheck();
+}
+
+void Qor_LevelSceneController::WelcomeRewardCheck() {
+    if (IsCollectedOnceToday) WelcomeBack::RestartCount();
+    const auto due = welcome_.DueTier();
+    if (!due) return StartCollection();
+    chosenTier_ = due;
+    IsCollectedOnceToday = true;
+    PlayWelcomeRewardAnimation();
+}
+
+// The date moves in the frame that pays, so that quitting on the chest cannot pay twice.
+void Qor_LevelSceneController::PlayWelcomeRewardAnimation() {
+    WelcomeBack::RestartCount();
+    Qor_GameDelegates::RaiseOnWelcomRewardCollected();
+    const Rewards rewards = chosenTier_.value_or(welcome_.welcomeRewards.at(0)).giveRewards;
+    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, rewards, "Welcome Back!",
+        Guard(*this,
+            [this] {
+                Qor_UICanvasController::BlockInput(false);
+                StartCollection();
+            }),
+        true);
+}
+
+void Qor_LevelSceneController::StartCollection() {
+    Attempt("The start sequence failed: ", [] {
+        Qor_LevelSceneStartAnimationPlayerSystem& runner = *Qor_LevelSceneStartAnimationPlayerSystem::instance;
+        if (runner.CanPlayAnimations()) runner.OnPlayLevelSceneStartAnimationSystem({}, true);
+    });
+}
+
+void Qor_LevelSceneController::OpenCloseExitPanel(bool open) {
+    if (open) Qor_UICanvasController::BlockInput(false);
+    ExitPanel->SetActive(open);
+}
+
+void Qor_LevelSceneController::OpenCloseNoInternetPanel(bool open) {
+    Qor_InternetConnectionPopUpUI::Instance->popUpDetector->SetActive(open);
+}
+
+void Qor_LevelSceneController::ExitGame() {
+    isLevelCompleteAd = !isLevelCompleteAd && Qor_LevelCompleteAds::TryToShowInterstialShowing();
+    if (!isLevelCompleteAd) Engine::Get().Quit();
+}
+
+}  // namespace dm

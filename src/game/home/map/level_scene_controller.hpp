@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.hpp"
+#include "game/home/map/welcome_back.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+
+/// The order of work when the home scene opens: music, a launcher shortcut or the welcome-back reward, and then the
+/// start sequence. It also owns the way out of the game.
+class Qor_LevelSceneController : public Component {
+public:
+    static inline Ref<Qor_LevelSceneController> instance;
+
+    explicit Qor_LevelSceneController(WelcomeBack welcome) : welcome_(std::move(welcome)) {}
+
+    Ref<Qor_PopOnOffHelper> ExitPanel;
+
+    static void UpdateTopUICoinInfo();
+    /// The start scene's hand-over.
+    void StartLevelSceneCollection();
+    void WelcomeRewardCheck();
+    /// Pays the tier that was chosen last, or the first if none has been.
+    void PlayWelcomeRewardAnimation();
+    /// Plays the start sequence's steps that want to.
+    void StartCollection();
+
+    void OpenCloseExitPanel(bool open);
+    void OpenCloseNoInternetPanel(bool open);
+    void ExitGame();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    static inline bool IsCollectedOnceToday = false;
+
+    WelcomeBack welcome_;
+    std::optional<WelcomeBack::Tier> chosenTier_;
+    bool isLevelCompleteAd = false;
+};
+
+}  // namespace dm

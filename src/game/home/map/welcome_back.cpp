@@ -1,0 +1,39 @@
+#include "game/home/map/welcome_back.hpp"
+
+#include <ranges>
+
+#include "game/core/game_clock.hpp"
+#include "game/core/my_db.hpp"
+#include "game/home/map/level_scene_controller.hpp"
+
+namespace dm {
+namespace {
+
+constexpr auto FirstInfLifeRewardCollectKey = "FirstInfLifeReward";
+
+}  // namespace
+
+std::optional<WelcomeBack::Tier> WelcomeBack::DueTier() const {
+    const auto since = SPrefs::GetDate(Qor_DBKeys::WelcomeRewardCollectDate);
+    if (!since) RestartCount();
+    for (const Tier& tier : welcomeRewards | std::views::reverse) {
+        if (since && Qor_GameUtilities::Now() >= since->AddDays(tier.days)) return tier;
+    }
+    return std::nullopt;
+}
+
+void WelcomeBack::RestartCount() {
+    SPrefs::SetDate(Qor_DBKeys::WelcomeRewardCollectDate, Qor_GameUtilities::Now());
+}
+
+bool Qor_FirstInfLifeRewardCollector::IsRewardCollected() {
+    return SPrefs::HasKey(FirstInfLifeRewardCollectKey);
+}
+
+void Qor_FirstInfLifeRewardCollector::OnShowRewardCollection() {
+    Qor_LevelSceneController::instance->PlayWelcomeRewardAnimation();
+    Qor_MyDB::SETDATA(FirstInfLifeRewardCollectKey, 1);
+    onRewardCollected();
+}
+
+}  // namespace dm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/event.hpp"
+#include "game/core/rewards.hpp"
+
+namespace dm {
+
+/// A reward for coming back, which grows with the days since the last one.
+struct WelcomeBack {
+    struct Tier {
+        int days = 0;
+        Rewards giveRewards;
+        DM_RECORD(days, giveRewards);
+    };
+
+    /// From the shortest absence to the longest.
+    std::vector<Tier> welcomeRewards;
+    DM_RECORD(welcomeRewards);
+
+    /// The longest tier that has passed. With no readable reference moment, now becomes it.
+    std::optional<Tier> DueTier() const;
+    static void RestartCount();
+};
+
+/// The one replay of the welcome-back reward that a launcher shortcut offers.
+namespace Qor_FirstInfLifeRewardCollector {
+
+inline Event<> onRewardCollected;
+
+bool IsRewardCollected();
+void OnShowRewardCollection();
+
+}  // namespace Qor_FirstInfLifeRewardCollector
+}  // namespace dm

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "base/date_time.hpp"
+#include "base/format.hpp"
+#include "base/json.hpp"
+#include "base/ordered_map.hpp"
+#include "base/parse.hpp"
+#include "base/strings.hpp"
+
+namespace dm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Format, StylesNumbersAndLeavesBrokenPlaceholders) {
+    EXPECT_EQ(Format("{0:00}:{1:D2} {2:n0} {3:F1} {4} {5}", 7, -3, -1234567, 2.26f, 0.1f, true),
+        "07:-03 -1,234,567 2.3 0.1 True");
+    EXPECT_EQ(Format("{0:n0}", INT64_MAX), "9,223,372,036,854,775,807");
+    EXPECT_EQ(Format("{1} {x} {{0}} {0", "a"), "{1} {x} {0} {0");
+}
+
+TEST(Parse, TakesOnlyAWholeValue) {
+    EXPECT_EQ(ParseInt(" +42 "), 42);
+    for (const char* bad : {"", "4x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+    EXPECT_FALSE(ParseFloat("nan"));
+    EXPECT_EQ(RoundToInt(2.5) + RoundToInt(3.5), 6);
+}
+
+TEST(Strings, KeepEmptyPiecesAndCountUtf16) {
+    EXPECT_THAT(Split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+    EXPECT_EQ(Utf16Length("é😀"), 3);
+    EXPECT_EQ(DecodeUtf8("a\xff"), U"a\ufffd");
+}
+
+TEST(DateTime, ReadsAndWritesTheCalendar) {
+    const DateTime leap = DateTime::Parse("02/29/2024 23:05:09").value();
+    EXPECT_EQ(leap.ticks, 638448447090000000);
+    EXPECT_EQ(leap.AddMonths(12).ToString("ddd d MMM yyyy hh tt"), "Fri 28 Feb 2025 11 PM");
+    EXPECT_EQ(DateTime::Parse("Thu, 29 Feb 2024 23:05:09 GMT"), leap);
+    EXPECT_EQ(DateTime::Parse(DateTime().ToString()), DateTime());
+    for (const char* bad : {"", "02/30/2024", "13/01/2024 00:00:00", "02/29/2024 23:05:09 x"})
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+TEST(DateTime, FollowsTheZoneAcrossSummerTime) {
+    setenv("TZ", "America/New_York", 1);
+    for (const auto& [month, hour] : {std::pair(1, 7), {7, 8}}) {
+        const DateTime noon = DateTime::From(2026, month, 1, 12);
+        EXPECT_EQ(noon.ToLocal().Hour(), hour);
+        EXPECT_EQ(noon.ToLocal().ToUtc(), noon);
+    }
+}
+
+DM_ENUM(Course, Starter, Main = 5, Pudding);
+
+struct Dish {
+    Course course = Course::Starter;
+    float price = 0.1f;
+    DM_RECORD(course, price);
+};
+
+struct Menu {
+    int64_t printed = 0;
+    std::vector<Dish> dishes;
+    OrderedMap<std::string, bool> days;
+    DM_RECORD(printed, dishes, days);
+};
+
+TEST(JsonRecord, KeepsOrderAndExactNumbers) {
+    const std::string text =
+        R"({"printed":638448447090000001,"dishes":[{"course":6,"price":0.1}],"days":{"z":true,"a":false}})";
+    EXPECT_EQ(ToJson(FromJson<Menu>(text).value()), text);
+    EXPECT_EQ(FromJson<Dish>(R"({"course":"Pudding","price":null,"newer":1})")->course, Course::Pudding);
+}
+
+TEST(JsonRecord, NamesTheFieldThatItRefuses) {
+    EXPECT_THAT([] { ParseJson<Menu>(R"({"dishes":[{},{"price":"free"}]})"); },
+        ThrowsMessage<JsonError>(HasSubstr("dishes[1].price")));
+    EXPECT_THAT([] { ParseJson<Dish>(R"({"prise":1})"); }, ThrowsMessage<JsonError>(HasSubstr("prise")));
+    for (const char* bad : {"", "[", "7", R"({"printed":18446744073709551615})"})
+        EXPECT_FALSE(FromJson<Menu>(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace dm

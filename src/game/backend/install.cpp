@@ -15,6 +15,7 @@
 #include "game/backend/time/server_time.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/ui/hooks.hpp"
 
 namespace dm {
 namespace {
@@ -46,6 +47,7 @@ void InstallBackend(Node& lasting) {
     Qor_SceneController::loadRequested.Add(backend, [](MyScenes scene) {
         if (scene == MyScenes::LevelScene) Report::Screen(UiEvents::home);
     });
+    ui_hooks::tabOpened.Add(backend, [](int screen) { Report::Screen(static_cast<UiEvents>(screen)); });
 }
 
 void InstallAccountScreens(Node& scene) {

@@ -43,7 +43,7 @@ View SignInSuccessLayout() {
     auto& popup = root.Add<Qor_SignInSuccessPopup>();
     const Action confirm = Call(popup, &Qor_SignInSuccessPopup::OnClick);
     return root.Children(AccountPopup("Signed In!", {.tone = Tone::Green, .picture = "noto/party-popper"}, confirm,
-        kit::Label("Your progress is saved, and will be waiting on any device where you sign in."),
+        kit::Label("Your progress is saved. Sign in on any device to carry on there."),
         kit::Button("OK", {.onClick = confirm}))
             .Into(popup.detector));
 }

@@ -7,6 +7,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/ui/hooks.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
 
@@ -30,6 +31,7 @@ void StartIfSignedOut(void (*signIn)()) {
 
 void Qor_CommonLoginPopup::Awake() {
     if (!instance) instance = this;
+    ui_hooks::signInWanted.Add(*this, &Qor_CommonLoginPopup::ShowPanel);
 }
 
 void Qor_CommonLoginPopup::OnEnable() {

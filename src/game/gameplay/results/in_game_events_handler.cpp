@@ -1,5 +1,6 @@
 #include "game/gameplay/results/in_game_events_handler.hpp"
 
+#include "game/backend/analytics/firebase_event.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"

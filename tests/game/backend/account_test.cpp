@@ -1,0 +1,85 @@
+#include "backend_test.hpp"
+#include "game/backend/account/unique_id.hpp"
+#include "game/backend/cloud_save/save_merge.hpp"
+#include "game/backend/cloud_save/save_sync.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_DBKeys;
+using namespace Qor_FirebaseUniqueIDManager;
+
+class Account : public BackendTest {
+protected:
+    Qor_UniqueIDResult Bind(const std::string& identity, const std::string& platform = "GOOGLE") { return Await(ConfigureLoginWithUniqueID(platform, identity)); }
+    static CloudDocument Record(const std::string& id) { return Doc({"UniqueIDPlatformRoot", id}); }
+    static std::string Vip(const char* type, const char* day) { return fmt::format(R"({{"OfferType":"{}","VIPOfferPurchaseDay":"{} 09:00:00"}})", type, day); }
+};
+
+TEST_F(Account, IdsStartAtOneAndAFailedCommitHandsOutNone) {
+    EXPECT_EQ(Await(GenerateAndGetUniqueId()), "1");
+    Faults::Get().Arm("cloud.write");
+    EXPECT_NE(ErrorOf(GenerateAndGetUniqueId()), "");
+    EXPECT_EQ(Await(GenerateAndGetUniqueId()), "2");
+}
+
+TEST_F(Account, ASecondPlatformJoinsTheIdAndASecondAccountGetsItsOwn) {
+    EXPECT_FALSE(Bind("anna").isFoundNewUniqueID);
+    EXPECT_EQ(Bind("anna-apple", "APPLE").newUniqueID, "1");
+    EXPECT_TRUE(Bind("bert").isFoundNewUniqueID);
+    EXPECT_EQ(LocalUniqueID(), "2");
+    EXPECT_EQ(Await(Record("1").Get()).fields, (CloudMap{{"GOOGLE", CloudArray{"anna"}}, {"APPLE", CloudArray{"anna-apple"}}}));
+
+    // Back in her record, which another device then takes over, anna must not be written out by a newcomer.
+    EXPECT_EQ(Bind("anna").newUniqueID, "1");
+    Record("1").Merge({{"Device", "another"}});
+    EXPECT_EQ(Bind("cleo").newUniqueID, "3");
+    EXPECT_EQ(Await(Record("1").Get())["GOOGLE"], CloudValue(CloudArray{"anna"}));
+}
+
+TEST_F(Account, ADeviceWithoutAnIdAdoptsItsRecordAndReadsAPlainIdentity) {
+    Record("57").Set({{"Device", Device::Get().Id()}, {"GOOGLE", "anna"}});
+    EXPECT_EQ(Bind("bert").newUniqueID, "57");
+    EXPECT_EQ(Await(Record("57").Get())["GOOGLE"], CloudValue(CloudArray{"anna", "bert"}));
+}
+
+TEST_F(Account, TheHigherLevelWinsButNoPurchaseIsLost) {
+    const std::string localVip = Vip("Monthly", "02/20/2026"), cloudVip = Vip("Weekly", "03/01/2026");
+    SPrefs::SetInt(Level, 3);
+    SPrefs::SetInt(NoAds_PurchasedKey, 1);
+    SPrefs::SetString(VipOfferPlayerDataKey, localVip);
+    SPrefs::SetString(SeasonPassActiveID, "7");
+    SPrefs::SetString(SeasonPassPurchaseIDs, "6$7$");
+    SaveMerge::MergeIntoLocal({{Level, 40}, {CoinsStorage, 900}, {SloganKey, "5"}, {NoAds_PurchasedKey, 0}, {VipOfferPlayerDataKey, cloudVip},
+        {SeasonPassActiveID, "7"}, {SeasonPassPurchaseIDs, "17"}, {SeasonPassCollectedKeyCount, 30}});
+    EXPECT_EQ(SPrefs::GetInt(CoinsStorage), 900);
+    EXPECT_EQ(SPrefs::GetString(SloganKey), "5");
+    EXPECT_EQ(SPrefs::GetInt(NoAds_PurchasedKey), 1);
+    EXPECT_EQ(SPrefs::GetString(VipOfferPlayerDataKey), localVip);
+    EXPECT_EQ(SPrefs::GetString(SeasonPassPurchaseIDs), "6$7$");
+    EXPECT_EQ(SPrefs::GetInt(SeasonPassCollectedKeyCount), 0);
+
+    SPrefs::SetString(VipOfferPlayerDataKey, Vip("Daily", "03/01/2026"));
+    SaveMerge::MergeIntoLocal({{Level, 40}, {CoinsStorage, 1}, {VipOfferPlayerDataKey, cloudVip}});
+    EXPECT_EQ(SPrefs::GetInt(CoinsStorage), 900);
+    EXPECT_EQ(SPrefs::GetString(VipOfferPlayerDataKey), cloudVip);
+
+    SaveMerge::MergeIntoLocal({{Level, CloudArray{99}}, {CoinsStorage, 1}});
+    EXPECT_EQ(SPrefs::GetInt(CoinsStorage), 900);
+}
+
+TEST_F(Account, TheCloudSaveIsDeletedOnlyOnlineAndForAnId) {
+    const CloudDocument save = Doc({"SaveUserDataRoot", "SaveData", "AllUsers", "4"});
+    save.Set({});
+    Start();
+    Qor_SaveUserDataScript::THIS->DeleteUserRecord("");
+    Device::Get().SetOnline(false);
+    Qor_SaveUserDataScript::THIS->DeleteUserRecord("4");
+    Device::Get().SetOnline(true);
+    EXPECT_TRUE(Await(save.Get()).exists);
+    Qor_SaveUserDataScript::THIS->DeleteUserRecord("4");
+    EXPECT_FALSE(Await(save.Get()).exists);
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/backend/firebase_init.hpp"
+#include "game/backend/install.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "services/cloud/cloud_database.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+
+class BackendTest : public ServicesTest {
+protected:
+    BackendTest() { Qor_MyDB::Initialize(); }
+
+    /// Ends the backend's run, if there was one, and starts another.
+    void Start() {
+        if (backend) backend->DestroyNow();
+        backend = Spawn(View("Lasting"));
+        InstallBackend(*backend);
+        Run(1);
+    }
+
+    static CloudDocument Doc(CloudPath path) { return CloudDocument(std::move(path)); }
+
+    Ref<Node> backend;
+};
+
+}  // namespace dm

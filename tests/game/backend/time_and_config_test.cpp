@@ -1,0 +1,69 @@
+#include "backend_test.hpp"
+#include "game/ads/ad_settings.hpp"
+#include "game/ads/interstitial_pacing.hpp"
+#include "game/backend/config/remote_config_manager.hpp"
+#include "game/backend/time/server_time.hpp"
+#include "services/settings.hpp"
+#include "support/loopback_server.hpp"
+
+namespace dm {
+namespace {
+
+class TrustedTime : public BackendTest {
+protected:
+    static Qor_ServerTimeCheckController& Controller() { return *Qor_ServerTimeCheckController::instance; }
+    double SecondsOff() const { return (Qor_GameUtilities::Now() - clock.TrueUtcNow()).TotalSeconds(); }
+};
+
+TEST_F(TrustedTime, ComesFromTheCloudAtOnceAndOutlastsAnOfflineRestart) {
+    clock.ShiftDeviceDate(TimeSpan::FromDays(3));
+    Start();
+    EXPECT_TRUE(Controller().IsCheckedServerTime());
+    EXPECT_NEAR(SecondsOff(), 0, 1);
+
+    Device::Get().SetOnline(false);
+    clock.Advance(TimeSpan::FromHours(5));
+    Start();
+    EXPECT_FALSE(Controller().IsServerTimeFatchComplete());
+    EXPECT_NEAR(SecondsOff(), 0, 1);
+
+    SPrefs::SetString(Qor_DBKeys::LastFetchedServerUtcTicks, "9223372036854775807");
+    Start();
+    EXPECT_EQ(Qor_GameUtilities::Now(), clock.UtcNow());
+}
+
+TEST_F(TrustedTime, TakesTheFirstAddressWithADateAndNoFailureUndoesThat) {
+    LoopbackServer server;
+    server.Get("/undated", [](const auto&, auto&) {});
+    server.Get("/dated", [](const auto&, auto& response) { response.set_header("Date", "Tue, 03 Mar 2026 08:00:00 GMT"); });
+    Settings::Get().Set("TimeUrl1", server.Url("/missing"));
+    Settings::Get().Set("TimeUrl2", server.Url("/undated"));
+    Settings::Get().Set("TimeUrl4", server.Url("/dated"));
+    Start();
+    RunUntil([] { return Controller().IsServerTimeFatchComplete(); });
+    EXPECT_EQ(Qor_GameUtilities::Now().ToString("dd HH:mm"), "03 08:00");
+
+    Faults::Get().Arm("web", 9);
+    Controller().FetchServerTimeFromGoogle();
+    Run(1);
+    EXPECT_TRUE(Controller().IsCheckedServerTime());
+}
+
+using RemoteValues = BackendTest;
+
+TEST_F(RemoteValues, AnUnreadableOneChangesNothingElse) {
+    Doc({"RemoteConfig", "Values"}).Set({{"banner_ad", "no"}, {"interstitial_on_popup", "maybe"}, {"interstitial_gap", 90}, {"app_open_ad", "no"},
+        {"video_balloon_time", 12.9}, {"adidflowenable", true}, {"intertitialid", "[1]"}, {"rewardid", R"({"z": "first", "a": "second"})"}});
+    Start();
+    ExpectError("interstitial_on_popup");
+    ExpectError("intertitialid");
+    EXPECT_TRUE(Qor_FirebaseRemoteConfigManager::IsInitlized);
+    EXPECT_TRUE(Qor_AdsMaster::CanShowBannerAd);
+    EXPECT_FALSE(Qor_AdsMaster::CanShowAppOpenAd);
+    EXPECT_EQ(Qor_LevelCompleteAds::ShowInterstialAfter_Seconds, 90);
+    EXPECT_EQ(Qor_GameUtilities::VideoBalloonTime, 12);
+    EXPECT_THAT(Qor_AdsMaster::admobRewardIds, testing::ElementsAre("first", "second"));
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,214 @@
+// What any implementation of the cloud database must do. Nothing here but the last test knows where documents are kept.
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "services/cloud/cloud_database.hpp"
+#include "services/cloud/document_file.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Texts = std::vector<std::string>;
+
+/// The parameter is whether the clock is virtual.
+class Cloud : public ServicesTest, public testing::WithParamInterface<bool> {
+protected:
+    Cloud() : ServicesTest(GetParam() ? std::optional(DateTime::From(2026, 3, 2)) : std::nullopt) {}
+
+    Texts Ids(const CloudQuery& query) {
+        Texts ids;
+        for (const CloudSnapshot& found : Await(query.Get())) ids.push_back(found.Id());
+        return ids;
+    }
+
+    /// Notes each change as its sign, its id and its level.
+    CloudListener Hear(const CloudQuery& query, const Object& owner = Forever()) {
+        return query.Listen(owner, [this](const std::vector<CloudChange>& changes) {
+            ++snapshots;
+            for (const CloudChange& change : changes) heard.push_back("+~-"[static_cast<int>(change.kind)] + change.snapshot.Id() + change.snapshot["level"].ToString());
+        });
+    }
+
+    Texts News() {
+        Await(doc.Get());
+        Run(0.1f);
+        Await(doc.Get());
+        return std::exchange(heard, {});
+    }
+
+    CloudCollection users = CloudDatabase::Get().Collection("users");
+    CloudDocument doc = users.Document("a");
+    Texts heard;
+    int snapshots = 0;
+};
+
+TEST_P(Cloud, KeepsEveryKindOfValueUnderAnyName) {
+    const CloudMap fields = {{"null", nullptr}, {"flag", true}, {"whole", INT64_MIN}, {"real", 2.0}, {"'); DROP TABLE documents;--", std::string("a\0\xff", 3)},
+        {"a.b", DateTime::From(2026, 1, 2)}, {"list", CloudArray{1, "1", CloudMap{}}}, {"", CloudMap{{"deep", CloudArray{}}}}};
+    const CloudDocument odd = users.Document("..'\" x");
+    const Task<> write = odd.Set(fields);
+    EXPECT_FALSE(write.IsDone());
+    EXPECT_EQ(Await(odd.Get()).fields, fields);
+    EXPECT_THAT(Ids(users.WhereEqualTo("'); DROP TABLE documents;--", std::string("a\0\xff", 3))), ElementsAre(odd.Id()));
+}
+
+TEST_P(Cloud, AnEmptyDocumentExistsAndADeletedOneKeepsItsCollections) {
+    doc.Set({});
+    doc.Collection("mail").Document("1").Set({{"n", 1}});
+    EXPECT_TRUE(Await(doc.Get()).exists);
+    doc.Delete();
+    EXPECT_FALSE(Await(doc.Get()).exists);
+    EXPECT_THAT(Ids(users), ElementsAre());
+    EXPECT_THAT(Ids(doc.Collection("mail")), ElementsAre("1"));
+}
+
+TEST_P(Cloud, MergesDeeplyUpdatesWholeFieldsAndTransforms) {
+    EXPECT_THAT(ErrorOf(doc.Update({{"n", 1}})), HasSubstr("no document"));
+    doc.Set({{"kept", 1}, {"gone", 1}, {"n", 2}, {"tags", CloudArray{"x"}}, {"merged", CloudMap{{"a", 1}}}, {"replaced", CloudMap{{"a", 1}}}});
+    doc.Merge({{"merged", CloudMap{{"b", CloudValue::Increment(2)}}}, {"gone", CloudValue::Delete()}, {"tags", CloudValue::ArrayUnion({"x", "y"})}});
+    doc.Update({{"replaced", CloudMap{{"b", 2}}}, {"n", CloudValue::Increment(-5)}});
+    EXPECT_EQ(Await(doc.Get()).fields,
+        (CloudMap{{"kept", 1}, {"n", -3}, {"tags", CloudArray{"x", "y"}}, {"merged", CloudMap{{"a", 1}, {"b", 2}}}, {"replaced", CloudMap{{"b", 2}}}}));
+
+    clock.ShiftDeviceDate(TimeSpan::FromDays(9));
+    doc.Set({{"at", CloudValue::ServerTimestamp()}});
+    EXPECT_NEAR((*Await(doc.Get())["at"].As<DateTime>() - clock.TrueUtcNow()).TotalSeconds(), 0, 60);
+}
+
+TEST_P(Cloud, ABatchWithABadWriteChangesNothing) {
+    const std::pair<CloudWrite, const char*> bad[] = {
+        {{CloudWrite::Kind::Set, users.Document("")}, "empty"},
+        {{CloudWrite::Kind::Set, users.Document("b/c")}, "\"/\""},
+        {{CloudWrite::Kind::Update, users.Document("missing")}, "no document"},
+        {{CloudWrite::Kind::Set, users.Document("b"), {{"text", std::string(CloudDatabase::MaxDocumentBytes, 'x')}}}, "1 MiB"},
+    };
+    for (const auto& [write, error] : bad) {
+        CloudBatch batch;
+        batch.Set(doc, {{"n", 1}});
+        batch.writes.push_back(write);
+        EXPECT_THAT(ErrorOf(batch.Commit()), HasSubstr(error));
+        EXPECT_THAT(Ids(users), ElementsAre());
+    }
+}
+
+TEST_P(Cloud, RivalTransactionsEachSeeADifferentValue) {
+    std::vector<Task<CloudSnapshot>> rivals;
+    for (int i = 0; i < 8; ++i) {
+        rivals.push_back(CloudDatabase::Get().RunTransaction(doc, [](const CloudSnapshot& now, CloudBatch& batch) { batch.Set(now.document, {{"n", now["n"].ToInt() + 1}}); }));
+    }
+    std::set<int> seen;
+    for (const auto& rival : rivals) seen.insert(Await(rival)["n"].ToInt());
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+TEST_P(Cloud, FiltersOrdersAndLimits) {
+    users.Document("d").Set({{"level", 10}, {"land", "fi"}, {"wins", 1}});
+    users.Document("b").Set({{"level", 9.5}, {"land", "fi"}, {"tags", CloudArray{"x", 1}}});
+    users.Document("c").Set({{"level", 10}, {"land", "se"}, {"wins", 2}, {"tags", "x"}});
+    users.Document("a").Set({{"land", "fi"}});
+    users.Document("e").Set({{"level", "99"}});
+
+    EXPECT_THAT(Ids(users), ElementsAre("a", "b", "c", "d", "e"));
+    EXPECT_THAT(Ids(users.WhereEqualTo("level", 10.0)), ElementsAre("c", "d"));
+    EXPECT_THAT(Ids(users.WhereGreaterThan("level", 9).OrderBy("level")), ElementsAre("b", "c", "d"));
+    EXPECT_THAT(Ids(users.WhereArrayContains("tags", "x")), ElementsAre("b"));
+    EXPECT_THAT(Ids(users.OrderByDescending("level").OrderBy("wins")), ElementsAre("d", "c"));
+    EXPECT_THAT(Ids(users.WhereEqualTo("land", "fi").OrderByDescending("level").Limit(1)), ElementsAre("d"));
+    users.Document("a").Merge({{"level", 11}});
+    EXPECT_THAT(Ids(users.WhereEqualTo("land", "fi").OrderByDescending("level").Limit(2)), ElementsAre("a", "d"));
+}
+
+TEST_P(Cloud, AListenerHearsDocumentsEnterChangeAndLeave) {
+    doc.Set({{"level", 5}});
+    const CloudListener listener = Hear(users.WhereGreaterThan("level", 2));
+    EXPECT_THAT(News(), ElementsAre("+a5"));
+
+    doc.Set({{"level", 6}});
+    users.Document("b").Set({{"level", 1}});
+    EXPECT_THAT(News(), ElementsAre("~a6"));
+    doc.Set({{"level", 0}});
+    users.Document("b").Set({{"level", 3}});
+    EXPECT_THAT(News(), ElementsAre("-a6", "+b3"));
+
+    listener.Stop();
+    users.Document("b").Delete();
+    EXPECT_THAT(News(), ElementsAre());
+}
+
+TEST_P(Cloud, ALimitedListenerFollowsItsWindowUntilItsOwnerGoes) {
+    auto owner = std::make_unique<Object>();
+    Hear(users.OrderByDescending("level").Limit(1), *owner);
+    EXPECT_THAT(News(), ElementsAre());
+    EXPECT_EQ(snapshots, 1);
+    doc.Set({{"level", 1}});
+    EXPECT_THAT(News(), ElementsAre("+a1"));
+    users.Document("b").Set({{"level", 2}});
+    EXPECT_THAT(News(), ElementsAre("-a1", "+b2"));
+    owner.reset();
+    users.Document("b").Delete();
+    EXPECT_THAT(News(), ElementsAre());
+}
+
+TEST_P(Cloud, OfflineCallsFailAndListenersCatchUpOnTheReturn) {
+    doc.Listen(Forever(), [this](const CloudSnapshot& now) { heard.push_back(now.exists ? now["level"].ToString() : "none"); });
+    EXPECT_THAT(News(), ElementsAre("none"));
+
+    doc.Set({{"level", 7}});
+    Device::Get().SetOnline(false);
+    EXPECT_THAT(ErrorOf(doc.Set({{"level", 8}})), HasSubstr("offline"));
+    EXPECT_THAT(ErrorOf(doc.Get()), HasSubstr("offline"));
+    Device::Get().SetOnline(true);
+    EXPECT_THAT(News(), ElementsAre("7"));
+    doc.Delete();
+    EXPECT_THAT(News(), ElementsAre("none"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Local, Cloud, testing::Bool());
+
+class CloudFile : public ServicesTest {
+protected:
+    /// Each of its commits adds 1 to two documents.
+    pid_t StartWriter(int commits) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        cloud::DocumentFile file(path);
+        const CloudMap step = {{"n", CloudValue::Increment(1)}};
+        while (commits-- > 0) file.Commit({{CloudWrite::Kind::Merge, left, step}, {CloudWrite::Kind::Merge, right, step}}, {});
+        _exit(0);
+    }
+
+    int Count(const CloudDocument& document) { return cloud::DocumentFile(path).Read(document)["n"].ToInt(); }
+
+    const std::filesystem::path path = scratch.path / "shared.db";
+    const CloudDocument left{{"counts", "left"}}, right{{"counts", "right"}};
+};
+
+TEST_F(CloudFile, ProcessesLoseNoWriteAndAKillTearsNoBatch) {
+    for (int i = 0; i < 8; ++i) StartWriter(1000);
+    while (wait(nullptr) > 0) {}
+    EXPECT_EQ(Count(left), 8000);
+
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = StartWriter(INT_MAX);
+        std::this_thread::sleep_for(std::chrono::microseconds(3700 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_EQ(Count(left), Count(right));
+    }
+}
+
+TEST_F(CloudFile, ADamagedFileFailsCallsAndIsLeftAlone) {
+    const std::string junk(5000, 'x');
+    std::ofstream(scratch.path / "cloud.db") << junk;
+    EXPECT_THAT(ErrorOf(CloudDatabase::Get().Connect()), HasSubstr("not a database"));
+    EXPECT_EQ(std::filesystem::file_size(scratch.path / "cloud.db"), junk.size());
+}
+
+}  // namespace
+}  // namespace dm

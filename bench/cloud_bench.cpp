@@ -12,7 +12,8 @@ constexpr int UserCount = 100'000, Countries = 40;
 const CloudCollection users(CloudPath{"users"});
 
 CloudWrite User(int id) {
-    CloudMap fields = {{"ReachLevel", Random().Range(0, 5000)}, {"Country", "Country" + std::to_string(id % Countries)}, {"DisplayName", "User" + std::to_string(id)}};
+    CloudMap fields = {{"ReachLevel", Random().Range(0, 5000)}, {"Country", "Country" + std::to_string(id % Countries)},
+        {"DisplayName", "User" + std::to_string(id)}};
     for (int i = 0; i < 25; ++i) fields["Field" + std::to_string(i)] = id + i;
     return {CloudWrite::Kind::Set, users.Document(std::to_string(id)), std::move(fields)};
 }
@@ -34,7 +35,8 @@ struct Crowd {
         return crowd.path;
     }
 
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("dunmarrow-bench-" + std::to_string(getpid())) / "cloud.db";
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("dunmarrow-bench-" + std::to_string(getpid())) / "cloud.db";
 };
 
 void TopFifty(benchmark::State& state, const CloudQuery& among) {

@@ -31,7 +31,9 @@ protected:
     CloudListener Hear(const CloudQuery& query, const Object& owner = Forever()) {
         return query.Listen(owner, [this](const std::vector<CloudChange>& changes) {
             ++snapshots;
-            for (const CloudChange& change : changes) heard.push_back("+~-"[static_cast<int>(change.kind)] + change.snapshot.Id() + change.snapshot["level"].ToString());
+            for (const CloudChange& change : changes)
+                heard.push_back(
+                    "+~-"[static_cast<int>(change.kind)] + change.snapshot.Id() + change.snapshot["level"].ToString());
         });
     }
 
@@ -49,13 +51,15 @@ protected:
 };
 
 TEST_P(Cloud, KeepsEveryKindOfValueUnderAnyName) {
-    const CloudMap fields = {{"null", nullptr}, {"flag", true}, {"whole", INT64_MIN}, {"real", 2.0}, {"'); DROP TABLE documents;--", std::string("a\0\xff", 3)},
-        {"a.b", DateTime::From(2026, 1, 2)}, {"list", CloudArray{1, "1", CloudMap{}}}, {"", CloudMap{{"deep", CloudArray{}}}}};
+    const CloudMap fields = {{"null", nullptr}, {"flag", true}, {"whole", INT64_MIN}, {"real", 2.0},
+        {"'); DROP TABLE documents;--", std::string("a\0\xff", 3)}, {"a.b", DateTime::From(2026, 1, 2)},
+        {"list", CloudArray{1, "1", CloudMap{}}}, {"", CloudMap{{"deep", CloudArray{}}}}};
     const CloudDocument odd = users.Document("..'\" x");
     const Task<> write = odd.Set(fields);
     EXPECT_FALSE(write.IsDone());
     EXPECT_EQ(Await(odd.Get()).fields, fields);
-    EXPECT_THAT(Ids(users.WhereEqualTo("'); DROP TABLE documents;--", std::string("a\0\xff", 3))), ElementsAre(odd.Id()));
+    EXPECT_THAT(
+        Ids(users.WhereEqualTo("'); DROP TABLE documents;--", std::string("a\0\xff", 3))), ElementsAre(odd.Id()));
 }
 
 TEST_P(Cloud, AnEmptyDocumentExistsAndADeletedOneKeepsItsCollections) {
@@ -70,11 +74,14 @@ TEST_P(Cloud, AnEmptyDocumentExistsAndADeletedOneKeepsItsCollections) {
 
 TEST_P(Cloud, MergesDeeplyUpdatesWholeFieldsAndTransforms) {
     EXPECT_THAT(ErrorOf(doc.Update({{"n", 1}})), HasSubstr("no document"));
-    doc.Set({{"kept", 1}, {"gone", 1}, {"n", 2}, {"tags", CloudArray{"x"}}, {"merged", CloudMap{{"a", 1}}}, {"replaced", CloudMap{{"a", 1}}}});
-    doc.Merge({{"merged", CloudMap{{"b", CloudValue::Increment(2)}}}, {"gone", CloudValue::Delete()}, {"tags", CloudValue::ArrayUnion({"x", "y"})}});
+    doc.Set({{"kept", 1}, {"gone", 1}, {"n", 2}, {"tags", CloudArray{"x"}}, {"merged", CloudMap{{"a", 1}}},
+        {"replaced", CloudMap{{"a", 1}}}});
+    doc.Merge({{"merged", CloudMap{{"b", CloudValue::Increment(2)}}}, {"gone", CloudValue::Delete()},
+        {"tags", CloudValue::ArrayUnion({"x", "y"})}});
     doc.Update({{"replaced", CloudMap{{"b", 2}}}, {"n", CloudValue::Increment(-5)}});
-    EXPECT_EQ(Await(doc.Get()).fields,
-        (CloudMap{{"kept", 1}, {"n", -3}, {"tags", CloudArray{"x", "y"}}, {"merged", CloudMap{{"a", 1}, {"b", 2}}}, {"replaced", CloudMap{{"b", 2}}}}));
+    EXPECT_EQ(
+        Await(doc.Get()).fields, (CloudMap{{"kept", 1}, {"n", -3}, {"tags", CloudArray{"x", "y"}},
+                                     {"merged", CloudMap{{"a", 1}, {"b", 2}}}, {"replaced", CloudMap{{"b", 2}}}}));
 
     clock.ShiftDeviceDate(TimeSpan::FromDays(9));
     doc.Set({{"at", CloudValue::ServerTimestamp()}});
@@ -86,7 +93,8 @@ TEST_P(Cloud, ABatchWithABadWriteChangesNothing) {
         {{CloudWrite::Kind::Set, users.Document("")}, "empty"},
         {{CloudWrite::Kind::Set, users.Document("b/c")}, "\"/\""},
         {{CloudWrite::Kind::Update, users.Document("missing")}, "no document"},
-        {{CloudWrite::Kind::Set, users.Document("b"), {{"text", std::string(CloudDatabase::MaxDocumentBytes, 'x')}}}, "1 MiB"},
+        {{CloudWrite::Kind::Set, users.Document("b"), {{"text", std::string(CloudDatabase::MaxDocumentBytes, 'x')}}},
+            "1 MiB"},
     };
     for (const auto& [write, error] : bad) {
         CloudBatch batch;
@@ -100,7 +108,9 @@ TEST_P(Cloud, ABatchWithABadWriteChangesNothing) {
 TEST_P(Cloud, RivalTransactionsEachSeeADifferentValue) {
     std::vector<Task<CloudSnapshot>> rivals;
     for (int i = 0; i < 8; ++i) {
-        rivals.push_back(CloudDatabase::Get().RunTransaction(doc, [](const CloudSnapshot& now, CloudBatch& batch) { batch.Set(now.document, {{"n", now["n"].ToInt() + 1}}); }));
+        rivals.push_back(CloudDatabase::Get().RunTransaction(doc, [](const CloudSnapshot& now, CloudBatch& batch) {
+            batch.Set(now.document, {{"n", now["n"].ToInt() + 1}});
+        }));
     }
     std::set<int> seen;
     for (const auto& rival : rivals) seen.insert(Await(rival)["n"].ToInt());
@@ -156,7 +166,8 @@ TEST_P(Cloud, ALimitedListenerFollowsItsWindowUntilItsOwnerGoes) {
 }
 
 TEST_P(Cloud, OfflineCallsFailAndListenersCatchUpOnTheReturn) {
-    doc.Listen(Forever(), [this](const CloudSnapshot& now) { heard.push_back(now.exists ? now["level"].ToString() : "none"); });
+    doc.Listen(Forever(),
+        [this](const CloudSnapshot& now) { heard.push_back(now.exists ? now["level"].ToString() : "none"); });
     EXPECT_THAT(News(), ElementsAre("none"));
 
     doc.Set({{"level", 7}});
@@ -179,7 +190,8 @@ protected:
         if (child != 0) return child;
         cloud::DocumentFile file(path);
         const CloudMap step = {{"n", CloudValue::Increment(1)}};
-        while (commits-- > 0) file.Commit({{CloudWrite::Kind::Merge, left, step}, {CloudWrite::Kind::Merge, right, step}}, {});
+        while (commits-- > 0)
+            file.Commit({{CloudWrite::Kind::Merge, left, step}, {CloudWrite::Kind::Merge, right, step}}, {});
         _exit(0);
     }
 
@@ -191,7 +203,8 @@ protected:
 
 TEST_F(CloudFile, ProcessesLoseNoWriteAndAKillTearsNoBatch) {
     for (int i = 0; i < 8; ++i) StartWriter(1000);
-    while (wait(nullptr) > 0) {}
+    while (wait(nullptr) > 0) {
+    }
     EXPECT_EQ(Count(left), 8000);
 
     for (int round = 0; round < 12; ++round) {

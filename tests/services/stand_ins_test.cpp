@@ -135,7 +135,8 @@ TEST_F(StandIns, ThePermissionHoldsByTheTimeTheGameHasTheFocusBack) {
 
     notifications.RegisterChannel({.id = "Reminders"});
     notifications.Send({.channelId = "Reminders", .title = "First", .fireTime = clock.UtcNow().AddSeconds(1), .id = 5});
-    notifications.Send({.channelId = "Reminders", .title = "Second", .fireTime = clock.UtcNow().AddSeconds(2), .id = 5});
+    notifications.Send(
+        {.channelId = "Reminders", .title = "Second", .fireTime = clock.UtcNow().AddSeconds(2), .id = 5});
     Choose("Notification");
     EXPECT_EQ(notifications.LastTapped()->title, "Second");
 }

@@ -25,7 +25,9 @@ protected:
 
 TEST_F(WebTest, GetsABodyWithProgressAndAHeadWithout) {
     float progress = 0;
-    EXPECT_EQ(Await(Web::Get().Send({.url = server.Url("/page"), .onProgress = [&](float share) { progress = share; }})).body, page);
+    EXPECT_EQ(
+        Await(Web::Get().Send({.url = server.Url("/page"), .onProgress = [&](float share) { progress = share; }})).body,
+        page);
     EXPECT_EQ(progress, 1);
 
     WebResponse head = Await(Web::Get().Send({.url = server.Url("/page"), .method = WebRequest::Method::Head}));

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "base/clock.hpp"
 #include "engine/text/text.hpp"
@@ -20,11 +20,13 @@ class ServicesTest : public UiTest {
 protected:
     struct Scratch {
         ~Scratch() { std::filesystem::remove_all(path); }
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("dunmarrow-test-" + std::to_string(getpid()));
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("dunmarrow-test-" + std::to_string(getpid()));
     };
 
     /// With no start the clock is the system's.
-    explicit ServicesTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10)) : clock(start ? Clock(*start) : Clock()) {}
+    explicit ServicesTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10))
+        : clock(start ? Clock(*start) : Clock()) {}
     ~ServicesTest() override { engine.Shutdown(); }
 
     void Run(float seconds = FrameTime) {

@@ -11,9 +11,13 @@ using namespace Qor_FirebaseUniqueIDManager;
 
 class Account : public BackendTest {
 protected:
-    Qor_UniqueIDResult Bind(const std::string& identity, const std::string& platform = "GOOGLE") { return Await(ConfigureLoginWithUniqueID(platform, identity)); }
+    Qor_UniqueIDResult Bind(const std::string& identity, const std::string& platform = "GOOGLE") {
+        return Await(ConfigureLoginWithUniqueID(platform, identity));
+    }
     static CloudDocument Record(const std::string& id) { return Doc({"UniqueIDPlatformRoot", id}); }
-    static std::string Vip(const char* type, const char* day) { return fmt::format(R"({{"OfferType":"{}","VIPOfferPurchaseDay":"{} 09:00:00"}})", type, day); }
+    static std::string Vip(const char* type, const char* day) {
+        return fmt::format(R"({{"OfferType":"{}","VIPOfferPurchaseDay":"{} 09:00:00"}})", type, day);
+    }
 };
 
 TEST_F(Account, IdsStartAtOneAndAFailedCommitHandsOutNone) {
@@ -28,7 +32,8 @@ TEST_F(Account, ASecondPlatformJoinsTheIdAndASecondAccountGetsItsOwn) {
     EXPECT_EQ(Bind("anna-apple", "APPLE").newUniqueID, "1");
     EXPECT_TRUE(Bind("bert").isFoundNewUniqueID);
     EXPECT_EQ(LocalUniqueID(), "2");
-    EXPECT_EQ(Await(Record("1").Get()).fields, (CloudMap{{"GOOGLE", CloudArray{"anna"}}, {"APPLE", CloudArray{"anna-apple"}}}));
+    EXPECT_EQ(Await(Record("1").Get()).fields,
+        (CloudMap{{"GOOGLE", CloudArray{"anna"}}, {"APPLE", CloudArray{"anna-apple"}}}));
 
     // Back in her record, which another device then takes over, anna must not be written out by a newcomer.
     EXPECT_EQ(Bind("anna").newUniqueID, "1");
@@ -50,8 +55,9 @@ TEST_F(Account, TheHigherLevelWinsButNoPurchaseIsLost) {
     SPrefs::SetString(VipOfferPlayerDataKey, localVip);
     SPrefs::SetString(SeasonPassActiveID, "7");
     SPrefs::SetString(SeasonPassPurchaseIDs, "6$7$");
-    SaveMerge::MergeIntoLocal({{Level, 40}, {CoinsStorage, 900}, {SloganKey, "5"}, {NoAds_PurchasedKey, 0}, {VipOfferPlayerDataKey, cloudVip},
-        {SeasonPassActiveID, "7"}, {SeasonPassPurchaseIDs, "17"}, {SeasonPassCollectedKeyCount, 30}});
+    SaveMerge::MergeIntoLocal(
+        {{Level, 40}, {CoinsStorage, 900}, {SloganKey, "5"}, {NoAds_PurchasedKey, 0}, {VipOfferPlayerDataKey, cloudVip},
+            {SeasonPassActiveID, "7"}, {SeasonPassPurchaseIDs, "17"}, {SeasonPassCollectedKeyCount, 30}});
     EXPECT_EQ(SPrefs::GetInt(CoinsStorage), 900);
     EXPECT_EQ(SPrefs::GetString(SloganKey), "5");
     EXPECT_EQ(SPrefs::GetInt(NoAds_PurchasedKey), 1);

@@ -11,7 +11,9 @@ namespace {
 using testing::ElementsAre;
 using Analytics = BackendTest;
 
-GlobalAnalyticsData StoredRecord() { return ParseJson<GlobalAnalyticsData>(SPrefs::GetString(Qor_DBKeys::GlobalAnalyticsDataKey)); }
+GlobalAnalyticsData StoredRecord() {
+    return ParseJson<GlobalAnalyticsData>(SPrefs::GetString(Qor_DBKeys::GlobalAnalyticsDataKey));
+}
 
 TEST_F(Analytics, AWinAndPurchasesLeaveTheirEvents) {
     Start();
@@ -25,16 +27,17 @@ TEST_F(Analytics, AWinAndPurchasesLeaveTheirEvents) {
     Report::Misc(MiscEvents::BoosterSpiner, EventAction::success);
     engine.Shutdown();
 
-    EXPECT_THAT(Reports(), ElementsAre(
-        R"(screen_view{"screen_name":"gameplayScreen","screen_class":"Gameplay"})",
-        R"(progression{"status":"Started","environment":"LevelType_A","stage":"Level_07","value":"1"})",
-        R"(StartLevel{"Levelno":"7","coin_balance":"100"})",
-        R"(progression{"status":"Completed","environment":"LevelType_A","stage":"Level_07","value":"1"})",
-        R"(LevelWin{"Levelno":"7","coin_balance":"100","booster_timefreeze":"0","booster_magicwand":"0","booster_hint":"1","watch_ad":"0"})",
-        R"(level_up{"level":1})", "Levelup_01{}",
-        R"(purchase{"new_customer":"true","item_id":"Candy_bundle","value":"10.99","currency":"$"})", "L_00012_InApp{}",
-        R"(purchase{"new_customer":"false","item_id":"BoosterSpiner","value":"0","currency":"$"})", "L_00012_InApp{}",
-        "AdUser_Player_1{}"));
+    EXPECT_THAT(Reports(),
+        ElementsAre(R"(screen_view{"screen_name":"gameplayScreen","screen_class":"Gameplay"})",
+            R"(progression{"status":"Started","environment":"LevelType_A","stage":"Level_07","value":"1"})",
+            R"(StartLevel{"Levelno":"7","coin_balance":"100"})",
+            R"(progression{"status":"Completed","environment":"LevelType_A","stage":"Level_07","value":"1"})",
+            R"(LevelWin{"Levelno":"7","coin_balance":"100","booster_timefreeze":"0","booster_magicwand":"0","booster_hint":"1","watch_ad":"0"})",
+            R"(level_up{"level":1})", "Levelup_01{}",
+            R"(purchase{"new_customer":"true","item_id":"Candy_bundle","value":"10.99","currency":"$"})",
+            "L_00012_InApp{}",
+            R"(purchase{"new_customer":"false","item_id":"BoosterSpiner","value":"0","currency":"$"})",
+            "L_00012_InApp{}", "AdUser_Player_1{}"));
 }
 
 TEST_F(Analytics, TheRecordIsAlwaysSavedButNeverOverAnUnreadableOne) {
@@ -53,12 +56,15 @@ TEST_F(Analytics, TheRecordIsAlwaysSavedButNeverOverAnUnreadableOne) {
 }
 
 TEST_F(Analytics, CountsCalendarDaysSessionsAndDaysInARow) {
-    const std::tuple<int, const char*, int> starts[] = {{0, "D1_S1", 1}, {10, "D1_S2", 1}, {20, "D2_S1", 2}, {30, "D3_S1", 3}, {60, "D4_S1", 1}};
+    const std::tuple<int, const char*, int> starts[] = {
+        {0, "D1_S1", 1}, {10, "D1_S2", 1}, {20, "D2_S1", 2}, {30, "D3_S1", 3}, {60, "D4_S1", 1}};
     for (const auto& [hoursAway, session, daysInARow] : starts) {
         clock.Advance(TimeSpan::FromHours(hoursAway));
         Start();
         EXPECT_EQ(Qor_UserSessionEvents::instance->sessionUniqueId, session);
-        EXPECT_EQ(Qor_PlayerExperienceLevelStatsDataCollector::Instance->playerLevelExperienceData.numberOfConsecutiveAttendDays, daysInARow);
+        EXPECT_EQ(Qor_PlayerExperienceLevelStatsDataCollector::Instance->playerLevelExperienceData
+                      .numberOfConsecutiveAttendDays,
+            daysInARow);
     }
 
     SPrefs::SetString("LastDateOfPlay", "yesterday");
@@ -79,7 +85,8 @@ TEST_F(Analytics, ABalanceEventListsOnlyTheTriesAndTargetsInUse) {
     for (const auto type : AllValues<Qor_ByteBrewEventsType>()) Qor_Zu_ByteBrewEvents::instance->ByteBrewEvent(type);
     ASSERT_EQ(Reports().size(), 5u);
     EXPECT_THAT(Reports()[2], testing::StartsWith("LevelMovesBalanceA"));
-    EXPECT_THAT(Reports()[2], testing::HasSubstr(R"("FirstRemainingMoves":"3","TargetRemaining1Try_T2":"2","IsFailedEvenAfter3Chance":"0")"));
+    EXPECT_THAT(Reports()[2],
+        testing::HasSubstr(R"("FirstRemainingMoves":"3","TargetRemaining1Try_T2":"2","IsFailedEvenAfter3Chance":"0")"));
 }
 
 }  // namespace

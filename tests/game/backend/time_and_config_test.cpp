@@ -35,7 +35,8 @@ TEST_F(TrustedTime, ComesFromTheCloudAtOnceAndOutlastsAnOfflineRestart) {
 TEST_F(TrustedTime, TakesTheFirstAddressWithADateAndNoFailureUndoesThat) {
     LoopbackServer server;
     server.Get("/undated", [](const auto&, auto&) {});
-    server.Get("/dated", [](const auto&, auto& response) { response.set_header("Date", "Tue, 03 Mar 2026 08:00:00 GMT"); });
+    server.Get(
+        "/dated", [](const auto&, auto& response) { response.set_header("Date", "Tue, 03 Mar 2026 08:00:00 GMT"); });
     Settings::Get().Set("TimeUrl1", server.Url("/missing"));
     Settings::Get().Set("TimeUrl2", server.Url("/undated"));
     Settings::Get().Set("TimeUrl4", server.Url("/dated"));
@@ -52,8 +53,10 @@ TEST_F(TrustedTime, TakesTheFirstAddressWithADateAndNoFailureUndoesThat) {
 using RemoteValues = BackendTest;
 
 TEST_F(RemoteValues, AnUnreadableOneChangesNothingElse) {
-    Doc({"RemoteConfig", "Values"}).Set({{"banner_ad", "no"}, {"interstitial_on_popup", "maybe"}, {"interstitial_gap", 90}, {"app_open_ad", "no"},
-        {"video_balloon_time", 12.9}, {"adidflowenable", true}, {"intertitialid", "[1]"}, {"rewardid", R"({"z": "first", "a": "second"})"}});
+    Doc({"RemoteConfig", "Values"})
+        .Set({{"banner_ad", "no"}, {"interstitial_on_popup", "maybe"}, {"interstitial_gap", 90}, {"app_open_ad", "no"},
+            {"video_balloon_time", 12.9}, {"adidflowenable", true}, {"intertitialid", "[1]"},
+            {"rewardid", R"({"z": "first", "a": "second"})"}});
     Start();
     ExpectError("interstitial_on_popup");
     ExpectError("intertitialid");

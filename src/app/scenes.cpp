@@ -18,6 +18,7 @@
 #include "game/home/map/install.hpp"
 #include "game/home/panels/install.hpp"
 #include "game/start/install.hpp"
+#include "game/teams/data/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
 
@@ -30,6 +31,7 @@ void InstallLasting(Node& lasting) {
     InstallSceneController(lasting);
     InstallSharedUi(lasting);
     InstallBackend(lasting);
+    InstallOnlineData();
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallNotices(lasting);
@@ -48,6 +50,7 @@ void InstallFirstScene(Node& scene) {
 void InstallHome(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallHomeFrame(scene);
+    InstallOwnAvatar(scene);
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallMap(scene);

@@ -84,7 +84,8 @@ struct CloudChange {
 /// lacks a field named in a filter or an order is left out.
 class CloudQuery {
 public:
-    using Handler = std::function<void(const std::vector<CloudChange>&)>;
+    /// It may keep the list, which can be too long to copy within a frame.
+    using Handler = std::function<void(std::vector<CloudChange>)>;
 
     struct Filter {
         enum class Test { Equal, Greater, ArrayContains };

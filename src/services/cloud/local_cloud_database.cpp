@@ -130,17 +130,17 @@ void LocalCloudDatabase::Update() {
 }
 
 void LocalCloudDatabase::Poll(std::shared_ptr<Subscription> subscription) {
-    using Changes = std::vector<CloudChange>;
+    using Changes = std::shared_ptr<std::vector<CloudChange>>;
     Run<Changes>({}, [watch = subscription->watch](DocumentFile& file) {
-        return file.Advance(*watch);
+        return std::make_shared<std::vector<CloudChange>>(file.Advance(*watch));
     }).Then(*this, [subscription](const Task<Changes>& poll) {
         subscription->polling = false;
         if (subscription->IsOver()) return;
         const bool wasFailing = std::exchange(subscription->failing, poll.IsFaulted());
         if (poll.IsFaulted()) {
             if (!wasFailing) LogError("A cloud listener failed: {}", poll.ErrorText());
-        } else if (!std::exchange(subscription->heard, true) || !poll.Result().empty()) {
-            subscription->handler(poll.Result());
+        } else if (!std::exchange(subscription->heard, true) || !poll.Result()->empty()) {
+            subscription->handler(std::move(*poll.Result()));
         }
     });
 }

@@ -14,6 +14,8 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -142,6 +144,11 @@ void Script::LogoutKeyChange() {
     Qor_GameUtilities::SetLogout();
     SPrefs::DeleteKey(Qor_DBKeys::UserUniqueIDForDataSave);
     SPrefs::DeleteKey("CurrentUser_TeamID");
+}
+
+void Script::InitializeLeaderboardUser() {
+    Qor_CurrentUser::Initialize();
+    Qor_CurrentTeam::Initialize();
 }
 
 std::string Script::GetMergedVipDataKey() const {

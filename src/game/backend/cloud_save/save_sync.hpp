@@ -36,6 +36,8 @@ public:
     /// Refused for the empty id, and while offline.
     void DeleteUserRecord(const std::string& userId);
     static void LogoutKeyChange();
+    /// Forgets the user and the team that are held in memory.
+    static void InitializeLeaderboardUser();
 
     // These look at the cloud save as it was last read or written in this run.
 

@@ -1,10 +1,10 @@
 #include "game/backend/cloud_save/user_data.hpp"
 
 #include "base/strings.hpp"
-#include "game/backend/firebase_init.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
+#include "game/teams/data/document_paths.hpp"
 #include "services/cloud/cloud_database.hpp"
 
 namespace dm {
@@ -49,12 +49,9 @@ std::vector<std::string> HiddenObjectKeys() {
 }
 
 CloudDocument GetSavaUserDataDetails(const std::string& userId) {
-    if (!Qor_FirebaseInit::db()) throw std::runtime_error("The cloud services have not started");
-    return Qor_FirebaseInit::db()
-        ->Collection("SaveUserDataRoot")
-        .Document("SaveData")
-        .Collection("AllUsers")
-        .Document(userId);
+    const auto document = Qor_FirebaseDocumentPaths::GetSavaUserDataDetails(userId);
+    if (!document) throw std::runtime_error("The cloud services have not started, or the user id is unusable");
+    return *document;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm::Qor_InGameEventsHandler {
@@ -40,6 +41,7 @@ void GameWonCallback() {
     Increase(Qor_DBKeys::SeasonPassCollectedKeyCount);
     if (const auto analytics = Qor_FirebaseEvent::instance) analytics->LogFirebaseLevelUp();
 
+    Attempt("Error in GameCompleteManager : ", [] { Qor_UserManager::UpdatedUserIfRequire(true); });
     Qor_SceneController::instance->isWonLastLevel = true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/teams/data/users/current_user.hpp"
 
 #include "base/strings.hpp"
+#include "game/backend/cloud_save/save_sync.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
@@ -42,6 +43,11 @@ void SetCurrentUser(UserRecord user) {
 
 void DeleteUserEventData() {
     if (IsCurrentUserLoaded()) currentUserDetail->DeleteEventData();
+}
+
+Task<bool> ResetMyUserData() {
+    Qor_SaveUserDataScript::THIS->SetDefaultValues();
+    return Qor_SaveUserDataScript::THIS->WriteData(StoredId());
 }
 
 }  // namespace dm::Qor_CurrentUser

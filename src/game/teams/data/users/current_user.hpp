@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/task.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 /// The player's own record.
@@ -19,5 +20,7 @@ void Initialize();
 /// Gives the record the device's country. Does nothing while offline.
 void SetCurrentUser(UserRecord user);
 void DeleteUserEventData();
+/// Makes the local store a fresh player's, and writes that over the cloud save. The result is whether it was written.
+Task<bool> ResetMyUserData();
 
 }  // namespace dm::Qor_CurrentUser

@@ -1,0 +1,16 @@
+#include "game/social/community_coin_reward.hpp"
+
+#include "engine/text/translation.hpp"
+#include "game/core/my_db.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm::Qor_CommunityCoinReward {
+
+void Collect(bool showToast) {
+    Qor_MyDB::AddReward(RewardTypes::Coin, COIN_REWARD_AMOUNT);
+    if (showToast)
+        Qor_ToastMessageController::ShowToastMessage(
+            Translate("Congratulations, you have got {0} Coin", COIN_REWARD_AMOUNT));
+}
+
+}  // namespace dm::Qor_CommunityCoinReward

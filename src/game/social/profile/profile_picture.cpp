@@ -1,0 +1,99 @@
+#include "game/social/profile/profile_picture.hpp"
+
+#include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_lookups.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+
+using Qor_GameUtilities::IsInternetOff;
+using Qor_GameUtilities::IsLoggedIn;
+
+void Qor_ProfilePictureController::OnEnable() {
+    if (!isMine) return;
+    ShowOwn();
+    Qor_GameDelegates::onUserProfileChange.Add(*this, &Qor_ProfilePictureController::ShowOwn);
+}
+
+void Qor_ProfilePictureController::OnDisable() {
+    if (isMine) Qor_GameDelegates::onUserProfileChange.RemoveAll(*this);
+}
+
+void Qor_ProfilePictureController::SetData(UserRecord user) {
+    userDetail = std::move(user);
+    const bool isPlayer = userDetail == Qor_CurrentUser::User();
+    const auto& module = TeamModule();
+    AvtarImgSprite->sprite =
+        module.AvtarSpritePicList[isPlayer ? SPrefs::GetInt(Qor_DBKeys::AvtarKey) : userDetail->AvtarPic];
+    FrameImg->sprite =
+        userDetail->IsPurchasedCookPass ? module.GoldenFrame : module.AvtarFrameList[userDetail->AvtarFrame];
+}
+
+void Qor_ProfilePictureController::SetLook(int avatar, int frame) {
+    userDetail = nullptr;
+    AvtarImgSprite->sprite = TeamModule().AvtarSpritePicList[avatar];
+    FrameImg->sprite = TeamModule().AvtarFrameList[frame];
+}
+
+void Qor_ProfilePictureController::ShowOwn() {
+    constexpr int FirstBuiltInAvatar = 1;
+    if (!SPrefs::HasKey(Qor_DBKeys::AvtarKey)) Qor_MyDB::SETDATA(Qor_DBKeys::AvtarKey, FirstBuiltInAvatar);
+    if (Qor_CurrentUser::IsCurrentUserLoaded() && !IsInternetOff() && IsLoggedIn())
+        return SetData(Qor_CurrentUser::User());
+    SetLook(SPrefs::GetInt(Qor_DBKeys::AvtarKey) % TeamModule().AvtarSpritePicList.Count(),
+        SPrefs::GetInt(Qor_DBKeys::FrameKey));
+}
+
+std::string Qor_ProfilePictureController::GetProfilePicLink() const {
+    if (!isMine) return userDetail ? Qor_ProfilePictureLinkProvider::GetProfilePictureLink(userDetail->ID) : "";
+    const UserRecord player = Qor_CurrentUser::User();
+    return player->AvtarPic == Qor_FirebaseDocumentPaths::AvtarPicFromFacebook ? player->ProfilePicURL : "";
+}
+
+void Qor_ProfilePictureController::OnButtonClick() {
+    if (IsInternetOff()) {
+        if (Qor_PopupManager::THIS)
+            Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_InternetConnetionPopup, false);
+    } else if (!IsLoggedIn()) {
+        Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
+    } else if (userDetail && !userDetail->ID.empty() && Qor_CurrentUser::IsCurrentUserLoaded()) {
+        OpenProfile();
+    } else if (userDetail || isMine) {
+        StartRoutine(LoadData());
+    }
+}
+
+Routine Qor_ProfilePictureController::LoadData() {
+    if (!co_await Qor_APIHandler::LoadAllUser()) co_return;
+    if (!userDetail) userDetail = Qor_CurrentUser::User();
+    if (Qor_AllUsers::GetUserDetail(userDetail->ID)) OpenProfile();
+}
+
+void Qor_ProfilePictureController::OpenProfile() const {
+    const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
+    if (!router || !router->GetPopup(SelectPopup::Qor_AboutUserPopup)) return;
+    router->WhichPopupOn(SelectPopup::Qor_AboutUserPopup, false);
+    router->WhenOpen(SelectPopup::Qor_AboutUserPopup, [user = userDetail] { profileOpened(user); });
+}
+
+View ProfilePicture(const ProfilePictureStyle& style) {
+    View root = kit::Avatar(TeamModule().AvtarSpritePicList[0], TeamModule().AvtarFrameList[0], style.size);
+    auto& picture = root.Add<Qor_ProfilePictureController>();
+    picture.isMine = style.isMine;
+    picture.AvtarImgSprite = root.GetNode().Find("Picture")->Get<Image>();
+    picture.FrameImg = root.GetNode().Find("Frame")->Get<Image>();
+    if (!style.opensProfile) return root;
+    return kit::Tappable(std::move(root), Call(picture, &Qor_ProfilePictureController::OnButtonClick))
+        .Into(picture.button);
+}
+
+}  // namespace dm

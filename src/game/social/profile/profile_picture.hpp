@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/event.hpp"
+#include "engine/scene/component.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+namespace dm {
+
+class Button;
+class Image;
+class View;
+
+/// A player's avatar in its frame, wherever a player is shown.
+class Qor_ProfilePictureController : public Component {
+public:
+    /// For the profile popup, once it is open: whom to show.
+    static inline Event<UserRecord> profileOpened;
+
+    /// None where a tap does nothing.
+    Ref<Button> button;
+    Ref<Image> AvtarImgSprite, FrameImg;
+    /// Shows the player, and follows the player's changes.
+    bool isMine = false;
+    UserRecord userDetail;
+
+    void SetData(UserRecord user);
+    /// For a bot, which has no record and no profile.
+    void SetLook(int avatar, int frame);
+    /// Empty unless the account's own picture is to be shown.
+    std::string GetProfilePicLink() const;
+
+    /// Opens the profile, or says why not.
+    void OnButtonClick();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowOwn();
+    void OpenProfile() const;
+    Routine LoadData();
+};
+
+struct ProfilePictureStyle {
+    float size = 130;
+    bool isMine = false;
+    bool opensProfile = true;
+};
+
+/// Holds a `Qor_ProfilePictureController`.
+View ProfilePicture(const ProfilePictureStyle& style = {});
+
+}  // namespace dm

@@ -1,0 +1,131 @@
+#include "game/teams/data/chat/chat_operations.hpp"
+
+#include "base/strings.hpp"
+#include "game/teams/data/chat/chat_listener.hpp"
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+
+namespace dm::Qor_Team_Chat_Operations {
+namespace {
+
+using namespace online;
+using enum MessageType;
+
+constexpr auto CannotRead = "The team's chat could not be read: ",
+               CannotWrite = "The team's chat could not be changed: ";
+
+TimedEntry EntryOf(const std::string& teamID, const ChatMessage& message) {
+    return {Paths::GetChatUserDoc(teamID, message.UserID), message.Messagetime, message.StoredValue()};
+}
+
+FieldTest OfKinds(std::vector<MessageType> kinds) {
+    return [kinds](const std::string& name, const CloudValue& value) {
+        const auto message = ChatMessage::Decode({}, {}, {}, name, value);
+        return message && std::ranges::count(kinds, message->Messagetype);
+    };
+}
+
+Task<bool> Sweep(std::string teamID, FieldTest doomed) {
+    if (!IsAvailable()) co_return false;
+    const auto senders = co_await Find(Paths::GetLBTeamChatHistory(teamID), CannotRead);
+    if (!senders) co_return false;
+    bool swept = true;
+    for (const CloudSnapshot& sender : *senders) {
+        if (std::ranges::none_of(sender.fields, [&](const auto& field) { return doomed(field.first, field.second); }))
+            continue;
+        if (!co_await RemoveFields(sender.document, doomed, WhenEmptied::Keep, CannotWrite)) swept = false;
+    }
+    co_return swept;
+}
+
+bool Validate(const ChatMessages& messages) {
+    return !messages.empty() && std::ranges::none_of(messages, [](const ChatMessage& message) {
+        return message.Messagetype == ChatType && message.Message.empty();
+    });
+}
+
+}  // namespace
+
+Task<bool> PostMessage(const ChatMessage& message) {
+    return message.Message.empty() ? Task<bool>::Resolved(false) : PostMessagesAsync({message});
+}
+
+Task<bool> PostMessagesAsync(const ChatMessages& messages) {
+    if (!Validate(messages)) return Task<bool>::Resolved(false);
+    std::vector<TimedEntry> entries;
+    for (const ChatMessage& message : messages) entries.push_back(EntryOf(message.TeamID, message));
+    return Append(std::move(entries), CannotWrite);
+}
+
+Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message) {
+    return Rewrite(EntryOf(teamID, message), CannotWrite);
+}
+
+Task<bool> DeleteMessage(std::string teamID, ChatMessage message) {
+    const FieldTest isIt = [field = std::to_string(message.Messagetime)](
+                               const std::string& name, const CloudValue&) { return name == field; };
+    co_return co_await RemoveFields(
+        Paths::GetChatUserDoc(teamID, message.UserID), isIt, WhenEmptied::Keep, CannotWrite) > 0;
+}
+
+Task<bool> DeleteAllRequestToJoinMessages(const std::string& teamID) {
+    return Sweep(teamID, OfKinds({RequestToJoinTeamType}));
+}
+
+Task<bool> DeleteAllChatTypeMessages(const std::string& teamID) {
+    return Sweep(teamID, OfKinds({JoinedTeamType, ChatType, EmojiType, LeaveType, ModifyTeamType, DemoteType,
+                             PromoteType, RequestInviteToJoinTeam}));
+}
+
+Task<bool> DeleteRequestingHeartMessages(std::string teamID, std::string userID) {
+    co_return co_await RemoveFields(
+        Paths::GetChatUserDoc(teamID, userID), OfKinds({RequestingHeartType}), WhenEmptied::Delete, CannotWrite) > 0;
+}
+
+Task<std::optional<ChatMessages>> FetchChatHistory(std::string teamID) {
+    if (!IsAvailable()) co_return std::nullopt;
+    const auto senders = co_await Find(Paths::GetLBTeamChatHistory(teamID), CannotRead);
+    if (!senders) co_return std::nullopt;
+    ChatMessages messages;
+    for (const CloudSnapshot& sender : *senders)
+        std::ranges::move(Decode(teamID, sender), std::back_inserter(messages));
+    co_return messages;
+}
+
+ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender) {
+    ChatMessages messages;
+    const UserRecord user = Qor_AllUsers::GetUserDetail(sender.Id());
+    if (!user) return messages;
+    for (const auto& [name, value] : sender.fields) {
+        if (auto message = ChatMessage::Decode(teamID, user->ID, user->DisplayName, name, value))
+            messages.push_back(std::move(*message));
+    }
+    return messages;
+}
+
+void DeleteChat(const std::string& teamID) {
+    if (!IsAvailable() || IsBlank(teamID)) return;
+    Qor_CurrentTeamChatListener::StopListner();
+    if (const Paths::Document root = Paths::GetLBTeamChatHistoryRoot(teamID))
+        Outcome(root->Delete(), "Delete error : ");
+    for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(teamID)) {
+        member->TeamID.clear();
+        Qor_UserManager::UpdateUserToServer(member);
+    }
+}
+
+Task<bool> DeleteAllChat() {
+    constexpr auto Complaint = "Exception occured : ";
+    Qor_APIHandler::isUpdateTeams = true;
+    const auto roots = co_await Find(Paths::GetLBTeamChatPath(), Complaint);
+    Qor_APIHandler::isUpdateTeams = false;
+    if (!roots) co_return false;
+    CloudBatch batch;
+    for (const CloudSnapshot& root : *roots) batch.Delete(root.document);
+    co_return co_await Outcome(batch.Commit(), Complaint);
+}
+
+}  // namespace dm::Qor_Team_Chat_Operations

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/task.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+
+namespace dm {
+struct CloudSnapshot;
+}
+
+/// Team chat in the cloud. No task fails: the result says whether the thing was done, and errors are logged.
+namespace dm::Qor_Team_Chat_Operations {
+
+/// Refuses an empty text. If the sender has a message of that second already, this one takes the next free second.
+Task<bool> PostMessage(const ChatMessage& message);
+/// All or none.
+Task<bool> PostMessagesAsync(const ChatMessages& messages);
+/// Stores the message's present kind and text; one that has been deleted stays so.
+Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message);
+
+Task<bool> DeleteMessage(std::string teamID, ChatMessage message);
+Task<bool> DeleteAllRequestToJoinMessages(const std::string& teamID);
+/// Talk and news go; the team's founding line, requests and gifts stay.
+Task<bool> DeleteAllChatTypeMessages(const std::string& teamID);
+Task<bool> DeleteRequestingHeartMessages(std::string teamID, std::string userID);
+
+/// In no order; none when it cannot be read.
+Task<std::optional<ChatMessages>> FetchChatHistory(std::string teamID);
+/// The messages in one sender's document; none unless that sender is cached.
+ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender);
+
+/// For a team that is being deleted: also leaves its cached members without a team.
+void DeleteChat(const std::string& teamID);
+/// Maintenance.
+Task<bool> DeleteAllChat();
+
+}  // namespace dm::Qor_Team_Chat_Operations

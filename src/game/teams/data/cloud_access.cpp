@@ -1,0 +1,119 @@
+#include "game/teams/data/cloud_access.hpp"
+
+#include "game/core/game_utilities.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "services/cloud/cloud_database.hpp"
+
+namespace dm::online {
+namespace {
+
+/// Adds the writes for the document at that index. It is asked again if somebody else has written meanwhile.
+using Decide = std::function<void(size_t index, const CloudSnapshot&, CloudBatch&)>;
+
+Task<> Transact(Task<> earlier, std::vector<Paths::Document> documents, Decide decide) {
+    constexpr int MaxAttempts = 20;
+    co_await earlier.Settled();
+    for (int attempt = 1;; ++attempt) {
+        CloudBatch guards, changes;
+        for (size_t i = 0; i < documents.size(); ++i) {
+            const CloudSnapshot snapshot = co_await documents[i]->Get();
+            guards.writes.push_back(
+                {.kind = CloudWrite::Kind::Require, .document = *documents[i], .version = snapshot.version});
+            decide(i, snapshot, changes);
+        }
+        if (changes.writes.empty()) co_return;
+        changes.writes.insert(changes.writes.begin(), guards.writes.begin(), guards.writes.end());
+        try {
+            co_return co_await changes.Commit();
+        } catch (const CloudConflict&) {
+            if (attempt == MaxAttempts) throw;
+        }
+    }
+}
+
+Task<bool> TransactInTurn(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
+    static Task<> latest = Task<>::Resolved();
+    if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value))
+        return Task<bool>::Resolved(false);
+    latest = Transact(latest, std::move(documents), std::move(decide));
+    return Outcome(latest, std::move(complaint));
+}
+
+template <class T>
+Task<std::optional<T>> ResultOrNone(Task<T> read, std::string complaint) {
+    co_await read.Settled();
+    ++Qor_APIHandler::FirebaseReadRequestCount;
+    if (read.Succeeded()) co_return read.Result();
+    LogError("{}{}", complaint, read.ErrorText());
+    co_return std::nullopt;
+}
+
+}  // namespace
+
+bool IsAvailable() {
+    return !Qor_APIHandler::IsCommingSoon && !Qor_InternetConnection::IsInternetOff();
+}
+
+Task<bool> Outcome(Task<> write, std::string complaint) {
+    co_await write.Settled();
+    if (write.IsFaulted()) LogError("{}{}", complaint, write.ErrorText());
+    co_return write.Succeeded();
+}
+
+Task<std::optional<CloudSnapshot>> Read(Paths::Document document, std::string complaint) {
+    if (!document || Qor_InternetConnection::IsInternetOff()) co_return std::nullopt;
+    co_return co_await ResultOrNone(document->Get(), complaint);
+}
+
+Task<std::optional<std::vector<CloudSnapshot>>> Find(std::optional<CloudQuery> query, std::string complaint) {
+    if (!query || Qor_InternetConnection::IsInternetOff()) co_return std::nullopt;
+    co_return co_await ResultOrNone(query->Get(), complaint);
+}
+
+Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint) {
+    std::vector<Paths::Document> documents;
+    for (const TimedEntry& entry : entries) documents.push_back(entry.document);
+    const auto place = [entries](size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        const auto isTaken = [&](const std::string& name) {
+            return snapshot.Has(name) || std::ranges::any_of(batch.writes, [&](const CloudWrite& write) {
+                return write.document.Path() == snapshot.document.Path() && write.fields.contains(name);
+            });
+        };
+        int64_t second = entries[index].second;
+        while (isTaken(std::to_string(second))) ++second;
+        batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
+    };
+    return TransactInTurn(std::move(documents), place, std::move(complaint));
+}
+
+Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
+    const std::string name = std::to_string(entry.second);
+    bool found = false;
+    const auto rewrite = [&](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        found = snapshot.Has(name);
+        if (found) batch.Update(snapshot.document, {{name, entry.value}});
+    };
+    co_return co_await TransactInTurn({entry.document}, rewrite, complaint) && found;
+}
+
+Task<std::optional<int>> RemoveFields(
+    Paths::Document document, FieldTest doomed, WhenEmptied whenEmptied, std::string complaint) {
+    CloudMap removals;
+    const auto remove = [&](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        // A test that counts starts afresh with each attempt.
+        FieldTest test = doomed;
+        removals.clear();
+        for (const auto& [name, value] : snapshot.fields) {
+            if (test(name, value)) removals[name] = CloudValue::Delete();
+        }
+        if (removals.empty()) return;
+        if (whenEmptied == WhenEmptied::Delete && removals.size() == snapshot.fields.size())
+            batch.Delete(snapshot.document);
+        else
+            batch.Update(snapshot.document, removals);
+    };
+    if (!co_await TransactInTurn({document}, remove, complaint)) co_return std::nullopt;
+    co_return static_cast<int>(removals.size());
+}
+
+}  // namespace dm::online

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/teams/data/document_paths.hpp"
+
+/// What the data layer's operations share. These tasks never fail: a failure is logged after `complaint`.
+namespace dm::online {
+
+namespace Paths = Qor_FirebaseDocumentPaths;
+
+/// The device is online, and the online features are on.
+bool IsAvailable();
+
+/// Whether the write took effect.
+Task<bool> Outcome(Task<> write, std::string complaint);
+
+/// None when it could not be read, which says nothing of whether it exists.
+Task<std::optional<CloudSnapshot>> Read(Paths::Document document, std::string complaint);
+Task<std::optional<std::vector<CloudSnapshot>>> Find(std::optional<CloudQuery> query, std::string complaint);
+
+// Chats and lives mails are documents with one field for each entry, named by its Unix second, and several devices
+// change them at once. These three take effect in the order of their calls, and lose nothing that arrives meanwhile.
+
+struct TimedEntry {
+    Paths::Document document;
+    int64_t second;
+    std::string value;
+};
+
+/// All or none. An entry whose second is taken gets the next free one.
+Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint);
+/// False when there is no such entry.
+Task<bool> Rewrite(TimedEntry entry, std::string complaint);
+
+using FieldTest = std::function<bool(const std::string& name, const CloudValue& value)>;
+enum class WhenEmptied { Keep, Delete };
+
+/// How many fields went; none after a failure.
+Task<std::optional<int>> RemoveFields(
+    Paths::Document document, FieldTest doomed, WhenEmptied whenEmptied, std::string complaint);
+
+}  // namespace dm::online

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/event.hpp"
+
+/// Where the data layer meets the features and screens that stand on it.
+namespace dm::online_hooks {
+
+/// Filled by the season pass: whether the running pass has been bought; none while that is not known.
+inline std::function<std::optional<bool>()> ownsSeasonPass;
+/// Filled by the friends service. A pending request, either way, counts.
+inline std::function<bool(const std::string& userId)> isFriend;
+
+/// The team's chat is about to be loaded, and has been emptied.
+inline Event<> chatLoading, chatCleared;
+/// Messages are going because the player's team no longer exists.
+inline Event<> teamGone;
+
+}  // namespace dm::online_hooks

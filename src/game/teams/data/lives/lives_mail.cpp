@@ -1,0 +1,114 @@
+#include "game/teams/data/lives/lives_mail.hpp"
+
+#include "base/clock.hpp"
+#include "base/json.hpp"
+#include "base/parse.hpp"
+#include "base/strings.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/social/community_coin_reward.hpp"
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm::Qor_LifeReqSendGetFunctionality {
+namespace {
+
+using namespace online;
+
+Task<bool> Remove(std::string userId, FieldTest doomed, std::string complaint) {
+    co_return (co_await RemoveFields(Paths::GetLBLifeUserData(userId), doomed, WhenEmptied::Delete, complaint))
+        .has_value();
+}
+
+}  // namespace
+
+Task<bool> AddLifeRequest(const std::string& userId, const std::string& helpUserId, int64_t time) {
+    const UserRecord helper = Qor_AllUsers::GetUserDetail(helpUserId);
+    if (!Qor_GameUtilities::IsUserIdExist() || !Qor_APIHandler::IsLoadedUsersAndTeams() || !helper ||
+        !Qor_AllUsers::GetUserDetail(userId))
+        return Task<bool>::Resolved(false);
+    if (time == 0) time = Clock::Get().UtcNow().UnixSeconds();
+    return Append({{Paths::GetLBLifeUserData(userId), time, helpUserId + ":" + helper->DisplayName}},
+        "A lives mail could not be sent: ");
+}
+
+Task<bool> RemoveLifeRequest(const std::string& userId, int64_t time) {
+    return RemoveGivenLifeRequest(userId, {time});
+}
+
+Task<bool> RemoveLifeRequests(const std::string& userId, int maxRemoveLives) {
+    return Remove(
+        userId, [left = maxRemoveLives](const std::string&, const CloudValue&) mutable { return left-- > 0; },
+        "RemoveLifeRequestExeption : ");
+}
+
+Task<bool> RemoveGivenLifeRequest(const std::string& userId, std::vector<int64_t> times) {
+    if (times.empty()) return Task<bool>::Resolved(false);
+    const auto isListed = [listed = std::set(times.begin(), times.end())](const std::string& name, const CloudValue&) {
+        const std::optional<int64_t> time = ParseLong(name);
+        return time && listed.contains(*time);
+    };
+    return Remove(userId, isListed, "Exeption in LifeRequest Remove : ");
+}
+
+Task<bool> DeleteLifeRequestOf(std::string userId) {
+    const Paths::Document document = Paths::GetLBLifeUserData(userId);
+    co_return IsAvailable() && document&& co_await Outcome(document->Delete(), "Exeption in LifeRequest Remove : ");
+}
+
+}  // namespace dm::Qor_LifeReqSendGetFunctionality
+
+namespace dm::Qor_LifeDocListener {
+namespace {
+
+using Times = std::vector<int64_t>;
+
+std::optional<CloudListener> LifeDoc_Listener;
+std::string LastLoadMailUserID;
+
+/// In ascending order.
+Times MailTimes(const CloudSnapshot& document) {
+    std::set<int64_t> times;
+    for (const auto& [name, value] : document.fields) {
+        const std::optional<int64_t> time = ParseLong(name);
+        if (time && Contains(value.ToString(), ":")) times.insert(*time);
+    }
+    return {times.begin(), times.end()};
+}
+
+// The paid times are stored in the frame that pays, and kept until the mails have left the document, so neither a
+// failed removal nor a restart pays twice.
+void OnSnapshot(const CloudSnapshot& document) {
+    const std::string& userId = document.Id();
+    if (userId != Qor_CurrentUser::StoredId()) {
+        IsMailsLoaded = false;
+        return std::exchange(LifeDoc_Listener, std::nullopt)->Stop();
+    }
+    const std::string paidKey = "PaidLivesMails_" + userId;
+    const Times paid = FromJson<Times>(SPrefs::GetString(paidKey)).value_or(Times());
+    const Times mails = MailTimes(document);
+    SPrefs::SetString(paidKey, ToJson(mails));
+    for (const int64_t time : mails) {
+        if (!std::ranges::binary_search(paid, time))
+            Attempt("A lives mail could not be paid: ", [] { Qor_CommunityCoinReward::Collect(false); });
+    }
+    Qor_LifeReqSendGetFunctionality::RemoveGivenLifeRequest(userId, mails);
+    IsMailsLoaded = true;
+}
+
+}  // namespace
+
+void ListenLivesMails(const std::string& userId) {
+    const online::Paths::Document document = online::Paths::GetLBLifeUserData(userId);
+    if (!online::IsAvailable() || !Qor_GameUtilities::IsUserIdExist() || !document) return;
+    if (LifeDoc_Listener && LastLoadMailUserID == userId) return;
+
+    if (LifeDoc_Listener) LifeDoc_Listener->Stop();
+    IsMailsLoaded = false;
+    LastLoadMailUserID = userId;
+    LifeDoc_Listener = document->Listen(Forever(), OnSnapshot);
+}
+
+}  // namespace dm::Qor_LifeDocListener

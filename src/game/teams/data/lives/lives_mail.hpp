@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/task.hpp"
+
+/// Whoever answers a request for hearts leaves a mail in the asker's lives document: "<Unix second>" = "<id>:<name>".
+/// No task fails: the result says whether the thing was done.
+namespace dm::Qor_LifeReqSendGetFunctionality {
+
+/// Both players must be cached. A `time` of 0 is now; if that second is taken, the mail gets the next free one.
+Task<bool> AddLifeRequest(const std::string& userId, const std::string& helpUserId, int64_t time = 0);
+
+Task<bool> RemoveLifeRequest(const std::string& userId, int64_t time);
+/// The oldest first.
+Task<bool> RemoveLifeRequests(const std::string& userId, int maxRemoveLives);
+Task<bool> RemoveGivenLifeRequest(const std::string& userId, std::vector<int64_t> times);
+Task<bool> DeleteLifeRequestOf(std::string userId);
+
+}  // namespace dm::Qor_LifeReqSendGetFunctionality
+
+namespace dm::Qor_LifeDocListener {
+
+/// Pays the player once for each mail, and then takes it out of the document. Safe to call again.
+void ListenLivesMails(const std::string& userId);
+inline bool IsMailsLoaded = false;
+
+}  // namespace dm::Qor_LifeDocListener

@@ -1,0 +1,128 @@
+#include "game/teams/data/loader/api_handler.hpp"
+
+#include "base/strings.hpp"
+#include "engine/routine/routine.hpp"
+#include "engine/scene/time.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/teams_listener.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/data/users/users_listener.hpp"
+#include "game/ui/loader/loader.hpp"
+#include "services/device/device.hpp"
+
+namespace dm::Qor_APIHandler {
+namespace {
+
+using Qor_InternetConnection::IsInternetOff;
+
+/// False ends the run.
+using Step = Task<bool> (*)();
+
+constexpr double SecondsBetweenTries = 1;
+
+/// In game time.
+double NextCheck = 0;
+Task<> run = Task<>::Resolved();
+
+Task<bool> InitFirebase() {
+    co_await Qor_FirebaseInit::InitFirebase();
+    // The start may have been somebody else's, and still be under way.
+    co_await Until([] { return Qor_FirebaseInit::IsFirebaseInitCompleted() || IsInternetOff(); });
+    co_return Qor_FirebaseInit::IsFirebaseInitDone();
+}
+
+Task<bool> CheckAndLoadCurrentUserIfNotLoaded() {
+    if (Qor_CurrentUser::IsCurrentUserLoaded() || !Qor_GameUtilities::IsLoggedIn() ||
+        !Qor_GameUtilities::IsUserIdExist())
+        co_return true;
+    co_return co_await Qor_UserManager::CreateOrUpdateCurrentUserDetails();
+}
+
+Task<bool> LoadLocalAndGlobalUsersIfNotLoaded() {
+    co_return Qor_AllUsers::isUsersLoaded || co_await Qor_AllUsersListener::WaitUserListenig();
+}
+
+Task<bool> LoadLocalAndGlobalTeamsIfNotLoaded() {
+    co_return Qor_AllTeams::isTeamsLoaded || co_await Qor_AllTeamsListener::WaitTeamListenig();
+}
+
+Task<bool> LoadCurrentTeamUsersOfTeamsIfNotLoaded() {
+    using namespace Qor_LoadTeamUsersFromFirebase;
+    if (!IsUsersOfTeamsDataLoaded) co_await LoadUsersOfTeams({Qor_CurrentUser::User()->TeamID});
+    co_return true;
+}
+
+Task<bool> CheckForUpdateUser() {
+    if (!Qor_GameUtilities::IsLoggedIn()) co_return true;
+    if (Qor_CurrentUser::IsCurrentUserLoaded())
+        Qor_UserManager::UpdatedUserIfRequire(false);
+    else
+        Qor_UserManager::CreateOrUpdateCurrentUserDetails();
+    co_return true;
+}
+
+/// Going offline abandons the step that is running.
+Task<bool> RunSteps(std::vector<Step> steps) {
+    for (const Step step : steps) {
+        const Task<bool> task = step();
+        co_await Until([task] { return task.IsDone() || IsInternetOff(); });
+        if (!task.Succeeded() || !task.Result()) co_return false;
+    }
+    co_return true;
+}
+
+Task<> Load(bool canShowLoading) {
+    if (!co_await RunSteps({InitFirebase, CheckAndLoadCurrentUserIfNotLoaded})) co_return;
+
+    // An overlay that is up already is somebody else's to take down.
+    const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
+    const bool showsOverlay = canShowLoading && overlay && !overlay->IsActive();
+    if (showsOverlay) overlay->On();
+    if (co_await RunSteps({LoadLocalAndGlobalUsersIfNotLoaded, LoadLocalAndGlobalTeamsIfNotLoaded,
+            LoadCurrentTeamUsersOfTeamsIfNotLoaded, CheckForUpdateUser})) {
+        Qor_AllUsers::isUsersLoaded = true;
+        NextCheck = 0;
+    }
+    if (showsOverlay && overlay) overlay->Off();
+}
+
+bool IsAllLoaded() {
+    return IsLoadedUsersAndTeams() && Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded;
+}
+
+}  // namespace
+
+bool IsLoadedUsersAndTeams() {
+    return Qor_AllUsers::isUsersLoaded && Qor_AllTeams::isTeamsLoaded;
+}
+
+bool isUserAndTeamLoading() {
+    return !run.IsDone();
+}
+
+Task<bool> LoadUserAndTeamsIfNotLoaded(bool canShowLoading) {
+    if (run.IsDone() && !IsInternetOff() && !IsAllLoaded() && NextCheck <= Time::Now()) {
+        NextCheck = Time::Now() + SecondsBetweenTries;
+        run = Load(canShowLoading);
+    }
+    co_await run.Settled();
+    co_return IsLoadedUsersAndTeams();
+}
+
+std::string GetDeviceUniqueID() {
+    return Device::Get().Id();
+}
+
+void SetCurrentDeviceIDNull() {
+    const UserRecord user = Qor_CurrentUser::User();
+    if (user->LoggedInDeviceID != GetDeviceUniqueID()) return;
+    user->LoggedInDeviceID.clear();
+    Qor_UserManager::UpdateUserToServer(user);
+}
+
+}  // namespace dm::Qor_APIHandler

@@ -1,0 +1,112 @@
+#include "game/teams/data/teams/all_teams.hpp"
+
+#include "base/random.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm::Qor_AllTeams {
+namespace {
+
+using Qor_APIHandler::MaxPlayersCountForTeam;
+
+bool AreMembersKnown() {
+    if (Qor_APIHandler::IsLoadedUsersAndTeams()) return true;
+    Qor_DebugFile::DebugNormalMsg("AboutJoinTeamAndMemberNotLoaded");
+    return false;
+}
+
+std::vector<std::string> FirstIds(int count, const std::optional<std::string>& country) {
+    std::vector<std::string> ids;
+    for (const auto& [id, team] : Teams) {
+        if (std::ssize(ids) < count && (!country || team->Country == *country)) ids.push_back(id);
+    }
+    return ids;
+}
+
+/// Scores come from other players, so their sum may be anything.
+int TournamentScoreOf(const UserList& users) {
+    int64_t sum = 0;
+    for (const UserRecord& user : users) sum += user->TeamTournamentScore;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void AddOrUpdateTeamToAllTeam(TeamRecord team) {
+    if (!team->IsEmpty()) Teams[team->TeamID] = team;
+}
+
+void RemoveTeam(const std::string& teamId) {
+    Teams.erase(teamId);
+}
+
+void SortAllTeams() {
+    Teams.StableSort([](const TeamRecord& a, const TeamRecord& b) { return a->TeamScore > b->TeamScore; });
+}
+
+TeamRecord GetTeamDetail(const std::string& id) {
+    const TeamRecord* team = Teams.Find(id);
+    return team && !id.empty() ? *team : nullptr;
+}
+
+TeamList GetJoinableTeams(int teamMinMemberCount) {
+    TeamList joinable;
+    for (const auto& [id, team] : Teams) {
+        if (Qor_CurrentUser::User()->reachLevel >= team->RequiredLevel && team->Member < MaxPlayersCountForTeam &&
+            team->Member > teamMinMemberCount && Qor_AllUsers::Users.contains(team->Leader))
+            joinable.push_back(team);
+    }
+    return joinable;
+}
+
+TeamRecord GetRandomTeam(int teamMinMemberCount) {
+    constexpr int Draws = 51;
+    const TeamList joinable = GetJoinableTeams(teamMinMemberCount);
+    for (int draw = 0; draw < Draws && !joinable.empty(); ++draw) {
+        const TeamRecord team = Random().Pick(joinable);
+        if (std::ssize(GetTeamMembers(team->TeamID)) > teamMinMemberCount) return team;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> GetTopGlobalTeam() {
+    return FirstIds(Qor_APIHandler::GlobalLeaderBoardTeamCount, std::nullopt);
+}
+
+std::vector<std::string> GetTopLocalTeam() {
+    return FirstIds(Qor_APIHandler::LocalLeaderBoardTeamCount, Qor_GameUtilities::GetCurrentCountry());
+}
+
+UserList GetTeamMembers(const std::string& teamId) {
+    if (!AreMembersKnown()) return {};
+    UserList members = Qor_AllUsers::GetUsersInTeam(teamId);
+    std::ranges::stable_sort(members, std::greater(), &Qor_LBUserDetail::reachLevel);
+    return members;
+}
+
+std::vector<std::string> GetTeamMembersIds(const std::string& teamId) {
+    if (!AreMembersKnown()) return {};
+    std::vector<std::string> ids;
+    for (const UserRecord& user : Qor_AllUsers::GetUsersInTeam(teamId)) {
+        if (user->ID != Qor_CurrentUser::User()->ID) ids.push_back(user->ID);
+    }
+    return ids;
+}
+
+int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
+    if (!AreMembersKnown()) return 0;
+    const int count =
+        std::min(static_cast<int>(std::ranges::count(team->TeamUserIDs, ',')) + 1, MaxPlayersCountForTeam);
+    if (std::exchange(team->Member, count) != count) Qor_TeamManager::UpdateTeamToServer(team);
+    return count;
+}
+
+int GetGlobalTeamScore(const std::string& teamId) {
+    return TournamentScoreOf(Qor_AllUsers::GetUsersInTeam(teamId));
+}
+
+}  // namespace dm::Qor_AllTeams

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/task.hpp"
+
+/// Reads the users that the cache lacks, before a screen shows them. Each task ends when all its reads have, however
+/// they went, and at once while offline.
+namespace dm::Qor_LoadTeamUsersFromFirebase {
+
+/// Set by `LoadUsersOfTeams`, for good.
+inline bool IsUsersOfTeamsDataLoaded = false;
+
+/// False when it could not try.
+Task<bool> LoadUsersData(std::vector<std::string> userIds);
+/// A team that is not cached has no members.
+Task<> LoadUsersOfTeam(std::string teamId);
+Task<> LoadUsersOfTeams(std::vector<std::string> teamsId);
+
+std::vector<std::string> GetUsersOfTeam(const std::string& teamId);
+
+}  // namespace dm::Qor_LoadTeamUsersFromFirebase

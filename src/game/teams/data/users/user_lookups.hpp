@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/teams/data/records/team_detail.hpp"
+
+namespace dm::Qor_HelperFunctions {
+
+bool IsFriendWithUser(const std::string& userID);
+/// The levels are equal, or less than `Range` apart.
+bool IsNearer(int CurrentLevel, int OpponentLevel, int Range);
+/// Ids of the strangers nearest to that level, shuffled. Empty until users and teams are loaded.
+std::vector<std::string> GetNearerUsers(int reachLevel, int MaxUsers, const std::vector<std::string>& joinedUsers);
+/// Highest score first.
+TeamList SortingAccordingToReachLevel(TeamList unSortedlist);
+
+}  // namespace dm::Qor_HelperFunctions
+
+namespace dm::Qor_ProfilePictureLinkProvider {
+
+/// Empty unless that user shows the account's own picture.
+std::string GetProfilePictureLink(const std::string& userID);
+
+}  // namespace dm::Qor_ProfilePictureLinkProvider

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/task.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+/// The only reader and writer of user documents. Nothing is retried, and no task fails: offline, or after a logged
+/// error, the result is false, null or empty.
+namespace dm::Qor_UserManager {
+
+/// Sends all fields to the existing document.
+Task<bool> UpdateUserToServer(UserRecord user);
+/// Creates or replaces the document.
+Task<bool> AddUser(UserRecord user);
+Task<bool> RemoveUser(std::string userId);
+
+/// Leaves the cache alone.
+Task<UserRecord> FetchUser(std::string ID);
+// These three cache what they find.
+Task<UserRecord> GetUserFromServerByID(std::string UserID);
+Task<UserList> GetUsersFromServerByName(std::string UserName);
+void LoadUserIfNotLoaded(const std::string& userID);
+
+/// Makes the signed-in player's record the current user, creating it if there is none, and finds the player's team.
+Task<bool> CreateOrUpdateCurrentUserDetails();
+/// Sends the player's record if the local store has moved on from it.
+void UpdatedUserIfRequire(bool isForceUpdate);
+
+/// Also deletes a team that nobody else is in.
+Task<> DeleteUserRecord(std::string userid);
+/// Forgets the current user and team, too.
+Task<> DeleteGivenUser(std::string userid);
+
+}  // namespace dm::Qor_UserManager

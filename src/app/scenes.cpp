@@ -10,6 +10,7 @@
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
 #include "game/home/free_coins/install.hpp"
@@ -17,6 +18,7 @@
 #include "game/home/level_list/install.hpp"
 #include "game/home/map/install.hpp"
 #include "game/home/panels/install.hpp"
+#include "game/home/tutorials/install.hpp"
 #include "game/start/install.hpp"
 #include "game/teams/data/install.hpp"
 #include "game/ui/install.hpp"
@@ -58,6 +60,7 @@ void InstallHome(Node& scene) {
     InstallHearts(scene);
     InstallLevelList(scene);
     InstallAreaList(scene);
+    InstallHomeTutorials(scene);
     InstallFreeCoins(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
@@ -65,8 +68,10 @@ void InstallHome(Node& scene) {
 
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
+    InstallLevel(scene);
     InstallRewardUi(scene);
     InstallLevelAds(scene);
+    InstallFirstMoveTutorial(scene);
     InstallAccountScreens(scene);
 }
 

@@ -1,0 +1,69 @@
+#include "game/ui/effects/props.hpp"
+
+#include "base/random.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/render/picture.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/node.hpp"
+
+namespace dm {
+namespace {
+
+Bitmap PixelsOf(const Sprite& sprite) {
+    const Picture* picture = sprite.GetPicture();
+    if (!picture) return {};
+    if (picture->file.empty()) return picture->bitmap;
+    return Bitmap::Decode(Assets::Read(picture->file.native()).value_or("")).value_or(Bitmap());
+}
+
+void Stamp(const Bitmap& layer, Bitmap& onto) {
+    for (int rise = 1; rise <= std::min(layer.height, onto.height); ++rise) {
+        for (int x = 0; x < std::min(layer.width, onto.width); ++x) {
+            const Bitmap::Pixel& pixel = layer.At(x, layer.height - rise);
+            if (pixel[3] != 0) onto.At(x, onto.height - rise) = pixel;
+        }
+    }
+}
+
+}  // namespace
+
+void Qor_RandomColorBallEnable::Start() {
+    Invoke(Random().Range(0.f, 0.1f), [this] {
+        const Sorting ball = SuperRenderer->sorting.value_or(Sorting());
+        TopImage->sorting = Sorting{ball.layer, ball.order + 2};
+        Node& node = SuperRenderer->GetNode();
+        if (Random().Range(0, 2) == 0) node.SetScale(node.Scale() * Vec2(-1, 1));
+    });
+}
+
+void Qor_MySpriteMerger::Merge() {
+    Bitmap merged(Side, Side);
+    for (const auto& renderer : SpritesToMerge) Stamp(PixelsOf(renderer->sprite), merged);
+    MyFinalSprite->sprite = Sprite(std::move(merged));
+}
+
+void Qor_MySpriteMerger::DoGrayScale() {
+    MyFinalSprite->material = Material::Grey();
+}
+
+void Qor_MySpriteMerger::OnEnable() {
+    if (MergeReady) DoGrayScale();
+}
+
+void Qor_AutoOffParticleContainer::TurnOffAllParticles() {
+    Invoke(Duration, [this] {
+        for (const auto& effect : AllParticles) effect->SetActive(false);
+    });
+}
+
+void Qor_AutoOffParticleContainer::OnEnable() {
+    if (_onEnableCall) TurnOffAllParticles();
+}
+
+void Qor_ParticleParentScript::Start() {
+    particleSystems = GetNode().GetAllInChildren<Particles>();
+    arrayCollected = true;
+}
+
+}  // namespace dm

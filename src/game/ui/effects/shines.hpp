@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/event.hpp"
+#include "base/math.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/tween/ease.hpp"
+
+namespace dm {
+
+/// Sweeps two streaks of light across to `XPos`, again and again, two seconds apart.
+class Qor_ImageShineController : public Component {
+public:
+    Ref<Node> Shine1, Shine2;
+    float Duration = 0.8f, Duration2 = 1, XPos = 0;
+    Ease EaseType = Ease::Linear;
+
+    void Start() override;
+
+private:
+    void DoShineContinues();
+
+    float DefaultPosForShine1 = 0, DefaultPosForShine2 = 0;
+};
+
+/// Moves a glint once from one node to another.
+class Qor_StarShineHandler : public Component {
+public:
+    Ref<Node> ShineToMove, startPos, endPos;
+    float timeToReach = 1, delayBeforeStart = 0;
+    Event<> ActionOnShineEnd;
+
+    void StartShineMove();
+};
+
+/// Makes its node's sprite glow five times, then removes itself.
+class Qor_BlocksGlowHintShine : public Component {
+public:
+    void StartAnimation() { elapsed_ = 0; }
+    void StopAnimation() { DestroyComponent(); }
+
+    void Update() override;
+    void OnDestroy() override { SetShine(0); }
+
+private:
+    void SetShine(float strength) const;
+
+    float elapsed_ = 0;
+};
+
+/// Lets its node's image drift from one random colour to the next.
+class Qor_RandomImageColorChanger : public Component {
+public:
+    float minAlpha = 1, maxAlpha = 1, transitionDuration = 1.5f, speedMultiplier = 1;
+    bool allowAlphaChange = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color GetRandomColor(float presentAlpha) const;
+};
+
+}  // namespace dm

@@ -1,0 +1,176 @@
+#include "engine/animation/animator.hpp"
+#include "engine/render/screen.hpp"
+#include "game/ui/controls/booster_slot.hpp"
+#include "game/ui/controls/sprite_buttons.hpp"
+#include "game/ui/controls/touch_detectors.hpp"
+#include "game/ui/effects/motions.hpp"
+#include "game/ui/effects/relays.hpp"
+#include "game/ui/effects/reveals.hpp"
+#include "game/ui/effects/text_effects.hpp"
+#include "game/ui/fitting/camera_fit.hpp"
+#include "game/ui/fitting/layout_refresher.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/scrolling/scroll_grid.hpp"
+#include "support/ui_test.hpp"
+
+namespace dm {
+namespace {
+
+using ComponentsTest = UiTest;
+
+TEST_F(ComponentsTest, APopInEndsAfterItsLastObjectAndAtOnceWithNone) {
+    auto& pop = Spawn<Qor_ObjectsPopInUIAnimation>();
+    Show(View().Children(Repeat(3, [&](int) { return View().Into(pop.objectLists); })));
+    int ends = 0;
+    pop.OnPlayObjectsPopInAnimation(pop.objectLists, [&] { ++ends; });
+    RunSeconds(0.5f);
+    EXPECT_GT(pop.objectLists[0]->Scale().x, 1);
+    EXPECT_EQ(pop.objectLists[2]->Scale().x, 0);
+    RunSeconds(0.85f);
+    EXPECT_EQ(ends, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(pop.objectLists[2]->Scale().x, 1);
+
+    pop.OnPlayObjectsPopInAnimation({}, [&] { ++ends; });
+    RunFrames();
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(ComponentsTest, AFigureIdlesADelayAfterItsIntroAndACueOutOfRangeIsIgnored) {
+    View view;
+    auto& figure = view.Add<Skeleton>();
+    auto& calls = view.Add<Qor_InAnimationCalls>();
+    figure.clips.push_back({.name = "animation", .cues = {{1, [&] { calls.ExecuteTask(3); }}}});
+    figure.clips.push_back({.name = "idle", .cues = {{1, [] {}}}});
+    auto& player = view.Add<Qor_SkeletonGraphicPlayOnceThenIdle>();
+    player.skeletonGraphic = figure;
+    player.idleDelay = 0.5f;
+    Show(std::move(view));
+    RunSeconds(1.4f);
+    EXPECT_EQ(figure.State(), "animation");
+    RunSeconds(0.2f);
+    EXPECT_EQ(figure.State(), "idle");
+}
+
+TEST_F(ComponentsTest, AWarpedLineRisesInItsMiddleAndTiltsTowardsIt) {
+    const auto text = Show(kit::Label("OOOOO").With<Qor_WarpTextEffect>()).Get<Text>();
+    const auto baseline = [&](int letter) {
+        const float left = text->CaretX(letter), right = text->CaretX(letter + 1);
+        std::array<Vec2, 4> corners{{{left, 0}, {right, 0}, {right, 30}, {left, 30}}};
+        text->warp(corners);
+        return std::pair(corners[0].y, corners[1].y);
+    };
+    EXPECT_NEAR(baseline(0).first, 0, 0.1f);
+    EXPECT_NEAR(baseline(2).first, 12, 0.1f);
+    EXPECT_LT(baseline(1).first, baseline(1).second);
+    EXPECT_GT(baseline(3).first, baseline(3).second);
+}
+
+TEST_F(ComponentsTest, ARefreshCapsAndWrapsALongTextAtOnce) {
+    Node& label = Show(kit::Label("Hi").With<Qor_MaxWidthUIConstraint>(400.f));
+    Qor_LayoutRefresher::RaiseOnLayoutRefresh();
+    const Vec2 small = label.Size();
+    EXPECT_LT(small.x, 100);
+    label.Get<Text>()->SetText("A message that is a good deal wider than its cap");
+    Qor_LayoutRefresher::RaiseOnLayoutRefresh();
+    EXPECT_EQ(label.Size().x, 400);
+    EXPECT_GT(label.Size().y, 2 * small.y - 1);
+}
+
+TEST_F(ComponentsTest, ACameraShowsAllOfTheInnerBoundsAndIsPushedInsideTheOuter) {
+    Screen::SetWindowSize({500, 1000});
+    auto& setter = Spawn<Qor_CameraBoundSetter>();
+    setter.targetCameraToSet = Spawn<Camera>();
+    setter.minAllowBounds = Rect::FromCenter({0, 0}, {10, 16});
+    for (const auto& [top, cameraY] : {std::pair(9.f, 0.f), {20.f, 1.f}}) {
+        setter.maxAllowBounds = {{-6, -9}, {6, top}};
+        setter.SetCameraBounds();
+        EXPECT_EQ(Camera::ViewRect(), Rect::FromCenter({0, cameraY}, {10, 20}));
+    }
+}
+
+TEST_F(ComponentsTest, ASpriteButtonClicksOnlyWhenReleasedOnItself) {
+    constexpr Vec2 On{0, 0}, Off{400, 0};
+    auto& calls = Spawn<Qor_SpriteButtonCalls>();
+    Node& node = Show(Box(100, 100).Scaled(2).Tagged(Qor_ButtonScript::Tag).With<Qor_SpriteButton>());
+    int clicks = 0;
+    node.Get<Qor_SpriteButton>()->m_OnClick.Add(node, [&] { ++clicks; });
+
+    Press(On);
+    EXPECT_FLOAT_EQ(node.Scale().x, 1.8f);
+    Slide(On, Off);
+    EXPECT_FLOAT_EQ(node.Scale().x, 2);
+    Slide(Off, On);
+    Release(On);
+    EXPECT_EQ(clicks, 1);
+
+    Drag(On, Off);
+    Press(On);
+    calls.InvalidateTouch();
+    Release(On);
+    EXPECT_EQ(clicks, 1);
+    Tap(On);
+    EXPECT_EQ(clicks, 2);
+}
+
+class ScrollGridTest : public UiTest {
+protected:
+    struct TestItemData : ScrollData {
+        explicit TestItemData(int index) : index(index) {}
+        int index;
+    };
+
+    struct GridItemView : ScrollItem {
+        void UpdateData(const ScrollEntry& entry) override {
+            ScrollItem::UpdateData(entry);
+            index = static_cast<const TestItemData&>(*entry).index;
+        }
+        int index = -1;
+    };
+
+    ScrollGridTest() {
+        View view = Scrolling(View("Content").DockTop(0));
+        grid = view.Add<InfiniteScrollGrid>();
+        grid->itemTemplate = [] { return View("Cell").With<GridItemView>(); };
+        for (int i = 0; i < 3000; ++i) grid->InsertData(std::make_shared<TestItemData>(i));
+        Show(std::move(view));
+    }
+
+    std::vector<Ref<GridItemView>> Cells() const { return canvas.GetAllInChildren<GridItemView>(); }
+
+    std::set<int> Shown() const {
+        std::set<int> shown;
+        for (const auto& cell : Cells()) {
+            if (cell->IsActiveSelf()) shown.insert(cell->index);
+        }
+        return shown;
+    }
+
+    Ref<InfiniteScrollGrid> grid;
+};
+
+TEST_F(ScrollGridTest, KeepsOnlyTheLinesNearTheViewAndSelectsOnceThroughAReusedCell) {
+    EXPECT_EQ(Shown().size(), 24u);
+    grid->MoveTo(1500, InfiniteScrollGrid::MoveToType::MOVE_TO_TOP);
+    EXPECT_EQ(*Shown().begin(), 1497);
+    grid->MoveToLastData();
+    EXPECT_EQ(*Shown().rbegin(), 2999);
+    EXPECT_LE(Cells().size(), 30u);
+
+    int selections = 0;
+    grid->selectCallback.Add(canvas, [&] { ++selections; });
+    Cells().front()->OnSelect();
+    EXPECT_EQ(selections, 1);
+}
+
+TEST_F(ScrollGridTest, CellsFollowARemovalAndLeaveWithTheLastEntry) {
+    grid->RemoveData(grid->GetData(1));
+    EXPECT_FALSE(Shown().contains(1));
+    EXPECT_TRUE(Shown().contains(24));
+    while (grid->GetDataCount() > 0) grid->RemoveData(grid->GetData(0));
+    EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,60 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+constexpr auto FirstHint = "Tap the highlighted difference.";
+
+Player::Json Spots(Player& player) {
+    return player.Do("spots")["spots"];
+}
+
+TEST(TutorialsJourney, ANewPlayerIsLedToOneDifferenceOnce) {
+    Player player;
+    player.WaitForScene("Gameplay");
+    player.WaitFor(FirstHint);
+    const Player::Json spots = Spots(player);
+    const Player::Json texts = player.Do("look")["texts"];
+
+    // Neither time nor a tap elsewhere changes anything, so the clock and the lives read as before.
+    player.TapRect(spots.back()["upper"]);
+    player.Back();
+    player.Run(3);
+    EXPECT_EQ(Spots(player), spots);
+    for (const auto& text : texts) EXPECT_TRUE(player.Sees(text["text"])) << text;
+
+    player.TapRect(spots[0]["lower"]);
+    player.Run(0.5);
+    EXPECT_FALSE(player.Sees(FirstHint));
+    player.TapRect(spots[1]["upper"]);
+    EXPECT_EQ(Spots(player).size(), spots.size() - 2);
+
+    player.KillAndRestart();
+    player.WaitForScene("Gameplay");
+    player.Run(4);
+    EXPECT_FALSE(player.Sees(FirstHint));
+}
+
+TEST(TutorialsJourney, ADamagedRecordStartsAfreshAndSkippingFreesTheLevel) {
+    Player player;
+    player.WaitForScene("Gameplay");
+    player.Restart();
+    player.Set("tutorialData", "{\"isShowedGameplayFirstMoveHint\":tr");
+    player.Tap("Skip");
+    player.ExpectError("tutorialData");
+    FindAll(player);
+    player.Tap("Continue");
+    EXPECT_THAT(
+        player.Get("tutorialData").get<std::string>(), testing::HasSubstr("\"isShowedGameplayFirstMoveHint\":true"));
+}
+
+TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpened) {
+    Player player;
+    player.Open("tutorial_events_tab");
+    player.WaitFor("New");
+    player.Tap("Events");
+    EXPECT_EQ(player.Get("ShowenEventUnlockTab"), 1);
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,194 @@
+// The whole game, measured beside a bare window. Each figure comes from a process of its own, as the game's does.
+
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/game.hpp"
+#include "base/json.hpp"
+#include "base/log.hpp"
+#include "base/parse.hpp"
+#include "driver/screens.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/window.hpp"
+#include "game/core/game_session.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/start/start_scenes.hpp"
+
+namespace dm {
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+constexpr int FramesPerSecond = 60;
+/// Every event has been unlocked by then.
+constexpr int SeasonedLevel = 60;
+
+std::filesystem::path Scratch(pid_t process) {
+    return std::filesystem::temp_directory_path() / fmt::format("dunmarrow-bench-{}", process);
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A line of /proc/self/status.
+double Megabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name + ":") {
+    }
+    status >> word;
+    return ParseDouble(word).value_or(0) / 1024;
+}
+
+double Quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// A returning player's game.
+class Session {
+public:
+    Session()
+        : game_({.device = {.dataDir = Scratch(getpid()) / "device"}, .cloudFile = Scratch(getpid()) / "cloud.db"}, 1,
+              DateTime::From(2026, 3, 6, 10)) {
+        Qor_MyDB::Initialize();
+        SPrefs::SetInt(Qor_DBKeys::Level, SeasonedLevel);
+        SPrefs::SetInt(Qor_DBKeys::NoAds_PurchasedKey, 1);
+        for (const Action& store : driver::Seed::All()) store();
+    }
+
+    void Step() { game_.Step(1.f / FramesPerSecond); }
+    /// The main thread's work, in milliseconds.
+    double Frame() {
+        return Milliseconds([&] {
+            Step();
+            Renderer::Get().Record();
+        });
+    }
+    void DrawnFrame() {
+        Frame();
+        Renderer::Get().Submit();
+        glFinish();
+    }
+    std::vector<double> Run(int seconds) {
+        std::vector<double> frames(seconds * FramesPerSecond);
+        for (double& frame : frames) frame = Frame();
+        return frames;
+    }
+    /// In seconds of the player's time.
+    double ReachHome() {
+        double waited = 0;
+        while (Scenes::Get().ActiveIndex() != SceneIndex::Level || Qor_StartSceneController::instance)
+            waited += std::max(Frame(), 1000.0 / FramesPerSecond);
+        return waited / 1000;
+    }
+    /// Returns its longest frame.
+    double Change(MyScenes scene, int level = SeasonedLevel) {
+        Qor_GameSession::Select(level, PlayareaMode::NormalMode);
+        Qor_SceneController::Load(scene);
+        return Quantile(Run(2), 1);
+    }
+
+    Figures MeasureScene() {
+        constexpr int DrawnFrames = 120, SimulatedSeconds = 60;
+        Run(5);
+        const double p99 = Quantile(Run(20), 0.99), drawCalls = Renderer::Get().DrawCalls();
+        DrawnFrame();
+        const double drawn = Milliseconds([&] {
+            for (int i = 0; i < DrawnFrames; ++i) DrawnFrame();
+        });
+        const double undrawn = Milliseconds([&] {
+            for (int i = 0; i < SimulatedSeconds * FramesPerSecond; ++i) Step();
+        });
+        return {{"frame_p99_ms", p99}, {"draw_calls", drawCalls}, {"drawn_fps", DrawnFrames * 1000 / drawn},
+            {"undrawn_x_real_time", SimulatedSeconds * 1000 / undrawn}};
+    }
+
+private:
+    Game game_;
+};
+
+Figures BareWindow() {
+    const double firstFrame = Milliseconds([] {
+        Window::Offscreen().release();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+    });
+    return {{"first_frame_ms", firstFrame}, {"peak_mb", Megabytes("VmHWM")}};
+}
+
+Figures Start() {
+    std::optional<Session> session;
+    const double firstFrame = Milliseconds([&] { session.emplace().DrawnFrame(); });
+    return {{"first_frame_ms", firstFrame}, {"usable_home_s", firstFrame / 1000 + session->ReachHome()}};
+}
+
+Figures HomePage() {
+    Session session;
+    session.ReachHome();
+    return session.MeasureScene();
+}
+
+Figures InALevel() {
+    Session session;
+    session.ReachHome();
+    session.Change(MyScenes::Gameplay);
+    return session.MeasureScene();
+}
+
+Figures AHundredLevels() {
+    Session session;
+    session.ReachHome();
+    Figures figures;
+    std::vector<double> longestFrames;
+    for (int level = 1; level <= 100; ++level) {
+        for (const MyScenes scene : {MyScenes::Gameplay, MyScenes::LevelScene}) {
+            longestFrames.push_back(session.Change(scene, level));
+            session.DrawnFrame();
+        }
+        if (level == 20 || level == 100) figures[fmt::format("mb_after_{}", level)] = Megabytes("VmRSS");
+    }
+    figures.insert({{"peak_mb", Megabytes("VmHWM")}, {"scene_change_median_ms", Quantile(longestFrames, 0.5)},
+        {"scene_change_max_ms", Quantile(longestFrames, 1)}});
+    return figures;
+}
+
+void Apart(benchmark::State& state, Figures (*measure)()) {
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SetLogSink([](LogLevel, std::string_view) {});
+            std::filesystem::create_directories(Scratch(getpid()));
+            std::ofstream(Scratch(getpid()) / "figures.json") << ToJson(measure());
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+
+        std::string text;
+        std::ifstream(Scratch(child) / "figures.json") >> text;
+        std::filesystem::remove_all(Scratch(child));
+        const auto figures = FromJson<Figures>(text);
+        if (!figures) return state.SkipWithError("The game did not finish");
+        state.counters.insert(figures->begin(), figures->end());
+    }
+}
+BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, AHundredLevels, AHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace dm

@@ -11,6 +11,7 @@
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/gameplay/first_move/install.hpp"
+#include "game/events/framework/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
 #include "game/home/free_coins/install.hpp"
@@ -34,6 +35,7 @@ void InstallLasting(Node& lasting) {
     InstallSharedUi(lasting);
     InstallBackend(lasting);
     InstallOnlineData();
+    InstallEventFramework(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallNotices(lasting);
@@ -56,6 +58,7 @@ void InstallHome(Node& scene) {
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallMap(scene);
+    InstallEventsPage(scene);
     InstallUtilityPanels(scene);
     InstallHearts(scene);
     InstallLevelList(scene);

@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/teams/data/users/user_manager.hpp"
+#include "game/events/framework/data_manager.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm::Qor_InGameEventsHandler {
@@ -34,6 +35,7 @@ void NotifyPlayareaEvent(Qor_InGameEventGoal goal) {
 void GameWonCallback() {
     if (Qor_MyDB::IsSeasonPassOnGoing) Qor_MyDB::IsSeasonPassKeyCollectedFromLevel = true;
     Qor_GameDelegates::RaiseOnLevelWin();
+    Qor_EventsDataManager::RaiseOnLevelWinEventCallback();
     ExtendWinStreak();
 
     wonOnFirstTry(Qor_MyDB::GetIntData(Qor_DBKeys::TotalTryToCompleteLevel) == 0);
@@ -54,6 +56,7 @@ void GameLossCallback() {
 void GiveUpLevel() {
     GameLossCallback();
     Qor_GameDelegates::RaiseOnLevelLose();
+    Qor_EventsDataManager::RaiseOnLevelLoseEventCallback();
     ui_hooks::interstitialWanted();
     Qor_SceneController::Load(MyScenes::LevelScene);
 }

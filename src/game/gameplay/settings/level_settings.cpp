@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/core/waits.hpp"
+#include "game/events/framework/data_manager.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -80,6 +81,7 @@ void Qor_UISettings::OnCloseButtonClicked() {
 }
 
 void Qor_UISettings::LoadMenu() {
+    Qor_EventsDataManager::RaiseOnLevelQuitEventCallback();
     Qor_SceneController::Load(MyScenes::LevelScene);
     ui_hooks::interstitialWanted();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "base/action.hpp"
+
+namespace dm {
+
+class Node;
+class Qor_WeekMonthlyEventTimer;
+struct EventLook;
+
+/// Before any event that lasts.
+void InstallEventFramework(Node& lasting);
+/// Before any event of the home scene.
+void InstallEventsPage(Node& scene);
+
+struct ScheduleOptions {
+    /// Without it the event brings a button of its own.
+    bool homeButton = true;
+    /// What a tap on the card or the button does, in place of the schedule's `UnlockedBtnClick`.
+    Action onTap;
+};
+
+/// Gives the event of that key in the live calendar its schedule, on a feature node of its own, with a card on the
+/// Events page and a place in the calendar panel. Its `UnlockedButton` is the home button.
+Qor_WeekMonthlyEventTimer& InstallSchedule(
+    Node& scene, const std::string& eventKey, const EventLook& look, const ScheduleOptions& options = {});
+
+}  // namespace dm

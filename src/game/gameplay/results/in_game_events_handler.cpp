@@ -4,8 +4,8 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
-#include "game/teams/data/users/user_manager.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm::Qor_InGameEventsHandler {

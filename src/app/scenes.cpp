@@ -10,6 +10,7 @@
 #include "game/core/install.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/economy/install.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
@@ -38,6 +39,7 @@ void InstallLasting(Node& lasting) {
     InstallEventFramework(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
+    InstallPurchasing(lasting);
     InstallNotices(lasting);
     InstallAreaDownloads(lasting);
 }
@@ -65,6 +67,13 @@ void InstallHome(Node& scene) {
     InstallAreaList(scene);
     InstallHomeTutorials(scene);
     InstallFreeCoins(scene);
+    InstallShop(scene);
+    InstallShopButton(scene);
+    InstallPiggyBank(scene);
+    InstallStarterPacks(scene);
+    InstallOffers(scene);
+    InstallInfinityTreasure(scene);
+    InstallVipPass(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
 }
@@ -72,6 +81,8 @@ void InstallHome(Node& scene) {
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallLevel(scene);
+    InstallBoosterOffer(scene);
+    InstallShop(scene);
     InstallRewardUi(scene);
     InstallLevelAds(scene);
     InstallFirstMoveTutorial(scene);

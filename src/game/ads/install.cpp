@@ -7,7 +7,6 @@
 #include "game/ads/features/watch_ad_controls.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/open_popups.hpp"
-#include "game/gameplay/hooks.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
 #include "services/device/device.hpp"
@@ -32,9 +31,6 @@ void InstallAds(Node& parent) {
             .With<Qor_OpenPopupDetailHandler>());
     Qor_RewardChestClaimUI::rewardedAdWanted.Add(
         ads, [](const Action& pay) { Qor_AdsMaster::WatchAdFor(Forever(), Qor_WatchAdTypes::DailyQuest, pay); });
-    level_hooks::rewardedAdWanted.Add(ads, [](const LevelAd& ad) {
-        Qor_AdsMaster::WatchAdFor(Forever(), static_cast<Qor_WatchAdTypes>(ad.placement), ad.onReward, ad.onShown);
-    });
 
     if (Device::Get().IsTester()) parent.Add(AdCheckerLayout());
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/core/my_db.hpp"
+#include "game/economy/shop/not_enough_booster.hpp"
 #include "game/gameplay/hud/freeze_timer.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/play_area/board_boosters.hpp"
@@ -99,13 +100,10 @@ bool BoosterBar::StartEffect(PlayareaBoosterType type) {
     }
 }
 
-void BoosterBar::OpenNotEnoughBoosterPopup(PlayareaBoosterType) {
-    Qor_ToastMessageController::ShowToastMessage("Need To Unlock Booster First!");
-}
-
-void BoosterBar::GrantAndUseBooster(PlayareaBoosterType type, int amount) {
-    Qor_MyDB::AddReward(RewardTypeOf(type), std::max(1, amount));
-    if (type != TimeFreeze) TryUseBooster(type);
+void BoosterBar::OpenNotEnoughBoosterPopup(PlayareaBoosterType type) {
+    const auto popup = Qor_NotEnoughBooster::instance;
+    if (!popup) return Qor_ToastMessageController::ShowToastMessage("Need To Unlock Booster First!");
+    popup->OpenNotEnoughBooster(RewardTypeOf(type));
 }
 
 }  // namespace dm

@@ -32,8 +32,6 @@ public:
 
     /// With none in stock, this offers some.
     bool TryUseBooster(PlayareaBoosterType type);
-    /// After a purchase. A freeze is only stocked.
-    void GrantAndUseBooster(PlayareaBoosterType type, int amount);
 
     void Start() override;
 

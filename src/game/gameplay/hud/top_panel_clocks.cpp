@@ -1,7 +1,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/core/audio_controller.hpp"
-#include "game/gameplay/hooks.hpp"
 #include "game/gameplay/hud/freeze_timer.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
@@ -98,7 +98,8 @@ bool Qor_TopPanel::TryUseTimeFreezeBooster(int freezeSeconds) {
 }
 
 void Qor_TopPanel::WatchAds() {
-    level_hooks::rewardedAdWanted({LevelAd::Match3SceneExtraMove, Call(*this, &Qor_TopPanel::GiveAdWatchReward)});
+    Qor_AdsMaster::WatchAdFor(
+        *this, Qor_WatchAdTypes::Match3SceneExtraMove, Call(*this, &Qor_TopPanel::GiveAdWatchReward));
 }
 
 void Qor_TopPanel::GiveAdWatchReward() {

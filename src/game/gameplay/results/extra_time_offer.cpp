@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/gameplay/hooks.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 
 namespace dm {
@@ -41,8 +41,8 @@ void Qor_LevelStartExtraMovePopup::Hide() {
 
 void Qor_LevelStartExtraMovePopup::WatchAds() {
     Qor_TopPanel::IsSHowWatchAd = false;
-    level_hooks::rewardedAdWanted(
-        {LevelAd::Match3SceneExtraMove, Call(*this, &Qor_LevelStartExtraMovePopup::GiveAdWatchReward)});
+    Qor_AdsMaster::WatchAdFor(
+        *this, Qor_WatchAdTypes::Match3SceneExtraMove, Call(*this, &Qor_LevelStartExtraMovePopup::GiveAdWatchReward));
 }
 
 void Qor_LevelStartExtraMovePopup::GiveAdWatchReward() {

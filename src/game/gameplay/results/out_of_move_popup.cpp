@@ -1,7 +1,7 @@
 #include "game/gameplay/results/out_of_move_popup.hpp"
 
+#include "game/ads/ads_master.hpp"
 #include "game/core/my_db.hpp"
-#include "game/gameplay/hooks.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/ui/hooks.hpp"
@@ -44,7 +44,7 @@ void Qor_OutOfMovePopUp::PlayOnButtonClicked() {
 }
 
 void Qor_OutOfMovePopUp::WatchAds() {
-    level_hooks::rewardedAdWanted({LevelAd::OutOfMove, Call(*this, &Qor_OutOfMovePopUp::GiveAdWatchReward)});
+    Qor_AdsMaster::WatchAdFor(*this, Qor_WatchAdTypes::OutOfMove, Call(*this, &Qor_OutOfMovePopUp::GiveAdWatchReward));
 }
 
 void Qor_OutOfMovePopUp::GiveAdWatchReward() {

@@ -4,11 +4,12 @@
 #include "engine/input/input.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/core/audio_controller.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
-#include "game/gameplay/hooks.hpp"
+#include "game/economy/piggy_bank/piggy_bank.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/ui/hooks.hpp"
@@ -44,6 +45,7 @@ void Qor_PopupWin::ShowWinPopUp(int levelNo) {
     _completedLevelNo = levelNo;
     Input::Get().multiTouchEnabled = false;
     Qor_TopPanel::IsSHowWatchAd = false;
+    Qor_PiggyBank::IncreasePotAmount();
 
     levelText->SetTerm("Level {0}", {levelNo});
     CoinText->SetNumber(SPrefs::GetInt(Qor_DBKeys::CoinsStorage));
@@ -71,8 +73,8 @@ void Qor_PopupWin::WithdrawAdOffer() {
 }
 
 void Qor_PopupWin::WatchAds() {
-    level_hooks::rewardedAdWanted(
-        {LevelAd::DailyQuest, Call(*this, &Qor_PopupWin::GiveAdWatchReward), Call(*this, &Qor_PopupWin::OnAdShown)});
+    Qor_AdsMaster::WatchAdFor(*this, Qor_WatchAdTypes::DailyQuest, Call(*this, &Qor_PopupWin::GiveAdWatchReward),
+        Call(*this, &Qor_PopupWin::OnAdShown));
 }
 
 void Qor_PopupWin::OnAdShown(bool shown) {

@@ -3,8 +3,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/core/my_db.hpp"
-#include "game/gameplay/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -60,7 +60,7 @@ void Qor_ThemeChangerSkinSlot::OnBuyClicked() {
 void Qor_ThemeChangerSkinSlot::OnWatchAdClicked() {
     if (!IsUnlocked()) return;
     if (IsOwned()) return OwnAndEquip();
-    level_hooks::rewardedAdWanted({LevelAd::BlockSkin, Call(*this, &Qor_ThemeChangerSkinSlot::OwnAndEquip)});
+    Qor_AdsMaster::WatchAdFor(*this, Qor_WatchAdTypes::BlockSkin, Call(*this, &Qor_ThemeChangerSkinSlot::OwnAndEquip));
 }
 
 void Qor_ThemeChangerPopupController::Awake() {

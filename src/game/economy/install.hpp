@@ -1,0 +1,23 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+/// The way from a tap on a price to the goods. It lasts for the whole run.
+void InstallPurchasing(Node& lasting);
+/// In the home scene and in a level.
+void InstallShop(Node& scene);
+/// In a level: sells a booster that has run out.
+void InstallBoosterOffer(Node& scene);
+
+// In the home scene
+
+void InstallShopButton(Node& scene);
+void InstallPiggyBank(Node& scene);
+void InstallStarterPacks(Node& scene);
+void InstallOffers(Node& scene);
+void InstallInfinityTreasure(Node& scene);
+void InstallVipPass(Node& scene);
+
+}  // namespace dm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/event_info.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+class Text;
+namespace kit {
+class Progress;
+}
+
+/// Shows the pot, on its panel and on its home button, and sells it.
+class Qor_ChefsSavingsController : public Component {
+public:
+    static constexpr auto ProductId = "piggyBankBundle";
+    static inline Ref<Qor_ChefsSavingsController> instance;
+
+    Ref<Qor_PopOnOffHelper> piggyBankPanel, hintPanel;
+    Ref<kit::Progress> fill;
+    Ref<Node> okButton, buyButton, fullNotify, fillingNotice;
+    Ref<Node> piggyBankIcon, piggyBankFullIcon;
+    Ref<Text> iconText;
+    /// Runs once, when the panel next closes.
+    Action closeCallBack;
+
+    void OpenClosePiggyBankPanel(bool value);
+    void ShowHint(bool shown);
+    void SetPiggyBankData();
+
+    void Awake() override;
+    void Start() override { SetPiggyBankData(); }
+
+private:
+    void BreakPiggyBank();
+    void Publish(EventStatus status);
+};
+
+/// Opens the panel on arrival while the pot is full.
+class Qor_ChefsSavingsUnlockOpen : public BaseLevelSceneStartAnimation {
+public:
+    bool CheckForAnimationPlay() override;
+    void OnPlayAnimation(Action onOver) override;
+};
+
+}  // namespace dm

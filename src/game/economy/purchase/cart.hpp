@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/view.hpp"
+#include "game/core/rewards.hpp"
+
+namespace dm {
+
+class Animator;
+
+/// A cart that rolls in, lays a purchase out and sends it to where it is kept; then it destroys itself. It only shows.
+class Qor_CommonPurchaseCartAnimation : public Component {
+public:
+    static constexpr const char *InState = "ShopCartIn", *ExitState = "ShopCartExit";
+
+    struct Item {
+        RewardTypes type;
+        Ref<Node> picture, point;
+    };
+
+    Ref<Animator> cartAnimator;
+    std::vector<Item> Items;
+    Action actionToCallOnAnimationOver;
+
+    // The cues of its two clips.
+    void OnPlayAnimation() { StartRoutine(UnloadItems()); }
+    void OnAnimationOver() { CallIfSet(actionToCallOnAnimationOver); }
+
+private:
+    Routine UnloadItems();
+};
+
+class Qor_CommonPurchaseCardAnimationGenerator : public Component {
+public:
+    static inline Ref<Qor_CommonPurchaseCardAnimationGenerator> Instance;
+
+    /// Holds a `Qor_CommonPurchaseCartAnimation`.
+    std::function<View(const Rewards&)> cartAnimationsPrefab;
+
+    /// Credits the rewards, times the order's quantity, within this call; then shows them. `Guard` the action.
+    static void OnPlayAnimations(Rewards rewards, Action actionToCallOnAnimationOver = {});
+
+    void Awake() override { Instance = this; }
+};
+
+}  // namespace dm

@@ -1,0 +1,80 @@
+#include "engine/animation/animator.hpp"
+#include "game/economy/install.hpp"
+#include "game/economy/purchase/cart.hpp"
+#include "game/economy/purchase/purchase_views.hpp"
+#include "game/economy/purchase/purchases.hpp"
+
+namespace dm {
+namespace {
+
+using Cart = Qor_CommonPurchaseCartAnimation;
+using Carts = Qor_CommonPurchaseCardAnimationGenerator;
+using FailurePopup = Qor_PurchaseUnsuccessfulPopupUI;
+
+View CartView(const Rewards& rewards) {
+    constexpr float OffStage = 1100, Spacing = 250;
+    Ref<Node> body, shade;
+    View view = View("Purchase Cart").Stretch().Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Into(shade));
+    Cart& cart = view.Add<Cart>();
+    float x = -Spacing * (rewards.size() - 1) / 2;
+    for (const RewardDataType& reward : rewards) {
+        Cart::Item& item = cart.Items.emplace_back(Cart::Item{reward.SelectRewardType});
+        view.Append(View("Point").At(std::exchange(x, x + Spacing), 380).Into(item.point));
+        view.Append(kit::RewardIcon(reward, 210).Scaled(0).Children(kit::SparkleBurst()).Into(item.picture));
+    }
+    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body));
+
+    cart.cartAnimator = view.Add<Animator>();
+    cart.cartAnimator->unscaledTime = true;
+    cart.cartAnimator->defaultState = Cart::InState;
+    cart.cartAnimator->clips = {
+        {Cart::InState,
+            {{body, Property::X, {{0, OffStage}, {0.5f, 0, Ease::OutBack}}},
+                {shade, Property::Alpha, {{0, 0}, {0.3f, 0.8f}}}},
+            {{0.45f, Call(cart, &Cart::OnPlayAnimation)}}},
+        {Cart::ExitState,
+            {{body, Property::X, {{0, 0}, {0.55f, -OffStage, Ease::InBack}}},
+                {shade, Property::Alpha, {{0.1f, 0.8f}, {0.6f, 0}}}},
+            {{0.65f, Call(cart, &Cart::OnAnimationOver)}}},
+    };
+    return view;
+}
+
+View FailureView(FailurePopup& popup) {
+    const Action close = Call(popup, &FailurePopup::OnClosePopUp);
+    const Vec2 half(380, 140);
+    return kit::Overlay("Purchase Failed", {.onBack = close, .sorting = kit::AlertSorting},
+        kit::Dialog("", {.onClose = close}, kit::Icon("noto/satellite-antenna", 240).Into(popup.NoInterNetImage),
+            kit::Icon("noto/credit-card", 240).Into(popup.failImage), kit::Label("").Into(popup.middleText),
+            kit::Row({.gap = kit::Gap::Medium},
+                kit::Button("Support", {kit::Tone::Blue, half, {}, Call(popup, &FailurePopup::OpenLiveSupport)}),
+                kit::Button("OK", {kit::Tone::Green, half, {}, close})))
+            .Into(popup.headerText))
+        .Into(popup.popUpDetector);
+}
+
+void SellForItsRewards(const Object& owner, const Product& product) {
+    Qor_IAP_PurchaseHelper::Sell(owner, product.id, [&product] { Carts::OnPlayAnimations(product.giveRewards); });
+}
+
+}  // namespace
+
+void InstallPurchasing(Node& lasting) {
+    View view = kit::Layer("Purchasing", {SortingLayer::Superlayer3, 10}).With<Qor_GeoCountry>();
+    auto& helper = view.Add<Qor_IAP_PurchaseHelper>();
+    view.Add<Carts>().cartAnimationsPrefab = CartView;
+    view.Append(FailureView(view.Add<FailurePopup>()));
+    view.Append(kit::Shield(kit::color::Shade.WithAlpha(0.6f))
+            .Named("Spinner")
+            .Hidden()
+            .Into(helper.spawnedSpine)
+            .Children(kit::Spinning(kit::Icon("noto/doughnut", 200), 1.6f)));
+
+    const Products& products = Products::Get();
+    for (const auto* shelf : {&products.bundles, &products.coins, &products.boosters}) {
+        for (const Product& product : *shelf) SellForItsRewards(helper, product);
+    }
+    lasting.Add(std::move(view));
+}
+
+}  // namespace dm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/date_time.hpp"
+#include "game/economy/purchase/products.hpp"
+#include "game/ui/kit/kit.hpp"
+
+/// What the screens that sell are made of.
+namespace dm {
+
+/// Shows the product's price and buys it. Somebody must `Sell` the product. The driver knows it by the product's id.
+View StoreButton(const std::string& productId, Vec2 size = {440, 140});
+View RewardRow(const Rewards& rewards, float iconSize = 130);
+/// A pill that follows the coin balance.
+View CoinCounter();
+/// "6d 23h", "11h 59m" or "14:59".
+std::string TimeLeftText(TimeSpan left);
+
+}  // namespace dm

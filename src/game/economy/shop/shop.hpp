@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/view.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+
+/// The full-screen shop. A level waits while it is open.
+class Qor_ShopController : public Component {
+public:
+    static inline Ref<Qor_ShopController> instance;
+
+    Ref<Qor_PopOnOffHelper> panel;
+    /// The column of cards.
+    Ref<Node> contetHolder;
+    Ref<Node> BackpackIconTransform;
+
+    bool IsOpen() const;
+    void OpenShopTab(bool value);
+    void CloseBtnClicked();
+    void OpenBoosterBackPack();
+    /// For another feature's card, which that feature hides or destroys when it is no longer wanted.
+    Node& AddGameObjectToView(View&& card, int index);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void PopCardsIn();
+};
+
+/// Coins for watching an ad.
+class Qor_FreePackController : public Component {
+public:
+    static constexpr int Coins = 100;
+
+    Ref<Qor_PopOnOffHelper> freePackPanelDetetor;
+
+    void OpenFreePackPanel();
+    void CloseFreePackPanel();
+    void WatchAds();
+
+private:
+    void GiveAdWatchReward();
+};
+
+}  // namespace dm

@@ -1,0 +1,105 @@
+#include "game/economy/install.hpp"
+#include "game/economy/purchase/purchase_views.hpp"
+#include "game/economy/shop/shop.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/hooks.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+
+/// Over the popups that send the player here, and under the alerts.
+constexpr Sorting ShopSorting{SortingLayer::UI, 150}, OverShop{SortingLayer::UI, 160};
+
+View Heading(const char* term) {
+    return kit::Plate(kit::look::DarkPill()).Size(480, 84).Children(kit::Label(term, kit::type::Strong()).Stretch());
+}
+
+View BundleCard(const Product& product, Tone tone) {
+    View card = kit::Plate(kit::look::Card(tone))
+                    .Named(product.title)
+                    .Height(330)
+                    .Children(kit::Showpiece(product.picture, 150).Anchor(Place::TopLeft, {150, -112}),
+                        RewardRow(product.giveRewards, 140).Anchor(Place::TopRight, {-360, -108}),
+                        kit::Plate(kit::look::Plate(tone))
+                            .DockBottom(124)
+                            .Children(kit::Label(product.title, kit::type::Strong(tone), Place::Left)
+                                          .Stretch({kit::Gap::Large, 0, 340, 8}),
+                                StoreButton(product.id, {300, 104}).Pin(Place::Right, {-kit::Gap::Small, 4})));
+    if (!product.sticker.empty()) {
+        card.Append(kit::Plate(kit::look::Plate(Tone::Red, 20))
+                .Size(220, 60)
+                .Anchor(Place::TopLeft, {130, -14})
+                .Rotated(4)
+                .Children(kit::Label(product.sticker, kit::type::Small(Tone::Red)).Stretch({8, 0, 8, 6})));
+    }
+    return card;
+}
+
+View CoinCard(const Product& product) {
+    return kit::Plate(kit::look::Card(Tone::Gold))
+        .Named(product.title)
+        .Size(320, 390)
+        .Children(kit::Icon(product.picture, 160).Pin(Place::Top, {0, -20}),
+            kit::Row({.gap = kit::Gap::Tiny}, kit::Icon("noto/coin", 56),
+                kit::Label(ToText(product.giveRewards.front().Amount, "n0"), kit::type::Heading()))
+                .At(0, -28),
+            StoreButton(product.id, {270, 108}).Pin(Place::Bottom, {0, 24}));
+}
+
+View Shelves(Qor_ShopController& shop, Qor_FreePackController& freePack) {
+    const Products& products = Products::Get();
+    return kit::Scroller(kit::Column({.gap = kit::Gap::Medium, .padding = Insets::Symmetric(0, kit::Gap::Small)},
+        kit::Card(kit::RewardIcon({RewardTypes::Coin, freePack.Coins}, 110),
+            kit::Label("Free Coins", kit::type::Heading(), Place::Left).Flex(),
+            kit::Button(
+                "Free", {Tone::Blue, {300, 112}, "kit/ad", Call(freePack, &Qor_FreePackController::OpenFreePackPanel)})
+                .Named("Free Pack")),
+        Heading("Coins"), kit::Grid(3, {}, Each(products.coins, CoinCard)), Heading("Bundles"),
+        Each(products.bundles, [](const Product& product) { return BundleCard(product, Tone::Purple); }),
+        Heading("Boosters"), Each(products.boosters, [](const Product& product) {
+            return BundleCard(product, Tone::Teal);
+        })).Into(shop.contetHolder));
+}
+
+View FreePackPopup(Qor_FreePackController& freePack) {
+    const Action close = Call(freePack, &Qor_FreePackController::CloseFreePackPanel);
+    return kit::Overlay("Free Pack Offer", {.onBack = close, .sorting = OverShop},
+        kit::Dialog("Free Coins", {.onClose = close, .picture = "noto/money-bag"},
+            kit::Label("").Set<Text>([](Text& text) {
+                text.SetTerm("Watch a Recommended ad to get {0} Coin for FREE", {Qor_FreePackController::Coins});
+            }),
+            kit::Button(
+                "Watch Ad", {Tone::Blue, {480, 140}, "kit/ad", Call(freePack, &Qor_FreePackController::WatchAds)})))
+        .Into(freePack.freePackPanelDetetor);
+}
+
+}  // namespace
+
+void InstallShop(Node& scene) {
+    constexpr float BarHeight = 130;
+    View view = kit::Layer("Shop", ShopSorting);
+    auto& shop = view.Add<Qor_ShopController>();
+    auto& freePack = view.Add<Qor_FreePackController>();
+    const Action close = Call(shop, &Qor_ShopController::CloseBtnClicked);
+
+    View content = View("Wares").Children(Shelves(shop, freePack).Stretch({.top = BarHeight}),
+        CoinCounter().Width(340).Pin(Place::TopLeft, {kit::Gap::Medium, -kit::Gap::Small}),
+        kit::IconButton(
+            "Backpack", "noto/backpack", Call(shop, &Qor_ShopController::OpenBoosterBackPack), Tone::Gold, 108)
+            .Anchor(Place::TopRight, {-58, -54})
+            .Into(shop.BackpackIconTransform));
+    scene.Add(
+        view.Children(kit::Overlay("Shop Page", {close, PopUpAnimationType::SLIDE_ANIMATION, ShopSorting},
+                          kit::Page("Shop", {.onClose = close, .picture = "noto/shopping-cart"}, std::move(content)))
+                          .Into(shop.panel),
+            FreePackPopup(freePack)));
+}
+
+void InstallShopButton(Node& scene) {
+    HomeFrame::In(scene).AddSideButton(
+        HomeFrame::Side::Right, kit::SideButton("Shop", "noto/shopping-cart", [] { ui_hooks::shopWanted(); }));
+}
+
+}  // namespace dm

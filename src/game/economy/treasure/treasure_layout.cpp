@@ -1,0 +1,70 @@
+#include "engine/assets/data.hpp"
+#include "game/economy/install.hpp"
+#include "game/economy/purchase/purchase_views.hpp"
+#include "game/economy/purchase/purchases.hpp"
+#include "game/economy/treasure/treasure_panel.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Controller = Qor_InfinityTreasureController;
+
+View OfferButton(const Qor_InfinityTreasureDataByIndex& offer, Action onClick) {
+    const Vec2 size(290, 120);
+    switch (offer.offerType) {
+        case SaleOfferCardType::free: return kit::Button("Free", {Tone::Green, size, {}, onClick});
+        case SaleOfferCardType::watchAd:
+            return kit::Button("Free", {Tone::Orange, size, "kit/ad", onClick}).Named("Watch Ad");
+        case SaleOfferCardType::InAppPurchase:
+            const std::string product = TreasureData::ProductIdOf(offer.bundleName);
+            return kit::Button("", {Tone::Green, size, {}, onClick}).Named(product).With<Qor_SetInAppPrice>(product);
+    }
+}
+
+View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& offer) {
+    const bool paid = offer.offerType == SaleOfferCardType::InAppPurchase;
+    const Vec2 buttonPlace(-170, 2);
+    View view = kit::Plate(kit::look::Card(paid ? Tone::Gold : Tone::Teal))
+                    .Named("CardOffer")
+                    .Size(850, Controller::CardPitch - kit::Gap::Small);
+    auto& card = view.Add<Qor_InfinityTreasureCardHandler>();
+    return view.Children(RewardRow(offer.giveRewards, 108).Anchor(Place::Left, {270, 2}),
+        View("Button Holder")
+            .Anchor(Place::Right, buttonPlace)
+            .Into(card.myOfferBtn)
+            .Children(OfferButton(offer, Call(controller, &Controller::OfferButtonClick, Ref(card)))),
+        kit::Icon("noto/locked", 76).Anchor(Place::Right, {-44, 44}).Into(card.lockImage),
+        kit::Plate(kit::look::Disc(Tone::Green))
+            .Size(110)
+            .Anchor(Place::Right, buttonPlace)
+            .Scaled(0)
+            .Hidden()
+            .Into(card.rightTickImage)
+            .Children(kit::Icon("kit/tick", 68)));
+}
+
+}  // namespace
+
+void InstallInfinityTreasure(Node& scene) {
+    HomeFrame& home = HomeFrame::In(scene);
+    Node& feature = home.AddFeature("InfinityTreasure");
+    auto& controller = feature.Add<Controller>(LoadData<TreasureData>("economy/treasure"));
+    controller.cardTemplate = std::bind_front(CardView, std::ref(controller));
+
+    feature.Add(kit::Popup("Infinity Treasure",
+        {.onClose = Call(controller, &Controller::CloseMenuWithoutActionButton), .tone = Tone::Teal, .width = 980},
+        kit::TimerPill().Width(340).Into(controller.timerTexts),
+        kit::Tabs({"Treasure", "Coins", "Boosters"}).Into(controller.tabs),
+        View("Cards").Height(Controller::maxCardShow * Controller::CardPitch).Into(controller.cardOfferCardHolder))
+            .Into(controller.detector));
+    controller.tabs->onSelected.Add(controller, &Controller::SetCurrentPanel);
+    home.AddSideButton(HomeFrame::Side::Left,
+        kit::SideButton("Infinity Treasure", "noto/gem-stone", Call(controller, &Controller::OnEventIconButtonClick))
+            .Into(controller.UnlockButton)
+            .Into(controller.timerTexts)
+            .Children(kit::Badge().Into(controller.freshMark)));
+}
+
+}  // namespace dm

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/view.hpp"
+#include "game/economy/treasure/treasure.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+class Text;
+namespace kit {
+class TabStrip;
+}
+
+/// One offer of a chain.
+class Qor_InfinityTreasureCardHandler : public Component {
+public:
+    Ref<Node> myOfferBtn, lockImage, rightTickImage;
+};
+
+/// The treasure's home button, and its popup: six cards of a chain, of which the first can be claimed.
+class Qor_InfinityTreasureController : public Component {
+public:
+    static constexpr int maxCardShow = 6;
+    static constexpr float CardPitch = 186;
+
+    explicit Qor_InfinityTreasureController(TreasureData data) : data_(std::move(data)) {}
+
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<kit::TabStrip> tabs;
+    Ref<Node> cardOfferCardHolder, UnlockButton, freshMark;
+    std::vector<Ref<Text>> timerTexts;
+    /// Holds a `Qor_InfinityTreasureCardHandler`, whose button is to call `OfferButtonClick`.
+    std::function<View(const Qor_InfinityTreasureDataByIndex&)> cardTemplate;
+
+    void OnEventIconButtonClick();
+    void CloseMenuWithoutActionButton();
+    void SetCurrentPanel(int panel);
+    void OfferButtonClick(Ref<Qor_InfinityTreasureCardHandler> card);
+
+    void Start() override;
+
+private:
+    void TimerRunning();
+    void ShowMenu();
+    void CreateOfferCard(float delay);
+    bool IsAnimationPlaying() const { return claim_.IsRunning(); }
+    void DeliverBundle(const std::string& bundleName);
+    void PlayerConsumedOffer();
+    Routine PlayMyItemCollectAnimation();
+
+    TreasureData data_;
+    SidePanels CurrentPanel = SidePanels::MainPanel;
+    std::deque<Ref<Qor_InfinityTreasureCardHandler>> cards_;
+    RoutineHandle claim_;
+};
+
+}  // namespace dm

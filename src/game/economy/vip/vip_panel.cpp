@@ -1,0 +1,89 @@
+#include "game/economy/vip/vip_panel.hpp"
+
+#include "engine/scene/time.hpp"
+#include "game/core/scene_controller.hpp"
+#include "game/economy/purchase/cart.hpp"
+#include "game/economy/purchase/purchase_views.hpp"
+#include "game/economy/purchase/purchases.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+
+namespace dm {
+namespace {
+
+constexpr double AutoOfferSeconds = 1800;
+
+}  // namespace
+
+using namespace Qor_VIPPassManager;
+
+void Qor_VIPPassUIPanel::Start() {
+    for (const Qor_VIPPassData& pass : VIPOfferDataList()) {
+        Qor_IAP_PurchaseHelper::Sell(*this, pass.ProductId(), [this, &pass] { OnVIPOfferPurchaseSuccessfull(pass); });
+    }
+    CheckForVIPOfferPurchaseStateUpdate();
+    InvokeRepeating(0, 1, [this] { RefreshPurchaseState(); });
+}
+
+void Qor_VIPPassUIPanel::RefreshPurchaseState() {
+    CheckForVIPOfferTimeOver();
+    const bool running = IsVIPOfferPurchased();
+    for (const auto& button : IAPButtons) button->SetActive(!running);
+    SideButtons->SetActive(!running);
+    panelPurchasedButton->SetActive(running);
+    timerParent->SetActive(running);
+    timerText->SetText(TimeLeftText(TimeLeft()));
+    rewardMark->SetActive(CanCollectTodayReward());
+}
+
+void Qor_VIPPassUIPanel::OnOpenPopUp(Action onClose) {
+    actionToCallOnClose = std::move(onClose);
+    const Qor_VIPPassData* running = RunningPass();
+    const int index = static_cast<int>(running ? running - VIPOfferDataList().data() : std::ssize(pages) - 1);
+    SideButtons->Select(index);
+    ShowSize(index);
+    RefreshPurchaseState();
+    detector->SetActive(true);
+}
+
+void Qor_VIPPassUIPanel::ShowSize(int index) {
+    for (int i = 0; i < std::ssize(pages); ++i) pages[i]->SetActive(i == index);
+}
+
+void Qor_VIPPassUIPanel::OnButtonClick_Close() {
+    detector->SetActive(false);
+    CallIfSet(std::exchange(actionToCallOnClose, {}));
+}
+
+void Qor_VIPPassUIPanel::OnButtonClick_VIPOffer() {
+    OnCheckForTodayRewardCollect(Call(*this, &Qor_VIPPassUIPanel::OnOpenPopUp, Action()));
+}
+
+void Qor_VIPPassUIPanel::OnVIPOfferPurchaseSuccessfull(const Qor_VIPPassData& pass) {
+    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(pass.onPurchaseRewards,
+        Call(*this, &Qor_VIPPassUIPanel::OnCheckForTodayRewardCollect, std::exchange(actionToCallOnClose, {})));
+    OnVIPOfferPurcahsed(pass);
+    detector->SetActive(false);
+}
+
+void Qor_VIPPassUIPanel::OnCheckForTodayRewardCollect(Action actionToCallOnAnimationOver) {
+    if (!CanCollectTodayReward()) return CallIfSet(actionToCallOnAnimationOver);
+    OnTodayRewardCollect();
+    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, RunningPass()->dailyRewards, "Take Your Reward!",
+        std::move(actionToCallOnAnimationOver), false);
+}
+
+bool Qor_VIPPassDailyAnimationPlayer::CheckForAnimationPlay() {
+    if (!firstOpenTime) firstOpenTime = Time::Now();
+    if (IsVIPOfferPurchased()) return CanCollectTodayReward();
+    return Time::Now() - *firstOpenTime >= AutoOfferSeconds && Qor_SceneController::instance->isLostLastLevel;
+}
+
+void Qor_VIPPassDailyAnimationPlayer::OnPlayAnimation(Action onOver) {
+    Qor_UICanvasController::EnableInput();
+    if (IsVIPOfferPurchased()) return Qor_VIPPassUIPanel::Instance->OnCheckForTodayRewardCollect(std::move(onOver));
+    firstOpenTime = Time::Now();
+    Qor_VIPPassUIPanel::Instance->OnOpenPopUp(std::move(onOver));
+}
+
+}  // namespace dm

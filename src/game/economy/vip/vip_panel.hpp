@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/economy/vip/vip_pass.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+class Text;
+namespace kit {
+class TabStrip;
+}
+
+/// Sells the three sizes of the pass, shows a running one's time, and hands out its daily reward.
+class Qor_VIPPassUIPanel : public Component {
+public:
+    static inline Ref<Qor_VIPPassUIPanel> Instance;
+
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<kit::TabStrip> SideButtons;
+    /// One for each size.
+    std::vector<Ref<Node>> pages, IAPButtons;
+    Ref<Node> panelPurchasedButton, timerParent, rewardMark;
+    Ref<Text> timerText;
+
+    void OnOpenPopUp(Action actionToCallOnClose);
+    void OnButtonClick_Close();
+    /// The home button: a reward that is due comes before the screen.
+    void OnButtonClick_VIPOffer();
+    void ShowSize(int index);
+    /// Runs the action at once when no reward is due.
+    void OnCheckForTodayRewardCollect(Action actionToCallOnAnimationOver);
+
+    void Awake() override { Instance = this; }
+    void Start() override;
+
+private:
+    void RefreshPurchaseState();
+    void OnVIPOfferPurchaseSuccessfull(const Qor_VIPPassData& pass);
+
+    Action actionToCallOnClose;
+};
+
+/// On arrival, pays the day's reward; or offers the pass to a player who has lost after half an hour of play.
+class Qor_VIPPassDailyAnimationPlayer : public BaseLevelSceneStartAnimation {
+public:
+    bool CheckForAnimationPlay() override;
+    void OnPlayAnimation(Action onOver) override;
+
+private:
+    static inline std::optional<double> firstOpenTime;
+};
+
+}  // namespace dm

@@ -1,0 +1,224 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// Until the cart has gone.
+void Buy(Player& player, const std::string& product) {
+    player.Tap(product);
+    player.Tap("Buy");
+    player.Run(5);
+}
+
+void ScrollTo(Player& player, const std::string& button) {
+    player.WaitUntil(button, [&] {
+        if (player.CanTap(button)) return true;
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+}
+
+void StartWith(Player& player, int level, const Json& values) {
+    player.Do("seed", {{"level", level}});
+    for (const auto& [key, value] : values.items()) player.Set(key, value);
+    player.WaitForScene("LevelScene");
+}
+
+TEST(ShopJourney, EveryProductGrantsWhatItsCardShowsOnce) {
+    struct Card {
+        const char* id;
+        int coins, hints;
+    };
+    constexpr Card Cards[] = {{"Coinbundle_1", 1000, 0}, {"Coinbundle_2", 5000, 0}, {"Coinbundle_3", 10000, 0},
+        {"Coinbundle_4", 22000, 0}, {"Coinbundle_5", 42000, 0}, {"Coinbundle_6", 85000, 0}, {"beginner_bundle", 800, 1},
+        {"MiniCandy_Bundle", 1700, 2}, {"Candy_bundle", 5500, 5}, {"Super_bundle", 12500, 10},
+        {"mega_bundle", 26000, 20}, {"Giant_bundle", 54000, 40}, {"Champian_bundle", 70000, 50},
+        {"Helpful_Pack", 0, 12}, {"Success_Pack", 0, 5}, {"Bonus_Pack", 0, 15}};
+    Player player;
+    player.StartAtHome();
+    int coins = player.Coins(), hints = player.Get("HintBoosterStorage");
+    player.Tap("Shop");
+    player.Run(2);
+    for (const Card& card : Cards) {
+        ScrollTo(player, card.id);
+        Buy(player, card.id);
+        EXPECT_EQ(player.Coins(), coins += card.coins) << card.id;
+        EXPECT_EQ(player.Get("HintBoosterStorage"), hints += card.hints) << card.id;
+    }
+    EXPECT_EQ(player.Get("NoAds_PurchasedKey"), 1);
+    player.Tap("Close");
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("No Ads"));
+}
+
+TEST(ShopJourney, ACancelledFailedOrOfflinePurchaseGrantsNothingAndFreesTheScreen) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    player.Tap("Shop");
+    player.Tap("Coinbundle_1");
+    player.Tap("Cancel");
+    player.Tap("OK");
+
+    player.Fail("purchase");
+    player.Tap("Coinbundle_1");
+    player.WaitFor("no charges were made");
+    player.Tap("OK");
+
+    player.Do("online", {{"on", false}});
+    player.Tap("Coinbundle_1");
+    player.WaitFor("There is no internet access");
+    EXPECT_EQ(player.Coins(), before);
+    EXPECT_NE(player.Get("NoAds_PurchasedKey"), 1);
+}
+
+TEST(ShopJourney, AnOrderThatAKillLeftOpenIsDeliveredOnce) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    player.Set("device.storeOrders", R"({"ordersTaken":2,"pending":[{"id":"1","productId":"Coinbundle_1","quantity":2},
+        {"id":"2","productId":"treasure_large_1","quantity":1}]})");
+    for (int start = 0; start < 2; ++start) {
+        player.KillAndRestart();
+        player.WaitForScene("LevelScene");
+        player.Run(1);
+        EXPECT_EQ(player.Coins(), before + 2 * 1000 + 3200);
+    }
+}
+
+TEST(ShopJourney, AMissingBoosterIsBoughtForCoinsOrTheShopOpensOverThePausedLevel) {
+    Player player;
+    StartWith(player, 11, {{"MagicWandStorage", 0}, {"HintBoosterStorage", 0}, {"CoinsStorage", 100}});
+    StartLevel(player);
+    player.Tap("MagicWand");
+    player.Tap("Buy Boosters");
+    Buy(player, "Coinbundle_1");
+    player.Run(60);
+    player.Tap("Close");
+    player.Tap("Buy Boosters");
+    EXPECT_EQ(player.Coins(), 200);
+    player.Tap("MagicWand");
+    EXPECT_EQ(player.Get("MagicWandStorage"), 2);
+    EXPECT_TRUE(player.Sees("09:5"));
+
+    player.Tap("Hint");
+    player.Tap("Free");
+    player.WatchAd();
+    player.Run(1);
+    EXPECT_EQ(player.Get("HintBoosterStorage"), 1);
+}
+
+TEST(OffersJourney, ThePiggyBankFillsFromWinsAndIsBought) {
+    Player player;
+    StartWith(player, 50, {{"PiggyBankStorage", 4900}});
+    WinLevel(player);
+    const int before = player.Coins();
+    player.WaitFor("It is full!");
+    Buy(player, "piggyBankBundle");
+    EXPECT_EQ(player.Coins(), before + 5000);
+    EXPECT_EQ(player.Get("PiggyBankStorage"), 0);
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST(OffersJourney, StarterPacksRotateWithTimeAndWithEachPurchase) {
+    Player player;
+    StartWith(player, 11, {{"StarterPackPersistantDataSave", "{damaged"}});
+    const int before = player.Coins();
+    player.Tap("Starter Pack");
+    Buy(player, "StarterPack");
+    EXPECT_EQ(player.Coins(), before + 1200);
+    EXPECT_TRUE(player.CanTap("StarterPack_Combo"));
+
+    player.Restart(16 * 60);
+    player.WaitForScene("LevelScene");
+    player.Tap("Starter Pack");
+    player.WaitFor("Premium Pack");
+}
+
+TEST(OffersJourney, TheSpecialAndTheStarterOfferEachComeUpOnceOnArrival) {
+    Player player;
+    StartWith(player, 19, {{"lastTimeShowedSaleOffer", 14}, {"StarterOfferPackPurchasedState", 0}});
+    const int before = player.Coins();
+    Buy(player, "Special_offer");
+    Buy(player, "starter_offer");
+    EXPECT_EQ(player.Coins(), before + 700 + 150);
+
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Run(3);
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
+    const auto* progress = "totalSaleOfferCollectedRewardCount";
+    Player player;
+    player.StartAtHome(14);
+    const int before = player.Coins();
+    player.Tap("Infinity Treasure");
+    player.Tap("treasure_small_1");
+    player.WaitFor("Claim Previous Offers First!!");
+    player.Tap("CardOffer/Button Holder/Free");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), before + 30);
+    EXPECT_EQ(player.Get(progress), 1);
+
+    const auto closeChest = [&] {
+        player.Tap("Tap to claim");
+        player.Run(3);
+    };
+    player.Run(5);
+    player.Tap("Infinity Treasure");
+    player.Tap("Watch Ad");
+    player.WatchAd();
+    closeChest();
+    player.Tap("CardOffer/Button Holder/Free");
+    closeChest();
+    Buy(player, "treasure_small_1");
+    EXPECT_EQ(player.Coins(), before + 30 + 40 + 400);
+    EXPECT_EQ(player.Get(progress), 4);
+
+    for (const int expected : {4, 0}) {
+        player.Restart(13 * Player::Hour);
+        player.WaitForScene("LevelScene");
+        player.Run(2);
+        EXPECT_EQ(player.Get(progress), expected);
+        EXPECT_EQ(player.Get("IsCurretlyRunningEndlessTreasureEvent"), expected ? "No" : "Yes");
+    }
+}
+
+TEST(VipJourney, PaysOnceADayAndEnds) {
+    Player player;
+    player.StartAtHome();
+    int coins = player.Coins();
+    player.Tap("VIP");
+    player.Tap("Weekly");
+    Buy(player, "vip_Weekly");
+    EXPECT_EQ(player.Coins(), coins += 1500 + 100);
+    player.Tap("Tap to claim");
+
+    for (const auto& [days, pay] : {std::pair(0, 0), {1, 100}, {0, 0}, {4, 100}}) {
+        player.Skip(days * Player::Day);
+        player.Tap("VIP");
+        EXPECT_EQ(player.Coins(), coins += pay) << days;
+        if (pay) player.Tap("Tap to claim");
+        player.WaitFor("Purchased");
+        player.Tap("Close");
+    }
+
+    // The last day's reward comes by itself, on arrival.
+    StartLevel(player);
+    player.Skip(Player::Day / 2 + 3 * Player::Hour);
+    player.Tap("Settings");
+    player.Tap("Exit");
+    player.Tap("Leave");
+    player.WaitUntil("the reward", [&] { return player.Coins() >= coins + 100; });
+    player.Skip(Player::Day);
+    player.Run(2);
+    EXPECT_EQ(Json::parse(player.Get("vipOfferPlayerData").get<std::string>())["VIPOfferPurchaseDay"], "");
+}
+
+}  // namespace
+}  // namespace dm

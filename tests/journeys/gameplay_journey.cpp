@@ -1,0 +1,176 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+std::string ClockOf(Player& player) {
+    const Json look = player.Do("look");
+    for (const Json& each : look["texts"]) {
+        const std::string text = each["text"];
+        if (text.size() == 5 && text[2] == ':') return text;
+    }
+    return {};
+}
+
+TEST(GameplayJourney, ALevelIsWonInEachModeAndTheProgressIsKept) {
+    Player player;
+    player.StartAtHome(5);
+    const int before = player.Coins();
+    for (const char* mode : {"Standard Mode", "Rapid Mode", "Computer Mode", "Torch Mode", "Flip Mode"})
+        WinLevel(player, mode);
+
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    EXPECT_TRUE(player.Sees("Level 11"));
+    EXPECT_EQ(player.Coins(), before + 5 * 20);
+    EXPECT_EQ(player.Get("HighestWinStreak"), 5);
+    EXPECT_EQ(player.Get("levelWinStreakCount"), 5);
+
+    player.Tap("Share");
+    player.Run(0.5);
+    EXPECT_GT(std::filesystem::file_size(player.DataDir() / "cache/WinStreakImage.png"), 1000u);
+}
+
+TEST(GameplayJourney, AReplayPaysButDoesNotAdvance) {
+    Player player;
+    player.StartAtHome(5);
+    StartLevel(player);
+    player.Set("CurrentLevelActiveNo", 9);
+    const int before = player.Coins();
+    FindAll(player, "lower");
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 9);
+    EXPECT_EQ(player.Coins(), before + 20);
+}
+
+TEST(GameplayJourney, CoinsBuyMoreLivesAndMoreTimeAndGivingUpEndsTheStreak) {
+    Player player;
+    player.Set("CurrentWinStreak", 3);
+    player.StartAtHome();
+    const int before = player.Coins();
+    StartLevel(player);
+    Miss(player, 3);
+    player.WaitFor("Out of Lives");
+    player.Tap("Play On");
+
+    player.WaitUntil("the clock to run out", [&] {
+        player.Run(5);
+        return player.Sees("Out of Time");
+    });
+    player.Tap("Play On");
+    EXPECT_EQ(ClockOf(player), "02:00");
+    EXPECT_EQ(player.Coins(), before - 500);
+
+    player.Run(1);
+    Miss(player, 3);
+    player.Tap("Close");
+    player.WaitFor("0/10");
+    player.Tap("Give Up");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentWinStreak"), 0);
+    EXPECT_EQ(player.Get("TotalTryToCompleteLevel"), 1);
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 11);
+    player.Tap("Play");
+    player.WaitFor("Extra Time");
+}
+
+TEST(GameplayJourney, AdsBuyMoreLivesAndTripleTheReward) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    StartLevel(player);
+    Miss(player, 3);
+    player.Tap("Free");
+    player.WatchAd();
+    player.Run(2);
+    FindAll(player);
+    player.Tap("Get x3");
+    player.WatchAd();
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), before + 60);
+}
+
+TEST(GameplayJourney, WheelPinchAndDragMoveBothBoardsAndCostNoLife) {
+    Player player;
+    player.StartAtHome();
+    StartLevel(player);
+    Json spot = player.Do("spots")["spots"][0];
+    const auto expectMoved = [&](const char* verb, const Json& fields) {
+        player.Do(verb, fields);
+        const Json before = std::exchange(spot, player.Do("spots")["spots"][0]);
+        EXPECT_NE(spot["upper"], before["upper"]) << verb;
+        EXPECT_NEAR(spot["upper"][0], spot["lower"][0], 1) << verb;
+        EXPECT_NEAR(spot["upper"][2], spot["lower"][2], 1) << verb;
+    };
+    expectMoved("wheel", {{"at", {270, 300}}, {"notches", 3}});
+    expectMoved("pinch", {{"at", {270, 300}}, {"from", 100}, {"to", 160}});
+    for (int i = 0; i < 3; ++i) expectMoved("drag", {{"from", {270, 300}}, {"to", {300, 320}}});
+
+    player.Tap("Hint");
+    player.Run(1);
+    EXPECT_EQ(player.Get("HintBoosterStorage"), 0);
+    player.TapRect(player.Do("spots")["spots"][0]["upper"]);
+    player.Tap("MagicWand");
+    player.Tap("TimeFreeze");
+    player.Run(1);
+    EXPECT_EQ(player.Get("MagicWandStorage"), 0);
+    EXPECT_EQ(player.Get("TimeFreezeBoosterStorage"), 0);
+    FindAll(player);
+    player.WaitFor("Completed!");
+}
+
+TEST(GameplayJourney, SettingsHoldTheClockAndABoughtSkinSurvivesARestart) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    StartLevel(player);
+    player.Tap("Settings");
+    const std::string clock = ClockOf(player);
+    player.Tap("Music");
+    player.Tap("Themes");
+    player.Tap("Wall_Theme_5");
+    player.WaitFor("It will Unlocked at level 35");
+    player.Tap("Wall_Theme_2/Buy");
+    player.Tap("Close");
+    player.Tap("Exit");
+    player.Run(3);
+    EXPECT_EQ(ClockOf(player), clock);
+    player.Tap("Stay");
+    player.Run(2);
+    EXPECT_LT(ClockOf(player), clock);
+
+    player.KillAndRestart();
+    EXPECT_EQ(player.Get("MusicVolume"), 0);
+    EXPECT_EQ(player.Get("theme_popup_selected_wall"), 2);
+    EXPECT_EQ(player.Get("theme_popup_purchased_list_wall"), "wall_dots");
+    EXPECT_EQ(player.Coins(), before - 400);
+}
+
+/// Fifty levels each, on the two boards in turn.
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, IsWonByTappingItsDifferences) {
+    Player player;
+    player.StartAtHome();
+    for (int level = GetParam(); level < GetParam() + 50; ++level) {
+        SCOPED_TRACE(level);
+        player.Do("level", {{"level", level}});
+        FindAll(player, level % 2 ? "upper" : "lower");
+        player.WaitFor("Well Done!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Values(1, 51, 101, 151));
+
+TEST(GameplayJourney, ThePlayButtonStopsAtTheLastLevel) {
+    Player player;
+    player.StartAtHome(200);
+    EXPECT_TRUE(player.Sees("Level 200"));
+}
+
+}  // namespace
+}  // namespace dm

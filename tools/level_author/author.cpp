@@ -12,9 +12,9 @@
 namespace dm::authoring {
 namespace {
 
-constexpr int Variants = 6, WantedDifferences = 15, Attempts = 30;
-/// How many of the differences a game shows; the others vanish.
-constexpr int ShownDifferences = 10;
+constexpr int WantedDifferences = 15, Attempts = 30;
+/// A game plays ten of the differences, and shows neither side of the others.
+constexpr int VanishingDifferences = WantedDifferences - 10;
 
 /// The levels go through the settings round by round. The first round is in the order of the files; a later one is
 /// shuffled within its halves, so that a setting never follows itself.
@@ -60,13 +60,13 @@ struct Draft {
 
     /// Gives the reason when the draft is no good.
     std::optional<std::string> Complete() {
+        if (std::ssize(objects) - VanishingDifferences < FewestObjects) return "it holds too few things";
         for (const Change change : PlanChanges(WantedDifferences, level.Subtlety(), random)) {
             if (!Add(change) && !Add(Change::Swapped)) Add(Change::Missing);
         }
         SetScenery();
         random.Shuffle(level.differences);
         if (std::ssize(level.differences) < FewestDifferences) return "it has room for too few differences";
-        if (std::ssize(objects) + ShownDifferences < FewestObjects) return "it holds too few things";
         return FaultOf(level);
     }
 };
@@ -75,7 +75,7 @@ struct Draft {
 
 Level MakeLevel(const Studio& studio, int number) {
     const auto [round, step] = std::div(number - 1, studio.SettingCount());
-    const Stage stage = studio.StageOf(SettingOf(round, step, studio.SettingCount()), round % Variants);
+    const Stage stage = studio.StageOf(SettingOf(round, step, studio.SettingCount()), round);
     Generator random(number);
     std::optional<std::string> fault;
     for (int attempt = 0; attempt < Attempts; ++attempt) {

@@ -85,7 +85,9 @@ struct Pen {
             }
         } else if (const auto part = parts.find(name); part != parts.end()) {
             given["id"] = fmt::format("part-{}", drawing.svg.size());
-            given.merge(Evaluated(part->second, variables));
+            for (const auto& [key, fallback] : AttributesOf(part->second)) {
+                if (!given.contains(key)) given[key] = Evaluate(fallback, variables);
+            }
             given.insert(variables.begin(), variables.end());
             DrawChildren(part->second, given, at);
         } else if (Supports.contains(name)) {
@@ -131,7 +133,11 @@ void Draughtsman::AddPart(pugi::xml_node part) {
 
 Drawing Draughtsman::Draw(pugi::xml_node parent, const Variables& variables, const Chooser& choose) const {
     Pen pen{parts_, choose};
-    pen.DrawChildren(parent, variables, {});
+    try {
+        pen.DrawChildren(parent, variables, {});
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", parent.attribute("name").value(), error.what()));
+    }
     return std::move(pen.drawing);
 }
 

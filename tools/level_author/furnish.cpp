@@ -12,21 +12,26 @@ constexpr float TightestFit = 0.78f;
 struct Furnisher {
     const Studio& studio;
     Generator& random;
-    std::map<const Thing*, int> uses;
+    std::map<const Thing*, int> uses, firstLooks;
 
-    Look AnyLook(const Thing& thing) {
-        const bool natural = !thing.drawing && !uses[&thing] && random.Chance(0.75f);
-        return {&thing, random.Range(0, thing.forms), natural ? "" : random.Pick(thing.dyes)};
+    /// A thing that is used again steps on to its next form and colour.
+    Look NextLook(const Thing& thing) {
+        if (uses[&thing] == 0) firstLooks[&thing] = !thing.drawing && random.Chance(0.75f) ? 0 : random.Range(0, 1000);
+        const int step = firstLooks[&thing] + uses[&thing];
+        return {&thing, step % thing.forms, thing.dyes[step % thing.dyes.size()]};
     }
 
-    std::optional<Object> Choose(const Place& place, float room) {
+    std::optional<Object> Choose(const Place& place, float room, const std::vector<Object>& row = {}) {
         std::vector<const Thing*> things = studio.ThingsOf(place.holds);
+        std::erase_if(things, [&](const Thing* thing) {
+            const auto inRow = std::ranges::count(row, thing, [](const Object& object) { return object.look.thing; });
+            return inRow >= thing->forms * std::ssize(thing->dyes);
+        });
         random.Shuffle(things);
         std::ranges::sort(things, {}, [&](const Thing* thing) { return uses[thing]; });
-        const int leastUsed = uses[things.at(0)];
         for (const Thing* thing : things) {
-            if (uses[thing] > leastUsed + 1) break;
-            Object object{AnyLook(*thing), &place, place.start, place.scale * random.Range(0.96f, 1.06f)};
+            if (uses[thing] > uses[things.front()] + 1) break;
+            Object object{NextLook(*thing), &place, place.start, place.scale * random.Range(0.96f, 1.06f)};
             const Vec2 size = object.Body(studio).Bounds().Size();
             const float fit = std::min(1.f, place.headroom / size.y);
             if (fit < TightestFit || size.x * fit > room) continue;
@@ -48,7 +53,7 @@ struct Furnisher {
             return row;
         }
         float room = place.width;
-        while (const auto next = Choose(place, room - place.gap * std::ssize(row))) {
+        while (const auto next = Choose(place, room - place.gap * std::ssize(row), row)) {
             row.push_back(*next);
             room -= WidthOf(*next);
         }

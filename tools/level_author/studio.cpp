@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/random.hpp"
 #include "level_author/dye.hpp"
 
 namespace dm::authoring {
@@ -111,9 +110,9 @@ Stage Studio::StageOf(int setting, int variant) const {
     const auto listed = root.children("palette");
     const std::vector<pugi::xml_node> palettes(listed.begin(), listed.end());
 
-    // Each choice steps through its options at a pace of its own, so that all are seen, in changing company.
-    Generator paces(setting);
-    const auto choose = [&](int count) { return variant * paces.Range(2, 6) / 4 % count; };
+    // Choices change every other variant and the mirror with each, so three palettes give twelve unlike backdrops.
+    int choices = 0;
+    const auto choose = [&](int count) { return (variant + choices++) / 2 % count; };
     Drawing drawing = draughtsman_.Draw(root, AttributesOf(palettes.at(variant % palettes.size())), choose);
     if (variant % 2) {
         drawing.svg = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", BoardSize.x, drawing.svg);

@@ -5,18 +5,18 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/gameplay/level/torch_path.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 
 namespace dm {
 namespace {
 
-constexpr float Radius = 0.9f, Speed = 0.8f;
+using torch_path::Radius;
+
+constexpr float Speed = 0.8f;
 constexpr float MaxOpacity = 0.85f, FadeSeconds = 0.75f;
 constexpr float ShadowDelay = 0.5f, StartEffectSeconds = 1;
 constexpr int CircleSteps = 48;
-
-constexpr Vec2 PathFrame{1080, 768};
-constexpr Vec2 LightPath[] = {{93, 648}, {950, 648}, {950, 96}, {93, 96}, {93, 289}, {950, 289}, {950, 481}, {93, 481}};
 
 float DistanceToViewportEdge(Vec2 center, Vec2 direction, Vec2 half) {
     float distance = std::numeric_limits<float>::infinity();
@@ -101,10 +101,7 @@ void Torch::SetLightModeShadowOpacity(float opacity) {
 }
 
 Vec2 Torch::Stop(size_t index) const {
-    const Vec2 room = boards->ViewportSize() / 2.f - Radius;
-    if (room.x <= 0 || room.y <= 0) return {};
-    return glm::clamp(
-        (LightPath[index % std::size(LightPath)] / PathFrame - 0.5f) * boards->ViewportSize(), -room, room);
+    return torch_path::Stop(index, boards->ViewportSize());
 }
 
 void Torch::UpdateLightModeWindow(Vec2 center) {

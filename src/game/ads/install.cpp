@@ -39,7 +39,7 @@ void InstallHomeAds(Node& scene) {
     HomeFrame& frame = HomeFrame::In(scene);
     const auto chest = frame.GetNode().Add(FreeRewardLayout()).Get<Qor_FreeRewardWatchAdLogic>();
     frame.AddSideButton(HomeFrame::Side::Right,
-        kit::SideButton("Free", "chest/bronze", Call(chest, &Qor_FreeRewardWatchAdLogic::Open)).Named("FreeChest"));
+        kit::SideButton("Chest", "chest/bronze", Call(chest, &Qor_FreeRewardWatchAdLogic::Open)).Named("FreeChest"));
     scene.Add(BannerRequest());
 }
 

@@ -15,11 +15,15 @@
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
+#include "game/home/daily_bonus/install.hpp"
+#include "game/home/daily_quests/install.hpp"
 #include "game/home/free_coins/install.hpp"
 #include "game/home/hearts/install.hpp"
 #include "game/home/level_list/install.hpp"
 #include "game/home/map/install.hpp"
 #include "game/home/panels/install.hpp"
+#include "game/home/play_time/install.hpp"
+#include "game/home/spin_wheel/install.hpp"
 #include "game/home/tutorials/install.hpp"
 #include "game/start/install.hpp"
 #include "game/teams/data/install.hpp"
@@ -40,6 +44,8 @@ void InstallLasting(Node& lasting) {
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
+    InstallDailyQuests(lasting);
+    InstallPlayTimeClocks(lasting);
     InstallNotices(lasting);
     InstallAreaDownloads(lasting);
 }
@@ -66,6 +72,10 @@ void InstallHome(Node& scene) {
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);
+    InstallDailyBonus(scene);
+    InstallSpinWheel(scene);
+    InstallDailyQuestPanel(scene);
+    InstallPlayTimePanel(scene);
     InstallFreeCoins(scene);
     InstallShop(scene);
     InstallShopButton(scene);

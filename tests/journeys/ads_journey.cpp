@@ -1,6 +1,8 @@
 #include <fstream>
 
-#include "journeys/player.hpp"
+#include <regex>
+
+#include "journeys/play.hpp"
 
 namespace dm {
 namespace {
@@ -126,6 +128,58 @@ TEST(AdsJourney, AStartAdThatFailsToShowDoesNotHoldTheGame) {
     player.Fail("ad.show");
     player.StartAtHome();
     EXPECT_FALSE(player.SeesAd());
+}
+
+/// What the level's clock shows.
+int SecondsLeft(Player& player) {
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& each : look["texts"]) {
+        const std::string text = each["text"];
+        if (std::smatch clock; std::regex_match(text, clock, std::regex(R"((\d+):(\d\d))")))
+            return std::stoi(clock[1]) * 60 + std::stoi(clock[2]);
+    }
+    throw std::runtime_error("No clock shows");
+}
+
+TEST(AdsJourney, ABubblePaysThroughTheChestAndNoAdCostsTheLevelTime) {
+    Player player;
+    player.StartAtHome();
+    StartLevel(player);
+    player.WaitUntil("a bubble", [&] { return player.CanTap("AdBubble"); }, 60);
+    const int before = SecondsLeft(player);
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& button : look["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("AdBubble")) player.TapRect(button["rect"]);
+    }
+    player.WatchAd();
+    player.WaitFor("Take Your Reward!");
+    player.Run(10);
+    player.Tap("Tap to claim");
+    player.WaitUntil("the chest to go", [&] { return !player.Sees("Take Your Reward!"); });
+    player.Run(2);
+
+    player.Do("background");
+    player.Do("foreground");
+    player.Run(20);
+    ASSERT_TRUE(player.SeesAd());
+    player.Back();
+    EXPECT_GE(SecondsLeft(player), before - 4);
+    player.Run(6);
+    EXPECT_LE(SecondsLeft(player), before - 6) << "the clock never started again";
+}
+
+TEST(AdsJourney, InterstitialsKeepTheirGap) {
+    Player player;
+    player.StartAtHome();
+    const auto anAdFollowsAWin = [&] {
+        player.Set("isAdShowedKey", nullptr);
+        WinLevel(player);
+        return !player.Get("isAdShowedKey").is_null();
+    };
+    EXPECT_FALSE(anAdFollowsAWin());
+    player.Run(120);
+    EXPECT_TRUE(anAdFollowsAWin());
+    EXPECT_FALSE(anAdFollowsAWin());
 }
 
 TEST(AdsJourney, TheBannerCoversNoControlAndNoAdsLeavesOnlyRewardedOnes) {

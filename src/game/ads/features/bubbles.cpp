@@ -8,6 +8,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/rewards/common_ui.hpp"
@@ -24,11 +25,14 @@ constexpr int RestSeconds = 25;
 
 /// Needs neither the bubble nor its level, which may have ended since the ad.
 void Pay(const RewardDataType& reward) {
-    if (Qor_CommonLevelSceneUIManager::Instance)
-        return RewardChest().PlayRewardChestAnimation(
-            RewardChestType::BRONZE, {reward}, "Take Your Reward!", Qor_GameDelegates::Raise_OnCoinUpdate, false);
-    Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
-    Qor_GameDelegates::Raise_OnCoinUpdate();
+    Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(true);
+    RewardChest().PlayRewardChestAnimation(
+        RewardChestType::BRONZE, {reward}, "Take Your Reward!",
+        [] {
+            Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(false);
+            Qor_GameDelegates::Raise_OnCoinUpdate();
+        },
+        false);
 }
 
 }  // namespace

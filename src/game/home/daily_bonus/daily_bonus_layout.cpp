@@ -1,0 +1,89 @@
+#include "game/home/daily_bonus/daily_bonus_layout.hpp"
+
+#include "engine/ui/scroll_view.hpp"
+#include "game/ads/ads_layout.hpp"
+#include "game/home/daily_bonus/daily_bonus_panel.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/sprite_collection.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Panel = Qor_DailyBonusRewardController;
+
+constexpr int DaysInTopRow = 4;
+constexpr float CellHeight = 250;
+
+View DayCell(Panel& panel, int day) {
+    View view = kit::Plate(Sprite()).Named(Format("Day{0}", day)).Height(CellHeight);
+    auto& cell = view.Add<Qor_DailyRewardCell>();
+    cell.myRewardData = panel.bonus.RewardsOf(day);
+    const bool isChest = cell.myRewardData.size() > 1;
+    return kit::Tappable(
+        view.Flex(isChest ? 2 : 1)
+            .Into(cell.plate)
+            .Into(panel.cells)
+            .Children(kit::Rays(230).At(0, -14).Into(cell.glowObject),
+                kit::Label("", kit::type::Heading(40)).DockTop(60, 8).Set<Text>([=](Text& text) {
+                    text.SetTerm("Day {0}", {day});
+                }),
+                (isChest ? kit::Icon({}, 180) : kit::RewardIcon(cell.myRewardData.front(), 130))
+                    .At(0, -22)
+                    .Into(cell.rewardImage),
+                kit::Plate(kit::look::Disc(Tone::Green))
+                    .Size(84)
+                    .At(0, -4)
+                    .Into(cell.ClaimedImage)
+                    .Children(kit::Icon("kit/tick", 52)),
+                kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage)),
+        Call(cell, &Qor_DailyRewardCell::ClickedOnButton));
+}
+
+View Days(Panel& panel, int first, int count) {
+    return kit::Row({}, Repeat(std::min(count, panel.bonus.GetItemCount() - first + 1),
+                            [&](int i) { return DayCell(panel, first + i); }));
+}
+
+View Week(Panel& panel, int week) {
+    const int first = week * DailyBonus::mileStonGap + 1;
+    View days = kit::Column({});
+    days.Append(Days(panel, first, DaysInTopRow));
+    days.Append(Days(panel, first + DaysInTopRow, DailyBonus::mileStonGap - DaysInTopRow));
+    return days;
+}
+
+View Header(Panel& panel) {
+    return kit::Row({.gap = kit::Gap::Small}, kit::Icon("noto/fire", 84),
+        kit::Label("", kit::type::Heading(46), Place::Left).Flex().Into(panel.bestStreakDayText),
+        kit::Tappable(kit::Pill(Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD), 270)
+                          .Named("Milestone")
+                          .Into(panel.mileStoneDayText),
+            Call(panel, &Panel::ClickedOnMoreInfoForMileStone)));
+}
+
+}  // namespace
+
+View DailyBonusPopup(Panel& panel) {
+    const int weeks = (panel.bonus.GetItemCount() + DailyBonus::mileStonGap - 1) / DailyBonus::mileStonGap;
+    View popup = kit::Popup("Daily Reward", {.onClose = Call(panel, &Panel::ClosePanel, false), .width = 960},
+        Header(panel),
+        kit::Scroller(kit::Column({.gap = kit::Gap::Large}, Repeat(weeks, [&](int week) { return Week(panel, week); })))
+            .Height(760)
+            .Into(panel.scroll),
+        WatchAdButton("Claim", {.onClick = Call(panel, &Panel::WatchAds)}).Into(panel.currentActiveClaimBtn),
+        kit::Row({.gap = kit::Gap::Large}, kit::Label("Next reward in"), kit::TimerPill().Into(panel.TimeRemaningTxt))
+            .Height(140)
+            .Into(panel.countdown));
+    panel.CloseBtn = popup.GetNode().Find("Close");
+    return popup.Into(panel.PanelDetetor);
+}
+
+View DailyBonusButton(Panel& panel) {
+    return kit::SideButton("Open", "noto/wrapped-gift", [&panel] { panel.OpenPanel(); })
+        .Named("DailyReward")
+        .Into(panel.buttonText)
+        .Children(kit::Badge().Into(panel.IndiacationObject));
+}
+
+}  // namespace dm

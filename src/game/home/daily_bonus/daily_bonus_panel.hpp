@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "game/ads/ads_master.hpp"
+#include "game/home/daily_bonus/daily_bonus.hpp"
+
+namespace dm {
+
+class Image;
+class Qor_PopOnOffHelper;
+class ScrollView;
+class Text;
+
+/// One day in the panel.
+class Qor_DailyRewardCell : public Component {
+public:
+    enum class RewardStatus { previous, current, next };
+
+    Rewards myRewardData;
+    Ref<Image> plate, rewardImage;
+    Ref<Node> glowObject, ClaimedImage, ClaimTommorowImage;
+
+    void SetData(RewardStatus status, bool canCollect);
+    /// Says what a chest holds, or why the day cannot be collected.
+    void ClickedOnButton();
+
+private:
+    RewardStatus myRewardStatus = RewardStatus::next;
+    bool collectable_ = false;
+};
+
+/// The daily bonus's panel and its home button. The claim is paid for with a rewarded ad.
+class Qor_DailyBonusRewardController : public Component, public Qor_IAdRewardProvider {
+public:
+    static inline Ref<Qor_DailyBonusRewardController> instance;
+
+    explicit Qor_DailyBonusRewardController(DailyBonus bonus) : bonus(std::move(bonus)) {}
+
+    const DailyBonus bonus;
+    Ref<Qor_PopOnOffHelper> PanelDetetor;
+    Ref<ScrollView> scroll;
+    std::vector<Ref<Qor_DailyRewardCell>> cells;
+    Ref<Node> IndiacationObject, currentActiveClaimBtn, countdown, CloseBtn;
+    Ref<Text> buttonText, TimeRemaningTxt, bestStreakDayText, mileStoneDayText;
+
+    bool CanCollectReward() const { return bonus.CanCollectReward(); }
+    void OpenPanel(Action onClose = {});
+    /// Unless forced, this waits for a running tutorial.
+    void ClosePanel(bool force = false);
+    void CloseWithoutEndCall();
+    void ClickedOnMoreInfoForMileStone();
+
+    void WatchAds() override;
+    void GiveAdWatchReward() override;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnTimeUpdate();
+    void SetStatus();
+    void RaiseNotice();
+    void DailyBonusCollectFromrewardCollect();
+
+    Action OnCloseAction;
+    /// As it is shown.
+    bool canCollectCurrentReward = false;
+};
+
+}  // namespace dm

@@ -1,0 +1,86 @@
+#include "game/home/play_time/play_time.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/time.hpp"
+#include "game/core/my_db.hpp"
+
+namespace dm {
+namespace {
+
+using Timer = Qor_PlayTimeRewardTimer;
+
+constexpr float IdleMaxTimeDuration = 60;
+constexpr int mileStonGap = 6;
+constexpr auto MinPlayTimeKey = "MinPlayTimeKey", MaxPlayTimeKey = "MaxPlayTimeKey";
+constexpr auto LastPlayTimeInMinKey = "LastPlayTimeInMinKey", LastPlayTimeInSecKey = "LastPlayTimeInSecKey";
+
+}  // namespace
+
+void Timer::SetUpTimer() {
+    if (std::exchange(isRunningEvent, true)) return;
+    playedSeconds_ = static_cast<int>(Time::Now());
+    ReachGoals();
+    InvokeRepeating(1, 1, [this] { CountSecond(); });
+}
+
+void Timer::Update() {
+    const bool touched = std::ranges::count(Input::Get().Touches(), TouchPhase::Began, &Touch::phase) > 0;
+    IdleTimer = touched ? IdleMaxTimeDuration : std::max(IdleTimer - Time::Delta(), 0.f);
+}
+
+void Timer::CountSecond() {
+    if (IdleTimer == 0 || IsAllTargetReached()) return;
+    ++playedSeconds_;
+    ReachGoals();
+    OnTimerTick();
+}
+
+void Timer::ReachGoals() {
+    while (!IsAllTargetReached() && RemainingSeconds() <= 0) {
+        const int minutes = Goal(++userCurrentStep).targetAmount;
+        if (Qor_MyDB::GetIntData(Qor_DBKeys::onlineRewardHighestStreak) < minutes)
+            Qor_MyDB::SETDATA(Qor_DBKeys::onlineRewardHighestStreak, minutes);
+        OnTimerCompleted();
+    }
+}
+
+int Timer::RemainingSeconds() const {
+    return IsAllTargetReached() ? 0 : Goal(userCurrentStep + 1).targetAmount * 60 - playedSeconds_;
+}
+
+float Timer::GetFillAmount() const {
+    const int from = userCurrentStep == 0 ? 0 : Goal(userCurrentStep).targetAmount * 60;
+    return InverseLerp(from, playedSeconds_ + RemainingSeconds(), playedSeconds_);
+}
+
+int Timer::GetNextMileStoneForStep() const {
+    return std::min((userCurrentStep / mileStonGap + 1) * mileStonGap, GetTotalSteps());
+}
+
+bool Timer::ClaimedReward(int number) {
+    if (number < 1 || number > userCurrentStep || !claimedRewardFor.insert(number).second) return false;
+    OnTimerCompleted();
+    return true;
+}
+
+int Qor_GameTimeRecord::GetUserMinLevelPlayedTime() {
+    return SPrefs::GetInt(MinPlayTimeKey);
+}
+int Qor_GameTimeRecord::GetUserMaxLevelPlayedTime() {
+    return SPrefs::GetInt(MaxPlayTimeKey);
+}
+
+Routine Qor_GameTimeRecord::CountRun() {
+    if (const int last = SPrefs::GetInt(LastPlayTimeInSecKey); last > 0) {
+        if (GetUserMinLevelPlayedTime() <= 0 || last < GetUserMinLevelPlayedTime())
+            SPrefs::SetInt(MinPlayTimeKey, last);
+        if (last > GetUserMaxLevelPlayedTime()) SPrefs::SetInt(MaxPlayTimeKey, last);
+    }
+    for (int TimeSinceStart = 1;; ++TimeSinceStart) {
+        co_await RealSeconds(1);
+        SPrefs::SetInt(LastPlayTimeInSecKey, TimeSinceStart);
+        if (TimeSinceStart % 60 == 0) SPrefs::SetInt(LastPlayTimeInMinKey, TimeSinceStart / 60);
+    }
+}
+
+}  // namespace dm

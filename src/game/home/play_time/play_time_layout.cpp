@@ -1,0 +1,63 @@
+#include "game/home/play_time/play_time_layout.hpp"
+
+#include "engine/ui/recycling_list.hpp"
+#include "game/ads/ads_layout.hpp"
+#include "game/home/play_time/play_time_panel.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Cell = Qor_PlayTimeRewardCell;
+using Panel = Qor_PlayTimeRewardController;
+
+View GoalCell() {
+    constexpr Vec2 ButtonSize{270, 116};
+    View view = kit::Card();
+    auto& cell = view.Add<Cell>();
+    View bar = kit::ProgressBar(Tone::Teal, 34);
+    cell.currentFillBar = bar.GetNode().Get<kit::Progress>()->fill;
+    return view.Into(cell.plate)
+        .Children(
+            kit::Column({}, kit::Label("", kit::type::Heading(52)).Into(cell.stepTargetAmountText), bar).Width(190),
+            kit::Tappable(kit::Row({.gap = 0}, kit::Icon("chest/gold", 140).Into(cell.chestImage),
+                              Repeat(Cell::showChestRewardCount,
+                                  [&](int) { return kit::RewardIcon({}, 112).Into(cell.rewardSlots); }))
+                              .Named("Rewards")
+                              .With<CanvasGroup>()
+                              .Flex(),
+                Call(cell, &Cell::ClickedOnCellRewardImage)),
+            View("State")
+                .Size(ButtonSize)
+                .Children(WatchAdButton("Claim", {.size = ButtonSize, .onClick = Call(cell, &Cell::WatchAds)})
+                              .Into(cell.claimBtn),
+                    kit::Plate(kit::look::Disc(Tone::Green))
+                        .Size(100)
+                        .Into(cell.claimedStamp)
+                        .Children(kit::Icon("kit/tick", 62)),
+                    kit::Icon("noto/locked", 90).Into(cell.padlock)));
+}
+
+}  // namespace
+
+View PlayTimePopup(Panel& panel) {
+    return kit::Popup("Play Time", {.onClose = Call(panel, &Panel::ClosePanel), .tone = Tone::Teal, .width = 960},
+        kit::Row({}, kit::Icon("noto/trophy", 84),
+            kit::Label("", kit::type::Heading(46), Place::Left).Flex().Into(panel.bestStreakCountText),
+            kit::TimerPill().Into(panel.comeBackTimerText)),
+        kit::Row({}, kit::ProgressBar(Tone::Teal, 64).Flex().Into(panel.nextMileStone),
+            kit::Tappable(kit::Icon("chest/gold", 120).Named("Milestone"), Call(panel, &Panel::OnMileStoneClick))),
+        kit::List(GoalCell).Height(900).Into(panel.verticalScrollList),
+        kit::Label("Keep playing to climb. The ladder starts over when you quit.", kit::type::Caption()))
+        .Into(panel.detector);
+}
+
+View PlayTimeButton(Panel& panel) {
+    return kit::SideButton("Play Time", "noto/alarm-clock", Call(panel, &Panel::OpenPanel))
+        .Named("PlayTime")
+        .Into(panel.playTimereward)
+        .Children(kit::Badge().Into(panel._notificationIcon));
+}
+
+}  // namespace dm

@@ -1,0 +1,131 @@
+#include "game/home/play_time/play_time_panel.hpp"
+
+#include "engine/text/translation.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "game/ads/ads_master.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/home/events_shortcut.hpp"
+#include "game/home/play_time/play_time.hpp"
+#include "game/home/time_text.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+
+namespace dm {
+namespace {
+
+using Cell = Qor_PlayTimeRewardCell;
+using Panel = Qor_PlayTimeRewardController;
+
+Qor_PlayTimeRewardTimer& Timer() {
+    return *Qor_PlayTimeRewardTimer::instance;
+}
+
+std::string TimeToNextGoal() {
+    return TwoUnitText(TimeSpan::FromSeconds(Timer().RemainingSeconds()));
+}
+
+}  // namespace
+
+void Cell::UpdateData(int goalNumber) {
+    index = goalNumber;
+    const TargetAndReward& goal = Timer().Goal(index);
+    const int step = Timer().GetUserCurrentStep();
+    const bool claimed = Timer().IsRewardIsClaimed(index), claimable = index <= step && !claimed;
+    const bool isChest = goal.reward.size() > showChestRewardCount;
+
+    plate->sprite = claimable           ? kit::look::Card(kit::Tone::Green)
+                    : index == step + 1 ? kit::look::Card(kit::Tone::Gold)
+                                        : kit::look::Card();
+    stepTargetAmountText->SetTerm("{0} Min", {goal.targetAmount});
+    chestImage->SetActive(isChest);
+    for (size_t i = 0; i < rewardSlots.size(); ++i) {
+        rewardSlots[i]->SetActive(!isChest && i < goal.reward.size());
+        if (rewardSlots[i]->IsActiveSelf()) rewardSlots[i]->Show(goal.reward[i]);
+    }
+    chestImage->Parent()->Get<CanvasGroup>()->material = claimed ? Material::Grey() : Material();
+    claimBtn->SetActive(claimable);
+    claimedStamp->SetActive(claimed);
+    padlock->SetActive(index > step);
+    Update();
+}
+
+void Cell::Update() {
+    const int step = Timer().GetUserCurrentStep();
+    currentFillBar->fillAmount = index <= step ? 1 : index == step + 1 ? Timer().GetFillAmount() : 0;
+}
+
+void Cell::WatchAds() {
+    const int number = index;
+    if (!Timer().ClaimedReward(number)) return;
+    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, Timer().Goal(number).reward, "Take Your Reward!",
+        Qor_GameDelegates::Raise_OnCoinUpdate, true);
+    Qor_AdsMaster::WatchAdFor(Timer(), Qor_WatchAdTypes::DailyQuest, [] {});
+}
+
+void Cell::ClickedOnCellRewardImage() {
+    const TargetAndReward& goal = Timer().Goal(index);
+    const int step = Timer().GetUserCurrentStep();
+    Qor_RewardInfoPopUp::Information info;
+    if (goal.reward.size() > showChestRewardCount)
+        info.rewards = goal.reward;
+    else if (index > step + 1)
+        info.text = Translate("You Need to play continues {0} min to unlock this reward!", goal.targetAmount);
+    else if (index > step)
+        info.text = Translate("Play Game for {0} to collect this reward!", TimeToNextGoal());
+    else
+        info.text = Timer().IsRewardIsClaimed(index) ? "You have already colleted reward!"
+                                                     : "Click on claim button to collect this reward!";
+    RewardTooltip().OnShowPopUpInformation(info, *chestImage->Parent());
+}
+
+void Panel::Awake() {
+    instance = this;
+    ui_hooks::playTimeRewardWanted.Add(*this, &Panel::OpenPanel);
+    // The highest goal is on top.
+    verticalScrollList->bindCell = [](Node& cell, int row) {
+        cell.Get<Cell>()->UpdateData(Timer().GetTotalSteps() - row);
+    };
+}
+
+void Panel::Start() {
+    playTimereward->SetActive(Qor_MyDB::ReachedLevel() > 1);
+    Timer().OnTimerTick.Add(*this, &Panel::UpdateTopBarInfo);
+    Timer().OnTimerCompleted.Add(*this, &Panel::OnStepCompleted);
+    Timer().SetUpTimer();
+    OnStepCompleted();
+}
+
+void Panel::OpenPanel() {
+    detector->SetActive(true);
+    verticalScrollList->SetItems(Timer().GetTotalSteps(), CellHeight);
+    verticalScrollList->ScrollTo(Timer().GetTotalSteps() - std::max(Timer().GetUserCurrentStep(), 1), 0.5f);
+}
+
+void Panel::ClosePanel() {
+    detector->SetActive(false);
+}
+
+void Panel::OnStepCompleted() {
+    _notificationIcon->SetActive(Timer().HaveItemToCollect());
+    ShowWaitingOnEventsTab(EventsTab::playtimeReward, Timer().HaveItemToCollect());
+    verticalScrollList->Refresh();
+    UpdateTopBarInfo();
+}
+
+void Panel::UpdateTopBarInfo() {
+    const int played = Timer().GetTotalMinutesPlayed(),
+              target = Timer().Goal(Timer().GetNextMileStoneForStep()).targetAmount;
+    nextMileStone->Show(played, target);
+    nextMileStone->label->SetTerm("{0}/{1} Min", {std::min(played, target), target});
+    bestStreakCountText->SetTerm("Best: {0} Min", {Qor_MyDB::GetIntData(Qor_DBKeys::onlineRewardHighestStreak)});
+    comeBackTimerText->SetText(Timer().IsAllTargetReached() ? Translate("END") : TimeToNextGoal());
+}
+
+void Panel::OnMileStoneClick() {
+    RewardTooltip().OnShowPopUpInformation(
+        {.rewards = Timer().Goal(Timer().GetNextMileStoneForStep()).reward}, nextMileStone->GetNode());
+}
+
+}  // namespace dm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+namespace dm {
+
+class Image;
+class Qor_PopOnOffHelper;
+class RecyclingList;
+class Text;
+namespace kit {
+class Progress;
+class RewardSlot;
+}  // namespace kit
+
+/// One goal of the ladder.
+class Qor_PlayTimeRewardCell : public Component {
+public:
+    /// More rewards than this show as a chest.
+    static constexpr int showChestRewardCount = 2;
+
+    Ref<Image> plate, currentFillBar;
+    Ref<Text> stepTargetAmountText;
+    std::vector<Ref<kit::RewardSlot>> rewardSlots;
+    Ref<Node> chestImage, claimBtn, claimedStamp, padlock;
+
+    void UpdateData(int goalNumber);
+    /// Asks for an ad, and pays without waiting for it.
+    void WatchAds();
+    void ClickedOnCellRewardImage();
+
+    void Update() override;
+
+private:
+    int index = 0;
+};
+
+/// The ladder's panel and its home button.
+class Qor_PlayTimeRewardController : public Component {
+public:
+    static constexpr float CellHeight = 190;
+    static inline Ref<Qor_PlayTimeRewardController> instance;
+
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<RecyclingList> verticalScrollList;
+    Ref<Text> comeBackTimerText, bestStreakCountText;
+    Ref<kit::Progress> nextMileStone;
+    Ref<Node> playTimereward, _notificationIcon;
+
+    void OpenPanel();
+    void ClosePanel();
+    void OnMileStoneClick();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void UpdateTopBarInfo();
+    void OnStepCompleted();
+};
+
+}  // namespace dm

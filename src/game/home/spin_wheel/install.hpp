@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+void InstallSpinWheel(Node& scene);
+
+}  // namespace dm

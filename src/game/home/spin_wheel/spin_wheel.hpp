@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/date_time.hpp"
+#include "base/event.hpp"
+#include "engine/scene/component.hpp"
+#include "game/home/spin_wheel/spin_wheel_data.hpp"
+
+namespace dm {
+
+/// Which spin the player has: the free one, then one for an ad, and then only paid ones until the free one returns.
+class Qor_SpinWheelManager : public Component {
+public:
+    static inline Ref<Qor_SpinWheelManager> Instance;
+    static inline Event<> onSpinWheelUsed;
+
+    explicit Qor_SpinWheelManager(Qor_SpinWheelDataSO data) : spinWheelDataSO(std::move(data)) {}
+
+    const Qor_SpinWheelDataSO spinWheelDataSO;
+    /// The wheel, or what can be done on it, has changed.
+    Event<> onChanged;
+    /// Each second of the wait for the free spin, with the text of its countdown.
+    Event<std::string> onTimerChange;
+
+    bool IsFreeSpinAvailable() const { return isFreeSpinAvailable; }
+    const Qor_SpinWheelSO& CurrentWheel() const;
+    bool CanAffordPremiumSpin() const;
+    /// Reads the stored state and the clock anew.
+    void Init();
+    /// Uses up the spin, or takes its price, and pays that item of `wheel` through the chest.
+    void OnSpinEnd(const Qor_SpinWheelSO& wheel, int index);
+
+    bool CanEnableCongratulateButton() const;
+    /// Every few congratulations win a free spin.
+    void Congratulate();
+
+    /// For testers.
+    void _removeTimerKey();
+
+    void Awake() override { Instance = this; }
+    void Start() override;
+
+private:
+    static DateTime NextFreeSpinTime();
+    Routine StartTimerRoutine(DateTime due);
+    void SetFreeSpinAvailable(bool available);
+
+    bool isFreeSpinAvailable = false;
+    RoutineHandle _timerRoutine;
+};
+
+}  // namespace dm

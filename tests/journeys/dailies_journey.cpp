@@ -1,0 +1,192 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// Until the first rewarded ad has loaded.
+void WaitForAds(Player& player) {
+    player.Run(6);
+}
+
+void ComeBack(Player& player, double away) {
+    player.Restart(away);
+    player.WaitForScene("LevelScene");
+    WaitForAds(player);
+    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+}
+
+/// Coins and boosters together.
+int Wealth(Player& player) {
+    int sum = 0;
+    for (const char* key : {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage"})
+        sum += player.Get(key).get<int>();
+    return sum;
+}
+
+void ClaimDailyReward(Player& player) {
+    player.Tap("DailyReward");
+    player.Tap("Claim");
+    player.WatchAd();
+}
+
+void StoreQuests(Player& player, const Json& quests, const std::string& date = "03/02/2026 09:00:00") {
+    player.Set("dailyQuestData", Json{{"storedRunningEvents", quests}, {"taskDate", date}}.dump());
+    ComeBack(player, 0);
+}
+
+Json StoredQuests(Player& player) {
+    return Json::parse(player.Get("dailyQuestData").get<std::string>())["storedRunningEvents"];
+}
+
+TEST(DailyBonusJourney, PaysOnceADayAndStartsOverAfterAMissedOne) {
+    Player player;
+    player.StartAtHome();
+    WaitForAds(player);
+    struct Visit {
+        int daysAway, reward, streak;
+    };
+    for (const auto [daysAway, reward, streak] : {Visit{0, 20, 1}, {1, 1, 2}, {1, 30, 3}, {2, 20, 1}, {1, 1, 2}}) {
+        ComeBack(player, daysAway * Player::Day);
+        const int before = Wealth(player);
+        ClaimDailyReward(player);
+        player.KillAndRestart();
+        player.WaitForScene("LevelScene");
+        EXPECT_EQ(Wealth(player), before + reward);
+        EXPECT_EQ(player.Get("dailyRewardStreak"), streak);
+        player.Tap("DailyReward");
+        player.WaitFor("Next reward in");
+        EXPECT_FALSE(player.CanTap("Claim"));
+    }
+    EXPECT_EQ(player.Get("bestDailyRewardStreak"), 3);
+}
+
+TEST(DailyBonusJourney, TheLastDayPaysAfterAnAdThatDidNotAndThenWraps) {
+    Player player;
+    player.StartAtHome();
+    player.Set("dailyRewardIndexNew", 27);
+    WaitForAds(player);
+    ClaimDailyReward(player);
+    ComeBack(player, Player::Day);
+    const int coins = player.Coins();
+
+    player.Tap("DailyReward");
+    player.Tap("Claim");
+    player.Tap("Ad/Close");
+    player.Run(2);
+    player.Tap("Claim");
+    player.WatchAd();
+    EXPECT_EQ(player.Coins(), coins + 400);
+    EXPECT_EQ(player.Get("dailyRewardIndexNew"), 1);
+}
+
+TEST(SpinWheelJourney, FreeThenForAnAdThenOnlyForCoinsEvenLateAtNight) {
+    Player player;
+    player.StartAtHome();
+    player.Set("FreeSpinCountKey", 2);
+    ComeBack(player, 13.2 * Player::Hour);
+    player.Tap("Spin");
+    for (int spin = 0; spin < 2; ++spin) {
+        const int before = Wealth(player);
+        player.Tap("Free Spin");
+        player.Tap("Tap to claim");
+        EXPECT_GT(Wealth(player), before);
+    }
+
+    player.Tap("Spin Again");
+    player.Tap("Ad/Close");
+    player.Run(1);
+    player.Tap("Spin Again");
+    player.WatchAd();
+    player.Tap("Tap to claim");
+
+    player.Set("CoinsStorage", 149);
+    player.Tap("PremiumSpin");
+    player.WaitFor("Not enough coins!");
+    player.Set("CoinsStorage", 150);
+    const int spent = player.Get("Spend_Coin").is_null() ? 0 : player.Get("Spend_Coin").get<int>();
+    player.Tap("PremiumSpin");
+    player.Tap("Tap to claim");
+    EXPECT_EQ(player.Get("Spend_Coin"), spent + 150);
+
+    ComeBack(player, Player::Day);
+    player.Tap("Spin");
+    player.WaitFor("Your free spin is ready!");
+}
+
+TEST(SpinWheelJourney, OneCongratulationADayAndTheThirdWinsASpin) {
+    Player player;
+    player.StartAtHome();
+    for (int day = 0; day < 3; ++day) {
+        ComeBack(player, day == 0 ? 0 : Player::Day);
+        player.Tap("Spin");
+        player.Tap("Congratulate");
+        EXPECT_FALSE(player.CanTap("Congratulate"));
+    }
+    EXPECT_TRUE(player.Sees("You Won Free Spin"));
+    EXPECT_EQ(player.Get("FreeSpinCountKey"), 2);
+}
+
+TEST(DailyQuestsJourney, QuestsAdvanceFromPlayPayOnceSwapForAnAdAndRenewAtMidnight) {
+    Player player;
+    player.StartAtHome();
+    StoreQuests(player, {{{"id", 10}, {"collectedAmount", 4}}, {{"id", 0}}, {{"id", 4}}});
+    WinLevel(player);
+    EXPECT_GT(StoredQuests(player)[1]["collectedAmount"], 0);
+
+    const int coins = player.Coins();
+    player.Tap("Quests");
+    player.Tap("Claim");
+    ComeBack(player, 0);
+    EXPECT_EQ(player.Coins(), coins + 50);
+    player.Tap("Quests");
+    player.Tap("Swap");
+    player.WatchAd();
+    EXPECT_FALSE(player.CanTap("Claim"));
+    const Json swapped = StoredQuests(player);
+    ASSERT_EQ(swapped.size(), 3u);
+    EXPECT_NE(swapped[0]["id"], 0);
+    EXPECT_EQ(swapped[2]["rewardCollected"], true);
+
+    player.Skip(14 * Player::Hour);
+    player.Run(2);
+    const Json renewed = StoredQuests(player);
+    ASSERT_EQ(renewed.size(), 3u);
+    for (const Json& quest : renewed)
+        EXPECT_EQ(quest, (Json{{"id", quest["id"]}, {"collectedAmount", 0}, {"rewardCollected", false}}));
+}
+
+TEST(DailyQuestsJourney, AnUnknownQuestOrLastYearsSetIsDrawnAnew) {
+    Player player;
+    player.StartAtHome();
+    StoreQuests(player, {{{"id", 77}}});
+    EXPECT_EQ(StoredQuests(player).size(), 3u);
+    StoreQuests(player, {{{"id", 10}}}, "03/02/2025 09:00:00");
+    EXPECT_EQ(StoredQuests(player).size(), 3u);
+}
+
+TEST(PlayTimeJourney, OnlyActiveMinutesCountAndTheRunIsRecorded) {
+    Player player;
+    player.StartAtHome();
+    player.Tap("PlayTime");
+    player.Run(200);
+    EXPECT_FALSE(player.CanTap("Claim"));
+
+    for (int minute = 0; minute < 2; ++minute) {
+        player.Tap("Milestone");
+        player.Run(60);
+    }
+    player.Do("tap", {{"at", {270, 150}}});
+    const int coins = player.Coins();
+    player.Tap("Claim");
+    EXPECT_EQ(player.Coins(), coins + 15);
+    EXPECT_EQ(player.Get("onlineRewardHighestStreak"), 3);
+
+    ComeBack(player, 0);
+    EXPECT_GT(player.Get("MinPlayTimeKey"), 300);
+    EXPECT_EQ(player.Get("MinPlayTimeKey"), player.Get("MaxPlayTimeKey"));
+}
+
+}  // namespace
+}  // namespace dm

@@ -25,6 +25,7 @@
 #include "game/home/play_time/install.hpp"
 #include "game/home/spin_wheel/install.hpp"
 #include "game/home/tutorials/install.hpp"
+#include "game/platform/install.hpp"
 #include "game/start/install.hpp"
 #include "game/teams/data/install.hpp"
 #include "game/ui/install.hpp"
@@ -46,6 +47,7 @@ void InstallLasting(Node& lasting) {
     InstallPurchasing(lasting);
     InstallDailyQuests(lasting);
     InstallPlayTimeClocks(lasting);
+    InstallPlatform(lasting);
     InstallNotices(lasting);
     InstallAreaDownloads(lasting);
 }
@@ -56,6 +58,7 @@ void InstallFirstScene(Node& scene) {
         lasting = scene.Add(View("Lasting").With<Qor_DDOL>());
         InstallLasting(*lasting);
     }
+    InstallLanguage(scene);
     InstallInitialScene(scene);
 }
 
@@ -84,6 +87,7 @@ void InstallHome(Node& scene) {
     InstallOffers(scene);
     InstallInfinityTreasure(scene);
     InstallVipPass(scene);
+    InstallPlatformScreens(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
 }
@@ -111,6 +115,7 @@ void Register(int buildIndex, const char* name, void (*install)(Node&)) {
 
 void RegisterScenes() {
     Register(SceneIndex::Initial, "InitialScene", InstallFirstScene);
+    Register(SceneIndex::First, "FirstScene", InstallFirstScene);
     Register(SceneIndex::Second, "SecondScene", InstallLoadingScreen);
     Register(SceneIndex::Level, "LevelScene", InstallHome);
     Register(SceneIndex::Gameplay, "Gameplay", InstallGameplay);

@@ -17,6 +17,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "services/device/launcher.hpp"
 #include "services/faults.hpp"
 
 namespace dm::driver {
@@ -141,6 +142,8 @@ Json Driver::Obey(const Json& request) {
         Device::Get().EnterBackground();
     } else if (verb == "foreground") {
         Device::Get().EnterForeground();
+    } else if (verb == "shortcut") {
+        Require(Launcher::Get().Pick(request.at("id")), "The launcher has no such shortcut");
     } else if (verb == "fail") {
         const std::string service = request.at("service");
         Require(Faults::Get().Arm(service, request.value("times", 1), request.value("after", 0)),

@@ -16,7 +16,9 @@ DM_ENUM(MyScenes, None, Gameplay, LevelScene, Start);
 /// Where each scene stands in the build. The scene controller's rules depend on these.
 namespace SceneIndex {
 constexpr int Initial = 0, Second = 1, Level = 2, Gameplay = 3;
-}
+/// The start flow again, after the player's data has been deleted.
+constexpr int First = 4;
+}  // namespace SceneIndex
 
 /// Changes scenes behind a loading logo, and carries a few flags from one to the next. It lasts for the whole run.
 class Qor_SceneController : public Component {

@@ -71,6 +71,19 @@ CloudMap Qor_UserData::GetUserData() {
     return data;
 }
 
+CloudMap Qor_UserData::FreshUserData() {
+    CloudMap data;
+    for (const auto& [key, starting] : IntsWithStartingValues()) data[key] = starting;
+    for (const Keys& keys : {IntsZeroed, IntsDeleted, IntsKept}) {
+        for (const char* key : keys) data[key] = 0;
+    }
+    for (const Keys& keys : {TextsEmptied, TextsDeleted, TextsKept}) {
+        for (const char* key : keys) data[key] = "";
+    }
+    data[LAST_FREE_SPIN_TIME_KEY] = DateTime().ToString();
+    return data;
+}
+
 void Qor_UserData::SetDefaultValues() {
     Qor_DebugFile::DebugNormalMsg("Set As DefaultKeys");
     for (const auto& [key, starting] : IntsWithStartingValues()) SPrefs::SetInt(key, starting);

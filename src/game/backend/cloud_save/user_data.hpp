@@ -9,6 +9,8 @@ namespace Qor_UserData {
 
 /// Each of its keys, with 0 or the empty text for one that is absent.
 CloudMap GetUserData();
+/// The same keys as a new installation has them.
+CloudMap FreshUserData();
 /// Makes the local store a fresh player's. Passes, tutorials and some timers are left alone.
 void SetDefaultValues();
 

@@ -10,13 +10,6 @@ namespace {
 using kit::Tone;
 using Panel = Qor_GamePlaySettingsPanel;
 
-View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange) {
-    View row = kit::Card(kit::Icon(std::move(icon), 96), kit::Label(term, kit::type::Heading(), Place::Left).Flex(),
-        kit::Switch(term).Into(toggle));
-    toggle->onValueChanged.Add(*toggle, std::move(onChange));
-    return row;
-}
-
 }  // namespace
 
 View SettingsLayout() {
@@ -25,8 +18,9 @@ View SettingsLayout() {
     ui_hooks::backWithNothingOpen.Add(panel, &Panel::Open);
     const Vec2 half(380, 140);
     return view.Children(kit::Popup("Settings", {.onClose = Call(panel, &Panel::Close)},
-        SwitchRow("Music", "noto/musical-notes", panel.MusicButtonComponent, Call(panel, &Panel::MusicButtonClick)),
-        SwitchRow(
+        kit::SwitchRow(
+            "Music", "noto/musical-notes", panel.MusicButtonComponent, Call(panel, &Panel::MusicButtonClick)),
+        kit::SwitchRow(
             "Sound", "noto/speaker-high-volume", panel.SoundButtonComponent, Call(panel, &Panel::SoundButtonClick)),
         kit::Row({.gap = kit::Gap::Medium},
             kit::Button("Themes", {Tone::Purple, half, "noto/artist-palette",

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/files.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "game/core/debug_file.hpp"
@@ -17,15 +18,6 @@ namespace dm {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Whole or not at all. A cache that cannot be written only costs another download.
-void ReplaceFile(const fs::path& file, const std::string& bytes) {
-    const fs::path draft = file.string() + ".part";
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    if (std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-        fs::rename(draft, file, ignored);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/waits.hpp"
 #include "game/home/panels/notices.hpp"
+#include "game/platform/shortcuts/shortcuts.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/hooks.hpp"
@@ -32,7 +33,7 @@ void Qor_LevelSceneController::Awake() {
 void Qor_LevelSceneController::Start() {
     StartRoutine(Qor_GameUtilities::WaitAndCallAction(0.5f, PlayMainTheme));
     Qor_AdsMaster::LoadRewardedAd();
-    if (!Qor_StartSceneController::instance) WelcomeRewardCheck();
+    if (!Qor_StartSceneController::instance) StartLevelSceneCollection();
 }
 
 void Qor_LevelSceneController::UpdateTopUICoinInfo() {
@@ -40,7 +41,7 @@ void Qor_LevelSceneController::UpdateTopUICoinInfo() {
 }
 
 void Qor_LevelSceneController::StartLevelSceneCollection() {
-    WelcomeRewardCheck();
+    AndroidShortcutsManager::Instance->CheckForUserShortcutCommand([this] { WelcomeRewardCheck(); }, true);
 }
 
 void Qor_LevelSceneController::WelcomeRewardCheck() {

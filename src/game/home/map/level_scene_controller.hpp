@@ -20,7 +20,7 @@ public:
     Ref<Qor_PopOnOffHelper> ExitPanel;
 
     static void UpdateTopUICoinInfo();
-    /// The start scene's hand-over.
+    /// A launcher shortcut's command, or else the welcome-back check. At a launch the start scene calls it.
     void StartLevelSceneCollection();
     void WelcomeRewardCheck();
     /// Pays the tier that was chosen last, or the first if none has been.

@@ -122,6 +122,13 @@ View Switch(std::string name) {
     return Tappable(std::move(view));
 }
 
+View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange) {
+    View row =
+        Card(Icon(std::move(icon), 96), Label(term, type::Heading(), Place::Left).Flex(), Switch(term).Into(toggle));
+    toggle->onValueChanged.Add(*toggle, std::move(onChange));
+    return row;
+}
+
 View SliderBar(float width) {
     View view =
         Plate(look::BarTrack()).Named("Slider").Size(width, 44).With<HitArea>(Vec2(width + TouchSize, TouchSize));

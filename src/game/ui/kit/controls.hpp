@@ -28,6 +28,8 @@ View SideButton(std::string caption, Sprite icon, Action onClick);
 
 /// Holds a `Toggle`.
 View Switch(std::string name);
+/// A card with a picture, a name and a switch, which it wires to `toggle`.
+View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange);
 /// Holds a `Slider`.
 View SliderBar(float width);
 /// Holds a `TextField`.

@@ -51,7 +51,8 @@ void Qor_ToastMessage::OnDisable() {
 void Qor_ToastMessageController::ShowToastMessage(std::string_view message) {
     if (!THIS) return;
     THIS->toastMessage->SetActive(true);
-    THIS->toastMessage->SetMessage(Translate(message));
+    const std::string other = lookUp ? lookUp(message) : "";
+    THIS->toastMessage->SetMessage(other.empty() ? Translate(message) : other);
 }
 
 void Qor_ToastMessageController::Awake() {

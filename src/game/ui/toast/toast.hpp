@@ -30,6 +30,8 @@ class Qor_ToastMessageController : public Component {
 public:
     static constexpr std::string_view NO_TEAM_TOAST_MESSAGE = "You are not the part any of Team!";
     static inline Ref<Qor_ToastMessageController> THIS;
+    /// Optional: another text for a message, or the empty text to leave it to its term.
+    static inline std::function<std::string(std::string_view)> lookUp;
 
     Ref<Qor_ToastMessage> toastMessage;
 

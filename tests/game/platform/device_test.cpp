@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/data.hpp"
+#include "game/core/prefs.hpp"
+#include "game/platform/device/storage_check.hpp"
+#include "game/platform/faq/faq_reader.hpp"
+#include "game/platform/language/text_tables.hpp"
+#include "game/platform/notifications/local_notifications.hpp"
+#include "game/platform/notifications/permission_popup.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+using PlatformTest = ServicesTest;
+
+TEST_F(PlatformTest, ADownloadWaitsUntilThePlayerHasMadeRoom) {
+    Node& check = Spawn(StorageCheckLayout());
+    int downloads = 0;
+    Device::Get().freeDiskMegabytesOverride = 500;
+    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(500, [&] { ++downloads; });
+    Run(1);
+    Choose("OK");
+    Run(1);
+    EXPECT_EQ(downloads, 0);
+
+    Device::Get().freeDiskMegabytesOverride = 501;
+    Choose("OK");
+    EXPECT_EQ(downloads, 1);
+    EXPECT_FALSE(check.GetInChildren<Qor_PopOnOffHelper>()->IsActiveSelf());
+}
+
+TEST_F(PlatformTest, NotificationsObeyTheSwitchAndReplaceTheirOwnKind) {
+    using Manager = Qor_LocalNotificationManager;
+    const auto& waiting = Notifications::Get().Waiting();
+    Notifications::Get().Send({.fireTime = clock.UtcNow().AddDays(1)});
+    auto& manager = Spawn<Manager>(LoadData<Manager::Catalogue>("platform/notifications"));
+    Run();
+    EXPECT_TRUE(waiting.empty());
+
+    const DateTime later = clock.UtcNow().AddHours(2);
+    for (const LocalNotificationID id : AllValues<LocalNotificationID>()) {
+        manager.AssignNotification(id, later.AddHours(-1), false);
+        manager.AssignNotification(id, later, false);
+        const Notification& sent = waiting.at(static_cast<int>(id));
+        EXPECT_EQ(sent.fireTime, later);
+        EXPECT_TRUE(Notifications::Get().Channels().contains(sent.channelId));
+    }
+
+    SPrefs::SetInt("NotificationSetting", 0);
+    manager.AssignNotification(LocalNotificationID::Offer, later, true);
+    manager.AssignNotActiveNotification("Hello", "Come back", NotificationChannelId::NotActive, later);
+    EXPECT_EQ(waiting.size(), AllValues<LocalNotificationID>().size());
+}
+
+TEST_F(PlatformTest, ARefusedPermissionContinuesTheStartSequenceOnce) {
+    auto& popup = *Spawn(NotificationPopupLayout({})).Get<Qor_NotificationAllowPopup>();
+    int continued = 0;
+    popup.NotificationPopupOPen([&] { ++continued; });
+    popup.TurnOnClick();
+    for (const bool focused : {false, true, false}) popup.OnApplicationFocus(focused);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(popup.IsRewardGranted());
+}
+
+TEST_F(PlatformTest, ABadHelpDocumentIsLoggedAndHasNoTopics) {
+    for (const char* document : {"", "<plist><dict>", "<html/>", "<plist><dict><key>Alone</key></dict></plist>"}) {
+        EXPECT_TRUE(Qor_FAQReader(document).plist.Key.empty()) << document;
+        ExpectError("Exception importing xml file: ");
+    }
+}
+
+TEST_F(PlatformTest, TheToastTablePassesOverAnEntryThatLacksTheLanguage) {
+    const Qor_ReadXML_ForML table(
+        "<a><key>Hi</key><t><l>Hi</l></t><b><key>Hi</key><t><l>Hi</l><l>Salut</l></t></b><key>Hi</key></a>");
+    EXPECT_EQ(table.LoadFromXmlFromMultiLanguage("key", "Hi", 1), "Salut");
+    for (const int index : {-1, 2}) EXPECT_EQ(table.LoadFromXmlFromMultiLanguage("key", "Hi", index), "");
+}
+
+}  // namespace
+}  // namespace dm

@@ -78,6 +78,10 @@ std::string Qor_LBUserDetail::ToString() const {
     return ToJson(*this);
 }
 
+DateTime DateOfTicks(int64_t ticks) {
+    return ticks > 0 && ticks < DateTime::From(9999, 1, 1).ticks ? DateTime{ticks} : DateTime();
+}
+
 std::string RandomUserName(std::string_view prefix) {
     return fmt::format("{}{}", prefix, Random().Range(100, 999));
 }

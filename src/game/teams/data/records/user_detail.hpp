@@ -126,6 +126,9 @@ struct Qor_LBUserDetail {
 using UserRecord = std::shared_ptr<Qor_LBUserDetail>;
 using UserList = std::vector<UserRecord>;
 
+/// A record's ticks as a date. Those that cannot be one give `DateTime()`, as 0 does.
+DateTime DateOfTicks(int64_t ticks);
+
 /// For a player without a name: the prefix and three digits.
 std::string RandomUserName(std::string_view prefix = "User");
 

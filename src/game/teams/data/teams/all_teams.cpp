@@ -1,8 +1,10 @@
 #include "game/teams/data/teams/all_teams.hpp"
 
 #include "base/random.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -107,6 +109,27 @@ int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
 
 int GetGlobalTeamScore(const std::string& teamId) {
     return TournamentScoreOf(Qor_AllUsers::GetUsersInTeam(teamId));
+}
+
+int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious) {
+    const TeamRecord team = GetTeamDetail(teamId);
+    if (!team) return 0;
+    UserList scorers;
+    for (const std::string& id : team->MemberIds()) {
+        const UserRecord user = Qor_AllUsers::GetUserDetail(id);
+        if (user &&
+            IsCurrentInterval(Qor_DBKeys::TeamTournamentEvent, user->TeamTournamentScoreUpdatedDate, isCheckPrevious))
+            scorers.push_back(user);
+    }
+    return TournamentScoreOf(scorers);
+}
+
+bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious) {
+    const DateTime date = DateOfTicks(time);
+    if (date == DateTime()) return false;
+    if (!isCheckPrevious) return EventStore::CheckEvent_LastupdateTime(eventName, date);
+    const int days = (Qor_GameUtilities::Now() - date).Days();
+    return days >= 0 && days <= EventStore::GetEventInterval(eventName);
 }
 
 }  // namespace dm::Qor_AllTeams

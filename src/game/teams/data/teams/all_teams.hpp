@@ -40,5 +40,9 @@ int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team);
 
 /// The sum of the cached members' tournament scores, whenever they were made.
 int GetGlobalTeamScore(const std::string& teamId);
+/// The same over the listed members, counting only the scores of the tournament's current interval.
+int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious);
+/// Whether those ticks lie in the event's current interval; with `isCheckPrevious`, within its length before now.
+bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious);
 
 }  // namespace dm::Qor_AllTeams

@@ -8,6 +8,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/teams/data/hooks.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -153,6 +154,9 @@ bool IsVipPurchased() {
 }
 
 void DeleteCurrentUsersEventData() {
+    for (const char* event :
+        {Keys::CarRaceEvent, Keys::TeamTournamentEvent, Keys::TeamTreasureEvent, Keys::SpringSeasonEvent})
+        EventStore::DeleteEventKeys(event, true, true);
     for (const char* key :
         {Keys::TeamTournamentDataKey, Keys::TeamTreasureDataKey, Keys::TeamTreasureScore, Keys::TeamTournamentScore})
         SPrefs::DeleteKey(key);

@@ -5,6 +5,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/week.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/list_events.hpp"
@@ -71,9 +72,8 @@ void Store(const UserRecord& user) {
 }
 
 bool IsOnABoard(const User& user) {
-    const DateTime now = Qor_GameUtilities::Now();
-    return user.DailyLeaderBoardDate == now.Date().ticks ||
-           user.WeeklyLeaderBoardDate == Qor_DateTimeExtensions::StartOfWeek(now).ticks;
+    return EventStore::CheckIsCurrentWeek(DateOfTicks(user.WeeklyLeaderBoardDate)) ||
+           EventStore::CheckIsCurrentDay(DateOfTicks(user.DailyLeaderBoardDate));
 }
 
 bool IsRelevant(const User& user) {

@@ -1,0 +1,183 @@
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include "game/core/scene_controller.hpp"
+#include "game/gameplay/results/in_game_events_handler.hpp"
+#include "game/start/install.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/lives/lives_mail.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/online_test.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_Team_Chat_Operations;
+using Qor_CurrentTeam_ChatManager::ListenMyTeamChat;
+using Qor_LifeDocListener::ListenLivesMails;
+using Qor_LifeReqSendGetFunctionality::AddLifeRequest;
+using testing::ElementsAre;
+
+ChatMessage Line(std::string sender, int64_t time, std::string text, MessageType kind = MessageType::ChatType) {
+    return {.UserID = std::move(sender),
+        .TeamID = "T",
+        .Messagetime = time,
+        .Messagetype = kind,
+        .Message = std::move(text)};
+}
+
+/// Anna, and her teammate Player2.
+class OnlineChat : public OnlineTest {
+protected:
+    OnlineChat() {
+        GoOnline();
+        PutUser("2", {{"TeamID", "T"}});
+        FoundTeam("T", ",2");
+    }
+};
+
+TEST_F(OnlineChat, MessagesOfOneSecondNeitherReplaceNorHideEachOther) {
+    ListenMyTeamChat("T");
+    PostMessage(Line("1", 10, "one"));
+    PostMessagesAsync({Line("1", 10, "two"), Line("1", 10, "a:b")});
+    PostMessage(Line("2", 10, "hello"));
+    EXPECT_THAT(Chat(), ElementsAre("Anna: one", "Player2: hello", "Anna: two", "Anna: a:b"));
+
+    ModifiedMessage("T", Line("2", 10, "hi"));
+    DeleteMessage("T", Line("1", 10, ""));
+    EXPECT_FALSE(Await(ModifiedMessage("T", Line("1", 10, "back"))));
+    EXPECT_THAT(Chat(), ElementsAre("Player2: hi", "Anna: two", "Anna: a:b"));
+}
+
+TEST_F(OnlineChat, AFailedPostSaysSo) {
+    Faults::Get().Arm("cloud.write");
+    EXPECT_FALSE(Await(PostMessage(Line("1", 10, "lost"))));
+    ExpectError("The cloud database failed");
+    EXPECT_TRUE(Await(PostMessage(Line("1", 10, "kept"))));
+}
+
+TEST_F(OnlineChat, ARemovalKeepsWhatArrivesMeanwhileAndBothAreHeard) {
+    const CloudDocument sender = *Paths::GetChatUserDoc("T", "2");
+    Await(sender.Set({{"10", "ChatType:old"}, {"11", "RequestingHeartType:0/5/"}, {"soon", "ChatType:x"}, {"12", 4},
+        {"13", nullptr}}));
+    ListenMyTeamChat("T");
+    EXPECT_THAT(Chat(), ElementsAre("Player2: old", "Player2: 0/5/"));
+
+    const Task<bool> removal = DeleteRequestingHeartMessages("T", "2");
+    sender.Merge({{"14", "Nonsense:new"}});
+    EXPECT_TRUE(Await(removal));
+    EXPECT_THAT(Chat(), ElementsAre("Player2: old", "Player2: new"));
+
+    sender.Update({{"10", CloudValue::Delete()}, {"15", "ChatType:swap"}});
+    EXPECT_THAT(Chat(), ElementsAre("Player2: new", "Player2: swap"));
+}
+
+TEST_F(OnlineChat, TheFoundingLineLeadsRequestsTrailAndBothOutlastAClearing) {
+    Qor_APIHandler::IsCommingSoon = true;
+    ListenMyTeamChat("T");
+    Qor_APIHandler::IsCommingSoon = false;
+    ListenMyTeamChat("T");
+    PostMessagesAsync({Line("2", 1, "x", MessageType::RequestToJoinTeamType), Line("2", 2, "talk"),
+        Line("1", 3, "x", MessageType::StartNewTeamType), Line("2", 4, "x", MessageType::StartNewTeamType)});
+    const auto founding = "Anna: Anna has started a new Team", request = "Player2: Player2 wants to join the Team";
+    EXPECT_THAT(Chat(), ElementsAre(founding, "Player2: talk", request));
+    EXPECT_TRUE(Await(Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages()));
+    EXPECT_THAT(Chat(), ElementsAre(founding, request));
+}
+
+TEST_F(OnlineChat, AMailThatCannotBeRemovedIsNotPaidAgainByANewListener) {
+    const int coins = Coins();
+    AddLifeRequest("1", "2");
+    Await(AddLifeRequest("1", "2", clock.UtcNow().UnixSeconds()));
+    Await(Paths::GetLBLifeUserData("1")->Merge({{"junk", CloudArray{1}}}));
+    Faults::Get().Arm("cloud.write");
+    ListenLivesMails("1");
+    Run(0.5f);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Coins(), coins + 20);
+    EXPECT_EQ(Stored(Paths::GetLBLifeUserData("1")).fields.size(), 3);
+
+    ListenLivesMails("2");
+    ListenLivesMails("1");
+    AddLifeRequest("1", "2", 99);
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + 30);
+    EXPECT_THAT(Stored(Paths::GetLBLifeUserData("1")).fields, ElementsAre(testing::Key("junk")));
+}
+
+/// Splits the test into two processes, which share only the cloud and take turns.
+class TwoDevices {
+public:
+    TwoDevices() {
+        int ends[2];
+        socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+        child_ = fork();
+        line_ = ends[child_ == 0];
+        close(ends[child_ != 0]);
+    }
+    ~TwoDevices() {
+        if (child_ == 0) _exit(testing::Test::HasFailure() || std::uncaught_exceptions());
+        close(line_);
+        int status = -1;
+        waitpid(child_, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    void First(const Action& step) { Turn(child_ != 0, step); }
+    void Second(const Action& step) { Turn(child_ == 0, step); }
+
+private:
+    void Turn(bool mine, const Action& step) {
+        char done = 0;
+        if (mine) step();
+        if ((mine ? send(line_, &done, 1, MSG_NOSIGNAL) : recv(line_, &done, 1, 0)) != 1)
+            throw std::runtime_error("The other device has gone");
+    }
+
+    pid_t child_;
+    int line_;
+};
+
+TEST_F(OnlineTest, TwoDevicesShareAWinATeamItsChatAndALivesMail) {
+    TwoDevices on;
+    on.First([&] { GoOnline("1", "Anna"); });
+    on.Second([&] { GoOnline("2", "Bert"); });
+    on.First([&] {
+        InstallSceneController(Spawn(View("Lasting")));
+        SPrefs::SetInt("CurrentLevelActiveNo", 8);
+        Qor_InGameEventsHandler::GameWonCallback();
+        Run(0.2f);
+    });
+    on.Second([&] {
+        Run(0.2f);
+        EXPECT_EQ(Qor_AllUsers::GetUserDetail("1")->reachLevel, 8);
+        EXPECT_EQ(Qor_AllUsers::GetUserDetail("1")->winStreak, 1);
+        EXPECT_TRUE(Qor_AllUsers::IsUserOnline("1"));
+    });
+    on.First([&] {
+        FoundTeam("T");
+        Await(PostMessagesAsync({Line("1", 10, "hello"), Line("1", 11, "oops")}));
+    });
+    on.Second([&] {
+        ListenMyTeamChat("T");
+        EXPECT_THAT(Chat(), ElementsAre("Anna: hello", "Anna: oops"));
+        EXPECT_EQ(Qor_AllTeams::GetTeamDetail("T")->Leader, "1");
+        Qor_CurrentUser::User()->TeamID = "T";
+        ListenLivesMails("2");
+    });
+    on.First([&] {
+        ModifiedMessage("T", Line("1", 10, "welcome"));
+        DeleteMessage("T", Line("1", 11, ""));
+        EXPECT_TRUE(Await(AddLifeRequest("2", "1")));
+    });
+    on.Second([&] {
+        const int coins = Coins();
+        EXPECT_THAT(Chat(), ElementsAre("Anna: welcome"));
+        EXPECT_EQ(Coins(), coins + 10);
+        EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists);
+    });
+}
+
+}  // namespace
+}  // namespace dm

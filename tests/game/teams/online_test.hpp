@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/install.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/ui/install.hpp"
+#include "game/ui/loader/loader.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+
+namespace Paths = Qor_FirebaseDocumentPaths;
+
+/// A device in an empty home scene. The cloud is not touched until `Connect`.
+class OnlineTest : public ServicesTest {
+protected:
+    OnlineTest() {
+        Qor_MyDB::Initialize();
+        Scenes::Get().Register(0, "LevelScene", [] {
+            View scene("Home");
+            InstallSharedUi(scene.GetNode());
+            return scene.Children(LoaderLayout());
+        });
+        Scenes::Get().Load("LevelScene");
+        InstallOnlineData();
+        Run();
+    }
+
+    void Connect() { Await(Qor_FirebaseInit::InitFirebase()); }
+
+    static void LogIn(const std::string& id, const std::string& name) {
+        Qor_GameUtilities::SetLogin();
+        SPrefs::SetString("UserUniqueIDForDataSave", id);
+        SPrefs::SetString("UserName", name);
+    }
+
+    /// Signed in, with everything loaded.
+    void GoOnline(const std::string& id = "1", const std::string& name = "Anna") {
+        LogIn(id, name);
+        ASSERT_TRUE(Await(Qor_APIHandler::LoadAllUser()));
+        Run(0.2f);
+    }
+
+    /// Somebody who has played this week.
+    void PutUser(const std::string& id, CloudMap fields = {}) {
+        fields.merge(CloudMap{
+            {"DisplayName", "Player" + id}, {"ReachLevel", 5}, {"LastUpdateTime", clock.UtcNow().UnixSeconds() + 1}});
+        Await(Paths::GetLBUserData(id)->Set(fields));
+    }
+
+    /// Of the player, and of `others`.
+    void FoundTeam(const std::string& id, const std::string& others = {}) {
+        const auto team = std::make_shared<Qor_TeamDetail>();
+        team->TeamID = Qor_CurrentUser::User()->TeamID = id;
+        team->Leader = Qor_CurrentUser::StoredId();
+        team->TeamUserIDs = team->Leader + others;
+        team->Member = static_cast<int>(team->MemberIds().size());
+        Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
+        ASSERT_TRUE(Await(Qor_TeamManager::AddNewTeamToServer(team)));
+        Run(0.2f);
+    }
+
+    CloudSnapshot Stored(const Paths::Document& document) { return Await(document->Get()); }
+
+    /// "name: text" for each message, as shown.
+    std::vector<std::string> Chat() {
+        Run(0.3f);
+        std::vector<std::string> lines;
+        for (const ChatMessage& message : Qor_CurrentTeam_ChatManager::GetChatMessageData())
+            lines.push_back(message.Username + ": " + message.Message);
+        return lines;
+    }
+
+    static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
+};
+
+}  // namespace dm

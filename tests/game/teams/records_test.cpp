@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_ChatHandler;
+using testing::ElementsAre;
+using OnlineRecords = ServicesTest;
+
+TEST_F(OnlineRecords, ABadEntryCostsOnlyItsOwnField) {
+    const Qor_LBUserDetail user(
+        {{"AreaCompleted", nullptr}, {"AvtarPic", "three"}, {"DisplayName", 7}, {"Help", int64_t{1} << 40},
+            {"ID", "forged"}, {"IsVIP", " TRUE "}, {"ReachLevel", CloudArray{1}}, {"TrmScore", "12"}, {"WinStreak", 9}},
+        "5");
+    EXPECT_EQ(std::tuple(user.ID, user.DisplayName, user.IsVIP, user.TeamTournamentScore, user.winStreak),
+        std::tuple("5", "7", true, 12, 9));
+    EXPECT_EQ(std::tuple(user.AvtarPic, user.Help, user.reachLevel, user.IsActive, user.Country),
+        std::tuple(0, 0, 0, false, ""));
+
+    const Qor_TeamDetail team({{"Help", nullptr}, {"Member", "many"}, {"TeamName", "Soup"}, {"TeamScore", 40}}, "T");
+    EXPECT_EQ(std::tuple(team.TeamID, team.Member, team.TeamName, team.TeamScore), std::tuple("T", 0, "Soup", 40));
+}
+
+TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
+    Qor_LBUserDetail user;
+    int next = 0;
+    const auto fill = [&]<class T>(T& field) {
+        if constexpr (std::is_same_v<T, std::string>)
+            field = std::to_string(++next);
+        else
+            field = static_cast<T>(++next);
+    };
+    std::apply([&](auto&... fields) { (fill(fields), ...); }, user.RecordFields());
+    EXPECT_EQ(Qor_LBUserDetail(user.ToDictionary(), user.ID).ToString(), user.ToString());
+}
+
+TEST_F(OnlineRecords, HeartRequestsCountTheirGiversAndSurviveDamage) {
+    EXPECT_EQ(SetHeartCountIntoStringFormat(2, 5, {{"b", 10}, {"a", 11}}), "2/5/{b:10},{a:11},");
+    const std::tuple<const char*, int, int> cases[] = {{"9/4/{a:10},{b:11},", 2, 4}, {"0/1/", 0, 1}, {"", 0, 5},
+        {"1/x/{a:1},", 0, 5}, {"3/5/{a:1},{a:2},{b:x},{c},", 1, 5}};
+    for (const auto& [text, received, asked] : cases) {
+        const HeartRequest request = GetHeartCountFromStringFormat(text);
+        EXPECT_EQ(std::pair(request.received, request.asked), std::pair(received, asked)) << text;
+    }
+}
+
+TEST_F(OnlineRecords, PassClaimsListEachClaimantOnce) {
+    EXPECT_EQ(SetCookPassClaimUsersMsg(RewardTypes::Coin, 50, {"a", "b"}), "Coin/50/a,b");
+    EXPECT_EQ(SetCookPassClaimUsersMsg(RewardTypes::Coin, 50, {"a", "b", "a"}), "Coin/50/a,b,");
+    EXPECT_THAT(GetCookPassClaimMsg("Hint/x/a,,b,").userIds, ElementsAre("a", "b"));
+    EXPECT_EQ(GetCookPassClaimMsg("Hint/x/a").amount, 100);
+}
+
+TEST_F(OnlineRecords, APictureNumberOutOfRangeGivesTheFirstPicture) {
+    const auto& module = TeamModule();
+    for (const SpriteList* list :
+        {&module.AvtarSpritePicList, &module.AvtarFrameList, &module.TeamIconList, &module.EmojiList}) {
+        for (const Sprite& sprite : *list) EXPECT_TRUE(sprite);
+        EXPECT_EQ((*list)[-1], (*list)[0]);
+        EXPECT_EQ((*list)[list->Count()], (*list)[0]);
+    }
+}
+
+}  // namespace
+}  // namespace dm

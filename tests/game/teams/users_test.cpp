@@ -1,0 +1,202 @@
+#include "game/backend/account/sign_in.hpp"
+#include "game/teams/data/dummy_data.hpp"
+#include "game/teams/data/hooks.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/team_users.hpp"
+#include "game/teams/data/users/user_lookups.hpp"
+#include "game/teams/online_test.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_UserManager;
+using Qor_CurrentUser::User;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using OnlineUsers = OnlineTest;
+
+std::vector<std::string> Ids(const UserList& users) {
+    std::vector<std::string> ids;
+    for (const UserRecord& user : users) ids.push_back(user->ID);
+    return ids;
+}
+
+TEST_F(OnlineUsers, NoPathBeforeTheCloudStartsNorForAnUnsafeId) {
+    EXPECT_FALSE(Paths::GetLBUserData("1"));
+    Connect();
+    EXPECT_THAT(Paths::GetChatUserDoc("T", "1")->Path(),
+        ElementsAre("FBLeaderBoard", "LeaderBoard", "LBChat", "T", "Messages", "1"));
+    EXPECT_FALSE(Paths::GetLBTeamData(""));
+    EXPECT_FALSE(Paths::GetChatUserDoc("T/Messages/2", "1"));
+    EXPECT_FALSE(Paths::GetLBLifeUserData("../1"));
+}
+
+TEST_F(OnlineUsers, AFirstSignInCreatesTheWholeDocument) {
+    LogIn("1", "");
+    SPrefs::SetInt("CurrentLevelActiveNo", 12);
+    Qor_CommonSigninManager::userRecordDue();
+    Run(1);
+    const CloudSnapshot stored = Stored(Paths::GetLBUserData("1"));
+    EXPECT_EQ(stored.fields.size(), 41);
+    EXPECT_EQ(stored["ReachLevel"], 12);
+    EXPECT_THAT(stored["DisplayName"].ToString(), testing::MatchesRegex("UserN[0-9]{3}"));
+    EXPECT_EQ(User(), Qor_AllUsers::GetUserDetail("1"));
+}
+
+TEST_F(OnlineUsers, ASignInThatCannotReadOrHasNoIdChangesNothing) {
+    Connect();
+    PutUser("1", {{"Help", 77}, {"TeamID", "T"}});
+    LogIn("", "Anna");
+    EXPECT_FALSE(Await(CreateOrUpdateCurrentUserDetails()));
+
+    LogIn("1", "Anna");
+    Faults::Get().Arm("cloud.read");
+    EXPECT_FALSE(Await(CreateOrUpdateCurrentUserDetails()));
+    EXPECT_FALSE(Qor_CurrentUser::IsCurrentUserLoaded());
+
+    Faults::Get().Arm("cloud.read", 1, 1);
+    EXPECT_TRUE(Await(CreateOrUpdateCurrentUserDetails()));
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["Help"], 77);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "T") << "a team that cannot be read is kept";
+
+    EXPECT_TRUE(Await(CreateOrUpdateCurrentUserDetails()));
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "") << "a team that does not exist is left";
+}
+
+TEST_F(OnlineUsers, ASignInTakesTheScoreOfTheNewerPeriodAndTheHigherOfTheSame) {
+    Connect();
+    PutUser("1", {{"DailyLeaderBoardDate", 200}, {"DailyLeaderBoardScore", 2}, {"WeeklyLeaderBoardDate", 100},
+                     {"WeeklyLeaderBoardScore", 3}});
+    for (const std::string board : {"Daily", "Weekly"}) {
+        SPrefs::SetString(board + "LeaderBoardDate", "100");
+        SPrefs::SetInt(board + "LeaderBoardScore", 9);
+    }
+    LogIn("1", "Anna");
+    Await(CreateOrUpdateCurrentUserDetails());
+    EXPECT_EQ(SPrefs::GetString("DailyLeaderBoardDate"), "200");
+    EXPECT_EQ(SPrefs::GetInt("DailyLeaderBoardScore"), 2);
+    EXPECT_EQ(SPrefs::GetInt("WeeklyLeaderBoardScore"), 9);
+}
+
+TEST_F(OnlineUsers, ASyncKeepsTheJoinDateAndWhicheverNameExistsAndSendsOnlyChanges) {
+    GoOnline();
+    clock.Advance(TimeSpan::FromDays(45));
+    SPrefs::DeleteKey("UserName");
+    const int64_t version = Stored(Paths::GetLBUserData("1")).version;
+    const int writes = Qor_APIHandler::FirebaseUpdateRequestCount;
+    UpdatedUserIfRequire(false);
+    EXPECT_EQ(Qor_APIHandler::FirebaseUpdateRequestCount, writes);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1")).version, version);
+    EXPECT_EQ(SPrefs::GetString("UserName"), "Anna");
+
+    User()->DisplayName.clear();
+    User()->IsPurchasedCookPass = true;
+    SPrefs::SetInt("FrameKey", 8);
+    online_hooks::ownsSeasonPass = [] { return false; };
+    UpdatedUserIfRequire(false);
+    const CloudSnapshot stored = Stored(Paths::GetLBUserData("1"));
+    EXPECT_EQ(stored["DisplayName"], "Anna");
+    EXPECT_EQ(stored["UserJoinDate"], "03/2026");
+    EXPECT_EQ(stored["AvtarFrame"], 0);
+}
+
+TEST_F(OnlineUsers, FailedReadsAndGoingOfflineLeaveNobodyWaiting) {
+    EXPECT_TRUE(Await(Qor_LoadTeamUsersFromFirebase::LoadUsersData({"7"}))) << "before the cloud has started";
+    Connect();
+    Faults::Get().Arm("cloud.read", 3);
+    EXPECT_TRUE(Await(Qor_LoadTeamUsersFromFirebase::LoadUsersData({"7", "", "a/b"})));
+
+    const Task<bool> abandoned = Qor_APIHandler::LoadAllUser();
+    EXPECT_TRUE(Qor_LoaderController::THIS->IsActive());
+    Device::Get().SetOnline(false);
+    EXPECT_FALSE(Await(abandoned));
+    EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
+
+    Device::Get().SetOnline(true);
+    Run(1.1f);
+    const Task<bool> first = Qor_APIHandler::LoadAllUser();
+    EXPECT_TRUE(Await(Qor_APIHandler::LoadAllUser()));
+    EXPECT_TRUE(first.Result());
+    EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
+    ExpectError("The cloud database failed");
+}
+
+TEST_F(OnlineUsers, BoardsHoldThisPeriodsScoresWithTiesByLevel) {
+    Connect();
+    const int64_t today = clock.UtcNow().Date().ticks;
+    const auto put = [&](const char* id, int level, int score, int64_t date, const char* country) {
+        PutUser(id, {{"ReachLevel", level}, {"DailyLeaderBoardScore", score}, {"DailyLeaderBoardDate", date},
+                        {"Country", country}});
+    };
+    put("2", 10, 5, today, "India");
+    put("3", 30, 5, today, "Japan");
+    put("4", 20, 8, today, "India");
+    put("5", 400, 99, today - 1, "India");
+    put("1234567", 1, 99, today, "India");
+    PutUser("6",
+        {{"ReachLevel", "high"}, {"DisplayName", nullptr}, {"UserBio", std::string(500'000, 'x')}, {"TeamID", "a/b"}});
+    GoOnline();
+
+    EXPECT_THAT(Ids(Qor_AllUsers::GetGlobalUsersOfDailyLeaderboardList()), ElementsAre("4", "3", "2"));
+    EXPECT_THAT(Ids(Qor_AllUsers::GetLocalUsersOfDailyLeaderboardList()), ElementsAre("4", "2"));
+    EXPECT_THAT(Qor_HelperFunctions::GetNearerUsers(15, 3, {"2"}), UnorderedElementsAre("3", "4", "6"));
+}
+
+TEST_F(OnlineUsers, ALiveChangeOvertakesALongFirstLoadAndIsNotUndoneByIt) {
+    Connect();
+    CloudBatch crowd;
+    const int64_t now = clock.UtcNow().UnixSeconds();
+    for (int id = 100; id < 600; ++id)
+        crowd.Set(*Paths::GetLBUserData(std::to_string(id)), {{"ReachLevel", 5}, {"LastUpdateTime", now + 1}});
+    Await(crowd.Commit());
+    GoOnline();
+    ASSERT_FALSE(Qor_AllUsers::GetUserDetail("599"));
+
+    PutUser("599", {{"ReachLevel", 6}});
+    Await(Paths::GetLBUserData("598")->Delete());
+    Run(0.2f);
+    EXPECT_TRUE(Qor_AllUsers::GetUserDetail("599"));
+    Run(3);
+    EXPECT_EQ(Qor_AllUsers::GetUserDetail("599")->reachLevel, 6);
+    EXPECT_EQ(Qor_AllUsers::Users.size(), 500);
+}
+
+TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
+    GoOnline();
+    FoundTeam("T");
+    EXPECT_TRUE(Qor_CurrentTeam::I_Am_TeamLeader());
+    EXPECT_EQ(Qor_CurrentTeam::Team(), Qor_AllTeams::GetTeamDetail("T"));
+
+    Await(Paths::GetLBTeamData("T")->Update({{"Member", 0}}));
+    Run(0.2f);
+    Qor_AllTeams::RemoveTeam("T");
+    EXPECT_TRUE(Await(Qor_TeamManager::GetTeamFromServerByTeamID("T")));
+    Await(Paths::GetLBTeamData("T")->Delete());
+    Run(0.2f);
+    EXPECT_FALSE(Await(Qor_TeamManager::GetTeamFromServerByTeamID("T")));
+    EXPECT_EQ(Qor_CurrentTeam::Team()->TeamID, "");
+
+    FoundTeam("U");
+    Await(Qor_TeamManager::DeleteTeamFromServer("U"));
+    EXPECT_FALSE(Await(Qor_TeamManager::GetTeamFromServerByTeamID("U")));
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+}
+
+TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
+    GoOnline();
+    DummyData dummies;
+    dummies.GenerateDummyUsers(40);
+    while (dummies.AllTeamList.empty()) dummies.GenerateDummyTeams();
+    dummies.LoadUsersAndTeamsOnServer();
+    Run(1);
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(dummies.AllTeamList[0]->TeamID);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(Qor_AllTeams::GetTeamMemberCountAndCheckForMismatch(team), 30);
+    Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(team->TeamID));
+    EXPECT_EQ(Qor_AllTeams::GetTeamMembers(team->TeamID).size(), 30);
+}
+
+}  // namespace
+}  // namespace dm

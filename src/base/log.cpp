@@ -37,10 +37,13 @@ void Log(LogLevel level, std::string_view line) {
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    } catch (const std::exception& mistake) {
+        // What goes wrong outside the program is a `runtime_error`; anything else is a mistake within it.
+        return std::string("Internal error: ") + mistake.what();
     } catch (...) {
-        return "unknown exception";
+        return "Internal error";
     }
 }
 

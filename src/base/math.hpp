@@ -15,15 +15,27 @@ namespace dm {
 using Vec2 = glm::vec2;
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float Radians(float degrees) { return degrees * (Pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / Pi); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+constexpr float Radians(float degrees) {
+    return degrees * (Pi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / Pi);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
 
 template <class T>
-constexpr T LerpUnclamped(const T& from, const T& to, float t) { return from + (to - from) * t; }
+constexpr T LerpUnclamped(const T& from, const T& to, float t) {
+    return from + (to - from) * t;
+}
 template <class T>
-constexpr T Lerp(const T& from, const T& to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-constexpr float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+constexpr T Lerp(const T& from, const T& to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+constexpr float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 /// Red, green, blue and straight alpha, each from 0 to 1.
 struct Color {

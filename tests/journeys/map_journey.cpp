@@ -1,4 +1,4 @@
-#include "journeys/player.hpp"
+#include "journeys/play.hpp"
 
 namespace dm {
 
@@ -36,18 +36,27 @@ TEST(MapJourney, AnUpdatePaysOnceAndBackAsksBeforeLeaving) {
     player.WaitFor("exit the game");
 }
 
-TEST(MapJourney, GarbageUnderEveryKeyDoesNotStopTheStart) {
+TEST(MapJourney, TheLevelListRefusesUnlocksAndReplays) {
     Player player;
-    player.StartAtHome();
+    player.StartAtHome(4);
+    player.Run(6);
+    player.Tap("Area");
+    player.Tap("LevelData_7/Play");
+    player.WaitFor("Complete previous level first!");
+
+    player.Tap("Unlock");
+    player.WatchAd();
+    player.Run(1);
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 5);
+
+    player.Tap("LevelData_3/Play");
+    player.WaitForScene("Gameplay");
+    player.WaitFor("Level 3");
     player.Run(3);
-    const Player::Json keys = player.Do("keys")["keys"];
-    for (const Player::Json& garbage : {Player::Json("{garbage"), Player::Json(-2147483647), Player::Json(2.5)}) {
-        player.Restart();
-        for (const std::string key : keys) player.Set(key, key == "CurrentLevelActiveNo" ? Player::Json(11) : garbage);
-        player.WaitForScene("LevelScene");
-        player.Run(3);
-        player.ForgiveErrors();
-    }
+    FindAll(player);
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 5);
 }
 
 }  // namespace dm

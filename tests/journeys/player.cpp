@@ -128,6 +128,10 @@ void Player::ExpectError(const std::string& part) {
         << "No error was logged that holds: " << part;
 }
 
+void Player::ForgiveErrors() {
+    std::erase_if(errors_, [](const std::string& error) { return error.find("Internal error") == error.npos; });
+}
+
 bool Player::Sees(const std::string& part) {
     const Json texts = Do("look")["texts"];
     return std::ranges::any_of(

@@ -27,6 +27,8 @@ public:
 
     Json Do(const std::string& verb, Json fields = Json::object());
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    /// False once the game has quit by itself.
+    bool IsRunning() const { return process_ != nullptr; }
 
     // The device
 
@@ -42,7 +44,9 @@ public:
     void Skip(double seconds);
     void Fail(const std::string& service, int times = 1) { Do("fail", {{"service", service}, {"times", times}}); }
     void ExpectError(const std::string& part);
-    void ForgiveErrors() { errors_.clear(); }
+    /// For where failures are provoked: lets all errors so far pass but the game's own mistakes.
+    void ForgiveErrors();
+    const std::vector<std::string>& Errors() const { return errors_; }
 
     Json Get(const std::string& key) { return Do("get", {{"key", key}})["value"]; }
     void Set(const std::string& key, Json value) { Do("set", {{"key", key}, {"value", value}}); }
@@ -60,6 +64,8 @@ public:
     }
     /// Until the loading screens have gone.
     void WaitForScene(const std::string& scene);
+    /// What is on screen, for a failure's message.
+    std::string Describe();
     void Shot(const std::string& file) { Do("shot", {{"file", file}}); }
 
     /// Waits until the button can be reached and has stopped sliding.
@@ -80,7 +86,6 @@ private:
     void Launch();
     void BrushAdsAside();
     Json FindButton(const std::string& button);
-    std::string Describe();
 
     std::vector<std::string> options_, errors_;
     std::filesystem::path dataDir_;

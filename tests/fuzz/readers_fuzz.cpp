@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to everything that reads text or files from outside the program.
+
+#include <string_view>
+
+#include "base/date_time.hpp"
+#include "base/format.hpp"
+#include "base/log.hpp"
+#include "engine/assets/bundle.hpp"
+#include "engine/text/typeset.hpp"
+#include "game/core/csv_parser.hpp"
+#include "game/core/rewards.hpp"
+#include "game/gameplay/level/level_asset.hpp"
+
+namespace dm {
+namespace {
+
+void SetAsText(std::string_view bytes) {
+    const Typeset typeset(RichText::Parse(bytes, {}), Font::Body);
+    typeset.Place(typeset.Break(300, true), 1, {}, {});
+}
+
+void ReadAsSheet(std::string_view bytes) {
+    try {
+        Qor_CSVParser::Deserialize<RewardDataType>(bytes);
+        Qor_CSVParser::DeserializeIdValue<RewardDataType>(bytes);
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+void ReadAsValues(std::string_view bytes) {
+    FromJson<SpotDifferenceLevelAsset>(bytes);
+    Format(bytes, 1, 2.5f, "text");
+    if (const auto date = DateTime::Parse(bytes)) date->AddMonths(1).ToString("dddd MMMM yyyy");
+}
+
+/// With a true checksum, or the fuzzer would never get past it.
+void ReadAsBundle(std::string_view bytes) {
+    AssetBundle::FromBytes("DMB1 " + Md5(bytes) + "\n" + std::string(bytes));
+}
+
+}  // namespace
+}  // namespace dm
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
+    dm::SetLogSink([](dm::LogLevel, std::string_view) {});
+    for (const auto read : {dm::SetAsText, dm::ReadAsSheet, dm::ReadAsValues, dm::ReadAsBundle}) read({data, size});
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "game/economy/season_pass/install.hpp"
+
+#include "game/economy/season_pass/pass_button.hpp"
+#include "game/economy/season_pass/pass_controller.hpp"
+#include "game/economy/season_pass/pass_layouts.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+
+namespace dm {
+
+void InstallSeasonPass(Node& scene) {
+    HomeFrame& home = HomeFrame::In(scene);
+    Node& feature = home.AddFeature("SeasonPass");
+    auto& pass = feature.Add<Qor_DazirPassController>();
+
+    feature.Add(SeasonPassPurchasePanel(pass));
+    feature.Add(SeasonPassHelpPanel(pass));
+    feature.Add(SeasonPassLeaderBoard(pass));
+    feature.Add(SeasonPassCheatPanel(pass));
+    feature.Add(SeasonPassSummary(pass));
+    // The main panel's buttons lead to those, and it lies beneath them.
+    feature.Add(SeasonPassPanel(pass)).SetAsFirstSibling();
+    home.AddSideButton(HomeFrame::Side::Right, SeasonPassHomeButton(pass));
+    feature.Add(SeasonPassKeyFlight(pass));
+
+    home.AddStartStep(feature.Add<Qor_PassEndRewardCollectionPlayer>(), StartOrder::PassEnd);
+    home.AddStartStep(feature.Add<Qor_ScesonPassKeyAnimationPlayer>(), StartOrder::PassKey);
+}
+
+}  // namespace dm

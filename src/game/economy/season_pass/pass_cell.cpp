@@ -1,0 +1,94 @@
+#include "game/economy/season_pass/pass_cell.hpp"
+
+#include "game/core/audio_names.hpp"
+#include "game/economy/season_pass/pass_controller.hpp"
+#include "game/economy/season_pass/pass_layouts.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+
+namespace dm {
+namespace {
+
+using Track = Qor_DazirPassUICellRewardInfo;
+
+constexpr float targetInAnimationTime = 0.6f;
+
+void ShowAtRest(Node& node, bool shown) {
+    tween::Kill(node);
+    node.SetScale(1);
+    node.SetActive(shown);
+}
+
+}  // namespace
+
+Qor_DazirPassPanelUIData Qor_DazirPassPanelUIData::Current(int keysEarlier) {
+    const int keys = SeasonPassPlayerData().StateData().totalKeysCollected - keysEarlier;
+    return {{Qor_DazirPassData::Get().passRewardData, keys}, SeasonPassPlayerData::IsSeasonPassPurchased()};
+}
+
+const Rewards& Track::GetRewards() const { return Qor_DazirPassData::Get().passRewardData.Step(step_).GetRewardData(track_); }
+
+void Track::Show(int step, const Qor_DazirPassPanelUIData& data) {
+    if (std::exchange(step_, step) != step) {
+        rewardViews->DestroyChildren();
+        rewardViews->Add(SeasonPassRewardView(GetRewards()));
+    }
+    const bool locked = track_ == SeasonPassState::PURCHASED && !data.isSeasonPassPurchased;
+    const bool reached = step <= data.state.currentSeasonPassRewardIndex;
+    ShowAtRest(*lockObject, locked);
+    ShowAtRest(*tickObject, !locked && SeasonPassPlayerData::IsRewardClaimed(step, track_));
+    ShowAtRest(*rewardClaimButtonObject, !locked && reached && SeasonPassPlayerData().CanClaimReward(step, track_));
+}
+
+void Track::OnRewardInfoButtonClick() {
+    if (SeasonPassPlayerData().CanClaimReward(step_, track_)) return;
+    Qor_RewardInfoPopUp::Information information;
+    if (SeasonPassPlayerData::IsRewardClaimed(step_, track_)) information.text = "This reward has already been collected!";
+    else if (IsSeasonPassGiftBox(GetRewards())) information.rewards = GetRewards();
+    else if (lockObject->IsActiveSelf()) information.text = "Activate Dora Diro to get this reward!";
+    else information.text = "Collect more keys to unlock this stage and get this reward!";
+    PlaySound(Qor_AudioName::xmassPassRewardButtonTap);
+    RewardTooltip().OnShowPopUpInformation(information, *rewardViews);
+}
+
+void Track::OnRewardClaimButtonClick() {
+    if (Qor_DazirPassController::instance->OnClaimSeasonPassReward(step_, track_)) OnPlayClaimButtonPopAnimation(0);
+}
+
+void Track::OnPlayLockObjectOutAnimation() { tween::Scale(lockObject, 0, 1).Eased(Ease::InBack); }
+
+void Track::OnPlayTargetScaleAnimation() {
+    tween::PunchScale(rewardViews, 0.2f, 0.25f);
+    burstParticles->Play();
+}
+
+void Track::OnPlayClaimButtonPopAnimation(float delay) {
+    for (const Ref<Node>& mark : {rewardClaimButtonObject, tickObject}) {
+        mark->SetScale(0);
+        tween::Scale(mark, 1, 0.5f).Eased(Ease::OutBack).Delayed(delay);
+    }
+}
+
+void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIData& data) {
+    const SeasonPassStateData& state = data.state;
+    const bool reached = step <= state.currentSeasonPassRewardIndex, inProgress = step == state.currentSeasonPassRewardIndex + 1;
+    rewardCellIndexText->SetNumber(step);
+    progressCountBG->sprite = kit::look::Disc(reached ? kit::Tone::Green : kit::Tone::Brown);
+    progressBarFillImage->fillAmount = inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
+    tween::Kill(*glowImage);
+    glowImage->SetAlpha(inProgress);
+    free->Show(step, data);
+    paid->Show(step, data);
+}
+
+Tween Qor_DazirPassRewardCellUI::OnPlayTargetInAnimation() {
+    glowImage->SetAlpha(0);
+    return tween::Fade(glowImage, 1, targetInAnimationTime);
+}
+
+Tween Qor_DazirPassRewardCellUI::OnPlayTargetOutAnimation() {
+    tween::Fill(progressBarFillImage, 1, targetInAnimationTime);
+    return tween::Fade(glowImage, 0, targetInAnimationTime);
+}
+
+}  // namespace dm

@@ -1,0 +1,61 @@
+#pragma once
+
+
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/economy/season_pass/pass_data.hpp"
+
+namespace dm {
+
+class Image;
+class Particles;
+class Text;
+
+/// What the main panel shows. While it plays an animation, that is an earlier state than the stored one.
+struct Qor_DazirPassPanelUIData {
+    SeasonPassStateData state;
+    bool isSeasonPassPurchased;
+
+    /// The stored state, less some keys.
+    static Qor_DazirPassPanelUIData Current(int keysEarlier = 0);
+};
+
+/// One track's side of a step.
+class Qor_DazirPassUICellRewardInfo : public Component {
+public:
+    explicit Qor_DazirPassUICellRewardInfo(SeasonPassState track) : track_(track) {}
+
+    Ref<Node> rewardViews, tickObject, lockObject, rewardClaimButtonObject;
+    Ref<Particles> burstParticles;
+
+    void Show(int step, const Qor_DazirPassPanelUIData& data);
+    /// Says what a gift box holds, or why the reward cannot be claimed.
+    void OnRewardInfoButtonClick();
+    void OnRewardClaimButtonClick();
+
+    void OnPlayLockObjectOutAnimation();
+    void OnPlayTargetScaleAnimation();
+    /// Pops the claim button or the tick, whichever shows.
+    void OnPlayClaimButtonPopAnimation(float delay);
+
+private:
+    const Rewards& GetRewards() const;
+
+    SeasonPassState track_;
+    int step_ = -1;
+};
+
+/// One step: its number on a bar between its two rewards.
+class Qor_DazirPassRewardCellUI : public Component {
+public:
+    Ref<Qor_DazirPassUICellRewardInfo> free, paid;
+    Ref<Image> progressBarFillImage, progressCountBG, glowImage;
+    Ref<Text> rewardCellIndexText;
+
+    void RefreshUI(int step, const Qor_DazirPassPanelUIData& data);
+    /// The glow marks the step in progress.
+    Tween OnPlayTargetInAnimation();
+    Tween OnPlayTargetOutAnimation();
+};
+
+}  // namespace dm

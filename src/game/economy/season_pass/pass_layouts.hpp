@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/view.hpp"
+#include "game/core/rewards.hpp"
+#include "game/ui/kit/theme.hpp"
+
+namespace dm {
+
+class Qor_DazirPassController;
+
+constexpr kit::Tone SeasonPassTone = kit::Tone::Purple;
+constexpr auto SeasonPassKeyPicture = "noto/key";
+
+/// More than two rewards are shown wrapped.
+inline bool IsSeasonPassGiftBox(const Rewards& rewards) { return rewards.size() > 2; }
+View SeasonPassRewardView(const Rewards& rewards);
+
+View SeasonPassPanel(Qor_DazirPassController& pass);
+View SeasonPassPurchasePanel(Qor_DazirPassController& pass);
+View SeasonPassHelpPanel(Qor_DazirPassController& pass);
+View SeasonPassLeaderBoard(Qor_DazirPassController& pass);
+View SeasonPassSummary(Qor_DazirPassController& pass);
+View SeasonPassCheatPanel(Qor_DazirPassController& pass);
+View SeasonPassShopButton(Qor_DazirPassController& pass);
+View SeasonPassHomeButton(Qor_DazirPassController& pass);
+/// The layer that the won key flies on; build it after the home button.
+View SeasonPassKeyFlight(Qor_DazirPassController& pass);
+
+}  // namespace dm

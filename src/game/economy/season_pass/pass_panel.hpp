@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/economy/season_pass/pass_cell.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+class RecyclingList;
+namespace kit {
+class Progress;
+}
+
+/// The "Bonus Bank" below the last step.
+class Qor_DazirPassCoinChestUI : public Component {
+public:
+    Ref<Image> chest;
+    Ref<Text> coins;
+    Ref<Node> lockParent, claimButtonParent, claimedParent;
+    Ref<Particles> sparkles;
+
+    void RefreshUI(const Qor_DazirPassPanelUIData& data);
+    void OnPlayChestActiveAnimation();
+    void OnShowInfoPopUp();
+};
+
+/// The pass's main screen: the keys towards the next step, above the list of all steps.
+class Qor_DazirPassUIPanel : public Component {
+public:
+    static constexpr float CellHeight = 270, ChestHeight = 620, FooterHeight = 200;
+
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<kit::Progress> seasonPassProgressFill;
+    Ref<Node> target, seasonPassIndexParent, seasonPassCoinsChestParent, activateButton;
+    Ref<Text> seasonPassIndexText, seasonPassCoinsChestText;
+    Ref<Particles> nextTargetParticles;
+    Ref<RecyclingList> rewardsScrollView;
+    Ref<Qor_DazirPassCoinChestUI> seasonPassCoinChestUI;
+
+    void Open() { OpenWith(Qor_DazirPassPanelUIData::Current()); }
+    void Close();
+
+    // Both of these open the panel, and block the input while they play.
+
+    /// The locks fall off the paid track.
+    void OnPlayPassClaimAnimations() { StartRoutine(UnlockPaidTrack()); }
+    /// The latest key completes a step; the panel closes afterwards.
+    Routine OnPlayKeyClaimAnimation();
+
+    void Awake() override;
+
+private:
+    void OpenWith(const Qor_DazirPassPanelUIData& data);
+    void RefreshUI(const Qor_DazirPassPanelUIData& data);
+    void RefreshProgress(const SeasonPassStateData& state);
+    /// The offset at which the last step reached is at the top.
+    float CurrentOpenLevelOffset() const;
+    /// None while the step is out of view.
+    Ref<Qor_DazirPassRewardCellUI> CellOf(int step) const;
+    std::vector<Ref<Qor_DazirPassUICellRewardInfo>> PaidTracksInView() const;
+    Routine UnlockPaidTrack();
+    Routine FillBar(SeasonPassStateData after);
+
+    std::optional<Qor_DazirPassPanelUIData> seasonPassPanelUIData;
+};
+
+}  // namespace dm

@@ -1,0 +1,94 @@
+#include "journeys/account.hpp"
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+constexpr auto Keys = "seasonPassCollectedKeyCount";
+
+void Claim(Player& player, const std::string& track) {
+    player.Tap(track + "/Claim");
+    player.Tap("Tap to claim");
+}
+
+void BuyPass(Player& player) {
+    player.Tap("Activate");
+    player.Tap("season_pass");
+    player.Tap("Buy");
+    player.WaitFor("Golden");
+}
+
+TEST(SeasonPassJourney, WinsEarnKeysAndTheNextMonthPaysWhatWasLeftOnce) {
+    Player player;
+    player.StartAtHome();
+    WinLevel(player);
+    WinLevel(player);
+    player.Tap("SeasonPass");
+    player.WaitFor("0/2");
+    EXPECT_EQ(player.Get(Keys), 2);
+
+    const int before = player.Coins();
+    Claim(player, "NORMAL");
+    EXPECT_EQ(player.Coins(), before + 50);
+    player.Tap("PURCHASED/Info");
+    player.WaitFor("Activate Dora Diro to get this reward!");
+    EXPECT_FALSE(player.CanTap("PURCHASED/Claim"));
+
+    BuyPass(player);
+    player.WaitUntil("the paid track", [&] { return player.CanTap("PURCHASED/Claim"); });
+    EXPECT_EQ(player.Coins(), before + 1050);
+    EXPECT_EQ(player.Get("FrameKey"), 15);
+
+    player.Restart(31 * Player::Day);
+    player.WaitFor("Dora Diro Ended !");
+    player.KillAndRestart();
+    player.WaitFor("Dora Diro Ended !");
+    const int unpaid = player.Coins();
+    player.Tap("Continue");
+    EXPECT_EQ(player.Coins(), unpaid + 130);
+
+    player.Restart();
+    player.Tap("SeasonPass");
+    player.WaitUntil("a pass for sale", [&] { return player.CanTap("Activate"); });
+    EXPECT_EQ(player.Get(Keys), 0);
+    EXPECT_EQ(player.Coins(), unpaid + 130);
+}
+
+TEST(SeasonPassJourney, TheShopLeadsToThePassAndTheBankCollectsEverythingOnce) {
+    Player player;
+    player.StartAtHome();
+    player.Set(Keys, 117);
+    player.Tap("Shop");
+    BuyPass(player);
+    player.Tap("Close");
+    player.Tap("SeasonPass");
+
+    const int before = player.Coins();
+    player.Tap("Bonus Bank/Claim");
+    player.KillAndRestart();
+    player.Tap("SeasonPass");
+    player.WaitFor("Bonus Bank");
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("Claim"));
+    EXPECT_EQ(player.Coins(), before + 10370);
+}
+
+TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
+    Player player;
+    player.Set("FrameKey", 3);
+    player.StartAtHome();
+    SignIn(player, "anna");
+    player.Run(5);
+    EXPECT_EQ(player.Get("FrameKey"), 3);
+
+    player.Tap("SeasonPass");
+    BuyPass(player);
+    player.Tap("Ranking");
+    player.WaitFor("anna");
+
+    player.Restart(31 * Player::Day);
+    player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });
+}
+
+}  // namespace
+}  // namespace dm

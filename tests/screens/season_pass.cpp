@@ -1,0 +1,33 @@
+#include "driver/screens.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/core/my_db.hpp"
+#include "game/economy/season_pass/pass_controller.hpp"
+#include "game/economy/season_pass/pass_leaderboard.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+
+namespace dm::driver {
+namespace {
+
+Qor_DazirPassController& Pass() { return *Qor_DazirPassController::instance; }
+
+void Store(int keys, bool bought) {
+    const SeasonPassPlayerData player;
+    player.CheckForPlayerDataReset(SeasonPassPeriod::At(Qor_GameUtilities::Now()).SeasonPassID(Qor_DazirPassData::Get()));
+    SeasonPassPlayerData::ClearSeasonPassPlayerData();
+    SPrefs::SetInt(Qor_DBKeys::SeasonPassCollectedKeyCount, keys);
+    player.RecordClaim(5, SeasonPassState::NORMAL);
+    if (bought) player.RecordPurchase();
+}
+
+void Open() { Pass().OnSeasonPassButtonClick(); }
+
+const Screen panel("pass", Scene::Home, Open, [] { Store(15, false); });
+const Screen finished("pass_bonus_bank", Scene::Home, Open, [] { Store(117, true); });
+const Screen purchase("pass_purchase", Scene::Home, [] { Pass().OpenPassPurchasePanel({}); });
+const Screen help("pass_help", Scene::Home, [] { Pass().OnSeasonPassHelpButtonClick(); });
+const Screen ranking("pass_ranking", Scene::Home, [] { Pass().leaderBoard->SetView(); });
+const Screen tester("pass_tester", Scene::Home, [] { Pass().cheatPanel->SetActive(true); });
+const Screen summary("pass_summary", Scene::Home, [] { Pass().OnShowSeasonPassCollectionSummary({{RewardTypes::Coin, 480}, {RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 1}}, {}); });
+
+}  // namespace
+}  // namespace dm::driver

@@ -11,6 +11,7 @@
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/economy/install.hpp"
+#include "game/economy/season_pass/install.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
@@ -88,6 +89,7 @@ void InstallHome(Node& scene) {
     InstallInfinityTreasure(scene);
     InstallVipPass(scene);
     InstallPlatformScreens(scene);
+    InstallSeasonPass(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
 }

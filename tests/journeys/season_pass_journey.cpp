@@ -40,6 +40,7 @@ TEST(SeasonPassJourney, WinsEarnKeysAndTheNextMonthPaysWhatWasLeftOnce) {
     EXPECT_EQ(player.Get("FrameKey"), 15);
 
     player.Restart(31 * Player::Day);
+    player.Tap("Tap to claim");
     player.WaitFor("Dora Diro Ended !");
     player.KillAndRestart();
     player.WaitFor("Dora Diro Ended !");
@@ -87,6 +88,7 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     player.WaitFor("anna");
 
     player.Restart(31 * Player::Day);
+    player.Tap("Tap to claim");
     player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });
 }
 

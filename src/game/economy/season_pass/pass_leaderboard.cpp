@@ -24,7 +24,7 @@ void Qor_DazirPassLeaderBoardPanel::OnOpenPopUp() {
 
 void Qor_DazirPassLeaderBoardPanel::SetView() {
     usersLeaderBoard.clear();
-    for (const auto& [id, user] : Qor_AllUsers::Users()) {
+    for (const auto& [id, user] : Qor_AllUsers::Users) {
         if (user->IsPurchasedCookPass) usersLeaderBoard.push_back(user);
     }
     std::ranges::stable_sort(usersLeaderBoard, std::greater(), &Qor_LBUserDetail::reachLevel);

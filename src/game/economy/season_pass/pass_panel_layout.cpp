@@ -18,7 +18,7 @@ using kit::Tone;
 
 constexpr float HeaderHeight = 400, TrackWidth = 400, TrackOffset = 282;
 
-View Tick(float size) { return kit::Plate(kit::look::Disc(Tone::Green)).Size(size).Children(kit::Icon("kit/check", size * 0.62f)); }
+View Tick(float size) { return kit::Plate(kit::look::Disc(Tone::Green)).Size(size).Children(kit::Icon("kit/tick", size * 0.62f)); }
 
 View Track(SeasonPassState kind) {
     using Info = Qor_DazirPassUICellRewardInfo;

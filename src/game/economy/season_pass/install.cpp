@@ -3,6 +3,7 @@
 #include "game/economy/season_pass/pass_button.hpp"
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_layouts.hpp"
+#include "game/events/framework/page/calendar_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -24,6 +25,10 @@ void InstallSeasonPass(Node& scene) {
 
     home.AddStartStep(feature.Add<Qor_PassEndRewardCollectionPlayer>(), StartOrder::PassEnd);
     home.AddStartStep(feature.Add<Qor_ScesonPassKeyAnimationPlayer>(), StartOrder::PassKey);
+
+    const Qor_DazirPassData& data = pass.seasonPassData;
+    scene.GetInChildren<Qor_EventCalenderUI>()->entries.push_back({{.title = data.passName, .icon = data.icon, .tone = SeasonPassTone},
+        {.UnlockedAt = data.unlockAtLevel, .timerType = TimerType::Monthly, .StartDate = 1, .IsMonthEndDate = true}});
 }
 
 }  // namespace dm

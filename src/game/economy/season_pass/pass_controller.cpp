@@ -37,6 +37,7 @@ void Controller::Awake() {
     if (!instance) instance = this;
     online_hooks::ownsSeasonPass = [] { return instance && instance->IsSeasonPassActive() ? std::optional(instance->IsSeasonPassPurchased()) : std::nullopt; };
     Qor_GameDelegates::onUserDataParsed.Add(*this, &Controller::SyncProfile);
+    Qor_GameDelegates::onUserDataChaged.Add(*this, &Controller::SyncProfile);
     onSeasonPassStateChanged.Add(*this, &Controller::RefreshShopButton);
     // An order that outlasts its period buys the next.
     Qor_IAP_PurchaseHelper::Sell(*this, Qor_DazirPassData::ProductId, [this] { OnSeasonPassPurchased(); }, [this] { return CanPurchaseSeasonPass(); });

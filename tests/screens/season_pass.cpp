@@ -8,18 +8,23 @@
 namespace dm::driver {
 namespace {
 
-Qor_DazirPassController& Pass() { return *Qor_DazirPassController::instance; }
+Qor_DazirPassController& Pass() {
+    return *Qor_DazirPassController::instance;
+}
 
 void Store(int keys, bool bought) {
     const SeasonPassPlayerData player;
-    player.CheckForPlayerDataReset(SeasonPassPeriod::At(Qor_GameUtilities::Now()).SeasonPassID(Qor_DazirPassData::Get()));
+    player.CheckForPlayerDataReset(
+        SeasonPassPeriod::At(Qor_GameUtilities::Now()).SeasonPassID(Qor_DazirPassData::Get()));
     SeasonPassPlayerData::ClearSeasonPassPlayerData();
     SPrefs::SetInt(Qor_DBKeys::SeasonPassCollectedKeyCount, keys);
     player.RecordClaim(5, SeasonPassState::NORMAL);
     if (bought) player.RecordPurchase();
 }
 
-void Open() { Pass().OnSeasonPassButtonClick(); }
+void Open() {
+    Pass().OnSeasonPassButtonClick();
+}
 
 const Screen panel("pass", Scene::Home, Open, [] { Store(15, false); });
 const Screen finished("pass_bonus_bank", Scene::Home, Open, [] { Store(117, true); });
@@ -27,7 +32,10 @@ const Screen purchase("pass_purchase", Scene::Home, [] { Pass().OpenPassPurchase
 const Screen help("pass_help", Scene::Home, [] { Pass().OnSeasonPassHelpButtonClick(); });
 const Screen ranking("pass_ranking", Scene::Home, [] { Pass().leaderBoard->SetView(); });
 const Screen tester("pass_tester", Scene::Home, [] { Pass().cheatPanel->SetActive(true); });
-const Screen summary("pass_summary", Scene::Home, [] { Pass().OnShowSeasonPassCollectionSummary({{RewardTypes::Coin, 480}, {RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 1}}, {}); });
+const Screen summary("pass_summary", Scene::Home, [] {
+    Pass().OnShowSeasonPassCollectionSummary(
+        {{RewardTypes::Coin, 480}, {RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 1}}, {});
+});
 
 }  // namespace
 }  // namespace dm::driver

@@ -16,14 +16,18 @@ protected:
     static void SetKeys(int keys) { SPrefs::SetInt(Qor_DBKeys::SeasonPassCollectedKeyCount, keys); }
 
     KeyValueStore store;
-    const Qor_DazirPassData pass{.passRewardData = {.totalEquivalentKeysForGoldenChest = 8, .totalEquivalentCoinsForGoldenChest = 100,
-        .seasonPassChestRewardData = {{MagicWand, 1}}, .initialSeasonPassRewardTargetData = {0, {{Coin, 1}}, {{Coin, 5000}}},
-        .seasonPassRewardTargetDatas = {{5, {{Coin, 2}}, {{Hint, 1}}}, {10, {{Coin, 4}}, {{Hint, 2}}}, {15, {{Coin, 8}}, {{Hint, 4}}}}}};
+    const Qor_DazirPassData pass{.passRewardData = {.totalEquivalentKeysForGoldenChest = 8,
+                                     .totalEquivalentCoinsForGoldenChest = 100,
+                                     .seasonPassChestRewardData = {{MagicWand, 1}},
+                                     .initialSeasonPassRewardTargetData = {0, {{Coin, 1}}, {{Coin, 5000}}},
+                                     .seasonPassRewardTargetDatas = {{5, {{Coin, 2}}, {{Hint, 1}}},
+                                         {10, {{Coin, 4}}, {{Hint, 2}}}, {15, {{Coin, 8}}, {{Hint, 4}}}}}};
     const SeasonPassPlayerData player{pass};
 };
 
 TEST_F(SeasonPass, APeriodEndsNoLaterThanTheNextFirst) {
-    for (const auto& [now, period] : {std::pair{"05/17/2025", "05/01-05/31"}, {"05/31/2025", "05/31-06/01"}, {"02/10/2025", "02/01-03/01"}, {"12/31/2025", "12/31-01/01"}}) {
+    for (const auto& [now, period] : {std::pair{"05/17/2025", "05/01-05/31"}, {"05/31/2025", "05/31-06/01"},
+             {"02/10/2025", "02/01-03/01"}, {"12/31/2025", "12/31-01/01"}}) {
         const SeasonPassPeriod found = SeasonPassPeriod::At(*DateTime::Parse(now));
         EXPECT_EQ(found.start.ToString("MM/dd-") + found.end.ToString("MM/dd"), period);
         EXPECT_TRUE(found.Contains(*DateTime::Parse(now)));
@@ -32,10 +36,13 @@ TEST_F(SeasonPass, APeriodEndsNoLaterThanTheNextFirst) {
 
 TEST_F(SeasonPass, KeysFillTheStepsAndThenTheChest) {
     // Keys; then steps reached, progress, target and the chest's coins.
-    const std::array<int, 5> cases[] = {{-3, 0, 0, 5, 0}, {5, 1, 0, 10, 0}, {17, 2, 2, 15, 0}, {30, 3, 0, 8, 0}, {47, 3, 1, 8, 200}, {INT_MAX, 3, 1, 8, INT_MAX}};
+    const std::array<int, 5> cases[] = {{-3, 0, 0, 5, 0}, {5, 1, 0, 10, 0}, {17, 2, 2, 15, 0}, {30, 3, 0, 8, 0},
+        {47, 3, 1, 8, 200}, {INT_MAX, 3, 1, 8, INT_MAX}};
     for (const auto& expected : cases) {
         const SeasonPassStateData state(pass.passRewardData, expected[0]);
-        EXPECT_EQ((std::array{expected[0], state.currentSeasonPassRewardIndex, state.currentSeasonPassProgress, state.nextSeasonPassTarget, state.currentCoinsCount}), expected);
+        EXPECT_EQ((std::array{expected[0], state.currentSeasonPassRewardIndex, state.currentSeasonPassProgress,
+                      state.nextSeasonPassTarget, state.currentCoinsCount}),
+            expected);
     }
 }
 

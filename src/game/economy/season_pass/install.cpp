@@ -27,7 +27,9 @@ void InstallSeasonPass(Node& scene) {
     home.AddStartStep(feature.Add<Qor_ScesonPassKeyAnimationPlayer>(), StartOrder::PassKey);
 
     const Qor_DazirPassData& data = pass.seasonPassData;
-    scene.GetInChildren<Qor_EventCalenderUI>()->entries.push_back({{.title = data.passName, .icon = data.icon, .tone = SeasonPassTone},
+    scene.GetInChildren<Qor_EventCalenderUI>()->entries.push_back({{.title = data.passName,
+                                                                       .icon = data.icon,
+                                                                       .tone = SeasonPassTone},
         {.UnlockedAt = data.unlockAtLevel, .timerType = TimerType::Monthly, .StartDate = 1, .IsMonthEndDate = true}});
 }
 

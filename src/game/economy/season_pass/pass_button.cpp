@@ -43,7 +43,8 @@ void PassButton::CheckForNotificationParent() {
 }
 
 void PassButton::OnButtonClick_OpenSeasonPass() {
-    Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch(Call(Controller::instance, &Controller::OnSeasonPassButtonClick));
+    Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch(
+        Call(Controller::instance, &Controller::OnSeasonPassButtonClick));
 }
 
 Routine PassButton::OnPlayKeyCollectAnimation() {
@@ -54,15 +55,21 @@ Routine PassButton::OnPlayKeyCollectAnimation() {
     key->SetActive(true);
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Frame);
     co_await Sequence(*this).Append(tween::Scale(key, 1.1f, 0.5f)).Append(tween::Scale(key, 1, 0.2f)).Pause(0.2f);
-    co_await Sequence(*this).Append(tween::Jump(key, button->Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic)).Join(tween::Scale(key, 0.4f, 0.6f));
+    co_await Sequence(*this)
+        .Append(tween::Jump(key, button->Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic))
+        .Join(tween::Scale(key, 0.4f, 0.6f));
 
     PlaySound(Qor_AudioName::StarReachUpperBar);
     key->SetActive(false);
     starParticleSystem->Play();
-    co_await Sequence(*this).Append(tween::Scale(button, 0.9f, 0.2f)).Append(tween::Scale(button, 1.1f, 0.2f)).Append(tween::Scale(button, 1, 0.4f));
+    co_await Sequence(*this)
+        .Append(tween::Scale(button, 0.9f, 0.2f))
+        .Append(tween::Scale(button, 1.1f, 0.2f))
+        .Append(tween::Scale(button, 1, 0.4f));
     Qor_UICanvasController::BlockInput(false);
 
-    if (Controller::instance->seasonPassPlayerData.StateData().currentSeasonPassProgress == 0) co_await Controller::instance->seasonPassPanel->OnPlayKeyClaimAnimation();
+    if (Controller::instance->seasonPassPlayerData.StateData().currentSeasonPassProgress == 0)
+        co_await Controller::instance->seasonPassPanel->OnPlayKeyClaimAnimation();
 }
 
 // A key that was won as the period ended has gone with it.
@@ -81,7 +88,9 @@ Routine Qor_ScesonPassKeyAnimationPlayer::Play(Action onOver) {
     CallIfSet(onOver);
 }
 
-bool Qor_PassEndRewardCollectionPlayer::CheckForAnimationPlay() { return !SeasonPassPlayerData::Leftovers().empty(); }
+bool Qor_PassEndRewardCollectionPlayer::CheckForAnimationPlay() {
+    return !SeasonPassPlayerData::Leftovers().empty();
+}
 
 void Qor_PassEndRewardCollectionPlayer::OnPlayAnimation(Action onOver) {
     BaseLevelSceneStartAnimation::OnPlayAnimation(std::move(onOver));

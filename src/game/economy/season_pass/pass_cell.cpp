@@ -26,7 +26,9 @@ Qor_DazirPassPanelUIData Qor_DazirPassPanelUIData::Current(int keysEarlier) {
     return {{Qor_DazirPassData::Get().passRewardData, keys}, SeasonPassPlayerData::IsSeasonPassPurchased()};
 }
 
-const Rewards& Track::GetRewards() const { return Qor_DazirPassData::Get().passRewardData.Step(step_).GetRewardData(track_); }
+const Rewards& Track::GetRewards() const {
+    return Qor_DazirPassData::Get().passRewardData.Step(step_).GetRewardData(track_);
+}
 
 void Track::Show(int step, const Qor_DazirPassPanelUIData& data) {
     if (std::exchange(step_, step) != step) {
@@ -43,10 +45,14 @@ void Track::Show(int step, const Qor_DazirPassPanelUIData& data) {
 void Track::OnRewardInfoButtonClick() {
     if (SeasonPassPlayerData().CanClaimReward(step_, track_)) return;
     Qor_RewardInfoPopUp::Information information;
-    if (SeasonPassPlayerData::IsRewardClaimed(step_, track_)) information.text = "This reward has already been collected!";
-    else if (IsSeasonPassGiftBox(GetRewards())) information.rewards = GetRewards();
-    else if (lockObject->IsActiveSelf()) information.text = "Activate Dora Diro to get this reward!";
-    else information.text = "Collect more keys to unlock this stage and get this reward!";
+    if (SeasonPassPlayerData::IsRewardClaimed(step_, track_))
+        information.text = "This reward has already been collected!";
+    else if (IsSeasonPassGiftBox(GetRewards()))
+        information.rewards = GetRewards();
+    else if (lockObject->IsActiveSelf())
+        information.text = "Activate Dora Diro to get this reward!";
+    else
+        information.text = "Collect more keys to unlock this stage and get this reward!";
     PlaySound(Qor_AudioName::xmassPassRewardButtonTap);
     RewardTooltip().OnShowPopUpInformation(information, *rewardViews);
 }
@@ -55,7 +61,9 @@ void Track::OnRewardClaimButtonClick() {
     if (Qor_DazirPassController::instance->OnClaimSeasonPassReward(step_, track_)) OnPlayClaimButtonPopAnimation(0);
 }
 
-void Track::OnPlayLockObjectOutAnimation() { tween::Scale(lockObject, 0, 1).Eased(Ease::InBack); }
+void Track::OnPlayLockObjectOutAnimation() {
+    tween::Scale(lockObject, 0, 1).Eased(Ease::InBack);
+}
 
 void Track::OnPlayTargetScaleAnimation() {
     tween::PunchScale(rewardViews, 0.2f, 0.25f);
@@ -71,10 +79,12 @@ void Track::OnPlayClaimButtonPopAnimation(float delay) {
 
 void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIData& data) {
     const SeasonPassStateData& state = data.state;
-    const bool reached = step <= state.currentSeasonPassRewardIndex, inProgress = step == state.currentSeasonPassRewardIndex + 1;
+    const bool reached = step <= state.currentSeasonPassRewardIndex,
+               inProgress = step == state.currentSeasonPassRewardIndex + 1;
     rewardCellIndexText->SetNumber(step);
     progressCountBG->sprite = kit::look::Disc(reached ? kit::Tone::Green : kit::Tone::Brown);
-    progressBarFillImage->fillAmount = inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
+    progressBarFillImage->fillAmount =
+        inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
     tween::Kill(*glowImage);
     glowImage->SetAlpha(inProgress);
     free->Show(step, data);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/economy/season_pass/pass_data.hpp"

@@ -29,18 +29,26 @@ using Controller = Qor_DazirPassController;
 
 constexpr float SecondsAfterCart = 1;
 
-bool IsSignedInAndOnline() { return !Qor_GameUtilities::IsInternetOff() && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded(); }
+bool IsSignedInAndOnline() {
+    return !Qor_GameUtilities::IsInternetOff() && Qor_GameUtilities::IsLoggedIn() &&
+           Qor_CurrentUser::IsCurrentUserLoaded();
+}
 
 }  // namespace
 
 void Controller::Awake() {
     if (!instance) instance = this;
-    online_hooks::ownsSeasonPass = [] { return instance && instance->IsSeasonPassActive() ? std::optional(instance->IsSeasonPassPurchased()) : std::nullopt; };
+    online_hooks::ownsSeasonPass = [] {
+        return instance && instance->IsSeasonPassActive() ? std::optional(instance->IsSeasonPassPurchased())
+                                                          : std::nullopt;
+    };
     Qor_GameDelegates::onUserDataParsed.Add(*this, &Controller::SyncProfile);
     Qor_GameDelegates::onUserDataChaged.Add(*this, &Controller::SyncProfile);
     onSeasonPassStateChanged.Add(*this, &Controller::RefreshShopButton);
     // An order that outlasts its period buys the next.
-    Qor_IAP_PurchaseHelper::Sell(*this, Qor_DazirPassData::ProductId, [this] { OnSeasonPassPurchased(); }, [this] { return CanPurchaseSeasonPass(); });
+    Qor_IAP_PurchaseHelper::Sell(
+        *this, Qor_DazirPassData::ProductId, [this] { OnSeasonPassPurchased(); },
+        [this] { return CanPurchaseSeasonPass(); });
 }
 
 void Controller::OnInitializeSeasonPass() {
@@ -48,7 +56,8 @@ void Controller::OnInitializeSeasonPass() {
     if (!Qor_MyDB::IsSeasonPassOnGoing) return;
     period_ = SeasonPassPeriod::At(Qor_GameUtilities::Now());
     seasonPassPlayerData.CheckForPlayerDataReset(period_->SeasonPassID(seasonPassData));
-    Qor_DebugFile::DebugNormalMsg("Total Season Pass Keys = " + ToText(seasonPassPlayerData.StateData().totalKeysCollected));
+    Qor_DebugFile::DebugNormalMsg(
+        "Total Season Pass Keys = " + ToText(seasonPassPlayerData.StateData().totalKeysCollected));
 
     StartRoutine(RunTimer());
     seasonPassMainButtonUI->SetActive(true);
@@ -56,14 +65,19 @@ void Controller::OnInitializeSeasonPass() {
     SyncProfile();
 }
 
-bool Controller::IsSeasonPassPeriodActive() const { return period_ && period_->Contains(Qor_GameUtilities::Now()); }
+bool Controller::IsSeasonPassPeriodActive() const {
+    return period_ && period_->Contains(Qor_GameUtilities::Now());
+}
 
-bool Controller::IsAnyRewardClaimable() const { return IsSeasonPassActive() && !seasonPassPlayerData.GetPossibleRewardCollectionSummary().empty(); }
+bool Controller::IsAnyRewardClaimable() const {
+    return IsSeasonPassActive() && !seasonPassPlayerData.GetPossibleRewardCollectionSummary().empty();
+}
 
 // The clock is read at every tick, so time spent in the background counts too.
 Routine Controller::RunTimer() {
     while (true) {
-        for (const Ref<Text>& text : timerTexts) text->SetText(GetRemainingTimeString(period_->end - Qor_GameUtilities::Now()));
+        for (const Ref<Text>& text : timerTexts)
+            text->SetText(GetRemainingTimeString(period_->end - Qor_GameUtilities::Now()));
         if (!IsSeasonPassPeriodActive()) co_return OnSeasonPassEnded();
         co_await RealSeconds(1);
     }
@@ -86,12 +100,15 @@ void Controller::CloseAllSeasonPassUI() {
 
 void Controller::RefreshShopButton() {
     if (!seasonPassShopIAPPurchaseButton && Qor_ShopController::instance) {
-        seasonPassShopIAPPurchaseButton = Qor_ShopController::instance->AddGameObjectToView(SeasonPassShopButton(*this), 0);
+        seasonPassShopIAPPurchaseButton =
+            Qor_ShopController::instance->AddGameObjectToView(SeasonPassShopButton(*this), 0);
     }
     if (seasonPassShopIAPPurchaseButton) seasonPassShopIAPPurchaseButton->SetActive(CanPurchaseSeasonPass());
 }
 
-void Controller::OnSeasonPassButtonClick() { seasonPassPanel->Open(); }
+void Controller::OnSeasonPassButtonClick() {
+    seasonPassPanel->Open();
+}
 
 void Controller::OnSeasonPassHelpButtonClick() {
     PlaySound(Qor_AudioName::xmassPassHelpButton);
@@ -123,8 +140,10 @@ bool Controller::OnClaimSeasonPassReward(int step, SeasonPassState track) {
     if (!seasonPassPlayerData.CanClaimReward(step, track)) return false;
     PlaySound(Qor_AudioName::xmassPassRightTick);
     seasonPassPlayerData.RecordClaim(step, track);
-    RewardChest().PlayRewardChestAnimation(track == SeasonPassState::NORMAL ? RewardChestType::BRONZE : RewardChestType::GOLD,
-        seasonPassData.passRewardData.Step(step).GetRewardData(track), "Take Your Reward!", {}, track == SeasonPassState::NORMAL);
+    RewardChest().PlayRewardChestAnimation(
+        track == SeasonPassState::NORMAL ? RewardChestType::BRONZE : RewardChestType::GOLD,
+        seasonPassData.passRewardData.Step(step).GetRewardData(track), "Take Your Reward!", {},
+        track == SeasonPassState::NORMAL);
     onSeasonPassRewardClaimed();
     return true;
 }
@@ -147,10 +166,12 @@ void Controller::OnShowSeasonPassCollectionSummary(const Rewards& collection, Ac
 void Controller::OnSeasonPassPurchased() {
     const Qor_DazirPassRewardInfo& table = seasonPassData.passRewardData;
     seasonPassPlayerData.RecordPurchase();
-    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(table.Step(0).paid,
-        Guard(*this, [this] { Invoke(SecondsAfterCart, Call(seasonPassPanel, &Qor_DazirPassUIPanel::OnPlayPassClaimAnimations)); }));
+    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(table.Step(0).paid, Guard(*this, [this] {
+        Invoke(SecondsAfterCart, Call(seasonPassPanel, &Qor_DazirPassUIPanel::OnPlayPassClaimAnimations));
+    }));
     Qor_GlobalAnalyticsDataSetter::OnXmassPassPurchased();
-    Qor_ChatHandler::SendCookPassMessage(table.passPurchaseTeamMatesGiftData.SelectRewardType, table.passPurchaseTeamMatesGiftData.Amount);
+    Qor_ChatHandler::SendCookPassMessage(
+        table.passPurchaseTeamMatesGiftData.SelectRewardType, table.passPurchaseTeamMatesGiftData.Amount);
     GivePassProfile();
 
     seasonPassPurchasePanelDetector->SetActive(false);
@@ -172,7 +193,8 @@ void Controller::GivePassProfile() const {
 // The data layer asks `ownsSeasonPass`, and takes the golden frame back only when the flag changes.
 void Controller::SyncProfile() const {
     if (!IsSeasonPassActive() || !IsSignedInAndOnline()) return;
-    if (Qor_CurrentUser::User()->IsPurchasedCookPass != IsSeasonPassPurchased()) Qor_UserManager::UpdatedUserIfRequire(true);
+    if (Qor_CurrentUser::User()->IsPurchasedCookPass != IsSeasonPassPurchased())
+        Qor_UserManager::UpdatedUserIfRequire(true);
 }
 
 void Controller::AddSeasonPassKeys(int keysToAdd) {

@@ -31,7 +31,9 @@ SeasonPassStateData::SeasonPassStateData(const Qor_DazirPassRewardInfo& table, i
     isSeasonPassCoinsChestActive = true;
     nextSeasonPassTarget = table.totalEquivalentKeysForGoldenChest;
     const int awards = nextSeasonPassTarget > 0 ? currentSeasonPassProgress / nextSeasonPassTarget : 0;
-    const auto coinsOf = [&](int64_t count) { return static_cast<int>(std::min<int64_t>(count * table.totalEquivalentCoinsForGoldenChest, INT_MAX)); };
+    const auto coinsOf = [&](int64_t count) {
+        return static_cast<int>(std::min<int64_t>(count * table.totalEquivalentCoinsForGoldenChest, INT_MAX));
+    };
     currentSeasonPassProgress -= awards * nextSeasonPassTarget;
     currentCoinsCount = coinsOf(awards);
     nextCoinsRewardTarget = coinsOf(awards + 1LL);

@@ -18,7 +18,9 @@ struct Qor_DazirPassRewardTargetData {
     Rewards free, paid;
     DM_RECORD(passRewardTarget, free, paid);
 
-    const Rewards& GetRewardData(SeasonPassState track) const { return track == SeasonPassState::PURCHASED ? paid : free; }
+    const Rewards& GetRewardData(SeasonPassState track) const {
+        return track == SeasonPassState::PURCHASED ? paid : free;
+    }
 };
 
 /// Steps go by number: 0 is the initial one, which takes no keys and whose paid reward comes with the purchase.
@@ -60,7 +62,9 @@ struct SeasonPassPeriod {
     static SeasonPassPeriod At(DateTime now);
     bool Contains(DateTime now) const { return start <= now && now < end; }
     /// What everything that is stored about the period goes by.
-    std::string SeasonPassID(const Qor_DazirPassData& pass) const { return pass.seasonPassID + "#" + start.ToString() + "#"; }
+    std::string SeasonPassID(const Qor_DazirPassData& pass) const {
+        return pass.seasonPassID + "#" + start.ToString() + "#";
+    }
 };
 
 /// How far a number of keys goes.

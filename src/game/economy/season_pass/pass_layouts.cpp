@@ -32,7 +32,8 @@ View NamedSentence(const Controller& pass, const char* term) {
 }
 
 View Point(Sprite picture, std::string term) {
-    return kit::Card(kit::Icon(std::move(picture), 110), kit::Label(std::move(term), kit::type::Body(40), Place::Left).Flex());
+    return kit::Card(
+        kit::Icon(std::move(picture), 110), kit::Label(std::move(term), kit::type::Body(40), Place::Left).Flex());
 }
 
 Action Closing(Controller& pass, Ref<Qor_PopOnOffHelper> Controller::* popup) {
@@ -53,12 +54,12 @@ View RankingRow() {
 View SeasonPassPurchasePanel(Controller& pass) {
     const Qor_DazirPassData& data = pass.seasonPassData;
     return kit::Popup(data.passName, {Call(pass, &Controller::ClosePurchasePopupWithClose), SeasonPassTone, data.icon},
-        kit::TimerPill().Width(360).Into(pass.timerTexts),
-        NamedSentence(pass, "gives you access to special rewards!"),
+        kit::TimerPill().Width(360).Into(pass.timerTexts), NamedSentence(pass, "gives you access to special rewards!"),
         kit::Card(kit::Label("At once:", kit::type::Heading(48)), RewardRow(data.passRewardData.Step(0).paid, 110)),
         Point("noto/wrapped-gift", "A golden reward at every stage, and the Bonus Bank"),
         Point("noto/crown", "A golden frame for you, and a gift for your team"),
-        StoreButton(Qor_DazirPassData::ProductId)).Into(pass.seasonPassPurchasePanelDetector);
+        StoreButton(Qor_DazirPassData::ProductId))
+        .Into(pass.seasonPassPurchasePanelDetector);
 }
 
 View SeasonPassHelpPanel(Controller& pass) {
@@ -68,7 +69,8 @@ View SeasonPassHelpPanel(Controller& pass) {
         Point(SeasonPassKeyPicture, "Keys unlock the stages, one after another."),
         Point(pass.seasonPassData.icon, "Activate the pass for a second reward at every stage."),
         NamedSentence(pass, "Pass gives you access to special rewards and bonuses!"),
-        kit::Button("Continue", {.onClick = close})).Into(pass.seasonPassHelpPanel);
+        kit::Button("Continue", {.onClick = close}))
+        .Into(pass.seasonPassHelpPanel);
 }
 
 View SeasonPassLeaderBoard(Controller& pass) {
@@ -76,34 +78,43 @@ View SeasonPassLeaderBoard(Controller& pass) {
     View root = View("SeasonPassLeaderBoard").Stretch();
     Board& board = root.Add<Board>();
     pass.leaderBoard = board;
-    return root.Children(kit::Popup("Pass Holders", {.onClose = Call(board, &Board::OnButtonClick_Close), .tone = SeasonPassTone, .width = 980},
-        View("Ranking").Height(960).Children(
-            kit::List(RankingRow).Stretch().Into(board.infiniteScroll),
-            kit::Column({.gap = kit::Gap::Large}, kit::Showpiece("noto/trophy", 260), kit::Label("No records yet. Be the first!")).Width(700).Into(board.noRecordParent)))
-        .Into(board.detector));
+    return root.Children(kit::Popup("Pass Holders",
+        {.onClose = Call(board, &Board::OnButtonClick_Close), .tone = SeasonPassTone, .width = 980},
+        View("Ranking").Height(960).Children(kit::List(RankingRow).Stretch().Into(board.infiniteScroll),
+            kit::Column({.gap = kit::Gap::Large}, kit::Showpiece("noto/trophy", 260),
+                kit::Label("No records yet. Be the first!"))
+                .Width(700)
+                .Into(board.noRecordParent)))
+            .Into(board.detector));
 }
 
 View SeasonPassSummary(Controller& pass) {
     View summary = RewardSummaryLayout().Into(pass.seasonPassCollectionSummaryView);
-    pass.seasonPassCollectionSummaryView->topParent->GetInChildren<Text>()->SetTerm("{0} Ended !", {Translate(pass.seasonPassData.passName)});
+    pass.seasonPassCollectionSummaryView->topParent->GetInChildren<Text>()->SetTerm(
+        "{0} Ended !", {Translate(pass.seasonPassData.passName)});
     return kit::Layer("SeasonPassSummary", {SortingLayer::superLayer, 0}).Children(summary);
 }
 
 View SeasonPassCheatPanel(Controller& pass) {
     Ref<TextField> keysCount;
     View field = kit::InputField("Keys", 4).Into(keysCount);
-    const Action addKeys = Guard(pass, [&pass, keysCount] { pass.AddSeasonPassKeys(ParseInt(keysCount->GetText()).value_or(0)); });
+    const Action addKeys =
+        Guard(pass, [&pass, keysCount] { pass.AddSeasonPassKeys(ParseInt(keysCount->GetText()).value_or(0)); });
     return kit::Popup("Pass Tester", {.onClose = Closing(pass, &Controller::cheatPanel), .tone = Tone::Grey}, field,
         kit::Button("Add Keys", {.onClick = addKeys}),
-        kit::Button("Clear Pass", {.tone = Tone::Red, .onClick = Call(pass, &Controller::ClearSeasonPassPlayerData)})).Into(pass.cheatPanel);
+        kit::Button("Clear Pass", {.tone = Tone::Red, .onClick = Call(pass, &Controller::ClearSeasonPassPlayerData)}))
+        .Into(pass.cheatPanel);
 }
 
 View SeasonPassShopButton(Controller& pass) {
     return kit::Card(kit::Icon(pass.seasonPassData.icon, 170),
-        kit::Column({.gap = kit::Gap::Tiny}, kit::Label(pass.seasonPassData.passName, kit::type::Heading(), Place::Left),
-            kit::Label("Golden rewards all month", kit::type::Caption(), Place::Left)).Flex(),
+        kit::Column({.gap = kit::Gap::Tiny},
+            kit::Label(pass.seasonPassData.passName, kit::type::Heading(), Place::Left),
+            kit::Label("Golden rewards all month", kit::type::Caption(), Place::Left))
+            .Flex(),
         kit::Button("Activate", {Tone::Gold, {290, 124}, {}, Call(pass, &Controller::Shop_OnButtonClick_ActivatePass)}))
-        .Named("SeasonPassShopButton").Set<Image>([](Image& card) { card.sprite = kit::look::Card(SeasonPassTone); });
+        .Named("SeasonPassShopButton")
+        .Set<Image>([](Image& card) { card.sprite = kit::look::Card(SeasonPassTone); });
 }
 
 View SeasonPassHomeButton(Controller& pass) {
@@ -111,12 +122,14 @@ View SeasonPassHomeButton(Controller& pass) {
     View view = kit::SideButton("", pass.seasonPassData.icon, open).Named("SeasonPass").Hidden().Into(pass.timerTexts);
     auto& button = view.Add<Qor_DazirPassMainButtonUI>();
     pass.seasonPassMainButtonUI = button;
-    return view.Children(kit::Badge().Into(button.notificationParent), kit::SparkleBurst().Into(button.starParticleSystem));
+    return view.Children(
+        kit::Badge().Into(button.notificationParent), kit::SparkleBurst().Into(button.starParticleSystem));
 }
 
 View SeasonPassKeyFlight(Controller& pass) {
     return kit::Layer("SeasonPassKey", {SortingLayer::superLayer, 0})
-        .Children(kit::Showpiece(SeasonPassKeyPicture, 240).Hidden().Into(pass.seasonPassMainButtonUI->keyObjectParent));
+        .Children(
+            kit::Showpiece(SeasonPassKeyPicture, 240).Hidden().Into(pass.seasonPassMainButtonUI->keyObjectParent));
 }
 
 }  // namespace dm

@@ -12,7 +12,9 @@ constexpr kit::Tone SeasonPassTone = kit::Tone::Purple;
 constexpr auto SeasonPassKeyPicture = "noto/key";
 
 /// More than two rewards are shown wrapped.
-inline bool IsSeasonPassGiftBox(const Rewards& rewards) { return rewards.size() > 2; }
+inline bool IsSeasonPassGiftBox(const Rewards& rewards) {
+    return rewards.size() > 2;
+}
 View SeasonPassRewardView(const Rewards& rewards);
 
 View SeasonPassPanel(Qor_DazirPassController& pass);

@@ -17,8 +17,10 @@ constexpr float RowHeight = 150;
 }  // namespace
 
 void Qor_DazirPassLeaderBoardPanel::OnOpenPopUp() {
-    if (Qor_GameUtilities::IsInternetOff()) return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
-    if (!Qor_GameUtilities::IsLoggedIn() || !Qor_CurrentUser::IsCurrentUserLoaded()) return Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
+    if (Qor_GameUtilities::IsInternetOff())
+        return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    if (!Qor_GameUtilities::IsLoggedIn() || !Qor_CurrentUser::IsCurrentUserLoaded())
+        return Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
     SetView();
 }
 
@@ -34,12 +36,15 @@ void Qor_DazirPassLeaderBoardPanel::SetView() {
     noRecordParent->SetActive(usersLeaderBoard.empty());
     infiniteScroll->bindCell = [this](Node& row, int index) {
         const UserRecord& user = usersLeaderBoard[index];
-        row.Get<kit::RankRow>()->Show(index + 1, user->DisplayName, user->reachLevel, user->ID == Qor_CurrentUser::User()->ID);
+        row.Get<kit::RankRow>()->Show(
+            index + 1, user->DisplayName, user->reachLevel, user->ID == Qor_CurrentUser::User()->ID);
         row.Get<Qor_ProfilePictureController>()->SetData(user);
     };
     infiniteScroll->SetItems(static_cast<int>(usersLeaderBoard.size()), RowHeight);
 }
 
-void Qor_DazirPassLeaderBoardPanel::OnButtonClick_Close() { detector->SetActive(false); }
+void Qor_DazirPassLeaderBoardPanel::OnButtonClick_Close() {
+    detector->SetActive(false);
+}
 
 }  // namespace dm

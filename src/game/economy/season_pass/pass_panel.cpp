@@ -17,9 +17,13 @@ using Panel = Qor_DazirPassUIPanel;
 using PanelData = Qor_DazirPassPanelUIData;
 using enum SeasonPassCoinsChestState;
 
-int LastStep() { return Qor_DazirPassData::Get().passRewardData.LastStep(); }
+int LastStep() {
+    return Qor_DazirPassData::Get().passRewardData.LastStep();
+}
 
-ScrollView& ScrollOf(const RecyclingList& list) { return *list.GetNode().Get<ScrollView>(); }
+ScrollView& ScrollOf(const RecyclingList& list) {
+    return *list.GetNode().Get<ScrollView>();
+}
 
 }  // namespace
 
@@ -42,13 +46,17 @@ void Qor_DazirPassCoinChestUI::OnShowInfoPopUp() {
     const bool bought = SeasonPassPlayerData::IsSeasonPassPurchased();
     if (lockParent->IsActiveSelf() && !tween::IsTweening(*lockParent)) tween::PunchRotation(lockParent, 20, 0.5f);
     if (bought && SeasonPassPlayerData().ChestState() == NOT_ACTIVE) return;
-    RewardTooltip().OnShowPopUpInformation({.text = bought ? "Collect more keys to unlock higher reward and get reward after season ends!"
-                                                           : "Unlock this stage and Activate Dora Diro to get this reward!"}, chest->GetNode());
+    RewardTooltip().OnShowPopUpInformation(
+        {.text = bought ? "Collect more keys to unlock higher reward and get reward after season ends!"
+                        : "Unlock this stage and Activate Dora Diro to get this reward!"},
+        chest->GetNode());
 }
 
 void Panel::Awake() {
     rewardsScrollView->padding.bottom = ChestHeight;
-    rewardsScrollView->bindCell = [this](Node& cell, int step) { cell.Get<Qor_DazirPassRewardCellUI>()->RefreshUI(step, *seasonPassPanelUIData); };
+    rewardsScrollView->bindCell = [this](Node& cell, int step) {
+        cell.Get<Qor_DazirPassRewardCellUI>()->RefreshUI(step, *seasonPassPanelUIData);
+    };
     for (Event<>* change : {&Controller::onSeasonPassStateChanged, &Controller::onSeasonPassRewardClaimed}) {
         change->Add(*this, [this] {
             if (detector->IsActiveSelf()) RefreshUI(PanelData::Current());
@@ -63,7 +71,9 @@ void Panel::OpenWith(const PanelData& data) {
     ScrollOf(*rewardsScrollView).JumpTo(CurrentOpenLevelOffset());
 }
 
-void Panel::Close() { detector->SetActive(false); }
+void Panel::Close() {
+    detector->SetActive(false);
+}
 
 void Panel::RefreshUI(const PanelData& data) {
     seasonPassPanelUIData = data;
@@ -113,7 +123,8 @@ Routine Panel::UnlockPaidTrack() {
     for (const auto& track : PaidTracksInView()) track->OnPlayTargetScaleAnimation();
     co_await Seconds(0.2f);
     RefreshUI(PanelData::Current());
-    for (float delay = 0; const auto& track : PaidTracksInView()) track->OnPlayClaimButtonPopAnimation(std::exchange(delay, delay + 0.2f));
+    for (float delay = 0; const auto& track : PaidTracksInView())
+        track->OnPlayClaimButtonPopAnimation(std::exchange(delay, delay + 0.2f));
     co_await Seconds(0.5f);
     Qor_UICanvasController::BlockInput(false);
 }

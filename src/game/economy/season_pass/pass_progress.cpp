@@ -14,11 +14,19 @@ using enum SeasonPassState;
 constexpr auto LeftoversKey = "seasonPassEndRewards";
 constexpr auto Separator = "$";
 
-std::string ActiveId() { return SPrefs::GetString(SeasonPassActiveID); }
-std::string RewardId(int step, SeasonPassState track) { return ActiveId() + ToText(step) + NameOf(track); }
-std::string ChestId() { return Format("{0}CoinChest", ActiveId()); }
+std::string ActiveId() {
+    return SPrefs::GetString(SeasonPassActiveID);
+}
+std::string RewardId(int step, SeasonPassState track) {
+    return ActiveId() + ToText(step) + NameOf(track);
+}
+std::string ChestId() {
+    return Format("{0}CoinChest", ActiveId());
+}
 
-bool Lists(const char* key, const std::string& id) { return !id.empty() && std::ranges::count(Split(SPrefs::GetString(key), Separator), id) > 0; }
+bool Lists(const char* key, const std::string& id) {
+    return !id.empty() && std::ranges::count(Split(SPrefs::GetString(key), Separator), id) > 0;
+}
 
 void AddToList(const char* key, const std::string& id) {
     const std::string list = SPrefs::GetString(key);
@@ -28,8 +36,10 @@ void AddToList(const char* key, const std::string& id) {
 void AddRewards(Rewards& collection, const Rewards& rewards) {
     for (const RewardDataType& reward : rewards) {
         const auto same = std::ranges::find(collection, reward.SelectRewardType, &RewardDataType::SelectRewardType);
-        if (same == collection.end()) collection.push_back(reward);
-        else same->Amount = static_cast<int>(std::min<int64_t>(int64_t{same->Amount} + reward.Amount, INT_MAX));
+        if (same == collection.end())
+            collection.push_back(reward);
+        else
+            same->Amount = static_cast<int>(std::min<int64_t>(int64_t{same->Amount} + reward.Amount, INT_MAX));
     }
 }
 
@@ -39,7 +49,9 @@ void Pay(const Rewards& rewards) {
 
 void Collect(const std::string& id, const Rewards& rewards) {
     AddToList(SeasonPassCollectedRewardsIDs, id);
-    Qor_GlobalAnalyticsDataSetter::Change([&](GlobalAnalyticsData& data) { Qor_GameUtilities::AddRewardsToRewardsCountData(data.XPass_Rewards_Collected, rewards); });
+    Qor_GlobalAnalyticsDataSetter::Change([&](GlobalAnalyticsData& data) {
+        Qor_GameUtilities::AddRewardsToRewardsCountData(data.XPass_Rewards_Collected, rewards);
+    });
 }
 
 void ForgetProgress() {
@@ -72,11 +84,17 @@ void SeasonPassPlayerData::PayLeftovers() {
     if (SPrefs::GetString(LastXmasPassPurchaseId) != ActiveId()) SPrefs::SetString(LastXmasPassPurchaseId, "");
 }
 
-SeasonPassStateData SeasonPassPlayerData::StateData() const { return {table_, SPrefs::GetInt(SeasonPassCollectedKeyCount)}; }
+SeasonPassStateData SeasonPassPlayerData::StateData() const {
+    return {table_, SPrefs::GetInt(SeasonPassCollectedKeyCount)};
+}
 
-bool SeasonPassPlayerData::IsSeasonPassPurchased() { return IsSeasonPassPurchased(ActiveId()); }
+bool SeasonPassPlayerData::IsSeasonPassPurchased() {
+    return IsSeasonPassPurchased(ActiveId());
+}
 
-bool SeasonPassPlayerData::IsSeasonPassPurchased(const std::string& passID) { return Lists(SeasonPassPurchaseIDs, passID); }
+bool SeasonPassPlayerData::IsSeasonPassPurchased(const std::string& passID) {
+    return Lists(SeasonPassPurchaseIDs, passID);
+}
 
 void SeasonPassPlayerData::RecordPurchase() const {
     if (pass_.passType == 0) SPrefs::SetString(LastXmasPassPurchaseId, ActiveId());
@@ -84,14 +102,18 @@ void SeasonPassPlayerData::RecordPurchase() const {
     RecordClaim(0, PURCHASED);
 }
 
-bool SeasonPassPlayerData::IsRewardClaimed(int step, SeasonPassState track) { return Lists(SeasonPassCollectedRewardsIDs, RewardId(step, track)); }
+bool SeasonPassPlayerData::IsRewardClaimed(int step, SeasonPassState track) {
+    return Lists(SeasonPassCollectedRewardsIDs, RewardId(step, track));
+}
 
 bool SeasonPassPlayerData::CanClaimReward(int step, SeasonPassState track) const {
     const bool open = track == NORMAL || (step > 0 && IsSeasonPassPurchased());
     return open && step <= StateData().currentSeasonPassRewardIndex && !IsRewardClaimed(step, track);
 }
 
-void SeasonPassPlayerData::RecordClaim(int step, SeasonPassState track) const { Collect(RewardId(step, track), table_.Step(step).GetRewardData(track)); }
+void SeasonPassPlayerData::RecordClaim(int step, SeasonPassState track) const {
+    Collect(RewardId(step, track), table_.Step(step).GetRewardData(track));
+}
 
 SeasonPassCoinsChestState SeasonPassPlayerData::ChestState() const {
     using enum SeasonPassCoinsChestState;
@@ -105,7 +127,8 @@ std::vector<SeasonPassPlayerData::Claim> SeasonPassPlayerData::Claimable() const
     std::vector<Claim> claims;
     for (int step = 0; step <= state.currentSeasonPassRewardIndex; ++step) {
         for (const SeasonPassState track : {NORMAL, PURCHASED}) {
-            if (CanClaimReward(step, track)) claims.push_back({RewardId(step, track), table_.Step(step).GetRewardData(track)});
+            if (CanClaimReward(step, track))
+                claims.push_back({RewardId(step, track), table_.Step(step).GetRewardData(track)});
         }
     }
     if (ChestState() == SeasonPassCoinsChestState::READY_TO_CLAIM_REWARDS) {

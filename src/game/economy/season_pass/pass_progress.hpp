@@ -9,7 +9,8 @@ enum class SeasonPassCoinsChestState { NOT_ACTIVE, ACTIVE, READY_TO_CLAIM_REWARD
 /// What the player has of the period that the store belongs to. It keeps nothing itself: it reads and writes the store.
 class SeasonPassPlayerData {
 public:
-    explicit SeasonPassPlayerData(const Qor_DazirPassData& pass = Qor_DazirPassData::Get()) : pass_(pass), table_(pass.passRewardData) {}
+    explicit SeasonPassPlayerData(const Qor_DazirPassData& pass = Qor_DazirPassData::Get())
+        : pass_(pass), table_(pass.passRewardData) {}
 
     /// Starts afresh unless the store belongs to that period already. What the last one left unclaimed is put by.
     void CheckForPlayerDataReset(const std::string& passID) const;

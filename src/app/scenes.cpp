@@ -13,6 +13,7 @@
 #include "game/economy/install.hpp"
 #include "game/economy/season_pass/install.hpp"
 #include "game/events/framework/install.hpp"
+#include "game/events/solo/rush/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -71,6 +72,7 @@ void InstallHome(Node& scene) {
     InstallRewardUi(scene);
     InstallMap(scene);
     InstallEventsPage(scene);
+    InstallRushEvents(scene);
     InstallUtilityPanels(scene);
     InstallHearts(scene);
     InstallLevelList(scene);
@@ -97,6 +99,7 @@ void InstallHome(Node& scene) {
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallLevel(scene);
+    InstallRushSidePanels(scene);
     InstallBoosterOffer(scene);
     InstallShop(scene);
     InstallRewardUi(scene);

@@ -6,6 +6,7 @@
 #include "game/events/framework/page/layouts.hpp"
 #include "game/events/framework/schedule/calendar.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/start_popup_step.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
@@ -20,6 +21,7 @@ void InstallEventsPage(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("EventCalendar");
     feature.Add<Qor_TimerInstanceContainer>();
+    home.AddStartStep(feature.Add<Qor_CheckForAnyEventStartPopup>(), StartOrder::EventPopup);
     auto& calendar = feature.Add<Qor_EventCalenderUI>();
     feature.Add(CalendarLayout(calendar));
     home.TabIcon(HomeTab::Events).Add(EventsTabBadge());
@@ -41,7 +43,8 @@ Qor_WeekMonthlyEventTimer& InstallSchedule(
     timer.OnEventInitializeCallBack.Add(card, [&timer, &card] {
         if (timer.IsEventActiveAndUnlocked()) card.SetAsFirstSibling();
     });
-    if (options.homeButton) home.AddSideButton(HomeFrame::Side::Right, EventHomeButton(timer, look, onTap));
+    const Action onHomeTap = options.onHomeTap ? options.onHomeTap : onTap;
+    if (options.homeButton) home.AddSideButton(HomeFrame::Side::Right, EventHomeButton(timer, look, onHomeTap));
     return timer;
 }
 

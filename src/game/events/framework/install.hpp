@@ -20,6 +20,8 @@ struct ScheduleOptions {
     bool homeButton = true;
     /// What a tap on the card or the button does, in place of the schedule's `UnlockedBtnClick`.
     Action onTap;
+    /// For a home button that does something else again.
+    Action onHomeTap;
 };
 
 /// Gives the event of that key in the live calendar its schedule, on a feature node of its own, with a card on the

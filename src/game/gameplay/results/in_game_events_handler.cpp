@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/events/solo/rush/score_counters.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/hooks.hpp"
 
@@ -37,11 +38,17 @@ void GameWonCallback() {
     Qor_GameDelegates::RaiseOnLevelWin();
     Qor_EventsDataManager::RaiseOnLevelWinEventCallback();
     ExtendWinStreak();
+    Qor_BallRushScoreCollect::CollectIncreasedScore();
+    Qor_MagicRushScoreCollect::CollectIncreasedScore();
 
     wonOnFirstTry(Qor_MyDB::GetIntData(Qor_DBKeys::TotalTryToCompleteLevel) == 0);
     Qor_MyDB::SETDATA(Qor_DBKeys::TotalTryToCompleteLevel, 0);
     Increase(Qor_DBKeys::SeasonPassCollectedKeyCount);
     if (const auto analytics = Qor_FirebaseEvent::instance) analytics->LogFirebaseLevelUp();
+
+    Qor_StarRushScoreCollect::IncreaseScore(1);
+    Qor_BallRushScoreCollect::IncreaseScore();
+    Qor_MagicRushScoreCollect::IncreaseScore(1);
 
     Attempt("Error in GameCompleteManager : ", [] { Qor_UserManager::UpdatedUserIfRequire(true); });
     Qor_SceneController::instance->isWonLastLevel = true;
@@ -49,6 +56,8 @@ void GameWonCallback() {
 
 void GameLossCallback() {
     boosterHarvest = santaFortune = 0;
+    Qor_BallRushScoreCollect::ResetCollectedScore();
+    Qor_MagicRushScoreCollect::ResetCollectedScore();
     Increase(Qor_DBKeys::TotalTryToCompleteLevel);
     Qor_MyDB::SETDATA(Qor_DBKeys::CurrentWinStreak, 0);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+namespace dm {
+
+class Qor_CommonEventController;
+class Qor_CommonEventPlayAreaPop;
+class Qor_CommonEventUserDetails;
+class Text;
+
+/// The group at a glance, at the edge of a level's screen, or the way into it. It shows only while the event runs.
+class Qor_CommonEventSidePanel : public Component {
+public:
+    Ref<Qor_CommonEventController> EventController;
+    Ref<Qor_CommonEventPlayAreaPop> board;
+    /// `Panel` holds the other two: the rows, and the box with the button.
+    Ref<Node> Panel, Content, StartPop;
+    /// In the stored order, so the player is first.
+    std::vector<Ref<Qor_CommonEventUserDetails>> rows;
+    Ref<Text> StartText;
+
+    void Init();
+    void StartButtonClick();
+
+    void OnEnable() override { Init(); }
+    void Start() override;
+};
+
+}  // namespace dm

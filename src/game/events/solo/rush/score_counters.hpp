@@ -1,0 +1,62 @@
+#pragma once
+
+#include <utility>
+
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/event_store.hpp"
+
+namespace dm {
+
+/// Counts an event's points, and banks them under its `ScoreKey`. Points that are not banked go with the run.
+template <class Counter>
+struct RushScoreCounter {
+    static inline int ScoreAmount = 0;
+    /// What was banked last, until the home scene has shown it.
+    static inline int LastResetedScore = 0;
+
+    static bool CanCollectReward() { return EventStore::IsEventUnlockedAndActive(Counter::EventKey); }
+    static void IncreaseScore(int scoreAmount) {
+        if (Counter::CanCollectReward()) ScoreAmount += scoreAmount;
+    }
+    static void CollectIncreasedScore() {
+        LastResetedScore = std::exchange(ScoreAmount, 0);
+        Qor_MyDB::SETDATA(Counter::ScoreKey, Qor_MyDB::GetIntData(Counter::ScoreKey) + LastResetedScore);
+    }
+    static void ResetCollectedScore() { ScoreAmount = 0; }
+};
+
+/// Deze Dadi counts only online, and banks a win at once.
+struct Qor_BallRushScoreCollect : RushScoreCounter<Qor_BallRushScoreCollect> {
+    static constexpr auto EventKey = Qor_DBKeys::SpringSeasonEvent, ScoreKey = Qor_DBKeys::SpringScore;
+
+    static bool CanCollectReward() {
+        return RushScoreCounter::CanCollectReward() && !Qor_InternetConnection::IsInternetOff();
+    }
+    using RushScoreCounter::IncreaseScore;
+    static void IncreaseScore() {
+        if (!CanCollectReward()) return;
+        ++ScoreAmount;
+        CollectIncreasedScore();
+    }
+};
+
+/// Zirev Uziz banks a win's point at the next win; a loss between them drops it.
+struct Qor_MagicRushScoreCollect : RushScoreCounter<Qor_MagicRushScoreCollect> {
+    static constexpr auto EventKey = Qor_DBKeys::BlastFeverEvent, ScoreKey = Qor_DBKeys::BlastScore;
+};
+
+/// Rari Ziva banks at once.
+struct Qor_StarRushScoreCollect : RushScoreCounter<Qor_StarRushScoreCollect> {
+    static constexpr auto EventKey = Qor_DBKeys::StarLeagueEvent, ScoreKey = Qor_DBKeys::StarLeagueScore;
+    /// Set by the event's start check; nothing counts without it.
+    static inline bool IsEventActiveAndUnlocked = false;
+
+    static void IncreaseScore(int scoreAmount) {
+        if (!IsEventActiveAndUnlocked) return;
+        ScoreAmount += scoreAmount;
+        CollectIncreasedScore();
+    }
+};
+
+}  // namespace dm

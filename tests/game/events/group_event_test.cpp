@@ -1,0 +1,148 @@
+#include "game/events/framework/group/group_event.hpp"
+
+#include "events_test.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/events/framework/bots/bots.hpp"
+#include "game/events/framework/data_manager.hpp"
+#include "game/events/framework/event_rewards.hpp"
+#include "game/events/framework/sheets/sheet_rows.hpp"
+#include "game/events/framework/starter.hpp"
+#include "game/events/solo/rush/score_counters.hpp"
+
+namespace dm {
+namespace {
+
+class GroupEventTest : public EventsTest {
+protected:
+    GroupEventTest() {
+        Schedule(R"({"StartDay": "Monday", "EndDay": "Wednesday"})");
+        group.ActivateEvent(true);
+    }
+
+    int BestBot() const {
+        return std::ranges::max(group.EventClass->eventGrpUsers, {}, [](const EventUsers& row) {
+            return row.IsPlayer() ? 0 : row.EventScore;
+        }).EventScore;
+    }
+
+    Qor_CommonEventController& group =
+        Spawn<Qor_CommonEventController>(GroupEventData{"Group", "Score", Key, 1500, 1600});
+};
+
+TEST_F(GroupEventTest, BotsClimbForTwoHoursAndOnlyTheLeaderOfAFinishedGroupClaims) {
+    EXPECT_EQ(group.GetRank("Guest"), -1);
+    GoTo("2026-03-02T11:00:00Z");
+    group.UpdateEventUsers();
+    EXPECT_GE(BestBot(), 2 * 3);
+    EXPECT_LE(BestBot(), 2 * 5);
+
+    GoTo("2026-03-04T23:00:00Z");
+    for (int refresh = 0; refresh < 50; ++refresh) group.UpdateEventUsers();
+    ASSERT_EQ(BestBot(), 20);
+    SPrefs::SetInt("Score", 20);
+    group.UpdateEventUsers();
+    EXPECT_EQ(group.GetRank("Guest"), 0);
+    EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
+
+    GoTo("2026-03-05T00:00:00Z");
+    EXPECT_TRUE(group.CheckIsClaimRewardAvalible());
+    SPrefs::SetInt("Score", 19);
+    group.UpdateEventUsers();
+    EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
+}
+
+TEST_F(GroupEventTest, AGroupOfTheWrongSizeOrADamagedOneIsDropped) {
+    EventUserClass few = *group.EventClass, many = few;
+    few.eventGrpUsers.pop_back();
+    many.eventGrpUsers.emplace_back();
+    for (const std::string& stored : {ToJson(few), ToJson(many), std::string("[1"), std::string("null")}) {
+        SPrefs::SetString("Group", stored);
+        group.ActivateEvent(false);
+        EXPECT_FALSE(group.HasDataKey()) << stored;
+        SPrefs::SetString("Group", stored);
+        group.ActivateEvent(true);
+        EXPECT_EQ(group.GetSortedParticipantDatas().size(), 5u) << stored;
+    }
+}
+
+TEST_F(EventsTest, ZirevUzizBanksAWinAtTheNextAndALossLeavesNothingToFlyIn) {
+    using Counter = Qor_MagicRushScoreCollect;
+    const auto win = [] {
+        Counter::CollectIncreasedScore();
+        Counter::IncreaseScore(1);
+    };
+    win();
+    Counter::ResetCollectedScore();
+    EXPECT_EQ(Counter::LastResetedScore, 0);
+    win();
+    EXPECT_EQ(SPrefs::GetInt("BlastFeverScore"), 0);
+    win();
+    EXPECT_EQ(SPrefs::GetInt("BlastFeverScore"), 1);
+    EXPECT_EQ(Counter::LastResetedScore, 1);
+}
+
+TEST(Bots, ScoresRepeatForASeedAndNeverFall) {
+    auto racer = *Qor_BotManager::Instance().GetBotOfType<Qor_CarRaceBot>(0);
+    auto spring = *Qor_BotManager::Instance().GetBotOfType<Qor_SpringSeasonBot>(0);
+    racer.InitializeBot(3, 42);
+    spring.InitializeBot(7, 42);
+    for (int minutes = 0; minutes < 200; ++minutes) {
+        const int levels = racer.GetBotScore(minutes);
+        EXPECT_LE(racer.GetMinutesTakenToReachGoal(levels), minutes);
+        EXPECT_GT(racer.GetMinutesTakenToReachGoal(levels + 1), minutes);
+        EXPECT_LE(spring.GetBotScore(minutes), spring.GetBotScore(minutes + 1));
+        EXPECT_EQ(spring.GetBotScore(minutes) % 5, 0);
+    }
+    EXPECT_GT(spring.GetBotScore(200), 0);
+    EXPECT_FALSE(Qor_BotManager::Instance().GetBotOfType<Qor_ZivevozorEdoruBot>(4));
+}
+
+/// Runs from level 21.
+class LateEvent : public Qor_IBasicEvent, public Qor_ILevelWinDependentEvent, public ILevelProgressFetcher {
+public:
+    int wins = 0;
+
+    void InitializeBasicEvent() override { running_ = Qor_MyDB::ReachedLevel() > 20; }
+    Qor_EventsNames GetMyName() const override { return Qor_EventsNames::santaFortune; }
+    void CollectEventRewards() override {}
+    bool IsEventRunning() override { return running_; }
+    bool CanCollectProgress() override { return running_; }
+    std::optional<EventStateData> GetEventStateData(int added) override {
+        return EventStateData{.addedProgress = added};
+    }
+    void OnLevelWin() override { ++wins; }
+    int FetchEventProgress() override { return wins; }
+
+private:
+    bool running_ = false;
+};
+
+TEST_F(EventsTest, TheWinThatUnlocksAnEventReachesIt) {
+    auto& manager = Spawn<Qor_EventsDataManager>();
+    auto& starter = Spawn<Qor_EventsStarterController>();
+    auto& event = starter.Install<LateEvent>("Late");
+    Run(0.5f);
+    EXPECT_TRUE(event.isInitialize);
+    Qor_EventsDataManager::RaiseOnLevelWinEventCallback();
+    EXPECT_EQ(event.wins, 0);
+
+    SPrefs::SetInt(Qor_DBKeys::Level, 21);
+    Qor_GameDelegates::RaiseOnLevelWin();
+    EXPECT_TRUE(manager.GetEventStateDataOfRunningEvent().empty());
+    Qor_EventsDataManager::RaiseOnLevelWinEventCallback();
+    EXPECT_EQ(starter.GetEvent<LateEvent>()->wins, 1);
+    EXPECT_EQ(manager.GetEventStateDataOfRunningEvent().size(), 1u);
+}
+
+TEST(SheetModels, ReadRowsAndGroups) {
+    using namespace GoogleSheet;
+    EXPECT_EQ(
+        ParseJson<TeamQuestJsonModelRoot>(R"({"QuestGoalList": [{"TaskTarget": "Hint"}]})").QuestGoalList[0].TaskTarget,
+        "Hint");
+    const auto sheet = ParseJson<CommonEventReward_GoogleSheet>(
+        R"({"list": [{"Rank": 1, "rewardList": [{"SelectRewardType": "Coin", "Amount": 5}]}]})");
+    EXPECT_EQ(sheet.list[0].rewardList, (Rewards{{RewardTypes::Coin, 5}}));
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,105 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+void StartAgain(Player& player) {
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+}
+
+Player::Json Group(Player& player) {
+    return Player::Json::parse(player.Get("SpringDataKey").get<std::string>())["eventGrpUsers"];
+}
+
+}  // namespace
+
+TEST(RushEventsJourney, DezeDadiUnlocksRacesEndsAndPaysItsLeaderOnce) {
+    Player player;
+    player.StartAtHome(13);
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    player.Tap("Events");
+    player.Tap("Deze Dadi Card");
+    player.WaitFor("Event Unlock At Level 14");
+    player.Tap("Home");
+
+    WinLevel(player);
+    player.WaitFor("For joining");
+    const int beforeJoining = player.Coins();
+    player.Tap("Join");
+    StartAgain(player);
+    player.Tap("Deze Dadi");
+    player.WaitFor("Win a level to get a place");
+    player.Tap("Close");
+    EXPECT_EQ(player.Coins(), beforeJoining + 25);
+
+    WinLevel(player);
+    player.WaitFor("+1");
+    player.Run(3);
+    EXPECT_EQ(Group(player)[0]["EventScore"], 1);
+    EXPECT_EQ(Group(player)[0]["Rank"], 1);
+
+    player.Restart(Player::Hour);
+    player.WaitForScene("LevelScene");
+    player.Tap("Deze Dadi");
+    EXPECT_EQ(Group(player)[0]["Rank"], 5);
+    player.Tap("Close");
+
+    player.Set("SpringScore", 40);
+    player.Restart(3 * Player::Day);
+    player.WaitFor("Welcome Back!");
+    player.Tap("Tap to claim");
+    player.Tap("Deze Dadi");
+    player.WaitFor("Previous event record!");
+    const int beforeClaim = player.Coins();
+    player.Tap("Claim");
+    StartAgain(player);
+    EXPECT_EQ(player.Coins(), beforeClaim + 300);
+
+    player.Tap("Events");
+    player.Tap("Deze Dadi Card");
+    player.WaitFor("has been finished, Please wait for next week");
+    EXPECT_EQ(player.Coins(), beforeClaim + 300);
+}
+
+TEST(RushEventsJourney, AnOldGroupIsShownOffBeforeANewStartPays) {
+    Player player;
+    player.Open("rush_board");
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    Player::Json group = Player::Json::parse(player.Get("SpringDataKey").get<std::string>());
+    group["StartDate"] = group["StartDate"].get<int64_t>() - static_cast<int64_t>(7 * Player::Day) * 10'000'000;
+    player.Set("SpringDataKey", group.dump());
+    player.Run(0.1);
+    const int before = player.Coins();
+    StartAgain(player);
+
+    player.WaitFor("First place");
+    player.Tap("Close");
+    player.WaitFor("Previous event record!");
+    player.Tap("Finish Race");
+    EXPECT_EQ(player.Coins(), before);
+
+    player.Tap("Deze Dadi");
+    player.Tap("How to play");
+    player.Tap("Tap to continue");
+    player.Tap("Join");
+    player.Tap("Tap to claim");
+    player.WaitFor("Win a level to get a place");
+    EXPECT_EQ(player.Coins(), before + 25);
+}
+
+TEST(RushEventsJourney, TheSidePanelJoinsFromAWonLevel) {
+    Player player;
+    player.StartAtHome(14);
+    StartLevel(player);
+    FindAll(player);
+    player.Tap("Join Race");
+    player.Tap("Tap to claim");
+    player.Tap("Close");
+    player.WaitFor("Player");
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("SpringScore"), 1);
+}
+
+}  // namespace dm

@@ -100,9 +100,12 @@ Text::Cache& Text::Placed() {
         if (!cache.overflows || smallest) break;
     }
 
-    const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment_;
+    // A translation that reads from the right begins at the right.
+    const bool mirrored = alignment_.x == 0 && box.Width() > 0 && !term_.empty() && Language::IsRightToLeft();
+    const Vec2 alignment(mirrored ? 1 : alignment_.x, alignment_.y);
+    const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment;
     cache.ink = {corner, corner + extent};
-    cache.glyphs = cache.typeset.Place(lines, scale, box, alignment_);
+    cache.glyphs = cache.typeset.Place(lines, scale, box, alignment);
     return cache;
 }
 

@@ -24,6 +24,10 @@ const std::string& Language::Code() {
     return currentCode;
 }
 
+bool Language::IsRightToLeft() {
+    return currentCode == "ar";
+}
+
 void Language::Set(const std::string& code) {
     if (std::exchange(currentCode, code) == code) return;
     table.clear();

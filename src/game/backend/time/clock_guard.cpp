@@ -45,8 +45,8 @@ void Qor_TimeMismatchPopUpUI::SetTimeReasonsText() {
     serverTimeText->SetActive(known);
     deviceTimeText->SetActive(known);
     if (!known) return;
-    serverTimeText->SetText("Server Time : " + time->GetServerDateTime().ToString());
-    deviceTimeText->SetText("Device Time : " + Clock::Get().UtcNow().ToString());
+    serverTimeText->SetTerm("Server Time : {0}", {time->GetServerDateTime().ToString()});
+    deviceTimeText->SetTerm("Device Time : {0}", {Clock::Get().UtcNow().ToString()});
 }
 
 }  // namespace dm

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
@@ -63,7 +64,7 @@ Routine Qor_WinStreakController::Share(std::filesystem::path file) {
     if (!Renderer::Get().Capture().SavePng(file)) co_return LogError("Could not write {}", file.string());
 
     const std::string link = Setting(Device::Get().IsIos() ? "IOSStoreLink" : "AndroidStoreLink");
-    const std::string target = co_await SystemUi::Share({"Dunmarrow!", "Dunmarrow with Me !", link, file});
+    const std::string target = co_await SystemUi::Share({"Dunmarrow!", Translate("Dunmarrow with Me !"), link, file});
     LogInfo("<color=green> Win Streak Share result: {}, selected app: {}</color> !",
         target.empty() ? "NotShared" : "Shared", target);
 }

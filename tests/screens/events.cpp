@@ -12,7 +12,6 @@
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/controls.hpp"
-#include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm::driver {
 namespace {
@@ -38,13 +37,15 @@ Qor_CommonEventPlayAreaPop& Race(const char* event, double hours, int score) {
     Qor_CommonEventController& controller = *board.EventController;
     controller.StartAfresh();
     controller.EventClass->StartDate = Qor_GameUtilities::Now().AddHours(-hours).ticks;
+    controller.IsTodaysData = true;
     controller.SaveDataKey();
     SPrefs::SetInt(controller.data.EventScoreKey, score);
     return board;
 }
 
 void ShowWin() {
-    Find<Qor_PopupWin>().Detector->SetActive(true);
+    Find<Qor_PopupWin>().ShowWinPopUp(12);
+    Run(0.8f);
 }
 
 const Screen page(

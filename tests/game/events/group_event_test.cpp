@@ -51,6 +51,13 @@ TEST_F(GroupEventTest, BotsClimbForTwoHoursAndOnlyTheLeaderOfAFinishedGroupClaim
     EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
 }
 
+TEST_F(GroupEventTest, BotsCatchUpBeforeAGroupThatWasLeftAloneIsJudged) {
+    SPrefs::SetInt("Score", 1);
+    group.UpdateEventUsers();
+    GoTo("2026-03-05T00:00:00Z");
+    EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
+}
+
 TEST_F(GroupEventTest, AGroupOfTheWrongSizeOrADamagedOneIsDropped) {
     EventUserClass few = *group.EventClass, many = few;
     few.eventGrpUsers.pop_back();

@@ -12,6 +12,12 @@ struct Qor_EventDataScriptable : Qor_RewardDataScriptable {
     DM_RECORD(giveRewards, GoalType, TargetAmount);
 };
 
+/// Rewards with the chest that they come in.
+struct Qor_MultiRewardDataScriptable : Qor_RewardDataScriptable {
+    RewardChestType myChestType = RewardChestType::BRONZE;
+    DM_RECORD(giveRewards, myChestType);
+};
+
 struct Qor_EventsCommonRewardDataSO {
     GoogleSheet::EventsCommonRewardData RewardData;
     DM_RECORD(RewardData);

@@ -1,9 +1,10 @@
 #include "game/events/framework/bots/bot_handler.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/random.hpp"
-#include "game/core/prefs.hpp"
+#include "game/home/play_time/play_time.hpp"
 #include "game/teams/data/team_module.hpp"
 
 namespace dm {
@@ -22,7 +23,8 @@ std::vector<int> Deal(int count, int base, std::vector<int> offsets) {
 }  // namespace
 
 int Qor_GameUtilities::BotScoreIncreaseBaseTimer() {
-    return static_cast<int>((int64_t{SPrefs::GetInt("MinPlayTimeKey")} + SPrefs::GetInt("MaxPlayTimeKey")) / 2);
+    return std::midpoint(
+        Qor_GameTimeRecord::GetUserMinLevelPlayedTime(), Qor_GameTimeRecord::GetUserMaxLevelPlayedTime());
 }
 
 std::vector<int> Qor_BotHandler::GetBotTimers(int TotalTimers, int minRange, int maxRange) {

@@ -114,9 +114,12 @@ void Qor_CommonEventController::UpdateScoreIfEventRunning() {
 }
 
 void Qor_CommonEventController::CheckIsNewData() {
-    IsTodaysData =
-        !EventClass || (EventStore::CheckEvent_LastupdateTime(data.EventNameKey, DateTime{EventClass->StartDate}) &&
-                           IsEventActiveAndUnlocked() && !(IsTestFinished && CheckStaff_STORE::IsTester()));
+    if (!EventClass) return;
+    const bool running = EventStore::CheckEvent_LastupdateTime(data.EventNameKey, DateTime{EventClass->StartDate}) &&
+                         IsEventActiveAndUnlocked() && !(IsTestFinished && CheckStaff_STORE::IsTester());
+    // The bots have their last move before the result stands.
+    if (IsTodaysData && !running) UpdateEventUsers();
+    IsTodaysData = running;
 }
 
 void Qor_CommonEventController::SaveDataKey() const {

@@ -30,7 +30,7 @@ View WeekRow(const Qor_EventCalenderUI::Entry& entry, DateTime monday) {
 }
 
 View MonthDay(Entries entries, DateTime day, DateTime today) {
-    constexpr Vec2 Size{MonthCell, 220};
+    constexpr Vec2 Size{MonthCell, 204};
     if (day.Month() != today.Month()) return View("OtherMonth").Size(Size);
     View icons = Grid(3, {.gap = 0}).Pin(Place::Top, {0, -64});
     for (const auto& entry : entries) {
@@ -69,11 +69,12 @@ View WeekSheet(Entries entries, DateTime today) {
 View MonthSheet(Entries entries, DateTime today) {
     const DateTime first = today.AddDays(1 - today.Day());
     const int lead = DaysFromTo(DayOfWeek::Monday, first.Weekday());
+    const int weeks = (lead + DateTime::DaysInMonth(today.Year(), today.Month()) + Week - 1) / Week;
     return Scroller(
         Column({}, Label(today.ToString("MMMM"), type::Heading()).Height(72),
             Row({.gap = Gap::Tiny}, Repeat(Week, [](int day) { return DayHeading(day, MonthCell, false); })),
-            Grid(Week, {.gap = Gap::Tiny, .along = Align::Start},
-                Repeat(lead + DateTime::DaysInMonth(today.Year(), today.Month()),
+            Grid(Week, {.gap = Gap::Tiny},
+                Repeat(weeks * Week,
                     [&](int cell) { return MonthDay(entries, first.AddDays(cell - lead), today); }))))
         .Stretch();
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 View Shortcuts(Qor_EventsMainTabUI& page, Qor_EventCalenderUI& calendar) {
-    return Card(SideButton("Calendar", "noto/spiral-calendar", Call(calendar, &Qor_EventCalenderUI::ShowUI)),
+    return Row({.gap = Gap::Tiny}, SideButton("Calendar", "noto/spiral-calendar", Call(calendar, &Qor_EventCalenderUI::ShowUI)),
         SideButton("Daily", "noto/wrapped-gift", Call(page, &Qor_EventsMainTabUI::OpenDailyRewardPanel))
             .Named("DailyReward")
             .Children(Badge().Hidden().Into(page.allIcons[EventsTab::dailyReward])),
@@ -21,7 +21,7 @@ View Shortcuts(Qor_EventsMainTabUI& page, Qor_EventCalenderUI& calendar) {
 View LockedFace(Qor_WeekMonthlyEventTimer& timer) {
     Ref<Image> sign;
     Ref<Node> level;
-    View face = View("Locked").Stretch().Children(Icon({}, 84).Anchor(Place::TopRight, {-16, -26}).Into(sign),
+    View face = View("Locked").Stretch().Children(Icon({}, 84).Anchor(Place::TopLeft, {22, -30}).Into(sign),
         Plate(look::DarkPill())
             .Size(180, 52)
             .Anchor(Place::Bottom, {0, 6})

@@ -4,21 +4,23 @@
 #include <vector>
 
 #include "base/event.hpp"
-#include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
+#include "game/ui/sprite_collection.hpp"
 
 namespace dm {
 
 class Image;
 class Text;
 
+struct QuestTaskGoal {
+    Sprite iconImage;
+    EventGoalTarget taskTarget = EventGoalTarget::None;
+    int requiredAmount = 0;
+};
+
 /// What a quest asks for.
 struct EventTargetData {
-    struct Goal {
-        Sprite iconImage;
-        int requiredAmount = 0;
-    };
-    std::vector<Goal> taskGoals;
+    std::vector<QuestTaskGoal> taskGoals;
 };
 
 /// Shows a fixed number of goals: a picture for each, and their amounts.

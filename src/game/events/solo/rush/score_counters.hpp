@@ -49,11 +49,9 @@ struct Qor_MagicRushScoreCollect : RushScoreCounter<Qor_MagicRushScoreCollect> {
 /// Rari Ziva banks at once.
 struct Qor_StarRushScoreCollect : RushScoreCounter<Qor_StarRushScoreCollect> {
     static constexpr auto EventKey = Qor_DBKeys::StarLeagueEvent, ScoreKey = Qor_DBKeys::StarLeagueScore;
-    /// Set by the event's start check; nothing counts without it.
-    static inline bool IsEventActiveAndUnlocked = false;
 
     static void IncreaseScore(int scoreAmount) {
-        if (!IsEventActiveAndUnlocked) return;
+        if (!CanCollectReward()) return;
         ScoreAmount += scoreAmount;
         CollectIncreasedScore();
     }

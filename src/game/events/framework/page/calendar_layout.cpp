@@ -74,8 +74,7 @@ View MonthSheet(Entries entries, DateTime today) {
         Column({}, Label(today.ToString("MMMM"), type::Heading()).Height(72),
             Row({.gap = Gap::Tiny}, Repeat(Week, [](int day) { return DayHeading(day, MonthCell, false); })),
             Grid(Week, {.gap = Gap::Tiny},
-                Repeat(weeks * Week,
-                    [&](int cell) { return MonthDay(entries, first.AddDays(cell - lead), today); }))))
+                Repeat(weeks * Week, [&](int cell) { return MonthDay(entries, first.AddDays(cell - lead), today); }))))
         .Stretch();
 }
 

@@ -9,7 +9,8 @@ namespace {
 using namespace kit;
 
 View Shortcuts(Qor_EventsMainTabUI& page, Qor_EventCalenderUI& calendar) {
-    return Row({.gap = Gap::Tiny}, SideButton("Calendar", "noto/spiral-calendar", Call(calendar, &Qor_EventCalenderUI::ShowUI)),
+    return Row({.gap = Gap::Tiny},
+        SideButton("Calendar", "noto/spiral-calendar", Call(calendar, &Qor_EventCalenderUI::ShowUI)),
         SideButton("Daily", "noto/wrapped-gift", Call(page, &Qor_EventsMainTabUI::OpenDailyRewardPanel))
             .Named("DailyReward")
             .Children(Badge().Hidden().Into(page.allIcons[EventsTab::dailyReward])),

@@ -108,6 +108,7 @@ void Qor_PopupWin::TapTocontinue() {
     if (!IsReplayLevel()) Qor_MyDB::SETDATA(Qor_DBKeys::Level, _completedLevelNo);
     StartRoutine(FlyCoins());
     Report::LevelWon(_completedLevelNo, Qor_InGameEventsHandler::usage);
+    PayReward();
 }
 
 Routine Qor_PopupWin::FlyCoins() {
@@ -133,16 +134,15 @@ void Qor_PopupWin::OnCoinArrived(Ref<Node> coin) {
     coin->Destroy();
     PlayCoinSound();
     Sequence(*coinEndPos).Append(tween::Scale(coinEndPos, 0.8f, 0.05f)).Append(tween::Scale(coinEndPos, 1, 0.05f));
-    if (!std::exchange(paid_, true)) PayReward();
+    CoinText->SetNumber(SPrefs::GetInt(Qor_DBKeys::CoinsStorage));
+    if (!std::exchange(leaving_, true)) StartRoutine(HidePopUp());
 }
 
-// The reward goes straight into the store, past the currency counters.
+// In the frame that stores the level, so that quitting while the coins fly loses nothing. The reward goes straight
+// into the store, past the currency counters.
 void Qor_PopupWin::PayReward() {
-    const int balance = SPrefs::GetInt(Qor_DBKeys::CoinsStorage, Globalvariables::StartingGold) + Reward();
-    SPrefs::SetInt(Qor_DBKeys::CoinsStorage, balance);
-    CoinText->SetNumber(balance);
-    // The way home is opened first, so that a listener that throws cannot leave the player here.
-    StartRoutine(HidePopUp());
+    const int64_t held = SPrefs::GetInt(Qor_DBKeys::CoinsStorage, Globalvariables::StartingGold);
+    SPrefs::SetInt(Qor_DBKeys::CoinsStorage, static_cast<int>(std::min<int64_t>(held + Reward(), INT32_MAX)));
     Qor_InGameEventsHandler::GameWonCallback();
 }
 

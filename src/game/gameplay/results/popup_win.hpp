@@ -50,7 +50,7 @@ private:
     int _completedLevelNo = 0;
     /// From the moment that the ad starts.
     bool iswatchadd = false;
-    bool tapToContinue = false, paid_ = false;
+    bool tapToContinue = false, leaving_ = false;
 };
 
 }  // namespace dm

@@ -89,6 +89,9 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
 
     player.Restart(31 * Player::Day);
     player.Tap("Tap to claim");
+    player.Tap("Continue");
+    player.Tap("SeasonPass");
+    player.Tap("Ranking");
     player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/recycling_list.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -19,9 +20,9 @@ constexpr float RowHeight = 150;
 void Qor_DazirPassLeaderBoardPanel::OnOpenPopUp() {
     if (Qor_GameUtilities::IsInternetOff())
         return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
-    if (!Qor_GameUtilities::IsLoggedIn() || !Qor_CurrentUser::IsCurrentUserLoaded())
+    if (!Qor_GameUtilities::IsLoggedIn() || !Qor_GameUtilities::IsUserIdExist())
         return Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
-    SetView();
+    Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true).Then(*this, [this](const auto&) { SetView(); });
 }
 
 void Qor_DazirPassLeaderBoardPanel::SetView() {

@@ -14,6 +14,7 @@
 #include "game/economy/season_pass/install.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/solo/rush/install.hpp"
+#include "game/events/solo/secret_box/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -83,6 +84,7 @@ void InstallHome(Node& scene) {
     InstallDailyQuestPanel(scene);
     InstallPlayTimePanel(scene);
     InstallFreeCoins(scene);
+    InstallSecretBox(scene);
     InstallShop(scene);
     InstallShopButton(scene);
     InstallPiggyBank(scene);

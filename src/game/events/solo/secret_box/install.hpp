@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+void InstallSecretBox(Node& scene);
+
+}  // namespace dm

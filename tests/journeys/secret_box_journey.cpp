@@ -53,7 +53,8 @@ protected:
     /// The amounts under the board's heading.
     std::set<int> Board() {
         const Player::Json texts = player.Do("look")["texts"];
-        const auto heading = std::ranges::find_if(texts, [](const auto& each) { return each["text"] == "Your Rewards"; });
+        const auto heading =
+            std::ranges::find_if(texts, [](const auto& each) { return each["text"] == "Your Rewards"; });
         std::set<int> amounts;
         for (const auto& each : texts) {
             const std::string text = each["text"];
@@ -67,7 +68,8 @@ protected:
     /// What tapping that button adds to the balances.
     std::set<int> PaidBy(const std::string& button) {
         std::map<std::string, int> before;
-        for (const char* key : {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage"}) before[key] = player.Get(key);
+        for (const char* key : {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage"})
+            before[key] = player.Get(key);
         player.Tap(button);
         player.WaitFor("Take Your Reward!");
         std::set<int> gains;
@@ -94,7 +96,7 @@ TEST_F(SecretBoxJourney, OneFreePlayADayAndThenARisingPrice) {
     player.Tap("Paid Play");
     player.WaitFor("No Enough Coin!");
     EXPECT_EQ(player.Coins(), 74);
-    player.Back();
+    player.Tap("Close");
 
     player.Skip(3 * Player::Hour);
     Enter("Play Free");

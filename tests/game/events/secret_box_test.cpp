@@ -23,7 +23,7 @@ TEST_F(SecretBoxTest, AnEntryIsNotChargedWhenTheScreenFailsToLoad) {
     controller.OpenGiftEntryPanel();
     controller.OnPlayButtonClicked();
 
-    errors.ExpectError("The steps are damaged");
+    ExpectError("The steps are damaged");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), 100);
     EXPECT_EQ(SecretBox::EntryPrice(), 25);
 }

@@ -30,7 +30,8 @@ void SecretBoxCoach::PlayBombHint() {
 void SecretBoxCoach::Dismiss() {
     tween::Kill(*BlackBG);
     tween::Fade(BlackBG, 0, 0.1f);
-    for (const auto& part : {ButtonToCatchTouch, MessagePopup, SmallArrowsParentTransform, bigArrow}) part->SetActive(false);
+    for (const auto& part : {ButtonToCatchTouch, MessagePopup, SmallArrowsParentTransform, bigArrow})
+        part->SetActive(false);
     for (const auto& [canvas, sorting] : std::exchange(lifted_, {})) canvas->sorting = sorting;
     endsOnTouch_ = false;
 }

@@ -15,7 +15,8 @@ namespace dm {
 void Qor_MeowMysteryController::Init() {
     const bool running = weekTimer->IsEventActiveAndUnlocked();
     EventButton->SetActive(running);
-    weekTimer->UnlockButtonClickEvent = running ? Call(*this, &Qor_MeowMysteryController::OpenGiftEntryPanel) : Action();
+    weekTimer->UnlockButtonClickEvent =
+        running ? Call(*this, &Qor_MeowMysteryController::OpenGiftEntryPanel) : Action();
     if (!running) CloseMenuWithoutActionButton();
     SetFreeAvailable(running && SecretBox::CheckFreePlay());
     if (isDailyFreeAvalible) RiseInfoEventCanCollect();

@@ -99,7 +99,8 @@ void Qor_MeowMysteryView::OnItemJumpEnd() {
 
     const bool last = ++currentStep == std::ssize(myRewardData);
     if (!ClaimButton->IsActiveSelf()) ScaleBottomButton(ClaimButton, false);
-    for (int i = 0; i < std::ssize(myGiftStands); ++i) myGiftStands[i]->CloseGiftBoxAndJumpBack(IndexOfCoalGift == i, last);
+    for (int i = 0; i < std::ssize(myGiftStands); ++i)
+        myGiftStands[i]->CloseGiftBoxAndJumpBack(IndexOfCoalGift == i, last);
     IndexOfCoalGift.reset();
     if (last) return void(StartRoutine(AwardGrandPrize()));
 

@@ -30,7 +30,8 @@ public:
     Ref<Qor_MoveItemInfo> moveItem;
     Ref<Qor_PopOnOffHelper> detector, exitPanelDetector;
     Ref<Node> PlayBtn, ClaimButton, ContinueBtn, continueFreePart, continueCoinPart, diamondPart;
-    Ref<Node> tutorialParent, tutorialHerderTextObject, gloveFoundText, centerPosTransform, GrandPrizeParent, grandPrizeGold;
+    Ref<Node> tutorialParent, tutorialHerderTextObject, gloveFoundText, centerPosTransform, GrandPrizeParent,
+        grandPrizeGold;
     Ref<Text> continueCoinAmountText, youHaveDiamondAmount;
     Ref<CanvasGroup> newStageText;
 

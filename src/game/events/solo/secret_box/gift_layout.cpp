@@ -42,8 +42,11 @@ Motion MotionOf(GiftSpineAnimName name) {
         case Idle:
             return {.stretch = {{0, 1}, {0.8f, 1.03f}, {1.6f, 1}},
                 .tilt = {{1.6f, 0}, {1.7f, 3}, {1.85f, -3}, {2, 2}, {2.1f, 0}}};
-        case BoxOpen: return {.stretch = crouch, .tilt = {{0.55f, 0}, {0.65f, 4}, {0.75f, -4}, {0.85f, 0}}, .lid = open, .bomb = pop};
-        case BoxOpen2: return {.stretch = crouch, .lid = open, .reward = pop, .rays = {{0.2f, 0}, {0.5f, 1}, {0.9f, 1}}};
+        case BoxOpen:
+            return {
+                .stretch = crouch, .tilt = {{0.55f, 0}, {0.65f, 4}, {0.75f, -4}, {0.85f, 0}}, .lid = open, .bomb = pop};
+        case BoxOpen2:
+            return {.stretch = crouch, .lid = open, .reward = pop, .rays = {{0.2f, 0}, {0.5f, 1}, {0.9f, 1}}};
         case BoxOpen3: return {.lid = open, .reward = pop};
         case BoxClose: return {.lid = shut, .bomb = sink};
         case BoxClose2: return {.lid = shut, .reward = sink};
@@ -112,7 +115,8 @@ View SecretBoxGift(Qor_MeowMysteryView& game, int index) {
     stand.myGiftSkeleton = skeleton;
     skeleton.slots = {{"label", bones.label}, {"emblem", bones.emblem}};
     for (int step = 0; const auto& [tone, emblem] : Stages) {
-        skeleton.skins[Qor_MeowMysteryView::GetMySpineSkin(step)] = {{"label", look::Plate(tone, 14)}, {"emblem", emblem}};
+        skeleton.skins[Qor_MeowMysteryView::GetMySpineSkin(step)] = {
+            {"label", look::Plate(tone, 14)}, {"emblem", emblem}};
         step += 5;
     }
     for (const auto name : {Idle, BoxClose, BoxClose2, BoxOpen, BoxOpen2, BoxOpen3, Entry, Exit})

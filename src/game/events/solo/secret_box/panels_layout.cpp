@@ -36,7 +36,8 @@ View Bombed(GameOver& panel) {
     return Dialog("Game Over", {.picture = RewardSprite(RewardTypes::Coal)},
         Label("You Got the Bomb!", type::Heading()), Won(panel), Label("Rewards will be lost if you giveup!"),
         Pill(RewardSprite(RewardTypes::Coin)).Into(panel.diamondValue),
-        Priced("Play On", {.size = WideButton, .onClick = Call(panel, &GameOver::PlayWithCoinClicked)}, panel.playWithCoinAmountTxt),
+        Priced("Play On", {.size = WideButton, .onClick = Call(panel, &GameOver::PlayWithCoinClicked)},
+            panel.playWithCoinAmountTxt),
         WatchAdButton("Watch Ad", {Tone::Blue, WideButton, {}, Call(panel, &GameOver::WatchAds)}).Into(panel.watchAd),
         kit::Button("Give Up", {Tone::Red, WideButton, {}, Call(panel, &GameOver::GiveUpClicked)}));
 }
@@ -77,15 +78,18 @@ View SecretBoxEntry(Controller& controller) {
 
 View SecretBoxHint() {
     return EventHint(SecretBox::Title, SecretBoxTone,
-        {{"noto/canned-food", "Pick a can to win what it hides"}, {"noto/bomb", "A bomb takes it all, unless you continue"},
-            {"noto/wrapped-gift", "Collect your rewards at any time"}, {"noto/money-bag", "Clear every step for the grand prize"}})
+        {{"noto/canned-food", "Pick a can to win what it hides"},
+            {"noto/bomb", "A bomb takes it all, unless you continue"},
+            {"noto/wrapped-gift", "Collect your rewards at any time"},
+            {"noto/money-bag", "Clear every step for the grand prize"}})
         .Set<Canvas>([](Canvas& canvas) { canvas.sorting = SecretBoxOrder::Hint; });
 }
 
 View SecretBoxItem() {
     View view = View("Item").Size(150, 160);
     auto& item = view.Add<Qor_BoardItem>();
-    return view.Children(RewardIcon().Into(item.slot), Icon("noto/cross-mark", 90).At(0, 22).Hidden().Into(item.WrongImage));
+    return view.Children(
+        RewardIcon().Into(item.slot), Icon("noto/cross-mark", 90).At(0, 22).Hidden().Into(item.WrongImage));
 }
 
 View SecretBoxSlots(SlotRows& rows, const Template& slot) {
@@ -107,7 +111,9 @@ View SecretBoxExit(Qor_MeowMysteryView& game) {
     const Action stay = Call(game, &Qor_MeowMysteryView::CloseExitPanel);
     return Overlay("Exit", {.onBack = stay, .sorting = SecretBoxOrder::Panels},
         Dialog("Leave?", {.tone = SecretBoxTone, .picture = "noto/crying-cat"}, Label("This play will be used up."),
-            Row({}, kit::Button("Leave", {Tone::Red, HalfButton, {}, Call(game, &Qor_MeowMysteryView::CloseMenuWithoutActionButton)}),
+            Row({},
+                kit::Button("Leave",
+                    {Tone::Red, HalfButton, {}, Call(game, &Qor_MeowMysteryView::CloseMenuWithoutActionButton)}),
                 kit::Button("Stay", {.size = HalfButton, .onClick = stay}))));
 }
 

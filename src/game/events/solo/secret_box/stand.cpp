@@ -95,9 +95,9 @@ void Qor_MeowMysteryStand::PlayJumpOutAnimation() {
 }
 
 void Qor_MeowMysteryStand::ShrinkTableStand(float delay) {
-    tween::Scale(tableStand, tableStandScaleAmout, tableStandScaleDuration).Delayed(delay).OnComplete([table = tableStand] {
-        table->SetActive(false);
-    });
+    tween::Scale(tableStand, tableStandScaleAmout, tableStandScaleDuration)
+        .Delayed(delay)
+        .OnComplete([table = tableStand] { table->SetActive(false); });
 }
 
 void Qor_MeowMysteryStand::MoveToCenter(Vec2 center, float seconds) {

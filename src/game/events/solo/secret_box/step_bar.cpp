@@ -48,7 +48,8 @@ Tween Qor_MeowMysteryStepBarController::SlideTiles(int slots, float seconds) {
     const float pitch = positionForTiles[1] - positionForTiles[0];
     const Tween slide = Sequence(*this);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const Tween move = tween::MoveLocalX(spawnedTiles[slot]->GetNode(), positionForTiles[slot] + slots * pitch, seconds);
+        const Tween move =
+            tween::MoveLocalX(spawnedTiles[slot]->GetNode(), positionForTiles[slot] + slots * pitch, seconds);
         slide.Insert(0, slots > 0 ? move.Eased(Ease::Linear) : move);
     }
     return slide;

@@ -15,6 +15,10 @@
 #include "game/events/framework/install.hpp"
 #include "game/events/solo/rush/install.hpp"
 #include "game/events/solo/secret_box/install.hpp"
+#include "game/events/solo/basket_rush/install.hpp"
+#include "game/events/solo/booster_rush/install.hpp"
+#include "game/events/solo/builder_mission/install.hpp"
+#include "game/events/solo/level_progress/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -45,6 +49,9 @@ void InstallLasting(Node& lasting) {
     InstallBackend(lasting);
     InstallOnlineData();
     InstallEventFramework(lasting);
+    InstallBasketRushEvent(lasting);
+    InstallBuilderMissionCounter(lasting);
+    InstallBoosterRushEvent(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
@@ -79,6 +86,9 @@ void InstallHome(Node& scene) {
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);
+    InstallBasketRush(scene);
+    InstallBuilderMission(scene);
+    InstallBoosterRush(scene);
     InstallDailyBonus(scene);
     InstallSpinWheel(scene);
     InstallDailyQuestPanel(scene);
@@ -107,6 +117,7 @@ void InstallGameplay(Node& scene) {
     InstallRewardUi(scene);
     InstallLevelAds(scene);
     InstallFirstMoveTutorial(scene);
+    InstallLevelEventProgress(scene);
     InstallAccountScreens(scene);
 }
 

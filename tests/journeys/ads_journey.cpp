@@ -48,7 +48,7 @@ TEST(AdsJourney, ConsentIsAskedOnceAndItsAnswerGovernsAnalytics) {
         EXPECT_FALSE(player.CanTap(answer));
 
         player.Restart();
-        player.Set("CurrentLevelActiveNo", 11);
+        player.Set("CurrentLevelActiveNo", 4);
         const int before = CloudEvents(player);
         player.Run(2);
         EXPECT_FALSE(player.CanTap(answer));

@@ -17,8 +17,8 @@ View PointerLayout(Pointer& pointer) {
     return View("Pointer").Children(View("Ring")
                                         .Into(pointer.ring)
                                         .Children(kit::Plate(kit::look::Ring(kit::Tone::Green, 22)).Stretch(Overlap),
-                                            View("Rim").Stretch(-4).Set<Qor_PlayAreaTutorialRingGraphic>(
-                                                [](auto& rim) { rim.color = kit::color::Cream, rim.thickness = 6; })),
+                                            View("Rim").Stretch(2 * Overlap).Set<Qor_PlayAreaTutorialRingGraphic>(
+                                                [](auto& rim) { rim.color = kit::color::Cream, rim.thickness = 9; })),
         View("Hand")
             .Into(pointer.hand)
             .Children(kit::Bobbing(

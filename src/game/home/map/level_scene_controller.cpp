@@ -1,6 +1,7 @@
 #include "game/home/map/level_scene_controller.hpp"
 
 #include "engine/engine.hpp"
+#include "game/events/framework/starter.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/core/audio_controller.hpp"
@@ -33,7 +34,14 @@ void Qor_LevelSceneController::Awake() {
 void Qor_LevelSceneController::Start() {
     StartRoutine(Qor_GameUtilities::WaitAndCallAction(0.5f, PlayMainTheme));
     Qor_AdsMaster::LoadRewardedAd();
-    if (!Qor_StartSceneController::instance) StartLevelSceneCollection();
+    if (!Qor_StartSceneController::instance) StartRoutine(ReturnFromLevel());
+}
+
+// The start sequence asks the events what they have to show, and they ask their schedules, which start in this frame.
+Routine Qor_LevelSceneController::ReturnFromLevel() {
+    co_await EndOfFrame();
+    Qor_EventsStarterController::instance->CheckForTodayEvents();
+    StartLevelSceneCollection();
 }
 
 void Qor_LevelSceneController::UpdateTopUICoinInfo() {

@@ -22,6 +22,7 @@ public:
     static void UpdateTopUICoinInfo();
     /// A launcher shortcut's command, or else the welcome-back check. At a launch the start scene calls it.
     void StartLevelSceneCollection();
+    Routine ReturnFromLevel();
     void WelcomeRewardCheck();
     /// Pays the tier that was chosen last, or the first if none has been.
     void PlayWelcomeRewardAnimation();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+void InstallBoosterRushEvent(Node& lasting);
+/// Its button, panel and start steps, for a home scene that has its play button.
+void InstallBoosterRush(Node& scene);
+
+}  // namespace dm

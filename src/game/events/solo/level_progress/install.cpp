@@ -1,0 +1,53 @@
+#include "game/events/solo/level_progress/install.hpp"
+
+#include "game/core/game_delegates.hpp"
+#include "game/events/solo/basket_rush/basket_rush_event.hpp"
+#include "game/events/solo/builder_mission/builder_mission.hpp"
+#include "game/events/solo/level_progress/level_progress.hpp"
+#include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm {
+namespace {
+
+using namespace kit;
+
+View BadgeLayout() {
+    View view("Badge");
+    auto& badge = view.Add<Qor_EventProgressAnimationObject>();
+    return view.With<CanvasGroup>().Into(badge.objectCanvasGroup).Children(
+        Icon({}, 76).At(-30, 70).Into(badge.picture), Label("", type::Strong()).At(40, 62).Into(badge.progressText));
+}
+
+void AddCountedGoals(std::vector<Qor_EventAnimationObjectData>& goals) {
+    Qor_BasketRushEvent& baskets = *Qor_BasketRushEvent::instance;
+    if (const auto row = baskets.GetEventStateData(0))
+        goals.push_back({baskets.GetSantasFortuneUISetData().chest.eventGoalTarget, row->targetDisplayImage, baskets});
+    if (Qor_BuilderMission::IsEventActive()) goals.push_back({Qor_BuilderMission::currentDropType, "noto/cookie"});
+}
+
+/// Above the dialog's last row, which holds its buttons.
+void AddLossWarning(Node& dialog) {
+    constexpr int Slots = 4;
+    auto& panel = dialog.Add<Qor_WeeklyMenuProgressLossUIPanel>();
+    Node& card = dialog.Add(Card(Label("You also lose", type::Heading(44)), Repeat(Slots, [&](int) {
+        return Icon({}, 110).Into(panel.progressLossImage).Children(
+            Label("", type::Small().Sized(44)).Anchor(Place::BottomRight, {-16, 10}).Into(panel.progressLossCountText));
+    })).Into(panel.panelDetector));
+    card.SetSiblingIndex(dialog.ChildCount() - 2);
+}
+
+}  // namespace
+
+void InstallLevelEventProgress(Node& scene) {
+    auto& badges = scene.Add(Layer("EventProgress", {SortingLayer::UI, 22})).Add<Qor_EventProgressAnimationView>();
+    badges.badgeTemplate = BadgeLayout;
+    AddCountedGoals(badges.playAnimationOnTargets);
+    Qor_GameDelegates::onPlayareaDifferenceFound.Add(
+        badges, [&badges](Vec2 position) { badges.OnPlayClaimAnimation({EventGoalTarget::CommonObject, 1}, position); });
+
+    AddLossWarning(*scene.GetInChildren<Qor_OutOfMovePopUp>()->m_leaveConfirmationScreen);
+    AddLossWarning(*scene.Find("Leave Level")->Find("Dialog"));
+}
+
+}  // namespace dm

@@ -1,0 +1,75 @@
+#include "driver/screens.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/week.hpp"
+#include "game/events/framework/starter.hpp"
+#include "game/events/framework/views/hint_view.hpp"
+#include "game/events/solo/basket_rush/basket_rush_button.hpp"
+#include "game/events/solo/basket_rush/basket_rush_event.hpp"
+#include "game/events/solo/booster_rush/booster_rush_panel.hpp"
+#include "game/events/solo/builder_mission/bonus_step.hpp"
+#include "game/events/solo/builder_mission/mission_popup.hpp"
+#include "game/gameplay/settings/level_settings.hpp"
+
+namespace dm::driver {
+namespace {
+
+/// Rovaza Zize, joined this week.
+void StoreBaskets(int baskets, int openedChests) {
+    const DateTime now = Qor_GameUtilities::Now();
+    Qor_BasketRushEventPlayerData record{
+        .participationCount = 1, .currentEventProgress = baskets, .lastEventParticipatedDay = now.ToString()};
+    for (int chest = 0; chest < openedChests; ++chest)
+        record.eventRewardCollectionKeys.push_back(Qor_BasketRushData::GetSantaFortuneRewardKeyFor(chest));
+    SPrefs::SetString(Qor_BasketRushData::Prefs_Key, ToJson(record));
+    const DateTime end = Qor_DateTimeExtensions::StartOfWeek(now, DayOfWeek::Monday).AddDays(4);
+    SPrefs::SetString(Qor_BasketRushEvent::EndDateKey, std::to_string(end.ticks));
+}
+
+void HalfwayThroughBaskets() {
+    StoreBaskets(82, 2);
+}
+
+void ReachLevel30() {
+    SPrefs::SetInt(Qor_DBKeys::Level, 30);
+    Qor_BoosterRushEvent::SetLevel(2);
+}
+
+void OpenMission() {
+    auto& popup = Find<Qor_GranyMissionPopUp>();
+    popup.m_granyMissionData.BeginMission(2);
+    Qor_BuilderMission::AddProgress(18);
+    popup.ShowView();
+}
+
+void OpenHintOf(const char* feature) {
+    World::Get().Root().Find("LevelScene")->Find(feature)->GetInChildren<Qor_BaseHintUIView>()->OnPlayInAnimation();
+    Run(3);
+}
+
+// With every chest open and the finest hat on, a win brings up nothing.
+const Seed quiet([] {
+    StoreBaskets(270, 5);
+    Qor_BoosterRushEvent::SetLevel(Qor_BoosterRushEvent::TopStep);
+});
+
+const Screen baskets("basket_rush", Scene::Home,
+    [] { Find<Qor_BasketRushEventUIView>().ShowAndCheckForRewardAnimation(); }, HalfwayThroughBaskets);
+const Screen join("basket_rush_join", Scene::Home, [] { Find<Qor_BasketRushEventUnlockUIView>().ShowView(); },
+    HalfwayThroughBaskets);
+const Screen end("basket_rush_end", Scene::Home, [] { Find<Qor_BasketRushEventEndPanel>().ShowView({2, 5}); },
+    HalfwayThroughBaskets);
+const Screen basketHint("basket_rush_hint", Scene::Home, [] { OpenHintOf("BasketRush"); });
+
+const Screen mission("builder_mission", Scene::Home, OpenMission, ReachLevel30);
+const Screen bonus(
+    "builder_mission_bonus", Scene::Home, [] { Find<Qor_BuilderMissionPopupManager>().OpenGrannyMissionPanel(); });
+const Screen missionHint("builder_mission_hint", Scene::Home, [] { OpenHintOf("BuilderMission"); });
+
+const Screen hats("booster_rush", Scene::Home, [] { Find<Qor_BoosterRushPanelHandler>().OpenNoAnimation(); }, ReachLevel30);
+const Screen loss("booster_rush_loss", Scene::Level, [] {
+ Qor_EventsStarterController::instance->CheckForTodayEvents();
+ Find<Qor_UISettings>().detector->SetActive(true); }, ReachLevel30);
+
+}  // namespace
+}  // namespace dm::driver

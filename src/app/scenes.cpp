@@ -19,6 +19,7 @@
 #include "game/events/solo/booster_rush/install.hpp"
 #include "game/events/solo/builder_mission/install.hpp"
 #include "game/events/solo/level_progress/install.hpp"
+#include "game/events/solo/rush/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"

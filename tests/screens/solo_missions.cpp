@@ -53,11 +53,13 @@ const Seed quiet([] {
     Qor_BoosterRushEvent::SetLevel(Qor_BoosterRushEvent::TopStep);
 });
 
-const Screen baskets("basket_rush", Scene::Home,
-    [] { Find<Qor_BasketRushEventUIView>().ShowAndCheckForRewardAnimation(); }, HalfwayThroughBaskets);
-const Screen join("basket_rush_join", Scene::Home, [] { Find<Qor_BasketRushEventUnlockUIView>().ShowView(); },
+const Screen baskets(
+    "basket_rush", Scene::Home, [] { Find<Qor_BasketRushEventUIView>().ShowAndCheckForRewardAnimation(); },
     HalfwayThroughBaskets);
-const Screen end("basket_rush_end", Scene::Home, [] { Find<Qor_BasketRushEventEndPanel>().ShowView({2, 5}); },
+const Screen join(
+    "basket_rush_join", Scene::Home, [] { Find<Qor_BasketRushEventUnlockUIView>().ShowView(); }, HalfwayThroughBaskets);
+const Screen end(
+    "basket_rush_end", Scene::Home, [] { Find<Qor_BasketRushEventEndPanel>().ShowView({2, 5}); },
     HalfwayThroughBaskets);
 const Screen basketHint("basket_rush_hint", Scene::Home, [] { OpenHintOf("BasketRush"); });
 
@@ -66,10 +68,15 @@ const Screen bonus(
     "builder_mission_bonus", Scene::Home, [] { Find<Qor_BuilderMissionPopupManager>().OpenGrannyMissionPanel(); });
 const Screen missionHint("builder_mission_hint", Scene::Home, [] { OpenHintOf("BuilderMission"); });
 
-const Screen hats("booster_rush", Scene::Home, [] { Find<Qor_BoosterRushPanelHandler>().OpenNoAnimation(); }, ReachLevel30);
-const Screen loss("booster_rush_loss", Scene::Level, [] {
- Qor_EventsStarterController::instance->CheckForTodayEvents();
- Find<Qor_UISettings>().detector->SetActive(true); }, ReachLevel30);
+const Screen hats(
+    "booster_rush", Scene::Home, [] { Find<Qor_BoosterRushPanelHandler>().OpenNoAnimation(); }, ReachLevel30);
+const Screen loss(
+    "booster_rush_loss", Scene::Level,
+    [] {
+        Qor_EventsStarterController::instance->CheckForTodayEvents();
+        Find<Qor_UISettings>().detector->SetActive(true);
+    },
+    ReachLevel30);
 
 }  // namespace
 }  // namespace dm::driver

@@ -14,11 +14,13 @@ View PointerLayout(Pointer& pointer) {
     // The ring overlaps the edge of the hole, which is cut in steps.
     constexpr float Overlap = -8;
     constexpr Vec2 Fingertip{0.42f, 0.95f};
-    return View("Pointer").Children(View("Ring")
-                                        .Into(pointer.ring)
-                                        .Children(kit::Plate(kit::look::Ring(kit::Tone::Green, 22)).Stretch(Overlap),
-                                            View("Rim").Stretch(2 * Overlap).Set<Qor_PlayAreaTutorialRingGraphic>(
-                                                [](auto& rim) { rim.color = kit::color::Cream, rim.thickness = 9; })),
+    return View("Pointer").Children(
+        View("Ring")
+            .Into(pointer.ring)
+            .Children(kit::Plate(kit::look::Ring(kit::Tone::Green, 22)).Stretch(Overlap),
+                View("Rim").Stretch(2 * Overlap).Set<Qor_PlayAreaTutorialRingGraphic>([](auto& rim) {
+                    rim.color = kit::color::Cream, rim.thickness = 9;
+                })),
         View("Hand")
             .Into(pointer.hand)
             .Children(kit::Bobbing(

@@ -1,12 +1,12 @@
 #include "game/home/map/level_scene_controller.hpp"
 
 #include "engine/engine.hpp"
-#include "game/events/framework/starter.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/core/audio_controller.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/waits.hpp"
+#include "game/events/framework/starter.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/platform/shortcuts/shortcuts.hpp"
 #include "game/start/start_scenes.hpp"

@@ -58,9 +58,9 @@ void HomeButton::LockBtnClicked() {
         return RewardTooltip().OnShowPopUpInformation(
             {.text = Format("Unlock at{0}", Qor_BasketRushEvent::UnlockLevel)}, *eventPopupPanelLock);
     }
-    Qor_ToastMessageController::ShowToastMessage(Translate(BasketRush().AreRewardsClaimed()
-            ? "Event is Over! Please Wait for The Event to Start Again!"
-            : "Event will be starting soon!!"));
+    Qor_ToastMessageController::ShowToastMessage(
+        Translate(BasketRush().AreRewardsClaimed() ? "Event is Over! Please Wait for The Event to Start Again!"
+                                                   : "Event will be starting soon!!"));
 }
 
 void Qor_BasketRushUIButtonAnimation::OnPlayKeyCollectAnimation(Action onOver) {

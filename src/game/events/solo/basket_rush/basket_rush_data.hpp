@@ -24,7 +24,9 @@ struct Qor_BasketRushData {
     int eventDurationInMinutes = 0, eventRewardCollectionDurationInMinutes = 0;
     DM_RECORD(santaFortuneTargetDatas, eventDurationInMinutes, eventRewardCollectionDurationInMinutes);
 
-    static std::string GetSantaFortuneRewardKeyFor(int chest) { return "SantaFortuneRewardIndex" + std::to_string(chest); }
+    static std::string GetSantaFortuneRewardKeyFor(int chest) {
+        return "SantaFortuneRewardIndex" + std::to_string(chest);
+    }
 };
 
 /// The stored record of one participation.
@@ -64,7 +66,8 @@ struct Qor_BasketRushUISetData {
 
     /// How full the bar is, without the last `unshown` baskets.
     float Fill(int unshown = 0) const {
-        return InverseLerp(0, static_cast<float>(chest.targetCount), static_cast<float>(currentEventProgress - unshown));
+        return InverseLerp(
+            0, static_cast<float>(chest.targetCount), static_cast<float>(currentEventProgress - unshown));
     }
 };
 

@@ -87,7 +87,8 @@ DateTime BasketRush::GetEventStartDateTime() const {
 }
 
 DateTime BasketRush::GetEventEndDateTime() const {
-    const int minutes = santaFortuneData.eventDurationInMinutes + santaFortuneData.eventRewardCollectionDurationInMinutes;
+    const int minutes =
+        santaFortuneData.eventDurationInMinutes + santaFortuneData.eventRewardCollectionDurationInMinutes;
     return record_ ? GetEventStartDateTime().AddMinutes(minutes) : DateTime();
 }
 
@@ -101,15 +102,17 @@ bool BasketRush::CanCollectProgress() {
 
 int BasketRush::OpenedChests() const {
     int chest = 0;
-    while (record_ && chest < ChestCount() &&
-           std::ranges::count(record_->eventRewardCollectionKeys, Qor_BasketRushData::GetSantaFortuneRewardKeyFor(chest)))
+    while (
+        record_ && chest < ChestCount() &&
+        std::ranges::count(record_->eventRewardCollectionKeys, Qor_BasketRushData::GetSantaFortuneRewardKeyFor(chest)))
         ++chest;
     return chest;
 }
 
 int BasketRush::GetActualCountableProgress() const {
     int progress = record_ ? record_->currentEventProgress : 0;
-    for (int chest = OpenedChests(); chest-- > 0;) progress -= santaFortuneData.santaFortuneTargetDatas[chest].targetCount;
+    for (int chest = OpenedChests(); chest-- > 0;)
+        progress -= santaFortuneData.santaFortuneTargetDatas[chest].targetCount;
     return progress;
 }
 
@@ -120,7 +123,8 @@ Qor_BasketRushUISetData BasketRush::GetSantasFortuneUISetData() const {
 }
 
 bool BasketRush::CanCollectAnyAvalibleReward() const {
-    return IsWindowOpen() && CanProgress() && GetActualCountableProgress() >= GetSantasFortuneUISetData().chest.targetCount;
+    return IsWindowOpen() && CanProgress() &&
+           GetActualCountableProgress() >= GetSantasFortuneUISetData().chest.targetCount;
 }
 
 void BasketRush::CollectEventRewards() {

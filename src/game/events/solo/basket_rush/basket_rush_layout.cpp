@@ -2,8 +2,8 @@
 
 #include "game/core/check_staff.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
-#include "game/events/solo/basket_rush/basket_rush_event.hpp"
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/events/solo/basket_rush/basket_rush_event.hpp"
 
 namespace dm {
 namespace {
@@ -16,7 +16,8 @@ constexpr auto Title = "Rovaza Zize", Basket = "noto/basket";
 
 View ChestInRow(EventView& view, int index) {
     auto& chest = view.santasFortuneChestUIViews.emplace_back();
-    return Tappable(View(Format("Chest {0}", index + 1)).Size(140, 150), Call(view, &EventView::OnButtonClick_ChestInfo, index))
+    return Tappable(
+        View(Format("Chest {0}", index + 1)).Size(140, 150), Call(view, &EventView::OnButtonClick_ChestInfo, index))
         .Children(Plate(look::Card(Tone::Gold)).Stretch(-6).Into(chest.chestCurrentParent),
             Icon({}, 124).At(0, 4).Into(chest.picture),
             Plate(look::Disc(Tone::Green))
@@ -28,7 +29,8 @@ View ChestInRow(EventView& view, int index) {
 
 View CurrentChest(EventView& view) {
     return Tappable(View("Current Chest").Size(340, 320), Call(view, &EventView::OnButtonClick_CurrentChestReward))
-        .Children(Rays(520, ShadesOf(Palette).light), Bobbing(Icon({}, 320).Into(view.currentChest)), Twinkles({420, 300}));
+        .Children(
+            Rays(520, ShadesOf(Palette).light), Bobbing(Icon({}, 320).Into(view.currentChest)), Twinkles({420, 300}));
 }
 
 /// Adds baskets as a win would, or takes them all away.
@@ -62,7 +64,8 @@ View EventScreen(EventView& view, Qor_WeekMonthlyEventTimer& timer, Action showH
 
 View JoinPopup(Qor_BasketRushEventUnlockUIView& popup, Qor_WeekMonthlyEventTimer& timer) {
     using Join = Qor_BasketRushEventUnlockUIView;
-    return Popup(Title, {.onClose = Call(popup, &Join::CloseMenuWithoutActionButton), .tone = Palette, .picture = Basket},
+    return Popup(Title,
+        {.onClose = Call(popup, &Join::CloseMenuWithoutActionButton), .tone = Palette, .picture = Basket},
         Label("The harvest has begun!", type::Heading()), Label("Fill baskets to open a row of chests."),
         TimerPill().Into(timer.TimerTextAr),
         kit::Button("Play", {.onClick = Call(popup, &Join::OnButtonClick_OK)}).Named("Join").Into(popup.btnText))
@@ -103,8 +106,11 @@ View BasketRushLayout(Qor_BasketRushEventUIButton& button) {
     button.santasFortuneEventEndPanel = end;
     flight.santaFortuneEventUIButton = button;
 
-    View hint = EventHint(Title, Palette, {{"noto/magnifying-glass-tilted-left", "Find differences and win the level"}, {Basket, "Each difference fills a basket"}, {"chest/gold", "Baskets open the chests, one by one"}});
-    const Action showHint = Call(hint.GetNode().GetInChildren<Qor_BaseHintUIView>(), &Qor_BaseHintUIView::OnPlayInAnimation);
+    View hint = EventHint(Title, Palette,
+        {{"noto/magnifying-glass-tilted-left", "Find differences and win the level"},
+            {Basket, "Each difference fills a basket"}, {"chest/gold", "Baskets open the chests, one by one"}});
+    const Action showHint =
+        Call(hint.GetNode().GetInChildren<Qor_BaseHintUIView>(), &Qor_BaseHintUIView::OnPlayInAnimation);
     return view.Children(EventScreen(screen, *button.weekTimer, showHint, TesterPanel(screen, flight)),
         JoinPopup(join, *button.weekTimer), EndPanel(end), FlyingBasket(flight), hint);
 }

@@ -31,7 +31,8 @@ void EventView::SetView() {
     const auto data = BasketRush().GetSantasFortuneUISetData();
     const int current = data.santasFortuneTargetDataIndex;
     for (int index = 0; const auto& view : santasFortuneChestUIViews) {
-        const RewardChestType type = BasketRush().santaFortuneData.santaFortuneTargetDatas[index].santasFortuneEventChestType;
+        const RewardChestType type =
+            BasketRush().santaFortuneData.santaFortuneTargetDatas[index].santasFortuneEventChestType;
         view.picture->sprite = Qor_SpriteCollection::GetChestSpirte(type, index < current);
         view.chestOpenedParent->SetActive(index < current);
         view.chestCurrentParent->SetActive(index++ == current);

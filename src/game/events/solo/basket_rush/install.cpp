@@ -22,9 +22,11 @@ void InstallBasketRush(Node& scene) {
     const EventLook look = BasketRushLook();
     const Action open = Call(button, &Qor_BasketRushEventUIButton::OnButtonClick_EventButton);
 
-    button.weekTimer = InstallSchedule(scene, Qor_BasketRushEvent::ScheduleKey, look, {.homeButton = false, .onTap = open});
+    button.weekTimer =
+        InstallSchedule(scene, Qor_BasketRushEvent::ScheduleKey, look, {.homeButton = false, .onTap = open});
     button.eventPopupPanelLock = button.weekTimer->LockedButton;
-    button.eventPopupPanelParent = home.AddSideButton(HomeFrame::Side::Right, GoalButtonLayout(button.parts, look, open));
+    button.eventPopupPanelParent =
+        home.AddSideButton(HomeFrame::Side::Right, GoalButtonLayout(button.parts, look, open));
 
     auto& step = feature.Add<Qor_BasketRushEventProgressAnimationPlayer>();
     step.santasFortuneUIButtonAnimation = feature.Add(BasketRushLayout(button)).Get<Qor_BasketRushUIButtonAnimation>();

@@ -18,35 +18,44 @@ float MiddleOf(int index) {
 }
 
 View StepCard(Panel::StepView& view, int step) {
-    return Plate(look::Card()).Size(StepWidth - Gap::Small, 340).At(MiddleOf(step - 1), 0).Children(
-        Plate(look::Card(Tone::Gold)).Stretch(-6).With<CanvasGroup>().Into(view.selectedPanlImage),
-        View("Step").Stretch().With<CanvasGroup>().Into(view.tint).Children(
-            Icon(Qor_BoosterRushEvent::HatOf(step), 200).At(0, 44).Into(view.hat),
-            Label(step == 1 ? "1 win" : Format("{0} wins", step), type::Heading(50)).Size(200, 70).At(0, -106)));
+    return Plate(look::Card())
+        .Size(StepWidth - Gap::Small, 340)
+        .At(MiddleOf(step - 1), 0)
+        .Children(Plate(look::Card(Tone::Gold)).Stretch(-6).With<CanvasGroup>().Into(view.selectedPanlImage),
+            View("Step").Stretch().With<CanvasGroup>().Into(view.tint).Children(
+                Icon(Qor_BoosterRushEvent::HatOf(step), 200).At(0, 44).Into(view.hat),
+                Label(step == 1 ? "1 win" : Format("{0} wins", step), type::Heading(50)).Size(200, 70).At(0, -106)));
 }
 
 View Track(Panel& panel) {
     View bar = ProgressBar(Palette, 48).Width(Steps * StepWidth).Pin(Place::Bottom);
     panel.fillBar = bar.GetNode().Get<Progress>()->fill;
-    return View("Track").Size(Steps * StepWidth, 120).Children(bar,
-        Repeat(Steps,
-            [&](int index) {
-                return Plate(look::Disc(Palette)).Size(24).At(MiddleOf(index), 26).Into(panel.steps[index].pointArrow);
-            }),
-        View("Arrow").At(0, 26).Into(panel.progressArrow).Children(
-            Bobbing(Icon("tutorial/arrow", 84).Rotated(180), {0, 10}, 1)));
+    return View("Track")
+        .Size(Steps * StepWidth, 120)
+        .Children(bar,
+            Repeat(Steps,
+                [&](int index) {
+                    return Plate(look::Disc(Palette))
+                        .Size(24)
+                        .At(MiddleOf(index), 26)
+                        .Into(panel.steps[index].pointArrow);
+                }),
+            View("Arrow")
+                .At(0, 26)
+                .Into(panel.progressArrow)
+                .Children(Bobbing(Icon("tutorial/arrow", 84).Rotated(180), {0, 10}, 1)));
 }
 
 }  // namespace
 
 View BoosterRushPanel(Panel& panel) {
     const Action close = Call(panel, &Panel::ClosePanel);
-    return Popup("Booster Rush", {.onClose = close, .tone = Palette},
-        Label("Win in a row for a finer hat!"),
-        View("Hats").Size(Steps * StepWidth, 350).Children(
-            Repeat(Steps, [&](int index) { return StepCard(panel.steps[index], index + 1); }),
-            Twinkles({220, 220}).Hidden().Into(panel.ActiveParticaleSystem),
-            SparkleBurst(200).Into(panel.scaleSplashParticale)),
+    return Popup("Booster Rush", {.onClose = close, .tone = Palette}, Label("Win in a row for a finer hat!"),
+        View("Hats")
+            .Size(Steps * StepWidth, 350)
+            .Children(Repeat(Steps, [&](int index) { return StepCard(panel.steps[index], index + 1); }),
+                Twinkles({220, 220}).Hidden().Into(panel.ActiveParticaleSystem),
+                SparkleBurst(200).Into(panel.scaleSplashParticale)),
         Track(panel), Label("Lose or leave a level, and the hat is gone.", type::Caption()),
         kit::Button("Continue", {.onClick = close}))
         .Into(panel.panelDetector);
@@ -54,7 +63,8 @@ View BoosterRushPanel(Panel& panel) {
 
 View BoosterRushButton(Panel& panel) {
     const int step = Qor_BoosterRushEvent::Step();
-    return SideButton(Format("{0}/{1}", step, Steps), Qor_BoosterRushEvent::HatOf(step), Call(panel, &Panel::OpenNoAnimation))
+    return SideButton(
+        Format("{0}/{1}", step, Steps), Qor_BoosterRushEvent::HatOf(step), Call(panel, &Panel::OpenNoAnimation))
         .Named("Booster Rush Button")
         .Hidden(!Qor_BoosterRushEvent::IsUnlocked());
 }

@@ -60,10 +60,11 @@ Routine Panel::GainStep(int step) {
     co_await Seconds(1.5f);
     PlaySound(Qor_AudioName::event_collection_progressBarLoop);
     const StepView& gained = steps[step - 1];
-    const Tween gain = Sequence(*this)
-                           .Append(tween::MoveLocalX(progressArrow, ArrowXAt(step), moveDuration).Eased(Ease::InOutBack))
-                           .Join(tween::Fill(fillBar, FillOfStep[step], fillDuration))
-                           .Join(tween::Fade(gained.selectedPanlImage, 1, fadeDuration));
+    const Tween gain =
+        Sequence(*this)
+            .Append(tween::MoveLocalX(progressArrow, ArrowXAt(step), moveDuration).Eased(Ease::InOutBack))
+            .Join(tween::Fill(fillBar, FillOfStep[step], fillDuration))
+            .Join(tween::Fade(gained.selectedPanlImage, 1, fadeDuration));
     if (step > 1) gain.Join(tween::Fade(steps[step - 2].selectedPanlImage, 0, fadeDuration));
     gain.At(moveDuration, [this, step, hat = gained.hat] {
         PlaySound(Qor_AudioName::event_hatRush_hatSprakle);

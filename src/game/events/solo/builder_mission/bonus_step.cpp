@@ -33,7 +33,9 @@ bool Condition::CheckIsClaimedReward() {
 
 void Condition::SetStatus() {
     using enum EventStatus;
-    thisEvent.status = UnlockedAndActiveEventCondition() ? active : CheckIsClaimedReward() ? canCollect : completedAndCollected;
+    thisEvent.status = UnlockedAndActiveEventCondition() ? active
+                       : CheckIsClaimedReward()          ? canCollect
+                                                         : completedAndCollected;
     if (thisEvent.status == completedAndCollected) return;
     thisEvent.eventAction = Call(eventBtn, &Qor_WeekMonthlyEventTimer::UnlockedBtnClick);
     if (thisEvent.status == canCollect)

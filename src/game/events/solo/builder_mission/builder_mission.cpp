@@ -35,7 +35,8 @@ void Qor_BuilderMission::AddProgress(int items) {
 }
 
 int Qor_GranyMissionData::CurrentLevel() const {
-    return std::clamp(Qor_MyDB::GetIntData(GranyMissionCurrentLevel), 0, static_cast<int>(m_granyMissionData.size()) - 1);
+    return std::clamp(
+        Qor_MyDB::GetIntData(GranyMissionCurrentLevel), 0, static_cast<int>(m_granyMissionData.size()) - 1);
 }
 
 Qor_GranyMissionData::TargetImagePair Qor_GranyMissionData::PairOf(EventGoalTarget type) const {

@@ -28,8 +28,10 @@ View Chain(MissionPopup& popup) {
     return Row({.gap = 20},
         Repeat(static_cast<int>(popup.m_granyMissionData.m_granyMissionData.size()),
             [&](int level) {
-                return Plate(look::Disc(Palette)).Size(84).Children(
-                    Label(std::to_string(level + 1), type::Strong(Palette)), Tick(84).Into(popup.missionTicks));
+                return Plate(look::Disc(Palette))
+                    .Size(84)
+                    .Children(
+                        Label(std::to_string(level + 1), type::Strong(Palette)), Tick(84).Into(popup.missionTicks));
             }),
         Tappable(std::move(jackpot), showJackpot));
 }
@@ -39,8 +41,9 @@ View BonusButton(StepPanel& bonus) {
     auto& button = card.Add<Qor_BuilderMissionUiButton>();
     button.targetValue = bonus.collectionStepInfo.targetAmount;
     bonus.cardButton = button;
-    return Tappable(card.Children(Icon("noto/jar", 90), Label("Bonus Jar", type::Heading(46)),
-                        ProgressBar(Tone::Gold).Flex().Into(button.bar), Badge().IgnoreLayout().Into(button._notification)),
+    return Tappable(
+        card.Children(Icon("noto/jar", 90), Label("Bonus Jar", type::Heading(46)),
+            ProgressBar(Tone::Gold).Flex().Into(button.bar), Badge().IgnoreLayout().Into(button._notification)),
         Call(bonus, &StepPanel::OpenGrannyMissionPanel));
 }
 
@@ -51,7 +54,8 @@ View MissionScreen(MissionPopup& popup, StepPanel& bonus, Qor_WeekMonthlyEventTi
         Card(Icon({}, 110).Into(popup.m_targetImage), ProgressBar(Tone::Green, 72).Flex().Into(popup.progress),
             Tappable(RewardIcon().Named("Reward").Into(popup.reward), Call(popup, &MissionPopup::ShowRewardsInfos))),
         BonusButton(bonus),
-        kit::Button("Continue", {.onClick = Call(popup, &MissionPopup::ContinueButtonClicked)}).Into(popup.ContinueButtonText),
+        kit::Button("Continue", {.onClick = Call(popup, &MissionPopup::ContinueButtonClicked)})
+            .Into(popup.ContinueButtonText),
         Row({}, TesterButton("+10", Call(popup, &MissionPopup::OnClickOnTestButton)),
             TesterButton("Last", Call(popup, &MissionPopup::SetGrannyMissionLastReward)))
             .Hidden(!CheckStaff_STORE::IsTester()))
@@ -80,8 +84,12 @@ EventLook BuilderMissionLook() {
 }
 
 View BuilderMissionLayout(MissionPopup& popup, StepPanel& bonus, Qor_WeekMonthlyEventTimer& timer) {
-    View hint = EventHint(Title, Palette, {{"noto/magnifying-glass-tilted-left", "Find differences and win the level"}, {Cookie, "Each difference is a cookie for Granny"}, {"chest/gold", "Finish every mission for the Grand Prize"}});
-    const Action showHint = Call(hint.GetNode().GetInChildren<Qor_BaseHintUIView>(), &Qor_BaseHintUIView::OnPlayInAnimation);
+    View hint = EventHint(Title, Palette,
+        {{"noto/magnifying-glass-tilted-left", "Find differences and win the level"},
+            {Cookie, "Each difference is a cookie for Granny"},
+            {"chest/gold", "Finish every mission for the Grand Prize"}});
+    const Action showHint =
+        Call(hint.GetNode().GetInChildren<Qor_BaseHintUIView>(), &Qor_BaseHintUIView::OnPlayInAnimation);
     return View("Screens").Stretch().Children(
         MissionScreen(popup, bonus, timer, showHint), BonusScreen(bonus, timer), hint);
 }

@@ -56,7 +56,8 @@ void MissionPopup::ContinueButtonClicked() {
 // lose either.
 void MissionPopup::ClaimReward(Action claimed) {
     const auto open = [](const Rewards& rewards, Action then) {
-        RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, rewards, "Take Your Reward!", std::move(then), true);
+        RewardChest().PlayRewardChestAnimation(
+            RewardChestType::BRONZE, rewards, "Take Your Reward!", std::move(then), true);
     };
     const bool jackpot = m_granyMissionData.IsJackpotClaimReady();
     open(m_granyMissionData.Current().reward, jackpot ? Action() : claimed);
@@ -70,7 +71,8 @@ void MissionPopup::ShowRewardsInfos() {
 }
 
 void MissionPopup::ShowJackpotInfo(Ref<Node> target) {
-    RewardTooltip().OnShowPopUpInformation({.text = "Grand Prize", .rewards = m_granyMissionData.m_jackpotRewards}, *target);
+    RewardTooltip().OnShowPopUpInformation(
+        {.text = "Grand Prize", .rewards = m_granyMissionData.m_jackpotRewards}, *target);
 }
 
 void MissionPopup::OnClickOnTestButton() {
@@ -94,8 +96,8 @@ void Qor_GranyMissionHomeButton::UpdateProgressStateOnButton() {
     const Qor_GranyMissionData& data = popup->m_granyMissionData;
     data.SetDropType();
     parts.icon->sprite = data.GetTargetImage(data.Current().targetType);
-    parts.fill->fillAmount =
-        InverseLerp(0, static_cast<float>(data.Current().targetAmount), static_cast<float>(Qor_BuilderMission::Progress()));
+    parts.fill->fillAmount = InverseLerp(
+        0, static_cast<float>(data.Current().targetAmount), static_cast<float>(Qor_BuilderMission::Progress()));
     parts.dot->SetActive(data.IsClaimReady());
 }
 

@@ -15,8 +15,10 @@ using namespace kit;
 View BadgeLayout() {
     View view("Badge");
     auto& badge = view.Add<Qor_EventProgressAnimationObject>();
-    return view.With<CanvasGroup>().Into(badge.objectCanvasGroup).Children(
-        Icon({}, 76).At(-30, 70).Into(badge.picture), Label("", type::Strong()).At(40, 62).Into(badge.progressText));
+    return view.With<CanvasGroup>()
+        .Into(badge.objectCanvasGroup)
+        .Children(Icon({}, 76).At(-30, 70).Into(badge.picture),
+            Label("", type::Strong()).At(40, 62).Into(badge.progressText));
 }
 
 void AddCountedGoals(std::vector<Qor_EventAnimationObjectData>& goals) {
@@ -31,8 +33,11 @@ void AddLossWarning(Node& dialog) {
     constexpr int Slots = 4;
     auto& panel = dialog.Add<Qor_WeeklyMenuProgressLossUIPanel>();
     Node& card = dialog.Add(Card(Label("You also lose", type::Heading(44)), Repeat(Slots, [&](int) {
-        return Icon({}, 110).Into(panel.progressLossImage).Children(
-            Label("", type::Small().Sized(44)).Anchor(Place::BottomRight, {-16, 10}).Into(panel.progressLossCountText));
+        return Icon({}, 110)
+            .Into(panel.progressLossImage)
+            .Children(Label("", type::Small().Sized(44))
+                    .Anchor(Place::BottomRight, {-16, 10})
+                    .Into(panel.progressLossCountText));
     })).Into(panel.panelDetector));
     card.SetSiblingIndex(dialog.ChildCount() - 2);
 }
@@ -43,8 +48,8 @@ void InstallLevelEventProgress(Node& scene) {
     auto& badges = scene.Add(Layer("EventProgress", {SortingLayer::UI, 22})).Add<Qor_EventProgressAnimationView>();
     badges.badgeTemplate = BadgeLayout;
     AddCountedGoals(badges.playAnimationOnTargets);
-    Qor_GameDelegates::onPlayareaDifferenceFound.Add(
-        badges, [&badges](Vec2 position) { badges.OnPlayClaimAnimation({EventGoalTarget::CommonObject, 1}, position); });
+    Qor_GameDelegates::onPlayareaDifferenceFound.Add(badges,
+        [&badges](Vec2 position) { badges.OnPlayClaimAnimation({EventGoalTarget::CommonObject, 1}, position); });
 
     AddLossWarning(*scene.GetInChildren<Qor_OutOfMovePopUp>()->m_leaveConfirmationScreen);
     AddLossWarning(*scene.Find("Leave Level")->Find("Dialog"));

@@ -25,4 +25,24 @@ TEST(FreeCoinsJourney, PaysOnceAPeriodEvenWhenKilledOnTheChest) {
     EXPECT_EQ(player.Coins(), before + 60);
 }
 
+TEST(FreeCoinsJourney, AnAdTriplesOneChestAndNotTheNext) {
+    Player player;
+    player.StartAtHome();
+    player.Run(8);
+    const int before = player.Coins();
+    player.Tap("Free");
+    player.Tap("Collect");
+    EXPECT_EQ(player.Coins(), before + 30);
+    player.Tap("Claim x3");
+    player.WatchAd();
+    EXPECT_FALSE(player.CanTap("Claim x3"));
+    player.Tap("Tap to claim");
+    player.Run(4);
+    EXPECT_TRUE(player.Sees(std::to_string(before + 90)));
+
+    player.Skip(4 * Player::Hour + 1);
+    player.Tap("Collect");
+    EXPECT_EQ(player.Coins(), before + 120);
+}
+
 }  // namespace dm

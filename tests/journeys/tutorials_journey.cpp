@@ -48,6 +48,60 @@ TEST(TutorialsJourney, ADamagedRecordStartsAfreshAndSkippingFreesTheLevel) {
         player.Get("tutorialData").get<std::string>(), testing::HasSubstr("\"isShowedGameplayFirstMoveHint\":true"));
 }
 
+TEST(TutorialsJourney, ThePiggyBankIsIntroducedOnceAndLeavesTheScreenFree) {
+    Player player;
+    player.Do("seed", {{"level", 49}});
+    player.Set("tutorialData", nullptr);
+    player.WaitFor("Tap to open Piggy Bank!");
+    EXPECT_FALSE(player.CanTap("Shop"));
+    player.Tap("Piggy Bank");
+    player.WaitFor("Win Level To Get Gold");
+    player.Tap("Continue");
+    player.Tap("Info");
+    player.Tap("Got it");
+    player.Tap("OK");
+    player.Run(1);
+    for (int popups = 0; !player.CanTap("TopBar/Menu") && popups < 5; ++popups) {
+        player.Tap("Close");
+        player.Run(1);
+    }
+    player.Tap("TopBar/Menu");
+
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    player.Run(3);
+    EXPECT_FALSE(player.Sees("Tap to open Piggy Bank!"));
+}
+
+TEST(TutorialsJourney, APlayerWhoLeavesTheFirstLevelIsLedToTheDailyRewardOnce) {
+    Player player;
+    const auto leaveTheLevel = [&] {
+        for (const char* button : {"Settings", "Exit", "Leave"}) player.Tap(button);
+        player.WaitForScene("LevelScene");
+    };
+    player.Tap("Skip");
+    leaveTheLevel();
+    player.Tap("OK");
+    player.WaitFor("You can collect your daily reward from here.");
+    player.Tap("Tap to continue");
+    player.WaitFor("Tap to collect your reward");
+    const int coins = player.Coins();
+    player.Tap("Claim");
+    player.WatchAd();
+    player.WaitFor("Collect Daily To Maintain Streak");
+    player.Tap("Continue");
+    player.Tap("Tap to claim");
+    player.Tap("Close");
+    EXPECT_GT(player.Coins(), coins);
+    player.Tap("TopBar/Menu");
+
+    player.Restart(Player::Day);
+    player.WaitForScene("Gameplay");
+    leaveTheLevel();
+    player.Run(3);
+    EXPECT_FALSE(player.Sees("You can collect your daily reward from here."));
+}
+
 TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpened) {
     Player player;
     player.Open("tutorial_events_tab");

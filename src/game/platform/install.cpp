@@ -61,7 +61,7 @@ void InstallPlatformScreens(Node& scene) {
     feature.Add(LanguagePanelLayout());
     feature.Add(DataDeletionLayout());
     feature.Add(FaqLayout());
-    feature.Add(RateUsLayout().With<Qor_LevelScenePanelsChecker>());
+    feature.Add(RateUsLayout()).Add<Qor_LevelScenePanelsChecker>().darkness = scene.Find("Darkness");
     feature.Add(NotificationPopupLayout(LoadData<Qor_RewardDataScriptable>("platform/notification_reward")));
     if (!MoreApps::ListAddress().empty()) {
         feature.Add(MoreAppsLayout());

@@ -27,6 +27,16 @@ Routine WaitForTimeIfOnline() {
     if (!Qor_InternetConnection::IsInternetOff()) co_await Qor_GameUtilities::WaitForTrustedTime();
 }
 
+/// A second attempt, once the first banner has loaded or failed.
+Routine WaitAndCheckBannerAdCondition() {
+    using namespace Qor_GameUtilities;
+    co_await Seconds(5);
+    for (const double deadline = Time::RealNow() + StartAdsWaitTime; Time::RealNow() < deadline;) {
+        if (StartBannerAdStatus != StartAdStatus::Pending) co_return Qor_AdsMaster::ShowBannerAD();
+        co_await RealSeconds(0.1f);
+    }
+}
+
 bool CheckAppOpenStart() {
     return !Qor_AppOpenShowOnStart::CanWaitLoadingScreen();
 }
@@ -39,8 +49,9 @@ Routine Qor_InitialSceneController::WaitAndStart() {
 }
 
 void Qor_StartSceneController::LoadNext() {
-    Qor_AdsMaster::MakeInstance();
+    Attempt("WelcomeSceneLoader AdsMaster Error: ", Qor_AdsMaster::MakeInstance);
     Qor_AdsMaster::ShowBannerAD();
+    StartRoutine(WaitAndCheckBannerAdCondition());
     StartRoutine(GameStarterRoutine());
 }
 
@@ -94,7 +105,9 @@ Routine Qor_StartSceneController::FillBar() {
 }
 
 void Qor_StartSceneController::OnLoadingOver() {
-    if (const auto popup = Qor_MultipleSessionPopupUI::Instance) popup->OnCheckForOpenPopup();
+    if (const auto popup = Qor_MultipleSessionPopupUI::Instance) {
+        Attempt("StartSceneController.OnLoadingOver Error 2: ", [&] { popup->OnCheckForOpenPopup(); });
+    }
     if (const auto map = Qor_LevelSceneController::instance) {
         Attempt("StartSceneController.OnLoadingOver Error 3: ", [&] { map->StartLevelSceneCollection(); });
     }

@@ -14,7 +14,19 @@ void Qor_UICanvasController::Start() {
 
 void Qor_UICanvasController::BlockInput(bool value) {
     LogInfo("BlockInput: {}", value ? "True" : "False");
-    if (instance) instance->InputBlocker->SetActive(value);
+    if (!instance) return;
+    instance->blocked_ = value;
+    instance->ShowBlocker();
+}
+
+void Qor_UICanvasController::LiftBlocker(bool lifted) {
+    if (!instance) return;
+    instance->lifted_ = lifted;
+    instance->ShowBlocker();
+}
+
+void Qor_UICanvasController::ShowBlocker() {
+    InputBlocker->SetActive(blocked_ && !lifted_);
 }
 
 bool Qor_UICanvasController::CanInteractWithUi() {

@@ -31,6 +31,8 @@ public:
     static void BlockInput(bool value);
     static void EnableInput() { BlockInput(false); }
     static bool CanInteractWithUi();
+    /// Keeps the blocker down for a screen that must take taps. What is asked for meanwhile holds afterwards.
+    static void LiftBlocker(bool lifted);
 
     void SetMainCanvasState(bool state);
     void SetHeartCanvasOrder(int value);
@@ -41,6 +43,11 @@ public:
 
     void Awake() override { instance = this; }
     void Start() override;
+
+private:
+    void ShowBlocker();
+
+    bool blocked_ = false, lifted_ = false;
 };
 
 }  // namespace dm

@@ -2,6 +2,7 @@
 #include "game/economy/install.hpp"
 #include "game/economy/piggy_bank/piggy_bank_panel.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
+#include "game/home/tutorials/piggy_bank_tutorial.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -10,12 +11,13 @@ namespace {
 using kit::Tone;
 using Panel = Qor_ChefsSavingsController;
 
-View PanelView(Panel& panel) {
+View PanelView(Panel& panel, Ref<Button>& infoButton) {
     const Action close = Call(panel, &Panel::OpenClosePiggyBankPanel, false);
     return kit::Popup("Piggy Bank", {.onClose = close, .tone = Tone::Pink, .picture = "noto/pig"},
         kit::IconButton("Info", "noto/white-question-mark", Call(panel, &Panel::ShowHint, true), Tone::Blue, 96)
             .Anchor(Place::TopLeft, {110, -170})
-            .IgnoreLayout(),
+            .IgnoreLayout()
+            .Into(infoButton),
         kit::Row({}, kit::Icon("noto/coin", 100),
             kit::Label(ToText(Globalvariables::PiggyBankStorageCapacity), kit::type::Prize())),
         kit::ProgressBar(Tone::Gold, 72).Into(panel.fill),
@@ -43,13 +45,17 @@ void InstallPiggyBank(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("PiggyBank");
     Panel& panel = feature.Add<Panel>();
-    feature.Add(PanelView(panel));
+    auto& tutorial = Qor_UITutorialController::In(scene).AddTutorial<Qor_UITutorial_ChefsSavingsUnlock>();
+    tutorial.piggyBankPanelBG = feature.Add(PanelView(panel, tutorial.infoBtn)).Find("Dialog");
+    tutorial.setCloseAction = [&panel](Action onClose) { panel.closeCallBack = std::move(onClose); };
     feature.Add(HintView(panel));
     home.AddSideButton(HomeFrame::Side::Right,
         kit::SideButton("Piggy Bank", "noto/pig-face", Call(panel, &Panel::OpenClosePiggyBankPanel, true))
+            .Into(tutorial.piggyBankOpenBtn)
             .Into(panel.piggyBankIcon)
             .Into(panel.iconText)
-            .Children(kit::Badge().Into(panel.piggyBankFullIcon)));
+            .Children(kit::Badge().Into(panel.piggyBankFullIcon)),
+        false);
     home.AddStartStep(feature.Add<Qor_ChefsSavingsUnlockOpen>(), StartOrder::Offer);
 }
 

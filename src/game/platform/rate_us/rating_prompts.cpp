@@ -56,6 +56,10 @@ Routine Qor_ShowRatingAnimationPlayer::LaunchReview() {
         Qor_MyDB::SETDATA(Qor_RateUs::InAppRatingIsDone, 1);
 }
 
+void Qor_LevelScenePanelsChecker::Start() {
+    darkness->SetActive(ReachedLevel() >= Globalvariables::BlackFadeInHomeUnlockLevel);
+}
+
 void Qor_LevelScenePanelsChecker::OpenRateUsPanel(Action onClose) {
     Qor_RateUs::instance->OpenPanel(std::move(onClose));
 }

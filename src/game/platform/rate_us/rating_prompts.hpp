@@ -16,10 +16,12 @@ private:
     Routine LaunchReview();
 };
 
-/// The home scene's way to the rate-us panel.
+/// The home scene's way to the rate-us panel. It also darkens the foot of the street, from a later level on.
 class Qor_LevelScenePanelsChecker : public Component {
 public:
     static inline Ref<Qor_LevelScenePanelsChecker> instance;
+
+    Ref<Node> darkness;
 
     void OpenRateUsPanel(Action onClose = {});
     /// Opens the panel if a rating is due.
@@ -28,6 +30,7 @@ public:
     Routine WaitForOtherThings();
 
     void Awake() override { instance = this; }
+    void Start() override;
 };
 
 }  // namespace dm

@@ -46,7 +46,11 @@ View StreetLayout() {
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
             Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 140, {-70, Pavement - 80}),
-            Standing("noto/bicycle", 250, {210, Pavement - 120}));
+            Standing("noto/bicycle", 250, {210, Pavement - 120}),
+            kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
+                .Named("Darkness")
+                .DockBottom(620)
+                .Hidden());
 }
 
 }  // namespace dm

@@ -50,8 +50,7 @@ int Qor_RewardChestClaimUI::ShownCount() const {
 void Qor_RewardChestClaimUI::Open() {
     const Chest& chest = chests_.front();
     ++chestNumber_;
-    isBlockerOn = !Qor_UICanvasController::CanInteractWithUi();
-    if (isBlockerOn) Qor_UICanvasController::BlockInput(false);
+    Qor_UICanvasController::LiftBlocker(true);
 
     watchAdButton->SetActive(chest.isVisibleWatchAd);
     tapToClaimButton->SetActive(true);
@@ -135,7 +134,7 @@ void Qor_RewardChestClaimUI::OnAnimationOver() {
     chests_.pop_front();
     backPackAnimation->Play(Qor_BoosterBackPack::backPackOut, 1);
     SetActive(false);
-    if (std::exchange(isBlockerOn, false)) Qor_UICanvasController::BlockInput(true);
+    Qor_UICanvasController::LiftBlocker(false);
     if (!chests_.empty()) Open();
     CallIfSet(over);
 }

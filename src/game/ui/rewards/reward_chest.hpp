@@ -68,7 +68,6 @@ private:
     std::deque<Chest> chests_;
     int chestNumber_ = 0, lastTripledChest_ = 0;
     RoutineHandle popOut_;
-    bool isBlockerOn = false;
 };
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 #include "engine/text/translation.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/game_utilities.hpp"
 
 namespace dm {
 namespace {
@@ -59,6 +60,13 @@ void Qor_ToastMessageController::Awake() {
     if (THIS) return GetNode().Destroy();
     THIS = this;
     GetNode().MakePersistent();
+}
+
+bool Qor_GameUtilities::CanDoOnlineAction() {
+    if (!IsInternetOff() && IsLoggedIn()) return true;
+    Qor_ToastMessageController::ShowToastMessage(
+        IsInternetOff() ? "Please Check Your Internet Connection!" : "Please log-In first!");
+    return false;
 }
 
 }  // namespace dm

@@ -41,4 +41,9 @@ public:
     void Awake() override;
 };
 
+namespace Qor_GameUtilities {
+/// Whether the player is online and signed in; if not, a toast says which.
+bool CanDoOnlineAction();
+}  // namespace Qor_GameUtilities
+
 }  // namespace dm

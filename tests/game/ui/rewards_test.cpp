@@ -1,0 +1,94 @@
+#include "engine/animation/animator.hpp"
+#include "game/core/my_db.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/controls/click_animation.hpp"
+#include "game/ui/effects/motions.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/claimers.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/install.hpp"
+#include "game/ui/rewards/item_mover.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+using Blocker = Qor_UICanvasController;
+
+class RewardsTest : public ServicesTest {
+protected:
+    RewardsTest() {
+        View scene("Scene");
+        scene.Append(View().Hidden().Into(scene.Add<Blocker>().InputBlocker));
+        InstallRewardUi(scene.GetNode());
+        Spawn(std::move(scene));
+        Run();
+    }
+
+    static void OpenChest(Rewards rewards, Action onOver) {
+        RewardChest().PlayRewardChestAnimation(
+            RewardChestType::BRONZE, std::move(rewards), "", std::move(onOver), false);
+    }
+    void ClaimChest() {
+        RewardChest().OnCloseButtonClick();
+        Run(4);
+    }
+
+    const Rewards one{{RewardTypes::Hint, 1}};
+    int ended = 0;
+    const Action end = [this] { ++ended; };
+};
+
+TEST_F(RewardsTest, WhatHasNothingToShowEndsAtOnce) {
+    OpenChest({}, end);
+    Qor_ItemMover::instance->MultipleCoinCollectAnimation(0, end);
+    Qor_ItemMover::instance->SpawnAndMoveItemReward(RewardTypes::Jackpot, 1, {.endCall = end});
+    Qor_ItemMover::instance->MoveItem(ItemToMove::FrameObject, {.endCall = end});
+    EXPECT_EQ(ended, 4);
+}
+
+TEST_F(RewardsTest, MoreRewardsThanViewsAreAllCredited) {
+    const Rewards many(20, one.front());
+    RewardTooltip().OnShowPopUpInformation({"", many}, canvas);
+    OpenChest(many, end);
+    Run(2);
+    ClaimChest();
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), 20);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(RewardsTest, AChestPutsTheBlockerBackOnlyWhileItIsStillWanted) {
+    Blocker::BlockInput(true);
+    OpenChest(one, end);
+    EXPECT_TRUE(Blocker::CanInteractWithUi());
+    ClaimChest();
+    EXPECT_FALSE(Blocker::CanInteractWithUi());
+
+    OpenChest(one, Blocker::EnableInput);
+    OpenChest(one, end);
+    ClaimChest();
+    ClaimChest();
+    EXPECT_EQ(ended, 2);
+    EXPECT_TRUE(Blocker::CanInteractWithUi());
+}
+
+TEST_F(RewardsTest, ASummaryKeepsNoRowOfALargerOne) {
+    auto& summary = *Qor_CommonLevelSceneUIManager::Instance->RewardCollectionClaimer;
+    summary.OnShowRewardsCollectionSummary(Rewards(3, one.front()), {});
+    summary.OnShowRewardsCollectionSummary(one, {});
+    Run(2);
+    EXPECT_EQ(summary.rows->ChildCount(), 1);
+}
+
+TEST_F(RewardsTest, EnablingAgainAddsNoSecondListener) {
+    View view = View("Prop").With<Button>().With<Qor_ClickAnimation>().With<Skeleton>();
+    view.Add<Qor_jellySpineController>().jellyspine = view.GetNode().Get<Skeleton>();
+    Node& prop = Show(std::move(view));
+    const int subscriptions = EventBase::TotalSubscriptions();
+    prop.SetActive(false);
+    prop.SetActive(true);
+    EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptions);
+}
+
+}  // namespace
+}  // namespace dm

@@ -17,6 +17,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
 
@@ -142,6 +143,11 @@ Json Driver::Obey(const Json& request) {
         Device::Get().EnterBackground();
     } else if (verb == "foreground") {
         Device::Get().EnterForeground();
+    } else if (verb == "config") {
+        const CloudMap value = {{request.at("key").get<std::string>(), request.at("value").get<std::string>()}};
+        const Task<> write = CloudDatabase::Get().Collection("RemoteConfig").Document("Values").Merge(value);
+        RunUntil([&] { return write.IsDone(); });
+        Require(write.Succeeded(), write.ErrorText());
     } else if (verb == "shortcut") {
         Require(Launcher::Get().Pick(request.at("id")), "The launcher has no such shortcut");
     } else if (verb == "fail") {

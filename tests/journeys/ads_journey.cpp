@@ -1,21 +1,12 @@
-#include <fstream>
-
 #include <regex>
 
+#include "journeys/analytics.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
 namespace {
 
 constexpr auto Banner = "Banner";
-
-/// How many events the first analytics service has been given.
-int CloudEvents(const Player& player) {
-    std::ifstream file(player.DataDir() / "analytics.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(file, line);) count += Player::Json::parse(line)["service"] == "cloud";
-    return count;
-}
 
 void VisitEventsTab(Player& player) {
     player.Tap("Events/Events");
@@ -49,14 +40,32 @@ TEST(AdsJourney, ConsentIsAskedOnceAndItsAnswerGovernsAnalytics) {
 
         player.Restart();
         player.Set("CurrentLevelActiveNo", 4);
-        const int before = CloudEvents(player);
+        const size_t before = Reports(player).size();
         player.Run(2);
         EXPECT_FALSE(player.CanTap(answer));
         player.brushesAdsAside = true;
         player.WaitForScene("LevelScene");
         VisitEventsTab(player);
-        EXPECT_EQ(CloudEvents(player) > before, answer == "Accept");
+        EXPECT_EQ(Reports(player).size() > before, answer == "Accept");
     }
+}
+
+TEST(AdsJourney, ConsentCanBeWithdrawnInTheSettings) {
+    Player player;
+    player.StartAtHome();
+    for (const char* button : {"TopBar/Menu", "Settings", "Social"}) player.Tap(button);
+    player.WaitUntil("the privacy button", [&] {
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return player.CanTap("Privacy Options");
+    });
+    player.brushesAdsAside = false;
+    player.Tap("Privacy Options");
+    player.Tap("Decline");
+    player.Run(1);
+    const size_t before = Reports(player).size();
+    player.Tap("Close");
+    VisitEventsTab(player);
+    EXPECT_EQ(Reports(player).size(), before);
 }
 
 TEST(AdsJourney, AFailedConsentUpdateAsksAgainAtTheNextStart) {
@@ -168,18 +177,36 @@ TEST(AdsJourney, ABubblePaysThroughTheChestAndNoAdCostsTheLevelTime) {
     EXPECT_LE(SecondsLeft(player), before - 6) << "the clock never started again";
 }
 
-TEST(AdsJourney, InterstitialsKeepTheirGap) {
+bool AnAdFollowsAWin(Player& player) {
+    player.Set("isAdShowedKey", nullptr);
+    WinLevel(player);
+    return !player.Get("isAdShowedKey").is_null();
+}
+
+TEST(AdsJourney, InterstitialsKeepTheirGapAndEndWithNoAds) {
+    Player player;
+    player.StartAtHome(8);
+    EXPECT_FALSE(AnAdFollowsAWin(player));
+    player.Skip(120);
+    player.Run(2);
+    EXPECT_TRUE(AnAdFollowsAWin(player));
+    EXPECT_FALSE(AnAdFollowsAWin(player));
+
+    player.Set("NoAds_PurchasedKey", 1);
+    player.Skip(120);
+    EXPECT_FALSE(AnAdFollowsAWin(player));
+}
+
+TEST(AdsJourney, ARemoteValueShortensTheGapWhateverAnUnreadableOneSays) {
     Player player;
     player.StartAtHome();
-    const auto anAdFollowsAWin = [&] {
-        player.Set("isAdShowedKey", nullptr);
-        WinLevel(player);
-        return !player.Get("isAdShowedKey").is_null();
-    };
-    EXPECT_FALSE(anAdFollowsAWin());
-    player.Run(120);
-    EXPECT_TRUE(anAdFollowsAWin());
-    EXPECT_FALSE(anAdFollowsAWin());
+    player.Do("config", {{"key", "interstitial_on_popup"}, {"value", "maybe"}});
+    player.Do("config", {{"key", "interstitial_gap"}, {"value", "5"}});
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.ExpectError("interstitial_on_popup");
+    EXPECT_TRUE(player.CanTap(Banner));
+    EXPECT_TRUE(AnAdFollowsAWin(player));
 }
 
 TEST(AdsJourney, TheBannerCoversNoControlAndNoAdsLeavesOnlyRewardedOnes) {

@@ -8,6 +8,7 @@
 #include "base/format.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
+#include "services/ads/consent_service.hpp"
 
 namespace dm {
 
@@ -53,7 +54,9 @@ void LocalProgressAnalytics::Progression(
 }
 
 void LocalProgressAnalytics::Custom(const std::string& name, const Parameters& parameters) {
-    if (initialized_) AnalyticsFile::Get().Append("progress", name, {parameters.begin(), parameters.end()});
+    // This service has no consent switch of its own: it reads the device's answer.
+    const bool refused = ConsentService::Get().CanRequestAds() && !ConsentService::Get().IsGranted();
+    if (initialized_ && !refused) AnalyticsFile::Get().Append("progress", name, {parameters.begin(), parameters.end()});
 }
 
 void LocalProgressAnalytics::TrackAd(

@@ -3,6 +3,8 @@
 #include "base/format.hpp"
 #include "game/backend/analytics/byte_brew_events.hpp"
 #include "game/backend/analytics/experience_stats.hpp"
+#include "game/backend/analytics/game_analytics_manager.hpp"
+#include "game/backend/analytics/global_analytics.hpp"
 #include "game/core/my_db.hpp"
 
 namespace dm::Report {
@@ -28,6 +30,12 @@ void Screen(UiEvents screen, SceneName scene) {
 
 void Misc(MiscEvents event, EventAction action) {
     if (const auto events = Qor_FirebaseEvent::instance) events->GameMiscEvent(event, action);
+}
+
+void FreeCoinsAdWatched() {
+    if (const auto stats = Qor_PlayerExperienceLevelStatsDataCollector::Instance) stats->OnAdsWatched();
+    Qor_GlobalAnalyticsDataSetter::OnAdWatched();
+    if (const auto manager = Qor_GameAnalyticsManager::Instance) manager->LogEvent_WatchAd(Qor_MyDB::ReachedLevel());
 }
 
 void LevelStarted(int level, SceneName scene) {

@@ -13,6 +13,9 @@ struct LevelUsage {
     int timeFreezes = 0, magicWands = 0, hints = 0, adsWatched = 0;
 };
 
+/// The ad for free coins has paid.
+void FreeCoinsAdWatched();
+
 void LevelStarted(int level, SceneName scene = SceneName::Gameplay);
 void LevelWon(int level, const LevelUsage& usage);
 void LevelGivenUp(int level, const LevelUsage& usage);

@@ -14,6 +14,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/loader/loader.hpp"
@@ -144,6 +145,13 @@ void Script::LogoutKeyChange() {
     Qor_GameUtilities::SetLogout();
     SPrefs::DeleteKey(Qor_DBKeys::UserUniqueIDForDataSave);
     SPrefs::DeleteKey("CurrentUser_TeamID");
+}
+
+void Script::ClearEventData() {
+    using namespace Qor_DBKeys;
+    for (const char* event :
+        {CarRaceEvent, TeamTournamentEvent, TeamTreasureEvent, StarLeagueEvent, SpringSeasonEvent, BlastFeverEvent})
+        EventStore::DeleteEventKeys(event, true, true);
 }
 
 void Script::InitializeLeaderboardUser() {

@@ -36,6 +36,8 @@ public:
     /// Refused for the empty id, and while offline.
     void DeleteUserRecord(const std::string& userId);
     static void LogoutKeyChange();
+    /// Deletes the local progress of the leagues, races and team events.
+    static void ClearEventData();
     /// Forgets the user and the team that are held in memory.
     static void InitializeLeaderboardUser();
 

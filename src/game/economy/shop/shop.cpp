@@ -78,6 +78,7 @@ void Qor_FreePackController::WatchAds() {
 }
 
 void Qor_FreePackController::GiveAdWatchReward() {
+    Report::FreeCoinsAdWatched();
     freePackPanelDetetor->instance->CanStopAdForOneClose = true;
     CloseFreePackPanel();
     RewardChest().PlayRewardChestAnimation(

@@ -1,3 +1,4 @@
+#include "game/ads/consent.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/language/language_panel.hpp"
@@ -36,6 +37,13 @@ void OpenDataDeletion() {
 View LiveSupportButton(Panel& panel) {
     return WideButton("Live Support", "noto/speech-balloon", Tone::Blue, Call(panel, &Panel::LiveSupport))
         .Hidden(Links::LiveSupportLink().empty());
+}
+
+View PrivacyOptionsButton() {
+    using Consent = Qor_GoogleMobileAdsConsentController;
+    return WideButton("Privacy Options", "noto/shield", Tone::Brown, [] {
+        Consent::instance->ShowPrivacyOptionsForm();
+    }).Hidden(!Consent::ArePrivacyOptionsRequired());
 }
 
 View SettingTab(Panel& panel) {
@@ -77,7 +85,7 @@ View VersionAndTestModule() {
 }
 
 View SocialTab(Panel& panel) {
-    return kit::Scroller(kit::Column({.padding = {0, 80, 0, 0}}, kit::Showpiece("noto/man-cook", 240),
+    return kit::Scroller(kit::Column({.padding = {0, 40, 0, 0}}, kit::Showpiece("noto/man-cook", 170),
         WideButton("Profile", "noto/identification-card", Tone::Teal, Call(panel, &Panel::OpenUserProfile))
             .Into(panel.profileButton),
         WideButton("Event Calendar", "noto/spiral-calendar", Tone::Orange, Call(panel, &Panel::OnButtonClick_Help)),
@@ -90,7 +98,8 @@ View SocialTab(Panel& panel) {
         kit::Row({}, HalfButton("Privacy Policy", {}, Tone::Brown, Call(panel, &Panel::PrivacyPolicy)),
             HalfButton("Terms of Use", {}, Tone::Brown, Call(panel, &Panel::TermsOfUse)))
             .Hidden(Links::PrivaryPolicyLink().empty()),
-        WideButton("Delete Data", "noto/wastebasket", Tone::Red, OpenDataDeletion), VersionAndTestModule()));
+        PrivacyOptionsButton(), WideButton("Delete Data", "noto/wastebasket", Tone::Red, OpenDataDeletion),
+        VersionAndTestModule()));
 }
 
 View SupportPopup(Panel& panel) {

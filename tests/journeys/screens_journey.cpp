@@ -1,26 +1,34 @@
 #include "journeys/player.hpp"
 
 namespace dm {
+namespace {
 
-/// The window's size and the language's id.
-using Showing = std::pair<std::string, int>;
+using testing::Combine;
+using testing::Values;
 
-class EveryScreen : public testing::TestWithParam<Showing> {};
+constexpr int English = 1, Spanish = 2, Arabic = 3;
+/// The screens are dealt out over this many tests, so that they run side by side.
+constexpr size_t Hands = 4;
+
+class EveryScreen : public testing::TestWithParam<std::tuple<const char*, int, size_t>> {};
 
 TEST_P(EveryScreen, OpensWithNothingBroken) {
-    const Player::Json screens = Player().Do("screens")["screens"];
-    for (const std::string screen : screens) {
-        SCOPED_TRACE(screen);
-        Player player({"--size", GetParam().first});
+    const auto [size, language, hand] = GetParam();
+    const std::vector<std::string> screens = Player().Do("screens")["screens"];
+    for (size_t i = hand; i < screens.size(); i += Hands) {
+        SCOPED_TRACE(screens[i]);
+        Player player({"--size", size});
         player.Do("seed");
-        player.Set("currntLangaugeId", GetParam().second);
-        player.Open(screen);
+        player.Set("currntLangaugeId", language);
+        player.Open(screens[i]);
         EXPECT_EQ(player.Do("audit")["faults"], Player::Json::array());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, EveryScreen, testing::Values(Showing{"450x1050", 1}, Showing{"540x960", 1}, Showing{"720x960", 1}));
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Values(Showing{"540x960", 2}, Showing{"540x960", 3}));
+const auto AllHands = testing::Range<size_t>(0, Hands);
+INSTANTIATE_TEST_SUITE_P(Usual, EveryScreen, Combine(Values("540x960"), Values(English), AllHands));
+INSTANTIATE_TEST_SUITE_P(OtherShapes, EveryScreen, Combine(Values("450x1050", "720x960"), Values(English), AllHands));
+INSTANTIATE_TEST_SUITE_P(OtherLanguages, EveryScreen, Combine(Values("540x960"), Values(Spanish, Arabic), AllHands));
 
+}  // namespace
 }  // namespace dm

@@ -150,6 +150,79 @@ TEST(GameplayJourney, SettingsHoldTheClockAndABoughtSkinSurvivesARestart) {
     EXPECT_EQ(player.Coins(), before - 400);
 }
 
+TEST(GameplayJourney, AKillWhileTheCoinsFlyKeepsTheWholeWin) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    StartLevel(player);
+    FindAll(player);
+    player.Tap("Continue");
+    player.KillAndRestart();
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 12);
+    EXPECT_EQ(player.Coins(), before + 20);
+    EXPECT_EQ(player.Get("levelWinStreakCount"), 1);
+}
+
+TEST(GameplayJourney, AdsBuyTimeAtTheStartInTheLastSecondsAndAfterThem) {
+    Player player;
+    player.StartAtHome();
+    LoseLevel(player);
+    player.Tap("Play");
+    player.WaitFor("Extra Time");
+    player.Run(5);
+    player.Tap("Free");
+    player.WatchAd();
+    EXPECT_GT(ClockOf(player), "10:40");
+
+    player.Run(630);
+    player.Tap("+10 sec");
+    player.WatchAd();
+    EXPECT_GT(ClockOf(player), "00:10");
+
+    player.WaitFor("Out of Time");
+    player.Tap("Free");
+    player.WatchAd();
+    EXPECT_GT(ClockOf(player), "00:55");
+    EXPECT_LE(ClockOf(player), "01:00");
+}
+
+TEST(GameplayJourney, ARematchWithTheRivalIsNoLossButLeavingIsOne) {
+    Player player;
+    player.Set("CurrentWinStreak", 3);
+    player.StartAtHome();
+    StartLevel(player, "Computer Mode");
+    Miss(player, 3);
+    player.Tap("Retry");
+    player.Run(3);
+    EXPECT_EQ(player.Get("CurrentWinStreak"), 3);
+    Miss(player, 3);
+    player.WaitFor("Level Failed");
+    player.Tap("Close");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentWinStreak"), 0);
+    EXPECT_EQ(player.Get("TotalTryToCompleteLevel"), 1);
+}
+
+TEST(GameplayJourney, ABoughtFreezeHoldsTheClockAndTheBackKeyLeadsOutOfTheLevel) {
+    Player player;
+    player.StartAtHome();
+    player.Set("TimeFreezeBoosterStorage", 0);
+    StartLevel(player);
+    player.Tap("TimeFreeze");
+    player.Tap("Buy Boosters");
+    player.Tap("TimeFreeze");
+    EXPECT_EQ(player.Get("TimeFreezeBoosterStorage"), 2);
+    const std::string clock = ClockOf(player);
+    player.Run(25);
+    EXPECT_EQ(ClockOf(player), clock);
+
+    player.Back();
+    player.Tap("Exit");
+    player.Tap("Leave");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 11);
+}
+
 /// Fifty levels each, on the two boards in turn.
 class EveryLevel : public testing::TestWithParam<int> {};
 

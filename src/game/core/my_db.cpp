@@ -111,7 +111,7 @@ void SaveRewardData(RewardTypes rewardType, int value) {
     RewardTypeAmountChange({rewardType, value, previous});
     if (!key) return;
 
-    Qor_DebugFile::DebugErrorMsg(Format("SaveRewardData: {0},{1} ,{2}", NameOf(rewardType), value, change));
+    Qor_DebugFile::DebugNormalMsg(Format("SaveRewardData: {0},{1} ,{2}", NameOf(rewardType), value, change));
     if (change != 0)
         AddCurrencyKey(rewardType, change > 0 ? CurrenyBalanceType::Earn : CurrenyBalanceType::Spend, std::abs(change));
     SetCurrencyKey(rewardType, CurrenyBalanceType::Balance, value);

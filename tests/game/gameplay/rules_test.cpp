@@ -87,6 +87,19 @@ TEST_F(LevelTest, ExtraTimeThatArrivesAfterAWinChangesNothing) {
     EXPECT_FALSE(hud->IsTapAllowed());
 }
 
+TEST_F(LevelTest, ExtraTimeDuringTheRivalsBannerSavesTheLevelOnlyIfSomethingIsLeftToFind) {
+    for (const int rivalFinds : {1, 4}) {
+        Play(ComputerMode);
+        for (int i = 0; i < rivalFinds; ++i) play->FindObjectByComputer();
+        hud->TotalSeconds = 1;
+        RunSeconds(1.2f);
+        hud->GiveAdWatchReward();
+        RunSeconds(2);
+        EXPECT_EQ(play->IsPlayOpen(), rivalFinds == 1);
+        EXPECT_EQ(Qor_LevelFailedScreen::Instance->detector->IsActiveSelf(), rivalFinds == 4);
+    }
+}
+
 TEST_F(LevelTest, ACoinContinueIsPaidAndReportedOnce) {
     std::vector<int> spent;
     Play();

@@ -95,8 +95,9 @@ private:
     void Resolve();
     Routine ShowWinResultFlow();
     void ShowFailPopup(PlayareaFailPopupType type);
+    void ShowLoss(Qor_OverlayEffectType banner, Action openScreen);
     void HandleContinueRewardGranted(PlayareaContinueSource source);
-    /// Lets play go on with that many lives; false once the level is won.
+    /// Lets play go on with that many lives; false once the level is won, or has nothing left to find.
     bool Reopen(int lives);
     void AddTimerModeContinueMoves();
 

@@ -73,18 +73,23 @@ void Qor_TopPanel::CallLevelFailed(bool isOutOfTime) {
     if (AreAllTaken() && TotalObjectFind >= TotalObjectFindComputer) return CallLevelCompleted();
 
     Resolve();
-    if (IsComputerMode())
-        return _playParent->PlayOverlayEffect(Qor_OverlayEffectType::ComputerLost, RequestComputerLossPopup);
+    if (IsComputerMode()) return ShowLoss(Qor_OverlayEffectType::ComputerLost, RequestComputerLossPopup);
     if (IsOutOfChances()) return ShowFailPopup(FailType::Rapid);
     const bool timeRanOut = isOutOfTime ? TotalSeconds <= 0 : TotalLife > 0;
     ShowFailPopup(timeRanOut ? FailType::Time : FailType::Heart);
 }
 
 void Qor_TopPanel::ShowFailPopup(FailType type) {
-    _playParent->PlayOverlayEffect(GetFailEffectType(type), Guard(*this, [this, type] {
-        if (!_gameResolved) return;  // An ad for more time paid while the banner showed.
+    ShowLoss(GetFailEffectType(type), [type] {
         if (!Qor_OutOfMovePopUp::Instance) return LogError("OutOfMovePopUp instance is missing in the scene.");
         Qor_OutOfMovePopUp::Instance->ShowForFailure(type);
+    });
+}
+
+void Qor_TopPanel::ShowLoss(Qor_OverlayEffectType banner, Action openScreen) {
+    _playParent->PlayOverlayEffect(banner, Guard(*this, [this, openScreen] {
+        // An ad for more time may have paid while the banner showed.
+        if (_gameResolved) openScreen();
     }));
 }
 
@@ -98,7 +103,7 @@ void Qor_TopPanel::HandleContinueRewardGranted(PlayareaContinueSource source) {
 }
 
 bool Qor_TopPanel::Reopen(int lives) {
-    if (_playParent->IsLevelCompleted) return false;
+    if (_playParent->IsLevelCompleted || AreAllTaken()) return false;
     _gameResolved = false;
     lastLifeRoutine_.Stop();
     SetLives(lives);

@@ -15,6 +15,7 @@ void Qor_LevelFailedScreen::OnRetryButtonClicked() {
 }
 
 void Qor_LevelFailedScreen::OnCloseButtonClicked() {
+    if (!detector->IsActiveSelf()) return;
     detector->SetActive(false);
     Qor_InGameEventsHandler::GiveUpLevel();
 }

@@ -81,6 +81,7 @@ void Qor_UISettings::OnCloseButtonClicked() {
 }
 
 void Qor_UISettings::LoadMenu() {
+    if (Qor_SceneController::IsLoadingState()) return;
     Qor_EventsDataManager::RaiseOnLevelQuitEventCallback();
     Qor_SceneController::Load(MyScenes::LevelScene);
     ui_hooks::interstitialWanted();

@@ -5,6 +5,7 @@
 #include "base/date_time.hpp"
 #include "base/format.hpp"
 #include "base/log.hpp"
+#include "base/xml.hpp"
 #include "engine/assets/bundle.hpp"
 #include "engine/text/typeset.hpp"
 #include "game/core/csv_parser.hpp"
@@ -28,7 +29,8 @@ void ReadAsSheet(std::string_view bytes) {
 }
 
 void ReadAsValues(std::string_view bytes) {
-    FromJson<SpotDifferenceLevelAsset>(bytes);
+    FromJson<Qor_SpotDifferenceLevelAsset>(bytes);
+    Attempt("", [&] { XmlElement::Parse(bytes); });
     Format(bytes, 1, 2.5f, "text");
     if (const auto date = DateTime::Parse(bytes)) date->AddMonths(1).ToString("dddd MMMM yyyy");
 }

@@ -81,6 +81,47 @@ TEST(DailyBonusJourney, TheLastDayPaysAfterAnAdThatDidNotAndThenWraps) {
     EXPECT_EQ(player.Get("dailyRewardIndexNew"), 1);
 }
 
+TEST(DailiesJourney, EachPaysOnceADayOverAWeekWithOneDayMissed) {
+    Player player;
+    player.StartAtHome();
+    int streak = 0;
+    for (const int daysAway : {0, 1, 1, 2, 1, 1}) {
+        player.Restart(daysAway * Player::Day + 600);
+        player.WaitForScene("LevelScene");
+        WaitForAds(player);
+        EXPECT_EQ(player.Sees("Welcome Back!"), daysAway > 0);
+        if (daysAway > 0) player.Tap("Tap to claim");
+
+        Json quests = Json::parse(player.Get("dailyQuestData").get<std::string>());
+        for (const Json& quest : quests["storedRunningEvents"]) EXPECT_EQ(quest["rewardCollected"], false);
+        quests["storedRunningEvents"][0]["collectedAmount"] = 100'000;
+        player.Set("dailyQuestData", quests.dump());
+        ComeBack(player, 0);
+
+        const std::pair<const char*, const char*> claims[] = {
+            {"DailyReward", "Claim"}, {"Free", "Collect"}, {"Spin", "Free Spin"}, {"Quests", "Claim"}};
+        for (const auto& [panel, claim] : claims) {
+            const int before = Wealth(player);
+            player.Tap(panel);
+            player.Tap(claim);
+            if (panel == claims[0].first) player.WatchAd();
+            player.Tap("Tap to claim");
+            EXPECT_GT(Wealth(player), before) << panel;
+            player.Tap("Close");
+        }
+        streak = daysAway > 1 ? 1 : streak + 1;
+        EXPECT_EQ(player.Get("dailyRewardStreak"), streak);
+
+        ComeBack(player, 0);
+        for (const auto& [panel, claim] : claims) {
+            player.Tap(panel);
+            player.Run(0.6);
+            EXPECT_FALSE(player.CanTap(claim)) << panel;
+            player.Tap("Close");
+        }
+    }
+}
+
 TEST(SpinWheelJourney, FreeThenForAnAdThenOnlyForCoinsEvenLateAtNight) {
     Player player;
     player.StartAtHome();

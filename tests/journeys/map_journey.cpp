@@ -1,3 +1,5 @@
+#include <set>
+
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -34,6 +36,50 @@ TEST(MapJourney, AnUpdatePaysOnceAndBackAsksBeforeLeaving) {
     player.Run(1);
     player.Back();
     player.WaitFor("exit the game");
+}
+
+TEST(MapJourney, TheShortcutPaysTheFirstTierOnce) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    player.Do("background");
+    player.Do("shortcut", {{"id", "gift"}});
+    player.Do("foreground");
+    player.Tap("Tap to claim");
+    EXPECT_EQ(player.Coins(), before + 40);
+    EXPECT_EQ(player.Get("FirstInfLifeReward"), 1);
+}
+
+TEST(MapJourney, TheStartSequenceEndsWithInputFreeHoweverManyStepsAreDue) {
+    Player player;
+    player.StartAtHome(14);
+    player.Set("lastGameVersion", "0.9");
+    player.Set("isAskedForReview", 0);
+    player.Set("GetNotificationOpenKey", nullptr);
+    player.Run(0.1);
+    player.Restart(7 * Player::Day);
+
+    std::set<std::string> seen;
+    const auto dismissAll = [&] {
+        for (int quietSeconds = 0, rounds = 0; quietSeconds < 5; ++quietSeconds) {
+            ASSERT_LT(++rounds, 120) << "the sequence never ends";
+            player.Run(1);
+            for (const char* text : {"Welcome Back!", "For joining", "Claim Now"}) {
+                if (player.Sees(text)) seen.insert(text);
+            }
+            for (const char* button : {"Tap to claim", "Close"}) {
+                if (player.CanTap(button)) player.Tap(button);
+            }
+            if (!player.CanTap("Play")) quietSeconds = 0;
+        }
+    };
+    player.WaitFor("Welcome Back!");
+    dismissAll();
+    EXPECT_EQ(seen.size(), 3u);
+    WinLevel(player);
+    player.Fail("review");
+    dismissAll();
+    EXPECT_EQ(player.Get("isLastAskedForReview"), 21);
 }
 
 TEST(MapJourney, TheLevelListRefusesUnlocksAndReplays) {

@@ -88,6 +88,30 @@ TEST(RushEventsJourney, AnOldGroupIsShownOffBeforeANewStartPays) {
     EXPECT_EQ(player.Coins(), before + 25);
 }
 
+TEST(RushEventsJourney, ZirevUzizBanksEachWinAtTheNextAndPaysItsLeaderOnMonday) {
+    Player player({"--now", "2026-03-08T10:00:00"});
+    player.StartAtHome(16);
+    player.Tap("Zirev Uziz");
+    player.Tap("Join");
+    player.Tap("Tap to claim");
+    player.Tap("Close");
+    for (int win = 0; win < 2; ++win) WinLevel(player);
+    player.WaitFor("+1");
+    EXPECT_EQ(player.Get("BlastFeverScore"), 1);
+
+    player.Set("BlastFeverScore", 40);
+    player.Run(0.1);
+    player.Restart(15 * Player::Hour);
+    player.WaitFor("For joining");
+    player.Tap("Join");
+    player.Tap("Tap to claim");
+    player.Tap("Close");
+    const int before = player.Coins();
+    player.Tap("Zirev Uziz");
+    player.Tap("Claim");
+    EXPECT_EQ(player.Coins(), before + 300);
+}
+
 TEST(RushEventsJourney, TheSidePanelJoinsFromAWonLevel) {
     Player player;
     player.StartAtHome(14);

@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/home/areas/area_updates.hpp"
 #include "game/home/areas/bundle_manager.hpp"
+#include "game/platform/device/storage_check.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -14,6 +15,8 @@ namespace {
 
 /// The areas before this one are never issued again.
 constexpr int FirstUpdatableArea = 4;
+/// More than any area takes.
+constexpr double BundleMegabytes = 20;
 constexpr float EndMargin = 0.02f, ButtonsShownFor = 4;
 
 }  // namespace
@@ -34,6 +37,13 @@ void Qor_AreaTabController::SetupProgress() {
     AreaImageComponent->material = reached ? Material() : Material::Grey();
     redownloadAreaBtn->SetActive(reached && area_.AreaID >= FirstUpdatableArea &&
                                  Qor_AreaUpdateManager::instance->IsAreaUpdateAvalible(area_.AreaID));
+}
+
+// A second tap must not restart the routine, which would leave the first download with nobody to record it.
+void Qor_AreaTabController::Redownload() {
+    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(BundleMegabytes, Guard(*this, [this] {
+        if (!download_) download_ = StartRoutine(Download());
+    }));
 }
 
 Routine Qor_AreaTabController::Download() {

@@ -39,7 +39,8 @@ public:
 
     const Qor_AreaInfo& Area() const { return area_; }
     void SetupProgress();
-    void Redownload() { RestartRoutine(download_, Download()); }
+    /// Once the device has room for it.
+    void Redownload();
 
     void OnEnable() override { SetupProgress(); }
 

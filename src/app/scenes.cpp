@@ -13,6 +13,8 @@
 #include "game/economy/install.hpp"
 #include "game/economy/season_pass/install.hpp"
 #include "game/events/framework/install.hpp"
+#include "game/events/solo/balloon_race/install.hpp"
+#include "game/events/solo/paw_trail/install.hpp"
 #include "game/events/solo/rush/install.hpp"
 #include "game/events/solo/secret_box/install.hpp"
 #include "game/events/solo/basket_rush/install.hpp"
@@ -20,6 +22,8 @@
 #include "game/events/solo/builder_mission/install.hpp"
 #include "game/events/solo/level_progress/install.hpp"
 #include "game/events/solo/rush/install.hpp"
+#include "game/events/solo/star_rush/install.hpp"
+#include "game/events/solo/weekly_menu/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -53,6 +57,8 @@ void InstallLasting(Node& lasting) {
     InstallBasketRushEvent(lasting);
     InstallBuilderMissionCounter(lasting);
     InstallBoosterRushEvent(lasting);
+    InstallWeeklyMenuDays(lasting);
+    InstallPawTrailEvent(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
@@ -103,6 +109,10 @@ void InstallHome(Node& scene) {
     InstallOffers(scene);
     InstallInfinityTreasure(scene);
     InstallVipPass(scene);
+    InstallWeeklyMenu(scene);
+    InstallStarRush(scene);
+    InstallBalloonRace(scene);
+    InstallPawTrail(scene);
     InstallPlatformScreens(scene);
     InstallSeasonPass(scene);
     InstallHomeAds(scene);

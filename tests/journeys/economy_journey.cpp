@@ -189,6 +189,19 @@ TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
     }
 }
 
+TEST(TreasureJourney, AnOrderThatArrivesDuringAClaimIsGrantedAfterIt) {
+    Player player;
+    player.StartAtHome(14);
+    player.Set("totalSaleOfferCollectedRewardCount", 2);
+    const int before = player.Coins();
+    player.Tap("Infinity Treasure");
+    player.Tap("CardOffer/Button Holder/Free");
+    player.Set("device.storeOrders", R"({"ordersTaken":1,"pending":[{"id":"1","productId":"treasure_small_1"}]})");
+    player.Run(5);
+    EXPECT_EQ(player.Coins(), before + 40 + 400);
+    EXPECT_EQ(player.Get("totalSaleOfferCollectedRewardCount"), 4);
+}
+
 TEST(VipJourney, PaysOnceADayAndEnds) {
     Player player;
     player.StartAtHome();

@@ -47,6 +47,18 @@ double Distance(const Json& a, const Json& b) {
     return std::hypot(center(a, 0) - center(b, 0), center(a, 1) - center(b, 1));
 }
 
+constexpr double IntroPatience = 1.5;
+
+Player::Json CloseButtonOfEventIntro(const Player::Json& look) {
+    for (const Player::Json& each : look["buttons"]) {
+        for (const std::string event : {"Weekly Menu", "Balloon Race"}) {
+            if (each["reachable"] && each["path"].get<std::string>().ends_with(event + "/Panel/Dialog/Close"))
+                return each["rect"];
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Player::Player(std::vector<std::string> options)
@@ -158,9 +170,14 @@ std::string Player::Describe() {
 }
 
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& done, double patience) {
+    double behindAnIntro = 0;
     for (double waited = 0; !done(); waited += Glance) {
         if (waited > patience) throw std::runtime_error("Waited in vain for " + what + "\n" + Describe());
         if (brushesAdsAside) BrushAdsAside();
+        // An event that introduces itself on arrival is closed once it is plainly not what is waited for.
+        const Json close = waited >= IntroPatience ? CloseButtonOfEventIntro(Do("look")) : Json();
+        behindAnIntro = close.is_null() ? 0 : behindAnIntro + Glance;
+        if (behindAnIntro > IntroPatience) TapRect(close);
         Run(Glance);
     }
 }

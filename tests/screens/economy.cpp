@@ -1,4 +1,5 @@
 #include "driver/screens.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/offers/offers.hpp"
@@ -60,7 +61,8 @@ const Screen booster("shop_booster", Scene::Level,
 
 const Screen piggy("piggy_bank", Scene::Home, OpenPiggyBank, WithPot(3200));
 const Screen piggyFull("piggy_bank_full", Scene::Home, OpenPiggyBank, WithPot(5000));
-const Screen piggyHint("piggy_bank_hint", Scene::Home, [] { Qor_ChefsSavingsController::instance->ShowHint(true); });
+const Screen piggyHint("piggy_bank_hint", Scene::Home,
+    [] { Qor_ChefsSavingsController::instance->GetNode().Find("Info")->Get<Button>()->onClick(); });
 
 const Screen starterPack(
     "offer_starter_pack", Scene::Home, [] { Find<Qor_CommonOfferPackPanelController>().OpenPanel(); });

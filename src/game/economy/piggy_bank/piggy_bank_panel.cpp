@@ -40,10 +40,6 @@ void Qor_ChefsSavingsController::OpenClosePiggyBankPanel(bool value) {
         CallIfSet(std::exchange(closeCallBack, {}));
 }
 
-void Qor_ChefsSavingsController::ShowHint(bool shown) {
-    hintPanel->SetActive(shown);
-}
-
 void Qor_ChefsSavingsController::BreakPiggyBank() {
     Qor_MyDB::AddReward(RewardTypes::Coin, GetMaxLimit());
     ResetPiggyBankPot();

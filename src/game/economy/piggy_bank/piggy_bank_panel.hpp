@@ -17,7 +17,7 @@ public:
     static constexpr auto ProductId = "piggyBankBundle";
     static inline Ref<Qor_ChefsSavingsController> instance;
 
-    Ref<Qor_PopOnOffHelper> piggyBankPanel, hintPanel;
+    Ref<Qor_PopOnOffHelper> piggyBankPanel;
     Ref<kit::Progress> fill;
     Ref<Node> okButton, buyButton, fullNotify, fillingNotice;
     Ref<Node> piggyBankIcon, piggyBankFullIcon;
@@ -26,7 +26,6 @@ public:
     Action closeCallBack;
 
     void OpenClosePiggyBankPanel(bool value);
-    void ShowHint(bool shown);
     void SetPiggyBankData();
 
     void Awake() override;

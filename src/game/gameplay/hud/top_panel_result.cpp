@@ -1,6 +1,7 @@
 #include "base/log.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/core/game_session.hpp"
+#include "game/events/framework/level_play_info.hpp"
 #include "game/gameplay/hud/freeze_timer.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
@@ -121,6 +122,7 @@ void Qor_TopPanel::AddLives(int lifeCount) {
 }
 
 void Qor_TopPanel::AddBonusTime(int seconds) {
+    ++Qor_LevelPlayInfoData::ExtraTimeAddUse;
     if (IsTimerMode()) return AddRapidRetry();
     if (!Reopen(rules_.lives)) return;
     SetSeconds(TotalSeconds + std::max(1, seconds));

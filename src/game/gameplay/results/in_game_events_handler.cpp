@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/hooks.hpp"
@@ -40,6 +41,7 @@ void GameWonCallback() {
     ExtendWinStreak();
     Qor_BallRushScoreCollect::CollectIncreasedScore();
     Qor_MagicRushScoreCollect::CollectIncreasedScore();
+    CarRaceUsersClass::CountWin();
 
     wonOnFirstTry(Qor_MyDB::GetIntData(Qor_DBKeys::TotalTryToCompleteLevel) == 0);
     Qor_MyDB::SETDATA(Qor_DBKeys::TotalTryToCompleteLevel, 0);

@@ -1,0 +1,105 @@
+#include "engine/render/sprite_renderer.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/events/framework/event_look.hpp"
+#include "game/events/framework/install.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
+#include "game/events/solo/balloon_race/balloon_race.hpp"
+#include "game/events/solo/balloon_race/balloon_race_panel.hpp"
+#include "game/events/solo/balloon_race/install.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/rewards/prize_button.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Popup = Qor_BalloonRace_PlayAreaPopup;
+
+constexpr auto Title = "Balloon Race", Balloon = "noto/balloon";
+constexpr Tone Palette = Tone::Blue;
+constexpr float SkyHeight = 940, GroundHeight = 190, PrizeHeight = 150, BalloonHeight = 196;
+
+View PrizeView(int place) {
+    return PrizeButton(ChestOfPlace(place), CarRaceUsersClass::PlaceRewards()[place - 1], 116)
+        .Children(kit::Icon(TeamModule().RankSpriteList[place - 1], 64).Anchor(Place::BottomRight, {-6, 14}));
+}
+
+View LaneView(Popup& popup, int index) {
+    constexpr Tone Tones[] = {Tone::Green, Tone::Red, Tone::Gold, Tone::Purple, Tone::Orange};
+    const bool isPlayer = index == 0;
+    Popup::Lane& lane = popup.userBlocksAr.emplace_back();
+    View balloon = View("Balloon")
+                       .Size(140, BalloonHeight)
+                       .Pin(Place::Bottom)
+                       .With<Image>("events/balloon", Image::Fit::Contain, kit::ShadesOf(Tones[index]).light)
+                       .Into(lane.balloon)
+                       .Children(kit::Label("", kit::type::Outlined(60, Tones[index])).At(0, 32).Into(lane.scoreText));
+    return View("Lane")
+        .Size(164, SkyHeight)
+        .Children(
+            kit::Plate(kit::look::Pill()).Stretch(Insets::Symmetric(4, 8)).With<CanvasGroup>(isPlayer ? 0.45f : 0.12f),
+            View("Prize Holder").Anchor(Place::Top, {0, -PrizeHeight / 2 - 8}).Into(lane.prizeHolder),
+            View("Air").Stretch({.top = PrizeHeight + BalloonHeight, .bottom = GroundHeight}).Children(balloon),
+            ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false})
+                .Anchor(Place::Bottom, {0, 126})
+                .Into(lane.profilePictureController),
+            kit::Label("", kit::type::Small()).Size(156, 48).Anchor(Place::Bottom, {0, 44}).Into(lane.DisplayName));
+}
+
+View Sky(Popup& popup) {
+    return kit::Plate(kit::look::Wash(Palette))
+        .Named("Sky")
+        .Height(SkyHeight)
+        .With<ClipMask>(36.f)
+        .Children(kit::Bobbing(kit::Icon("noto/cloud", 260).At(-240, 170), {50, 0}, 9),
+            kit::Bobbing(kit::Icon("noto/cloud", 200).At(260, -40), {-40, 0}, 7),
+            kit::Plate(kit::look::Wash(Tone::Green)).DockBottom(GroundHeight),
+            kit::Plate(kit::color::Cream).DockTop(8, PrizeHeight),
+            kit::Row({.gap = 6}, Repeat(CarRaceUsersClass::BotCount + 1, [&](int index) {
+                return LaneView(popup, index);
+            })).Stretch());
+}
+
+View InfoView(Popup& popup) {
+    return kit::Popup(Title, {.onClose = Call(popup, &Popup::CloseInfoPopup), .tone = Palette, .picture = Balloon},
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Set<Text>([](Text& text) {
+            text.SetTerm("Finish {0} levels first and claim awesome prizes!", {CarRaceUser::EventTarget});
+        }),
+        kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)}).Named("Join Race"))
+        .Into(popup.infoDetector);
+}
+
+View BoardView(Popup& popup, Node& feature) {
+    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000},
+        HowToPlayButton(feature, Palette,
+            {{"noto/trophy", "Every level you win lifts your balloon."},
+                {"noto/chequered-flag", "Reach the top before the others."},
+                {"chest/gold", "The first three win a chest."}}),
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
+        kit::Label("", kit::type::Body(38)).Into(popup.quote), Sky(popup),
+        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)}).Into(popup.claimButton),
+        TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
+            {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
+        .Into(popup.detector);
+}
+
+}  // namespace
+
+void InstallBalloonRace(Node& scene) {
+    HomeFrame& home = HomeFrame::In(scene);
+    Node& feature = home.AddFeature("BalloonRace");
+    Popup& popup = feature.Add<Popup>();
+    popup.prizeTemplate = PrizeView;
+    popup.timeScript = InstallSchedule(scene, Qor_DBKeys::CarRaceEvent,
+        {Title, "Be the first to win 15 levels.", Balloon, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
+    popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::UpdateRank);
+    popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.carRaceRankText));
+    feature.Add(InfoView(popup));
+    feature.Add(BoardView(popup, feature));
+    home.AddStartStep(popup, StartOrder::EventPopup);
+}
+
+}  // namespace dm

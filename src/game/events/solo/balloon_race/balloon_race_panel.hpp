@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/view.hpp"
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+
+class Qor_PopOnOffHelper;
+class Qor_ProfilePictureController;
+class Qor_WeekMonthlyEventTimer;
+class Text;
+struct CarRaceUser;
+
+/// The race's introduction and its board. As a step of the start sequence, it brings up a new race or a waiting reward.
+class Qor_BalloonRace_PlayAreaPopup : public BaseLevelSceneStartAnimation {
+public:
+    struct Lane {
+        Ref<Qor_ProfilePictureController> profilePictureController;
+        Ref<Text> DisplayName, scoreText;
+        /// The balloon rises through its parent.
+        Ref<Node> balloon;
+        Ref<Node> prizeHolder;
+    };
+
+    Ref<Qor_WeekMonthlyEventTimer> timeScript;
+    Ref<Qor_PopOnOffHelper> infoDetector, detector;
+    /// In the racers' stored order.
+    std::vector<Lane> userBlocksAr;
+    Ref<Node> claimButton;
+    Ref<Text> quote, carRaceRankText;
+    std::function<View(int place)> prizeTemplate;
+
+    /// The home button and the event's card.
+    void UnlockedBtnClick();
+    void PlayButtonCLick();
+    /// The race starts all the same.
+    void CloseInfoPopup();
+    void OpenPopup();
+    void ClaimClick();
+    /// Claims first what is due, and then clears a race that is over.
+    void ClosePlayAreaPopup();
+    void UpdateRank();
+
+    void TestAddScore(int levels);
+    void TestFinishedEvent();
+
+    bool CheckForAnimationPlay() override;
+    void OnPlayAnimation(Action onOver) override;
+
+private:
+    void Join();
+    void NewSetUp();
+    void SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPlayer);
+    void EndStep() { CallIfSet(std::exchange(actionToCallOnAnimationOver, {})); }
+};
+
+}  // namespace dm

@@ -1,0 +1,112 @@
+#include "engine/assets/data.hpp"
+#include "game/events/framework/starter.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
+#include "game/events/solo/paw_trail/install.hpp"
+#include "game/events/solo/paw_trail/paw_trail.hpp"
+#include "game/events/solo/paw_trail/paw_trail_panel.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/rewards/prize_button.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Controller = Qor_PawTrailFeastController;
+using Feast = Qor_PawTrailFeastEvent;
+
+constexpr auto Title = "Paw Trail Feast";
+constexpr Tone Palette = Tone::Green;
+
+View RewardView(const Feast& event, int step) {
+    return Prize(event.CollectionStep[step].chestType, event.CollectionStep[step].reward, 116);
+}
+
+View CardView(const Feast& event, int step) {
+    const int current = event.GetCurrentStep();
+    const bool grand = step == event.GetLastStep(), collected = step < current || (grand && step == current);
+    const bool locked = !collected && step != current;
+    View mark = collected ? kit::Plate(kit::look::Disc(Tone::Green)).Size(84).Children(kit::Icon("kit/tick", 52))
+                          : kit::Icon(locked ? "noto/locked" : "noto/paw-prints", 84);
+    View card =
+        kit::Card(kit::Plate(kit::look::Disc(collected ? Tone::Green : Tone::Orange))
+                      .Size(96)
+                      .Children(grand ? kit::Icon("noto/star", 66) : kit::Label(ToText(step + 1), kit::type::Strong())),
+            kit::Label("", kit::type::Heading(48), Place::Left).Flex().Set<Text>([&](Text& text) {
+                text.SetTerm(grand ? "Grand Prize" : "Find {0}", {event.CollectionStep[step].targetCount});
+            }),
+            RewardView(event, step), mark)
+            .Height(170);
+    if (grand || step == current) card.GetNode().Get<Image>()->sprite = kit::look::Card(grand ? Tone::Gold : Palette);
+    if (!locked) return card;
+    return kit::Tappable(std::move(card),
+        [] { Qor_ToastMessageController::ShowToastMessage("Collect more targets To unlock this stage!"); });
+}
+
+View BarView(Controller& controller) {
+    Controller::Bar& bar = controller.bars.emplace_back();
+    return View("Bar").Size(620, 170).Children(kit::Plate(kit::look::Card(Palette)).Stretch({.bottom = 34}),
+        kit::ProgressBar(Tone::Gold, 60).At(0, 24).StretchX(120, 136).Into(bar.progress),
+        kit::Icon({}, 96).Anchor(Place::Left, {66, 20}).Into(bar.targetImage),
+        View("Reward Holder").Anchor(Place::Right, {-70, 20}).Into(bar.rewardHolder),
+        kit::Plate(kit::look::DarkPill())
+            .Size(220, 52)
+            .Pin(Place::Bottom, {0, 8})
+            .Children(kit::Label("", kit::type::Small()).Stretch().Into(controller.timerTexts)));
+}
+
+View PanelView(Controller& controller, Node& feature) {
+    return kit::Popup(Title,
+        {.onClose = Call(controller, &Controller::CloseBoosterHarvestController), .tone = Palette, .width = 980},
+        HowToPlayButton(feature, Palette,
+            {{"noto/magnifying-glass-tilted-left", "Find differences, and win the level to keep them."},
+                {"noto/paw-prints", "Fill a step to take its reward."},
+                {"noto/star", "Finish the trail by Monday for the grand prize."}}),
+        BarView(controller), kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(controller.cards)).Height(920),
+        TesterButtons({{"+10", Call(controller, &Controller::AddIntoCollection, 10)},
+            {"+100", Call(controller, &Controller::AddIntoCollection, 100)},
+            {"Clear", Call(controller, &Controller::_TestClear)}}))
+        .Into(controller.panelDetector);
+}
+
+View GrandPrizeView(Controller& controller, const Feast& event) {
+    return kit::Popup("Booster Feast", {.tone = Tone::Gold},
+        kit::Showpiece("noto/money-bag", 320).Into(controller.coinCase),
+        kit::Label(Format("+{0}", event.GrandPrize()), kit::type::Prize(120)),
+        kit::Button("Claim", {.onClick = Call(controller, &Controller::GrandRewardClaim)}))
+        .Into(controller.grandDeteactor);
+}
+
+}  // namespace
+
+void InstallPawTrailEvent(Node& lasting) {
+    Qor_EventsStarterController::In(lasting).Install<Feast>(
+        "PawTrailFeast", LoadData<std::vector<CollectionStepInfo>>("events/paw_trail"));
+}
+
+void InstallPawTrail(Node& scene) {
+    Feast& event = *Qor_EventsStarterController::instance->GetEvent<Feast>();
+    HomeFrame& home = HomeFrame::In(scene);
+    Node& feature = home.AddFeature("PawTrail");
+    auto& controller = feature.Add<Controller>(event);
+    controller.cardTemplate = std::bind_front(CardView, std::cref(event));
+    controller.rewardTemplate = std::bind_front(RewardView, std::cref(event));
+
+    home.Page(HomeTab::Home)
+        .Add(kit::Tappable(BarView(controller), Call(controller, &Controller::OpenBoosterHarvestController))
+                .Named(Title)
+                .Pin(Place::Top, {0, -kit::Gap::Medium})
+                .Hidden()
+                .Into(controller.allHolder)
+                .Children(kit::SparkleBurst(260).Into(controller.barFillPS)));
+    feature.Add(PanelView(controller, feature));
+    feature.Add(GrandPrizeView(controller, event));
+    feature.Add(kit::Icon({}, 96)
+            .Hidden()
+            .Into(controller.itemToAnimateHolder)
+            .Into(controller.ItemToAnimate)
+            .Children(kit::Label("", kit::type::Small()).At(30, -40).Into(controller.animationObjectAmount)));
+    home.AddStartStep(controller, StartOrder::EventProgress);
+}
+
+}  // namespace dm

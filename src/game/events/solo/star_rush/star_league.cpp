@@ -1,0 +1,119 @@
+#include "game/events/solo/star_rush/star_league.hpp"
+
+#include "base/random.hpp"
+#include "engine/assets/data.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/bots/bot_handler.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_DBKeys;
+using League = KeyLeagueUsersClass;
+using Qor_GameUtilities::GuestID;
+
+constexpr size_t FewestRows = 5;
+constexpr int BotSeconds = 7200;
+
+/// Older leagues name the player by their account.
+bool IsCurrentUserId(const std::string& id) {
+    return id == GuestID || (!id.empty() && (id == Qor_CurrentUser::StoredId() || id == Qor_CurrentUser::User()->ID));
+}
+
+}  // namespace
+
+const std::vector<Rewards>& League::RewardTiers() {
+    static const auto tiers = LoadData<std::vector<Rewards>>("events/star_rush");
+    return tiers;
+}
+
+std::optional<League> League::Load() {
+    auto league = FromJson<League>(SPrefs::GetString(StarLeagueDataKey));
+    if (!league || league->eventGrpUsers.size() < FewestRows || league->StartDate < 0) {
+        SPrefs::DeleteKey(StarLeagueDataKey);
+        return {};
+    }
+    league->BringUpToNow();
+    return league;
+}
+
+League League::ActivateKeyLeague() {
+    if (auto stored = Load()) return *stored;
+
+    League league{Qor_GameUtilities::Now().ticks};
+    for (const int levelTime : Qor_BotHandler::GetBotTimers(Random().Range(14, 19), 180, 240)) {
+        league.eventGrpUsers.push_back(
+            Qor_BotHandler::GenerateBotData(KeyLeagueUser(), levelTime, 0, Random().Range(2, 6)));
+    }
+    league.BringUpToNow();
+    return league;
+}
+
+void League::ClearDataKey() {
+    SPrefs::DeleteKey(StarLeagueDataKey);
+    SPrefs::DeleteKey(StarLeagueScore);
+    Qor_UserManager::UpdatedUserIfRequire(false);
+}
+
+void League::SaveDataKey() const {
+    SPrefs::SetString(StarLeagueDataKey, ToJson(*this));
+}
+
+void League::NormalizeCurrentUserEntry() {
+    KeyLeagueUser player{
+        GuestID, SPrefs::GetString(Login_UserName, "Player"), SPrefs::GetInt(AvtarKey), SPrefs::GetInt(FrameKey)};
+    std::optional<int> start;
+    std::erase_if(eventGrpUsers, [&](const KeyLeagueUser& row) {
+        if (!IsCurrentUserId(row.UserID)) return false;
+        start = std::min(start.value_or(row.StartScore), row.StartScore);
+        player.IsClaimed |= row.IsClaimed;
+        return true;
+    });
+    player.StartScore = start.value_or(0);
+    player.KeyScore = std::max(player.StartScore, SPrefs::GetInt(StarLeagueScore));
+    eventGrpUsers.insert(eventGrpUsers.begin(), player);
+    CurrentUserID = GuestID;
+}
+
+void League::BringUpToNow() {
+    NormalizeCurrentUserEntry();
+    const double elapsed = (Qor_GameUtilities::Now() - DateTime{StartDate}).TotalSeconds();
+    for (KeyLeagueUser& row : eventGrpUsers) {
+        const int won = Qor_BotHandler::GetBotScore(elapsed, row.LevelTime, BotSeconds);
+        if (won > row.Stars()) row.KeyScore = row.StartScore + won;
+    }
+
+    std::vector<KeyLeagueUser*> order;
+    for (KeyLeagueUser& row : eventGrpUsers) order.push_back(&row);
+    std::ranges::stable_sort(order, std::greater(), &KeyLeagueUser::Stars);
+    for (int place = 0; KeyLeagueUser * row : order) row->Rank = ++place;
+    SaveDataKey();
+}
+
+std::vector<KeyLeagueUser> League::GetSortedParticipantDatas() const {
+    auto sorted = eventGrpUsers;
+    std::ranges::sort(sorted, {}, &KeyLeagueUser::Rank);
+    return sorted;
+}
+
+bool League::IsNewRecord() const {
+    return EventStore::IsEventUnlockedAndActive(StarLeagueEvent) &&
+           EventStore::CheckEvent_LastupdateTime(StarLeagueEvent, {StartDate});
+}
+
+bool League::HasClaimAvailable() const {
+    return Player().Stars() >= MinUserScoreForReward && !Player().IsClaimed &&
+           Player().Rank <= std::ssize(RewardTiers());
+}
+
+Rewards League::Claim() {
+    eventGrpUsers.front().IsClaimed = true;
+    SaveDataKey();
+    return RewardTiers().at(Player().Rank - 1);
+}
+
+}  // namespace dm

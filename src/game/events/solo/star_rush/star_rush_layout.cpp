@@ -1,0 +1,85 @@
+#include "game/core/db_keys.hpp"
+#include "game/events/framework/event_look.hpp"
+#include "game/events/framework/install.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
+#include "game/events/solo/star_rush/install.hpp"
+#include "game/events/solo/star_rush/star_league.hpp"
+#include "game/events/solo/star_rush/star_rush_panel.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/rewards/prize_button.hpp"
+
+namespace dm {
+namespace {
+
+using kit::Tone;
+using Popup = Qor_StarRushPlayAreaPopup;
+
+constexpr auto Title = "Rari Ziva", Star = "noto/glowing-star";
+constexpr Tone Palette = Tone::Purple;
+
+View RowView(const KeyLeagueUser& user, bool isPlayer) {
+    View view = kit::LeaderboardRow("noto/star");
+    auto& row = *view.GetNode().Get<kit::RankRow>();
+    row.Show(user.Rank, user.DisplayName, user.Stars(), isPlayer);
+    if (isPlayer && user.DisplayName.empty()) row.name->SetTerm("You");
+    row.picture->sprite = TeamModule().AvtarSpritePicList[user.Avtar];
+    row.frame->sprite = TeamModule().AvtarFrameList[user.Frame];
+
+    const auto& tiers = KeyLeagueUsersClass::RewardTiers();
+    if (user.Rank <= std::ssize(tiers)) {
+        view.GetNode().Add(PrizeButton(ChestOfPlace(user.Rank), tiers[user.Rank - 1], 96)).SetSiblingIndex(3);
+    }
+    return view;
+}
+
+View Strip() {
+    return kit::Plate(kit::look::DarkPill())
+        .Height(70)
+        .Children(kit::Label("", kit::type::Light(36)).Stretch().Set<Text>([](Text& text) {
+            text.SetTerm("Collect {0} stars to earn a reward", {KeyLeagueUsersClass::MinUserScoreForReward});
+        }));
+}
+
+View InfoView(Popup& popup) {
+    const Action start = Call(popup, &Popup::StartButtonClick);
+    return kit::Popup(Title, {.onClose = start, .tone = Palette, .picture = Star},
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
+        kit::Label("Collect Stars and get amazing rewards!"), kit::Button("Start", {.onClick = start}))
+        .Into(popup.infoDetector);
+}
+
+View BoardView(Popup& popup, Node& feature) {
+    const Action close = Call(popup, &Popup::ClosePopup);
+    return kit::Popup(Title, {.onClose = close, .tone = Palette, .width = 1000},
+        HowToPlayButton(feature, Palette,
+            {{"noto/star", "Every level you win earns a star."},
+                {"noto/1st-place-medal", "Climb above the other chefs."},
+                {"chest/gold", "The first ten places win a chest when the time is up."}}),
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.topQuote),
+        kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(popup.rows)).Height(860),
+        kit::Label("", kit::type::Heading()).Into(popup.YourRankText),
+        kit::Button("Claim", {.onClick = close}).Into(popup.ClaimButton),
+        TesterButtons({{"+2", Call(popup, &Popup::TestAddScore, 2)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
+            {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
+        .Into(popup.detector);
+}
+
+}  // namespace
+
+void InstallStarRush(Node& scene) {
+    Node& feature = HomeFrame::In(scene).AddFeature("StarRush");
+    Popup& popup = feature.Add<Popup>();
+    popup.rowTemplate = RowView;
+    popup.NotGetingRewardStrip = Strip;
+    popup.timeScript = InstallSchedule(scene, Qor_DBKeys::StarLeagueEvent,
+        {Title, "Win stars and top the league.", Star, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
+    popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::SetRankOnLevelScreen);
+    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::SetRankOnLevelScreen);
+    popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.OnLevelScreenRankText));
+    feature.Add(InfoView(popup));
+    feature.Add(BoardView(popup, feature));
+}
+
+}  // namespace dm

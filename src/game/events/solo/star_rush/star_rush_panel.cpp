@@ -1,0 +1,101 @@
+#include "game/events/solo/star_rush/star_rush_panel.hpp"
+
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/solo/star_rush/star_league.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+using League = KeyLeagueUsersClass;
+using Popup = Qor_StarRushPlayAreaPopup;
+using Qor_DBKeys::StarLeagueEvent;
+
+bool IsDue(const std::optional<League>& league) {
+    return league && !league->IsNewRecord() && league->HasClaimAvailable();
+}
+
+}  // namespace
+
+void Popup::UnlockedBtnClick() {
+    const auto toast = Qor_ToastMessageController::ShowToastMessage;
+    if (!timeScript->IsEventIsUnlocked)
+        return toast(Format("{0} {1}", Translate("Event Unlock At Level"), timeScript->UnlockedAt));
+    if (const auto league = League::Load(); league && league->HasClaimAvailable()) return OpenPopup();
+    if (!timeScript->IsEventIsActive)
+        return toast(Translate(timeScript->title) + Translate(" has been finished, Please wait for next week"));
+    if (EventStore::CheckIsOpenOnce(StarLeagueEvent)) return OpenPopup();
+    infoDetector->SetActive(true);
+}
+
+void Popup::StartButtonClick() {
+    if (!infoDetector->IsActiveSelf()) return;
+    infoDetector->SetActive(false);
+    EventStore::DeleteEventKeys(StarLeagueEvent, true, true);
+    League::ClearDataKey();
+    OpenPopup();
+}
+
+void Popup::OpenPopup() {
+    detector->SetActive(true);
+    NewSetUp();
+    rows->GetInParents<ScrollView>()->JumpTo(0);
+}
+
+void Popup::NewSetUp() {
+    const League league = League::ActivateKeyLeague();
+    if (league.IsNewRecord()) timeScript->IsOpenOnceCalled();
+
+    rows->DestroyChildren();
+    bool stripShown = false;
+    for (const KeyLeagueUser& user : league.GetSortedParticipantDatas()) {
+        if (user.Stars() < League::MinUserScoreForReward && !std::exchange(stripShown, true))
+            rows->Add(NotGetingRewardStrip());
+        rows->Add(rowTemplate(user, user.Rank == league.Player().Rank));
+    }
+    YourRankText->SetTerm("Your place: {0}", {league.Player().Rank});
+    topQuote->SetTerm(league.IsNewRecord() ? "Collect Stars and get amazing rewards!" : "Previous event record!");
+    ClaimButton->SetActive(IsDue(league));
+    SetRankOnLevelScreen();
+}
+
+void Popup::ClosePopup() {
+    if (auto league = League::Load(); league && !league->IsNewRecord()) {
+        if (IsDue(league))
+            RewardChest().PlayRewardChestAnimation(
+                RewardChestType::BRONZE, league->Claim(), "Take Your Reward!", {}, true);
+        League::ClearDataKey();
+    }
+    detector->SetActive(false);
+    SetRankOnLevelScreen();
+}
+
+void Popup::SetRankOnLevelScreen() {
+    const auto league = League::Load();
+    const bool racing = league && league->IsNewRecord(), due = timeScript->IsEventIsUnlocked && IsDue(league);
+    if (racing) EventStore::SetRank(StarLeagueEvent, league->Player().Rank);
+    timeScript->UnlockedButton->SetActive(timeScript->IsEventActiveAndUnlocked() || due);
+    OnLevelScreenRankText->SetText(racing ? ToText(league->Player().Rank) : "!");
+}
+
+void Popup::TestAddScore(int stars) {
+    SPrefs::SetInt(Qor_DBKeys::StarLeagueScore, std::max(0, SPrefs::GetInt(Qor_DBKeys::StarLeagueScore) + stars));
+    NewSetUp();
+}
+
+void Popup::TestFinishedEvent() {
+    League league = League::ActivateKeyLeague();
+    league.StartDate = Qor_GameUtilities::Now().AddDays(-8).ticks;
+    league.SaveDataKey();
+    NewSetUp();
+}
+
+}  // namespace dm

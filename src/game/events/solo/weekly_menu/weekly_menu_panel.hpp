@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/start_sequence/start_sequence.hpp"
+
+namespace dm {
+
+class Button;
+class Image;
+class Particles;
+class Qor_BaseWeeklyMenu;
+class Qor_PopOnOffHelper;
+class Text;
+namespace kit {
+class Progress;
+class RewardSlot;
+}  // namespace kit
+
+/// Today's task, on its home button and its panel. As a step of the start sequence, it flies a level's progress onto
+/// the button, and opens the panel for a new day or a target that is met.
+class Qor_WeeklyMenuUIPanel : public BaseLevelSceneStartAnimation {
+public:
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<Text> mainPanelText, mainPanelInformationText, claimBtnText;
+    Ref<kit::Progress> progress;
+    Ref<kit::RewardSlot> reward;
+    Ref<Button> claimButton, playButton;
+    Ref<Particles> confetti;
+    /// Show the day's picture, and its time left.
+    std::vector<Ref<Image>> icons;
+    std::vector<Ref<Text>> timerTexts;
+    /// In the order of the weekdays, from Sunday.
+    std::vector<Ref<Node>> todayMarks;
+
+    Ref<Node> eventPopupPanelParent, notificationParent;
+    Ref<Image> eventProgressFillImage;
+    /// The token that flies to the button.
+    Ref<Node> rewardObjectParent;
+    Ref<Text> tokenText;
+
+    void ShowWeeklyEventUIPanel();
+    void CloseMenuWithoutActionButton();
+    void StartOnPlayArea();
+    void OnButtonClick_Claim();
+    /// For testers: 0 starts the day again.
+    void Cheat(int addedProgress);
+
+    void Start() override;
+    bool CheckForAnimationPlay() override;
+    void OnPlayAnimation(Action onOver) override;
+
+private:
+    void RefreshView();
+    Routine OnPlayKeyCollectAnimation(Ref<Qor_BaseWeeklyMenu> day);
+};
+
+}  // namespace dm

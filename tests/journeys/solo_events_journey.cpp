@@ -1,0 +1,208 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// The driver's clock starts on a Monday at ten.
+void ComeBack(Player& player, double away) {
+    player.Restart(away);
+    player.WaitForScene("LevelScene");
+}
+
+Json Record(Player& player, const std::string& key) {
+    return Json::parse(player.Get(key).get<std::string>());
+}
+
+/// From the Events page, where an event has its card whether or not it runs.
+void TapCard(Player& player, const std::string& event) {
+    const std::string title = event + " Card";
+    player.Tap("Events");
+    player.Run(1);
+    player.WaitUntil(title, [&] {
+        if (player.CanTap(title)) return true;
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+    player.Tap(title);
+}
+
+TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
+    Player player;
+    player.Set("StarLeagueDataKey", "{damaged");
+    player.StartAtHome(23);
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Event Unlock At Level 24");
+    player.Tap("Home");
+    WinLevel(player);
+
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.WaitFor("Your place:");
+    player.Tap("Close");
+    player.Tap("Home");
+    WinLevel(player);
+    ComeBack(player, 0);
+    TapCard(player, "Rari Ziva");
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
+    EXPECT_FALSE(player.CanTap("Claim"));
+
+    player.Set("StarLeagueScore", 60);
+    player.Skip(7 * Player::Day);
+    player.Tap("Close");
+    const int paid = player.Coins();
+    EXPECT_GE(paid, 1240 + 2 * 20 + 600);
+
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    // A week away brings other rewards and introductions first.
+    player.WaitUntil("the home page", [&] {
+        player.Run(2);
+        for (const char* button : {"Tap to claim", "Close"}) {
+            if (player.CanTap(button)) player.Tap(button);
+        }
+        player.Run(2);
+        return player.CanTap("Events");
+    });
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    EXPECT_LT(player.Coins(), paid + 600);
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 0);
+}
+
+TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
+    Player player;
+    player.Skip(Player::Day);
+    player.Set("CarRaceDataKey", "[1, 2]");
+    player.StartAtHome(27);
+    TapCard(player, "Balloon Race");
+    player.WaitFor("Event Unlock At Level 28");
+    player.Tap("Home");
+    WinLevel(player);
+
+    player.Tap("Join Race");
+    player.Tap("Close");
+    WinLevel(player);
+    ComeBack(player, 0);
+    EXPECT_EQ(player.Get("CarRaceScore"), 1);
+
+    player.Set("CarRaceScore", 14);
+    WinLevel(player);
+    const int before = player.Coins();
+    player.Tap("Claim");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    player.Run(3);
+    EXPECT_EQ(player.Coins(), before + 300);
+    EXPECT_FALSE(player.CanTap("Claim"));
+
+    player.Skip(2 * Player::Day);
+    WinLevel(player);
+    player.Tap("Tap to claim");
+    player.WaitUntil(
+        "a new race", [&] { return Record(player, "CarRaceDataKey")["eventGrpUsers"][0]["IsClaimed"] == false; });
+    EXPECT_EQ(player.Get("CarRaceScore"), 0);
+}
+
+TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
+    Player player;
+    player.Skip(Player::Day);
+    player.StartAtHome(30);
+    player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
+    Json race = Record(player, "CarRaceDataKey");
+    const int64_t start = race["StartDate"], minute = 600'000'000;
+    race["eventGrpUsers"][0]["FinishedDate"] = start + 2 * minute;
+    race["eventGrpUsers"][3]["FinishedDate"] = start + minute;
+    player.Set("CarRaceDataKey", race.dump());
+    ComeBack(player, 0);
+    EXPECT_EQ(Record(player, "CarRaceDataKey")["eventGrpUsers"][0]["Rank"], 2);
+}
+
+TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
+    const auto* monday = "WeeklyEventQor_RocketFireMondayData";
+    Player player;
+    player.StartAtHome(4);
+    player.Set("HintBoosterStorage", 2);
+    // The same day of the year before.
+    player.Set(monday,
+        R"({"participationCount":3,"currentEventProgress":9,"lastEventParticipatedDay":"03/02/2025 10:00:00"})");
+    EXPECT_FALSE(player.CanTap("Weekly Menu"));
+    WinLevel(player);
+    player.WaitFor("Use 2 Shuffle to get your Reward!");
+    player.Tap("Close");
+
+    for (int level = 1; level <= 2; ++level) {
+        StartLevel(player);
+        player.Tap("Hint");
+        FindAll(player);
+        player.Tap("Continue");
+        player.WaitForScene("LevelScene");
+        EXPECT_EQ(Record(player, monday)["currentEventProgress"], level);
+        if (level == 1) ComeBack(player, 0);
+    }
+    player.Tap("Claim");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("HintBoosterStorage"), 3);
+    EXPECT_FALSE(player.CanTap("Weekly Menu"));
+
+    player.Set("WeeklyEventQor_StreakTuesdayData", "{damaged");
+    player.Skip(Player::Day);
+    player.Tap("Weekly Menu");
+    player.WaitFor("Streak Tuesday");
+    player.Tap("Close");
+    WinLevel(player);
+    EXPECT_EQ(Record(player, "WeeklyEventQor_StreakTuesdayData")["currentEventProgress"], 1);
+    player.WaitFor("Welcome Back!");
+    player.Tap("Tap to claim");
+    LoseLevel(player);
+    EXPECT_EQ(Record(player, "WeeklyEventQor_StreakTuesdayData")["currentEventProgress"], 0);
+}
+
+TEST(WeeklyMenuJourney, SundayCountsEachLevelsOwnCombos) {
+    Player player;
+    player.Skip(6 * Player::Day);
+    player.StartAtHome();
+    for (const int expected : {9, 18}) {
+        WinLevel(player);
+        EXPECT_EQ(Record(player, "WeeklyEventQor_ExtraComboSundayData")["currentEventProgress"], expected);
+    }
+}
+
+TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsAgain) {
+    Player player;
+    player.StartAtHome();
+    EXPECT_FALSE(player.CanTap("Paw Trail Feast"));
+    player.Set("CurrentLevelActiveNo", 17'000'001);
+    player.Set("lastTimeShowedSaleOffer", 18'000'000);
+    player.Set("BoosterHarvestLastDate", "never");
+    ComeBack(player, 0);
+    EXPECT_EQ(player.Get("BoosterHarvestLastDate"), "03/09/2026 00:00:00");
+
+    WinLevel(player);
+    int coins = player.Coins();
+    player.WaitFor("Take Your Reward!");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    player.Run(5);
+    EXPECT_EQ(player.Coins(), coins + 20);
+    EXPECT_EQ(player.Get("BoosterHarvestCompletedCount"), 1);
+    player.Tap("Paw Trail Feast");
+    player.WaitFor("0/20");
+    player.Tap("Close");
+
+    player.Set("BoosterHarvestCompletedCount", 10);
+    player.Set("BoosterHarvestCurrnetCollected", 195);
+    WinLevel(player);
+    coins = player.Coins();
+    player.Tap("Tap to claim");
+    player.Tap("Claim");
+    EXPECT_EQ(player.Coins(), coins + 250 + 1500);
+
+    ComeBack(player, 7 * Player::Day);
+    EXPECT_EQ(player.Get("BoosterHarvestCompletedCount"), 0);
+}
+
+}  // namespace
+}  // namespace dm

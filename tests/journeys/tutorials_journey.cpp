@@ -58,7 +58,8 @@ TEST(TutorialsJourney, ThePiggyBankIsIntroducedOnceAndLeavesTheScreenFree) {
     player.WaitFor("Win Level To Get Gold");
     player.Tap("Continue");
     player.Tap("Info");
-    player.Tap("Got it");
+    player.Run(2);
+    player.Tap("Tap to continue");
     player.Tap("OK");
     player.Run(1);
     for (int popups = 0; !player.CanTap("TopBar/Menu") && popups < 5; ++popups) {

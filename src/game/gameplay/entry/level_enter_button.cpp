@@ -8,6 +8,7 @@
 #include "game/core/scene_controller.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/ui/hooks.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 
@@ -55,6 +56,9 @@ void LevelEnterButton::RefreshUI() {
 
 void LevelEnterButton::StartLevel(int level) {
     if (Qor_SceneController::IsLoadingState()) return;
+    // Its empty board would run down the clock and cost the player a loss.
+    if (!Levels::LoadLevelAsset(level))
+        return Qor_ToastMessageController::ShowToastMessage("This level could not be loaded.");
     Qor_MyDB::LatestSelectedLevel = level;
     Qor_GameSession::Select(level, Qor_GameSession::SelectedLevelMode);
     Qor_SceneController::instance->isWonLastLevel = false;

@@ -17,6 +17,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "game/teams/data/document_paths.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
@@ -112,6 +113,16 @@ Json Driver::Obey(const Json& request) {
     if (verb == "keys") return {{"keys", KeysOf(KeyValueStore::Get().All())}};
     if (verb == "screens") return {{"screens", KeysOf(Screen::All())}};
     if (verb == "stats") return Stats();
+    if (verb == "record") {
+        const auto document = Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
+        Require(document.has_value(), "The game has not connected to the cloud");
+        const Task<CloudSnapshot> read = document->Get();
+        RunUntil([&] { return read.IsDone(); });
+        Require(read.Succeeded(), read.ErrorText());
+        Json fields = Json::object();
+        for (const auto& [name, value] : read.Result().fields) fields[name] = value.ToString();
+        return {{"fields", fields}};
+    }
 
     if (verb == "run") {
         RunSeconds(request.at("seconds"));

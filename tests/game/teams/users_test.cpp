@@ -1,4 +1,5 @@
 #include "game/backend/account/sign_in.hpp"
+#include "game/backend/cloud_save/save_sync.hpp"
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/hooks.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -63,6 +64,21 @@ TEST_F(OnlineUsers, ASignInThatCannotReadOrHasNoIdChangesNothing) {
 
     EXPECT_TRUE(Await(CreateOrUpdateCurrentUserDetails()));
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "") << "a team that does not exist is left";
+}
+
+TEST_F(OnlineUsers, AnotherAccountDoesNotInheritTheTeam) {
+    GoOnline();
+    FoundTeam("T");
+    UpdatedUserIfRequire(true);
+    ASSERT_EQ(SPrefs::GetString("CurrentUser_TeamID"), "T");
+    PutUser("2");
+
+    LogIn("2", "Bert");
+    Qor_SaveUserDataScript::progressReset();
+    EXPECT_TRUE(Await(CreateOrUpdateCurrentUserDetails()));
+    Run(0.2f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["TeamID"], "");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "T");
 }
 
 TEST_F(OnlineUsers, ASignInTakesTheScoreOfTheNewerPeriodAndTheHigherOfTheSame) {

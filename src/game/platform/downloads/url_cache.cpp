@@ -1,5 +1,6 @@
 #include "game/platform/downloads/url_cache.hpp"
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/prefs.hpp"
@@ -56,8 +57,10 @@ void UrlCache::CheckForCacheClear() {
 }
 
 void UrlCache::ClearCache() {
-    fs::remove_all(GetMainPath());
-    fs::create_directories(GetMainPath());
+    std::error_code error;
+    fs::remove_all(GetMainPath(), error);
+    if (!error) fs::create_directories(GetMainPath(), error);
+    if (error) LogWarning("Cannot empty the download cache: {}", error.message());
 }
 
 }  // namespace dm

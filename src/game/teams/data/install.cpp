@@ -3,20 +3,38 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
 #include "game/backend/account/sign_in.hpp"
+#include "game/backend/cloud_save/save_sync.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/home_frame/top_bar.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm {
+namespace {
+
+/// The next account's record would otherwise be put in the last one's team.
+void ForgetAccount() {
+    SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+    Qor_CurrentUser::Initialize();
+    Qor_CurrentTeam::Initialize();
+}
+
+}  // namespace
 
 void InstallOnlineData() {
     Qor_APIHandler::isdebugTest = CheckStaff_STORE::IsTester();
     ui_hooks::isFetching.AnswerWith(Forever(), Qor_APIHandler::isFetching);
     ui_hooks::isLoadedUsersAndTeams.AnswerWith(Forever(), Qor_APIHandler::IsLoadedUsersAndTeams);
     Qor_CommonSigninManager::userRecordDue.Add(Forever(), Qor_UserManager::CreateOrUpdateCurrentUserDetails);
+    Qor_SaveUserDataScript::progressReset.Add(Forever(), ForgetAccount);
+    // A sign-in writes the record before the cloud save has been merged, so with the level that the device had.
+    Qor_SaveUserDataScript::restarting.Add(Forever(), [] { Qor_UserManager::UpdatedUserIfRequire(false); });
 }
 
 void InstallOwnAvatar(Node& home) {

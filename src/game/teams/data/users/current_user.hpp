@@ -20,7 +20,7 @@ void Initialize();
 /// Gives the record the device's country. Does nothing while offline.
 void SetCurrentUser(UserRecord user);
 void DeleteUserEventData();
-/// Makes the local store a fresh player's, and writes that over the cloud save. The result is whether it was written.
+/// Makes the device a fresh player's, and writes that over the cloud save. The result is whether it was written.
 Task<bool> ResetMyUserData();
 
 }  // namespace dm::Qor_CurrentUser

@@ -29,14 +29,16 @@ TEST(SeasonPassJourney, WinsEarnKeysAndTheNextMonthPaysWhatWasLeftOnce) {
 
     const int before = player.Coins();
     Claim(player, "NORMAL");
-    EXPECT_EQ(player.Coins(), before + 50);
+    // Two steps are open, and the tap takes whichever the list shows first.
+    const int claimed = player.Coins() - before;
+    EXPECT_TRUE(claimed == 50 || claimed == 30) << claimed;
     player.Tap("PURCHASED/Info");
     player.WaitFor("Activate Dora Diro to get this reward!");
     EXPECT_FALSE(player.CanTap("PURCHASED/Claim"));
 
     BuyPass(player);
     player.WaitUntil("the paid track", [&] { return player.CanTap("PURCHASED/Claim"); });
-    EXPECT_EQ(player.Coins(), before + 1050);
+    EXPECT_EQ(player.Coins(), before + claimed + 1000);
     EXPECT_EQ(player.Get("FrameKey"), 15);
 
     player.Restart(31 * Player::Day);
@@ -46,13 +48,13 @@ TEST(SeasonPassJourney, WinsEarnKeysAndTheNextMonthPaysWhatWasLeftOnce) {
     player.WaitFor("Dora Diro Ended !");
     const int unpaid = player.Coins();
     player.Tap("Continue");
-    EXPECT_EQ(player.Coins(), unpaid + 130);
+    EXPECT_EQ(player.Coins(), unpaid + 180 - claimed);
 
     player.Restart();
     player.Tap("SeasonPass");
     player.WaitUntil("a pass for sale", [&] { return player.CanTap("Activate"); });
     EXPECT_EQ(player.Get(Keys), 0);
-    EXPECT_EQ(player.Coins(), unpaid + 130);
+    EXPECT_EQ(player.Coins(), unpaid + 180 - claimed);
 }
 
 TEST(SeasonPassJourney, TheShopLeadsToThePassAndTheBankCollectsEverythingOnce) {
@@ -90,6 +92,8 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     player.Restart(31 * Player::Day);
     player.Tap("Tap to claim");
     player.Tap("Continue");
+    player.WaitFor("The harvest has begun!");
+    player.Tap("Close");
     player.Tap("SeasonPass");
     player.Tap("Ranking");
     player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });

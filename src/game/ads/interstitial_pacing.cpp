@@ -57,7 +57,6 @@ void Pacing::OnClose_InterstitialAd() {
     SPrefs::SetBool("isAdShowedKey", true);
     lastTimeShowed = Time::RealNow();
     Qor_AdsMaster::LoadInterstialAd("Initial");
-    interstitialClosed();
 }
 
 }  // namespace dm

@@ -11,8 +11,6 @@ public:
     static inline Ref<Qor_LevelCompleteAds> instance;
     /// From the close of one interstitial until the next may show, and until it is loaded.
     static inline float ShowInterstialAfter_Seconds = 120, LoadInterstialBefore_Seconds = 120;
-    /// For the no-ads offer.
-    static inline Event<> interstitialClosed;
 
     static void SetConfigValue(int seconds);
 

@@ -1,4 +1,5 @@
 #include "game/backend/account/sign_in.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
@@ -27,6 +28,7 @@ Task<std::optional<std::string>> Qor_GoogleSignManager::SignInWithGoogle() {
     SPrefs::SetInt(Qor_DBKeys::AvtarKey, 0);
     if (!account.pictureUrl.empty()) SPrefs::SetString(Qor_DBKeys::GoogleProfileUrl, account.pictureUrl);
     if (!account.displayName.empty()) SPrefs::SetString(Qor_DBKeys::Login_UserName, account.displayName);
+    Qor_CurrentUser::User()->EmailId = account.email;
     co_return UserID = account.email;
 }
 

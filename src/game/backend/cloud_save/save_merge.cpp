@@ -1,5 +1,6 @@
 #include "game/backend/cloud_save/save_merge.hpp"
 
+#include "game/economy/vip/vip_pass.hpp"
 #include "base/clock.hpp"
 #include "base/strings.hpp"
 #include "game/backend/cloud_save/user_data.hpp"
@@ -21,7 +22,9 @@ struct VipTerm {
 
 int GetVipOfferDurationDays(const std::string& offerType) {
     const std::string type = ToLower(Trim(offerType));
-    if (const int days = vipOfferDays ? vipOfferDays(type) : 0; days > 0) return days;
+    for (const Qor_VIPPassData& pass : Qor_VIPPassManager::VIPOfferDataList()) {
+        if (ToLower(NameOf(pass.offerType)) == type && pass.offerLastDays > 0) return pass.offerLastDays;
+    }
     return type == "daily" ? 1 : type == "weekly" ? 7 : 30;
 }
 

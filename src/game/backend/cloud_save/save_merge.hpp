@@ -15,7 +15,4 @@ void MergeIntoLocal(const CloudMap& cloud);
 /// Of the two VIP records the one that runs longer, and the cloud's on a tie. Empty when neither is running.
 std::string MergedVipRecord(const CloudMap& cloud);
 
-/// Filled by the VIP pass: how many days the offer of that name, in lower case, lasts. 0 leaves the usual length.
-inline std::function<int(const std::string& offerType)> vipOfferDays;
-
 }  // namespace dm::SaveMerge

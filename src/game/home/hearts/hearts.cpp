@@ -1,5 +1,6 @@
 #include "game/home/hearts/hearts.hpp"
 
+#include "game/core/scene_controller.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
@@ -31,6 +32,7 @@ bool Qor_HeartRefillTimer::CanAddLife() {
 
 void Qor_HeartRefillTimer::OnEnable() {
     instance = this;
+    Qor_SceneController::unlimitedLivesRunning.AddOnce(*this, &Qor_HeartRefillTimer::TextSet);
     TextSet();
     InvokeRepeating(1, 1, [this] { TextSet(); });
 }

@@ -135,7 +135,8 @@ TEST(LongPlayJourney, ANewPlayerWinsSixtyLevelsInThirtyFiveDays) {
     }
     EXPECT_GE(player.Level(), Levels);
     EXPECT_GT(player.chestsOpened, 2 * Days) << "Every day has its bonus and its free coins";
-    std::cout << "Ended with " << player.Coins() << " coins, after " << player.chestsOpened << " chests and visits to " << testing::PrintToString(player.visited) << "\n";
+    std::cout << "Ended with " << player.Coins() << " coins, after " << player.chestsOpened << " chests and visits to "
+              << testing::PrintToString(player.visited) << "\n";
 }
 
 }  // namespace

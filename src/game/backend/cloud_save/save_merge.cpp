@@ -1,10 +1,10 @@
 #include "game/backend/cloud_save/save_merge.hpp"
 
-#include "game/economy/vip/vip_pass.hpp"
 #include "base/clock.hpp"
 #include "base/strings.hpp"
 #include "game/backend/cloud_save/user_data.hpp"
 #include "game/core/my_db.hpp"
+#include "game/economy/vip/vip_pass.hpp"
 
 namespace dm::SaveMerge {
 namespace {

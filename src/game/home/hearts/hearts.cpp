@@ -1,6 +1,5 @@
 #include "game/home/hearts/hearts.hpp"
 
-#include "game/core/scene_controller.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
@@ -9,6 +8,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/click_animation.hpp"
 #include "game/ui/hooks.hpp"

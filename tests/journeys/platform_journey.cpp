@@ -2,6 +2,7 @@
 
 #include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "support/loopback_server.hpp"
 
 namespace dm {
 namespace {
@@ -171,6 +172,7 @@ TEST(PlatformJourney, DeletingDataClearsTheCloudAndTheDeviceOrKeepsBoth) {
     OpenSocial(anna, "Delete Data");
     anna.Tap("Delete");
     anna.WaitFor("Data Delete Success....!");
+    EXPECT_LE(std::stoi(anna.Do("record", {{"user", "1"}})["fields"]["ReachLevel"].get<std::string>()), 1);
     anna.WaitForScene("Gameplay");
     EXPECT_EQ(anna.Get(Level), 0);
     EXPECT_TRUE(anna.Get("UserUniqueIDForDataSave").is_null());
@@ -179,6 +181,30 @@ TEST(PlatformJourney, DeletingDataClearsTheCloudAndTheDeviceOrKeepsBoth) {
     RestartAtHome(anna);
     EXPECT_EQ(anna.Get(Level), 2);
     EXPECT_EQ(levelInTheCloud(), 1);
+}
+
+TEST(PlatformJourney, MoreGamesAreListedAfterAMissingAndAMalformedList) {
+    std::atomic<int> asked = 0;
+    LoopbackServer server;
+    server.Get("/list", [&](const httplib::Request&, httplib::Response& response) {
+        const Player::Json game = {{"id", "1"}, {"package_name", "soup"}, {"app_name", "Soup Solitaire"},
+            {"app_icon_url", server.Url("/missing")}, {"section_id", "1.Cards"}};
+        const int turn = ++asked;
+        if (turn == 1)
+            response.status = 404;
+        else
+            response.set_content(turn == 2 ? "[{" : Player::Json::array({game}).dump(), "application/json");
+    });
+    Player player;
+    Configure(player, {{"MoreAppsListUrl", server.Url("/list")}});
+    player.StartAtHome();
+    for (int opening = 0; opening < 20 && !player.Sees("Soup Solitaire"); ++opening) {
+        if (opening > 0) player.Back();
+        player.Tap("Games");
+        player.Run(3);
+    }
+    player.WaitFor("Soup Solitaire");
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(PlatformJourney, AShortcutOpensTheShopAtHomeAndIsDroppedInALevel) {

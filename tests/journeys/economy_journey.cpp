@@ -88,6 +88,49 @@ TEST(ShopJourney, AnOrderThatAKillLeftOpenIsDeliveredOnce) {
     }
 }
 
+TEST(ShopJourney, AKillAtAnyMomentOfAPurchaseLeavesTheGoodsOnceOrNoOrder) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    const auto ledger = [&] {
+        const Json stored = player.Get("device.storeOrders");
+        return stored.is_string() ? Json::parse(stored.get<std::string>()) : Json::object();
+    };
+    // A negative time kills the game while the store is still asking.
+    for (const double seconds : {-1.0, 0.0, 0.02, 0.1, 0.3, 0.6, 1.5, 3.0}) {
+        player.Tap("Shop");
+        player.Tap("Coinbundle_1");
+        if (seconds >= 0) player.Tap("Buy");
+        player.KillDuring("run", {{"seconds", std::max(seconds, 0.02)}}, static_cast<int>(std::abs(seconds) * 4000));
+        player.WaitForScene("LevelScene");
+        player.Run(6);
+        ASSERT_EQ(player.Coins(), before + 1000 * ledger().value("ordersTaken", 0)) << seconds;
+        ASSERT_TRUE(ledger().value("pending", Json::array()).empty()) << seconds;
+    }
+    EXPECT_GT(player.Coins(), before);
+}
+
+TEST(ShopJourney, TheFreePackPaysForAnAdAndTheNoAdsOfferEndsThem) {
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    player.Run(6);
+    player.Tap("Shop");
+    player.Tap("Free Pack");
+    player.Tap("Watch Ad");
+    player.WatchAd();
+    player.Tap("Tap to claim");
+    EXPECT_EQ(player.Coins(), before + 100);
+
+    player.Tap("Close");
+    player.Tap("No Ads");
+    Buy(player, "no_ads");
+    EXPECT_EQ(player.Coins(), before + 100 + 500);
+    EXPECT_EQ(player.Get("NoAds_PurchasedKey"), 1);
+    EXPECT_TRUE(player.CanTap("Play"));
+    EXPECT_FALSE(player.CanTap("No Ads"));
+}
+
 TEST(ShopJourney, AMissingBoosterIsBoughtForCoinsOrTheShopOpensOverThePausedLevel) {
     Player player;
     StartWith(player, 11, {{"MagicWandStorage", 0}, {"HintBoosterStorage", 0}, {"CoinsStorage", 100}});
@@ -135,6 +178,20 @@ TEST(OffersJourney, StarterPacksRotateWithTimeAndWithEachPurchase) {
     player.WaitForScene("LevelScene");
     player.Tap("Starter Pack");
     player.WaitFor("Premium Pack");
+}
+
+TEST(OffersJourney, EveryStarterPackGrantsItsCoins) {
+    Player player;
+    player.StartAtHome();
+    int coins = player.Coins();
+    player.Tap("Starter Pack");
+    for (const auto& [product, pay] : {std::pair("StarterPack", 1200), {"StarterPack_Combo", 1200},
+             {"Premium_StarterPack", 3400}, {"Premium_StarterPack_Combo", 3600}, {"Exclusive_StarterPack", 7500},
+             {"Exclusive_StarterPack_Combo", 8500}}) {
+        Buy(player, product);
+        EXPECT_EQ(player.Coins(), coins += pay) << product;
+    }
+    EXPECT_TRUE(player.CanTap("StarterPack"));
 }
 
 TEST(OffersJourney, TheSpecialAndTheStarterOfferEachComeUpOnceOnArrival) {
@@ -200,6 +257,18 @@ TEST(TreasureJourney, AnOrderThatArrivesDuringAClaimIsGrantedAfterIt) {
     player.Run(5);
     EXPECT_EQ(player.Coins(), before + 40 + 400);
     EXPECT_EQ(player.Get("totalSaleOfferCollectedRewardCount"), 4);
+}
+
+TEST(VipJourney, TheShortestAndTheLongestPassAreSoldToo) {
+    for (const auto& [size, pay] : {std::pair<std::string, int>("Daily", 400 + 100), {"Monthly", 4000 + 150}}) {
+        Player player;
+        player.StartAtHome();
+        const int before = player.Coins();
+        player.Tap("VIP");
+        player.Tap(size);
+        Buy(player, "vip_" + size);
+        EXPECT_EQ(player.Coins(), before + pay) << size;
+    }
 }
 
 TEST(VipJourney, PaysOnceADayAndEnds) {

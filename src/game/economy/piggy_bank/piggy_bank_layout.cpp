@@ -43,7 +43,9 @@ void InstallPiggyBank(Node& scene) {
             .Into(panel.iconText)
             .Children(kit::Badge().Into(panel.piggyBankFullIcon)),
         false);
-    home.AddStartStep(feature.Add<Qor_ChefsSavingsUnlockOpen>(), StartOrder::Offer);
+    auto& step = feature.Add<Qor_ChefsSavingsUnlockOpen>();
+    step.myTutorial = tutorial;
+    home.AddStartStep(step, StartOrder::Offer);
 }
 
 }  // namespace dm

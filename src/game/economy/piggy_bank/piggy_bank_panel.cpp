@@ -4,6 +4,7 @@
 #include "game/core/my_db.hpp"
 #include "game/economy/piggy_bank/piggy_bank.hpp"
 #include "game/economy/purchase/purchases.hpp"
+#include "game/home/tutorials/piggy_bank_tutorial.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/item_mover.hpp"
@@ -60,7 +61,7 @@ void Qor_ChefsSavingsController::Publish(EventStatus status) {
 }
 
 bool Qor_ChefsSavingsUnlockOpen::CheckForAnimationPlay() {
-    return IsUnlocked() && IsCurrentPotFull();
+    return !myTutorial->CanPlayTutorial() && IsUnlocked() && IsCurrentPotFull();
 }
 
 void Qor_ChefsSavingsUnlockOpen::OnPlayAnimation(Action onOver) {

@@ -6,6 +6,7 @@
 namespace dm {
 
 class Qor_PopOnOffHelper;
+class Qor_UITutorial_ChefsSavingsUnlock;
 class Text;
 namespace kit {
 class Progress;
@@ -36,9 +37,11 @@ private:
     void Publish(EventStatus status);
 };
 
-/// Opens the panel on arrival while the pot is full.
+/// Opens the panel on arrival while the pot is full, unless its introduction is about to.
 class Qor_ChefsSavingsUnlockOpen : public BaseLevelSceneStartAnimation {
 public:
+    Ref<Qor_UITutorial_ChefsSavingsUnlock> myTutorial;
+
     bool CheckForAnimationPlay() override;
     void OnPlayAnimation(Action onOver) override;
 };

@@ -56,7 +56,7 @@ void HomeButton::OnButtonClick_EventButton() {
 void HomeButton::LockBtnClicked() {
     if (!weekTimer->IsEventIsUnlocked) {
         return RewardTooltip().OnShowPopUpInformation(
-            {.text = Format("Unlock at{0}", Qor_BasketRushEvent::UnlockLevel)}, *eventPopupPanelLock);
+            {.text = Translate("Unlock at{0}", Qor_BasketRushEvent::UnlockLevel)}, *eventPopupPanelLock);
     }
     Qor_ToastMessageController::ShowToastMessage(
         Translate(BasketRush().AreRewardsClaimed() ? "Event is Over! Please Wait for The Event to Start Again!"

@@ -98,6 +98,14 @@ TEST(BasketRushJourney, FindsOpenAChestOnceAndEveryWeekHasItsOwnEnd) {
     EXPECT_EQ(Baskets(player)["participationCount"], 3);
 }
 
+TEST(LevelEventProgressJourney, AHintRaisesABadgeOnTheDayThatCountsHints) {
+    Player player;
+    player.StartAtHome();
+    StartLevel(player);
+    player.Tap("Hint");
+    player.WaitFor("x1");
+}
+
 TEST(BuilderMissionJourney, IsLockedAndCountsNothingBelowItsLevel) {
     Player player(Thursday);
     player.StartAtHome(6);

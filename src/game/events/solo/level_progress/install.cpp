@@ -4,6 +4,8 @@
 #include "game/events/solo/basket_rush/basket_rush_event.hpp"
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 #include "game/events/solo/level_progress/level_progress.hpp"
+#include "game/events/solo/weekly_menu/weekly_menu.hpp"
+#include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -21,7 +23,18 @@ View BadgeLayout() {
             Label("", type::Strong()).At(40, 62).Into(badge.progressText));
 }
 
+/// The Weekly Menu's days that count a booster.
+void AddMenuGoal(std::vector<Qor_EventAnimationObjectData>& goals) {
+    using enum Qor_EventsNames;
+    static const std::map<Qor_EventsNames, EventGoalTarget> Boosters{{Qor_RocketFireMonday, EventGoalTarget::Hint},
+        {Qor_BlastingBombWednesday, EventGoalTarget::TimeFreeze}, {Qor_RainbowFriday, EventGoalTarget::MagicWand}};
+    const auto day = Qor_BaseWeeklyMenu::GetCurrentActiveEvent();
+    if (!day || !day->CanCollectProgress() || !Boosters.contains(day->GetMyName())) return;
+    goals.push_back({Boosters.at(day->GetMyName()), day->weeklyEventData.targetDisplayImage});
+}
+
 void AddCountedGoals(std::vector<Qor_EventAnimationObjectData>& goals) {
+    AddMenuGoal(goals);
     Qor_BasketRushEvent& baskets = *Qor_BasketRushEvent::instance;
     if (const auto row = baskets.GetEventStateData(0))
         goals.push_back({baskets.GetSantasFortuneUISetData().chest.eventGoalTarget, row->targetDisplayImage, baskets});
@@ -50,6 +63,11 @@ void InstallLevelEventProgress(Node& scene) {
     AddCountedGoals(badges.playAnimationOnTargets);
     Qor_GameDelegates::onPlayareaDifferenceFound.Add(badges,
         [&badges](Vec2 position) { badges.OnPlayClaimAnimation({EventGoalTarget::CommonObject, 1}, position); });
+    Qor_InGameEventsHandler::goalReached.Add(badges, [&badges](Qor_InGameEventGoal goal) {
+        constexpr Vec2 OverBoosters{0, -620};
+        if (goal == Qor_InGameEventGoal::CommonObject) return;
+        badges.OnPlayClaimAnimation({static_cast<EventGoalTarget>(goal), 1}, badges.GetNode().ToWorld(OverBoosters));
+    });
 
     AddLossWarning(*scene.GetInChildren<Qor_OutOfMovePopUp>()->m_leaveConfirmationScreen);
     AddLossWarning(*scene.Find("Leave Level")->Find("Dialog"));

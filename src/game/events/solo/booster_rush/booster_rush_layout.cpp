@@ -24,7 +24,9 @@ View StepCard(Panel::StepView& view, int step) {
         .Children(Plate(look::Card(Tone::Gold)).Stretch(-6).With<CanvasGroup>().Into(view.selectedPanlImage),
             View("Step").Stretch().With<CanvasGroup>().Into(view.tint).Children(
                 Icon(Qor_BoosterRushEvent::HatOf(step), 200).At(0, 44).Into(view.hat),
-                Label(step == 1 ? "1 win" : Format("{0} wins", step), type::Heading(50)).Size(200, 70).At(0, -106)));
+                Label("", type::Heading(50)).Size(200, 70).At(0, -106).Set<Text>([step](Text& text) {
+                    text.SetTerm(step == 1 ? "1 win" : "{0} wins", {step});
+                })));
 }
 
 View Track(Panel& panel) {

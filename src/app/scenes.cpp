@@ -23,6 +23,7 @@
 #include "game/events/solo/secret_box/install.hpp"
 #include "game/events/solo/star_rush/install.hpp"
 #include "game/events/solo/weekly_menu/install.hpp"
+#include "game/events/solo/paw_adventure/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -58,6 +59,7 @@ void InstallLasting(Node& lasting) {
     InstallBoosterRushEvent(lasting);
     InstallWeeklyMenuDays(lasting);
     InstallPawTrailEvent(lasting);
+    InstallPawAdventure(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
@@ -114,6 +116,7 @@ void InstallHome(Node& scene) {
     InstallPawTrail(scene);
     InstallPlatformScreens(scene);
     InstallSeasonPass(scene);
+    InstallPawAdventureScreens(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/events/solo/paw_adventure/figures.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+
+namespace dm {
+
+class Particles;
+class Text;
+
+/// Points of the track.
+struct LevelCheckPointData {
+    /// One for each figure.
+    std::vector<Vec2> playerPositions;
+    /// Where those who miss this checkpoint land.
+    std::vector<Vec2> throwOutPositions;
+};
+
+/// The track. On opening it plays what has happened since it was last seen, and holds the input blocker meanwhile.
+class Qor_PawAdventureMainPopupUI : public Component {
+public:
+    static constexpr int numberOfPlayersToThrowOut = 3;
+
+    Ref<Qor_PopOnOffHelper> detector;
+    Ref<Text> currentLevelsText, currentPlayersText, mainMessageText;
+    /// The start, and then one for each win.
+    std::vector<LevelCheckPointData> levelCheckPointDatas;
+    /// The first is the player's; the last few are those that are thrown out at each step.
+    std::vector<Ref<Qor_PawAdventurePlayerUI>> frozenQuestPlayerUIs;
+    /// A splash for each that is thrown out, and a sparkle for either counter.
+    std::vector<Ref<Particles>> throwParticleSystem, textParticleSystem;
+
+    void ShowPanel();
+    /// This finishes a run whose result is declared.
+    void HidePanel();
+
+private:
+    int StayingCount() const { return static_cast<int>(frozenQuestPlayerUIs.size()) - numberOfPlayersToThrowOut; }
+    void RefreshUI();
+    void ShowUIMessage();
+    void ShowCounts(int wins, int players);
+    void PlaceFigures(int checkpoint, int count);
+    void CheckForAnimation();
+
+    // The two stories.
+
+    void OnPlayerPlayerTraslateToNextCheckpointAnimation(int from, int to);
+    void OnPlayPlayerLoseEventAnimation(int currentReachedLevel);
+    Tween PlayPlayersTranslateAnimation(int to);
+    Tween PlayThrowOtherPlayersOutAnimation(int to);
+    Tween ThrowOut(Qor_PawAdventurePlayerUI& figure, int checkpoint, int landing);
+    Tween PlayTextAnimations(int from, int to);
+    Tween Emphasise(Text& counter, Tween change, Particles& sparkle);
+};
+
+}  // namespace dm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/rewards.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+
+namespace dm {
+
+class Particles;
+class Text;
+
+/// Celebrates a won match. The prize is paid as the run finishes, so this only shows it.
+class Qor_PawAdventureResultPanelUI : public Component {
+public:
+    Ref<Qor_PopOnOffHelper> detector;
+    /// The decorations, and last the player's figure.
+    std::vector<Ref<Node>> scaleUpAnimationObjects;
+    std::vector<Ref<Node>> botsPlayersProfiles;
+    Ref<Text> sharingTextObj, coinsTextUI;
+    Ref<Node> rewardParent, tapToContinueObject;
+    Ref<Particles> confetti;
+
+    void ShowEventWinAnimation();
+    void OnButtonClick_TapToContinue();
+
+private:
+    void SetUI();
+
+    RewardDataType eventReward;
+};
+
+}  // namespace dm

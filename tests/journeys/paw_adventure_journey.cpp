@@ -7,7 +7,9 @@ using Json = Player::Json;
 
 constexpr auto Key = "FrozenQuestEvent";
 
-Json StoredRun(Player& player) { return Json::parse(player.Get(Key).get<std::string>()); }
+Json StoredRun(Player& player) {
+    return Json::parse(player.Get(Key).get<std::string>());
+}
 
 void ComeBack(Player& player, double away = 0) {
     player.Restart(away);
@@ -16,11 +18,14 @@ void ComeBack(Player& player, double away = 0) {
 
 /// Closes whatever else the home scene has to say, until it shows `text`.
 void WaitPast(Player& player, const std::string& text) {
-    player.WaitUntil(text, [&] {
-        if (player.Sees(text)) return true;
-        if (!player.Sees("Rod Areduzevo") && player.CanTap("Close")) player.Tap("Close");
-        return false;
-    }, 60);
+    player.WaitUntil(
+        text,
+        [&] {
+            if (player.Sees(text)) return true;
+            if (!player.Sees("Rod Areduzevo") && player.CanTap("Close")) player.Tap("Close");
+            return false;
+        },
+        60);
 }
 
 /// From a record that cannot be read, which counts as none.
@@ -94,7 +99,8 @@ TEST(PawAdventureJourney, AnUnseenWinOutlastsItsWindow) {
     Player player;
     JoinAMatch(player);
     Json run = StoredRun(player);
-    run.update({{"currentLevelStreak", 7}, {"eventResult", true}, {"eventResultDeclareTime", run["frozenQuestEventMatchStartTime"]}});
+    run.update({{"currentLevelStreak", 7}, {"eventResult", true},
+        {"eventResultDeclareTime", run["frozenQuestEventMatchStartTime"]}});
     player.Set(Key, run.dump());
     const int coins = player.Coins();
     ComeBack(player, 25 * Player::Hour);

@@ -10,12 +10,15 @@ namespace {
 
 using Race = Qor_PawAdventureEvent;
 
-Qor_PawAdventureController& Controller() { return Find<Qor_PawAdventureController>(); }
+Qor_PawAdventureController& Controller() {
+    return Find<Qor_PawAdventureController>();
+}
 
 /// Between two runs, so that no offer opens by itself.
 const Seed onABreak([] {
     const int64_t now = Qor_GameUtilities::Now().ticks;
-    SPrefs::SetString(Qor_DBKeys::Qor_PawAdventureEvent, ToJson(FrozenQuestPlayerPrefs{.frozenQuestStartTime = now, .isEventFinished = true, .eventFinishTime = now}));
+    SPrefs::SetString(Qor_DBKeys::Qor_PawAdventureEvent,
+        ToJson(FrozenQuestPlayerPrefs{.frozenQuestStartTime = now, .isEventFinished = true, .eventFinishTime = now}));
 });
 
 void OpenRun() {

@@ -19,7 +19,9 @@ using Controller = Qor_PawAdventureController;
 using Race = Qor_PawAdventureEvent;
 using enum FrozenQuestEventState;
 
-void Toast(std::string_view message) { Qor_ToastMessageController::ShowToastMessage(message); }
+void Toast(std::string_view message) {
+    Qor_ToastMessageController::ShowToastMessage(message);
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void Qor_PawAdventureInfoPopUpUI::ShowPanel(bool canPlay) {
     detector->SetActive(true);
 }
 
-void Qor_PawAdventureInfoPopUpUI::HidePanel() { detector->SetActive(false); }
+void Qor_PawAdventureInfoPopUpUI::HidePanel() {
+    detector->SetActive(false);
+}
 
 void Qor_PawAdventureInfoPopUpUI::OnButtonClick_Play() {
     HidePanel();
@@ -51,7 +55,8 @@ void Controller::CheckEventIsActive() {
     const TimeSpan left = race.TimeLeft();
     for (const auto& text : Timers) {
         if (race.State() == READY_TO_START_EVENT || race.State() == EVENT_ONGOING)
-            text->SetText(Format("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds()));
+            text->SetText(
+                Format("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds()));
         else
             text->SetTerm(race.IsEventUnlocked() ? "Finished" : "Locked");
     }
@@ -60,7 +65,9 @@ void Controller::CheckEventIsActive() {
 
 void Controller::SetStatus() {
     const Race& race = Race::Get();
-    EventInfo thisEvent{.eventName = Race::Title, .status = EventStatus::completedAndCollected, .eventIconSprite = "noto/pancakes",
+    EventInfo thisEvent{.eventName = Race::Title,
+        .status = EventStatus::completedAndCollected,
+        .eventIconSprite = "noto/pancakes",
         .eventAction = Call(*this, &Controller::UnlockedBtnClick)};
     if (race.State() == READY_TO_START_EVENT) {
         thisEvent.status = EventStatus::available;
@@ -77,7 +84,9 @@ void Controller::SetStatus() {
 
 void Controller::UnlockedBtnClick() {
     const Race& race = Race::Get();
-    if (!race.IsEventUnlocked()) return Toast(Translate("{0} will be unloked at Level-{1}!", Translate(Race::Title), race.frozenQuestData.UnlockedAt));
+    if (!race.IsEventUnlocked())
+        return Toast(
+            Translate("{0} will be unloked at Level-{1}!", Translate(Race::Title), race.frozenQuestData.UnlockedAt));
     if (race.frozenQuestData.isRequiredLogiIn && !Qor_GameUtilities::IsLoggedIn()) return Toast("Please log-In first!");
     Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch([this] { OnButtonClick_Play(); });
 }
@@ -101,7 +110,8 @@ void Controller::OnMainLevelPanelVisited() {
 }
 
 bool Controller::IsFrozenQuestPanelsOn() const {
-    return std::ranges::any_of(std::array{infoPopup->detector, mainPopup->detector, matchmaking->detector, result->detector},
+    return std::ranges::any_of(
+        std::array{infoPopup->detector, mainPopup->detector, matchmaking->detector, result->detector},
         [](const Ref<Qor_PopOnOffHelper>& detector) { return detector->IsActiveSelf(); });
 }
 

@@ -10,7 +10,8 @@ namespace dm {
 
 void Qor_PawAdventurePlayerUI::SetRandomProfilePic() {
     if (profilePictureController->isMine) return;
-    profilePictureController->SetLook(TeamModule().AvtarSpritePicList.RandomIndex(), TeamModule().AvtarFrameList.RandomIndex());
+    profilePictureController->SetLook(
+        TeamModule().AvtarSpritePicList.RandomIndex(), TeamModule().AvtarFrameList.RandomIndex());
 }
 
 void Qor_PawAdventurePlayerUI::PlaceAt(Vec2 spot) {
@@ -23,7 +24,9 @@ void Qor_PawAdventurePlayerUI::PlaceAt(Vec2 spot) {
 Tween Qor_PawAdventurePlayerUI::JumpTo(Vec2 spot) {
     constexpr float animationDelay = 0.15f, translateAnimationTime = 0.55f, jumpPower = 190;
     const float facing = spot.x < GetNode().LocalPosition().x ? 1 : -1;
-    const auto shape = [&](float width, float height, float seconds) { return tween::Scale(MainTransform, {facing * width, height}, seconds); };
+    const auto shape = [&](float width, float height, float seconds) {
+        return tween::Scale(MainTransform, {facing * width, height}, seconds);
+    };
     return Sequence(*this)
         .Append(shape(1.2f, 0.75f, animationDelay))
         .Then([] { PlaySound(Qor_AudioName::PlaceSound, MyAudioPlayType::Frame); })
@@ -36,9 +39,13 @@ Tween Qor_PawAdventurePlayerUI::JumpTo(Vec2 spot) {
 View RacerFigure(float size, bool isSelf) {
     View view = View(isSelf ? "You" : "Racer");
     auto& figure = view.Add<Qor_PawAdventurePlayerUI>();
-    view.Append(View("Figure").Into(figure.MainTransform).Children(
-        kit::Icon(isSelf ? "paw_adventure/body_own" : "paw_adventure/body", size * 0.8f).Pivot(Place::Bottom),
-        ProfilePicture({.size = size, .isMine = isSelf, .opensProfile = false}).At(0, size * 0.92f).Into(figure.profilePictureController)));
+    view.Append(View("Figure")
+            .Into(figure.MainTransform)
+            .Children(
+                kit::Icon(isSelf ? "paw_adventure/body_own" : "paw_adventure/body", size * 0.8f).Pivot(Place::Bottom),
+                ProfilePicture({.size = size, .isMine = isSelf, .opensProfile = false})
+                    .At(0, size * 0.92f)
+                    .Into(figure.profilePictureController)));
     if (isSelf) view.Append(kit::Label("You", kit::type::Outlined(size * 0.36f, kit::Tone::Green)).At(0, size * 0.26f));
     return view;
 }
@@ -48,7 +55,9 @@ Routine Qor_RandomMoveInsideCircle::Wander() {
     Generator chance(InstanceId());
     for (;;) {
         const float angle = chance.Range(0.f, 2 * Pi), reach = circleRadious * std::sqrt(chance.Value());
-        co_await tween::MoveAnchored(GetNode(), *myPosition + reach * Vec2(std::cos(angle), std::sin(angle)), moveSpeed).Eased(Ease::InOutSine).Unscaled();
+        co_await tween::MoveAnchored(GetNode(), *myPosition + reach * Vec2(std::cos(angle), std::sin(angle)), moveSpeed)
+            .Eased(Ease::InOutSine)
+            .Unscaled();
     }
 }
 

@@ -11,7 +11,8 @@ namespace dm {
 
 void InstallPawAdventure(Node& lasting) {
     auto& starter = Qor_EventsStarterController::In(lasting);
-    starter.AllMyOnlineEventsGameObject.emplace_back(starter.Install<Qor_PawAdventureEvent>("PawAdventure", LoadData<Qor_PawAdventureData>("events/paw_adventure")));
+    starter.AllMyOnlineEventsGameObject.emplace_back(
+        starter.Install<Qor_PawAdventureEvent>("PawAdventure", LoadData<Qor_PawAdventureData>("events/paw_adventure")));
 }
 
 void InstallPawAdventureScreens(Node& scene) {

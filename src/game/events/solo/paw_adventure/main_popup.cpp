@@ -41,7 +41,8 @@ void Popup::ShowUIMessage() {
 
 void Popup::ShowCounts(int wins, int players) {
     currentLevelsText->SetText(Format("{0}/{1}", wins, Race::Get().Target()));
-    currentPlayersText->SetText(Format("{0}/{1}", players, Race::Get().frozenQuestData.totalNumberOfPlayersThatCanJoin));
+    currentPlayersText->SetText(
+        Format("{0}/{1}", players, Race::Get().frozenQuestData.totalNumberOfPlayersThatCanJoin));
 }
 
 void Popup::PlaceFigures(int checkpoint, int count) {
@@ -53,7 +54,8 @@ void Popup::PlaceFigures(int checkpoint, int count) {
 
 void Popup::CheckForAnimation() {
     Race& race = Race::Get();
-    if (race.CanPlayLevelProgressAnimation(true)) return OnPlayerPlayerTraslateToNextCheckpointAnimation(race.Streak() - 1, race.Streak());
+    if (race.CanPlayLevelProgressAnimation(true))
+        return OnPlayerPlayerTraslateToNextCheckpointAnimation(race.Streak() - 1, race.Streak());
     if (race.CanPlayEventLoseAnimation()) return OnPlayPlayerLoseEventAnimation(race.Streak());
     if (!race.CanPlayEventWinAnimation()) return;
     Qor_PawAdventureController::Instance->result->ShowEventWinAnimation();

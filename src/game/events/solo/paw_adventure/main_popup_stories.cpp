@@ -10,7 +10,8 @@ namespace {
 
 using Popup = Qor_PawAdventureMainPopupUI;
 
-constexpr float OpeningPause = 1, firstTranslateAnimationDelay = 0.35f, twoTranslateAnimationDelay = 0.09f, throwOutDelay = 0.05f;
+constexpr float OpeningPause = 1, firstTranslateAnimationDelay = 0.35f, twoTranslateAnimationDelay = 0.09f,
+                throwOutDelay = 0.05f;
 constexpr float textAnimationUpTime = 0.14f, playersCountAnimationTime = 0.6f, SinkTime = 0.3f;
 
 }  // namespace
@@ -38,7 +39,11 @@ void Popup::OnPlayPlayerLoseEventAnimation(int currentReachedLevel) {
     const int missed = std::min(currentReachedLevel + 1, static_cast<int>(levelCheckPointDatas.size()) - 1);
     PlaceFigures(currentReachedLevel, static_cast<int>(frozenQuestPlayerUIs.size()));
     Qor_UICanvasController::BlockInput(true);
-    Sequence(*this).Pause(OpeningPause).Append(ThrowOut(*frozenQuestPlayerUIs.front(), missed, 0)).Pause(0.2f).OnComplete(Qor_UICanvasController::EnableInput);
+    Sequence(*this)
+        .Pause(OpeningPause)
+        .Append(ThrowOut(*frozenQuestPlayerUIs.front(), missed, 0))
+        .Pause(0.2f)
+        .OnComplete(Qor_UICanvasController::EnableInput);
 }
 
 // The player leads, and the rest follow a beat later.
@@ -79,7 +84,8 @@ Tween Popup::PlayTextAnimations(int from, int to) {
     const Qor_PawAdventureEvent& race = Qor_PawAdventureEvent::Get();
     const int before = race.GetTotalPlayersLeft(from), after = race.GetTotalPlayersLeft(to);
     const Tween countWin = Sequence(*this).Pause(0.25f).Then([=, this] { ShowCounts(to, before); }).Pause(0.25f);
-    const Tween countPlayers = tween::Value(*this, before, after, playersCountAnimationTime, [=, this](float players) { ShowCounts(to, static_cast<int>(players)); });
+    const Tween countPlayers = tween::Value(*this, before, after, playersCountAnimationTime,
+        [=, this](float players) { ShowCounts(to, static_cast<int>(players)); });
     return Sequence(*this)
         .Append(Emphasise(*currentLevelsText, countWin, *textParticleSystem[0]))
         .Append(Emphasise(*currentPlayersText, countPlayers, *textParticleSystem[1]));

@@ -16,7 +16,9 @@ using Panel = Qor_PawAdventureMatchmakingPanelUI;
 constexpr float timeDelayBetweenObjects = 0.15f, delayBetweenProfilesShow = 0.09f;
 constexpr int numberOfScaleUps = 6;
 
-int FieldSize() { return Qor_PawAdventureEvent::Get().frozenQuestData.totalNumberOfPlayersThatCanJoin; }
+int FieldSize() {
+    return Qor_PawAdventureEvent::Get().frozenQuestData.totalNumberOfPlayersThatCanJoin;
+}
 
 }  // namespace
 
@@ -42,20 +44,24 @@ Tween Panel::OnPlayFindingAnimation() {
         .Insert(laterWaves, PopIn(*this, secondAnimationQueue, delayBetweenProfilesShow))
         .Insert(laterWaves, PopIn(*this, thirdAnimationQueue, delayBetweenProfilesShow))
         .Join(tween::Value(*this, 0, FieldSize(), matched, Call(*this, &Panel::ShowCount)).Eased(Ease::Linear))
-        .Join(tween::Scale(playersCountText->GetNode(), 1.2f, matched / (2 * numberOfScaleUps)).Loops(2 * numberOfScaleUps, Loop::Yoyo))
+        .Join(tween::Scale(playersCountText->GetNode(), 1.2f, matched / (2 * numberOfScaleUps))
+                .Loops(2 * numberOfScaleUps, Loop::Yoyo))
         .At(matched, [this] {
             matchMakeParticle->Play();
             PlaySound(Qor_AudioName::UiGoalComplete);
         });
 }
 
-void Panel::ShowCount(float found) { playersCountText->SetText(Format("{0}/{1}", static_cast<int>(found), FieldSize())); }
+void Panel::ShowCount(float found) {
+    playersCountText->SetText(Format("{0}/{1}", static_cast<int>(found), FieldSize()));
+}
 
 void Panel::OnButtonClick_TapToContinue() {
     const auto controller = Qor_PawAdventureController::Instance;
     detector->SetActive(false);
     controller->mainPopup->ShowPanel();
-    if (Qor_PawAdventureEvent::Get().State() == FrozenQuestEventState::EVENT_ONGOING) controller->frozenQuestTutorial->PlayTutorial(0.5f);
+    if (Qor_PawAdventureEvent::Get().State() == FrozenQuestEventState::EVENT_ONGOING)
+        controller->frozenQuestTutorial->PlayTutorial(0.5f);
 }
 
 }  // namespace dm

@@ -15,7 +15,8 @@ using Qor_GameUtilities::Now;
 constexpr auto Key = Qor_DBKeys::Qor_PawAdventureEvent;
 
 std::array<int64_t*, 4> TimesOf(FrozenQuestPlayerPrefs& run) {
-    return {&run.frozenQuestStartTime, &run.frozenQuestEventMatchStartTime, &run.eventResultDeclareTime, &run.eventFinishTime};
+    return {&run.frozenQuestStartTime, &run.frozenQuestEventMatchStartTime, &run.eventResultDeclareTime,
+        &run.eventFinishTime};
 }
 
 /// None for one that cannot be read or makes no sense.
@@ -29,7 +30,9 @@ std::optional<FrozenQuestPlayerPrefs> StoredRun(int target) {
 
 }  // namespace
 
-Race& Race::Get() { return *Qor_EventsStarterController::instance->GetOnlineEvent<Race>(); }
+Race& Race::Get() {
+    return *Qor_EventsStarterController::instance->GetOnlineEvent<Race>();
+}
 
 FrozenQuestEventState Race::State() const {
     if (!run_) return NONE;
@@ -38,8 +41,12 @@ FrozenQuestEventState Race::State() const {
     return run_->frozenQuestEventMatchStartTime != 0 ? EVENT_ONGOING : READY_TO_START_EVENT;
 }
 
-bool Race::IsEventUnlocked() const { return Qor_MyDB::ReachedLevel() >= frozenQuestData.UnlockedAt; }
-bool Race::IsEventUnlockedAndActive() const { return IsEventUnlocked() && TimeLeft() > TimeSpan(); }
+bool Race::IsEventUnlocked() const {
+    return Qor_MyDB::ReachedLevel() >= frozenQuestData.UnlockedAt;
+}
+bool Race::IsEventUnlockedAndActive() const {
+    return IsEventUnlocked() && TimeLeft() > TimeSpan();
+}
 
 TimeSpan Race::TimeLeft() const {
     if (!run_ || run_->isEventFinished) return {};
@@ -47,7 +54,9 @@ TimeSpan Race::TimeLeft() const {
     return std::max(start.AddMinutes(frozenQuestData.eventTotalRunTimeInMinutes) - Now(), TimeSpan());
 }
 
-RewardDataType Race::GetEventReward() const { return {RewardTypes::Coin, frozenQuestData.totalRewardCoins / GetTotalPlayersLeft(Target())}; }
+RewardDataType Race::GetEventReward() const {
+    return {RewardTypes::Coin, frozenQuestData.totalRewardCoins / GetTotalPlayersLeft(Target())};
+}
 
 bool Race::CanPlayLevelProgressAnimation(bool canResetValue) {
     const bool pending = canPlayLevelProgressAnimation && run_ && Streak() > 0;
@@ -70,7 +79,8 @@ void Race::UpdateEventState() {
 
 bool Race::IsNewRunDue() const {
     if (!IsEventUnlocked()) return false;
-    return !run_ || (run_->isEventFinished && Now() >= DateTime{run_->eventFinishTime}.AddMinutes(frozenQuestData.eventBreakInMinutes));
+    return !run_ || (run_->isEventFinished &&
+                        Now() >= DateTime{run_->eventFinishTime}.AddMinutes(frozenQuestData.eventBreakInMinutes));
 }
 
 void Race::OnFirstInitialize() {
@@ -119,7 +129,9 @@ void Race::OnEventFinished() {
     SaveData();
 }
 
-void Race::SaveData() const { Qor_MyDB::SETDATA(Key, ToJson(*run_)); }
+void Race::SaveData() const {
+    Qor_MyDB::SETDATA(Key, ToJson(*run_));
+}
 
 void Race::AddEventMinutes(int minutes) {
     if (!run_) return;

@@ -37,14 +37,20 @@ public:
 
     int Streak() const { return run_.value().currentLevelStreak; }
     int Target() const { return frozenQuestData.totalLevelStreakToCompleteForWin; }
-    int GetTotalPlayersLeft(int streakValue) const { return frozenQuestData.GetTotalPlayersLeft(run_.value().randomSeed, streakValue); }
+    int GetTotalPlayersLeft(int streakValue) const {
+        return frozenQuestData.GetTotalPlayersLeft(run_.value().randomSeed, streakValue);
+    }
     /// The player's share of the grand prize.
     RewardDataType GetEventReward() const;
 
     /// Whether a win has yet to be shown.
     bool CanPlayLevelProgressAnimation(bool canResetValue);
-    bool CanPlayEventWinAnimation() const { return State() == FrozenQuestEventState::EVENT_RESULT_DECLARED && run_->eventResult; }
-    bool CanPlayEventLoseAnimation() const { return State() == FrozenQuestEventState::EVENT_RESULT_DECLARED && !run_->eventResult; }
+    bool CanPlayEventWinAnimation() const {
+        return State() == FrozenQuestEventState::EVENT_RESULT_DECLARED && run_->eventResult;
+    }
+    bool CanPlayEventLoseAnimation() const {
+        return State() == FrozenQuestEventState::EVENT_RESULT_DECLARED && !run_->eventResult;
+    }
 
     /// Applies what the clock has done: ends what has lapsed, and opens a run that is due.
     void UpdateEventState();

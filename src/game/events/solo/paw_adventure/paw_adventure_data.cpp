@@ -12,8 +12,10 @@ int Qor_PawAdventureData::GetTotalPlayersLeft(int randomSeed, int streak) const 
     int addend = 0;
     for (int step = 0; step <= streak; ++step) addend = static_cast<int>(match.Range(playersToAdd.x, playersToAdd.y));
 
-    const float progress = InverseLerp(0, static_cast<float>(totalLevelStreakToCompleteForWin), static_cast<float>(streak));
-    const int count = addend + static_cast<int>(Curve(std::move(keys)).Evaluate(progress) * static_cast<float>(totalNumberOfPlayersThatCanJoin));
+    const float progress =
+        InverseLerp(0, static_cast<float>(totalLevelStreakToCompleteForWin), static_cast<float>(streak));
+    const int count = addend + static_cast<int>(Curve(std::move(keys)).Evaluate(progress) *
+                                                static_cast<float>(totalNumberOfPlayersThatCanJoin));
     return std::clamp(count, 1, totalNumberOfPlayersThatCanJoin);
 }
 

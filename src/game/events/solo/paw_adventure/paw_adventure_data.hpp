@@ -23,8 +23,9 @@ struct Qor_PawAdventureData {
     /// Keys from progress to the share of the field that is still in, both from 0 to 1.
     std::vector<std::vector<Vec2>> levelPlayersLeftCurves;
 
-    DM_RECORD(UnlockedAt, isRequiredLogiIn, eventTotalRunTimeInMinutes, eventBreakInMinutes, totalLevelStreakToCompleteForWin,
-        totalNumberOfPlayersThatCanJoin, playersToAdd, totalRewardCoins, levelPlayersLeftCurves);
+    DM_RECORD(UnlockedAt, isRequiredLogiIn, eventTotalRunTimeInMinutes, eventBreakInMinutes,
+        totalLevelStreakToCompleteForWin, totalNumberOfPlayersThatCanJoin, playersToAdd, totalRewardCoins,
+        levelPlayersLeftCurves);
 
     /// At least 1, and always the same for one seed and step.
     int GetTotalPlayersLeft(int randomSeed, int streak) const;
@@ -39,8 +40,8 @@ struct FrozenQuestPlayerPrefs {
     bool eventResult = false, isEventFinished = false;
     int64_t eventFinishTime = 0;
 
-    DM_RECORD(frozenQuestStartTime, frozenQuestEventMatchStartTime, currentLevelStreak, eventResultDeclareTime, randomSeed,
-        eventResult, isEventFinished, eventFinishTime);
+    DM_RECORD(frozenQuestStartTime, frozenQuestEventMatchStartTime, currentLevelStreak, eventResultDeclareTime,
+        randomSeed, eventResult, isEventFinished, eventFinishTime);
 };
 
 }  // namespace dm

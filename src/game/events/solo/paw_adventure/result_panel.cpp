@@ -20,7 +20,7 @@ void Panel::SetUI() {
         botsPlayersProfiles[i]->SetActive(i < others);
         botsPlayersProfiles[i]->Get<Qor_PawAdventurePlayerUI>()->SetRandomProfilePic();
     }
-    sharingTextObj->SetTerm("You are Sharing the reward with {0} other winers!", {others});
+    sharingTextObj->SetTerm("You are sharing the reward with {0} other winners!", {others});
     coinsTextUI->SetNumber(0);
 }
 
@@ -32,7 +32,8 @@ void Panel::ShowEventWinAnimation() {
     PlaySound(Qor_AudioName::AreaComplete);
     Sequence(*this)
         .Append(PopIn(*this, scaleUpAnimationObjects, timeDelayBetweenObjects))
-        .Append(tween::Value(*this, 0, eventReward.Amount, rewardTextAnimationTime, [this](float coins) { coinsTextUI->SetNumber(static_cast<int>(coins)); }))
+        .Append(tween::Value(*this, 0, eventReward.Amount, rewardTextAnimationTime,
+            [this](float coins) { coinsTextUI->SetNumber(static_cast<int>(coins)); }))
         .Then(Call(confetti, &Particles::Play))
         .Append(PopIn(sharingTextObj->GetNode()))
         .Join(tween::PunchScale(rewardParent, 0.25f, 0.4f))

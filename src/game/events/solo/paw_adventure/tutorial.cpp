@@ -12,7 +12,9 @@ namespace dm {
 
 using Tutorial = Qor_UITutorial_PawAdventure;
 
-void Tutorial::PlayTutorial(float delay) { StartRoutine(Play(delay)); }
+void Tutorial::PlayTutorial(float delay) {
+    StartRoutine(Play(delay));
+}
 
 Routine Tutorial::Play(float delay) {
     constexpr float fadeInTime = 0.25f, Dark = 0.85f, ReadingTime = 1;
@@ -23,7 +25,8 @@ Routine Tutorial::Play(float delay) {
     for (const FrozenQuestTutorialDataMap& step : frozenQuestTutorialDataMaps) {
         AddOrRemoveCanvases(step.gameObjectsToHighlight, true);
         co_await tween::Fade(tutorialBGImage, Dark, fadeInTime);
-        RewardTooltip().OnShowPopUpInformation({.text = step.messageToShow, .isAutoTouchClose = false}, *step.messagePosition);
+        RewardTooltip().OnShowPopUpInformation(
+            {.text = step.messageToShow, .isAutoTouchClose = false}, *step.messagePosition);
         co_await Seconds(ReadingTime);
         Await(true);
         co_await Until([this] { return !continueButton->IsInteractable(); });

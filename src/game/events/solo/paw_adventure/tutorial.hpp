@@ -16,7 +16,8 @@ struct FrozenQuestTutorialDataMap {
     Ref<Node> messagePosition;
 };
 
-/// Walks the player through the track after each matchmaking. It lies above the input blocker, which it holds throughout.
+/// Walks the player through the track after each matchmaking. It lies above the input blocker, which it holds
+/// throughout.
 class Qor_UITutorial_PawAdventure : public Component {
 public:
     std::vector<FrozenQuestTutorialDataMap> frozenQuestTutorialDataMaps;

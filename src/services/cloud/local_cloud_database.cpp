@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
+
 #include "base/clock.hpp"
 #include "base/main_thread.hpp"
 #include "services/cloud/document_file.hpp"
@@ -23,7 +25,11 @@ public:
     };
 
     explicit Worker(std::filesystem::path path) : path_(std::move(path)) {
-        if (!Clock::Get().IsVirtual()) thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+        if (Clock::Get().IsVirtual()) return;
+        // Documents are many small blocks. The allocator would put off merging them once freed, and then spend some
+        // 30 ms of one frame on those of a large query.
+        mallopt(M_MXFAST, 0);
+        thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
     }
 
     void Submit(Job job) {

@@ -71,6 +71,24 @@ TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 0);
 }
 
+TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {
+    Player player;
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.Tap("Close");
+    Json league = Record(player, "StarLeagueDataKey");
+    Json& users = league["eventGrpUsers"];
+    users.push_back(Json(users.back()));
+    users.back().update({{"UserID", "latecomer"}, {"DisplayName", "Latecomer"}});
+    player.Set("StarLeagueDataKey", league.dump());
+    TapCard(player, "Rari Ziva");
+    player.WaitUntil("the added row", [&] {
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return player.Sees("Latecomer");
+    });
+}
+
 TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     Player player;
     player.Skip(Player::Day);
@@ -119,6 +137,18 @@ TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
     EXPECT_EQ(Record(player, "CarRaceDataKey")["eventGrpUsers"][0]["Rank"], 2);
 }
 
+TEST(BalloonRaceJourney, OnlyAWinOfTheSameDateSetsThePace) {
+    for (const auto& [claimed, counts] : {std::pair("03/03/2026 09:00:00", true), {"03/03/2025 09:00:00", false}}) {
+        Player player;
+        player.Skip(Player::Day);
+        player.Set("LastWinClaimDate_CarRace", claimed);
+        player.Set("MinPlayTimeKey", 777);
+        player.StartAtHome(30);
+        player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
+        EXPECT_EQ(Record(player, "CarRaceDataKey")["BaseTime"] == 777, counts) << claimed;
+    }
+}
+
 TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
     const auto* monday = "WeeklyEventQor_RocketFireMondayData";
     Player player;
@@ -160,6 +190,38 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
     EXPECT_EQ(Record(player, "WeeklyEventQor_StreakTuesdayData")["currentEventProgress"], 0);
 }
 
+TEST(WeeklyMenuJourney, WednesdayCountsFreezesAndFridayWandsWithABadge) {
+    for (const auto& [days, booster, key] : {std::tuple(2, "TimeFreeze", "WeeklyEventQor_BlastingBombWednesdayData"),
+             {4, "MagicWand", "WeeklyEventQor_RainbowFridayData"}}) {
+        Player player;
+        player.Skip(days * Player::Day);
+        player.StartAtHome();
+        StartLevel(player);
+        EXPECT_FALSE(player.Sees("x1"));
+        player.Tap(booster);
+        player.WaitFor("x1");
+        player.Run(3);
+        FindAll(player);
+        player.Tap("Continue");
+        player.WaitForScene("LevelScene");
+        EXPECT_EQ(Record(player, key)["currentEventProgress"], 1) << booster;
+    }
+}
+
+TEST(WeeklyMenuJourney, ThursdayCountsAddedTime) {
+    Player player;
+    player.Skip(3 * Player::Day);
+    player.StartAtHome();
+    StartLevel(player);
+    player.WaitUntil("the time to run out", [&] { return player.Run(5), player.Sees("Out of Time"); }, 700);
+    player.Tap("Free");
+    player.WatchAd();
+    FindAll(player);
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(Record(player, "WeeklyEventQor_MovesThursdayData")["currentEventProgress"], 1);
+}
+
 TEST(WeeklyMenuJourney, SundayCountsEachLevelsOwnCombos) {
     Player player;
     player.Skip(6 * Player::Day);
@@ -173,6 +235,10 @@ TEST(WeeklyMenuJourney, SundayCountsEachLevelsOwnCombos) {
 TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsAgain) {
     Player player;
     player.StartAtHome();
+    const auto lockedCards = [&] {
+        return std::ranges::count_if(player.Do("look")["buttons"],
+            [](const Json& button) { return button["path"].get<std::string>().ends_with("/Card"); });
+    };
     EXPECT_FALSE(player.CanTap("Paw Trail Feast"));
     player.Set("CurrentLevelActiveNo", 17'000'001);
     player.Set("lastTimeShowedSaleOffer", 18'000'000);
@@ -190,10 +256,16 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
     EXPECT_EQ(player.Get("BoosterHarvestCompletedCount"), 1);
     player.Tap("Paw Trail Feast");
     player.WaitFor("0/20");
+    player.Run(2);
+    EXPECT_GT(lockedCards(), 1);
     player.Tap("Close");
 
     player.Set("BoosterHarvestCompletedCount", 10);
     player.Set("BoosterHarvestCurrnetCollected", 195);
+    player.Tap("Paw Trail Feast");
+    player.Run(2);
+    EXPECT_EQ(lockedCards(), 1) << "only the grand prize";
+    player.Tap("Close");
     WinLevel(player);
     coins = player.Coins();
     player.Tap("Tap to claim");

@@ -137,6 +137,7 @@ void Popup::OnPlayAnimation(Action onOver) {
     actionToCallOnAnimationOver = std::move(onOver);
     Qor_UICanvasController::EnableInput();
     UnlockedBtnClick();
+    if (!detector->IsActiveSelf() && !infoDetector->IsActiveSelf()) EndStep();
 }
 
 }  // namespace dm

@@ -1,4 +1,5 @@
 #include "driver/screens.hpp"
+#include "game/core/my_db.hpp"
 #include "game/ui/home_frame/side_bar.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/home_frame/top_bar.hpp"
@@ -19,6 +20,7 @@ Action Route(SelectPopup popup) {
 }
 
 const Screen home("home", Scene::Home);
+const Screen crowded("home_with_events", Scene::Home, {}, [] { SPrefs::SetInt(Qor_DBKeys::Level, 60); });
 const Screen area("tab_area", Scene::Home, Tab(HomeTab::Area));
 const Screen leaderboard("tab_leaderboard", Scene::Home, Tab(HomeTab::Leaderboard));
 const Screen community("tab_community", Scene::Home, Tab(HomeTab::Community));

@@ -19,12 +19,12 @@ void InstallStarterPacks(Node& scene) {
             .Into(panel.starterPackOfferPanels);
     };
     feature.Add(kit::Popup("Starter Pack",
-        {.onClose = Call(panel, &Panel::OnCloseButton_Clicked), .tone = kit::Tone::Orange, .picture = "noto/basket"},
+        {.onClose = Call(panel, &Panel::OnCloseButton_Clicked), .tone = kit::Tone::Orange, .picture = "noto/shopping-bags"},
         kit::TimerPill().Into(panel.timerTexts), Each(panel.packs.allAvalibleOffers, offer))
             .Into(panel.detector)
             .Into(panel.headerText));
     home.AddSideButton(
-        HomeFrame::Side::Right, kit::SideButton("Starter Pack", "noto/basket", Call(panel, &Panel::OpenPanel))
+        HomeFrame::Side::Right, kit::SideButton("Starter Pack", "noto/shopping-bags", Call(panel, &Panel::OpenPanel))
                                     .Into(panel.buttonParent)
                                     .Into(panel.timerTexts));
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/home_frame/street_layout.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
@@ -25,13 +26,15 @@ struct Tab {
     Tone tone;
     /// From the place that the bar gives the tab, to its middle.
     float middle;
+    /// No feature fills its page.
+    bool comingSoon = false;
 };
 
 constexpr Tab Tabs[] = {
     {"Area", "noto/world-map", Tone::Green, 39},
-    {"Leaderboard", "noto/trophy", Tone::Blue, -32},
+    {"Leaderboard", "noto/trophy", Tone::Blue, -32, true},
     {"Home", "noto/house-with-garden", Tone::Gold, 0},
-    {"Community", "noto/busts-in-silhouette", Tone::Teal, 54},
+    {"Community", "noto/busts-in-silhouette", Tone::Teal, 54, true},
     {"Events", "noto/spiral-calendar", Tone::Orange, 19},
 };
 
@@ -50,14 +53,11 @@ View Sliding(Owners& owners, View&& view, SlideDirection direction, float distan
 View SideColumn(Owners& owners, Ref<Node>& layout, bool left) {
     constexpr float Width = 196;
     View scroller =
-        kit::Scroller(kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(0, 24)}).Into(layout));
-    scroller.GetNode().SetAnchors(
-        left ? Place::BottomLeft : Place::BottomRight, left ? Place::TopLeft : Place::TopRight);
-    scroller.GetNode().SetOffsets({left ? 0 : -Width, PlayButtonHeight}, {left ? Width : 0, 0});
+        kit::Scroller(kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(0, SideColumnFit::Padding)}).Into(layout)).Width(Width).Pin(left ? Place::TopLeft : Place::TopRight);
 
     auto& enabler = scroller.Add<Qor_ButtonScrollEnabler>();
     enabler.ButtonsParent = layout;
-    enabler.ButtonsRequiredForScollEnable = 7;
+    enabler.ButtonsRequiredForScollEnable = SideColumnFit::MostButtonsShown + 1;
     scroller.Into(enabler.Scroller)
         .Append(
             kit::Icon("kit/arrow", 44).Rotated(-90).Anchor(Place::Bottom, {0, 22}).Hidden().Into(enabler.ScrollLines));
@@ -68,8 +68,10 @@ View SideColumn(Owners& owners, Ref<Node>& layout, bool left) {
 void FillHomePage(Owners& owners, View& body) {
     auto& columns = body.Add<Qor_HomeUIButtonsSetter>();
     owners.frame.sideColumns = columns;
-    body.Append(SideColumn(owners, columns.leftLayout, true));
-    body.Append(SideColumn(owners, columns.rightLayout, false));
+    auto& fit = body.Add<SideColumnFit>();
+    fit.bottomMargin = PlayButtonHeight;
+    body.Append(SideColumn(owners, columns.leftLayout, true).Into(fit.columns));
+    body.Append(SideColumn(owners, columns.rightLayout, false).Into(fit.columns));
     View slot = View("PlayButtonSlot")
                     .Size(600, PlayButtonHeight)
                     .Pin(Place::Bottom, {0, 80})
@@ -87,6 +89,11 @@ View Tablecloth(Tone tone) {
                 .With<Qor_RawImageAnimation>(Vec2(0.06f, 0.06f)));
 }
 
+View ComingSoon(const Tab& tab) {
+    return kit::Dialog(tab.term, {.tone = tab.tone, .picture = tab.icon, .width = 820},
+        kit::Label("Coming Soon", kit::type::Heading(72)));
+}
+
 View Page(Owners& owners, int index) {
     constexpr float Share = 1.f / Qor_TabsHandler::TabCount;
     const bool isHome = index == Qor_TabsHandler::HomeIndex;
@@ -99,6 +106,7 @@ View Page(Owners& owners, int index) {
 
     View body = View("Body").Stretch({.top = TopBarHeight, .bottom = TabBarHeight}).Into(owners.frame.pages);
     if (isHome) FillHomePage(owners, body);
+    if (Tabs[index].comingSoon) body.Append(ComingSoon(Tabs[index]));
     return page.Into(owners.tabs.allCanvasVisibleScripts)
         .Children(isHome ? StreetLayout() : Tablecloth(Tabs[index].tone), View("Safe").With<SafeArea>().Children(body));
 }

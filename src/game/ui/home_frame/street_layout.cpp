@@ -6,7 +6,7 @@ namespace dm {
 namespace {
 
 /// Where the restaurant stands, from the middle of the screen.
-constexpr float Pavement = -270;
+constexpr float Pavement = -215;
 
 View Standing(Sprite picture, float size, Vec2 foot) {
     return kit::Icon(std::move(picture), size).Pivot(Place::Bottom).At(foot);
@@ -41,12 +41,13 @@ View StreetLayout() {
     return kit::Plate("home/sky")
         .Named("Street")
         .Stretch()
-        .Children(Cloud(230, {-210, 650}, 14), Cloud(170, {210, 700}, 11),
+        .Children(Cloud(230, {-210, 700}, 14), Cloud(170, {210, 730}, 11),
             kit::Plate("home/hills").Size(1440, 420).Pivot(Place::Bottom).At(0, Pavement - 2), ground,
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
-            Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 140, {-70, Pavement - 80}),
-            Standing("noto/bicycle", 250, {210, Pavement - 120}),
+            Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 120, {-150, Pavement - 76}),
+            Standing("noto/bicycle", 220, {270, Pavement - 84}),
+ kit::Pulsing(Standing("home/chef", 330, {50, Pavement - 70}), 1.025f, 2.6f),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

@@ -103,9 +103,14 @@ TEST(RushEventsJourney, ZirevUzizBanksEachWinAtTheNextAndPaysItsLeaderOnMonday) 
     player.Run(0.1);
     player.Restart(15 * Player::Hour);
     player.WaitFor("For joining");
-    player.Tap("Join");
-    player.Tap("Tap to claim");
-    player.Tap("Close");
+    player.WaitUntil("the end of the new week's introductions", [&] {
+        player.Run(2);
+        for (const char* button : {"Tap to claim", "Close"}) {
+            if (player.CanTap(button)) player.Tap(button);
+        }
+        player.Run(2);
+        return player.CanTap("Zirev Uziz");
+    });
     const int before = player.Coins();
     player.Tap("Zirev Uziz");
     player.Tap("Claim");

@@ -19,7 +19,9 @@ void InstallStarterPacks(Node& scene) {
             .Into(panel.starterPackOfferPanels);
     };
     feature.Add(kit::Popup("Starter Pack",
-        {.onClose = Call(panel, &Panel::OnCloseButton_Clicked), .tone = kit::Tone::Orange, .picture = "noto/shopping-bags"},
+        {.onClose = Call(panel, &Panel::OnCloseButton_Clicked),
+            .tone = kit::Tone::Orange,
+            .picture = "noto/shopping-bags"},
         kit::TimerPill().Into(panel.timerTexts), Each(panel.packs.allAvalibleOffers, offer))
             .Into(panel.detector)
             .Into(panel.headerText));

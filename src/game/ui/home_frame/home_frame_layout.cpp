@@ -52,8 +52,10 @@ View Sliding(Owners& owners, View&& view, SlideDirection direction, float distan
 
 View SideColumn(Owners& owners, Ref<Node>& layout, bool left) {
     constexpr float Width = 196;
-    View scroller =
-        kit::Scroller(kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(0, SideColumnFit::Padding)}).Into(layout)).Width(Width).Pin(left ? Place::TopLeft : Place::TopRight);
+    View scroller = kit::Scroller(
+        kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(0, SideColumnFit::Padding)}).Into(layout))
+                        .Width(Width)
+                        .Pin(left ? Place::TopLeft : Place::TopRight);
 
     auto& enabler = scroller.Add<Qor_ButtonScrollEnabler>();
     enabler.ButtonsParent = layout;

@@ -47,7 +47,7 @@ View StreetLayout() {
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
             Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 120, {-150, Pavement - 76}),
             Standing("noto/bicycle", 220, {270, Pavement - 84}),
- kit::Pulsing(Standing("home/chef", 330, {50, Pavement - 70}), 1.025f, 2.6f),
+            kit::Pulsing(Standing("home/chef", 330, {50, Pavement - 70}), 1.025f, 2.6f),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

@@ -46,6 +46,7 @@ void Qor_MeowMysteryView::SetupEvent() {
 }
 
 void Qor_MeowMysteryView::PlayButtonClicked() {
+    if (!tutorialParent->IsActiveSelf()) return;
     coach->ButtonToCatchTouch->SetActive(true);
     ScaleBottomButton(PlayBtn, true);
     DrawStep();

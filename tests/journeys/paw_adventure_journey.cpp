@@ -84,6 +84,18 @@ TEST(PawAdventureJourney, ALossEndsTheMatchAndANewRunOpensAfterTheBreak) {
     WaitPast(player, "Race 100 chefs");
 }
 
+TEST(PawAdventureJourney, AMatchGoesOnAfterARestartAndIsLostWhenItsDayIsOver) {
+    Player player;
+    JoinAMatch(player);
+    ComeBack(player);
+    WaitPast(player, "Standard Mode");
+    WinLevel(player);
+    WaitPast(player, "1/7");
+    ComeBack(player, 25 * Player::Hour);
+    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    WaitPast(player, "You Lost!");
+}
+
 TEST(PawAdventureJourney, QuittingALevelEndsTheMatch) {
     Player player;
     JoinAMatch(player);

@@ -20,7 +20,7 @@ void Panel::SetUI() {
         botsPlayersProfiles[i]->SetActive(i < others);
         botsPlayersProfiles[i]->Get<Qor_PawAdventurePlayerUI>()->SetRandomProfilePic();
     }
-    sharingTextObj->SetTerm("You are sharing the reward with {0} other winners!", {others});
+    sharingTextObj->SetTerm("You are Sharing the reward with {0} other winers!", {others});
     coinsTextUI->SetNumber(0);
 }
 

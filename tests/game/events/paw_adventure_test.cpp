@@ -1,0 +1,40 @@
+#include "game/events/solo/paw_adventure/paw_adventure.hpp"
+
+#include <cstdlib>
+
+#include "base/random.hpp"
+#include "engine/assets/data.hpp"
+#include "events_test.hpp"
+
+namespace dm {
+namespace {
+
+class PawAdventureTest : public EventsTest {
+protected:
+    const Qor_PawAdventureData data = LoadData<Qor_PawAdventureData>("events/paw_adventure");
+};
+
+TEST_F(PawAdventureTest, TheFieldThinsOutAtEveryStepAndLeavesTheSharedGeneratorAlone) {
+    Generator untouched = Random();
+    for (int seed = 0; seed < 200; ++seed) {
+        EXPECT_EQ(data.GetTotalPlayersLeft(seed, 0), 100);
+        for (int step = 1; step <= data.totalLevelStreakToCompleteForWin; ++step)
+            EXPECT_LT(data.GetTotalPlayersLeft(seed, step), data.GetTotalPlayersLeft(seed, step - 1)) << seed;
+    }
+    EXPECT_EQ(Random().Next(), untouched.Next());
+}
+
+TEST_F(PawAdventureTest, TheRunCountsDownFromADayInAnyZone) {
+    SPrefs::SetInt(Qor_DBKeys::Level, data.UnlockedAt);
+    auto& race = Spawn<Qor_PawAdventureEvent>(data);
+    for (const char* zone : {"EAST-13", "WEST+11", "UTC0"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        race.ClearData();
+        clock.Advance(TimeSpan::FromMinutes(60));
+        EXPECT_EQ(race.TimeLeft(), TimeSpan::FromMinutes(23 * 60)) << zone;
+    }
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,12 +1,15 @@
 #include "game/core/game_delegates.hpp"
 #include "game/gameplay/hud/booster_bar.hpp"
+#include "game/gameplay/hud/header_target_item.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/level_test.hpp"
 #include "game/gameplay/play_area/boards.hpp"
+#include "game/gameplay/play_area/click_wrong_particle.hpp"
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/ui/kit/effects.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -55,6 +58,35 @@ TEST_F(LevelTest, APopupOpenedDuringTheIntroHoldsTheClockUntilItCloses) {
         EXPECT_LE(hud->TotalSeconds, 58);
         EXPECT_TRUE(play->IsPlayOpen());
     }
+}
+
+TEST_F(LevelTest, MarksCanBeSetWithNoFlight) {
+    Play(ComputerMode);
+    Qor_HeaderTargetList& marks = *hud->_headerTargetList;
+    const auto& items = marks.computerHeader.items;
+    marks.RegisterComputerModeFind(true);
+    marks.RegisterComputerModeFind(false);
+    marks.SetPendingStateForLastCompleted(1, 1);
+    EXPECT_TRUE(items[0]->redRightMark->IsActiveSelf());
+    EXPECT_TRUE(items[1]->foundRightMark->IsActiveSelf());
+
+    using enum Qor_HeaderTargetList::TimerHeaderState;
+    marks.Initialize(TimerMode, 2, 5);
+    marks.CompleteCurrentTimerWithSuccess();
+    EXPECT_EQ(marks.FindFirstTimerItemIndexByState(Question), 1);
+    EXPECT_EQ(marks.FindFirstTimerItemIndexByState(Fail), -1);
+    EXPECT_TRUE(marks.timerHeader.items[0]->foundRightMark->IsActiveSelf());
+}
+
+TEST_F(LevelTest, AWrongTapBurstPlaysAloneUnlessBothAreAskedFor) {
+    Play();
+    Node& node = play->GetNode();
+    auto& bursts = node.Add<Qor_ClickWrongParticle>();
+    node.Add(kit::SparkleBurst().Into(bursts.first));
+    node.Add(kit::SparkleBurst().Into(bursts.second));
+    bursts.PlayWrongParticleOnBlock({1, 2}, false);
+    EXPECT_TRUE(bursts.first->IsPlaying());
+    EXPECT_FALSE(bursts.second->IsPlaying());
 }
 
 TEST_F(LevelTest, ATieWithTheRivalIsAWinEvenWhenTheClockRunsOutBeforeTheCheck) {

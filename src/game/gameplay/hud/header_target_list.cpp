@@ -25,13 +25,38 @@ void Qor_HeaderTargetList::Initialize(PlayareaMode mode, int totalTargetCount, i
 
     _timerItemStates.assign(IsRapidModeActive() ? items_.size() : 0, TimerHeaderState::Question);
     _lastCompletedTimerIndex = -1;
+    _currentComputerIndex = 0;
     SelectFirstWaitingChance();
     StartNextTimerChance(timerSeconds);
 }
 
-Ref<Node> Qor_HeaderTargetList::GetLastCompletedTargetTransform(int found, int rivalFound) const {
+Ref<Qor_HeaderTargetItem> Qor_HeaderTargetList::LastCompleted(int found, int rivalFound) const {
     const int index = IsRapidModeActive() ? _lastCompletedTimerIndex : found + rivalFound - 1;
-    return index >= 0 && index < std::ssize(items_) ? &items_[index]->GetNode() : nullptr;
+    return index >= 0 && index < std::ssize(items_) ? items_[index] : nullptr;
+}
+
+Ref<Node> Qor_HeaderTargetList::GetLastCompletedTargetTransform(int found, int rivalFound) const {
+    const auto item = LastCompleted(found, rivalFound);
+    return item ? &item->GetNode() : nullptr;
+}
+
+void Qor_HeaderTargetList::RegisterComputerModeFind(bool isComputerFind) {
+    if (_activeMode != PlayareaMode::ComputerMode || _currentComputerIndex >= std::ssize(items_)) return;
+    ShowStateForTargetTransform(items_[_currentComputerIndex++]->GetNode(), isComputerFind);
+}
+
+void Qor_HeaderTargetList::ShowGreenDotForLastCompleted(int found, int rivalFound) const {
+    if (const auto item = LastCompleted(found, rivalFound)) item->SetFoundRightMarkVisible();
+}
+
+void Qor_HeaderTargetList::ShowComputerRedStateForLastCompleted(int found, int rivalFound) const {
+    const auto item = LastCompleted(found, rivalFound);
+    if (item && _activeMode == PlayareaMode::ComputerMode) item->SetRedSuccessState();
+}
+
+void Qor_HeaderTargetList::SetPendingStateForLastCompleted(int found, int rivalFound) const {
+    const auto item = LastCompleted(found, rivalFound);
+    if (item && _activeMode != PlayareaMode::ComputerMode) item->SetQuestionState();
 }
 
 void Qor_HeaderTargetList::ShowStateForTargetTransform(Ref<Node> target, bool isComputerFind) {
@@ -51,6 +76,11 @@ Qor_HeaderTargetList::TimerHeaderState Qor_HeaderTargetList::GetTimerItemState(i
     return IsChance(index) ? _timerItemStates[index] : TimerHeaderState::Hidden;
 }
 
+int Qor_HeaderTargetList::FindFirstTimerItemIndexByState(TimerHeaderState state) const {
+    const int index = std::ranges::find(_timerItemStates, state) - _timerItemStates.begin();
+    return IsChance(index) ? index : -1;
+}
+
 void Qor_HeaderTargetList::StartNextTimerChance(int totalSeconds) {
     if (!IsChance(_currentTimerIndex)) return;
     _timerItemStates[_currentTimerIndex] = TimerHeaderState::Active;
@@ -67,6 +97,11 @@ void Qor_HeaderTargetList::AdvanceTimerAfterSuccess() {
     _lastCompletedTimerIndex = _currentTimerIndex;
     if (IsChance(_currentTimerIndex)) _timerItemStates[_currentTimerIndex] = TimerHeaderState::Success;
     SelectFirstWaitingChance();
+}
+
+void Qor_HeaderTargetList::CompleteCurrentTimerWithSuccess() {
+    if (IsChance(_currentTimerIndex)) items_[_currentTimerIndex]->SetSuccessState();
+    AdvanceTimerAfterSuccess();
 }
 
 void Qor_HeaderTargetList::CompleteCurrentTimerWithFail() {

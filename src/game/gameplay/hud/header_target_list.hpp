@@ -32,17 +32,31 @@ public:
     /// A find has landed on that mark.
     void ShowStateForTargetTransform(Ref<Node> target, bool isComputerFind);
 
+    // Setting a mark with no flight. The "last completed" one is that of the find that was just counted.
+
+    /// The next mark of `ComputerMode`.
+    void RegisterComputerModeFind(bool isComputerFind);
+    void ShowGreenDotForLastCompleted(int found, int rivalFound) const;
+    /// In `ComputerMode` only.
+    void ShowComputerRedStateForLastCompleted(int found, int rivalFound) const;
+    /// Back to its question mark; not in `ComputerMode`.
+    void SetPendingStateForLastCompleted(int found, int rivalFound) const;
+
     // The chances of `TimerMode`. In other modes these do nothing.
 
     bool IsRapidModeActive() const { return _activeMode == PlayareaMode::TimerMode; }
     int CurrentRapidHeaderIndex() const { return _currentTimerIndex; }
     int CurrentRapidHeaderNumber() const;
     TimerHeaderState GetTimerItemState(int index) const;
+    /// -1 when no chance is in that state.
+    int FindFirstTimerItemIndexByState(TimerHeaderState state) const;
 
     void StartNextTimerChance(int totalSeconds);
     void UpdateTimerProgress(int remainingSeconds, int totalSeconds);
     /// The mark keeps running until the find lands on it.
     void AdvanceTimerAfterSuccess();
+    /// The same, but the mark turns at once.
+    void CompleteCurrentTimerWithSuccess();
     void CompleteCurrentTimerWithFail();
     /// Gives back every chance that was not won.
     void RestorePreviousTimerChanceAfterContinue();
@@ -51,12 +65,13 @@ public:
 private:
     bool IsChance(int index) const { return index >= 0 && index < std::ssize(_timerItemStates); }
     void SelectFirstWaitingChance();
+    Ref<Qor_HeaderTargetItem> LastCompleted(int found, int rivalFound) const;
 
     PlayareaMode _activeMode = PlayareaMode::NormalMode;
     /// Those in use, of the mode's row.
     std::vector<Ref<Qor_HeaderTargetItem>> items_;
     std::vector<TimerHeaderState> _timerItemStates;
-    int _currentTimerIndex = 0, _lastCompletedTimerIndex = -1;
+    int _currentTimerIndex = 0, _lastCompletedTimerIndex = -1, _currentComputerIndex = 0;
 };
 
 /// Flashes the number of each chance as it starts.

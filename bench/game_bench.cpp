@@ -74,7 +74,7 @@ public:
     double Frame() {
         return Milliseconds([&] {
             Step();
-            Renderer::Get().Record();
+            Renderer::Get().RecordWithoutWaiting();
         });
     }
     void DrawnFrame() {
@@ -104,6 +104,7 @@ public:
     Figures MeasureScene() {
         constexpr int DrawnFrames = 120, SimulatedSeconds = 60;
         Run(5);
+        Renderer::Get().Record();
         const double p99 = Quantile(Run(20), 0.99), drawCalls = Renderer::Get().DrawCalls();
         DrawnFrame();
         const double drawn = Milliseconds([&] {

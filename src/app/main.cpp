@@ -37,7 +37,7 @@ void Play(const Options& options) {
         audio.SetPaused(engine.IsSuspended());
         if (device.IsInBackground()) continue;
 
-        Renderer::Get().Record();
+        Renderer::Get().RecordWithoutWaiting();
         Renderer::Get().Submit();
         window.Present();
         std::this_thread::sleep_until(now + ShortestFrame);

@@ -19,15 +19,16 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     // The JPEG decoder would fill what is missing of a truncated file with grey.
     if (!isPng && !(isJpeg && bytes.rfind("\xff\xd9") != bytes.npos)) return std::nullopt;
 
-    const Surface file(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (!file || std::max(file->w, file->h) > LongestSide) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
+    if (file->format->palette) file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!file) return std::nullopt;
 
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Pixel*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    Bitmap bitmap(file->w, file->h);
+    SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch, SDL_PIXELFORMAT_RGBA32,
+        bitmap.pixels.data(), file->w * 4);
     for (auto& [r, g, b, a] : bitmap.pixels) {
+        if (a == 255) continue;
         for (uint8_t* channel : {&r, &g, &b}) *channel = static_cast<uint8_t>((*channel * a + 127) / 255);
     }
     return bitmap;

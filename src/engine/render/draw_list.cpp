@@ -28,6 +28,7 @@ void DrawList::Record() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    textures_.BeginFrame();
 
     const Affine worldToScreen = Camera::WorldToScreen();
     for (const DrawItem& item : CollectDrawOrder()) {
@@ -43,7 +44,6 @@ void DrawList::Record() {
         material_ = item.state.material;
         Attempt("", [&] { drawable.Draw(*this); });
     }
-    textures_.EndFrame();
 }
 
 void DrawList::SetTransform(const Affine& toScreen) {

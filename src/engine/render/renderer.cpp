@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <malloc.h>
+
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/textures.hpp"
@@ -14,7 +16,11 @@ struct Renderer::Backend {
     DrawList list{textures};
 };
 
-Renderer::Renderer() = default;
+// Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
+Renderer::Renderer() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 Renderer::~Renderer() = default;
 
 Renderer::Backend& Renderer::GetBackend() {
@@ -24,6 +30,12 @@ Renderer::Backend& Renderer::GetBackend() {
 
 void Renderer::Record() {
     GetBackend().list.Record();
+}
+
+void Renderer::RecordWithoutWaiting() {
+    GetBackend().textures.waitsForFiles = false;
+    Record();
+    backend_->textures.waitsForFiles = true;
 }
 
 void Renderer::Submit() {

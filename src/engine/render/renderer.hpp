@@ -15,6 +15,8 @@ public:
 
     /// Builds the frame's triangles: the main thread's share of drawing.
     void Record();
+    /// The same, but a picture that must first be read from its file is left out until a later frame.
+    void RecordWithoutWaiting();
     /// Draws what was recorded into the window.
     void Submit();
     /// The window's picture of the world as it is now.

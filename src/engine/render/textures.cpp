@@ -9,10 +9,11 @@
 namespace dm {
 namespace {
 
-constexpr int AtlasSide = 2048;
+constexpr int AtlasSide = 2560;
 constexpr int LargestInAtlas = 420;
 constexpr int ShelfStep = 8;
 constexpr int FramesKeptIdle = 180;
+constexpr size_t MostDecodingsAtOnce = 4;
 /// A picture goes down a level once it would have more pixels than this to one of the screen's.
 constexpr float HighestDensity = 1.9f;
 
@@ -28,10 +29,19 @@ Bitmap ReadPixels(const Picture& picture) {
     return {1, 1};
 }
 
+std::vector<Bitmap> MakeLevels(const Picture& picture, int finest, int coarsest) {
+    std::vector<Bitmap> levels;
+    Bitmap bitmap = ReadPixels(picture);
+    for (int level = 0; level < finest; ++level) bitmap = bitmap.Halved();
+    levels.push_back(std::move(bitmap));
+    for (int level = finest; level < coarsest; ++level) levels.push_back(levels.back().Halved());
+    return levels;
+}
+
 }  // namespace
 
 Textures::Textures(Gpu* gpu) : gpu_(gpu), atlasLease_(NewLease()) {
-    white_.bitmap = Bitmap(2, 2);
+    white_.bitmap = nothing_.bitmap = Bitmap(2, 2);
     std::ranges::fill(white_.bitmap.pixels, Bitmap::Pixel{255, 255, 255, 255});
     if (gpu_) atlas_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
 }
@@ -46,7 +56,10 @@ const TextureRegion& Textures::Resolve(Picture& picture, float density) {
     int level = 0;
     for (; density > HighestDensity && level + 1 < Picture::Levels; density /= 2) ++level;
     if (!IsResident(picture.regions[level])) Load(picture, level);
-    return picture.regions[level];
+    for (; level < Picture::Levels; ++level) {
+        if (IsResident(picture.regions[level])) return picture.regions[level];
+    }
+    return Resolve(nothing_, 1);
 }
 
 bool Textures::IsResident(const TextureRegion& region) {
@@ -59,24 +72,39 @@ bool Textures::IsResident(const TextureRegion& region) {
 
 // The neighbouring levels are stored too, so that a picture which pops in from nothing is decoded once.
 void Textures::Load(Picture& picture, int wanted) {
-    const bool fromFile = !picture.file.empty();
-    const int finest = fromFile ? std::min(wanted, 1) : wanted, coarsest = fromFile ? Picture::Levels - 1 : wanted;
-    Bitmap bitmap = ReadPixels(picture);
-    for (int level = 0; level <= coarsest; ++level) {
-        if (level > 0) bitmap = bitmap.Halved();
-        if (level >= finest && !IsResident(picture.regions[level])) picture.regions[level] = Store(bitmap);
+    if (picture.file.empty()) return StoreLevels(picture, wanted, MakeLevels(picture, wanted, wanted));
+    const int finest = std::min(wanted, 1), coarsest = Picture::Levels - 1;
+    // What was on screen before the atlas was emptied must not blink.
+    if (waitsForFiles || startingAfresh_) return StoreLevels(picture, finest, MakeLevels(picture, finest, coarsest));
+    if (decodings_.contains(&picture) || decodings_.size() >= MostDecodingsAtOnce) return;
+    decodings_[&picture] = {finest, std::async(std::launch::async, MakeLevels, std::cref(picture), finest, coarsest)};
+}
+
+void Textures::StoreLevels(Picture& picture, int finest, const std::vector<Bitmap>& levels) {
+    for (int level = finest; const Bitmap& bitmap : levels) {
+        if (TextureRegion& region = picture.regions[level++]; !IsResident(region)) region = Store(bitmap);
+    }
+}
+
+void Textures::FinishDecodings() {
+    for (auto each = decodings_.begin(); each != decodings_.end();) {
+        auto& [picture, decoding] = *each;
+        const bool ready = decoding.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready) StoreLevels(*picture, decoding.finest, decoding.levels.get());
+        each = ready ? decodings_.erase(each) : std::next(each);
     }
 }
 
 TextureRegion Textures::Store(const Bitmap& bitmap) {
-    if (std::max(bitmap.width, bitmap.height) <= LargestInAtlas) {
+    const bool small = std::max(bitmap.width, bitmap.height) <= LargestInAtlas;
+    if (small) {
         if (const auto region = StoreInAtlas(bitmap.Padded())) return *region;
         atlasFull_ = true;
     }
     const TextureRegion region{
         gpu_ ? gpu_->CreateTexture(bitmap.width, bitmap.height) : 0, {{0, 1}, {1, 0}}, NewLease()};
     if (gpu_) gpu_->Upload(region.texture, 0, 0, bitmap);
-    singles_[region.lease] = {region.texture, 0};
+    singles_[region.lease] = {region.texture, 0, small};
     return region;
 }
 
@@ -97,16 +125,19 @@ std::optional<TextureRegion> Textures::StoreInAtlas(const Bitmap& padded) {
     return TextureRegion{atlas_, {lowerLeft / Vec2(AtlasSide), upperRight / Vec2(AtlasSide)}, atlasLease_};
 }
 
-void Textures::EndFrame() {
-    if (std::exchange(atlasFull_, false)) {
+void Textures::BeginFrame() {
+    startingAfresh_ = std::exchange(atlasFull_, false);
+    if (startingAfresh_) {
         shelves_.clear();
         atlasLease_ = NewLease();
     }
-    for (auto single = singles_.begin(); single != singles_.end();) {
-        const bool stale = ++single->second.idleFrames > FramesKeptIdle;
-        if (stale && gpu_) gpu_->DeleteTexture(single->second.texture);
-        single = stale ? singles_.erase(single) : std::next(single);
+    for (auto each = singles_.begin(); each != singles_.end();) {
+        Single& single = each->second;
+        const bool stale = ++single.idleFrames > FramesKeptIdle || (single.overflow && startingAfresh_);
+        if (stale && gpu_) gpu_->DeleteTexture(single.texture);
+        each = stale ? singles_.erase(each) : std::next(each);
     }
+    FinishDecodings();
 }
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -17,11 +18,14 @@ public:
     explicit Textures(Gpu* gpu);
     ~Textures();
 
+    /// While false, files are decoded on other threads, and until then a picture is drawn coarser or not at all.
+    bool waitsForFiles = true;
+
     /// `density` is the picture's pixels to one of the screen's.
     const TextureRegion& Resolve(Picture& picture, float density);
     /// A patch of opaque white in the atlas.
     const TextureRegion& White() { return Resolve(white_, 1); }
-    void EndFrame();
+    void BeginFrame();
 
 private:
     struct Shelf {
@@ -30,20 +34,31 @@ private:
     struct Single {
         unsigned texture;
         int idleFrames;
+        /// It belongs in the atlas, which had no room.
+        bool overflow;
+    };
+    /// The levels of a picture from `finest` on.
+    struct Decoding {
+        int finest;
+        std::future<std::vector<Bitmap>> levels;
     };
 
     bool IsResident(const TextureRegion& region);
     void Load(Picture& picture, int level);
+    void StoreLevels(Picture& picture, int finest, const std::vector<Bitmap>& levels);
+    void FinishDecodings();
     TextureRegion Store(const Bitmap& bitmap);
     std::optional<TextureRegion> StoreInAtlas(const Bitmap& bitmap);
 
     Gpu* gpu_;
-    Picture white_;
+    Picture white_, nothing_;
     unsigned atlas_ = 0;
     uint32_t atlasLease_;
-    bool atlasFull_ = false;
+    bool atlasFull_ = false, startingAfresh_ = false;
     std::vector<Shelf> shelves_;
     std::unordered_map<uint32_t, Single> singles_;
+    /// A picture that comes from a file lasts for the whole run.
+    std::unordered_map<Picture*, Decoding> decodings_;
 };
 
 }  // namespace dm

@@ -1,6 +1,18 @@
 #include "base/task.hpp"
 
+#include <unordered_set>
+
 namespace dm::detail {
+namespace {
+
+/// Owns the coroutines that are waiting. It is never destroyed: unwinding one at exit would run game code after the
+/// services have gone.
+std::unordered_set<void*>& WaitingFrames() {
+    static auto& frames = *new std::unordered_set<void*>;
+    return frames;
+}
+
+}  // namespace
 
 TaskCore::~TaskCore() {
     if (unobserved) Log(LogLevel::Error, Describe(error));
@@ -41,7 +53,9 @@ void TaskFrame::unhandled_exception() {
 }
 
 void TaskFrame::ResumeAfter(TaskCore& awaited, std::coroutine_handle<> frame) {
+    WaitingFrames().insert(frame.address());
     awaited.WhenDone([this, frame] {
+        WaitingFrames().erase(frame.address());
         if (owner_.IsAlive()) return frame.resume();
         failure_ = std::make_exception_ptr(TaskCancelled());
         frame.destroy();

@@ -125,6 +125,7 @@ void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallLevel(scene);
     InstallRushSidePanels(scene);
+    InstallBalloonRaceSidePanel(scene);
     InstallBoosterOffer(scene);
     InstallShop(scene);
     InstallRewardUi(scene);

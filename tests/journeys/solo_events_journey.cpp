@@ -123,6 +123,38 @@ TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     EXPECT_EQ(player.Get("CarRaceScore"), 0);
 }
 
+TEST(BalloonRaceJourney, TheSidePanelStartsARaceAndCountsTheNextWin) {
+    Player player;
+    player.Skip(Player::Day);
+    player.StartAtHome(30);
+    player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
+    StartLevel(player);
+    player.Set("CarRaceDataKey", "");
+    FindAll(player);
+    player.Tap("Start Race");
+    player.WaitFor("Finish 15 levels first");
+    player.Tap("Close");
+    player.WaitFor("0/15");
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+
+    StartLevel(player);
+    FindAll(player);
+    player.WaitFor("1/15");
+    EXPECT_FALSE(player.CanTap("Start Race"));
+}
+
+TEST(RariZivaJourney, AnIntroductionThatOutlastsTheEventStartsNoLeague) {
+    Player player;
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Collect Stars");
+    player.Skip(5 * Player::Day);
+    player.WaitFor("Event is Over!");
+    player.Tap("Start");
+    EXPECT_TRUE(player.Get("StarLeagueDataKey").is_null());
+}
+
 TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
     Player player;
     player.Skip(Player::Day);

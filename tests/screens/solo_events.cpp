@@ -1,13 +1,21 @@
 #include "driver/screens.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
+#include "game/events/solo/balloon_race/standings.hpp"
 #include "game/events/solo/paw_trail/paw_trail_panel.hpp"
 #include "game/events/solo/star_rush/star_league.hpp"
 #include "game/events/solo/star_rush/star_rush_panel.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu_panel.hpp"
+#include "game/gameplay/results/popup_win.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm::driver {
@@ -48,6 +56,20 @@ Action Race(int levels) {
     };
 }
 
+/// With a team and the pass.
+void SignIn() {
+    const auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamName = "Midnight Bakers";
+    Qor_AllTeams::Teams["bakers"] = team;
+    const auto user = std::make_shared<Qor_LBUserDetail>();
+    user->ID = user->DisplayName = "Marta";
+    user->TeamID = "bakers";
+    user->IsPurchasedCookPass = true;
+    Qor_CurrentUser::SetCurrentUser(user);
+    Qor_GameUtilities::SetLogin();
+    Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+}
+
 void OnTheTrail() {
     AtLevel(17'000'001)();
     SPrefs::SetInt(Qor_DBKeys::LastTimeShowedSpecialOffer, 18'000'000);
@@ -58,14 +80,37 @@ void OnTheTrail() {
 
 const Screen leagueInfo(
     "star_rush_info", Scene::Home, [] { Find<Qor_StarRushPlayAreaPopup>().UnlockedBtnClick(); }, AtLevel(30));
+const Screen leagueFinished("star_rush_finished", Scene::Home, [] { Find<Qor_StarRushPlayAreaPopup>().OpenInfoPopup(false); }, AtLevel(30));
 const Screen league("star_rush_board", Scene::Home, League(16, 5), AtLevel(30));
+const Screen leagueMember("star_rush_member", Scene::Home, [] { SignIn(); League(16, 5)(); }, AtLevel(30));
 const Screen leagueOver("star_rush_over", Scene::Home, League(8 * 24 * 60, 40), AtLevel(30));
 
-const Screen raceInfo(
-    "balloon_race_info", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().infoDetector->SetActive(true); },
+const Screen raceFinished(
+    "balloon_race_finished", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); },
     AtLevel(30));
 const Screen race("balloon_race_board", Scene::Home, Race(5), AtLevel(30));
+const Screen raceHint("balloon_race_hint", Scene::Home, [] {
+ Race(12)();
+ SignIn();
+ Find<Qor_BalloonRace_Hint>().GetNode().GetInParents<Qor_BaseHintUIView>()->OnPlayInAnimation();
+ Run(1);
+}, AtLevel(30));
 const Screen raceWon("balloon_race_won", Scene::Home, Race(15), AtLevel(30));
+
+void RaceToday() {
+    AtLevel(30)();
+    EventStore::SetUnlockedAt(Qor_DBKeys::CarRaceEvent, 1);
+    EventStore::SetTimerType(Qor_DBKeys::CarRaceEvent, TimerType::Specific);
+    EventStore::SetSpecificDays(Qor_DBKeys::CarRaceEvent, {Qor_GameUtilities::Now().Weekday()});
+}
+
+const Screen raceInvitation("balloon_race_info", Scene::Home, [] { RaceToday(); Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); }, AtLevel(30));
+const Screen raceSide("balloon_race_side", Scene::Level, [] {
+    Backdate(CarRaceUsersClass::ActivateCarRace(), 20);
+    SPrefs::SetInt(Qor_DBKeys::CarRaceScore, 11);
+    Find<Qor_PopupWin>().ShowWinPopUp(12);
+ Run(0.8f);
+}, RaceToday);
 
 const Screen menu("weekly_menu", Scene::Home, [] {
     Find<Qor_WeeklyMenuUIPanel>().Cheat(1);
@@ -75,6 +120,7 @@ const Screen menu("weekly_menu", Scene::Home, [] {
 const Screen trailBar("paw_trail_bar", Scene::Home, {}, OnTheTrail);
 const Screen trail(
     "paw_trail", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenBoosterHarvestController(); }, OnTheTrail);
+const Screen trailStart("paw_trail_start", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenStartPanel({}); }, OnTheTrail);
 const Screen grandPrize(
     "paw_trail_grand_prize", Scene::Home, [] { Find<Qor_PawTrailFeastController>().grandDeteactor->SetActive(true); });
 

@@ -1,12 +1,15 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/events/framework/event_look.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
 #include "game/events/solo/balloon_race/install.hpp"
+#include "game/events/solo/balloon_race/standings.hpp"
+#include "game/gameplay/results/popup_win.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
@@ -23,7 +26,7 @@ constexpr Tone Palette = Tone::Blue;
 constexpr float SkyHeight = 940, GroundHeight = 190, PrizeHeight = 150, BalloonHeight = 196;
 
 View PrizeView(int place) {
-    return PrizeButton(ChestOfPlace(place), CarRaceUsersClass::PlaceRewards()[place - 1], 116)
+    return kit::Bobbing(PrizeButton(ChestOfPlace(place), CarRaceUsersClass::PlaceRewards()[place - 1], 116), {0, 6})
         .Children(kit::Icon(TeamModule().RankSpriteList[place - 1], 64).Anchor(Place::BottomRight, {-6, 14}));
 }
 
@@ -43,7 +46,7 @@ View LaneView(Popup& popup, int index) {
             kit::Plate(kit::look::Pill()).Stretch(Insets::Symmetric(4, 8)).With<CanvasGroup>(isPlayer ? 0.45f : 0.12f),
             View("Prize Holder").Anchor(Place::Top, {0, -PrizeHeight / 2 - 8}).Into(lane.prizeHolder),
             View("Air").Stretch({.top = PrizeHeight + BalloonHeight, .bottom = GroundHeight}).Children(balloon),
-            ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false})
+            kit::Tappable(ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false}), Call(popup, &Popup::AboutUserClick))
                 .Anchor(Place::Bottom, {0, 126})
                 .Into(lane.profilePictureController),
             kit::Label("", kit::type::Small()).Size(156, 48).Anchor(Place::Bottom, {0, 44}).Into(lane.DisplayName));
@@ -65,22 +68,25 @@ View Sky(Popup& popup) {
 
 View InfoView(Popup& popup) {
     return kit::Popup(Title, {.onClose = Call(popup, &Popup::CloseInfoPopup), .tone = Palette, .picture = Balloon},
-        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Set<Text>([](Text& text) {
-            text.SetTerm("Finish {0} levels first and claim awesome prizes!", {CarRaceUser::EventTarget});
-        }),
-        kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)}).Named("Join Race"))
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.infoText),
+        kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)}).Named("Join Race").Into(popup.ButtonText))
         .Into(popup.infoDetector);
 }
 
 View BoardView(Popup& popup, Node& feature) {
-    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000},
-        HowToPlayButton(feature, Palette,
+    View help = HowToPlayButton(feature, Palette,
             {{"noto/trophy", "Every level you win lifts your balloon."},
                 {"noto/chequered-flag", "Reach the top before the others."},
-                {"chest/gold", "The first three win a chest."}}),
-        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
+                {"chest/gold", "The first three win a chest."}});
+    feature.GetInChildren<Qor_BaseHintUIView>()->GetNode().Add(BalloonRaceHintCard());
+    View countdown = kit::TimerPill().Width(340).Hidden(!popup.timeScript);
+    if (popup.timeScript) popup.timeScript->AddTimerText(countdown.GetNode().GetInChildren<Text>());
+    popup.prizeTemplate = PrizeView;
+    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000},
+        help, countdown,
         kit::Label("", kit::type::Body(38)).Into(popup.quote), Sky(popup),
-        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)}).Into(popup.claimButton),
+        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)}).Into(popup.claimButton).Into(popup.ClaimText),
+ kit::Label("", kit::type::Caption()).Into(popup.PlayTimeAtStartTimeText),
         TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
         .Into(popup.detector);
@@ -92,14 +98,22 @@ void InstallBalloonRace(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("BalloonRace");
     Popup& popup = feature.Add<Popup>();
-    popup.prizeTemplate = PrizeView;
     popup.timeScript = InstallSchedule(scene, Qor_DBKeys::CarRaceEvent,
         {Title, "Be the first to win 15 levels.", Balloon, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
     popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::UpdateRank);
+    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::OnEventFinished);
     popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.carRaceRankText));
     feature.Add(InfoView(popup));
     feature.Add(BoardView(popup, feature));
     home.AddStartStep(popup, StartOrder::EventPopup);
+}
+
+void InstallBalloonRaceSidePanel(Node& scene) {
+    if (!EventStore::IsEventUnlockedAndActive(Qor_DBKeys::CarRaceEvent)) return;
+    Node& feature = scene.Add(View("BalloonRace").Stretch());
+    Popup& board = feature.Add<Popup>();
+    feature.Add(BoardView(board, feature));
+    scene.GetInChildren<Qor_PopupWin>()->Detector->instance->GetNode().Add(BalloonRaceSidePanel(board));
 }
 
 }  // namespace dm

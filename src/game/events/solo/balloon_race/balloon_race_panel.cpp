@@ -2,9 +2,14 @@
 
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/check_staff.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/events/framework/event_store.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
+#include "game/home/panels/notices.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -24,6 +29,19 @@ bool IsRewardWaiting() {
     return race && race->HasClaimAvailable();
 }
 
+bool IsRunning() {
+    return EventStore::IsEventUnlockedAndActive(Qor_DBKeys::CarRaceEvent);
+}
+
+void ClickEffect(Node& button) {
+    Sequence(button)
+        .Pause(1)
+        .Append(tween::Scale(button, Vec2(1.1f, 0.85f), 0.16f).Eased(Ease::Linear))
+        .Append(tween::Scale(button, Vec2(0.85f, 1.2f), 0.16f).Eased(Ease::Linear))
+        .Append(tween::Scale(button, 1, 0.15f).Eased(Ease::Linear))
+        .Unscaled();
+}
+
 }  // namespace
 
 void Popup::UnlockedBtnClick() {
@@ -34,26 +52,37 @@ void Popup::UnlockedBtnClick() {
     if (!timeScript->IsEventIsActive)
         return toast(Translate("{0} has been finished, Please wait for next activate", Translate(timeScript->title)));
     if (Race::IsAlreadyOpened() && Race::Load()) return OpenPopup();
+    OpenInfoPopup();
+}
+
+void Popup::OpenInfoPopup() {
+    infoText->SetTerm(IsRunning() ? "Finish {0} levels first and claim awesome prizes!" : "Event is Over! Please Wait for The Event to Start Again!", {CarRaceUser::EventTarget});
+    ButtonText->SetTerm(IsRunning() ? "Play" : IsRewardWaiting() ? "Claim" : "Finished");
     infoDetector->SetActive(true);
+}
+
+void Popup::OnEventFinished() {
+    if (infoDetector->IsActiveSelf()) OpenInfoPopup();
 }
 
 // A race that is left over from an earlier day makes way for today's.
 void Popup::Join() {
-    infoDetector->SetActive(false);
+    if (infoDetector) infoDetector->SetActive(false);
+    if (!IsRunning()) return;
     if (const auto earlier = Race::Load()) earlier->CheckForClearData();
-    timeScript->IsOpenOnceCalled();
+    EventStore::SetIsOpenOnce(Qor_DBKeys::CarRaceEvent);
     Race::ActivateCarRace();
     UpdateRank();
 }
 
 void Popup::PlayButtonCLick() {
     Join();
-    OpenPopup();
+    IsRunning() || IsRewardWaiting() ? OpenPopup() : EndStep();
 }
 
 void Popup::CloseInfoPopup() {
     Join();
-    EndStep();
+    IsRewardWaiting() ? OpenPopup() : EndStep();
 }
 
 void Popup::OpenPopup() {
@@ -67,12 +96,22 @@ void Popup::NewSetUp() {
     race.eventGrpUsers.front().LevelBeforeAnimation = 0;
     race.SaveDataKey();
 
-    claimButton->SetActive(race.HasClaimAvailable());
+    SetClaimButton(race.Player());
+    PlayTimeAtStartTimeText->SetActive(CheckStaff_STORE::IsTester());
+    PlayTimeAtStartTimeText->SetTerm("BaseTime: {0} s", {race.BaseTime});
     if (race.IsTodaysData() && race.Player().FinishedDate <= 0)
         quote->SetTerm("Finish {0} levels first and claim awesome prizes!", {CarRaceUser::EventTarget});
     else
         quote->SetTerm("The race is over. Your place: {0}", {race.Player().Rank});
     UpdateRank();
+}
+
+void Popup::SetClaimButton(const CarRaceUser& player) {
+    const bool won = Race::IsInPaidPlace(player) && player.LevelsDone() == CarRaceUser::EventTarget;
+    claimButton->SetActive(won);
+    claimButton->SetInteractable(!player.IsClaimed);
+    ClaimText->SetTerm(player.IsClaimed ? "Claimed" : "Claim");
+    if (won) ClickEffect(claimButton->GetNode());
 }
 
 void Popup::SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPlayer) {
@@ -89,7 +128,7 @@ void Popup::SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPl
     tween::MoveAnchored(lane.balloon, {0, height}, RiseSeconds).Eased(Ease::Linear).Unscaled();
 
     lane.prizeHolder->DestroyChildren();
-    if (racer.Rank <= std::ssize(Race::PlaceRewards()) && racer.LevelsDone() > 0)
+    if (Race::IsInPaidPlace(racer))
         lane.prizeHolder->Add(prizeTemplate(racer.Rank));
 }
 
@@ -97,7 +136,11 @@ void Popup::ClaimClick() {
     auto race = Race::Load();
     if (!race || !race->HasClaimAvailable()) return;
     RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, race->Claim(), "Take Your Reward!", {}, true);
-    claimButton->SetActive(false);
+    SetClaimButton(race->Player());
+}
+
+void Popup::AboutUserClick() {
+    if (Qor_InternetConnection::IsInternetOff()) Qor_InternetConnectionPopUpUI::Instance->OnOpenPopup();
 }
 
 void Popup::ClosePlayAreaPopup() {
@@ -109,6 +152,7 @@ void Popup::ClosePlayAreaPopup() {
 }
 
 void Popup::UpdateRank() {
+    if (!timeScript) return;
     const auto race = Race::Load();
     const bool waiting = timeScript->IsEventIsUnlocked && race && race->HasClaimAvailable();
     timeScript->UnlockedButton->SetActive(timeScript->IsEventActiveAndUnlocked() || waiting);

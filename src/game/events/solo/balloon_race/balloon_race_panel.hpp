@@ -7,6 +7,7 @@
 
 namespace dm {
 
+class Button;
 class Qor_PopOnOffHelper;
 class Qor_ProfilePictureController;
 class Qor_WeekMonthlyEventTimer;
@@ -24,16 +25,21 @@ public:
         Ref<Node> prizeHolder;
     };
 
+    /// None in a level, which has only the board.
     Ref<Qor_WeekMonthlyEventTimer> timeScript;
     Ref<Qor_PopOnOffHelper> infoDetector, detector;
     /// In the racers' stored order.
     std::vector<Lane> userBlocksAr;
-    Ref<Node> claimButton;
-    Ref<Text> quote, carRaceRankText;
+    Ref<Button> claimButton;
+    Ref<Text> ClaimText, quote, carRaceRankText, PlayTimeAtStartTimeText;
+    /// Of the introduction.
+    Ref<Text> infoText, ButtonText;
     std::function<View(int place)> prizeTemplate;
 
     /// The home button and the event's card.
     void UnlockedBtnClick();
+    /// Invites to the race, or says that it is over.
+    void OpenInfoPopup();
     void PlayButtonCLick();
     /// The race starts all the same.
     void CloseInfoPopup();
@@ -42,6 +48,8 @@ public:
     /// Claims first what is due, and then clears a race that is over.
     void ClosePlayAreaPopup();
     void UpdateRank();
+    void AboutUserClick();
+    void OnEventFinished();
 
     void TestAddScore(int levels);
     void TestFinishedEvent();
@@ -52,6 +60,7 @@ public:
 private:
     void Join();
     void NewSetUp();
+    void SetClaimButton(const CarRaceUser& player);
     void SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPlayer);
     void EndStep() { CallIfSet(std::exchange(actionToCallOnAnimationOver, {})); }
 };

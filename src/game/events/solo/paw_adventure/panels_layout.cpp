@@ -1,3 +1,5 @@
+#include "game/core/check_staff.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/solo/paw_adventure/controller.hpp"
 #include "game/events/solo/paw_adventure/figures.hpp"
 #include "game/events/solo/paw_adventure/layouts.hpp"
@@ -26,6 +28,17 @@ View Crowd(int count, float y, float size, std::vector<Ref<Node>>& wave) {
         const float place = static_cast<float>((i + 1) / 2 * (i % 2 ? -1 : 1)) + (count % 2 ? 0 : 0.5f);
         return RacerFigure(size).At(place * size * 1.02f, -std::abs(place) * 9).Into(wave);
     }));
+}
+
+/// The bounds of the run, for testers.
+View RunDates() {
+    View view = kit::Row({.gap = kit::Gap::Large}).Named("Dates").Hidden(!CheckStaff_STORE::IsTester());
+    auto& dates = view.Add<Qor_EventDateParser>(std::function([] {
+        const auto& race = Qor_PawAdventureEvent::Get();
+        return Qor_EventDateParser::Dates{race.eventStartDateTime().ToString(), race.eventEndDateTime().ToString()};
+    }));
+    return view.Children(kit::Label("", kit::type::Caption()).Flex().Into(dates.targetStartDateText),
+        kit::Label("", kit::type::Caption()).Flex().Into(dates.targetEndDateText));
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ View InfoPopup(Controller& controller, const Qor_PawAdventureData& data) {
             .Into(popup.eventStartText),
         kit::Column({.gap = kit::Gap::Medium}, kit::Label("This race is over. The next one starts soon!"),
             kit::Button("OK", {.onClick = close}))
-            .Into(popup.eventOverText))
+            .Into(popup.eventOverText), RunDates())
             .Into(popup.detector));
 }
 

@@ -69,6 +69,25 @@ View PanelView(Controller& controller, Node& feature) {
         .Into(controller.panelDetector);
 }
 
+View StartView(Controller& controller) {
+    const Action close = Call(controller, &Controller::CloseStartPanel);
+    return kit::Popup(Title, {.onClose = close, .tone = Palette, .picture = "noto/paw-prints"},
+        kit::Label("Finish the trail by Monday for the grand prize."),
+        kit::TimerPill().Width(340).Into(controller.timerTexts), kit::Button("Play", {.onClick = close}))
+        .Into(controller.startDeteactor);
+}
+
+View FlightView(Controller& controller) {
+    return kit::Layer("Flight", kit::PopupSorting)
+        .Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Hidden().Into(controller.blackBG),
+            kit::SparkleBurst(420).Into(controller.bigSplashPs),
+            kit::Icon({}, 96)
+                .Hidden()
+                .Into(controller.itemToAnimateHolder)
+                .Into(controller.ItemToAnimate)
+                .Children(kit::Label("", kit::type::Small()).At(30, -40).Into(controller.animationObjectAmount)));
+}
+
 View GrandPrizeView(Controller& controller, const Feast& event) {
     return kit::Popup("Booster Feast", {.tone = Tone::Gold},
         kit::Showpiece("noto/money-bag", 320).Into(controller.coinCase),
@@ -101,11 +120,8 @@ void InstallPawTrail(Node& scene) {
                 .Children(kit::SparkleBurst(260).Into(controller.barFillPS)));
     feature.Add(PanelView(controller, feature));
     feature.Add(GrandPrizeView(controller, event));
-    feature.Add(kit::Icon({}, 96)
-            .Hidden()
-            .Into(controller.itemToAnimateHolder)
-            .Into(controller.ItemToAnimate)
-            .Children(kit::Label("", kit::type::Small()).At(30, -40).Into(controller.animationObjectAmount)));
+    feature.Add(StartView(controller));
+    feature.Add(FlightView(controller));
     home.AddStartStep(controller, StartOrder::EventProgress);
 }
 

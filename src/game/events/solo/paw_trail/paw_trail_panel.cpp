@@ -15,6 +15,7 @@ using Controller = Qor_PawTrailFeastController;
 using State = Qor_PawTrailFeastEvent::BoosterHarvestEventState;
 
 constexpr float FillSeconds = 0.7f, JumpSeconds = 0.7f, JumpPower = -4;
+constexpr float TargetScale = 3, RewardScale = 2, ShadeAlpha = 0.7f, ShadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -65,6 +66,16 @@ void Controller::CloseBoosterHarvestController() {
     if (boosterHarvestEvent->State() == State::COMPLETED) allHolder->SetActive(false);
 }
 
+void Controller::OpenStartPanel(Action closeAction) {
+    startPanelCloseAction = std::move(closeAction);
+    startDeteactor->SetActive(true);
+}
+
+void Controller::CloseStartPanel() {
+    startDeteactor->SetActive(false);
+    CallIfSet(std::exchange(startPanelCloseAction, {}));
+}
+
 bool Controller::CheckForAnimationPlay() {
     return boosterHarvestEvent->IsEventRunning() && boosterHarvestEvent->LastAddedProgress() > 0;
 }
@@ -78,7 +89,8 @@ Routine Controller::CollectLoop() {
     Qor_PawTrailFeastEvent& event = *boosterHarvestEvent;
     Qor_UICanvasController::BlockInput(true);
     co_await Seconds(0.5f);
-    co_await FlyTargetToBar();
+    const Ref<Image> targetImage = bars.front().targetImage;
+    co_await FlyToBar(targetImage->sprite, ToText(event.LastAddedProgress()), TargetScale, targetImage->GetNode());
 
     while (CheckForAnimationPlay()) {
         const auto pour = event.NextPour();
@@ -101,22 +113,40 @@ Routine Controller::CollectLoop() {
         EndStep();
 }
 
-Routine Controller::FlyTargetToBar() {
+Routine Controller::FlyToBar(Sprite picture, std::string amount, float showScale, Ref<Node> landing) {
     const Ref<Node> item = itemToAnimateHolder;
-    const Image& landing = *bars.front().targetImage;
-    ItemToAnimate->sprite = landing.sprite;
-    animationObjectAmount->SetNumber(boosterHarvestEvent->LastAddedProgress());
+    ItemToAnimate->sprite = std::move(picture);
+    animationObjectAmount->SetText(amount);
     item->SetAnchoredPosition({});
     item->SetScale(0);
     item->SetActive(true);
+    blackBG->SetActive(true);
+    bigSplashPs->Play();
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Single);
     co_await Sequence(*this)
-        .Append(tween::Scale(item, 3, 0.75f).Eased(Ease::OutElastic))
+        .Append(tween::Scale(item, showScale, 0.75f).Eased(Ease::OutElastic))
+        .Join(tween::Fade(Ref<Drawable>(blackBG), ShadeAlpha, ShadeSeconds))
         .Pause(0.2f)
-        .Append(tween::Jump(item, landing.GetNode().Position(), JumpPower, 1, JumpSeconds).Eased(Ease::InQuad))
-        .Join(tween::Scale(item, 1, JumpSeconds));
+        .Append(tween::Jump(item, landing->Position(), JumpPower, 1, JumpSeconds).Eased(Ease::InQuad))
+        .Join(tween::Scale(item, 1, JumpSeconds))
+        .Join(tween::Fade(Ref<Drawable>(blackBG), 0, ShadeSeconds));
     item->SetActive(false);
+    blackBG->SetActive(false);
+    landing->SetActive(true);
+    tween::PunchScale(allHolder, 0.05f, 0.3f, 4);
     PlaySound(Qor_AudioName::PowerGoInButton, MyAudioPlayType::Single);
+}
+
+Routine Controller::IntroduceStep(bool isNewTargetType) {
+    const CollectionStepInfo& step = boosterHarvestEvent->CurrentStep();
+    const Bar& bar = bars.front();
+    const bool isChestReward = step.reward.size() != 1;
+    const Sprite reward = isChestReward ? Qor_SpriteCollection::GetChestSpirte(step.chestType)
+                                        : kit::RewardSprite(step.reward.front().SelectRewardType);
+    bar.rewardHolder->SetActive(false);
+    bar.targetImage->SetActive(!isNewTargetType);
+    co_await FlyToBar(reward, isChestReward ? "" : ToText(step.reward.front().Amount), RewardScale, bar.rewardHolder);
+    if (isNewTargetType) co_await FlyToBar(bar.targetImage->sprite, "", TargetScale, bar.targetImage->GetNode());
 }
 
 Routine Controller::PayStep() {
@@ -129,6 +159,9 @@ Routine Controller::PayStep() {
     co_await closed.GetTask();
     Qor_UICanvasController::BlockInput(true);
     co_await Seconds(0.2f);
+    if (!boosterHarvestEvent->IsEventRunning()) co_return;
+    RefreshBarData();
+    co_await IntroduceStep(boosterHarvestEvent->CurrentStep().targetType != step.targetType);
 }
 
 void Controller::GrandRewardClaim() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 
@@ -34,12 +35,15 @@ public:
     Ref<Node> allHolder, cards, itemToAnimateHolder, coinCase;
     Ref<Text> animationObjectAmount;
     Ref<Image> ItemToAnimate;
-    Ref<Particles> barFillPS;
-    Ref<Qor_PopOnOffHelper> panelDetector, grandDeteactor;
+    Ref<Image> blackBG;
+    Ref<Particles> barFillPS, bigSplashPs;
+    Ref<Qor_PopOnOffHelper> panelDetector, grandDeteactor, startDeteactor;
     std::function<View(int step)> cardTemplate, rewardTemplate;
 
     void OpenBoosterHarvestController();
     void CloseBoosterHarvestController();
+    void OpenStartPanel(Action closeAction);
+    void CloseStartPanel();
     void GrandRewardClaim();
     void AddIntoCollection(int amount);
     void _TestClear();
@@ -52,12 +56,15 @@ private:
     void Tick();
     void RefreshBarData();
     Routine CollectLoop();
-    Routine FlyTargetToBar();
+    /// Shows the item at the centre, `showScale` times its size, and then throws it onto `landing`.
+    Routine FlyToBar(Sprite item, std::string amount, float showScale, Ref<Node> landing);
+    Routine IntroduceStep(bool isNewTargetType);
     Routine PayStep();
     void EndStep();
 
     Ref<Qor_PawTrailFeastEvent> boosterHarvestEvent;
     RoutineHandle collecting_;
+    Action startPanelCloseAction;
 };
 
 }  // namespace dm

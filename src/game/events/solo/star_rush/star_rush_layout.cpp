@@ -1,4 +1,5 @@
 #include "game/core/db_keys.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
@@ -7,6 +8,8 @@
 #include "game/events/solo/star_rush/star_league.hpp"
 #include "game/events/solo/star_rush/star_rush_panel.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/prize_button.hpp"
 
@@ -19,13 +22,29 @@ using Popup = Qor_StarRushPlayAreaPopup;
 constexpr auto Title = "Rari Ziva", Star = "noto/glowing-star";
 constexpr Tone Palette = Tone::Purple;
 
+/// What only a signed-in player has: the pass's golden name and frame, and a team.
+void ShowAccount(kit::RankRow& row, const UserRecord& account) {
+    row.name->SetPlain(account->DisplayName);
+    if (account->IsPurchasedCookPass) {
+        row.name->SetStyle(TeamModule().GoldenNameMaterial.Sized(row.name->Style().size));
+        row.frame->sprite = TeamModule().GoldenFrame;
+    }
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(account->TeamID);
+    if (!team) return;
+    row.name->GetNode().Add(kit::Row({.gap = kit::Gap::Tiny}, kit::Icon(TeamModule().TeamIconList[team->TeamIcon], 36),
+        kit::Label("", kit::type::Caption(), Place::Left).Flex().Set<Text>([&](Text& text) { text.SetPlain(team->TeamName); }))
+            .Named("Team").Height(40).At(0, -44).StretchX());
+}
+
 View RowView(const KeyLeagueUser& user, bool isPlayer) {
-    View view = kit::LeaderboardRow("noto/star");
+    View view = kit::LeaderboardRow("noto/star").With<HitArea>();
+    view.Add<Button>().onClick.Add(view.GetNode(), [] { Popup::AboutClick(); });
     auto& row = *view.GetNode().Get<kit::RankRow>();
     row.Show(user.Rank, user.DisplayName, user.Stars(), isPlayer);
     if (isPlayer && user.DisplayName.empty()) row.name->SetTerm("You");
     row.picture->sprite = TeamModule().AvtarSpritePicList[user.Avtar];
     row.frame->sprite = TeamModule().AvtarFrameList[user.Frame];
+    if (isPlayer && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded()) ShowAccount(row, Qor_CurrentUser::User());
 
     const auto& tiers = KeyLeagueUsersClass::RewardTiers();
     if (user.Rank <= std::ssize(tiers)) {
@@ -46,7 +65,7 @@ View InfoView(Popup& popup) {
     const Action start = Call(popup, &Popup::StartButtonClick);
     return kit::Popup(Title, {.onClose = start, .tone = Palette, .picture = Star},
         kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
-        kit::Label("Collect Stars and get amazing rewards!"), kit::Button("Start", {.onClick = start}))
+        kit::Label("").Into(popup.infoText), kit::Label("", kit::type::Heading()).Into(popup.RankText), kit::Button("Start", {.onClick = start}).Into(popup.buttonText))
         .Into(popup.infoDetector);
 }
 
@@ -76,7 +95,7 @@ void InstallStarRush(Node& scene) {
     popup.timeScript = InstallSchedule(scene, Qor_DBKeys::StarLeagueEvent,
         {Title, "Win stars and top the league.", Star, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
     popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::SetRankOnLevelScreen);
-    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::SetRankOnLevelScreen);
+    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::OnEventFinished);
     popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.OnLevelScreenRankText));
     feature.Add(InfoView(popup));
     feature.Add(BoardView(popup, feature));

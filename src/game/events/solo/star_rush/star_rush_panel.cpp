@@ -33,12 +33,33 @@ void Popup::UnlockedBtnClick() {
     if (!timeScript->IsEventIsActive)
         return toast(Translate(timeScript->title) + Translate(" has been finished, Please wait for next week"));
     if (EventStore::CheckIsOpenOnce(StarLeagueEvent)) return OpenPopup();
+    OpenInfoPopup(true);
+}
+
+void Popup::OpenInfoPopup(bool isPlay) {
+    isPlayMode = isPlay;
+    infoText->SetTerm(isPlay ? "Collect Stars and get amazing rewards!" : "Event is Over! Please Wait for The Event to Start Again!");
+    buttonText->SetTerm(!isPlay ? "Finished" : League::Load() ? "Play" : "Start");
+    const int lastPlace = EventStore::GetRank(StarLeagueEvent);
+    RankText->SetActive(lastPlace != 0);
+    RankText->SetTerm("Your place: {0}", {lastPlace});
     infoDetector->SetActive(true);
+}
+
+void Popup::OnEventFinished() {
+    SetRankOnLevelScreen();
+    if (infoDetector->IsActiveSelf()) OpenInfoPopup(false);
+}
+
+void Popup::AboutClick() {
+    if (Qor_GameUtilities::IsInternetOff())
+        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
 }
 
 void Popup::StartButtonClick() {
     if (!infoDetector->IsActiveSelf()) return;
     infoDetector->SetActive(false);
+    if (!isPlayMode) return;
     EventStore::DeleteEventKeys(StarLeagueEvent, true, true);
     League::ClearDataKey();
     OpenPopup();

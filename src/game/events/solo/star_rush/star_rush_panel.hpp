@@ -16,24 +16,33 @@ public:
     Ref<Qor_PopOnOffHelper> infoDetector, detector;
     Ref<Node> rows, ClaimButton;
     Ref<Text> YourRankText, topQuote, OnLevelScreenRankText;
+    /// Of the introduction.
+    Ref<Text> infoText, RankText, buttonText;
     std::function<View(const KeyLeagueUser&, bool isPlayer)> rowTemplate;
     /// Stands above the first row with too few stars for a reward.
     Template NotGetingRewardStrip;
 
     /// The home button and the event's card.
     void UnlockedBtnClick();
-    /// Leaves a fresh league behind.
+    /// Invites to the league, or says that it is over.
+    void OpenInfoPopup(bool isPlay);
+    /// While the event runs, it leaves a fresh league behind.
     void StartButtonClick();
     void OpenPopup();
     /// Claims first what is due, and then clears a league that is over.
     void ClosePopup();
     void SetRankOnLevelScreen();
+    void OnEventFinished();
+    /// A tap on a row.
+    static void AboutClick();
 
     void TestAddScore(int stars);
     void TestFinishedEvent();
 
 private:
     void NewSetUp();
+
+    bool isPlayMode = false;
 };
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "game/events/solo/weekly_menu/weekly_menu_panel.hpp"
 
+#include "game/core/event_info.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
 #include "game/home/map/start_steps.hpp"
@@ -17,6 +19,11 @@ float FillOf(const Day& day, int progress) {
     return InverseLerp(0, day.weeklyEventData.targetCount, progress);
 }
 
+EventInfo NoticeOf(const Day& day, EventStatus status) {
+    const Qor_WeeklyMenuData& data = day.weeklyEventData;
+    return {.eventName = NameOf(data.eventsNames), .status = status, .eventIconSprite = data.targetDisplayImage};
+}
+
 }  // namespace
 
 void Panel::Start() {
@@ -31,7 +38,8 @@ void Panel::RefreshView() {
 
     const Qor_WeeklyMenuData& data = day->weeklyEventData;
     const Qor_WeeklyMenuPlayerDataPrefs record = day->PlayerData();
-    const bool reached = record.currentEventProgress >= data.targetCount, open = day->TimeLeft() >= TimeSpan();
+    const int shown = std::max(0, record.currentEventProgress - unshown_);
+    const bool reached = shown >= data.targetCount, open = day->TimeLeft() >= TimeSpan();
     for (const auto& icon : icons) icon->sprite = data.targetDisplayImage;
     for (const auto& text : timerTexts)
         text->SetTerm(open ? TimerText(day->TimeLeft(), TimerTextStringType::DIGITAL_TEXT_FORMAT) : "Finished");
@@ -44,7 +52,7 @@ void Panel::RefreshView() {
     mainPanelText->SetTerm(data.eventName);
     mainPanelInformationText->SetTerm(
         reached ? "You Made it! Congratulations!" : data.UI_Information_String, {data.targetCount});
-    progress->Show(std::min(record.currentEventProgress, data.targetCount), data.targetCount);
+    if (!tween::IsTweening(*progress)) progress->Show(std::min(shown, data.targetCount), data.targetCount);
     reward->Show(data.reward);
     playButton->SetActive(!reached);
     claimButton->SetActive(reached);
@@ -58,7 +66,6 @@ void Panel::ShowWeeklyEventUIPanel() {
     day->IsNewEventStarted = false;
     RefreshView();
     detector->SetActive(true);
-    if (day->CanCollectRewards()) confetti->Play();
 }
 
 void Panel::CloseMenuWithoutActionButton() {
@@ -78,6 +85,23 @@ void Panel::OnButtonClick_Claim() {
             "Take Your Reward!", Call(*this, &Panel::CloseMenuWithoutActionButton), true);
     }
     RefreshView();
+}
+
+void Panel::RiseInfoEventCanCollect() {
+    const Ref<Day> day = Day::GetCurrentActiveEvent();
+    if (!day) return;
+    EventInfo thisEvent = NoticeOf(*day, EventStatus::canCollect);
+    thisEvent.eventAction = Call(*this, &Panel::RewardCollectTabCollectEvent);
+    thisEvent.rewardDataIfCanCollect = {day->weeklyEventData.reward};
+    Qor_GameDelegates::Raise_OnEventDataUpdate(thisEvent);
+}
+
+void Panel::RewardCollectTabCollectEvent() {
+    const Ref<Day> day = Day::GetCurrentActiveEvent();
+    if (!day) return;
+    day->CollectEventRewards();
+    RefreshView();
+    Qor_GameDelegates::Raise_OnEventDataUpdate(NoticeOf(*day, EventStatus::completedAndCollected));
 }
 
 void Panel::Cheat(int addedProgress) {
@@ -119,12 +143,40 @@ Routine Panel::OnPlayKeyCollectAnimation(Ref<Day> day) {
         .Append(tween::Fill(eventProgressFillImage, FillOf(*day, day->PlayerData().currentEventProgress), 0.4f))
         .Join(tween::PunchScale(button, 0.15f, 0.6f, 4));
 
-    day->LastAddedProgress = 0;
+    const int added = std::exchange(day->LastAddedProgress, 0);
+    const bool reached = day->CanCollectRewards();
+    if (reached) co_await OnPlayClaimEnableAnimation(day, added);
     Qor_UICanvasController::EnableInput();
-    if (day->CanCollectRewards() || day->IsNewEventStarted)
+    if (reached) co_return;
+    if (day->IsNewEventStarted)
         ShowWeeklyEventUIPanel();
     else
         CloseMenuWithoutActionButton();
+}
+
+Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {
+    const int target = day->weeklyEventData.targetCount;
+    const int before = std::clamp(day->PlayerData().currentEventProgress - added, 0, target);
+    const Ref<Node> play = playButton->GetNode(), claim = claimButton->GetNode();
+    unshown_ = added;
+    ShowWeeklyEventUIPanel();
+    co_await Seconds(1);
+    co_await Sequence(*progress)
+        .Append(tween::Value(*this, before, target, 1, [this, target](float have) {
+            progress->Show(static_cast<int>(have), target);
+            progress->fill->fillAmount = have / target;
+        }).Eased(Ease::InSine))
+        .Append(tween::Scale(play, 0, 0.5f));
+
+    unshown_ = 0;
+    RefreshView();
+    play->SetScale(1);
+    claim->SetScale(0);
+    co_await Sequence(*this)
+        .Append(tween::Scale(claim, 1.3f, 0.5f))
+        .Append(tween::Scale(claim, 0.9f, 0.1f))
+        .Then([this] { confetti->Play(); })
+        .Append(tween::Scale(claim, 1, 0.1f));
 }
 
 }  // namespace dm

@@ -43,6 +43,8 @@ public:
     void CloseMenuWithoutActionButton();
     void StartOnPlayArea();
     void OnButtonClick_Claim();
+    /// Tells the hub's listeners that today's reward waits. Whoever acts on the notice pays the reward.
+    void RiseInfoEventCanCollect();
     /// For testers: 0 starts the day again.
     void Cheat(int addedProgress);
 
@@ -53,6 +55,12 @@ public:
 private:
     void RefreshView();
     Routine OnPlayKeyCollectAnimation(Ref<Qor_BaseWeeklyMenu> day);
+    /// Counts the last level's progress into the bar, and turns "Play" into "Claim".
+    Routine OnPlayClaimEnableAnimation(Ref<Qor_BaseWeeklyMenu> day, int added);
+    void RewardCollectTabCollectEvent();
+
+    /// Progress that the panel has yet to count in.
+    int unshown_ = 0;
 };
 
 }  // namespace dm

@@ -1,0 +1,54 @@
+#include "game/events/solo/balloon_race/standings.hpp"
+
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/solo/balloon_race/balloon_race.hpp"
+#include "game/events/solo/balloon_race/balloon_race_panel.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+
+namespace dm {
+
+using Race = CarRaceUsersClass;
+
+void RacerLine::Show(const CarRaceUser& racer) const {
+    if (picture->isMine) {
+        name->SetTerm("You");
+    } else {
+        name->SetPlain(racer.DisplayName);
+        picture->SetLook(racer.Avtar, racer.Frame);
+    }
+    score->SetText(Format("{0}/{1}", racer.LevelsDone(), CarRaceUser::EventTarget));
+    medal->sprite = Race::IsInPaidPlace(racer) ? TeamModule().RankSpriteList[racer.Rank - 1] : Sprite();
+}
+
+void Qor_BalloonRace_LevelPanelController::OpenCarRaceLevelPanel() {
+    Panel->SetActive(EventStore::IsEventUnlockedAndActive(Qor_DBKeys::CarRaceEvent));
+    if (!Panel->IsActiveSelf()) return;
+
+    const auto race = Race::Load();
+    const bool racing = race && race->IsTodaysData();
+    Content->SetActive(racing);
+    StartPop->SetActive(!racing);
+    for (size_t i = 0; racing && i < lines.size(); ++i) lines[i].Show(race->eventGrpUsers[i]);
+}
+
+void Qor_BalloonRace_LevelPanelController::StartButtonClick() {
+    board->PlayButtonCLick();
+    OpenCarRaceLevelPanel();
+}
+
+void Qor_BalloonRace_Hint::SetData() {
+    const auto race = Race::Load();
+    card->SetActive(race && Qor_GameUtilities::IsLoggedIn() && Qor_APIHandler::IsLoadedUsersAndTeams());
+    if (!card->IsActiveSelf()) return;
+    line.Show(race->Player());
+    line.name->SetPlain(SPrefs::GetString(Qor_DBKeys::Login_UserName, "Player"));
+    line.score->SetNumber(race->Player().LevelsDone());
+}
+
+}  // namespace dm

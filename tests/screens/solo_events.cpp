@@ -80,21 +80,30 @@ void OnTheTrail() {
 
 const Screen leagueInfo(
     "star_rush_info", Scene::Home, [] { Find<Qor_StarRushPlayAreaPopup>().UnlockedBtnClick(); }, AtLevel(30));
-const Screen leagueFinished("star_rush_finished", Scene::Home, [] { Find<Qor_StarRushPlayAreaPopup>().OpenInfoPopup(false); }, AtLevel(30));
+const Screen leagueFinished(
+    "star_rush_finished", Scene::Home, [] { Find<Qor_StarRushPlayAreaPopup>().OpenInfoPopup(false); }, AtLevel(30));
 const Screen league("star_rush_board", Scene::Home, League(16, 5), AtLevel(30));
-const Screen leagueMember("star_rush_member", Scene::Home, [] { SignIn(); League(16, 5)(); }, AtLevel(30));
+const Screen leagueMember(
+    "star_rush_member", Scene::Home,
+    [] {
+        SignIn();
+        League(16, 5)();
+    },
+    AtLevel(30));
 const Screen leagueOver("star_rush_over", Scene::Home, League(8 * 24 * 60, 40), AtLevel(30));
 
 const Screen raceFinished(
-    "balloon_race_finished", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); },
-    AtLevel(30));
+    "balloon_race_finished", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); }, AtLevel(30));
 const Screen race("balloon_race_board", Scene::Home, Race(5), AtLevel(30));
-const Screen raceHint("balloon_race_hint", Scene::Home, [] {
- Race(12)();
- SignIn();
- Find<Qor_BalloonRace_Hint>().GetNode().GetInParents<Qor_BaseHintUIView>()->OnPlayInAnimation();
- Run(1);
-}, AtLevel(30));
+const Screen raceHint(
+    "balloon_race_hint", Scene::Home,
+    [] {
+        Race(12)();
+        SignIn();
+        Find<Qor_BalloonRace_Hint>().GetNode().GetInParents<Qor_BaseHintUIView>()->OnPlayInAnimation();
+        Run(1);
+    },
+    AtLevel(30));
 const Screen raceWon("balloon_race_won", Scene::Home, Race(15), AtLevel(30));
 
 void RaceToday() {
@@ -104,13 +113,22 @@ void RaceToday() {
     EventStore::SetSpecificDays(Qor_DBKeys::CarRaceEvent, {Qor_GameUtilities::Now().Weekday()});
 }
 
-const Screen raceInvitation("balloon_race_info", Scene::Home, [] { RaceToday(); Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); }, AtLevel(30));
-const Screen raceSide("balloon_race_side", Scene::Level, [] {
-    Backdate(CarRaceUsersClass::ActivateCarRace(), 20);
-    SPrefs::SetInt(Qor_DBKeys::CarRaceScore, 11);
-    Find<Qor_PopupWin>().ShowWinPopUp(12);
- Run(0.8f);
-}, RaceToday);
+const Screen raceInvitation(
+    "balloon_race_info", Scene::Home,
+    [] {
+        RaceToday();
+        Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup();
+    },
+    AtLevel(30));
+const Screen raceSide(
+    "balloon_race_side", Scene::Level,
+    [] {
+        Backdate(CarRaceUsersClass::ActivateCarRace(), 20);
+        SPrefs::SetInt(Qor_DBKeys::CarRaceScore, 11);
+        Find<Qor_PopupWin>().ShowWinPopUp(12);
+        Run(0.8f);
+    },
+    RaceToday);
 
 const Screen menu("weekly_menu", Scene::Home, [] {
     Find<Qor_WeeklyMenuUIPanel>().Cheat(1);
@@ -120,7 +138,8 @@ const Screen menu("weekly_menu", Scene::Home, [] {
 const Screen trailBar("paw_trail_bar", Scene::Home, {}, OnTheTrail);
 const Screen trail(
     "paw_trail", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenBoosterHarvestController(); }, OnTheTrail);
-const Screen trailStart("paw_trail_start", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenStartPanel({}); }, OnTheTrail);
+const Screen trailStart(
+    "paw_trail_start", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenStartPanel({}); }, OnTheTrail);
 const Screen grandPrize(
     "paw_trail_grand_prize", Scene::Home, [] { Find<Qor_PawTrailFeastController>().grandDeteactor->SetActive(true); });
 

@@ -46,7 +46,9 @@ struct CarRaceUsersClass {
     static const std::vector<Rewards>& PlaceRewards();
 
     /// So far; a racer who has won no level has no place.
-    static bool IsInPaidPlace(const CarRaceUser& racer) { return racer.Rank <= std::ssize(PlaceRewards()) && racer.LevelsDone() > 0; }
+    static bool IsInPaidPlace(const CarRaceUser& racer) {
+        return racer.Rank <= std::ssize(PlaceRewards()) && racer.LevelsDone() > 0;
+    }
 
     /// The stored race, brought up to now. One that is damaged is deleted.
     static std::optional<CarRaceUsersClass> Load();

@@ -46,7 +46,8 @@ View LaneView(Popup& popup, int index) {
             kit::Plate(kit::look::Pill()).Stretch(Insets::Symmetric(4, 8)).With<CanvasGroup>(isPlayer ? 0.45f : 0.12f),
             View("Prize Holder").Anchor(Place::Top, {0, -PrizeHeight / 2 - 8}).Into(lane.prizeHolder),
             View("Air").Stretch({.top = PrizeHeight + BalloonHeight, .bottom = GroundHeight}).Children(balloon),
-            kit::Tappable(ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false}), Call(popup, &Popup::AboutUserClick))
+            kit::Tappable(ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false}),
+                Call(popup, &Popup::AboutUserClick))
                 .Anchor(Place::Bottom, {0, 126})
                 .Into(lane.profilePictureController),
             kit::Label("", kit::type::Small()).Size(156, 48).Anchor(Place::Bottom, {0, 44}).Into(lane.DisplayName));
@@ -69,24 +70,27 @@ View Sky(Popup& popup) {
 View InfoView(Popup& popup) {
     return kit::Popup(Title, {.onClose = Call(popup, &Popup::CloseInfoPopup), .tone = Palette, .picture = Balloon},
         kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.infoText),
-        kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)}).Named("Join Race").Into(popup.ButtonText))
+        kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)})
+            .Named("Join Race")
+            .Into(popup.ButtonText))
         .Into(popup.infoDetector);
 }
 
 View BoardView(Popup& popup, Node& feature) {
     View help = HowToPlayButton(feature, Palette,
-            {{"noto/trophy", "Every level you win lifts your balloon."},
-                {"noto/chequered-flag", "Reach the top before the others."},
-                {"chest/gold", "The first three win a chest."}});
+        {{"noto/trophy", "Every level you win lifts your balloon."},
+            {"noto/chequered-flag", "Reach the top before the others."},
+            {"chest/gold", "The first three win a chest."}});
     feature.GetInChildren<Qor_BaseHintUIView>()->GetNode().Add(BalloonRaceHintCard());
     View countdown = kit::TimerPill().Width(340).Hidden(!popup.timeScript);
     if (popup.timeScript) popup.timeScript->AddTimerText(countdown.GetNode().GetInChildren<Text>());
     popup.prizeTemplate = PrizeView;
-    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000},
-        help, countdown,
-        kit::Label("", kit::type::Body(38)).Into(popup.quote), Sky(popup),
-        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)}).Into(popup.claimButton).Into(popup.ClaimText),
- kit::Label("", kit::type::Caption()).Into(popup.PlayTimeAtStartTimeText),
+    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000}, help,
+        countdown, kit::Label("", kit::type::Body(38)).Into(popup.quote), Sky(popup),
+        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)})
+            .Into(popup.claimButton)
+            .Into(popup.ClaimText),
+        kit::Label("", kit::type::Caption()).Into(popup.PlayTimeAtStartTimeText),
         TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
         .Into(popup.detector);

@@ -56,7 +56,9 @@ void Popup::UnlockedBtnClick() {
 }
 
 void Popup::OpenInfoPopup() {
-    infoText->SetTerm(IsRunning() ? "Finish {0} levels first and claim awesome prizes!" : "Event is Over! Please Wait for The Event to Start Again!", {CarRaceUser::EventTarget});
+    infoText->SetTerm(IsRunning() ? "Finish {0} levels first and claim awesome prizes!"
+                                  : "Event is Over! Please Wait for The Event to Start Again!",
+        {CarRaceUser::EventTarget});
     ButtonText->SetTerm(IsRunning() ? "Play" : IsRewardWaiting() ? "Claim" : "Finished");
     infoDetector->SetActive(true);
 }
@@ -128,8 +130,7 @@ void Popup::SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPl
     tween::MoveAnchored(lane.balloon, {0, height}, RiseSeconds).Eased(Ease::Linear).Unscaled();
 
     lane.prizeHolder->DestroyChildren();
-    if (Race::IsInPaidPlace(racer))
-        lane.prizeHolder->Add(prizeTemplate(racer.Rank));
+    if (Race::IsInPaidPlace(racer)) lane.prizeHolder->Add(prizeTemplate(racer.Rank));
 }
 
 void Popup::ClaimClick() {

@@ -38,9 +38,8 @@ View BalloonRaceSidePanel(Qor_BalloonRace_PlayAreaPopup& board) {
     View start = Column({}, Label("Balloon Race", type::Small(Palette)).Height(90),
         kit::Button("Play", {.size = {192, 104}, .onClick = Call(panel, &SidePanel::StartButtonClick)})
             .Named("Start Race"));
-    return view.Children(
-        Column({.gap = Gap::Tiny, .padding = {14, 60, 14, 20}}, Icon(Balloon, 104).Anchor(Place::Top).IgnoreLayout(),
-            lines.Into(panel.Content), start.Into(panel.StartPop))
+    return view.Children(Column({.gap = Gap::Tiny, .padding = {14, 60, 14, 20}},
+        Icon(Balloon, 104).Anchor(Place::Top).IgnoreLayout(), lines.Into(panel.Content), start.Into(panel.StartPop))
             .With<Image>(look::Card(Palette))
             .Width(224)
             .Pin(Place::Right, {-12, -20})

@@ -92,7 +92,8 @@ View InfoPopup(Controller& controller, const Qor_PawAdventureData& data) {
             .Into(popup.eventStartText),
         kit::Column({.gap = kit::Gap::Medium}, kit::Label("This race is over. The next one starts soon!"),
             kit::Button("OK", {.onClick = close}))
-            .Into(popup.eventOverText), RunDates())
+            .Into(popup.eventOverText),
+        RunDates())
             .Into(popup.detector));
 }
 

@@ -32,7 +32,9 @@ public:
     bool IsEventUnlockedAndActive() const;
     /// Of the time to start a match in. Both are `DateTime()` without a run.
     DateTime eventStartDateTime() const { return run_ ? DateTime{run_->frozenQuestStartTime} : DateTime(); }
-    DateTime eventEndDateTime() const { return run_ ? eventStartDateTime().AddMinutes(frozenQuestData.eventTotalRunTimeInMinutes) : DateTime(); }
+    DateTime eventEndDateTime() const {
+        return run_ ? eventStartDateTime().AddMinutes(frozenQuestData.eventTotalRunTimeInMinutes) : DateTime();
+    }
     /// Of the match once it has started, else of the time to start it; never negative.
     TimeSpan TimeLeft() const;
 

@@ -32,8 +32,13 @@ void ShowAccount(kit::RankRow& row, const UserRecord& account) {
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(account->TeamID);
     if (!team) return;
     row.name->GetNode().Add(kit::Row({.gap = kit::Gap::Tiny}, kit::Icon(TeamModule().TeamIconList[team->TeamIcon], 36),
-        kit::Label("", kit::type::Caption(), Place::Left).Flex().Set<Text>([&](Text& text) { text.SetPlain(team->TeamName); }))
-            .Named("Team").Height(40).At(0, -44).StretchX());
+        kit::Label("", kit::type::Caption(), Place::Left).Flex().Set<Text>([&](Text& text) {
+            text.SetPlain(team->TeamName);
+        }))
+            .Named("Team")
+            .Height(40)
+            .At(0, -44)
+            .StretchX());
 }
 
 View RowView(const KeyLeagueUser& user, bool isPlayer) {
@@ -44,7 +49,8 @@ View RowView(const KeyLeagueUser& user, bool isPlayer) {
     if (isPlayer && user.DisplayName.empty()) row.name->SetTerm("You");
     row.picture->sprite = TeamModule().AvtarSpritePicList[user.Avtar];
     row.frame->sprite = TeamModule().AvtarFrameList[user.Frame];
-    if (isPlayer && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded()) ShowAccount(row, Qor_CurrentUser::User());
+    if (isPlayer && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded())
+        ShowAccount(row, Qor_CurrentUser::User());
 
     const auto& tiers = KeyLeagueUsersClass::RewardTiers();
     if (user.Rank <= std::ssize(tiers)) {
@@ -64,8 +70,9 @@ View Strip() {
 View InfoView(Popup& popup) {
     const Action start = Call(popup, &Popup::StartButtonClick);
     return kit::Popup(Title, {.onClose = start, .tone = Palette, .picture = Star},
-        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
-        kit::Label("").Into(popup.infoText), kit::Label("", kit::type::Heading()).Into(popup.RankText), kit::Button("Start", {.onClick = start}).Into(popup.buttonText))
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.infoText),
+        kit::Label("", kit::type::Heading()).Into(popup.RankText),
+        kit::Button("Start", {.onClick = start}).Into(popup.buttonText))
         .Into(popup.infoDetector);
 }
 

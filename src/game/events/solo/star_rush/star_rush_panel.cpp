@@ -38,7 +38,8 @@ void Popup::UnlockedBtnClick() {
 
 void Popup::OpenInfoPopup(bool isPlay) {
     isPlayMode = isPlay;
-    infoText->SetTerm(isPlay ? "Collect Stars and get amazing rewards!" : "Event is Over! Please Wait for The Event to Start Again!");
+    infoText->SetTerm(
+        isPlay ? "Collect Stars and get amazing rewards!" : "Event is Over! Please Wait for The Event to Start Again!");
     buttonText->SetTerm(!isPlay ? "Finished" : League::Load() ? "Play" : "Start");
     const int lastPlace = EventStore::GetRank(StarLeagueEvent);
     RankText->SetActive(lastPlace != 0);

@@ -162,10 +162,11 @@ Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {
     ShowWeeklyEventUIPanel();
     co_await Seconds(1);
     co_await Sequence(*progress)
-        .Append(tween::Value(*this, before, target, 1, [this, target](float have) {
-            progress->Show(static_cast<int>(have), target);
-            progress->fill->fillAmount = have / target;
-        }).Eased(Ease::InSine))
+        .Append(tween::Value(*this, before, target, 1,
+            [this, target](float have) {
+                progress->Show(static_cast<int>(have), target);
+                progress->fill->fillAmount = have / target;
+            }).Eased(Ease::InSine))
         .Append(tween::Scale(play, 0, 0.5f));
 
     unshown_ = 0;

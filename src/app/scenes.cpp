@@ -42,6 +42,8 @@
 #include "game/teams/data/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
+#include "game/start/reset_switch.hpp"
+#include "game/events/framework/persistent_ui.hpp"
 
 namespace dm {
 namespace {
@@ -68,9 +70,11 @@ void InstallLasting(Node& lasting) {
     InstallPlatform(lasting);
     InstallNotices(lasting);
     InstallAreaDownloads(lasting);
+    InstallEventCanvas(lasting);
 }
 
 void InstallFirstScene(Node& scene) {
+    if (ResetAndQuitIfAsked()) return;
     static Ref<Node> lasting;
     if (!lasting) {
         lasting = scene.Add(View("Lasting").With<Qor_DDOL>());
@@ -87,6 +91,7 @@ void InstallHome(Node& scene) {
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallMap(scene);
+    InstallEventLayer(scene);
     InstallEventsPage(scene);
     InstallRushEvents(scene);
     InstallUtilityPanels(scene);
@@ -124,6 +129,7 @@ void InstallHome(Node& scene) {
 void InstallGameplay(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallLevel(scene);
+    InstallEventLayer(scene);
     InstallRushSidePanels(scene);
     InstallBalloonRaceSidePanel(scene);
     InstallBoosterOffer(scene);

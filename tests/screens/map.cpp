@@ -6,6 +6,9 @@
 #include "game/home/panels/notices.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
+#include "game/core/game_clock.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
 
 namespace dm::driver {
 namespace {
@@ -26,6 +29,18 @@ const Screen offline("map_no_internet", Scene::Home, [] { Qor_InternetConnection
 const Screen update("map_update", Scene::Home, [] { Qor_UpdatePanel::instance->OpenPanel(false); });
 const Screen lives("map_lives", Scene::Home, OpenLives);
 const Screen unlimited("map_lives_unlimited", Scene::Home, OpenLives, Qor_MyDB::GrantTesterLives);
+
+const Screen refill("map_lives_refill", Scene::Home, OpenLives,
+    [] { SPrefs::SetDate("LifeTimer", Qor_GameUtilities::Now() + TimeSpan::FromSeconds(12 * 60)); });
+
+const Screen taskDone(
+    "map_areas_task_done", Scene::Home, [] { Qor_AreaTabHandler::instance->OpenCloseAreaTab(true); },
+    [] { SPrefs::SetInt(Qor_DBKeys::Level, 62); });
+
+const Screen olderWelcome("map_older_welcome", Scene::Home, [] {
+    Qor_LevelSceneController::instance->amountText->SetTerm("{0} Min", {30});
+    Qor_LevelSceneController::instance->blackBG->SetActive(true);
+});
 
 const Screen gift("map_lives_gift", Scene::Home, [] {
     Find<Qor_InfLifeRewardAnimationView>().PlayWelcomeRewardAnimation(30, {});

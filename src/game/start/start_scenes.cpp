@@ -16,6 +16,8 @@
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/backend/config/remote_config_manager.hpp"
 
 namespace dm {
 namespace {
@@ -46,6 +48,15 @@ bool CheckAppOpenStart() {
 Routine Qor_InitialSceneController::WaitAndStart() {
     co_await NextFrame();
     Scenes::Get().LoadAsync(Qor_DBKeys::SECOND_SCENE);
+}
+
+Routine Qor_StartSceneController::WaitAndStart() const {
+    const double deadline = Time::RealNow() + MaxTimeout;
+    for (bool over = false; !over;) {
+        over = Qor_InternetConnection::IsInternetOff() ||
+               (Qor_FirebaseInit::IsFirebaseInitDone() ? Qor_FirebaseRemoteConfigManager::IsInitlized : Time::RealNow() > deadline);
+        co_await RealSeconds(0.1f);
+    }
 }
 
 void Qor_StartSceneController::LoadNext() {

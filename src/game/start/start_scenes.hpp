@@ -29,6 +29,11 @@ public:
     Ref<Qor_LoadingTipFillComponent> loadingTipFill;
     Ref<CanvasGroup> loadingScreen;
     float loadingTime = 60;
+    /// In real seconds.
+    float MaxTimeout = 20;
+
+    /// Waits, while online, for the cloud and its configuration. It gives up only on a cloud that has not started.
+    Routine WaitAndStart() const;
 
     void Awake() override { instance = this; }
     void Start() override { LoadNext(); }

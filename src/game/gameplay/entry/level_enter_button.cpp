@@ -28,6 +28,20 @@ Routine LevelModeButton::PlayContinueParticlesAfterSelection() {
     ContinueParticles->Play();
 }
 
+void Qor_MyLevelButton::SetLevelNumber(int level) {
+    _levelNumber = std::max(level, 1);
+    RefreshLevelText();
+}
+
+void Qor_MyLevelButton::ClearLevelNumber() {
+    _levelNumber = -1;
+    RefreshLevelText();
+}
+
+void Qor_MyLevelButton::RefreshLevelText() {
+    LevelText->SetTerm("Level {0}", {_levelNumber > 0 ? _levelNumber : LevelEnterButton::GetCurrentLevel()});
+}
+
 int LevelEnterButton::GetCurrentLevel() {
     return std::clamp(Qor_MyDB::ReachedLevel(), 0, std::max(0, Levels::LastLevel() - 1)) + 1;
 }
@@ -49,7 +63,7 @@ void LevelEnterButton::SelectMode(PlayareaMode mode) {
 }
 
 void LevelEnterButton::RefreshUI() {
-    levelButtonText->SetTerm("Level {0}", {GetCurrentLevel()});
+    levelButton->SetLevelNumber(GetCurrentLevel());
     modeInfoText->SetTerm(GetModeLabel(Qor_GameSession::SelectedLevelMode));
     for (const auto& button : modeButtons) button->SetSelected(button->mode == Qor_GameSession::SelectedLevelMode);
 }

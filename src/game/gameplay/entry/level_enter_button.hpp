@@ -25,10 +25,26 @@ private:
     RoutineHandle _continueParticlesRoutine;
 };
 
+/// The play button's label: the level that was set, or else the one after the last that was won.
+class Qor_MyLevelButton : public Component {
+public:
+    Ref<Text> LevelText;
+
+    void SetLevelNumber(int level);
+    void ClearLevelNumber();
+    void RefreshLevelText();
+
+    void OnEnable() override { RefreshLevelText(); }
+
+private:
+    int _levelNumber = -1;
+};
+
 /// The home page's play button, which starts the next level in the chosen mode.
 class LevelEnterButton : public Component {
 public:
-    Ref<Text> levelButtonText, modeInfoText;
+    Ref<Qor_MyLevelButton> levelButton;
+    Ref<Text> modeInfoText;
     std::vector<Ref<LevelModeButton>> modeButtons;
 
     /// The one after the last that was won; the last level when all are.

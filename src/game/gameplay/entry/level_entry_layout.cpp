@@ -33,13 +33,14 @@ View ModeButton(LevelEnterButton& entry, const ModeLook& look) {
 View LevelEntryLayout() {
     View view = View("Level Entry").Size(1080, 360).Pin(Place::Bottom);
     auto& entry = view.Add<LevelEnterButton>();
+    entry.levelButton = view.Add<Qor_MyLevelButton>();
     View play =
         kit::Tappable(kit::Plate(kit::look::Button(Tone::Green)).Named("Play").Size(580, 210),
             Call(entry, &LevelEnterButton::StartPlayArea))
             .Children(kit::Label("", kit::type::Outlined(96, Tone::Green))
                           .Size(520, 116)
                           .At(0, 34)
-                          .Into(entry.levelButtonText),
+                          .Into(entry.levelButton->LevelText),
                 kit::Label("", kit::type::Outlined(42, Tone::Green)).Size(520, 56).At(0, -48).Into(entry.modeInfoText));
     return view.Children(
         kit::Row({.gap = 22}, Each(Modes, [&](const ModeLook& look) { return ModeButton(entry, look); }))

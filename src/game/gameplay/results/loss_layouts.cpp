@@ -4,6 +4,7 @@
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/back_key.hpp"
+#include "game/home/hearts/hearts_layout.hpp"
 
 namespace dm {
 namespace {
@@ -74,13 +75,13 @@ View ContinuePopupLayout() {
 View LevelFailedLayout() {
     View view = kit::Layer("Level Failed", kit::PopupSorting);
     auto& screen = view.Add<Qor_LevelFailedScreen>();
-    return view.Children(kit::Popup("Level Failed",
-        {.onClose = Call(screen, &Qor_LevelFailedScreen::OnCloseButtonClicked),
-            .tone = Tone::Blue,
-            .picture = "noto/robot"},
-        kit::Label("The robot won this round. Ready for a rematch?"),
-        kit::Button("Retry", {.onClick = Call(screen, &Qor_LevelFailedScreen::OnRetryButtonClicked)}))
-            .Into(screen.detector));
+    const Action close = Call(screen, &Qor_LevelFailedScreen::OnCloseButtonClicked);
+    View panel = View("Screen").Stretch().Children(
+        kit::Dialog("Level Failed", {.onClose = close, .tone = Tone::Blue, .picture = "noto/robot"},
+            kit::Card(TryAgainHeart(), kit::Label("The robot won this round. Ready for a rematch?").Flex()),
+            kit::Button("Retry", {.onClick = Call(screen, &Qor_LevelFailedScreen::OnRetryButtonClicked)})),
+        HeartTopPanel().Anchor(Place::TopLeft, {210, -170}));
+    return view.Children(kit::Overlay("Level Failed", {close}, std::move(panel)).Into(screen.detector));
 }
 
 View ExtraTimeOfferLayout() {

@@ -28,6 +28,23 @@ bool Qor_AreaInfo::IsReached() const {
     return std::max(Qor_MyDB::ReachedLevel(), 0) >= firstLevel - 1;
 }
 
+void Qor_AreaInfo::ListLevels() {
+    areaLevelDatas.clear();
+    for (int level = firstLevel; level < firstLevel + levelCount; ++level) {
+        areaLevelDatas.push_back({.levelNumber = level});
+        if (level - 1 <= std::max(Qor_MyDB::ReachedLevel(), 0)) SetUnlockForLevel(level);
+    }
+}
+
+void Qor_AreaInfo::SetUnlockForLevel(int levelId) {
+    const auto level = std::ranges::find(areaLevelDatas, levelId, &AreaLevelData::levelNumber);
+    if (level != areaLevelDatas.end()) level->isUnlocked = true;
+}
+
+int Qor_AreaInfo::GetTotalUnlockedLevels() const {
+    return static_cast<int>(std::ranges::count_if(areaLevelDatas, &AreaLevelData::isUnlocked));
+}
+
 void Qor_AreaTabController::SetupProgress() {
     const bool reached = area_.IsReached(), completed = area_.Progress() == area_.levelCount;
     LockedObj->SetActive(!reached);

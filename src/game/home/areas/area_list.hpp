@@ -16,12 +16,27 @@ namespace kit {
 class Progress;
 }
 
+struct AreaLevelData {
+    bool isUnlocked = false;
+    int levelNumber = 0;
+    /// The wins that it takes.
+    int requiredBuilds = 1;
+};
+
 /// A themed chapter of the map: a run of levels.
 struct Qor_AreaInfo {
     int AreaID = 0;
     std::string AreaName, AreaSprite;
     int firstLevel = 0, levelCount = 0;
     DM_RECORD(AreaID, AreaName, AreaSprite, firstLevel, levelCount);
+
+    /// Empty until `ListLevels`.
+    std::vector<AreaLevelData> areaLevelDatas;
+
+    /// Lists its levels, and unlocks those that the player has reached.
+    void ListLevels();
+    void SetUnlockForLevel(int levelId);
+    int GetTotalUnlockedLevels() const;
 
     /// How many of its levels have been won.
     int Progress() const;

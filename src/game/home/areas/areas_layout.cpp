@@ -8,6 +8,8 @@
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
+#include "game/home/areas/build_task.hpp"
+#include "game/gameplay/entry/level_enter_button.hpp"
 
 namespace dm {
 namespace {
@@ -38,6 +40,20 @@ View AreaTab(Qor_AreaTabHandler& handler, const Qor_AreaInfo& area) {
                 .Children(kit::Icon("kit/tick", 58)));
 }
 
+constexpr float TaskHeight = 190;
+
+View TaskCard() {
+    View card = kit::Card().Named("Task").Stretch().Set<Image>(
+        [](Image& plate) { plate.sprite = kit::look::Card(Tone::Gold); });
+    auto& task = card.Add<Qor_BuildAreaTask>();
+    const Action play = Guard(task, [&task] { LevelEnterButton::StartLevel(task.taskID); });
+    return card.Children(kit::Icon({}, 120).Into(task.TaskImage),
+        kit::Label("", kit::type::Heading(), Place::Left).Flex().Into(task.TaskTitle),
+        kit::Pill("noto/star", 170).Into(task.BuildCount),
+        kit::Button("Do it", {.size = {250, 120}, .onClick = play}).Into(task.ButtonDoIt),
+        kit::Icon("noto/check-mark-button", 120).Hidden().Into(task.CheckMark));
+}
+
 }  // namespace
 
 void InstallAreaDownloads(Node& parent) {
@@ -62,13 +78,14 @@ void InstallAreaList(Node& scene) {
         View("List").Children(
             kit::Scroller(kit::Column({.gap = kit::Gap::Medium},
                               Each(areas, [&](const Qor_AreaInfo& area) { return AreaTab(handler, area); })))
-                .Stretch()
+                .Stretch({0, 0, 0, TaskHeight + kit::Gap::Medium})
                 .Into(handler.scrollRect),
+            View("Tasks").DockBottom(TaskHeight).With<AreaTaskBoard>(areas, TaskCard),
             kit::ArrowButton("ScrollUp", 90, Call(handler, &Qor_AreaTabHandler::TopButtonClicked))
                 .Anchor(Place::Top, {0, -70})
                 .Into(handler.topButton),
             kit::ArrowButton("ScrollDown", -90, Call(handler, &Qor_AreaTabHandler::BottomButtonClicked))
-                .Anchor(Place::Bottom, {0, 70})
+                .Anchor(Place::Bottom, {0, TaskHeight + 100})
                 .Into(handler.bottomButton)))
             .Into(handler.mainTab));
 }

@@ -13,11 +13,16 @@
 #include "services/device/device.hpp"
 #include "services/settings.hpp"
 #include "services/web/web.hpp"
+#include "game/home/areas/bundle_files.hpp"
 
 namespace dm {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path CacheFolder() {
+    return Device::Get().DataDir() / "bundles";
+}
 
 }  // namespace
 
@@ -42,7 +47,7 @@ std::string Qor_MyAssetBundleManager::AddressOf(const std::string& bundleName) {
 
 // Named by a digest, so that nothing in an address can lead out of the folder.
 fs::path Qor_MyAssetBundleManager::CacheFile(const std::string& url) {
-    return Device::Get().DataDir() / "bundles" / Md5(url);
+    return CacheFolder() / Md5(url);
 }
 
 bool Qor_MyAssetBundleManager::IsLocallyCached(const std::string& url) {
@@ -74,12 +79,37 @@ void Qor_MyAssetBundleManager::DeleteUpdateAreadata() {
     SPrefs::DeleteKey(Qor_DBKeys::UpdatedAreaDataKey);
 }
 
+void Qor_MyAssetBundleManager::ClearCache() {
+    std::error_code error;
+    fs::remove_all(CacheFolder(), error);
+    if (error) LogWarning("Could not clear the bundle cache: {}", error.message());
+}
+
+void Qor_MyAssetBundleManager::ClearAssetBundles() {
+    if (!Device::Get().IsEditor()) return;
+    ClearCache();
+    Qor_DebugFile::DebugNormalMsg("CacheCleared");
+}
+
+bool Qor_MyAssetBundleManager::LoadsFromFile() const {
+    return IsLoadAssetBundleFromFile && Device::Get().IsEditor();
+}
+
+Qor_MyAssetBundleManager::Download Qor_MyAssetBundleManager::GetCharacterInfoAssetBundle(OnProgress progress) {
+    if (LoadsFromFile()) co_return Qor_BundleLoadFromFile::LoadCharacterInfoFromFile();
+    co_return co_await Fetch(BundleName(0, DownloadStringType::CharacterInfo), false, std::move(progress));
+}
+
 void Qor_MyAssetBundleManager::SaveUpdatedArea() const {
     SPrefs::SetString(Qor_DBKeys::UpdatedAreaDataKey, ToJson(updatedArea));
 }
 
 Qor_MyAssetBundleManager::Download Qor_MyAssetBundleManager::GetAssetBundle(
     int area, DownloadStringType kind, OnProgress progress) {
+    if (LoadsFromFile()) {
+        co_return kind == DownloadStringType::CharacterArea ? Qor_BundleLoadFromFile::LoadCharacterPrefabFromFile(area)
+                                                            : Qor_BundleLoadFromFile::LoadPetPrefabFromFile(area);
+    }
     const auto bundle =
         co_await Fetch(BundleName(area, kind), std::ranges::count(updatedArea, area) > 0, std::move(progress));
     if (!bundle)

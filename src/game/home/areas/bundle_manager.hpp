@@ -26,6 +26,8 @@ public:
     /// How many areas' bundles ship with the game, and how many the server has.
     int characterLocalAreaCount = 1, characterMaxAreaCount = 5;
     int petLocalAreaCount = 0, petMaxAreaCount = 0;
+    /// In the editor, takes bundles from `Qor_BundleLoadFromFile` in place of the server.
+    bool IsLoadAssetBundleFromFile = false;
 
     static std::string BundleName(int area, DownloadStringType kind);
     /// In this platform's folder of the asset server, or of the testers'. Empty when no server is set.
@@ -40,18 +42,20 @@ public:
     /// Marks an area as issued again, so that the next request downloads it. The cached file stays until then.
     void RemoveVersionCached(int area, DownloadStringType kind);
     void DeleteUpdateAreadata();
+    static void ClearCache();
+    /// The same, but only in the editor.
+    static void ClearAssetBundles();
 
     /// From the cache when it is there. A failure is also raised on the hub.
     Download GetAssetBundle(int area, DownloadStringType kind, OnProgress progress = {});
-    Download GetCharacterInfoAssetBundle(OnProgress progress = {}) {
-        return Fetch(BundleName(0, DownloadStringType::CharacterInfo), false, std::move(progress));
-    }
+    Download GetCharacterInfoAssetBundle(OnProgress progress = {});
     /// -1 when the server does not say.
     static Task<int64_t> GetFileSize(std::string url);
 
     void Awake() override;
 
 private:
+    bool LoadsFromFile() const;
     static std::filesystem::path CacheFile(const std::string& url);
     Download Fetch(std::string name, bool stale, OnProgress progress);
     void SaveUpdatedArea() const;

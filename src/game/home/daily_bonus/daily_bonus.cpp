@@ -24,6 +24,10 @@ void DailyBonus::RunToMidnight(int days) {
     SPrefs::SetDate(DailyBonusRewardTimer, Now().Date().AddDays(days));
 }
 
+void DailyBonus::AddIntoIndexAdmin() {
+    SETDATA(dailyRewardStreak, 5);
+}
+
 TimeSpan DailyBonus::TimeToNextReward() {
     return SPrefs::GetDate(DailyBonusRewardTimer).value_or(Now()).AddDays(-1) - Now();
 }

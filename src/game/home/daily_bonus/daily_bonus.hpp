@@ -31,6 +31,8 @@ struct DailyBonus {
     void Collect() const;
     /// Sets the deadline to the start of the day that many days ahead.
     static void RunToMidnight(int days);
+    /// For testers: a streak of five.
+    static void AddIntoIndexAdmin();
 };
 
 }  // namespace dm

@@ -13,7 +13,15 @@ using kit::Tone;
 using Panel = Qor_DailyBonusRewardController;
 
 constexpr int DaysInTopRow = 4;
-constexpr float CellHeight = 250;
+constexpr float CellHeight = 280;
+
+View Filler(Qor_DailyRewardCell& cell) {
+    return kit::Plate(kit::look::BarTrack())
+        .Size(150, 22)
+        .Anchor(Place::Bottom, {0, 32})
+        .Children(kit::Plate(kit::look::BarFill(Tone::Green)).Stretch(3).Into(cell.FillerImage),
+            kit::Icon("kit/sparkle", 30).Into(cell.ArrowInFiller));
+}
 
 View DayCell(Panel& panel, int day) {
     View view = kit::Plate(Sprite()).Named(Format("Day{0}", day)).Height(CellHeight);
@@ -24,19 +32,19 @@ View DayCell(Panel& panel, int day) {
         view.Flex(isChest ? 2 : 1)
             .Into(cell.plate)
             .Into(panel.cells)
-            .Children(kit::Rays(230).At(0, -14).Into(cell.glowObject),
+            .Children(kit::Rays(230).Into(cell.glowObject), Filler(cell),
                 kit::Label("", kit::type::Heading(40)).DockTop(60, 8).Set<Text>([=](Text& text) {
                     text.SetTerm("Day {0}", {day});
                 }),
-                (isChest ? kit::Icon({}, 180) : kit::RewardIcon(cell.myRewardData.front(), 130))
-                    .At(0, -22)
+                (isChest ? kit::Icon({}, 160) : kit::RewardIcon(cell.myRewardData.front(), 130))
+                    .At(0, -2)
                     .Into(cell.rewardImage),
                 kit::Plate(kit::look::Disc(Tone::Green))
                     .Size(84)
-                    .At(0, -4)
+                    .At(0, 14)
                     .Into(cell.ClaimedImage)
                     .Children(kit::Icon("kit/tick", 52)),
-                kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage)),
+                kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage), kit::SparkleBurst().Into(cell.barReacgedPS)),
         Call(cell, &Qor_DailyRewardCell::ClickedOnButton));
 }
 

@@ -17,8 +17,18 @@ namespace dm {
 using Controller = Qor_DailyBonusRewardController;
 using enum Qor_DailyRewardCell::RewardStatus;
 
-void Qor_DailyRewardCell::SetData(RewardStatus status, bool canCollect) {
-    myRewardStatus = status;
+namespace {
+
+constexpr float halfPoint = 0.4f, maxFillDelay = 1, fillStepGap = 0.3f, arrowMoveDuration = 0.6f;
+
+}  // namespace
+
+void Qor_DailyRewardCell::SetData(int daysAgo, bool canCollect) {
+    const RewardStatus status = myRewardStatus = daysAgo > 0 ? previous : daysAgo == 0 ? current : next;
+    daysAgo_ = daysAgo;
+    tween::Kill(*FillerImage);
+    FillerImage->fillAmount = filled_ = status != previous ? 0 : daysAgo == 1 && !canCollect ? halfPoint : 1;
+    ArrowInFiller->SetActive(status == previous);
     collectable_ = status == current && canCollect;
     const bool isChest = myRewardData.size() > 1;
     plate->sprite = collectable_ ? kit::look::Card(kit::Tone::Green)
@@ -29,6 +39,37 @@ void Qor_DailyRewardCell::SetData(RewardStatus status, bool canCollect) {
     glowObject->SetActive(collectable_);
     ClaimedImage->SetActive(status == previous);
     ClaimTommorowImage->SetActive(status == current && !canCollect);
+}
+
+void Qor_DailyRewardCell::PlayAnimation(float delay) {
+    tween::Kill(*this);
+    tween::Kill(*FillerImage);
+    GetNode().SetScale(0);
+    FillerImage->fillAmount = 0;
+    Sequence(*this).Pause(delay).Append(tween::Scale(GetNode(), 1, 0.3f).Eased(Ease::OutBack));
+
+    const float fillsAt = delay + std::clamp(maxFillDelay - fillStepGap * static_cast<float>(daysAgo_), 0.f, maxFillDelay);
+    if (collectable_) tween::Delay(*this, fillsAt, [this] { barReacgedPS->Play(); });
+    if (myRewardStatus != previous) return;
+    tween::Fill(FillerImage, filled_, 0.8f).Delayed(fillsAt);
+    PlayArrow();
+}
+
+void Qor_DailyRewardCell::PlayArrow() {
+    constexpr float Reach = 60, RestsAt = -10;
+    const Tween run = Sequence(*this).Append(tween::MoveLocalX(ArrowInFiller, Reach, arrowMoveDuration / 2));
+    for (const float end : {Reach, Reach, RestsAt}) {
+        run.Append(tween::Value(*this, -Reach, end, arrowMoveDuration, [this](float x) {
+            ArrowInFiller->SetAnchoredPosition({x, 0});
+        }).Eased(Ease::Linear));
+    }
+}
+
+void Qor_DailyRewardCell::MakeItCollected() {
+    FillerImage->fillAmount = 0;
+    tween::Fill(FillerImage, filled_, 0.25f).Eased(Ease::Linear);
+    tween::PunchScale(ClaimedImage, 0.4f, 0.5f);
+    barReacgedPS->Play();
 }
 
 void Qor_DailyRewardCell::ClickedOnButton() {
@@ -61,7 +102,7 @@ void Controller::SetStatus() {
     const bool open = canCollectCurrentReward = bonus.CanCollectReward();
     const int step = bonus.GetMyClaimedIndex();
     for (int day = 1; day <= std::ssize(cells); ++day)
-        cells[day - 1]->SetData(day < step ? previous : day == step ? current : next, open);
+        cells[day - 1]->SetData(step - day, open);
 
     IndiacationObject->SetActive(open);
     ShowWaitingOnEventsTab(EventsTab::dailyReward, open);
@@ -97,6 +138,10 @@ void Controller::OpenPanel(Action onClose) {
     const int week = (bonus.GetMyClaimedIndex() - 1) / bonus.mileStonGap;
     const Node& shown = scroll->content->Child(week);
     scroll->JumpTo(-shown.AnchoredPosition().y - shown.Size().y / 2);
+
+    constexpr float Stagger = 0.06f;
+    const int first = week * bonus.mileStonGap, count = std::min(bonus.mileStonGap, bonus.GetItemCount() - first);
+    for (int i = 0; i < count; ++i) cells[first + i]->PlayAnimation(Stagger * static_cast<float>(i));
 }
 
 void Controller::ClosePanel(bool force) {
@@ -120,13 +165,17 @@ void Controller::WatchAds() {
 
 void Controller::GiveAdWatchReward() {
     if (!bonus.CanCollectReward()) return;
-    const Rewards& rewards = bonus.RewardsOf(bonus.GetMyClaimedIndex());
+    const int day = bonus.GetMyClaimedIndex();
+    const Rewards& rewards = bonus.RewardsOf(day);
     DailyBonusCollectFromrewardCollect();
     Qor_GlobalAnalyticsDataSetter::Change([&](GlobalAnalyticsData& data) {
         Qor_GameUtilities::AddRewardsToRewardsCountData(data.Daily100_Rewards_Collected, rewards);
     });
-    RewardChest().PlayRewardChestAnimation(
-        RewardChestType::BRONZE, rewards, "Daily Reward!", Qor_GameDelegates::Raise_OnCoinUpdate, true);
+    const Action afterChest = Guard(*this, [this, day] {
+        Qor_GameDelegates::Raise_OnCoinUpdate();
+        cells[day - 1]->MakeItCollected();
+    });
+    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, rewards, "Daily Reward!", afterChest, true);
 }
 
 void Controller::DailyBonusCollectFromrewardCollect() {

@@ -10,6 +10,7 @@
 namespace dm {
 
 class Image;
+class Particles;
 class Qor_PopOnOffHelper;
 class ScrollView;
 class Text;
@@ -21,13 +22,25 @@ public:
 
     Rewards myRewardData;
     Ref<Image> plate, rewardImage;
-    Ref<Node> glowObject, ClaimedImage, ClaimTommorowImage;
+    /// The way from this day to the next.
+    Ref<Image> FillerImage;
+    Ref<Particles> barReacgedPS;
+    Ref<Node> glowObject, ClaimedImage, ClaimTommorowImage, ArrowInFiller;
 
-    void SetData(RewardStatus status, bool canCollect);
+    /// `daysAgo` is counted back from the step to collect next.
+    void SetData(int daysAgo, bool canCollect);
+    /// Pops in after `delay`, and then runs its filler up; the earlier days' go first.
+    void PlayAnimation(float delay);
+    /// For the day that has just been collected.
+    void MakeItCollected();
     /// Says what a chest holds, or why the day cannot be collected.
     void ClickedOnButton();
 
 private:
+    void PlayArrow();
+
+    int daysAgo_ = 0;
+    float filled_ = 0;
     RewardStatus myRewardStatus = RewardStatus::next;
     bool collectable_ = false;
 };

@@ -10,6 +10,7 @@
 #include "game/home/time_text.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/core/my_db.hpp"
 
 namespace dm {
 namespace {
@@ -52,7 +53,10 @@ void Qor_DailyQuestCard::FillDataFromTask(const QuestData& quest) {
 
 void Qor_DailyQuestCard::ClaimBtnClicked() {
     const QuestID id = activeQuest;
-    if (!Quests().ClaimedTaskReward(id)) return;
+    if (Quests().ClaimedTaskReward(id)) Pay(id);
+}
+
+void Qor_DailyQuestCard::Pay(QuestID id) {
     RewardChest().PlayRewardChestAnimation(
         RewardChestType::BRONZE, Quests().InfoOf(id).taskRewards, "Take Your Reward!",
         [] {
@@ -80,6 +84,12 @@ void Panel::OpenPanel() {
 
 void Panel::CloseBtnClick() {
     DetetorObject->SetActive(false);
+}
+
+void Panel::CreateDailyTaskAgain() {
+    const DailyQuestData old{Quests().ActiveQuests(), DateTime::From(1997, 12, 23).ToString()};
+    Qor_MyDB::SETDATA(Qor_DBKeys::dailyQuestData, ToJson(old));
+    Quests().SetUpDailyQuest();
 }
 
 void Panel::UpdateTime() {

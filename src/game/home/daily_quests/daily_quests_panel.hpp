@@ -27,8 +27,13 @@ public:
     void ClaimBtnClicked();
     /// Offers an ad for another quest.
     void RefreshBtnClicked();
+    /// For testers: pays the quest's rewards, and leaves the quest as it is.
+    void RewardTest() const { Pay(activeQuest); }
 
     QuestID activeQuest{};
+
+private:
+    static void Pay(QuestID id);
 };
 
 /// The quests' panel and its home button. It also tells the hub of each quest that can be claimed.
@@ -43,6 +48,8 @@ public:
 
     void OpenPanel();
     void CloseBtnClick();
+    /// For testers: dates the stored set long ago, so that a new one is drawn.
+    void CreateDailyTaskAgain();
 
     void Awake() override { instance = this; }
     void Start() override;

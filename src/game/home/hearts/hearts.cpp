@@ -15,6 +15,8 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/item_mover.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "game/events/framework/timers/button_timer.hpp"
+#include "game/ui/controls/slide_animation.hpp"
 
 namespace dm {
 
@@ -37,11 +39,35 @@ void Qor_HeartRefillTimer::OnEnable() {
     InvokeRepeating(1, 1, [this] { TextSet(); });
 }
 
+void Qor_HeartRefillTimer::Start() {
+    heartTimer->ActionToDoOnTick = [this](DateTime now, DateTime target) { UpdatePanelHeartFill(now, target); };
+    heartTimer->ActionToDoOnComplete = [this] { TopupLife(); };
+    if (!IsUnlimited() && !heartTimer->IsTimerNull()) heartTimer->RunTimer();
+}
+
+bool Qor_HeartRefillTimer::IsRefilling() const {
+    return heartTimer->runTimer;
+}
+
+void Qor_HeartRefillTimer::UpdatePanelHeartFill(DateTime now, DateTime target) {
+    constexpr float FillTravel = 250;
+    TimerTextInTab->SetText(heartTimer->displayTimeString);
+    if (TimerTextInPanel) TimerTextInPanel->SetText(heartTimer->displayTimeString);
+    const auto left = static_cast<float>((target - now).TotalSeconds() / maintime);
+    if (HeartMoveFramesOBJ) HeartMoveFramesOBJ->SetAnchoredPosition({0, left * -FillTravel});
+}
+
+void Qor_HeartRefillTimer::WatchAds() {
+    Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::WatchAdSuccessEnergy);
+}
+
 void Qor_HeartRefillTimer::TextSet() {
     const bool unlimited = IsUnlimited();
+    if (unlimited) heartTimer->StopTimer();
     if (std::exchange(shownUnlimited_, unlimited) && !unlimited) return TopupLife();
     infinityMark->SetActive(unlimited);
     TextOnHeart->SetText(unlimited ? "" : ToText(maxLifeCanHold));
+    if (IsRefilling()) return;
     if (!unlimited) return TimerTextInTab->SetTerm("Full");
 
     const TimeSpan left = *SPrefs::GetDate(Qor_DBKeys::UnlimitedPlayTimeTimer) - Qor_GameUtilities::Now();
@@ -51,6 +77,8 @@ void Qor_HeartRefillTimer::TextSet() {
 }
 
 void Qor_HeartRefillTimer::TopupLife() {
+    heartTimer->StopTimer();
+    heartTimer->ResetTimer();
     TextSet();
     Qor_GameDelegates::Raise_OnCoinUpdate();
     HeartParticles->Play();
@@ -72,8 +100,24 @@ void Qor_LivesFullPopupUI::OnClosePopup() {
 void Qor_LivesFullPopupUI::Update() {
     if (!detector->IsActiveSelf()) return;
     infiniteLifeParent->SetActive(Qor_HeartRefillTimer::IsUnlimited());
-    fullLifeParent->SetActive(!infiniteLifeParent->IsActiveSelf());
+    refillParent->SetActive(Qor_HeartRefillTimer::instance->IsRefilling());
+    fullLifeParent->SetActive(!infiniteLifeParent->IsActiveSelf() && !refillParent->IsActiveSelf());
     infTimerText->SetText(Qor_HeartRefillTimer::instance->TimerTextInTab->GetText());
+}
+
+void Qor_HeartTimerTopPanel::OnEnable() {
+    const auto scenes = Qor_SceneController::instance;
+    slideAnimation->SetActive(scenes && scenes->LoadingScene == MyScenes::Gameplay);
+}
+void Qor_HeartTimerTopPanel::OnDisable() {
+    if (slideAnimation) slideAnimation->SetActive(false);
+}
+
+void Qor_TryAgainViewController::OnEnable() {
+    const auto scenes = Qor_SceneController::instance;
+    const bool unlimited = scenes && scenes->startedLevelWithUnlimitedLife;
+    infinityHeartPart->SetActive(unlimited);
+    heartBreakPart->SetActive(!unlimited);
 }
 
 void Qor_InfLifeRewardAnimationView::PlayWelcomeRewardAnimation(int minutes, Action onOver) {

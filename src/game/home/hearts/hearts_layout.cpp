@@ -1,14 +1,28 @@
+#include "game/home/hearts/hearts_layout.hpp"
+
 #include "game/home/hearts/hearts.hpp"
 #include "game/home/hearts/install.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
+#include "game/events/framework/timers/button_timer.hpp"
+#include "game/ui/controls/slide_animation.hpp"
 
 namespace dm {
 namespace {
 
-View LivesPopup(Qor_LivesFullPopupUI& popup) {
+View Refill(Qor_HeartRefillTimer& hearts) {
+    constexpr float Size = 250;
+    return kit::Column({.gap = kit::Gap::Medium},
+        kit::Plate(kit::look::Well()).Size(Size).With<ClipMask>().Children(
+            kit::Plate(kit::look::Plate(kit::Tone::Pink)).Size(Size).Into(hearts.HeartMoveFramesOBJ),
+            kit::Icon("noto/red-heart", 190)),
+        kit::TimerPill().Into(hearts.TimerTextInPanel));
+}
+
+View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
     const Action close = Call(popup, &Qor_LivesFullPopupUI::OnClosePopup);
     return kit::Popup("Lives", {.onClose = close},
         kit::Column({.gap = kit::Gap::Medium},
@@ -18,33 +32,62 @@ View LivesPopup(Qor_LivesFullPopupUI& popup) {
         kit::Column({.gap = kit::Gap::Medium}, kit::Showpiece("noto/heart-on-fire", 240),
             kit::Label("Your Have Unlimited Life !"), kit::TimerPill().Into(popup.infTimerText))
             .Into(popup.infiniteLifeParent),
-        kit::Button("OK", {.onClick = close}))
+        Refill(hearts).Hidden().Into(popup.refillParent), kit::Button("OK", {.onClick = close}))
         .Into(popup.detector);
 }
 
-View UnlimitedLivesGift(Qor_InfLifeRewardAnimationView& view) {
-    return kit::Shield(kit::color::Shade)
-        .With<Canvas>(kit::PopupSorting)
-        .Hidden()
-        .Into(view.blackBG)
-        .Children(kit::Column({.gap = 90}, kit::Ribbon("Unlimited Lives"), kit::Showpiece("noto/heart-on-fire", 400),
-            kit::Label("", kit::type::Prize()).Into(view.amountText),
-            kit::Button("Claim", {.onClick = Call(view, &Qor_InfLifeRewardAnimationView::WelcomeRewardCollcet)}))
-                .Into(view.welcomePanelParent));
+Qor_HeartRefillTimer& AddDisplay(Node& node) {
+    auto& hearts = node.Add<Qor_HeartRefillTimer>();
+    hearts.heartTimer = node.Add<Qor_EventButtonTimer>(TimerKeys::LifeTimer);
+    hearts.heartTimer->showMS = true;
+    return hearts;
+}
+
+View Count(Qor_HeartRefillTimer& hearts) {
+    return View("Count").Children(
+        kit::Label("", kit::type::Small(kit::Tone::Red).Sized(44)).At(0, 4).Into(hearts.TextOnHeart),
+        kit::Icon("noto/infinity", 60).Into(hearts.infinityMark), kit::SparkleBurst().Into(hearts.HeartParticles));
 }
 
 }  // namespace
 
+View HeartTopPanel() {
+    View pill = kit::Pill("noto/red-heart").With<Qor_SlideAnimation>(SlideDirection::up, 300.f);
+    auto& hearts = AddDisplay(pill.GetNode());
+    hearts.TimerTextInTab = pill.GetNode().GetInChildren<Text>();
+    pill.GetNode().Child(0).Add(Count(hearts));
+    View view("Hearts");
+    return view.Children(pill.Into(view.Add<Qor_HeartTimerTopPanel>().slideAnimation));
+}
+
+View TryAgainHeart() {
+    constexpr float Size = 130;
+    View view = View("Heart").Size(Size);
+    auto& heart = view.Add<Qor_TryAgainViewController>();
+    return view.Children(kit::Icon("noto/broken-heart", Size).Into(heart.heartBreakPart),
+        kit::Icon("noto/heart-on-fire", Size).Into(heart.infinityHeartPart));
+}
+
+View LivesGift(std::string title, Ref<Image>& backdrop, Ref<Node>& panel, Ref<Text>& amount, Action onClaim) {
+    return kit::Shield(kit::color::Shade)
+        .With<Canvas>(kit::PopupSorting)
+        .Hidden()
+        .Into(backdrop)
+        .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), kit::Showpiece("noto/heart-on-fire", 400),
+            kit::Label("", kit::type::Prize()).Into(amount), kit::Button("Claim", {.onClick = std::move(onClaim)}))
+                .Into(panel));
+}
+
 void InstallHearts(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("Hearts");
-    auto& hearts = feature.Add<Qor_HeartRefillTimer>();
+    auto& hearts = AddDisplay(feature);
     hearts.TimerTextInTab = home.heartText;
-    scene.GetInChildren<Qor_UICanvasController>()->HeartImg->Add(View("Count").Children(
-        kit::Label("", kit::type::Small(kit::Tone::Red).Sized(44)).At(0, 4).Into(hearts.TextOnHeart),
-        kit::Icon("noto/infinity", 60).Into(hearts.infinityMark), kit::SparkleBurst().Into(hearts.HeartParticles)));
-    feature.Add(LivesPopup(feature.Add<Qor_LivesFullPopupUI>()));
-    feature.Add(UnlimitedLivesGift(feature.Add<Qor_InfLifeRewardAnimationView>()));
+    scene.GetInChildren<Qor_UICanvasController>()->HeartImg->Add(Count(hearts));
+    feature.Add(LivesPopup(feature.Add<Qor_LivesFullPopupUI>(), hearts));
+    auto& gift = feature.Add<Qor_InfLifeRewardAnimationView>();
+    feature.Add(LivesGift("Unlimited Lives", gift.blackBG, gift.welcomePanelParent, gift.amountText,
+        Call(gift, &Qor_InfLifeRewardAnimationView::WelcomeRewardCollcet)));
 }
 
 }  // namespace dm

@@ -7,6 +7,7 @@
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
+#include "game/home/hearts/hearts_layout.hpp"
 
 namespace dm {
 namespace {
@@ -30,6 +31,8 @@ void InstallMap(Node& scene) {
     Node& feature = home.AddFeature("Map");
     auto& controller = feature.Add<Qor_LevelSceneController>(LoadData<WelcomeBack>("home/welcome_back"));
     feature.Add(ExitPopup(controller));
+    feature.Add(LivesGift("Welcome Back!", controller.blackBG, controller.welcomePanelParent, controller.amountText,
+        Call(controller, &Qor_LevelSceneController::WelcomeRewardCollcet)));
     home.AddStartStep(feature.Add<Qor_UpdateRewardAnimation>(), StartOrder::UpdateReward);
     home.AddStartStep(feature.Add<Qor_FirstTimeLoginRewardAnimation>(), StartOrder::UpdateReward);
     Qor_ShowPlayPopup::onShowPlayPopUp.Add(

@@ -15,6 +15,9 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/core/audio_names.hpp"
 
 namespace dm {
 namespace {
@@ -73,6 +76,13 @@ void Qor_LevelSceneController::PlayWelcomeRewardAnimation() {
                 StartCollection();
             }),
         true);
+}
+
+void Qor_LevelSceneController::WelcomeRewardCollcet() {
+    PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Frame);
+    welcomePanelParent->SetActive(false);
+    blackBG->raycastTarget = false;
+    tween::Fade(blackBG, 0, 0.2f);
 }
 
 void Qor_LevelSceneController::StartCollection() {

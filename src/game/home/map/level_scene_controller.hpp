@@ -7,7 +7,9 @@
 
 namespace dm {
 
+class Image;
 class Qor_PopOnOffHelper;
+class Text;
 
 /// The order of work when the home scene opens: music, a launcher shortcut or the welcome-back reward, and then the
 /// start sequence. It also owns the way out of the game.
@@ -18,6 +20,10 @@ public:
     explicit Qor_LevelSceneController(WelcomeBack welcome) : welcome_(std::move(welcome)) {}
 
     Ref<Qor_PopOnOffHelper> ExitPanel;
+    /// The older welcome panel, whose place the reward chest has taken.
+    Ref<Node> welcomePanelParent;
+    Ref<Image> blackBG;
+    Ref<Text> amountText;
 
     static void UpdateTopUICoinInfo();
     /// A launcher shortcut's command, or else the welcome-back check. At a launch the start scene calls it.
@@ -26,6 +32,8 @@ public:
     void WelcomeRewardCheck();
     /// Pays the tier that was chosen last, or the first if none has been.
     void PlayWelcomeRewardAnimation();
+    /// Puts the older panel away. It pays nothing.
+    void WelcomeRewardCollcet();
     /// Plays the start sequence's steps that want to.
     void StartCollection();
 

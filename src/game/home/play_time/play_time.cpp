@@ -1,5 +1,6 @@
 #include "game/home/play_time/play_time.hpp"
 
+#include "base/format.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/time.hpp"
 #include "game/core/my_db.hpp"
@@ -14,13 +15,30 @@ constexpr int mileStonGap = 6;
 constexpr auto MinPlayTimeKey = "MinPlayTimeKey", MaxPlayTimeKey = "MaxPlayTimeKey";
 constexpr auto LastPlayTimeInMinKey = "LastPlayTimeInMinKey", LastPlayTimeInSecKey = "LastPlayTimeInSecKey";
 
+std::string RewardCollectedKey(int index) {
+    return Format("PlayTimeReward_{0}", index);
+}
+
 }  // namespace
 
 void Timer::SetUpTimer() {
     if (std::exchange(isRunningEvent, true)) return;
-    playedSeconds_ = static_cast<int>(Time::Now());
+    playedSeconds_ = static_cast<int>(Time::Now()) - resetTime;
     ReachGoals();
     InvokeRepeating(1, 1, [this] { CountSecond(); });
+}
+
+void Timer::ResetEventData() {
+    playedSeconds_ = userCurrentStep = 0;
+    resetTime = static_cast<int>(Time::Now());
+    claimedRewardFor.clear();
+    OnTimerCompleted();
+}
+
+void Timer::OnLoginAndLogout() {
+    isRunningEvent = false;
+    CancelInvoke();
+    ResetEventData();
 }
 
 void Timer::Update() {
@@ -63,6 +81,33 @@ bool Timer::ClaimedReward(int number) {
     return true;
 }
 
+namespace Qor_StaticPlayTimeRewardsData {
+
+int GetLastPlayTimeInSec() {
+    return SPrefs::GetInt(LastPlayTimeInSecKey);
+}
+int GetLastPlayTimeInMin() {
+    return SPrefs::GetInt(LastPlayTimeInMinKey);
+}
+void SetLastPlayTimeInSec(int timeInSec) {
+    SPrefs::SetInt(LastPlayTimeInSecKey, timeInSec);
+}
+void SetLastPlayTimeInMin(int timeInMin) {
+    SPrefs::SetInt(LastPlayTimeInMinKey, timeInMin);
+}
+
+void SetRewardCollected(int index) {
+    SPrefs::SetInt(RewardCollectedKey(index), 0);
+}
+bool IsRewardCollected(int index) {
+    return SPrefs::HasKey(RewardCollectedKey(index));
+}
+void DeleteRewardCollectedRecord(int length) {
+    for (int index = 0; index < length; ++index) SPrefs::DeleteKey(RewardCollectedKey(index));
+}
+
+}  // namespace Qor_StaticPlayTimeRewardsData
+
 int Qor_GameTimeRecord::GetUserMinLevelPlayedTime() {
     return SPrefs::GetInt(MinPlayTimeKey);
 }
@@ -71,15 +116,16 @@ int Qor_GameTimeRecord::GetUserMaxLevelPlayedTime() {
 }
 
 Routine Qor_GameTimeRecord::CountRun() {
-    if (const int last = SPrefs::GetInt(LastPlayTimeInSecKey); last > 0) {
+    using namespace Qor_StaticPlayTimeRewardsData;
+    if (const int last = GetLastPlayTimeInSec(); last > 0) {
         if (GetUserMinLevelPlayedTime() <= 0 || last < GetUserMinLevelPlayedTime())
             SPrefs::SetInt(MinPlayTimeKey, last);
         if (last > GetUserMaxLevelPlayedTime()) SPrefs::SetInt(MaxPlayTimeKey, last);
     }
     for (int TimeSinceStart = 1;; ++TimeSinceStart) {
         co_await RealSeconds(1);
-        SPrefs::SetInt(LastPlayTimeInSecKey, TimeSinceStart);
-        if (TimeSinceStart % 60 == 0) SPrefs::SetInt(LastPlayTimeInMinKey, TimeSinceStart / 60);
+        SetLastPlayTimeInSec(TimeSinceStart);
+        if (TimeSinceStart % 60 == 0) SetLastPlayTimeInMin(TimeSinceStart / 60);
     }
 }
 

@@ -48,6 +48,11 @@ public:
     /// False unless that goal is reached and unclaimed. It pays nothing.
     bool ClaimedReward(int number);
 
+    /// Back to the foot of the ladder, with nothing claimed.
+    void ResetEventData();
+    /// The same, and it stops counting until `SetUpTimer`.
+    void OnLoginAndLogout();
+
     void Awake() override { instance = this; }
     void Update() override;
 
@@ -58,9 +63,25 @@ private:
     /// How much longer the last touch keeps the player active.
     float IdleTimer = 0;
     bool isRunningEvent = false;
-    int playedSeconds_ = 0, userCurrentStep = 0;
+    int playedSeconds_ = 0, userCurrentStep = 0, resetTime = 0;
     std::set<int> claimedRewardFor;
 };
+
+/// What is stored about play time.
+namespace Qor_StaticPlayTimeRewardsData {
+
+/// Of this run so far; of the last one until this has counted its first second, or minute.
+int GetLastPlayTimeInSec();
+int GetLastPlayTimeInMin();
+void SetLastPlayTimeInSec(int timeInSec);
+void SetLastPlayTimeInMin(int timeInMin);
+
+/// Marks that outlast the run, unlike the ladder's own claims.
+void SetRewardCollected(int index);
+bool IsRewardCollected(int index);
+void DeleteRewardCollectedRecord(int length);
+
+}  // namespace Qor_StaticPlayTimeRewardsData
 
 /// Records the length of this run, and of the shortest and the longest before it, in seconds.
 class Qor_GameTimeRecord : public Component {

@@ -51,6 +51,11 @@ void Cell::UpdateData(int goalNumber) {
     Update();
 }
 
+void Cell::PlayAnimation(float delay) {
+    GetNode().SetScale(0);
+    tween::Scale(GetNode(), 1, 0.3f).Delayed(delay).Eased(Ease::OutBack);
+}
+
 void Cell::Update() {
     const int step = Timer().GetUserCurrentStep();
     currentFillBar->fillAmount = index <= step ? 1 : index == step + 1 ? Timer().GetFillAmount() : 0;
@@ -101,6 +106,19 @@ void Panel::OpenPanel() {
     detector->SetActive(true);
     verticalScrollList->SetItems(Timer().GetTotalSteps(), CellHeight);
     verticalScrollList->ScrollTo(Timer().GetTotalSteps() - std::max(Timer().GetUserCurrentStep(), 1), 0.5f);
+    if (!std::exchange(isPanelAlreadyOpen, true)) StartRoutine(PlayOpening());
+}
+
+// The cells in view come in from the bottom up, once the list has made them.
+Routine Panel::PlayOpening() {
+    co_await EndOfFrame();
+    float delay = 0.5f;
+    for (int row = 0; row < Timer().GetTotalSteps(); ++row) {
+        const Ref<Node> cell = verticalScrollList->CellOf(row);
+        if (!cell) continue;
+        cell->Get<Cell>()->PlayAnimation(delay);
+        delay = std::max(delay - 0.1f, 0.f);
+    }
 }
 
 void Panel::ClosePanel() {

@@ -27,6 +27,8 @@ public:
     Ref<Node> chestImage, claimBtn, claimedStamp, padlock;
 
     void UpdateData(int goalNumber);
+    /// Pops in after `delay`.
+    void PlayAnimation(float delay);
     /// Asks for an ad, and pays without waiting for it.
     void WatchAds();
     void ClickedOnCellRewardImage();
@@ -59,6 +61,9 @@ public:
 private:
     void UpdateTopBarInfo();
     void OnStepCompleted();
+    Routine PlayOpening();
+
+    bool isPanelAlreadyOpen = false;
 };
 
 }  // namespace dm

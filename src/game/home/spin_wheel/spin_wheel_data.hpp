@@ -28,8 +28,8 @@ struct Qor_SpinWheelItem {
 struct Qor_SpinWheelSO {
     SpinWheelType spinWheelType = SpinWheelType::FREE;
     std::vector<Qor_SpinWheelItem> items;
-    std::string spinWheelBgSprite, headerString, descriptionString;
-    DM_RECORD(spinWheelType, items, spinWheelBgSprite, headerString, descriptionString);
+    std::string spinWheelBgSprite, headerString, variationButtonString, descriptionString;
+    DM_RECORD(spinWheelType, items, spinWheelBgSprite, headerString, variationButtonString, descriptionString);
 
     /// Gives each item its chance, from the last to the first and round again, until one takes it. The free wheel's
     /// jackpot has none. None when no item can win.

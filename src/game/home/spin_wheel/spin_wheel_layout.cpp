@@ -3,6 +3,7 @@
 #include "game/ads/ads_layout.hpp"
 #include "game/home/spin_wheel/spin_wheel_panel.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/effects/reveals.hpp"
 
 namespace dm {
 namespace {
@@ -31,6 +32,10 @@ View Wheel(Panel& view) {
                       .Children(Repeat(SlotCount, [&](int index) { return Slot(view, index); })),
             kit::Icon("noto/star", 96).At(0, -13),
             kit::Icon("wheel/pointer", 120).Pivot({0.5f, 0.7f}).Anchor(Place::Top, {0, -26}).Into(rotator.pointer),
+            kit::Button("", {.tone = Tone::Purple, .size = {230, 100}, .onClick = Call(view, &Panel::ShowMenu)})
+                .Named("Variation")
+                .Anchor(Place::TopLeft, {-10, -40})
+                .Into(view._variationButtonFreeSpinText),
             kit::IconButton("Chances", "noto/information", Call(view, &Panel::OnInfoButtonClick, true), Tone::Blue, 100)
                 .Anchor(Place::TopRight, {20, -60}));
 }
@@ -95,6 +100,9 @@ View SpinWheelScreen(Panel& view) {
             kit::Label("Congratulate a jackpot winner every day to earn a free spin", kit::type::Body(36)).Height(90),
             kit::Row({}, Repeat(WinnersShown, [&](int) { return Winner(view); }))));
     view._headerText = page.GetNode().Find("Header")->GetInChildren<Text>();
+    view._objectsInitAnimation = page.Add<Qor_AnimateObjectsOnInit>();
+    for (const auto& slot : view._spinWheelItems)
+        view._objectsInitAnimation->PanelObjectsForAnimation.emplace_back(slot->GetNode());
     return page.Named("LuckySpin").Into(view.detector);
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "game/ui/effects/reveals.hpp"
 
 namespace dm {
 
@@ -92,9 +93,12 @@ void Wheel::Init() {
     _headerText->SetTerm(wheel.headerString);
     _spinDescriptionText->SetTerm(wheel.descriptionString);
     _jackpotAmountText->SetTerm("Jackpot {0}", {wheel.items.front().itemAmount});
+    _variationButtonFreeSpinText->SetTerm(wheel.variationButtonString);
+    _objectsInitAnimation->AnimatePanelObjects();
 }
 
 void Wheel::ShowMenu() {
+    if (_spinWheelRotator->IsSpinnerRunning()) return;
     detector->SetActive(true);
     // A free spin that has come stays for this visit, though the rule of the hours may turn against it.
     manager.IsFreeSpinAvailable() ? Init() : manager.Init();

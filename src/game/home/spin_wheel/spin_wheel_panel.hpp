@@ -11,6 +11,7 @@ namespace dm {
 
 class Button;
 class Image;
+class Qor_AnimateObjectsOnInit;
 class Qor_PopOnOffHelper;
 class Text;
 namespace kit {
@@ -61,10 +62,13 @@ public:
     std::map<SpinWheelType, Ref<Node>> _buttonTypeBinders;
     std::vector<Ref<Qor_JackpotCongratulationView>> congratulationViews;
     Ref<Image> _spinWheelBgImage;
+    Ref<Qor_AnimateObjectsOnInit> _objectsInitAnimation;
+    Ref<Text> _variationButtonFreeSpinText;
     Ref<Text> _headerText, _spinDescriptionText, _jackpotAmountText, _freeSpinTimerText;
     Ref<Node> _freeSpinTimerGO, _notificationDot, _probabilityInfoGroups;
     std::function<View(int index, const Qor_SpinWheelItem&)> probabilityRow;
 
+    /// Opens on the wheel that is due; the variation button does the same.
     void ShowMenu();
     void CloseMenuWithoutActionButton();
     void OnInfoButtonClick(bool show);

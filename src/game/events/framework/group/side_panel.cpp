@@ -8,6 +8,7 @@
 #include "game/events/framework/group/group_event.hpp"
 #include "game/events/framework/group/info_popup.hpp"
 #include "game/teams/data/users/user_manager.hpp"
+#include "engine/animation/animator.hpp"
 
 namespace dm {
 
@@ -29,6 +30,14 @@ void Qor_CommonEventSidePanel::Init() {
     StartText->SetTerm(claim ? "Claim" : "Start");
     for (size_t i = 0; racing && i < rows.size(); ++i)
         rows[i]->SetData(group->eventGrpUsers[i], group->eventGrpUsers[i].Rank - 1);
+}
+
+void Qor_CommonEventSidePanel::SetGiftBox(Skeleton& box, int rank) {
+    constexpr int Boxes = 3;
+    box.SetActive(rank >= 1 && rank <= Boxes);
+    if (!box.IsActiveSelf()) return;
+    box.SetSkin("Box" + std::to_string(Boxes + 1 - rank));
+    box.SetAnimation("Idle", true);
 }
 
 void Qor_CommonEventSidePanel::StartButtonClick() {

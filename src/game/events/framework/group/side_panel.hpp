@@ -9,6 +9,7 @@ namespace dm {
 class Qor_CommonEventController;
 class Qor_CommonEventPlayAreaPop;
 class Qor_CommonEventUserDetails;
+class Skeleton;
 class Text;
 
 /// The group at a glance, at the edge of a level's screen, or the way into it. It shows only while the event runs.
@@ -24,6 +25,8 @@ public:
 
     void Init();
     void StartButtonClick();
+    /// The first three ranks get a box, the best the biggest; any other hides it.
+    static void SetGiftBox(Skeleton& box, int rank);
 
     void OnEnable() override { Init(); }
     void Start() override;

@@ -13,6 +13,8 @@
 #include "game/gameplay/results/popup_win.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
 
 namespace dm {
 namespace {
@@ -43,6 +45,16 @@ void JoinStartPopups(Qor_CheckForAnyEventStartPopup& step, StartCheck& check) {
     step.runningBoards.push_back({[=, &check] { return hasGroup() && check.IsEventAvailable(); }, openBoard});
 }
 
+/// Asking also drops a mark that is left from an earlier interval.
+template <class Counter>
+void CheckOpenedOnce() {
+    if (!EventStore::IsEventUnlockedAndActive(Counter::EventKey) || Qor_InternetConnection::IsInternetOff() ||
+        !Qor_GameUtilities::IsLoggedIn())
+        return;
+    if (!EventStore::CheckIsOpenOnce(Counter::EventKey) && std::is_same_v<Counter, Qor_BallRushScoreCollect>)
+        Qor_DebugFile::DebugMsgWithColor("AddEventInAutoOpen:: SpringSeasonEvent", "yellow");
+}
+
 template <class Counter>
 void InstallAtHome(Node& scene, const RushEvent& event, bool blocksInput) {
     HomeFrame& home = HomeFrame::In(scene);
@@ -55,6 +67,7 @@ void InstallAtHome(Node& scene, const RushEvent& event, bool blocksInput) {
             .onHomeTap = Call(check, &StartCheck::CheckForPanelOpen)});
     timer.eventTargetMonobehaviour = feature.Add<StoredEventConditions>(Counter::EventKey);
     timer.OnEventInitializeCallBack.Add(check, &StartCheck::StartThisEvent);
+    timer.OnEventInitializeCallBack.Add(check, [] { CheckOpenedOnce<Counter>(); });
     timer.OnEventFinishedCallBack.Add(check, [&check] { check.Invoke(2, [&check] { check.SetRankOnLevelScreen(); }); });
     timer.UnlockedButton->Add(GroupEventBadges(check));
 

@@ -1,0 +1,20 @@
+#include "game/start/reset_switch.hpp"
+
+#include "engine/engine.hpp"
+#include "game/core/prefs.hpp"
+#include "game/home/areas/bundle_manager.hpp"
+#include "services/settings.hpp"
+
+namespace dm {
+
+bool ResetAndQuitIfAsked() {
+    constexpr auto IsResetDatabase = "IsResetDatabase";
+    if (Setting(IsResetDatabase) != "true") return false;
+    Qor_MyAssetBundleManager::ClearCache();
+    SPrefs::DeleteAll();
+    Engine::Get().Quit();
+    Settings::Get().Set(IsResetDatabase, "");
+    return true;
+}
+
+}  // namespace dm

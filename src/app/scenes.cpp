@@ -13,6 +13,7 @@
 #include "game/economy/install.hpp"
 #include "game/economy/season_pass/install.hpp"
 #include "game/events/framework/install.hpp"
+#include "game/events/framework/persistent_ui.hpp"
 #include "game/events/solo/balloon_race/install.hpp"
 #include "game/events/solo/basket_rush/install.hpp"
 #include "game/events/solo/booster_rush/install.hpp"
@@ -39,11 +40,10 @@
 #include "game/home/tutorials/install.hpp"
 #include "game/platform/install.hpp"
 #include "game/start/install.hpp"
+#include "game/start/reset_switch.hpp"
 #include "game/teams/data/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
-#include "game/start/reset_switch.hpp"
-#include "game/events/framework/persistent_ui.hpp"
 
 namespace dm {
 namespace {

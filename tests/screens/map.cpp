@@ -1,4 +1,7 @@
 #include "driver/screens.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/game_clock.hpp"
 #include "game/core/my_db.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/hearts/hearts.hpp"
@@ -6,9 +9,6 @@
 #include "game/home/panels/notices.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
-#include "game/core/game_clock.hpp"
-#include "engine/text/text.hpp"
-#include "engine/ui/image.hpp"
 
 namespace dm::driver {
 namespace {

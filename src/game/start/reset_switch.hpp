@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace dm {
 
 /// With the setting "IsResetDatabase" at "true", erases the saved game and the downloaded bundles, and quits.

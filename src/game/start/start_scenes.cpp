@@ -8,6 +8,8 @@
 #include "game/ads/app_open.hpp"
 #include "game/backend/account/account_panels.hpp"
 #include "game/backend/analytics/reports.hpp"
+#include "game/backend/config/remote_config_manager.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/game_utilities.hpp"
@@ -16,8 +18,6 @@
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
-#include "game/backend/firebase_init.hpp"
-#include "game/backend/config/remote_config_manager.hpp"
 
 namespace dm {
 namespace {
@@ -54,7 +54,8 @@ Routine Qor_StartSceneController::WaitAndStart() const {
     const double deadline = Time::RealNow() + MaxTimeout;
     for (bool over = false; !over;) {
         over = Qor_InternetConnection::IsInternetOff() ||
-               (Qor_FirebaseInit::IsFirebaseInitDone() ? Qor_FirebaseRemoteConfigManager::IsInitlized : Time::RealNow() > deadline);
+               (Qor_FirebaseInit::IsFirebaseInitDone() ? Qor_FirebaseRemoteConfigManager::IsInitlized
+                                                       : Time::RealNow() > deadline);
         co_await RealSeconds(0.1f);
     }
 }

@@ -2,9 +2,9 @@
 #include "game/gameplay/results/extra_time_offer.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/home/hearts/hearts_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/back_key.hpp"
-#include "game/home/hearts/hearts_layout.hpp"
 
 namespace dm {
 namespace {

@@ -1,15 +1,15 @@
 #include "engine/assets/data.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/gameplay/entry/level_enter_button.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/areas/area_updates.hpp"
+#include "game/home/areas/build_task.hpp"
 #include "game/home/areas/bundle_manager.hpp"
 #include "game/home/areas/install.hpp"
 #include "game/home/level_list/level_screen.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
-#include "game/home/areas/build_task.hpp"
-#include "game/gameplay/entry/level_enter_button.hpp"
 
 namespace dm {
 namespace {

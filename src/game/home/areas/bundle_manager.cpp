@@ -9,11 +9,11 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/home/areas/bundle_files.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
 #include "services/settings.hpp"
 #include "services/web/web.hpp"
-#include "game/home/areas/bundle_files.hpp"
 
 namespace dm {
 namespace {

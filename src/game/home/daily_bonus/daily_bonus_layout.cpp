@@ -44,7 +44,8 @@ View DayCell(Panel& panel, int day) {
                     .At(0, 14)
                     .Into(cell.ClaimedImage)
                     .Children(kit::Icon("kit/tick", 52)),
-                kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage), kit::SparkleBurst().Into(cell.barReacgedPS)),
+                kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage),
+                kit::SparkleBurst().Into(cell.barReacgedPS)),
         Call(cell, &Qor_DailyRewardCell::ClickedOnButton));
 }
 

@@ -48,7 +48,8 @@ void Qor_DailyRewardCell::PlayAnimation(float delay) {
     FillerImage->fillAmount = 0;
     Sequence(*this).Pause(delay).Append(tween::Scale(GetNode(), 1, 0.3f).Eased(Ease::OutBack));
 
-    const float fillsAt = delay + std::clamp(maxFillDelay - fillStepGap * static_cast<float>(daysAgo_), 0.f, maxFillDelay);
+    const float fillsAt =
+        delay + std::clamp(maxFillDelay - fillStepGap * static_cast<float>(daysAgo_), 0.f, maxFillDelay);
     if (collectable_) tween::Delay(*this, fillsAt, [this] { barReacgedPS->Play(); });
     if (myRewardStatus != previous) return;
     tween::Fill(FillerImage, filled_, 0.8f).Delayed(fillsAt);
@@ -101,8 +102,7 @@ void Controller::SetStatus() {
     bonus.BreakStreakIfLate();
     const bool open = canCollectCurrentReward = bonus.CanCollectReward();
     const int step = bonus.GetMyClaimedIndex();
-    for (int day = 1; day <= std::ssize(cells); ++day)
-        cells[day - 1]->SetData(step - day, open);
+    for (int day = 1; day <= std::ssize(cells); ++day) cells[day - 1]->SetData(step - day, open);
 
     IndiacationObject->SetActive(open);
     ShowWaitingOnEventsTab(EventsTab::dailyReward, open);

@@ -5,12 +5,12 @@
 #include "game/core/event_info.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
 #include "game/home/daily_quests/daily_quests.hpp"
 #include "game/home/events_shortcut.hpp"
 #include "game/home/time_text.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
-#include "game/core/my_db.hpp"
 
 namespace dm {
 namespace {

@@ -9,14 +9,14 @@
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/events/framework/timers/button_timer.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/click_animation.hpp"
+#include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/item_mover.hpp"
 #include "game/ui/toast/toast.hpp"
-#include "game/events/framework/timers/button_timer.hpp"
-#include "game/ui/controls/slide_animation.hpp"
 
 namespace dm {
 

@@ -1,14 +1,14 @@
 #include "game/home/hearts/hearts_layout.hpp"
 
+#include "engine/render/sprite_renderer.hpp"
+#include "game/events/framework/timers/button_timer.hpp"
 #include "game/home/hearts/hearts.hpp"
 #include "game/home/hearts/install.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
-#include "game/events/framework/timers/button_timer.hpp"
-#include "game/ui/controls/slide_animation.hpp"
 
 namespace dm {
 namespace {
@@ -16,9 +16,11 @@ namespace {
 View Refill(Qor_HeartRefillTimer& hearts) {
     constexpr float Size = 250;
     return kit::Column({.gap = kit::Gap::Medium},
-        kit::Plate(kit::look::Well()).Size(Size).With<ClipMask>().Children(
-            kit::Plate(kit::look::Plate(kit::Tone::Pink)).Size(Size).Into(hearts.HeartMoveFramesOBJ),
-            kit::Icon("noto/red-heart", 190)),
+        kit::Plate(kit::look::Well())
+            .Size(Size)
+            .With<ClipMask>()
+            .Children(kit::Plate(kit::look::Plate(kit::Tone::Pink)).Size(Size).Into(hearts.HeartMoveFramesOBJ),
+                kit::Icon("noto/red-heart", 190)),
         kit::TimerPill().Into(hearts.TimerTextInPanel));
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/data.hpp"
 #include "game/gameplay/entry/level_enter_button.hpp"
+#include "game/home/hearts/hearts_layout.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/home/map/start_steps.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
-#include "game/home/hearts/hearts_layout.hpp"
 
 namespace dm {
 namespace {

@@ -1,9 +1,12 @@
 #include "game/home/map/level_scene_controller.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/core/audio_controller.hpp"
+#include "game/core/audio_names.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/waits.hpp"
 #include "game/events/framework/starter.hpp"
@@ -15,9 +18,6 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/tween/tween.hpp"
-#include "game/core/audio_names.hpp"
 
 namespace dm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/ads/ads_layout.hpp"
 #include "game/home/spin_wheel/spin_wheel_panel.hpp"
-#include "game/ui/kit/kit.hpp"
 #include "game/ui/effects/reveals.hpp"
+#include "game/ui/kit/kit.hpp"
 
 namespace dm {
 namespace {

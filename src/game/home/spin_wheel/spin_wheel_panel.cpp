@@ -7,10 +7,10 @@
 #include "game/home/events_shortcut.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/effects/reveals.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
 #include "game/ui/toast/toast.hpp"
-#include "game/ui/effects/reveals.hpp"
 
 namespace dm {
 

@@ -1,5 +1,6 @@
 #include "game/events/framework/group/side_panel.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/game_utilities.hpp"
@@ -8,7 +9,6 @@
 #include "game/events/framework/group/group_event.hpp"
 #include "game/events/framework/group/info_popup.hpp"
 #include "game/teams/data/users/user_manager.hpp"
-#include "engine/animation/animator.hpp"
 
 namespace dm {
 

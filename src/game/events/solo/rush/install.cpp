@@ -1,6 +1,8 @@
 #include "game/events/solo/rush/install.hpp"
 
 #include "engine/assets/data.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/events/framework/group/board.hpp"
 #include "game/events/framework/group/group_event.hpp"
 #include "game/events/framework/group/layouts.hpp"
@@ -13,8 +15,6 @@
 #include "game/gameplay/results/popup_win.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
-#include "game/core/debug_file.hpp"
-#include "game/core/game_utilities.hpp"
 
 namespace dm {
 namespace {

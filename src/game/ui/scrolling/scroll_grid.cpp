@@ -100,8 +100,9 @@ void InfiniteScrollGrid::RefreshVisibleItems() {
 }
 
 void InfiniteScrollGrid::SetItemPosition(Node& cell, int index) const {
+    const int line = index / columnsOrRows;
     Vec2 place;
-    place[Axis()] = static_cast<float>(index / columnsOrRows);
+    place[Axis()] = static_cast<float>(line);
     place[1 - Axis()] = static_cast<float>(index % columnsOrRows);
     Vec2 corner = padding + (cellSize + spacing) * place;
     if (scrollDirection == ScrollDirection::Vertical) {

@@ -65,6 +65,7 @@ void InstallLasting(Node& lasting) {
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
+    InstallFallbackShop(lasting);
     InstallDailyQuests(lasting);
     InstallPlayTimeClocks(lasting);
     InstallPlatform(lasting);
@@ -113,6 +114,7 @@ void InstallHome(Node& scene) {
     InstallPiggyBank(scene);
     InstallStarterPacks(scene);
     InstallOffers(scene);
+    InstallSaleMenu(scene);
     InstallInfinityTreasure(scene);
     InstallVipPass(scene);
     InstallWeeklyMenu(scene);

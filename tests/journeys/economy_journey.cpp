@@ -153,6 +153,45 @@ TEST(ShopJourney, AMissingBoosterIsBoughtForCoinsOrTheShopOpensOverThePausedLeve
     EXPECT_EQ(player.Get("HintBoosterStorage"), 1);
 }
 
+TEST(ShopJourney, ASceneWithoutAShopGetsAShortOneThatSeeMoreFillsUp) {
+    Player player;
+    player.Open("shop_fallback");
+    const int before = player.Coins();
+    EXPECT_FALSE(player.Sees("Bundles"));
+    ScrollTo(player, "See More");
+    player.Tap("See More");
+    player.Run(2);
+    ScrollTo(player, "MiniCandy_Bundle");
+    Buy(player, "MiniCandy_Bundle");
+    EXPECT_EQ(player.Coins(), before + 1700);
+    player.Tap("Close");
+    player.WaitUntil("the home page", [&] { return player.CanTap("Play"); });
+}
+
+TEST(ShopJourney, TheBoosterCartAndTheSaleMenuFreeTheScreen) {
+    Player player;
+    player.Open("shop_booster_cart");
+    EXPECT_GT(player.Coins(), 5500);
+    player.WaitUntil("the home page", [&] { return player.CanTap("Play"); });
+
+    player.Open("offer_sale");
+    const int before = player.Coins();
+    player.Tap("Claim");
+    player.Run(2);
+    player.Tap("Close");
+    player.WaitUntil("the home page", [&] { return player.CanTap("Play"); });
+    EXPECT_EQ(player.Coins(), before);
+}
+
+TEST(OffersJourney, ThePiggyBankNamesItsPriceWithoutTheStore) {
+    Player player;
+    player.Do("online", {{"on", false}});
+    StartWith(player, 50, {{"PiggyBankStorage", 5000}});
+    player.WaitFor("It is full!");
+    player.Run(1);
+    EXPECT_TRUE(player.Sees("$0.99"));
+}
+
 TEST(OffersJourney, ThePiggyBankFillsFromWinsAndIsBought) {
     Player player;
     StartWith(player, 50, {{"PiggyBankStorage", 4900}});
@@ -244,6 +283,36 @@ TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
         EXPECT_EQ(player.Get(progress), expected);
         EXPECT_EQ(player.Get("IsCurretlyRunningEndlessTreasureEvent"), expected ? "No" : "Yes");
     }
+}
+
+TEST(TreasureJourney, ItsEventCardOpensItDuringARunAndItsBagsHoldWhatTheyTell) {
+    const auto tapCard = [](Player& player) {
+        player.Tap("Events");
+        player.Run(1);
+        ScrollTo(player, "Infinity Treasure Card");
+        player.Tap("Infinity Treasure Card");
+    };
+    Player player;
+    player.StartAtHome(14);
+    for (const auto& [place, bundle, coins] :
+        {std::tuple(7, "treasure_small_2", 600), {10, "treasure_medium_1", 1500}}) {
+        player.Set("totalSaleOfferCollectedRewardCount", place);
+        const int before = player.Coins();
+        tapCard(player);
+        player.Run(1);
+        player.Tap("Gift Bag");
+        player.WaitFor(std::to_string(coins));
+        player.TapRect({0, 0, 4, 4});
+        Buy(player, bundle);
+        EXPECT_EQ(player.Coins(), before + coins);
+        player.Restart();
+        player.WaitForScene("LevelScene");
+    }
+
+    player.Restart(13 * Player::Hour);
+    player.WaitForScene("LevelScene");
+    tapCard(player);
+    player.WaitFor("Infinity Treasure has been finished");
 }
 
 TEST(TreasureJourney, AnOrderThatArrivesDuringAClaimIsGrantedAfterIt) {

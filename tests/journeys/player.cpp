@@ -17,6 +17,8 @@ constexpr double Glance = 0.1;
 
 /// Holds the devices and their cloud; it is kept when a test has failed.
 struct Scratch {
+    // A failed run with the same process id may have left its devices here.
+    Scratch() { fs::remove_all(folder); }
     ~Scratch() {
         if (!keep) fs::remove_all(folder);
     }

@@ -57,6 +57,8 @@ TEST(RushEventsJourney, DezeDadiUnlocksRacesEndsAndPaysItsLeaderOnce) {
     EXPECT_EQ(player.Coins(), beforeClaim + 300);
 
     player.Tap("Events");
+    player.Run(1);
+    player.Do("wheel", {{"at", {270, 600}}, {"notches", -3}});
     player.Tap("Deze Dadi Card");
     player.WaitFor("has been finished, Please wait for next week");
     EXPECT_EQ(player.Coins(), beforeClaim + 300);

@@ -3,11 +3,14 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/offers/offers.hpp"
+#include "game/economy/offers/sale_menu.hpp"
 #include "game/economy/offers/starter_pack_panel.hpp"
 #include "game/economy/piggy_bank/piggy_bank_panel.hpp"
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/products.hpp"
 #include "game/economy/purchase/purchases.hpp"
+#include "game/economy/purchase/reward_master.hpp"
+#include "game/economy/shop/fallback_shop.hpp"
 #include "game/economy/shop/not_enough_booster.hpp"
 #include "game/economy/shop/shop.hpp"
 #include "game/economy/treasure/treasure_panel.hpp"
@@ -54,6 +57,12 @@ const Screen cart("shop_cart", Scene::Home, [] {
     Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(Products::Get().bundles[2].giveRewards);
     Run(0.9f);
 });
+const Screen boosterCart("shop_booster_cart", Scene::Home,
+    [] { Find<Qor_InappRewardMaster>().UltimateRewardGiver2(Products::Get().bundles[2]); });
+const Screen fallback("shop_fallback", Scene::Home, [] {
+    Qor_ShopController::instance->GetNode().DestroyNow();
+    Qor_ShowOfferPacks::instance->ShowShopOnAdFail();
+});
 const Screen failed(
     "shop_purchase_failed", Scene::Home, [] { Qor_PurchaseUnsuccessfulPopupUI::Instance->OnOpenPopup(); });
 const Screen booster("shop_booster", Scene::Level,
@@ -70,6 +79,7 @@ const Screen special("offer_special", Scene::Home, [] { Find<Qor_SpecialOfferCon
 const Screen starter("offer_starter", Scene::Home, [] { Find<Qor_StarterPackOfferUI>().OnPlayAnimation({}); });
 const Screen noAds("offer_no_ads", Scene::Home, [] { Find<Qor_NoAdsPanelController>().Show(true); });
 const Screen bundle("offer_bundle", Scene::Home, [] { Find<Qor_StarterPacksShopBundles>().OpenPack(); });
+const Screen sale("offer_sale", Scene::Home, [] { Find<Qor_SaleOfferMenuScript>().ShowMenu(); });
 const Screen buttons("offer_buttons", Scene::Home, {}, WithPot(3200));
 
 const Screen treasure(

@@ -1,16 +1,11 @@
 #include "game/economy/offers/starter_pack_panel.hpp"
 
-#include "game/core/prefs.hpp"
+#include "game/economy/offers/starter_pack_counters.hpp"
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 
 namespace dm {
-namespace {
-
-constexpr int TotalLevelPlayCheck = 7;
-
-}  // namespace
 
 void Qor_CommonOfferPackPanelController::Start() {
     for (const Qor_OfferPackData& pack : packs.allAvalibleOffers) {
@@ -30,7 +25,7 @@ void Qor_CommonOfferPackPanelController::Refresh() {
 }
 
 void Qor_CommonOfferPackPanelController::OpenPanel() {
-    SPrefs::SetInt("StarterPackLevelKey", TotalLevelPlayCheck);
+    Qor_StarterPackStaticVariables::Levels.ResetCounter();
     detector->SetActive(true);
     Refresh();
 }

@@ -50,4 +50,19 @@ void Qor_StarterPackScript::MarkBought(const Qor_OfferPackData& pack) {
     SPrefs::SetInt(Qor_DBKeys::LastBoughtStarterPack_Priority, pack.priority);
 }
 
+bool Qor_StarterPackScript::IsStarterPackAvailable() const {
+    const auto opened = SPrefs::GetDate(Qor_DBKeys::LastOpenStarterPack);
+    if (opened && opened->Day() == Qor_GameUtilities::Now().Day()) return false;
+    return std::ranges::any_of(starterPackShowPattern2, [this](int index) { return IsViable(index); });
+}
+
+void Qor_StarterPackScript::RemoveLastDate() {
+    SPrefs::SetString(Qor_DBKeys::LastOpenStarterPack, "");
+}
+
+void Qor_StarterPackScript::RemoveLastBoughtDate() {
+    SPrefs::SetString(Qor_DBKeys::LastBoughtStarterPack, "");
+    SPrefs::SetInt(Qor_DBKeys::LastBoughtStarterPack_Priority, 0);
+}
+
 }  // namespace dm

@@ -42,6 +42,11 @@ struct Qor_StarterPackScript {
     /// Of the stored window; none left when there is none.
     TimeSpan GetRemaningTime() const;
     static void MarkBought(const Qor_OfferPackData& pack);
+    /// Whether there is a pack to offer, and none has been opened on this day of the month.
+    bool IsStarterPackAvailable() const;
+    /// These forget when a pack was last opened, and which was last bought.
+    static void RemoveLastDate();
+    static void RemoveLastBoughtDate();
 
 private:
     /// Whether the index names a pack that was not the last one bought.

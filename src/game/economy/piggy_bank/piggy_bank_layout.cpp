@@ -20,7 +20,8 @@ View PanelView(Panel& panel, View&& info) {
         kit::ProgressBar(Tone::Gold, 72).Into(panel.fill),
         kit::Label("Win levels to fill it up.").Into(panel.fillingNotice),
         kit::Label("It is full! Break it open to take the coins.").Into(panel.fullNotify),
-        kit::Button("OK", {.onClick = close}).Into(panel.okButton), StoreButton(Panel::ProductId).Into(panel.buyButton))
+        kit::Button("OK", {.onClick = close}).Into(panel.okButton),
+        StoreButton(Panel::ProductId).Into(panel.buyButton).Into(panel.PriceText))
         .Into(panel.piggyBankPanel);
 }
 
@@ -30,6 +31,7 @@ void InstallPiggyBank(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("PiggyBank");
     Panel& panel = feature.Add<Panel>();
+    panel.offlinePriceText = {"$0.99"};
     auto& tutorial = Qor_UITutorialController::In(scene).AddTutorial<Qor_UITutorial_ChefsSavingsUnlock>();
     tutorial.setCloseAction = [&panel](Action onClose) { panel.closeCallBack = std::move(onClose); };
     View info = HowToPlayButton(feature, Tone::Pink,

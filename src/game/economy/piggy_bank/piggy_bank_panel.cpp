@@ -8,6 +8,7 @@
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/item_mover.hpp"
+#include "services/billing/billing.hpp"
 
 namespace dm {
 
@@ -35,10 +36,14 @@ void Qor_ChefsSavingsController::SetPiggyBankData() {
 void Qor_ChefsSavingsController::OpenClosePiggyBankPanel(bool value) {
     if (value == piggyBankPanel->IsActiveSelf()) return;
     piggyBankPanel->SetActive(value);
-    if (value)
-        SetPiggyBankData();
-    else
-        CallIfSet(std::exchange(closeCallBack, {}));
+    if (!value) return CallIfSet(std::exchange(closeCallBack, {}));
+    SetPiggyBankData();
+    if (!Billing::Get().IsReady()) SetOfflinePiggyBankData();
+}
+
+void Qor_ChefsSavingsController::SetOfflinePiggyBankData() {
+    const int lastTier = static_cast<int>(offlinePriceText.size()) - 1;
+    PriceText->SetText(offlinePriceText[std::clamp(Qor_MyDB::GetIntData(Qor_DBKeys::PiggyBankLevel), 0, lastTier)]);
 }
 
 void Qor_ChefsSavingsController::BreakPiggyBank() {

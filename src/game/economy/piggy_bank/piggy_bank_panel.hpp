@@ -22,7 +22,9 @@ public:
     Ref<kit::Progress> fill;
     Ref<Node> okButton, buyButton, fullNotify, fillingNotice;
     Ref<Node> piggyBankIcon, piggyBankFullIcon;
-    Ref<Text> iconText;
+    Ref<Text> iconText, PriceText;
+    /// By price tier, for while the store has named no price.
+    std::vector<std::string> offlinePriceText;
     /// Runs once, when the panel next closes.
     Action closeCallBack;
 
@@ -33,6 +35,7 @@ public:
     void Start() override { SetPiggyBankData(); }
 
 private:
+    void SetOfflinePiggyBankData();
     void BreakPiggyBank();
     void Publish(EventStatus status);
 };

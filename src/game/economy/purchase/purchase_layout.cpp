@@ -3,6 +3,7 @@
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
+#include "game/economy/purchase/reward_master.hpp"
 
 namespace dm {
 namespace {
@@ -54,7 +55,8 @@ View FailureView(FailurePopup& popup) {
 }
 
 void SellForItsRewards(const Object& owner, const Product& product) {
-    Qor_IAP_PurchaseHelper::Sell(owner, product.id, [&product] { Carts::OnPlayAnimations(product.giveRewards); });
+    Qor_IAP_PurchaseHelper::Sell(
+        owner, product.id, [&product] { Qor_InappRewardMaster::UltimateRewardGiver1(product); });
 }
 
 }  // namespace

@@ -197,6 +197,16 @@ void Controller::SyncProfile() const {
         Qor_UserManager::UpdatedUserIfRequire(true);
 }
 
+void Controller::ResetInfiniteLifeTimer() {
+    SPrefs::DeleteKey(Qor_DBKeys::UnlimitedPlayTimeTimer);
+}
+
+void Controller::OnTestAnimation() {
+    Rewards collection;
+    for (const RewardTypes type : Qor_MyDB::sumAndSave) collection.push_back({type, 100});
+    OnShowSeasonPassCollectionSummary(collection, [] {});
+}
+
 void Controller::AddSeasonPassKeys(int keysToAdd) {
     const int64_t keys = int64_t{seasonPassPlayerData.StateData().totalKeysCollected} + keysToAdd;
     Qor_MyDB::SETDATA(Qor_DBKeys::SeasonPassCollectedKeyCount, static_cast<int>(std::clamp<int64_t>(keys, 0, INT_MAX)));

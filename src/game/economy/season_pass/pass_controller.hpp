@@ -57,6 +57,8 @@ public:
     // For testers
     void AddSeasonPassKeys(int keysToAdd);
     void ClearSeasonPassPlayerData();
+    void ResetInfiniteLifeTimer();
+    void OnTestAnimation();
 
     void Awake() override;
     void Start() override { OnInitializeSeasonPass(); }

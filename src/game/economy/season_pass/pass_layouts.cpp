@@ -102,6 +102,8 @@ View SeasonPassCheatPanel(Controller& pass) {
         Guard(pass, [&pass, keysCount] { pass.AddSeasonPassKeys(ParseInt(keysCount->GetText()).value_or(0)); });
     return kit::Popup("Pass Tester", {.onClose = Closing(pass, &Controller::cheatPanel), .tone = Tone::Grey}, field,
         kit::Button("Add Keys", {.onClick = addKeys}),
+        kit::Button("Show Summary", {.tone = Tone::Blue, .onClick = Call(pass, &Controller::OnTestAnimation)}),
+        kit::Button("Reset Lives", {.tone = Tone::Blue, .onClick = Call(pass, &Controller::ResetInfiniteLifeTimer)}),
         kit::Button("Clear Pass", {.tone = Tone::Red, .onClick = Call(pass, &Controller::ClearSeasonPassPlayerData)}))
         .Into(pass.cheatPanel);
 }

@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_master.hpp"
 #include "game/backend/analytics/reports.hpp"
+#include "game/core/audio_names.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
@@ -19,7 +20,7 @@ void Qor_ShopController::Awake() {
 }
 
 void Qor_ShopController::Start() {
-    Qor_ItemMover::instance->shopBackpack = BackpackIconTransform;
+    if (Qor_ItemMover::instance) Qor_ItemMover::instance->shopBackpack = BackpackIconTransform;
     Qor_GameDelegates::RaiseOnShopControllerInitializationFinish();
 }
 
@@ -30,12 +31,28 @@ bool Qor_ShopController::IsOpen() const {
 void Qor_ShopController::OpenShopTab(bool value) {
     if (value == IsOpen()) return;
     panel->SetActive(value);
-    Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(value);
-    if (!value) return Qor_GameDelegates::Raise_OnFullScreenUIClose();
+    OnOpenChanged(value);
+}
 
+void Qor_ShopController::OnOpenChanged(bool open) {
+    Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(open);
+    if (!open) return Qor_GameDelegates::Raise_OnFullScreenUIClose();
+
+    ShowFullList(true);
     PopCardsIn();
     Qor_GameDelegates::Raise_OnFullScreenUIOpen();
     Report::Screen(UiEvents::shop);
+}
+
+void Qor_ShopController::SeeMoreOffers() {
+    ShowFullList(true);
+    PopCardsIn();
+    PlaySound(Qor_AudioName::UiPopupOpen);
+}
+
+void Qor_ShopController::ShowFullList(bool full) {
+    for (const auto& card : BeforeSeeMore) card->SetActive(!full);
+    for (const auto& card : AfterSeeMore) card->SetActive(full);
 }
 
 void Qor_ShopController::PopCardsIn() {

@@ -14,11 +14,14 @@ public:
     Ref<Qor_PopOnOffHelper> panel;
     /// The column of cards.
     Ref<Node> contetHolder;
+    /// The cards that only the short list has, and those that only the full list has.
+    std::vector<Ref<Node>> BeforeSeeMore, AfterSeeMore;
     Ref<Node> BackpackIconTransform;
 
     bool IsOpen() const;
     void OpenShopTab(bool value);
     void CloseBtnClicked();
+    void SeeMoreOffers();
     void OpenBoosterBackPack();
     /// For another feature's card, which that feature hides or destroys when it is no longer wanted.
     Node& AddGameObjectToView(View&& card, int index);
@@ -26,7 +29,11 @@ public:
     void Awake() override;
     void Start() override;
 
+protected:
+    void ShowFullList(bool full);
+
 private:
+    virtual void OnOpenChanged(bool open);
     void PopCardsIn();
 };
 

@@ -1,5 +1,7 @@
 #include "game/economy/install.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
+#include "game/economy/purchase/reward_master.hpp"
+#include "game/economy/shop/fallback_shop.hpp"
 #include "game/economy/shop/shop.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/hooks.hpp"
@@ -27,11 +29,13 @@ View BundleCard(const Product& product, Tone tone) {
                             .Children(kit::Label(product.title, kit::type::Strong(tone), Place::Left)
                                           .Stretch({kit::Gap::Large, 0, 340, 8}),
                                 StoreButton(product.id, {300, 104}).Pin(Place::Right, {-kit::Gap::Small, 4})));
+    auto& master = card.Add<Qor_InappRewardMaster>();
     if (!product.sticker.empty()) {
         card.Append(kit::Plate(kit::look::Plate(Tone::Red, 20))
                 .Size(220, 60)
                 .Anchor(Place::TopLeft, {130, -14})
                 .Rotated(4)
+                .Into(master.inappSticker)
                 .Children(kit::Label(product.sticker, kit::type::Small(Tone::Red)).Stretch({8, 0, 8, 6})));
     }
     return card;
@@ -48,18 +52,34 @@ View CoinCard(const Product& product) {
             StoreButton(product.id, {270, 108}).Pin(Place::Bottom, {0, 24}));
 }
 
-View Shelves(Qor_ShopController& shop, Qor_FreePackController& freePack) {
+std::vector<View> BundleCards() {
+    return Each(Products::Get().bundles, [](const Product& product) { return BundleCard(product, Tone::Purple); });
+}
+
+/// The same cards, built only when they are first shown.
+std::vector<View> BundleShelf() {
+    std::vector<View> shelf;
+    auto& stock = shelf.emplace_back(kit::Column({.gap = kit::Gap::Medium})).Add<Qor_SwipeHandler>();
+    for (const Product& product : Products::Get().bundles)
+        stock.allInAppCards.push_back([&product] { return BundleCard(product, Tone::Purple); });
+    return shelf;
+}
+
+View Shelves(Qor_ShopController& shop, Qor_FreePackController& freePack, std::vector<View> bundles) {
     const Products& products = Products::Get();
+    for (const View& card : bundles) shop.AfterSeeMore.emplace_back(card.GetNode());
     return kit::Scroller(kit::Column({.gap = kit::Gap::Medium, .padding = Insets::Symmetric(0, kit::Gap::Small)},
         kit::Card(kit::RewardIcon({RewardTypes::Coin, freePack.Coins}, 110),
             kit::Label("Free Coins", kit::type::Heading(), Place::Left).Flex(),
             kit::Button(
                 "Free", {Tone::Blue, {300, 112}, "kit/ad", Call(freePack, &Qor_FreePackController::OpenFreePackPanel)})
                 .Named("Free Pack")),
-        Heading("Coins"), kit::Grid(3, {}, Each(products.coins, CoinCard)), Heading("Bundles"),
-        Each(products.bundles, [](const Product& product) { return BundleCard(product, Tone::Purple); }),
-        Heading("Boosters"), Each(products.boosters, [](const Product& product) {
-            return BundleCard(product, Tone::Teal);
+        Heading("Coins"), kit::Grid(3, {}, Each(products.coins, CoinCard)),
+        kit::Button("See More", {.tone = Tone::Orange, .onClick = Call(shop, &Qor_ShopController::SeeMoreOffers)})
+            .Into(shop.BeforeSeeMore),
+        Heading("Bundles").Into(shop.AfterSeeMore), std::move(bundles), Heading("Boosters").Into(shop.AfterSeeMore),
+        Each(products.boosters, [&](const Product& product) -> View {
+            return BundleCard(product, Tone::Teal).Into(shop.AfterSeeMore);
         })).Into(shop.contetHolder));
 }
 
@@ -75,26 +95,36 @@ View FreePackPopup(Qor_FreePackController& freePack) {
         .Into(freePack.freePackPanelDetetor);
 }
 
-}  // namespace
-
-void InstallShop(Node& scene) {
+template <class Controller>
+View ShopView(std::vector<View> bundles) {
     constexpr float BarHeight = 130;
     View view = kit::Layer("Shop", ShopSorting);
-    auto& shop = view.Add<Qor_ShopController>();
+    Qor_ShopController& shop = view.Add<Controller>();
     auto& freePack = view.Add<Qor_FreePackController>();
     const Action close = Call(shop, &Qor_ShopController::CloseBtnClicked);
 
-    View content = View("Wares").Children(Shelves(shop, freePack).Stretch({.top = BarHeight}),
+    View content = View("Wares").Children(Shelves(shop, freePack, std::move(bundles)).Stretch({.top = BarHeight}),
         CoinCounter().Width(340).Pin(Place::TopLeft, {kit::Gap::Medium, -kit::Gap::Small}),
         kit::IconButton(
             "Backpack", "noto/backpack", Call(shop, &Qor_ShopController::OpenBoosterBackPack), Tone::Gold, 108)
             .Anchor(Place::TopRight, {-58, -54})
             .Into(shop.BackpackIconTransform));
-    scene.Add(
-        view.Children(kit::Overlay("Shop Page", {close, PopUpAnimationType::SLIDE_ANIMATION, ShopSorting},
-                          kit::Page("Shop", {.onClose = close, .picture = "noto/shopping-cart"}, std::move(content)))
-                          .Into(shop.panel),
-            FreePackPopup(freePack)));
+    return view.Children(kit::Overlay("Shop Page", {close, PopUpAnimationType::SLIDE_ANIMATION, ShopSorting},
+                             kit::Page("Shop", {.onClose = close, .picture = "noto/shopping-cart"}, std::move(content)))
+                             .Into(shop.panel),
+        FreePackPopup(freePack));
+}
+
+}  // namespace
+
+void InstallShop(Node& scene) {
+    scene.Add(ShopView<Qor_ShopController>(BundleCards()));
+}
+
+void InstallFallbackShop(Node& lasting) {
+    lasting.Add(View("Offer Packs").Stretch().Set<Qor_ShowOfferPacks>([](Qor_ShowOfferPacks& offers) {
+        offers.ShopTabPrefab = [] { return ShopView<ShopPanelController>(BundleShelf()); };
+    }));
 }
 
 void InstallShopButton(Node& scene) {

@@ -1,9 +1,8 @@
 #include "game/economy/treasure/treasure.hpp"
 
-#include "base/parse.hpp"
-#include "game/core/game_clock.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
+#include "game/economy/treasure/global_timer.hpp"
 
 namespace dm {
 namespace {
@@ -41,7 +40,7 @@ namespace {
 
 void Enter(State state) {
     SPrefs::SetString(StateKey, NameOf(state));
-    SPrefs::SetString(TimerKey, std::to_string(Qor_GameUtilities::Now().AddMinutes(PhaseMinutes).ticks));
+    Qor_GlobalTimerScript::SetTimer(TimerKey, PhaseMinutes);
     SPrefs::SetString(Qor_DBKeys::IsCurretlyRunningEndlessTreasureEvent, state == State::Running ? "Yes" : "No");
 }
 
@@ -58,8 +57,7 @@ State GetCurrentState() {
 }
 
 TimeSpan TimeLeft() {
-    const int64_t end = ParseLong(SPrefs::GetString(TimerKey)).value_or(0);
-    return DateTime{std::max<int64_t>(end, 0)} - Qor_GameUtilities::Now();
+    return Qor_GlobalTimerScript::GetTimer(TimerKey).left;
 }
 
 void EndPhaseIfDue() {

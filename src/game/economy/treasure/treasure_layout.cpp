@@ -3,6 +3,9 @@
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/economy/treasure/treasure_panel.hpp"
+#include "game/events/framework/event_look.hpp"
+#include "game/events/framework/install.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -23,6 +26,15 @@ View OfferButton(const Qor_InfinityTreasureDataByIndex& offer, Action onClick) {
     }
 }
 
+View GiftBag(Qor_InfinityTreasureCardHandler& card, const Rewards& rewards) {
+    View view = kit::Icon("noto/wrapped-gift", 124).Named("Gift Bag");
+    auto& gift = view.Add<Qor_InfinityTreasureGiftItem>();
+    gift.allRewardData = rewards;
+    card.spawnedGiftItemObject = gift;
+    view.Append(kit::Icon("noto/information", 52).At(66, 34).Into(gift.infoIconTransform));
+    return kit::Tappable(std::move(view), Call(gift, &Qor_InfinityTreasureGiftItem::SeeAllGiftItem));
+}
+
 View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& offer) {
     const bool paid = offer.offerType == SaleOfferCardType::InAppPurchase;
     const Vec2 buttonPlace(-170, 2);
@@ -30,7 +42,9 @@ View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& off
                     .Named("CardOffer")
                     .Size(850, Controller::CardPitch - kit::Gap::Small);
     auto& card = view.Add<Qor_InfinityTreasureCardHandler>();
-    return view.Children(RewardRow(offer.giveRewards, 108).Anchor(Place::Left, {270, 2}),
+    const bool bagged = paid || offer.giveRewards.size() > card.rewardLimitBeforeShowingBag;
+    View rewards = bagged ? GiftBag(card, offer.giveRewards) : RewardRow(offer.giveRewards, 108);
+    return view.Children(rewards.Anchor(Place::Left, {270, 2}),
         View("Button Holder")
             .Anchor(Place::Right, buttonPlace)
             .Into(card.myOfferBtn)
@@ -49,8 +63,13 @@ View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& off
 
 void InstallInfinityTreasure(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
+    auto& schedule = InstallSchedule(scene, "EndlessTreasureEvent",
+        {"Infinity Treasure", "Claim one offer to unlock the next", "noto/gem-stone", Tone::Teal},
+        {.homeButton = false});
+    schedule.isNetRequire = false;
     Node& feature = home.AddFeature("InfinityTreasure");
     auto& controller = feature.Add<Controller>(LoadData<TreasureData>("economy/treasure"));
+    controller.weekTimer = schedule;
     controller.cardTemplate = std::bind_front(CardView, std::ref(controller));
 
     feature.Add(kit::Popup("Infinity Treasure",

@@ -4,6 +4,7 @@
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -22,6 +23,10 @@ Vec2 SlotOf(size_t index) {
 
 }  // namespace
 
+void Qor_InfinityTreasureGiftItem::SeeAllGiftItem() {
+    RewardTooltip().OnShowPopUpInformation({.rewards = allRewardData}, *infoIconTransform);
+}
+
 void Controller::Start() {
     for (const auto& [name, rewards] : data_.bundles) {
         Qor_IAP_PurchaseHelper::Sell(
@@ -34,12 +39,22 @@ void Controller::Start() {
 
 void Controller::TimerRunning() {
     Cycle::EndPhaseIfDue();
-    if (Cycle::GetCurrentState() != Cycle::State::Running) {
+    const bool running = Cycle::GetCurrentState() == Cycle::State::Running && weekTimer->IsEventActiveAndUnlocked();
+    UpdateEventCard(running);
+    if (!running) {
         UnlockButton->SetActive(false);
         if (!IsAnimationPlaying()) detector->SetActive(false);
     }
     freshMark->SetActive(Cycle::IsEventFreshUnlocked());
     for (const auto& text : timerTexts) text->SetText(TimeLeftText(Cycle::TimeLeft()));
+}
+
+// The schedule knows nothing of the rests between runs.
+void Controller::UpdateEventCard(bool running) {
+    if (!weekTimer->IsEventActiveAndUnlocked()) return;
+    weekTimer->SetTimerString(running ? TimeLeftText(Cycle::TimeLeft()) : "Finished");
+    weekTimer->LockedButton->SetActive(!running);
+    weekTimer->UnlockButtonClickEvent = running ? Call(*this, &Controller::OnEventIconButtonClick) : Action();
 }
 
 void Controller::OnEventIconButtonClick() {
@@ -103,7 +118,10 @@ void Controller::DeliverBundle(const std::string& bundleName) {
 void Controller::PlayerConsumedOffer() {
     const auto offer = data_.Offer(CurrentPanel, 0);
     data_.Advance(CurrentPanel);
-    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, offer.giveRewards, "Take Your Reward!", {},
+    Action onChestOver;
+    if (!cards_.empty() && cards_.front()->spawnedGiftItemObject)
+        onChestOver = Call(*cards_.front()->spawnedGiftItemObject, &Qor_InfinityTreasureGiftItem::PlayGiftBuyAnimation);
+    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, offer.giveRewards, "Take Your Reward!", onChestOver,
         offer.offerType != SaleOfferCardType::InAppPurchase);
     if (!cards_.empty()) claim_ = StartRoutine(PlayMyItemCollectAnimation());
 }

@@ -8,15 +8,30 @@
 namespace dm {
 
 class Qor_PopOnOffHelper;
+class Qor_WeekMonthlyEventTimer;
 class Text;
 namespace kit {
 class TabStrip;
 }
 
+/// Stands for the rewards of an offer that is bought, or that has too many to show.
+class Qor_InfinityTreasureGiftItem : public Component {
+public:
+    Rewards allRewardData;
+    Ref<Node> infoIconTransform;
+
+    void SeeAllGiftItem();
+    void PlayGiftBuyAnimation() { infoIconTransform->SetActive(false); }
+};
+
 /// One offer of a chain.
 class Qor_InfinityTreasureCardHandler : public Component {
 public:
+    static constexpr size_t rewardLimitBeforeShowingBag = 3;
+
     Ref<Node> myOfferBtn, lockImage, rightTickImage;
+    /// None on a card that shows its rewards.
+    Ref<Qor_InfinityTreasureGiftItem> spawnedGiftItemObject;
 };
 
 /// The treasure's home button, and its popup: six cards of a chain, of which the first can be claimed.
@@ -28,6 +43,8 @@ public:
     explicit Qor_InfinityTreasureController(TreasureData data) : data_(std::move(data)) {}
 
     Ref<Qor_PopOnOffHelper> detector;
+    /// Holds the card on the Events page.
+    Ref<Qor_WeekMonthlyEventTimer> weekTimer;
     Ref<kit::TabStrip> tabs;
     Ref<Node> cardOfferCardHolder, UnlockButton, freshMark;
     std::vector<Ref<Text>> timerTexts;
@@ -43,6 +60,7 @@ public:
 
 private:
     void TimerRunning();
+    void UpdateEventCard(bool running);
     void ShowMenu();
     void CreateOfferCard(float delay);
     bool IsAnimationPlaying() const { return claim_.IsRunning(); }

@@ -98,4 +98,18 @@ void CheckForVIPOfferPurchaseStateUpdate() {
         Qor_UserManager::UpdateUserToServer(user);
 }
 
+void Tst_AddVipOfferTime(int addVipOfferMinutes) {
+    Record record = Record::Load();
+    const auto bought = DateTime::Parse(record.VIPOfferPurchaseDay);
+    if (!bought) return;
+    record.VIPOfferPurchaseDay = bought->AddMinutes(-addVipOfferMinutes).ToString();
+    record.Save();
+    CheckForVIPOfferTimeOver();
+}
+
+void ClearPlayerData() {
+    Record().Save();
+    Announce();
+}
+
 }  // namespace dm::Qor_VIPPassManager

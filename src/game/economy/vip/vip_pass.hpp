@@ -47,5 +47,11 @@ void CheckForVIPOfferTimeOver();
 /// Brings the VIP mark of the player's cloud record in line, when that can be reached.
 void CheckForVIPOfferPurchaseStateUpdate();
 
+// For testers
+
+/// Makes a running pass that much older.
+void Tst_AddVipOfferTime(int addVipOfferMinutes);
+void ClearPlayerData();
+
 }  // namespace Qor_VIPPassManager
 }  // namespace dm

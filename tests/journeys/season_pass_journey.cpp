@@ -29,9 +29,9 @@ TEST(SeasonPassJourney, WinsEarnKeysAndTheNextMonthPaysWhatWasLeftOnce) {
 
     const int before = player.Coins();
     Claim(player, "NORMAL");
-    // Two steps are open, and the tap takes whichever the list shows first.
+    // The list opens with the last step reached at its top, so the initial one is out of view.
     const int claimed = player.Coins() - before;
-    EXPECT_TRUE(claimed == 50 || claimed == 30) << claimed;
+    EXPECT_EQ(claimed, 30);
     player.Tap("PURCHASED/Info");
     player.WaitFor("Activate Dora Diro to get this reward!");
     EXPECT_FALSE(player.CanTap("PURCHASED/Claim"));
@@ -74,6 +74,20 @@ TEST(SeasonPassJourney, TheShopLeadsToThePassAndTheBankCollectsEverythingOnce) {
     player.Run(1);
     EXPECT_FALSE(player.CanTap("Claim"));
     EXPECT_EQ(player.Coins(), before + 10370);
+}
+
+TEST(SeasonPassJourney, TheHelpCannotBeClosedDuringItsEntrance) {
+    Player player;
+    player.StartAtHome();
+    player.Tap("SeasonPass");
+    player.Tap("Help");
+    player.Run(0.3);
+    player.Back();
+    player.Run(3);
+    EXPECT_TRUE(player.Sees("Win a level to earn a key."));
+
+    player.Tap("Continue");
+    player.WaitUntil("the help to close", [&] { return !player.Sees("Win a level to earn a key."); });
 }
 
 TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {

@@ -11,10 +11,10 @@ namespace {
 
 using Track = Qor_DazirPassUICellRewardInfo;
 
-constexpr float targetInAnimationTime = 0.6f;
+constexpr float targetInAnimationTime = 0.6f, FadedGlow = 0.28f;
 
 void ShowAtRest(Node& node, bool shown) {
-    tween::Kill(node);
+    tween::Kill(node, true);
     node.SetScale(1);
     node.SetActive(shown);
 }
@@ -62,11 +62,16 @@ void Track::OnRewardClaimButtonClick() {
 }
 
 void Track::OnPlayLockObjectOutAnimation() {
-    tween::Scale(lockObject, 0, 1).Eased(Ease::InBack);
+    tween::PunchRotation(lockObject, 20, 0.5f);
+    Sequence(*lockObject).Append(tween::Scale(lockObject, 1.1f, 0.5f)).Append(tween::Scale(lockObject, 0, 0.5f));
 }
 
 void Track::OnPlayTargetScaleAnimation() {
-    tween::PunchScale(rewardViews, 0.2f, 0.25f);
+    const Ref<Node> track = GetNode();
+    Sequence(*this)
+        .Append(tween::Scale(track, 0.9f, 0.1f))
+        .Append(tween::Scale(track, 1.1f, 0.1f))
+        .Append(tween::Scale(track, 1, 0.05f));
     burstParticles->Play();
 }
 
@@ -82,7 +87,8 @@ void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIDa
     const bool reached = step <= state.currentSeasonPassRewardIndex,
                inProgress = step == state.currentSeasonPassRewardIndex + 1;
     rewardCellIndexText->SetNumber(step);
-    progressCountBG->sprite = kit::look::Disc(reached ? kit::Tone::Green : kit::Tone::Brown);
+    tween::Kill(*this);
+    RefreshTargetCountBG(reached);
     progressBarFillImage->fillAmount =
         inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
     tween::Kill(*glowImage);
@@ -91,14 +97,23 @@ void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIDa
     paid->Show(step, data);
 }
 
+void Qor_DazirPassRewardCellUI::RefreshTargetCountBG(bool reached) {
+    progressCountBG->sprite = kit::look::Disc(reached ? kit::Tone::Green : kit::Tone::Brown);
+}
+
 Tween Qor_DazirPassRewardCellUI::OnPlayTargetInAnimation() {
     glowImage->SetAlpha(0);
     return tween::Fade(glowImage, 1, targetInAnimationTime);
 }
 
 Tween Qor_DazirPassRewardCellUI::OnPlayTargetOutAnimation() {
-    tween::Fill(progressBarFillImage, 1, targetInAnimationTime);
-    return tween::Fade(glowImage, 0, targetInAnimationTime);
+    return tween::Fade(glowImage, FadedGlow, targetInAnimationTime);
+}
+
+void Qor_DazirPassRewardCellUI::OnPlayProgressFillAnimation(float from) {
+    progressBarFillImage->fillAmount = from;
+    RefreshTargetCountBG(false);
+    Sequence(*this).Append(tween::Fill(progressBarFillImage, 1, 1)).At(1.f / 3, [this] { RefreshTargetCountBG(true); });
 }
 
 }  // namespace dm

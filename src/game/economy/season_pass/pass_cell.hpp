@@ -55,6 +55,11 @@ public:
     /// The glow marks the step in progress.
     Tween OnPlayTargetInAnimation();
     Tween OnPlayTargetOutAnimation();
+    /// Fills the bar of a step that has just been reached; its number turns green on the way.
+    void OnPlayProgressFillAnimation(float from);
+
+private:
+    void RefreshTargetCountBG(bool reached);
 };
 
 }  // namespace dm

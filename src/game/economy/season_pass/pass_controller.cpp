@@ -10,6 +10,7 @@
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/economy/season_pass/pass_button.hpp"
+#include "game/economy/season_pass/pass_help.hpp"
 #include "game/economy/season_pass/pass_layouts.hpp"
 #include "game/economy/season_pass/pass_panel.hpp"
 #include "game/economy/shop/shop.hpp"
@@ -94,7 +95,7 @@ void Controller::CloseAllSeasonPassUI() {
     if (IsSeasonPassPeriodActive()) return;
     seasonPassMainButtonUI->SetActive(false);
     seasonPassPurchasePanelDetector->SetActive(false);
-    seasonPassHelpPanel->SetActive(false);
+    seasonPassHelpPanel->Close();
     seasonPassPanel->Close();
 }
 
@@ -112,7 +113,7 @@ void Controller::OnSeasonPassButtonClick() {
 
 void Controller::OnSeasonPassHelpButtonClick() {
     PlaySound(Qor_AudioName::xmassPassHelpButton);
-    seasonPassHelpPanel->SetActive(true);
+    seasonPassHelpPanel->OnButtonClick_ShowHint();
 }
 
 void Controller::OpenPassPurchasePanel(Action closeAction) {

@@ -6,6 +6,7 @@
 
 namespace dm {
 
+class Qor_DazirPassHelpUIPanel;
 class Qor_DazirPassLeaderBoardPanel;
 class Qor_DazirPassMainButtonUI;
 class Qor_DazirPassUIPanel;
@@ -26,7 +27,8 @@ public:
     Ref<Qor_DazirPassMainButtonUI> seasonPassMainButtonUI;
     Ref<Qor_DazirPassUIPanel> seasonPassPanel;
     Ref<Qor_DazirPassLeaderBoardPanel> leaderBoard;
-    Ref<Qor_PopOnOffHelper> seasonPassPurchasePanelDetector, seasonPassHelpPanel, cheatPanel;
+    Ref<Qor_DazirPassHelpUIPanel> seasonPassHelpPanel;
+    Ref<Qor_PopOnOffHelper> seasonPassPurchasePanelDetector, cheatPanel;
     Ref<Qor_RewardCollectionClaimer> seasonPassCollectionSummaryView;
     /// Each shows the time that is left.
     std::vector<Ref<Text>> timerTexts;

@@ -7,6 +7,7 @@
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/season_pass/pass_button.hpp"
 #include "game/economy/season_pass/pass_controller.hpp"
+#include "game/economy/season_pass/pass_help.hpp"
 #include "game/economy/season_pass/pass_leaderboard.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -63,14 +64,21 @@ View SeasonPassPurchasePanel(Controller& pass) {
 }
 
 View SeasonPassHelpPanel(Controller& pass) {
-    const Action close = Closing(pass, &Controller::seasonPassHelpPanel);
-    return kit::Popup(pass.seasonPassData.passName, {.onClose = close, .tone = SeasonPassTone},
-        Point("noto/magnifying-glass-tilted-left", "Win a level to earn a key."),
-        Point(SeasonPassKeyPicture, "Keys unlock the stages, one after another."),
-        Point(pass.seasonPassData.icon, "Activate the pass for a second reward at every stage."),
-        NamedSentence(pass, "Pass gives you access to special rewards and bonuses!"),
-        kit::Button("Continue", {.onClick = close}))
-        .Into(pass.seasonPassHelpPanel);
+    using Help = Qor_DazirPassHelpUIPanel;
+    const Qor_DazirPassData& data = pass.seasonPassData;
+    View root = View("SeasonPassHelp").Stretch();
+    Help& help = root.Add<Help>();
+    pass.seasonPassHelpPanel = help;
+
+    // Arguments are built in no set order, and the hints come in the order in which they are wired.
+    View win = Point("noto/magnifying-glass-tilted-left", "Win a level to earn a key.").Into(help.hints);
+    View unlock = Point(SeasonPassKeyPicture, "Keys unlock the stages, one after another.").Into(help.hints);
+    View activate = Point(data.icon, "Activate the pass for a second reward at every stage.").Into(help.hints);
+    View bottomInfo = NamedSentence(pass, "Pass gives you access to special rewards and bonuses!").Into(help.hints);
+    const Action close = Call(help, &Help::TryClosePanel);
+    return root.Children(kit::Popup(data.passName, {close, SeasonPassTone, data.icon}, win, unlock, activate,
+        bottomInfo, kit::Button("Continue", {.onClick = close}).Into(help.continueButton))
+            .Into(help.detector));
 }
 
 View SeasonPassLeaderBoard(Controller& pass) {

@@ -77,7 +77,8 @@ void Panel::Close() {
 
 void Panel::RefreshUI(const PanelData& data) {
     seasonPassPanelUIData = data;
-    RefreshProgress(data.state);
+    seasonPassProgressFill->Show(data.state.currentSeasonPassProgress, data.state.nextSeasonPassTarget);
+    RefreshPassTargetUI(data.state);
     const bool forSale = Controller::instance->CanPurchaseSeasonPass();
     activateButton->SetActive(forSale);
     Node& list = rewardsScrollView->GetNode();
@@ -86,8 +87,7 @@ void Panel::RefreshUI(const PanelData& data) {
     seasonPassCoinChestUI->RefreshUI(data);
 }
 
-void Panel::RefreshProgress(const SeasonPassStateData& state) {
-    seasonPassProgressFill->Show(state.currentSeasonPassProgress, state.nextSeasonPassTarget);
+void Panel::RefreshPassTargetUI(const SeasonPassStateData& state) {
     seasonPassIndexParent->SetActive(!state.isSeasonPassCoinsChestActive);
     seasonPassIndexText->SetNumber(state.currentSeasonPassRewardIndex + 1);
     seasonPassCoinsChestParent->SetActive(state.isSeasonPassCoinsChestActive);
@@ -95,8 +95,13 @@ void Panel::RefreshProgress(const SeasonPassStateData& state) {
 }
 
 float Panel::CurrentOpenLevelOffset() const {
-    const int reached = seasonPassPanelUIData->state.currentSeasonPassRewardIndex;
-    return CellHeight * static_cast<float>(std::max(reached - 1, 0));
+    return CellHeight * static_cast<float>(seasonPassPanelUIData->state.currentSeasonPassRewardIndex);
+}
+
+Tween Panel::ScrollToCurrentOpenLevel(float seconds) {
+    ScrollView& scroll = ScrollOf(*rewardsScrollView);
+    const float goal = std::min(CurrentOpenLevelOffset(), scroll.MaxOffset());
+    return tween::Value(scroll, scroll.Offset(), goal, seconds, [&scroll](float offset) { scroll.JumpTo(offset); });
 }
 
 Ref<Qor_DazirPassRewardCellUI> Panel::CellOf(int step) const {
@@ -132,36 +137,54 @@ Routine Panel::UnlockPaidTrack() {
 Routine Panel::FillBar(SeasonPassStateData after) {
     const int full = seasonPassPanelUIData->state.nextSeasonPassTarget;
     co_await Seconds(0.5f);
-    const Tween filling = tween::Fill(seasonPassProgressFill->fill, 1, 2);
+    tween::Fill(seasonPassProgressFill->fill, 1, 2);
     co_await Seconds(0.5f);
     PlaySound(Qor_AudioName::xmassPassSparkle, MyAudioPlayType::Frame);
     seasonPassProgressFill->label->SetText(Format("{0}/{1}", full, full));
     co_await Seconds(0.8f);
+
+    const Ref<Node> counter = seasonPassProgressFill->label->GetNode();
+    tween::Scale(counter, 1.5f, 0.3f);
     co_await tween::Scale(target, 1.5f, 0.3f);
-    filling.Kill();
+    fillbarParticles->Play();
     nextTargetParticles->Play();
-    RefreshProgress(after);
-    co_await tween::Scale(target, 1, 0.3f);
+    seasonPassProgressFill->label->SetText(
+        Format("{0}/{1}", after.currentSeasonPassProgress, after.nextSeasonPassTarget));
+    RefreshPassTargetUI(after);
+    tween::Scale(counter, 1, 0.3f);
+    tween::Scale(target, 1, 0.3f);
+
+    co_await Seconds(0.4f);
+    tween::Kill(*seasonPassProgressFill->fill);
+    seasonPassProgressFill->fill->fillAmount = 0;
+    co_await Seconds(0.5f);
+}
+
+Routine Panel::ChangeStep(PanelData after) {
+    const int completed = seasonPassPanelUIData->state.currentSeasonPassRewardIndex + 1;
+    const auto previous = CellOf(completed);
+    const float filled = previous ? previous->progressBarFillImage->fillAmount : 0;
+    if (previous) co_await previous->OnPlayTargetOutAnimation();
+    RefreshUI(after);
+    if (previous) previous->OnPlayProgressFillAnimation(filled);
+
+    if (after.state.isSeasonPassCoinsChestActive) {
+        co_await ScrollToCurrentOpenLevel(0.5f);
+        seasonPassCoinChestUI->OnPlayChestActiveAnimation();
+        co_await Seconds(1);
+        co_return;
+    }
+    if (const auto next = CellOf(completed + 1)) next->glowImage->SetAlpha(0);
+    co_await ScrollToCurrentOpenLevel(1);
+    if (const auto next = CellOf(completed + 1)) co_await next->OnPlayTargetInAnimation();
 }
 
 Routine Panel::OnPlayKeyClaimAnimation() {
     const PanelData defaultData = PanelData::Current(), keyMinusData = PanelData::Current(1);
-    const int completed = keyMinusData.state.currentSeasonPassRewardIndex + 1;
     Qor_UICanvasController::BlockInput(true);
     OpenWith(keyMinusData);
     co_await FillBar(defaultData.state);
-
-    if (const auto cell = CellOf(completed)) co_await cell->OnPlayTargetOutAnimation();
-    RefreshUI(defaultData);
-    if (const auto cell = CellOf(completed)) {
-        cell->free->OnPlayClaimButtonPopAnimation(0);
-        cell->paid->OnPlayClaimButtonPopAnimation(0);
-    }
-    ScrollOf(*rewardsScrollView).GlideTo(CurrentOpenLevelOffset());
-    if (const auto cell = CellOf(completed + 1)) cell->OnPlayTargetInAnimation();
-    if (defaultData.state.isSeasonPassCoinsChestActive) seasonPassCoinChestUI->OnPlayChestActiveAnimation();
-    co_await Seconds(1.5f);
-
+    co_await ChangeStep(defaultData);
     Qor_UICanvasController::BlockInput(false);
     Close();
 }

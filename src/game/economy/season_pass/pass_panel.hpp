@@ -32,7 +32,7 @@ public:
     Ref<kit::Progress> seasonPassProgressFill;
     Ref<Node> target, seasonPassIndexParent, seasonPassCoinsChestParent, activateButton;
     Ref<Text> seasonPassIndexText, seasonPassCoinsChestText;
-    Ref<Particles> nextTargetParticles;
+    Ref<Particles> fillbarParticles, nextTargetParticles;
     Ref<RecyclingList> rewardsScrollView;
     Ref<Qor_DazirPassCoinChestUI> seasonPassCoinChestUI;
 
@@ -51,14 +51,16 @@ public:
 private:
     void OpenWith(const Qor_DazirPassPanelUIData& data);
     void RefreshUI(const Qor_DazirPassPanelUIData& data);
-    void RefreshProgress(const SeasonPassStateData& state);
+    void RefreshPassTargetUI(const SeasonPassStateData& state);
     /// The offset at which the last step reached is at the top.
     float CurrentOpenLevelOffset() const;
+    Tween ScrollToCurrentOpenLevel(float seconds);
     /// None while the step is out of view.
     Ref<Qor_DazirPassRewardCellUI> CellOf(int step) const;
     std::vector<Ref<Qor_DazirPassUICellRewardInfo>> PaidTracksInView() const;
     Routine UnlockPaidTrack();
     Routine FillBar(SeasonPassStateData after);
+    Routine ChangeStep(Qor_DazirPassPanelUIData after);
 
     std::optional<Qor_DazirPassPanelUIData> seasonPassPanelUIData;
 };

@@ -82,7 +82,10 @@ View BonusBank(Controller& pass) {
 
 View KeyProgress(Panel& panel) {
     return kit::Card(kit::Icon(SeasonPassKeyPicture, 110),
-        kit::ProgressBar(Tone::Gold, 72).Flex().Into(panel.seasonPassProgressFill),
+        kit::ProgressBar(Tone::Gold, 72)
+            .Flex()
+            .Into(panel.seasonPassProgressFill)
+            .Children(kit::SparkleBurst().Into(panel.fillbarParticles)),
         View("Target")
             .Size(124)
             .Into(panel.target)

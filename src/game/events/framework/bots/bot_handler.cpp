@@ -23,8 +23,11 @@ std::vector<int> Deal(int count, int base, std::vector<int> offsets) {
 }  // namespace
 
 int Qor_GameUtilities::BotScoreIncreaseBaseTimer() {
-    return std::midpoint(
-        Qor_GameTimeRecord::GetUserMinLevelPlayedTime(), Qor_GameTimeRecord::GetUserMaxLevelPlayedTime());
+    // The times are stored, so they may be anything; no level takes longer than a day.
+    constexpr int Day = 86400;
+    return std::clamp(
+        std::midpoint(Qor_GameTimeRecord::GetUserMinLevelPlayedTime(), Qor_GameTimeRecord::GetUserMaxLevelPlayedTime()),
+        0, Day);
 }
 
 std::vector<int> Qor_BotHandler::GetBotTimers(int TotalTimers, int minRange, int maxRange) {

@@ -38,7 +38,8 @@ Race Race::ActivateCarRace() {
     if (auto stored = Load()) return *stored;
 
     const int faster = IsWinToday() ? HeadStartAfterAWin : 0, range = Random().Range(10 - faster, 30 - faster);
-    const int pace = IsWinToday() ? SPrefs::GetInt("MinPlayTimeKey") : Qor_GameUtilities::BotScoreIncreaseBaseTimer();
+    const int usual = Qor_GameUtilities::BotScoreIncreaseBaseTimer();
+    const int pace = IsWinToday() ? std::clamp(SPrefs::GetInt("MinPlayTimeKey"), 0, 2 * usual) : usual;
     Race race{Now().ticks, Qor_GameUtilities::GuestID, range + pace, pace, {{Qor_GameUtilities::GuestID}}};
     for (const int levelTime : Qor_BotHandler::GetBotTimersNew(BotCount, range, LeastLevelSeconds)) {
         const auto bot = Qor_BotHandler::RandomIdentity();

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "game/events/framework/group/board.hpp"
 #include "game/events/framework/group/board_row.hpp"
 #include "game/events/framework/group/group_event.hpp"
@@ -7,6 +8,7 @@
 #include "game/events/framework/group/start_check.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/events/framework/views/target_views.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -36,12 +38,19 @@ View RewardsCard(std::string term, const Rewards& rewards) {
         Each(rewards, [](const RewardDataType& reward) { return RewardIcon(reward, 116); }));
 }
 
+/// A point for each win, in the event's own picture.
+View ScoringCard(const EventLook& look) {
+    View targets = EventTargets(116);
+    targets.GetNode().Get<Qor_EventTargetView>()->SetUI({{{Sprite(look.icon), EventGoalTarget::LevelWin, 1}}});
+    return Card(Label("Every win scores a point", type::Body(), Place::Left).Flex(), std::move(targets));
+}
+
 View InfoPopup(Qor_CommonEventInfos& info, const Shared& event) {
     const Action start = Call(info, &Qor_CommonEventInfos::StartButtonClick);
     return Popup(event.look.title, {.onClose = start, .tone = event.look.tone, .picture = event.look.icon},
         HintButton(event.showHint), Countdown(event), Label(event.look.blurb).Into(info.EventStartQuotet),
         Label("Event is Over! Please Wait for The Event to Start Again!").Into(info.EventEndQuotet),
-        RewardsCard("First place", event.data.giveRewards),
+        ScoringCard(event.look), RewardsCard("First place", event.data.giveRewards),
         RewardsCard("For joining", event.data.startRewards).Into(info.HeartIcon),
         kit::Button("Start", {.onClick = start}).Named("Join").Into(info.StartText))
         .Into(info.detector);
@@ -115,6 +124,22 @@ View SideRow() {
         Label("", type::Body(30)).DockBottom(38, 10).StretchX(10, 10).Into(row.User_name));
 }
 
+/// Skin "Box1" to "Box3", the last the grandest; it wobbles now and then.
+View GiftBox(Qor_CommonEventSidePanel& panel) {
+    View view = Icon("events/gift_box_3", 96).Named("Gift Box").Anchor(Place::TopRight, {-6, -36}).IgnoreLayout();
+    Node& node = view.GetNode();
+    Skeleton& box = view.Add<Skeleton>();
+    box.slots = {{"box", node.Get<Image>()}};
+    for (int skin = 1; skin <= 3; ++skin)
+        box.skins[Format("Box{0}", skin)] = {{"box", Sprite(Format("events/gift_box_{0}", skin))}};
+    box.clips.push_back({.name = "Idle",
+        .tracks = {{node, Property::Rotation, {{0, 0}, {0.2f, -10}, {0.45f, 8}, {0.7f, -4}, {0.9f, 0}, {2.6f, 0}}},
+            {node, Property::Scale, {{0, 1}, {0.3f, 1.12f}, {0.9f, 1}, {2.6f, 1}}}},
+        .loops = true});
+    panel.giftBox = box;
+    return view.Hidden();
+}
+
 }  // namespace
 
 View GroupEventScreens(
@@ -157,6 +182,7 @@ View GroupEventSidePanel(Board& board, const EventLook& event) {
                 .Into(panel.StartPop))
             .With<Image>(look::Card(event.tone))
             .Width(224)
+            .Children(GiftBox(panel))
             .Pin(Place::Left, {12, -20})
             .Into(panel.Panel));
 }

@@ -30,6 +30,7 @@ void Qor_CommonEventSidePanel::Init() {
     StartText->SetTerm(claim ? "Claim" : "Start");
     for (size_t i = 0; racing && i < rows.size(); ++i)
         rows[i]->SetData(group->eventGrpUsers[i], group->eventGrpUsers[i].Rank - 1);
+    SetGiftBox(*giftBox, racing ? EventController->GetRank(Qor_GameUtilities::GuestID) + 1 : 0);
 }
 
 void Qor_CommonEventSidePanel::SetGiftBox(Skeleton& box, int rank) {

@@ -22,6 +22,8 @@ public:
     /// In the stored order, so the player is first.
     std::vector<Ref<Qor_CommonEventUserDetails>> rows;
     Ref<Text> StartText;
+    /// Shows the player's place while they are among the first three.
+    Ref<Skeleton> giftBox;
 
     void Init();
     void StartButtonClick();

@@ -1,6 +1,7 @@
 #include "game/events/framework/views/target_views.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/ui/kit/kit.hpp"
 
@@ -61,8 +62,10 @@ void Qor_EventTargetProgressBar::AddStepAnimationInQue(int index) {
 void Qor_EventTargetProgressBar::StartAnimationInMinigame() {
     if (isPlayingAnimation || stepToPlay.empty() || !PlayStepAnimation.HasSubscribers()) return;
     isPlayingAnimation = true;
-    PlayStepAnimation(int{stepToPlay.front()}, Guard(*this, [this] {
-        if (!std::exchange(isPlayingAnimation, false)) return;
+    // Each step ends once, however often its listener says so.
+    PlayStepAnimation(int{stepToPlay.front()}, Guard(*this, [this, ended = std::make_shared<bool>(false)] {
+        if (std::exchange(*ended, true)) return;
+        isPlayingAnimation = false;
         stepToPlay.pop_front();
         StartAnimationInMinigame();
     }));

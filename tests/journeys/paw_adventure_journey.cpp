@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "base/date_time.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -82,6 +86,31 @@ TEST(PawAdventureJourney, ALossEndsTheMatchAndANewRunOpensAfterTheBreak) {
     EXPECT_EQ(StoredRun(player)["isEventFinished"], true);
     ComeBack(player, 11 * 60);
     WaitPast(player, "Race 100 chefs");
+}
+
+TEST(PawAdventureJourney, BetweenRunsTheCardSaysTheRaceIsOverAndShowsATesterItsLocalDates) {
+    setenv("TZ", "EAST-13", 1);
+    tzset();
+    Player player({"--tester"});
+    JoinAMatch(player);
+    LoseLevel(player);
+    WaitPast(player, "You Lost!");
+    player.Tap("Header/Close");
+    player.Run(1);
+    ASSERT_EQ(StoredRun(player)["isEventFinished"], true);
+
+    player.Tap("Events");
+    player.WaitUntil("the card", [&] {
+        if (player.CanTap("Rod Areduzevo Card")) return true;
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+    player.Tap("Rod Areduzevo Card");
+    player.WaitFor("Rod Areduzevo has been finished");
+    player.WaitFor("This race is over");
+    const DateTime start = DateTime{StoredRun(player)["frozenQuestStartTime"].get<int64_t>()}.ToLocal();
+    EXPECT_TRUE(player.Sees(start.ToString())) << player.Describe();
+    EXPECT_TRUE(player.Sees(start.AddDays(1).ToString())) << player.Describe();
 }
 
 TEST(PawAdventureJourney, AMatchGoesOnAfterARestartAndIsLostWhenItsDayIsOver) {

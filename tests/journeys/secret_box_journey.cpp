@@ -105,6 +105,22 @@ TEST_F(SecretBoxJourney, OneFreePlayADayAndThenARisingPrice) {
     EXPECT_EQ(player.Coins(), 49) << "the free play found after midnight is not granted again, and the price restarts";
 }
 
+TEST_F(SecretBoxJourney, APanelLeftOpenOverMidnightOffersTheNewDaysFreePlay) {
+    Enter("Play Free");
+    Leave();
+    player.Tap("Zizo Rorazod");
+    player.WaitFor("Free Play On : 01:5");
+    player.Skip(2 * Player::Hour);
+    player.WaitFor("Daily Free Play!");
+    player.Tap("Play Free");
+    player.WaitFor("Your Rewards");
+    EXPECT_EQ(player.Coins(), 5000);
+    Leave();
+    Relaunch();
+    Enter("Paid Play");
+    EXPECT_EQ(player.Coins(), 4975) << "the free play is not granted again, and the price starts afresh";
+}
+
 TEST_F(SecretBoxJourney, CollectingPaysTheBoardAndGivingUpPaysNothing) {
     Enter("Play Free");
     ClearFirstStep();

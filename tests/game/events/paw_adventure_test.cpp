@@ -36,5 +36,20 @@ TEST_F(PawAdventureTest, TheRunCountsDownFromADayInAnyZone) {
     }
 }
 
+TEST_F(PawAdventureTest, AnUnplayedRunThatLapsedWhileAwayIsFollowedByTheBreak) {
+    SPrefs::SetInt(Qor_DBKeys::Level, data.UnlockedAt);
+    auto& race = Spawn<Qor_PawAdventureEvent>(data);
+    race.ClearData();
+    const DateTime opened = race.eventStartDateTime();
+    using enum FrozenQuestEventState;
+    for (const auto& [minutes, state] :
+        {std::pair{25 * 60, EVENT_FINISHED}, {29, EVENT_FINISHED}, {2, READY_TO_START_EVENT}}) {
+        clock.Advance(TimeSpan::FromMinutes(minutes));
+        race.InitializeBasicEvent();
+        EXPECT_EQ(race.State(), state) << minutes;
+    }
+    EXPECT_GT(race.eventStartDateTime(), opened.AddHours(25));
+}
+
 }  // namespace
 }  // namespace dm

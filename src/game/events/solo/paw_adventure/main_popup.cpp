@@ -24,6 +24,15 @@ void Popup::HidePanel() {
     Qor_PawAdventureController::Instance->OnMainLevelPanelVisited();
 }
 
+void Popup::Tst_PlayerTranslateToNextCheckpoint() {
+    const int from = Race::Get().Streak(), to = std::min(from + 1, Race::Get().Target());
+    Invoke(1, [=, this] { OnPlayerPlayerTraslateToNextCheckpointAnimation(from, to); });
+}
+
+void Popup::Tst_PlayerLoseEventAnimation() {
+    Invoke(1, [this] { OnPlayPlayerLoseEventAnimation(Race::Get().Streak()); });
+}
+
 void Popup::RefreshUI() {
     const Race& race = Race::Get();
     ShowCounts(race.Streak(), race.GetTotalPlayersLeft(race.Streak()));

@@ -36,6 +36,13 @@ public:
     /// This finishes a run whose result is declared.
     void HidePanel();
 
+    // For testers: each plays its story a second later, for show.
+
+    /// From the checkpoint reached to the next.
+    void Tst_PlayerTranslateToNextCheckpoint();
+    /// From the checkpoint reached.
+    void Tst_PlayerLoseEventAnimation();
+
 private:
     int StayingCount() const { return static_cast<int>(frozenQuestPlayerUIs.size()) - numberOfPlayersToThrowOut; }
     void RefreshUI();

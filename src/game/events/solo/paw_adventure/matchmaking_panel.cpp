@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/events/solo/paw_adventure/controller.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
@@ -27,6 +28,8 @@ void Panel::ShowMatchmakingAnimation() {
     for (const auto& figure : GetNode().GetAllInChildren<Qor_PawAdventurePlayerUI>()) figure->SetRandomProfilePic();
     ShowCount(0);
     Qor_UICanvasController::BlockInput(true);
+    bgImage->SetAlpha(0);
+    tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
     Sequence(*this)
         .Append(PopIn(*this, scaleUpAnimationObjects, timeDelayBetweenObjects))
         .Pause(0.2f)

@@ -6,6 +6,7 @@
 
 namespace dm {
 
+class Image;
 class Particles;
 class Text;
 
@@ -13,6 +14,8 @@ class Text;
 class Qor_PawAdventureMatchmakingPanelUI : public Component {
 public:
     Ref<Qor_PopOnOffHelper> detector;
+    /// Darkens the home page behind.
+    Ref<Image> bgImage;
     /// The decorations, and last the player's figure.
     std::vector<Ref<Node>> scaleUpAnimationObjects;
     /// The other racers. The second and third waves come together, after the first.
@@ -23,6 +26,10 @@ public:
 
     void ShowMatchmakingAnimation();
     void OnButtonClick_TapToContinue();
+    /// For testers: plays it again a second later, for show.
+    void Tst_Animation() {
+        Invoke(1, [this] { ShowMatchmakingAnimation(); });
+    }
 
 private:
     Tween OnPlayFindingAnimation();

@@ -30,12 +30,13 @@ View Crowd(int count, float y, float size, std::vector<Ref<Node>>& wave) {
     }));
 }
 
-/// The bounds of the run, for testers.
+/// The bounds of the run in the device's time, for testers.
 View RunDates() {
     View view = kit::Row({.gap = kit::Gap::Large}).Named("Dates").Hidden(!CheckStaff_STORE::IsTester());
     auto& dates = view.Add<Qor_EventDateParser>(std::function([] {
         const auto& race = Qor_PawAdventureEvent::Get();
-        return Qor_EventDateParser::Dates{race.eventStartDateTime().ToString(), race.eventEndDateTime().ToString()};
+        return Qor_EventDateParser::Dates{
+            race.eventStartDateTime().ToLocal().ToString(), race.eventEndDateTime().ToLocal().ToString()};
     }));
     return view.Children(kit::Label("", kit::type::Caption()).Flex().Into(dates.targetStartDateText),
         kit::Label("", kit::type::Caption()).Flex().Into(dates.targetEndDateText));
@@ -103,6 +104,7 @@ View Matchmaking(Controller& controller, const Qor_PawAdventureData& data) {
     Panel& panel = *controller.matchmaking;
     auto& decorations = panel.scaleUpAnimationObjects;
     View scene = View().Stretch();
+    scene.Append(kit::Shield(kit::color::Shade.WithAlpha(0)).Into(panel.bgImage));
     scene.Append(kit::Ribbon(Title, Palette, 760).At(0, 790).Into(decorations));
     scene.Append(GrandPrize(data, 340).At(0, 470).Into(decorations));
     scene.Append(View()
@@ -127,6 +129,7 @@ View Result(Controller& controller) {
     Panel& panel = *controller.result;
     auto& decorations = panel.scaleUpAnimationObjects;
     View scene = View().Stretch();
+    scene.Append(kit::Shield(kit::color::Shade.WithAlpha(0)).Into(panel.bgImage));
     scene.Append(kit::Rays(1200).At(0, 330).Into(decorations));
     scene.Append(kit::Ribbon("You Win!", Palette, 760).At(0, 790).Into(decorations));
     scene.Append(kit::Plate("paw_adventure/pancake").Size(560, 280).At(0, 230).Into(decorations));

@@ -66,8 +66,6 @@ bool Race::CanPlayLevelProgressAnimation(bool canResetValue) {
 
 void Race::InitializeBasicEvent() {
     run_ = StoredRun(Target());
-    // A run that lapsed unplayed while the game was away gives way at once, with no break.
-    if (State() == READY_TO_START_EVENT && !IsEventUnlockedAndActive()) run_.reset();
     UpdateEventState();
 }
 

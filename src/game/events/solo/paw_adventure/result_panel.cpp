@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/events/solo/paw_adventure/figures.hpp"
 #include "game/events/solo/paw_adventure/paw_adventure.hpp"
@@ -29,6 +30,8 @@ void Panel::ShowEventWinAnimation() {
     detector->SetActive(true);
     SetUI();
     Qor_UICanvasController::BlockInput(true);
+    bgImage->SetAlpha(0);
+    tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
     PlaySound(Qor_AudioName::AreaComplete);
     Sequence(*this)
         .Append(PopIn(*this, scaleUpAnimationObjects, timeDelayBetweenObjects))

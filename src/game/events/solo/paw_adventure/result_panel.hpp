@@ -7,6 +7,7 @@
 
 namespace dm {
 
+class Image;
 class Particles;
 class Text;
 
@@ -14,6 +15,8 @@ class Text;
 class Qor_PawAdventureResultPanelUI : public Component {
 public:
     Ref<Qor_PopOnOffHelper> detector;
+    /// Darkens the home page behind.
+    Ref<Image> bgImage;
     /// The decorations, and last the player's figure.
     std::vector<Ref<Node>> scaleUpAnimationObjects;
     std::vector<Ref<Node>> botsPlayersProfiles;
@@ -23,6 +26,10 @@ public:
 
     void ShowEventWinAnimation();
     void OnButtonClick_TapToContinue();
+    /// For testers: plays it again a second later, for show.
+    void Tst_Animation() {
+        Invoke(1, [this] { ShowEventWinAnimation(); });
+    }
 
 private:
     void SetUI();

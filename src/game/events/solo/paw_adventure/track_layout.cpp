@@ -1,9 +1,12 @@
 #include <numeric>
 
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/paw_adventure/controller.hpp"
 #include "game/events/solo/paw_adventure/layouts.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
+#include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
+#include "game/events/solo/paw_adventure/result_panel.hpp"
 #include "game/events/solo/paw_adventure/tutorial.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -77,6 +80,17 @@ View Counter(Popup& popup, const char* term, Ref<Text>& value) {
             kit::SparkleBurst().Into(popup.textParticleSystem));
 }
 
+/// Replays the event's stories, beside the last pancakes.
+View TesterTools(Qor_PawAdventureController& controller) {
+    Popup& popup = *controller.mainPopup;
+    return kit::Column({.gap = kit::Gap::Tiny},
+        TesterButtons({{"Jump", Call(popup, &Popup::Tst_PlayerTranslateToNextCheckpoint)},
+            {"Fall", Call(popup, &Popup::Tst_PlayerLoseEventAnimation)}}),
+        // The panels are made after the track.
+        TesterButtons({{"Match", [hub = Ref(&controller)] { hub->matchmaking->Tst_Animation(); }},
+            {"Win", [hub = Ref(&controller)] { hub->result->Tst_Animation(); }}}));
+}
+
 View Tutorial(Qor_PawAdventureController& controller, std::vector<FrozenQuestTutorialDataMap> steps) {
     View root = kit::Layer("Tutorial", {SortingLayer::superLayer, 0})
                     .With<Qor_UITutorial_PawAdventure>()
@@ -113,8 +127,8 @@ View Track(Qor_PawAdventureController& controller, const Qor_PawAdventureData& d
         kit::Shield(kit::color::Cocoa)
             .Children(kit::Scenery("paw_adventure/river"), Flotsam(),
                 Repeat(target + 1, [&](int i) { return Pancake(target - i, Checkpoint(target - i, target)); }),
-                GrandPrize(data, 210).At(Checkpoint(target, target) + Vec2(0, 150)).Into(prize),
-                Racers(popup).Into(racers),
+                GrandPrize(data, 190).At(Checkpoint(target, target) + Vec2(0, 190)).Into(prize),
+                TesterTools(controller).At(-250, 420), Racers(popup).Into(racers),
                 Repeat(Popup::numberOfPlayersToThrowOut, [&](int) { return Splash().Into(popup.throwParticleSystem); }),
                 kit::Plate(kit::look::Plate(Palette, 0))
                     .Named("Header")

@@ -6,8 +6,8 @@
 #include "game/core/game_delegates.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/events/solo/secret_box/game_over_panel.hpp"
 #include "game/events/solo/secret_box/game_view.hpp"
-#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -36,11 +36,13 @@ void Qor_MeowMysteryController::OpenGiftEntryPanel() {
     } else {
         EntryAmountTxt->SetNumber(EntryAmount = SecretBox::EntryPrice());
     }
-    detector->SetActive(true);
+    playPanel->OpenHatPanel([this] { isEntryPanelOpen = false; });
 }
 
 void Qor_MeowMysteryController::Update() {
     if (!isEntryPanelOpen || FreePart->IsActiveSelf()) return;
+    // A panel that waits past midnight offers the new day's free play, rather than charging for it.
+    if (SecretBox::IsNewDayForPanel()) return OpenGiftEntryPanel();
     const DateTime now = Qor_GameUtilities::Now();
     const TimeSpan left = now.Date().AddDays(1) - now;
     bottomText->SetText(
@@ -66,14 +68,15 @@ bool Qor_MeowMysteryController::ShowEventView() {
         Qor_ToastMessageController::ShowToastMessage("Something Gone Wrong !! Please Contect Support!!");
         return false;
     }
+    spawnedHatView->AddToBaseMenuSection();
     CloseMenuWithoutActionButton();
+    spawnedHatView->ShowMenu();
     spawnedHatView->SetupEvent();
     return true;
 }
 
 void Qor_MeowMysteryController::CloseMenuWithoutActionButton() {
-    isEntryPanelOpen = false;
-    detector->SetActive(false);
+    playPanel->CloseHatPanel();
 }
 
 void Qor_MeowMysteryController::CloseEventView(bool closeWithoutAction) {

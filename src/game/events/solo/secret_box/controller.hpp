@@ -6,8 +6,8 @@
 namespace dm {
 
 class Qor_BaseHintUIView;
+class Qor_MeowMysteryPlayPanel;
 class Qor_MeowMysteryView;
-class Qor_PopOnOffHelper;
 class Qor_WeekMonthlyEventTimer;
 class Text;
 
@@ -18,7 +18,8 @@ public:
 
     Ref<Qor_WeekMonthlyEventTimer> weekTimer;
     Ref<Node> EventButton, freeBadge, FreePart, coinPart;
-    Ref<Qor_PopOnOffHelper> detector;
+    /// The entry panel.
+    Ref<Qor_MeowMysteryPlayPanel> playPanel;
     Ref<Text> EntryAmountTxt, bottomText;
     EventInfo thisEvent;
     /// The game screen is made afresh for each play. It throws when its data cannot be loaded.

@@ -39,8 +39,12 @@ void Qor_MeowMysteryView::ShowBalance() {
     youHaveDiamondAmount->SetNumber(Qor_MyDB::GetRewardData(RewardTypes::Coin));
 }
 
-void Qor_MeowMysteryView::SetupEvent() {
+void Qor_MeowMysteryView::ShowMenu() {
     detector->SetActive(true);
+    GrandPrizeParent->SetActive(true);
+}
+
+void Qor_MeowMysteryView::SetupEvent() {
     stepBar->InitBar();
     board->InitBoard();
 }
@@ -98,7 +102,8 @@ void Qor_MeowMysteryView::OnItemJumpEnd() {
     PlaySound(Qor_AudioName::SecretBoxRewardCollectInBottom);
     moveItem->SetActive(false);
 
-    const bool last = ++currentStep == std::ssize(myRewardData);
+    AddIntoStep();
+    const bool last = currentStep == std::ssize(myRewardData);
     if (!ClaimButton->IsActiveSelf()) ScaleBottomButton(ClaimButton, false);
     for (int i = 0; i < std::ssize(myGiftStands); ++i)
         myGiftStands[i]->CloseGiftBoxAndJumpBack(IndexOfCoalGift == i, last);

@@ -20,6 +20,9 @@ class Text;
 /// bomb takes the board unless the player continues.
 class Qor_MeowMysteryView : public Component {
 public:
+    /// The game on screen, while there is one.
+    static inline Ref<Qor_MeowMysteryView> instance;
+
     explicit Qor_MeowMysteryView(std::vector<Qor_MeowMysteryScriptable> steps) : myRewardData(std::move(steps)) {}
 
     std::vector<Ref<Qor_MeowMysteryStand>> myGiftStands;
@@ -35,6 +38,9 @@ public:
     Ref<Text> continueCoinAmountText, youHaveDiamondAmount;
     Ref<CanvasGroup> newStageText;
 
+    void AddToBaseMenuSection() { instance = this; }
+    /// With the grand prize on it.
+    void ShowMenu();
     void SetupEvent();
     void PlayButtonClicked();
     /// Free the first time ever, and otherwise for coins.
@@ -65,6 +71,7 @@ public:
     void OnDisable() override;
 
 private:
+    void AddIntoStep() { ++currentStep; }
     void DrawStep();
     Routine Open();
     void OnItemJumpEnd();

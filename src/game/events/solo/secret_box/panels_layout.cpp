@@ -65,15 +65,17 @@ View SecretBoxButton(Controller& controller) {
 
 View SecretBoxEntry(Controller& controller) {
     const ButtonStyle play{.size = {540, 150}, .onClick = Call(controller, &Controller::OnPlayButtonClicked)};
-    return Popup(SecretBox::Title,
-        {Call(controller, &Controller::CloseMenuWithoutActionButton), SecretBoxTone, "noto/cat-with-wry-smile"},
+    View root = View("Entry").Stretch().With<Qor_MeowMysteryPlayPanel>().Into(controller.playPanel);
+    Qor_MeowMysteryPlayPanel& panel = *controller.playPanel;
+    return root.Children(Popup(SecretBox::Title,
+        {Call(panel, &Qor_MeowMysteryPlayPanel::CloseHatPanel), SecretBoxTone, "noto/cat-with-wry-smile"},
         HintButton(Call(controller, &Controller::MoreInfoClicked)),
         Row({.gap = Gap::Large}, Repeat(SecretBox::GiftCount, [](int i) { return SecretBoxCan(2 * i); })),
         Label("Pick the cans, dodge the bomb, and clear all 30 steps!"),
         kit::Button("Play Free", play).Into(controller.FreePart),
         Priced("Play", play, controller.EntryAmountTxt).Named("Paid Play").Into(controller.coinPart),
         Label("", type::Heading(48)).Height(64).Into(controller.bottomText))
-        .Into(controller.detector);
+            .Into(panel.animationDetector));
 }
 
 View SecretBoxHint() {

@@ -36,10 +36,13 @@ void Qor_MeowMysteryStand::Awake() {
     startGiftBoxHolderParentPos = GetNode().AnchoredPosition();
 }
 
-float Qor_MeowMysteryStand::PlayGiftSpineAnim(GiftSpineAnimName name, bool isLooping) {
+float Qor_MeowMysteryStand::PlayGiftSpineAnim(GiftSpineAnimName name, bool isLooping, bool playInstant, float dealy) {
     const auto& [clip, sound] = States[static_cast<int>(name)];
     if (sound) PlaySound(*sound);
-    myGiftSkeleton->SetAnimation(clip, isLooping);
+    if (playInstant)
+        myGiftSkeleton->SetAnimation(clip, isLooping);
+    else
+        Invoke(dealy, [skeleton = myGiftSkeleton, clip, isLooping] { skeleton->AddAnimation(clip, isLooping); });
     return myGiftSkeleton->LengthOf(clip);
 }
 
@@ -71,6 +74,8 @@ Routine Qor_MeowMysteryStand::JumpIn(bool lingers) {
     rewardHolder->SetActive(false);
     GiftBoxHolder->SetActive(true);
     const float length = PlayGiftSpineAnim(Entry);
+    // It settles as it lands, even where the landing waits.
+    PlayGiftSpineAnim(Idle, true, false);
     co_await Seconds(length / 3);
     BeforeLandingOnBase();
     co_await Seconds(lingers ? length : length * 2 / 3);
@@ -85,7 +90,7 @@ void Qor_MeowMysteryStand::BeforeLandingOnBase() {
 
 void Qor_MeowMysteryStand::OnLandingOnBase() {
     SetMyData(view_->ContentOf(myIndex));
-    PlayGiftSpineAnim(Idle, true);
+    if (myGiftSkeleton->State() != ClipNameOf(Idle)) PlayGiftSpineAnim(Idle, true);
     myButton->SetInteractable(true);
 }
 

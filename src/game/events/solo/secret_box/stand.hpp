@@ -50,8 +50,9 @@ public:
     void Awake() override;
 
 private:
-    /// Gives the length of the animation.
-    float PlayGiftSpineAnim(GiftSpineAnimName name, bool isLooping = false);
+    /// Gives the length of the animation. One that does not play at once follows what is playing, queued `dealy`
+    /// seconds from now.
+    float PlayGiftSpineAnim(GiftSpineAnimName name, bool isLooping = false, bool playInstant = true, float dealy = 0);
     Routine JumpIn(bool lingers);
     Routine _CloseGiftBoxAndJumpBack(bool wasCoalThisRound, bool wasLastRound);
     void ShrinkTableStand(float delay);

@@ -15,11 +15,12 @@ Qor_PawAdventureController& Controller() {
 }
 
 /// Between two runs, so that no offer opens by itself.
-const Seed onABreak([] {
+void OnABreak() {
     const int64_t now = Qor_GameUtilities::Now().ticks;
     SPrefs::SetString(Qor_DBKeys::Qor_PawAdventureEvent,
         ToJson(FrozenQuestPlayerPrefs{.frozenQuestStartTime = now, .isEventFinished = true, .eventFinishTime = now}));
-});
+}
+const Seed onABreak(OnABreak);
 
 void OpenRun() {
     SPrefs::SetInt(Qor_DBKeys::Level, Race::Get().frozenQuestData.UnlockedAt);
@@ -40,6 +41,12 @@ Action AfterWins(int wins, float seconds, bool thenALoss = false) {
 
 const Screen info("paw_adventure_info", Scene::Home, [] {
     OpenRun();
+    Controller().OnButtonClick_Play();
+});
+const Screen over("paw_adventure_over", Scene::Home, [] {
+    SPrefs::SetInt(Qor_DBKeys::Level, Race::Get().frozenQuestData.UnlockedAt);
+    OnABreak();
+    Race::Get().InitializeBasicEvent();
     Controller().OnButtonClick_Play();
 });
 const Screen matchmaking("paw_adventure_matchmaking", Scene::Home, [] {

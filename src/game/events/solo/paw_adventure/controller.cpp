@@ -87,7 +87,7 @@ void Controller::UnlockedBtnClick() {
     if (!race.IsEventUnlocked())
         return Toast(
             Translate("{0} will be unloked at Level-{1}!", Translate(Race::Title), race.frozenQuestData.UnlockedAt));
-    if (race.State() == EVENT_FINISHED && !race.frozenQuestData.isRequiredLogiIn)
+    if (!race.IsEventUnlockedAndActive() && !race.frozenQuestData.isRequiredLogiIn)
         Toast(Translate("{0} has been finished", Translate(Race::Title)));
     if (race.frozenQuestData.isRequiredLogiIn && !Qor_GameUtilities::IsLoggedIn()) return Toast("Please log-In first!");
     Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch([this] { OnButtonClick_Play(); });

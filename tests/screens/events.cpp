@@ -8,7 +8,9 @@
 #include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/page/calendar_panel.hpp"
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/gameplay/entry/level_enter_button.hpp"
 #include "game/gameplay/results/popup_win.hpp"
+#include "game/teams/data/users/all_users.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/controls.hpp"
@@ -69,6 +71,17 @@ const Screen hint(
         Run(1);
     },
     Unlock);
+
+/// Three other known players, two of whom have passed the player's level.
+const Screen winShare("level_win_share", Scene::Home, [] {
+    for (const int level : {5, 30, 40}) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = Format("Known{0}", level);
+        user->reachLevel = level;
+        Qor_AllUsers::Users[user->ID] = user;
+    }
+    Find<Qor_MyLevelButton>().RefreshLevelText();
+});
 
 /// Makes Deze Dadi run on whatever day it is.
 void UnlockInLevel() {

@@ -1,11 +1,14 @@
 #include "game/gameplay/entry/level_enter_button.hpp"
 
+#include <cmath>
+
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "game/backend/analytics/reports.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/events/framework/level_play_info.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -39,7 +42,12 @@ void Qor_MyLevelButton::ClearLevelNumber() {
 }
 
 void Qor_MyLevelButton::RefreshLevelText() {
-    LevelText->SetTerm("Level {0}", {_levelNumber > 0 ? _levelNumber : LevelEnterButton::GetCurrentLevel()});
+    const int level = _levelNumber > 0 ? _levelNumber : LevelEnterButton::GetCurrentLevel();
+    LevelText->SetTerm("Level {0}", {level});
+    if (!winShare) return;
+    winShare->SetActive(Qor_LevelWinPercentage::CanShowPercentage(level));
+    const float share = Qor_LevelWinPercentage::GetPercentageForLevel(level);
+    winShare->GetInChildren<Text>()->SetText(Format("{0}%", static_cast<int>(std::lround(share))));
 }
 
 int LevelEnterButton::GetCurrentLevel() {

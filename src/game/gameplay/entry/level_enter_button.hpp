@@ -29,6 +29,8 @@ private:
 class Qor_MyLevelButton : public Component {
 public:
     Ref<Text> LevelText;
+    /// Optional: the share of the known players who have passed the level, while there are some to count.
+    Ref<Node> winShare;
 
     void SetLevelNumber(int level);
     void ClearLevelNumber();

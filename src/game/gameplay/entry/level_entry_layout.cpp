@@ -41,7 +41,12 @@ View LevelEntryLayout() {
                           .Size(520, 116)
                           .At(0, 34)
                           .Into(entry.levelButton->LevelText),
-                kit::Label("", kit::type::Outlined(42, Tone::Green)).Size(520, 56).At(0, -48).Into(entry.modeInfoText));
+                kit::Label("", kit::type::Outlined(42, Tone::Green)).Size(520, 56).At(0, -48).Into(entry.modeInfoText),
+                kit::Pill("noto/busts-in-silhouette", 190)
+                    .Named("Players Passed")
+                    .Anchor(Place::Right, {112, -40})
+                    .Hidden()
+                    .Into(entry.levelButton->winShare));
     return view.Children(
         kit::Row({.gap = 22}, Each(Modes, [&](const ModeLook& look) { return ModeButton(entry, look); }))
             .Pin(Place::Top, {0, -10}),

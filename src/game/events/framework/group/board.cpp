@@ -11,6 +11,7 @@
 #include "game/events/framework/group/group_event.hpp"
 #include "game/events/framework/group/info_popup.hpp"
 #include "game/events/framework/start_popup_step.hpp"
+#include "game/events/framework/views/target_views.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
@@ -37,7 +38,18 @@ void Qor_CommonEventPlayAreaPop::OpenPlayAreaPopup() {
     for (const auto& part : {GiftBoxParent, topQuote, ClaimPanel}) part->SetActive(finished);
     ClaimText->SetTerm(EventController->HasClaimAvailable(GuestID) ? "Claim" : "Continue");
     detector->SetActive(true);
+    // After the bar's first start, which empties it.
+    Invoke(0.1f, [this] { ShowGapToLeader(); });
     changed();
+}
+
+void Qor_CommonEventPlayAreaPop::ShowGapToLeader() {
+    const auto rows = EventController->GetSortedParticipantDatas();
+    const auto player = std::ranges::find_if(rows, &EventUsers::IsPlayer);
+    if (rows.empty() || player == rows.end()) return;
+    const int best = rows.front().ShownScore(), mine = player->ShownScore();
+    goalHave->SetText(Format("{0}/{1}", mine, best));
+    progressBar->UpdateFillBar(best > 0 ? static_cast<float>(mine) / static_cast<float>(best) : 0);
 }
 
 void Qor_CommonEventPlayAreaPop::SetEventUsers() {

@@ -10,6 +10,7 @@ namespace dm {
 class Qor_CommonEventController;
 class Qor_CommonEventInfos;
 class Qor_CommonEventUserDetails;
+class Qor_EventTargetProgressBar;
 class Qor_PopOnOffHelper;
 class Text;
 
@@ -25,6 +26,9 @@ public:
     Ref<Text> HeaderRankText, ClaimText;
     /// The first is for a running group, the others for a finished one.
     Ref<Node> BoosterAnimObject, GiftBoxParent, topQuote, ClaimPanel;
+    /// The player's score against the leader's.
+    Ref<Qor_EventTargetProgressBar> progressBar;
+    Ref<Text> goalHave;
 
     /// The group has been refreshed, claimed or dropped.
     Event<> changed;
@@ -38,6 +42,7 @@ public:
 
 private:
     void SetEventUsers();
+    void ShowGapToLeader();
     void Claim();
 
     bool claiming_ = false;

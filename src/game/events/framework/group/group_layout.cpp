@@ -92,6 +92,17 @@ View TesterTools(Board& board) {
         kit::Button("Finish", {Tone::Grey, size, {}, Call(tools, &Tools::TestFinishedEvent)}));
 }
 
+View GapToLeader(Board& board) {
+    View bar = ProgressBar(Tone::Gold, 56);
+    auto& progress = *bar.GetNode().Get<Progress>();
+    auto& steps = bar.Add<Qor_EventTargetProgressBar>();
+    steps.progressBarFiller = progress.fill;
+    board.progressBar = steps;
+    board.goalHave = progress.label;
+    return Row({.gap = Gap::Small, .padding = Insets::Symmetric(40, 0)}, Icon("noto/trophy", 64), bar.Flex())
+        .Height(64);
+}
+
 View BoardPopup(Board& board, const Shared& event) {
     return Popup(event.look.title,
         {.onClose = Call(board, &Board::ClosePlayAreaPopup), .tone = event.look.tone, .width = 980},
@@ -100,7 +111,7 @@ View BoardPopup(Board& board, const Shared& event) {
             View("Emblem").Size(170).Children(Bobbing(Icon(event.look.icon, 150)).Into(board.BoosterAnimObject),
                 Pulsing(Icon("noto/wrapped-gift", 150)).Into(board.GiftBoxParent)),
             Countdown(event)),
-        Label("Previous event record!", type::Heading(50)).Height(60).Into(board.topQuote),
+        GapToLeader(board), Label("Previous event record!", type::Heading(50)).Height(60).Into(board.topQuote),
         Column({.gap = Gap::Tiny},
             Repeat(event.data.MaxUsers, [&](int) { return RowLayout(event).Into(board.UserList); }),
             Plate(look::DarkPill())

@@ -82,9 +82,15 @@ void Qor_WeekMonthlyEventTimer::StoreDays(const std::string& key) {
             EventStore::SetStartWeekDay(key, StartDay);
             EventStore::SetEndWeekDay(key, EndDay);
             return EventStore::SetEventInterval(key, DaysFromTo(StartDay, EndDay) + 1);
-        case TimerType::Monthly:
-            takeWindow(MonthlyWindow(GetTimeNow()));
+        case TimerType::Monthly: {
+            const DayRange window = MonthlyWindow(GetTimeNow());
+            const bool movedOn = window.first != StartDate;
+            takeWindow(window);
+            if (movedOn)
+                Qor_DebugFile::DebugMsgWithColor(
+                    Format("New StartDate: {0}==>{1},{2}", key, StartDate, EndDate), "red");
             return EventStore::SetEventInterval(key, std::abs(EndDate - StartDate) + 1);
+        }
         case TimerType::Specific: return EventStore::SetSpecificDays(key, SpecificDays);
         case TimerType::SingleDay: {
             auto days = SingleDays(CurrentMonthType);

@@ -334,7 +334,9 @@ TEST(VipJourney, TheShortestAndTheLongestPassAreSoldToo) {
         player.StartAtHome();
         const int before = player.Coins();
         player.Tap("VIP");
-        player.Tap(size);
+        player.WaitFor("VIP Pass");
+        // The tab that the pass opens on is lit, and cannot be tapped again.
+        if (player.CanTap(size)) player.Tap(size);
         Buy(player, "vip_" + size);
         EXPECT_EQ(player.Coins(), before + pay) << size;
     }

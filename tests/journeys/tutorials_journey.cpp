@@ -103,12 +103,24 @@ TEST(TutorialsJourney, APlayerWhoLeavesTheFirstLevelIsLedToTheDailyRewardOnce) {
     EXPECT_FALSE(player.Sees("You can collect your daily reward from here."));
 }
 
-TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpened) {
+TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpenedAndItsPadlockOpensOnce) {
     Player player;
     player.Open("tutorial_events_tab");
     player.WaitFor("New");
     player.Tap("Events");
     EXPECT_EQ(player.Get("ShowenEventUnlockTab"), 1);
+    player.Run(0.5);
+    EXPECT_TRUE(player.Sees("Events Unlocked!"));
+    EXPECT_FALSE(player.Sees("New"));
+    player.Run(2);
+    EXPECT_FALSE(player.Sees("Events Unlocked!"));
+
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Tap("Events");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Events Unlocked!"));
+    EXPECT_FALSE(player.Sees("New"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/screen.hpp"
 #include "game/ui/controls/booster_slot.hpp"
+#include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
@@ -10,6 +11,7 @@
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/popups/curve_popup.hpp"
 #include "game/ui/scrolling/scroll_grid.hpp"
 #include "support/ui_test.hpp"
 
@@ -35,6 +37,39 @@ TEST_F(ComponentsTest, APopInEndsAfterItsLastObjectAndAtOnceWithNone) {
     pop.OnPlayObjectsPopInAnimation({}, [&] { ++ends; });
     RunFrames();
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(ComponentsTest, StarsComeOneAfterAnotherEachTimeTheyShowAndThenGlintInTurn) {
+    Node& row = Show(kit::Stars(3, 150));
+    const auto& stars = row.Get<Qor_PopUpInOutAnimation>()->SubChilds;
+    const auto shown = [&] {
+        int count = 0;
+        for (const auto& star : stars) count += star->IsActiveSelf();
+        return count;
+    };
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(shown(), 0);
+        RunSeconds(0.25f);
+        EXPECT_EQ(shown(), 1);
+        RunSeconds(0.7f);
+        EXPECT_EQ(shown(), 3);
+        for (const auto& star : stars) EXPECT_EQ(star->GetNode().Scale(), Vec2(1));
+        row.SetActive(false);
+        row.SetActive(true);
+    }
+    // Each star glints every three seconds, and not with the others.
+    const auto shine = [&](int index) { return stars[index]->GetNode().Get<Image>()->material.shine; };
+    std::vector<int> glints[3];
+    for (int frame = 0; frame < 6 * 60; ++frame, RunFrames()) {
+        for (int index = 0; index < 3; ++index)
+            if (shine(index) > 0.5f && (glints[index].empty() || frame - glints[index].back() > 30))
+                glints[index].push_back(frame);
+    }
+    ASSERT_GE(glints[0].size(), 2u);
+    ASSERT_GE(glints[2].size(), 2u);
+    EXPECT_GT(std::abs(glints[0][0] - glints[2][0]), 20);
+    EXPECT_NEAR(glints[2][1] - glints[2][0], 180, 2);
 }
 
 TEST_F(ComponentsTest, AFigureIdlesADelayAfterItsIntroAndACueOutOfRangeIsIgnored) {

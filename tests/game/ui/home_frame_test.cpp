@@ -1,5 +1,6 @@
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/core/weights.hpp"
+#include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -52,6 +53,66 @@ TEST_F(HomePartsTest, ACarouselMovesOnWrapsAndSettlesAfterADrag) {
     RunSeconds(1);
     EXPECT_NEAR(carousel->scrollRect->Offset(), 600, 0.1f);
     EXPECT_EQ(carousel->dotManger->dots[1]->color, carousel->dotManger->highlightedColor);
+}
+
+TEST_F(HomePartsTest, ASwitchRowStrikesItsPictureThroughWhileOff) {
+    Ref<Toggle> toggle;
+    int changes = 0;
+    Node& row = Show(kit::SwitchRow("Sound", "noto/speaker-high-volume", toggle, [&] { ++changes; }).Width(900));
+    const Ref<Node> line = row.GetInChildren<Qor_SoundButtonComponent>()->lineObject;
+    EXPECT_TRUE(line->IsActiveSelf());
+    Tap(canvas.ToLocal(toggle->GetNode().Position()));
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_FALSE(line->IsActiveSelf());
+    toggle->SetOnWithoutNotify(false);
+    EXPECT_TRUE(line->IsActiveSelf());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(HomePartsTest, OnlyTheTappedTabIsLitAndItCannotBeTappedAgain) {
+    Node& tabs = Show(kit::Tabs({"Wall", "Shelf"}).Width(800));
+    const auto strip = tabs.Get<kit::TabStrip>();
+    std::vector<int> picks;
+    strip->onSelected.Add(canvas, [&](int index) { picks.push_back(index); });
+    const auto tapTab = [&](int index) { Tap(canvas.ToLocal(strip->tabs[index]->GetNode().Position())); };
+    tapTab(1);
+    tapTab(1);
+    EXPECT_EQ(picks, std::vector{1});
+    const auto& looks = strip->looks->AllSelectionButtons;
+    for (const int index : {0, 1}) {
+        const bool lit = index == 1;
+        EXPECT_EQ(looks[index].ButtonSelected->IsActiveSelf(), lit);
+        EXPECT_EQ(looks[index].ButtonUnSelected->IsActiveSelf(), !lit);
+        EXPECT_EQ(strip->tabs[index]->ButtonSelectedRay->IsActiveSelf(), lit);
+        EXPECT_EQ(strip->tabs[index]->c_button->IsInteractable(), !lit);
+    }
+    tapTab(0);
+    EXPECT_EQ(picks, (std::vector{1, 0}));
+    EXPECT_TRUE(looks[0].ButtonSelected->IsActiveSelf());
+}
+
+TEST_F(HomePartsTest, ASideButtonSquashesItsMedallionOnEachClick) {
+    int clicks = 0;
+    Node& button = Show(kit::SideButton("Daily", "noto/wrapped-gift", [&] { ++clicks; }));
+    const Ref<Node> medallion = button.Get<Qor_NewButtonClickEffectScript>()->AnimatableObject;
+    Tap(canvas.ToLocal(button.Position()));
+    RunSeconds(0.1f);
+    EXPECT_NE(medallion->Scale(), Vec2(1));
+    RunSeconds(0.5f);
+    EXPECT_EQ(medallion->Scale(), Vec2(1));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HomePartsTest, ARankingLightsThePlayersOwnRowAndUnlightsItWhenReused) {
+    Node& node = Show(kit::LeaderboardRow("noto/star").Width(900));
+    kit::RankRow& row = *node.Get<kit::RankRow>();
+    const auto& looks = row.theme->theameDataList;
+    row.Show(4, "Ann", 10, true);
+    EXPECT_EQ(row.plate->sprite, looks[1].sprite);
+    EXPECT_EQ(row.name->Style().color, kit::ShadesOf(kit::Tone::Green).ink);
+    row.Show(5, "Bo", 3, false);
+    EXPECT_EQ(row.plate->sprite, looks[0].sprite);
+    EXPECT_EQ(row.name->Style().color, kit::type::Body().color);
 }
 
 TEST_F(HomePartsTest, AConfirmationAnswersADoubleTapOnce) {

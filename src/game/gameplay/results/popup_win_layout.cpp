@@ -52,7 +52,7 @@ View WinPopupLayout() {
     View panel =
         View("Win Panel")
             .Stretch()
-            .Children(kit::Showpiece("noto/trophy", 440).At(0, 190),
+            .Children(kit::Showpiece("noto/trophy", 440).At(0, 190), kit::Stars(2, 150, 480).At(0, 240),
                 kit::Ribbon("", Tone::Red, 560).At(0, 660).Into(popup.levelText),
                 kit::Label("Completed!", kit::type::Prize(104)).Size(900, 130).At(0, 505), Reward(popup).At(0, RewardY),
                 buttons, balance, View("Coins").At(0, RewardY).Into(popup.coinStartPos),

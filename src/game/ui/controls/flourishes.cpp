@@ -80,6 +80,7 @@ void Qor_NewIndicatorItem::Start() {
         label->SetActive(true);
         if (ListenOnButton) ListenOnButton->onClick.Add(*this, &Qor_NewIndicatorItem::OpenedMyPanel);
         AnimateText();
+        onShown();
     });
 }
 

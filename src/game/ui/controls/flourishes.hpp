@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/event.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/view.hpp"
@@ -54,6 +55,8 @@ public:
     std::function<bool()> myEventCondition;
     /// Records that it has been seen.
     Action onSeen;
+    /// When the label comes up.
+    Event<> onShown;
     Ref<Button> ListenOnButton;
 
     void OpenedMyPanel();

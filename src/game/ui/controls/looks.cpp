@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 
 namespace dm {
@@ -40,6 +41,8 @@ void Qor_ThemeChanger::ShowIcon(const TheameData& look) {
 void Qor_BtnViewUpdater::Show(bool selected) {
     ButtonSelectedRay->SetActive(selected);
     c_button->SetInteractable(!selected);
+    // The glow says why it cannot be pressed; greyed as well, it would read as out of reach.
+    if (const Ref<CanvasGroup> group = c_button->GetNode().Get<CanvasGroup>()) group->material = Material();
     buttonText->SetStyle(selected ? selectedMat : unSelectedMat);
 }
 

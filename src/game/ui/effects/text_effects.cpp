@@ -57,7 +57,10 @@ void Qor_WarpTextEffect::OnDisable() {
 
 void Qor_TestAnimate::OnEnable() {
     Text& text = *GetNode().Get<Text>();
-    text.warp = Guard(*this, [this, middles = LetterMiddles(text), start = Time::Now()](Corners& corners) {
+    std::vector<float> middles = LetterMiddles(text);
+    text.warp = {};
+    if (middles.empty()) return;
+    text.warp = Guard(*this, [this, middles = std::move(middles), start = Time::Now()](Corners& corners) {
         const Vec2 middle = MiddleOf(corners);
         const auto letter = std::ranges::min_element(middles, {}, [&](float x) { return std::abs(x - middle.x); });
         const float age = static_cast<float>(Time::Now() - start) - gap * static_cast<float>(letter - middles.begin());

@@ -6,6 +6,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/ui/effects/reveals.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -53,6 +54,7 @@ void Qor_MenuPanel::MenuButtonOpen() {
     if (Time::RealNow() < nextClick) return;
     nextClick = Time::RealNow() + 1;
     menuPanel->SetActive(true);
+    if (itemsPopIn) itemsPopIn->OnPlayObjectsPopInAnimation(itemsPopIn->objectLists);
 }
 
 void Qor_MenuPanel::OnCloseButtonClick() {

@@ -5,6 +5,7 @@
 namespace dm {
 
 class Image;
+class Qor_ObjectsPopInUIAnimation;
 class Qor_PopOnOffHelper;
 class Text;
 
@@ -47,6 +48,8 @@ public:
     static inline Ref<Qor_MenuPanel> instance;
 
     Ref<Qor_PopOnOffHelper> menuPanel;
+    /// The shortcuts, which pop up in turn as the menu opens.
+    Ref<Qor_ObjectsPopInUIAnimation> itemsPopIn;
 
     /// At most once a second.
     void MenuButtonOpen();

@@ -5,6 +5,8 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/ui/controls/flourishes.hpp"
+#include "game/ui/controls/looks.hpp"
 
 namespace dm::kit {
 namespace {
@@ -96,13 +98,18 @@ View SideButton(std::string caption, Sprite icon, Action onClick) {
         .border = ShadesOf(Tone::Gold).base,
         .borderWidth = 9,
         .shadow = 6};
-    return Tappable(View(caption).Size(156, 180).Children(
-                        Plate(medallion).Size(152).Pin(Place::Top).Children(Icon(std::move(icon), 104).At(0, 4)),
-                        Plate(look::DarkPill())
-                            .Size(156, 48)
-                            .Pin(Place::Bottom)
-                            .Children(Label(caption, type::Small().Sized(32)).Stretch(Insets::Symmetric(10, 0)))),
-        std::move(onClick));
+    View button = Tappable(View(caption).Size(156, 180), std::move(onClick));
+    auto& squash = button.Add<Qor_NewButtonClickEffectScript>();
+    squash.ChoosenClickEffectType = Qor_NewButtonClickEffectScript::ClickEffectType::ClickEffect1;
+    return button.Children(Plate(medallion)
+                               .Size(152)
+                               .Pin(Place::Top)
+                               .Into(squash.AnimatableObject)
+                               .Children(Icon(std::move(icon), 104).At(0, 4)),
+        Plate(look::DarkPill())
+            .Size(156, 48)
+            .Pin(Place::Bottom)
+            .Children(Label(caption, type::Small().Sized(32)).Stretch(Insets::Symmetric(10, 0))));
 }
 
 View Switch(std::string name) {
@@ -123,8 +130,12 @@ View Switch(std::string name) {
 }
 
 View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange) {
-    View row =
-        Card(Icon(std::move(icon), 96), Label(term, type::Heading(), Place::Left).Flex(), Switch(term).Into(toggle));
+    View picture = Icon(std::move(icon), 96);
+    auto& view = picture.Add<Qor_SoundButtonComponent>();
+    picture.Append(Plate(ShadesOf(Tone::Red).base).Size(112, 12).Rotated(-45).Into(view.lineObject));
+    View row = Card(std::move(picture), Label(term, type::Heading(), Place::Left).Flex(), Switch(term).Into(toggle));
+    view.Init(toggle->IsOn());
+    toggle->onShownChanged.Add(view, &Qor_SoundButtonComponent::Init);
     toggle->onValueChanged.Add(*toggle, std::move(onChange));
     return row;
 }
@@ -175,20 +186,27 @@ void TabStrip::Select(int index) {
 }
 
 void TabStrip::Paint() {
-    for (int i = 0; i < std::ssize(tabs); ++i)
-        tabs[i]->sprite = i == selected_ ? look::Button(Tone::Gold) : look::Plate(Tone::Brown, 44);
+    if (selected_ < 0 || selected_ >= std::ssize(tabs)) return;
+    looks->OnSelection(looks->AllSelectionButtons[selected_].ButtonUnSelected);
+    for (int i = 0; i < std::ssize(tabs); ++i) i == selected_ ? tabs[i]->SelectView() : tabs[i]->UnSelectedView();
 }
 
 View Tabs(const std::vector<std::string>& terms) {
     View view = Row({.gap = Gap::Tiny}).Named("Tabs").Height(112);
     TabStrip& strip = view.Add<TabStrip>();
+    strip.looks = view.Add<Qor_ButtonTab>();
     return view.Children(Repeat(static_cast<int>(terms.size()), [&](int index) {
-        return Tappable(Plate(Sprite())
-                            .Named(terms[index])
-                            .Flex()
-                            .Into(strip.tabs)
-                            .Children(Label(terms[index], type::Strong()).Stretch(FaceMargins)),
-            Call(strip, &TabStrip::Select, index));
+        Qor_ButtonTab::ButtonSelectionHolder& looks = strip.looks->AllSelectionButtons.emplace_back();
+        View tab = Tappable(View(terms[index]).Flex(), Call(strip, &TabStrip::Select, index));
+        auto& face = tab.Add<Qor_BtnViewUpdater>();
+        face.c_button = tab.GetNode().Get<dm::Button>();
+        face.selectedMat = type::Strong(Tone::Gold);
+        face.unSelectedMat = type::Strong();
+        strip.tabs.emplace_back(face);
+        return tab.Children(Plate(look::Glow()).Stretch(-24).Hidden().Into(face.ButtonSelectedRay),
+            Plate(look::Plate(Tone::Brown, 44)).Stretch().Into(looks.ButtonUnSelected),
+            Plate(look::Button(Tone::Gold)).Stretch().Hidden().Into(looks.ButtonSelected),
+            Label(terms[index], type::Strong()).Stretch(FaceMargins).Into(face.buttonText));
     }));
 }
 

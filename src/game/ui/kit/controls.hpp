@@ -3,6 +3,11 @@
 #include "engine/ui/button.hpp"
 #include "game/ui/kit/basics.hpp"
 
+namespace dm {
+class Qor_BtnViewUpdater;
+class Qor_ButtonTab;
+}  // namespace dm
+
 /// Whatever is pressed dips, clicks, turns grey while it is not interactable, and is at least a finger wide.
 namespace dm::kit {
 
@@ -23,12 +28,13 @@ View IconButton(std::string name, Sprite icon, Action onClick, Tone tone = Tone:
 /// `heading` is in degrees from the right.
 View ArrowButton(std::string name, float heading, Action onClick);
 View CloseButton(Action onClick);
-/// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption.
+/// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption. The medallion
+/// squashes when it is clicked.
 View SideButton(std::string caption, Sprite icon, Action onClick);
 
 /// Holds a `Toggle`.
 View Switch(std::string name);
-/// A card with a picture, a name and a switch, which it wires to `toggle`.
+/// A card with a picture, a name and a switch, which it wires to `toggle`. The picture is struck through while off.
 View SwitchRow(const char* term, Sprite icon, Ref<Toggle>& toggle, Action onChange);
 /// Holds a `Slider`.
 View SliderBar(float width);
@@ -37,10 +43,11 @@ View InputField(std::string placeholder, int characterLimit = 0);
 /// Holds a `Dropdown`.
 View DropdownButton(std::vector<std::string> options);
 
-/// A row of tabs of which one is lit.
+/// A row of tabs of which one is lit, glows and cannot be pressed.
 class TabStrip : public Component {
 public:
-    std::vector<Ref<Image>> tabs;
+    Ref<Qor_ButtonTab> looks;
+    std::vector<Ref<Qor_BtnViewUpdater>> tabs;
     Event<int> onSelected;
 
     int Selected() const { return selected_; }

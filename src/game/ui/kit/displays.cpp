@@ -1,6 +1,7 @@
 #include "game/ui/kit/displays.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
+#include "game/ui/controls/looks.hpp"
 
 namespace dm::kit {
 
@@ -72,7 +73,7 @@ View Avatar(Sprite picture, Sprite frame, float size) {
 void RankRow::Show(int place, const std::string& playerName, int points, bool isPlayer) {
     constexpr const char* Medals[] = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
     const bool placed = place >= 1 && place <= 3;
-    plate->sprite = isPlayer ? look::Card(Tone::Green) : look::Card();
+    theme->SetTheme(isPlayer ? 1 : 0);
     medal->sprite = placed ? Medals[place - 1] : "";
     rank->SetText(placed ? "" : ToText(place));
     name->SetPlain(playerName);
@@ -85,9 +86,15 @@ View LeaderboardRow(Sprite scoreIcon) {
     View avatar = Avatar({}, look::Ring(Tone::Gold), 112);
     row.picture = avatar.GetNode().Find("Picture")->Get<Image>();
     row.frame = avatar.GetNode().Find("Frame")->Get<Image>();
-    return view.Into(row.plate).Children(
-        Icon({}, 92).Into(row.medal).Children(Label("", type::Heading()).Stretch().Into(row.rank)), avatar,
-        Label("", type::Body(), Place::Left).Flex().Into(row.name), Pill(std::move(scoreIcon), 200).Into(row.score));
+    auto& theme = view.Add<Qor_ThemeChanger>();
+    theme.theameDataList = {{.sprite = look::Card(), .fontColor = type::Body().color},
+        {.sprite = look::Card(Tone::Green), .fontColor = ShadesOf(Tone::Green).ink}};
+    row.theme = theme;
+    return view.Into(row.plate)
+        .Into(theme.ImageComponent)
+        .Children(Icon({}, 92).Into(row.medal).Children(Label("", type::Heading()).Stretch().Into(row.rank)), avatar,
+            Label("", type::Body(), Place::Left).Flex().Into(row.name).Into(theme.TextComponent),
+            Pill(std::move(scoreIcon), 200).Into(row.score));
 }
 
 View Tooltip(View&& content) {

@@ -3,6 +3,10 @@
 #include "game/core/rewards.hpp"
 #include "game/ui/kit/basics.hpp"
 
+namespace dm {
+class Qor_ThemeChanger;
+}  // namespace dm
+
 namespace dm::kit {
 
 /// A picture at the head of a value. Its `Text` is the value, and its first child the picture.
@@ -48,6 +52,8 @@ class RankRow : public Component {
 public:
     Ref<Image> plate, medal, picture, frame;
     Ref<Text> rank, name, score;
+    /// Look 1 is the player's own.
+    Ref<Qor_ThemeChanger> theme;
 
     /// The first three places get medals, and the player's own row is lit.
     void Show(int place, const std::string& playerName, int points, bool isPlayer);

@@ -1,6 +1,8 @@
 #include "game/ui/kit/effects.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "game/ui/controls/flourishes.hpp"
+#include "game/ui/popups/curve_popup.hpp"
 
 namespace dm::kit {
 namespace {
@@ -109,6 +111,23 @@ View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves) {
     std::vector<AnimationClip::Track> tracks;
     for (auto& [property, curve] : curves) tracks.push_back({view.GetNode(), property, std::move(curve)});
     return Animated(std::move(view), std::move(tracks), false);
+}
+
+View Stars(int count, float size, float gap) {
+    View row = Row({.gap = gap}).Named("Stars");
+    auto& stars = row.Add<Qor_PopUpInOutAnimation>();
+    stars.isMainPop = true;
+    stars.ChildOnDelay = 0.18f;
+    return row.Children(Repeat(count, [&](int index) {
+        View star = Icon("noto/star", size).Rotated(static_cast<float>(count - 1 - 2 * index) * 6);
+        auto& pop = star.Add<Qor_PopUpInOutAnimation>();
+        pop.animateOnEnable = false;
+        pop.inSpeed = 0.25f;
+        star.Add<Qor_StarSlideController>().SetOrder(index);
+        stars.SubChilds.emplace_back(pop);
+        // A slot keeps the row still while its stars are hidden.
+        return View("Slot").Size(size).Children(std::move(star));
+    }));
 }
 
 }  // namespace dm::kit

@@ -18,6 +18,8 @@ View Twinkles(Vec2 area);
 View Rays(float size, Color color = color::Sunlight);
 /// A picture on rays.
 View Showpiece(Sprite picture, float size);
+/// A row of stars that pop up one after another whenever it is shown, and then glint in turn.
+View Stars(int count, float size, float gap = Gap::Small);
 
 // Idle motions, which run on real time while the view is shown.
 

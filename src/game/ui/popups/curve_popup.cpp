@@ -10,7 +10,7 @@ namespace dm {
 void Qor_PopUpInOutAnimation::OnEnable() {
     if (!animateOnEnable) return;
     if (isMainPop) {
-        backgroundBlackImage->SetActive(true);
+        if (backgroundBlackImage) backgroundBlackImage->SetActive(true);
         RestartRoutine(children_, ShowChildren());
     }
     AnimateIn();
@@ -37,7 +37,7 @@ void Qor_PopUpInOutAnimation::Animate(bool in, Action onDone) {
     const auto pose = [this, in](float t) {
         GetNode().SetScale(in ? Lerp(poUpStartScale, popUpEndScale, popUpAnimatonInCurve.Evaluate(t))
                               : Lerp(popUpEndScale, poUpStartScale, popUpAnimatonOutCurve.Evaluate(t)));
-        if (!isMainPop || ignorBlackBG) return;
+        if (!isMainPop || ignorBlackBG || !backgroundBlackImage) return;
         backgroundBlackImage->color =
             Lerp(bgColor.WithAlpha(0), bgColor, (in ? bgAnimatonInCurve : bgAnimatonOutCurve).Evaluate(t));
     };

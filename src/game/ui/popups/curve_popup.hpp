@@ -16,6 +16,7 @@ public:
     bool isMainPop = false;
     std::vector<Ref<Qor_PopUpInOutAnimation>> SubChilds;
     float ChildOnDelay = 0.08f;
+    /// May be none.
     Ref<Image> backgroundBlackImage;
     /// Of the background while open; it fades from and to nothing.
     Color bgColor = Color::Black().WithAlpha(0.8f);

@@ -11,6 +11,7 @@
 #include "game/core/csv_parser.hpp"
 #include "game/core/rewards.hpp"
 #include "game/gameplay/level/level_asset.hpp"
+#include "game/home/daily_quests/quest_data.hpp"
 
 namespace dm {
 namespace {
@@ -30,6 +31,8 @@ void ReadAsSheet(std::string_view bytes) {
 
 void ReadAsValues(std::string_view bytes) {
     FromJson<Qor_SpotDifferenceLevelAsset>(bytes);
+    // A stored record, which may hold fields that it does not know.
+    FromJson<DailyQuestData>(bytes);
     Attempt("", [&] { XmlElement::Parse(bytes); });
     Format(bytes, 1, 2.5f, "text");
     if (const auto date = DateTime::Parse(bytes)) date->AddMonths(1).ToString("dddd MMMM yyyy");

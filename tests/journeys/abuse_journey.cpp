@@ -1,6 +1,9 @@
 // Players who mean no good. Each test runs briefly by default; the variables below make it run at length:
-//   DUNMARROW_ACTIONS  for each random player      DUNMARROW_SEED  of the first of them
+//   DUNMARROW_ACTIONS  for each random player      DUNMARROW_SEED  of the first of them, or of the kills
 //   DUNMARROW_KILLS    for each kind of payment    DUNMARROW_EACH_KEY  spoils the keys one at a time
+
+#include <chrono>
+#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -26,13 +29,17 @@ public:
 
     void Play(int actions) {
         for (int action = 0; action < actions; ++action) {
-            Act(AwaitInput());
-            player_.Run(random_.Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.5, 1.0, 3.0}));
+            try {
+                Act(AwaitInput());
+                player_.Run(random_.Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.5, 1.0, 3.0}));
+            } catch (const std::exception& error) {
+                FAIL() << "In action " << action << ": " << error.what();
+            }
             if (storm_) player_.ForgiveErrors();
             ASSERT_EQ(player_.Errors(), std::vector<std::string>()) << "after action " << action << "\n"
                                                                     << player_.Describe();
-            for (const char* key :
-                {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage"}) {
+            for (const char* key : {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage",
+                     "MagicWandStorage", "PiggyBankStorage"}) {
                 if (const Json balance = player_.Get(key); balance.is_number())
                     ASSERT_GE(balance, 0) << key << " after action " << action;
             }
@@ -46,10 +53,12 @@ private:
     Json AwaitInput() {
         constexpr int LongestBlock = 30;
         for (int waited = 0; waited <= LongestBlock; ++waited) {
-            Json buttons = player_.Do("look")["buttons"];
+            Json look = player_.Do("look");
+            inLevel_ = look["scene"] == "Gameplay";
+            Json& buttons = look["buttons"];
             std::erase_if(buttons.get_ref<Json::array_t&>(),
                 [](const Json& button) { return !button["reachable"] || button["label"] == "Exit"; });
-            if (!buttons.empty()) return buttons;
+            if (!buttons.empty()) return std::move(buttons);
             // The first-move tutorial waits for a difference to be tapped.
             TapADifference();
             player_.Run(1);
@@ -58,6 +67,8 @@ private:
     }
 
     bool TapADifference() {
+        // Only a level has differences, and asking elsewhere is slow.
+        if (!inLevel_) return false;
         const Json spots = player_.Do("spots")["spots"];
         if (!spots.empty()) player_.TapRect(random_.Pick(spots)[random_.Chance(0.5f) ? "upper" : "lower"]);
         return !spots.empty();
@@ -111,36 +122,58 @@ private:
     Generator random_;
     bool storm_;
     Player player_;
+    bool inLevel_ = false;
 };
 
 class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, NothingBreaksAndNothingBlocks) {
     const int seed = Option("DUNMARROW_SEED", 0) + GetParam();
-    SCOPED_TRACE(fmt::format("To replay: DUNMARROW_SEED={} and the test of parameter 0", seed));
+    SCOPED_TRACE(fmt::format("To replay: DUNMARROW_SEED={} with the filter Seeds/RandomPlay.*/0", seed));
     RandomPlayer(seed).Play(Option("DUNMARROW_ACTIONS", 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 8));
 
-/// Somewhere within the next few seconds of play, perhaps in the middle of a frame.
-void KillSoon(Player& player, Generator& random) {
-    player.Run(random.Range(0, 4) * random.Value());
-    player.KillDuring("run", {{"seconds", 0.5}}, random.Range(0, 2000));
+/// Kills the game at a random moment of a tap on the button, or of the few seconds after it; then it starts again.
+void KillAroundATap(Player& player, const std::string& button, Generator& random) {
+    const Json at = Player::CentreOf(player.RestingRect(button));
+    // The length of a tap in real time, so that a kill lands before, within or after it.
+    const auto start = std::chrono::steady_clock::now();
+    player.Run(0.05);
+    const auto tap =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    if (random.Chance(0.5f)) {
+        player.KillDuring("tap", {{"at", at}}, random.Range(0, 2 * static_cast<int>(tap)));
+    } else {
+        player.Do("tap", {{"at", at}});
+        player.Run(random.Range(0, 4) * random.Value());
+        player.KillDuring("run", {{"seconds", 0.5}}, random.Range(0, 10 * static_cast<int>(tap)));
+    }
     player.WaitForScene("LevelScene");
+    // The saved game opened as it was: nothing had to be set aside as damaged.
+    for (const auto& file : std::filesystem::directory_iterator(player.DataDir()))
+        EXPECT_EQ(file.path().filename().string().find("damaged"), std::string::npos) << file.path();
 }
 
-TEST(Kills, AWinPaysExactlyWhenItCounts) {
+class Kills : public testing::Test {
+protected:
+    static int Count() { return Option("DUNMARROW_KILLS", 12); }
+
+    const int seed_ = Option("DUNMARROW_SEED", 1);
+    const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
+    Generator random_{static_cast<uint64_t>(seed_)};
+};
+
+TEST_F(Kills, AWinPaysExactlyWhenItCounts) {
     constexpr int Level = 2, WinCoins = 20;
-    Generator random;
     Player player;
     player.StartAtHome(Level);
-    for (int kill = 0; kill < Option("DUNMARROW_KILLS", 12); ++kill) {
+    for (int kill = 0; kill < Count(); ++kill) {
         const int coins = player.Coins();
         StartLevel(player);
         FindAll(player);
-        player.Tap("Continue");
-        KillSoon(player, random);
+        KillAroundATap(player, "Continue", random_);
         ASSERT_EQ(player.Coins() - coins, (player.Get("CurrentLevelActiveNo").get<int>() - Level) * WinCoins)
             << "kill " << kill;
 
@@ -150,21 +183,38 @@ TEST(Kills, AWinPaysExactlyWhenItCounts) {
     }
 }
 
-TEST(Kills, AClaimPaysExactlyOnce) {
-    Generator random;
+TEST_F(Kills, AClaimPaysExactlyOnce) {
+    constexpr int FreeCoins = 30;
     Player player;
     player.StartAtHome(2);
-    for (int kill = 0; kill < Option("DUNMARROW_KILLS", 12); ++kill) {
+    for (int kill = 0; kill < Count(); ++kill) {
         const int coins = player.Coins();
         player.Tap("Free");
-        player.Tap("Collect");
-        KillSoon(player, random);
-        ASSERT_EQ(player.Coins() - coins, 30) << "kill " << kill;
-        ASSERT_TRUE(player.Get("FreeCoinsEventData").is_string());
+        KillAroundATap(player, "Collect", random_);
+        const bool claimed = player.Get("FreeCoinsEventData").is_string();
+        ASSERT_EQ(player.Coins() - coins, claimed ? FreeCoins : 0) << "kill " << kill;
 
         player.Set("FreeCoinsEventData", nullptr);
         player.Restart();
         player.WaitForScene("LevelScene");
+    }
+}
+
+TEST_F(Kills, APurchaseDeliversOnceOrNotAtAll) {
+    constexpr int BundleCoins = 1000;
+    Player player;
+    player.StartAtHome();
+    const int before = player.Coins();
+    for (int kill = 0; kill < Count(); ++kill) {
+        player.Tap("Shop");
+        player.Tap("Coinbundle_1");
+        KillAroundATap(player, "Buy", random_);
+        // Long enough for an order that the kill left open to be delivered.
+        player.Run(6);
+        const Json stored = player.Get("device.storeOrders");
+        const Json ledger = stored.is_string() ? Json::parse(stored.get<std::string>()) : Json::object();
+        ASSERT_EQ(player.Coins(), before + BundleCoins * ledger.value("ordersTaken", 0)) << "kill " << kill;
+        ASSERT_TRUE(ledger.value("pending", Json::array()).empty()) << "kill " << kill;
     }
 }
 
@@ -224,7 +274,12 @@ TEST_P(Garbage, TheGameStartsAndALevelCanBeWon) {
             const bool spoilt = oneByOne ? key == keys[round] : key != "CurrentLevelActiveNo";
             player.Set(key, spoilt ? Json::parse(GetParam()) : sample.Get(key));
         }
-        WinWhateverComes(player);
+        // One key that breaks the game leaves the others still to try.
+        try {
+            WinWhateverComes(player);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
         player.ForgiveErrors();
     }
 }

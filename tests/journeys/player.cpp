@@ -203,18 +203,17 @@ void Player::WaitForScene(const std::string& scene) {
     });
 }
 
-void Player::Tap(const std::string& button) {
+Json Player::RestingRect(const std::string& button) {
     Json rect;
     WaitUntil("the button " + button, [&] {
         const Json before = std::exchange(rect, FindButton(button));
         return !before.is_null() && !rect.is_null() && Distance(before, rect) < 4;
     });
-    TapRect(rect);
+    return rect;
 }
 
-void Player::TapRect(const Json& rect) {
-    Do("tap", {{"at", {rect[0].get<double>() + rect[2].get<double>() / 2,
-                          rect[1].get<double>() + rect[3].get<double>() / 2}}});
+Json Player::CentreOf(const Json& rect) {
+    return {rect[0].get<double>() + rect[2].get<double>() / 2, rect[1].get<double>() + rect[3].get<double>() / 2};
 }
 
 }  // namespace dm

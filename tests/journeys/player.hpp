@@ -69,9 +69,12 @@ public:
     void Shot(const std::string& file) { Do("shot", {{"file", file}}); }
 
     /// Waits until the button can be reached and has stopped sliding.
-    void Tap(const std::string& button);
+    void Tap(const std::string& button) { TapRect(RestingRect(button)); }
+    /// Where the button is, once it can be reached and has stopped sliding.
+    Json RestingRect(const std::string& button);
     /// On the centre of `[x, y, width, height]`.
-    void TapRect(const Json& rect);
+    void TapRect(const Json& rect) { Do("tap", {{"at", CentreOf(rect)}}); }
+    static Json CentreOf(const Json& rect);
     /// Whether a full-screen ad is up.
     bool SeesAd() { return CanTap("Ad/Close"); }
     /// Sits through the rewarded ad that has been asked for, closes it, and waits for its reward.

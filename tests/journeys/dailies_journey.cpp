@@ -156,6 +156,32 @@ TEST(SpinWheelJourney, FreeThenForAnAdThenOnlyForCoinsEvenLateAtNight) {
     player.WaitFor("Your free spin is ready!");
 }
 
+TEST(SpinWheelJourney, TheBoosterWheelIsPaidInCoinsAndLeavesTheFreeSpin) {
+    Player player;
+    player.StartAtHome();
+    WaitForAds(player);
+    player.Tap("Spin");
+    player.Tap("BoosterWheel");
+    player.WaitFor("A booster on every slice");
+    player.Set("CoinsStorage", 99);
+    player.Tap("BoosterSpin");
+    player.WaitFor("Not enough coins!");
+
+    player.Set("CoinsStorage", 100);
+    const int before = Wealth(player);
+    const Json lastFreeSpin = player.Get("LastFreeSpinTimeKey");
+    player.Tap("BoosterSpin");
+    player.Tap("Tap to claim");
+    EXPECT_GT(Wealth(player), before - 100);
+    EXPECT_TRUE(player.Coins() == 0 || player.Coins() == 500);
+    EXPECT_EQ(player.Get("LastFreeSpinTimeKey"), lastFreeSpin);
+
+    player.Tap("Variation");
+    player.Tap("Free Spin");
+    player.Tap("Tap to claim");
+    EXPECT_NE(player.Get("LastFreeSpinTimeKey"), lastFreeSpin);
+}
+
 TEST(SpinWheelJourney, OneCongratulationADayAndTheThirdWinsASpin) {
     Player player;
     player.StartAtHome();
@@ -223,6 +249,10 @@ TEST(PlayTimeJourney, OnlyActiveMinutesCountAndTheRunIsRecorded) {
     player.Tap("Claim");
     EXPECT_EQ(player.Coins(), coins + 15);
     EXPECT_EQ(player.Get("onlineRewardHighestStreak"), 3);
+    player.WatchAd();
+    player.Tap("Tap to claim");
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("Claim"));
 
     ComeBack(player, 0);
     EXPECT_GT(player.Get("MinPlayTimeKey"), 300);

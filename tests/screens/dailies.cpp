@@ -41,10 +41,15 @@ void OpenWheel() {
 
 const Screen bonus("daily_bonus", Scene::Home, OpenBonus, BonusDay(4, 1));
 const Screen bonusWaiting("daily_bonus_waiting", Scene::Home, OpenBonus, BonusDay(10, 2));
+const Screen bonusChest("daily_bonus_chest", Scene::Home, OpenBonus, BonusDay(7, 1));
 
 const Screen wheel("spin_wheel", Scene::Home, OpenWheel);
 const Screen adWheel("spin_wheel_ad", Scene::Home, OpenWheel, SpinsUsed(false));
 const Screen premiumWheel("spin_wheel_premium", Scene::Home, OpenWheel, SpinsUsed(true));
+const Screen boosterWheel("spin_wheel_booster", Scene::Home, [] {
+    OpenWheel();
+    Find<Qor_SpinWheelView>().SetSpinTypeAndInit(SpinWheelType::BOOSTER);
+});
 const Screen chances("spin_wheel_chances", Scene::Home, [] {
     OpenWheel();
     Find<Qor_SpinWheelView>().OnInfoButtonClick(true);

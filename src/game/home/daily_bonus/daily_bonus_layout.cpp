@@ -1,5 +1,6 @@
 #include "game/home/daily_bonus/daily_bonus_layout.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/ads/ads_layout.hpp"
 #include "game/home/daily_bonus/daily_bonus_panel.hpp"
@@ -23,12 +24,43 @@ View Filler(Qor_DailyRewardCell& cell) {
             kit::Icon("kit/sparkle", 30).Into(cell.ArrowInFiller));
 }
 
+View Smoke(Qor_DailyRewardCell& cell, float direction) {
+    return View("Smoke")
+        .IgnoreLayout()
+        .At(0, -20)
+        .With<Particles>(ParticleSettings{.sprites = {"noto/cloud"},
+            .colors = {Color::White()},
+            .burst = 5,
+            .area = {60, 30},
+            .lifetime = {0.7f, 1.1f},
+            .size = {44, 80},
+            .speed = {140, 260},
+            .direction = {direction - 25, direction + 25},
+            .drag = 2.5f,
+            .scale = {{0, 0.3f}, {0.4f, 1}, {1, 1.4f}},
+            .alpha = {{0, 0.9f}, {1, 0}}})
+        .Into(cell.smokes);
+}
+
+// The chest rocks, swells and springs open at the cue, where the smoke puffs out on both sides.
+void AddChestOpening(View& view, Qor_DailyRewardCell& cell) {
+    using enum Property;
+    constexpr float OpensAt = 0.55f;
+    Animator& animator = view.Add<Animator>();
+    const Ref<Node> chest = &cell.rewardImage->GetNode();
+    animator.clips.push_back({.name = "ChestOpen",
+        .tracks = {{chest, Rotation, {{0, 0}, {0.1f, -9}, {0.2f, 9}, {0.3f, -9}, {0.4f, 9}, {0.5f, 0}}},
+            {chest, Scale, {{0, 1}, {OpensAt, 1.14f}, {0.8f, 1, Ease::OutBack}}}},
+        .cues = {{OpensAt, Call(cell, &Qor_DailyRewardCell::_setChestOpenImage)}}});
+    cell.chestAnimator = &animator;
+}
+
 View DayCell(Panel& panel, int day) {
     View view = kit::Plate(Sprite()).Named(Format("Day{0}", day)).Height(CellHeight);
     auto& cell = view.Add<Qor_DailyRewardCell>();
     cell.myRewardData = panel.bonus.RewardsOf(day);
     const bool isChest = cell.myRewardData.size() > 1;
-    return kit::Tappable(
+    View tappable = kit::Tappable(
         view.Flex(isChest ? 2 : 1)
             .Into(cell.plate)
             .Into(panel.cells)
@@ -47,6 +79,11 @@ View DayCell(Panel& panel, int day) {
                 kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage),
                 kit::SparkleBurst().Into(cell.barReacgedPS)),
         Call(cell, &Qor_DailyRewardCell::ClickedOnButton));
+    if (isChest) {
+        tappable.Children(Smoke(cell, 160), Smoke(cell, 20));
+        AddChestOpening(tappable, cell);
+    }
+    return tappable;
 }
 
 View Days(Panel& panel, int first, int count) {

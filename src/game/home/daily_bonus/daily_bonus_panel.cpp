@@ -1,5 +1,6 @@
 #include "game/home/daily_bonus/daily_bonus_panel.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/backend/analytics/global_analytics.hpp"
 #include "game/backend/time/clock_guard.hpp"
@@ -34,7 +35,7 @@ void Qor_DailyRewardCell::SetData(int daysAgo, bool canCollect) {
     plate->sprite = collectable_ ? kit::look::Card(kit::Tone::Green)
                     : isChest    ? kit::look::Card(kit::Tone::Gold)
                                  : kit::look::Card();
-    if (isChest) rewardImage->sprite = Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD, status == previous);
+    if (isChest) ShowChest(status == previous);
     rewardImage->SetAlpha(status == previous ? 0.5f : 1);
     glowObject->SetActive(collectable_);
     ClaimedImage->SetActive(status == previous);
@@ -44,6 +45,12 @@ void Qor_DailyRewardCell::SetData(int daysAgo, bool canCollect) {
 void Qor_DailyRewardCell::PlayAnimation(float delay) {
     tween::Kill(*this);
     tween::Kill(*FillerImage);
+    if (chestAnimator) {
+        chestAnimator->Stop();
+        rewardImage->GetNode().SetRotation(0);
+        rewardImage->GetNode().SetScale(1);
+        ShowChest(myRewardStatus == previous);
+    }
     GetNode().SetScale(0);
     FillerImage->fillAmount = 0;
     Sequence(*this).Pause(delay).Append(tween::Scale(GetNode(), 1, 0.3f).Eased(Ease::OutBack));
@@ -71,6 +78,29 @@ void Qor_DailyRewardCell::MakeItCollected() {
     tween::Fill(FillerImage, filled_, 0.25f).Eased(Ease::Linear);
     tween::PunchScale(ClaimedImage, 0.4f, 0.5f);
     barReacgedPS->Play();
+    if (!chestAnimator) return;
+    ShowChest(false);
+    tween::Delay(*this, 0.75f, [this] { CheckForChestAction(); });
+}
+
+void Qor_DailyRewardCell::CheckForChestAction() {
+    chestAnimator->Play("ChestOpen");
+}
+
+void Qor_DailyRewardCell::ShowChest(bool open) {
+    rewardImage->sprite = Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD, open);
+}
+
+void Qor_DailyRewardCell::_setChestOpenImage() {
+    ShowChest(true);
+    for (const auto& smoke : smokes) smoke->Play();
+}
+
+void Qor_DailyRewardCell::OnEnable() {
+    for (const auto& smoke : smokes) {
+        smoke->Stop();
+        smoke->Clear();
+    }
 }
 
 void Qor_DailyRewardCell::ClickedOnButton() {

@@ -9,6 +9,7 @@
 
 namespace dm {
 
+class Animator;
 class Image;
 class Particles;
 class Qor_PopOnOffHelper;
@@ -26,6 +27,9 @@ public:
     Ref<Image> FillerImage;
     Ref<Particles> barReacgedPS;
     Ref<Node> glowObject, ClaimedImage, ClaimTommorowImage, ArrowInFiller;
+    /// A chest day's: its "ChestOpen" clip shakes the chest open in a puff of smoke.
+    Ref<Animator> chestAnimator;
+    std::vector<Ref<Particles>> smokes;
 
     /// `daysAgo` is counted back from the step to collect next.
     void SetData(int daysAgo, bool canCollect);
@@ -35,9 +39,14 @@ public:
     void MakeItCollected();
     /// Says what a chest holds, or why the day cannot be collected.
     void ClickedOnButton();
+    void _setChestOpenImage();
+
+    void OnEnable() override;
 
 private:
     void PlayArrow();
+    void ShowChest(bool open);
+    void CheckForChestAction();
 
     int daysAgo_ = 0;
     float filled_ = 0;

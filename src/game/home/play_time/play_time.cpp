@@ -1,8 +1,10 @@
 #include "game/home/play_time/play_time.hpp"
 
+#include "base/date_time.hpp"
 #include "base/format.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/text/translation.hpp"
 #include "game/core/my_db.hpp"
 
 namespace dm {
@@ -64,6 +66,15 @@ void Timer::ReachGoals() {
 
 int Timer::RemainingSeconds() const {
     return IsAllTargetReached() ? 0 : Goal(userCurrentStep + 1).targetAmount * 60 - playedSeconds_;
+}
+
+std::string Timer::GetStringForTimer() const {
+    const TimeSpan left = TimeSpan::FromSeconds(RemainingSeconds());
+    const auto [amount, unit] = left.TotalSeconds() < 60   ? std::pair(left.Seconds(), "seconds")
+                                : left.TotalMinutes() < 60 ? std::pair(left.Minutes(), "minutes")
+                                : left.TotalHours() < 24   ? std::pair(left.Hours(), "hours")
+                                                           : std::pair(left.Days(), "days");
+    return Format("{0}{1}", amount, Translate(unit));
 }
 
 float Timer::GetFillAmount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/event.hpp"
@@ -41,6 +42,8 @@ public:
     int GetTotalMinutesPlayed() const { return playedSeconds_ / 60; }
     /// Of the way to the next goal.
     int RemainingSeconds() const;
+    /// That time in its largest unit, rounded down: "5minutes".
+    std::string GetStringForTimer() const;
     float GetFillAmount() const;
 
     bool IsRewardIsClaimed(int number) const { return claimedRewardFor.contains(number); }

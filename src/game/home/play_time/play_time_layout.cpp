@@ -1,5 +1,6 @@
 #include "game/home/play_time/play_time_layout.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/ads/ads_layout.hpp"
 #include "game/home/play_time/play_time_panel.hpp"
@@ -12,13 +13,28 @@ using kit::Tone;
 using Cell = Qor_PlayTimeRewardCell;
 using Panel = Qor_PlayTimeRewardController;
 
+void AddClaimClips(View& view, Cell& cell) {
+    using enum Property;
+    constexpr float StampsAt = 0.2f;
+    Animator& animator = view.Add<Animator>();
+    animator.clips = {
+        {.name = "ClaimButton_In", .tracks = {{cell.claimBtn, Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}}}}},
+        {.name = "Collect_Claim",
+            .tracks = {{cell.claimBtn, Scale, {{0, 1}, {StampsAt, 0, Ease::InBack}}},
+                {cell.claimBtn, Shown, {{StampsAt - 0.01f, 1}, {StampsAt, 0}}},
+                {cell.claimedStamp, Shown, {{StampsAt - 0.01f, 0}, {StampsAt, 1}}},
+                {cell.claimedStamp, Scale, {{StampsAt, 1.8f}, {0.5f, 1, Ease::OutBounce}}}}},
+    };
+    cell.collectAnimation = &animator;
+}
+
 View GoalCell() {
     constexpr Vec2 ButtonSize{270, 116};
     View view = kit::Card();
     auto& cell = view.Add<Cell>();
     View bar = kit::ProgressBar(Tone::Teal, 34);
     cell.currentFillBar = bar.GetNode().Get<kit::Progress>()->fill;
-    return view.Into(cell.plate)
+    view.Into(cell.plate)
         .Children(
             kit::Column({}, kit::Label("", kit::type::Heading(52)).Into(cell.stepTargetAmountText), bar).Width(190),
             kit::Tappable(kit::Row({.gap = 0}, kit::Icon("chest/gold", 140).Into(cell.chestImage),
@@ -37,6 +53,8 @@ View GoalCell() {
                         .Into(cell.claimedStamp)
                         .Children(kit::Icon("kit/tick", 62)),
                     kit::Icon("noto/locked", 90).Into(cell.padlock)));
+    AddClaimClips(view, cell);
+    return view;
 }
 
 }  // namespace

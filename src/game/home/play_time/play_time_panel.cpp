@@ -1,5 +1,6 @@
 #include "game/home/play_time/play_time_panel.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/ads/ads_master.hpp"
@@ -29,7 +30,14 @@ std::string TimeToNextGoal() {
 }  // namespace
 
 void Cell::UpdateData(int goalNumber) {
-    index = goalNumber;
+    // A claim's stamp goes on over the redraw that the claim brings.
+    const bool stamping = std::exchange(index, goalNumber) == goalNumber && collectAnimation->IsPlaying() &&
+                          collectAnimation->State() == "Collect_Claim";
+    if (!stamping) {
+        collectAnimation->Stop();
+        claimBtn->SetScale(1);
+        claimedStamp->SetScale(1);
+    }
     const TargetAndReward& goal = Timer().Goal(index);
     const int step = Timer().GetUserCurrentStep();
     const bool claimed = Timer().IsRewardIsClaimed(index), claimable = index <= step && !claimed;
@@ -48,6 +56,7 @@ void Cell::UpdateData(int goalNumber) {
     claimBtn->SetActive(claimable);
     claimedStamp->SetActive(claimed);
     padlock->SetActive(index > step);
+    if (claimable && index == step && !stamping) collectAnimation->Play("ClaimButton_In");
     Update();
 }
 
@@ -64,9 +73,18 @@ void Cell::Update() {
 void Cell::WatchAds() {
     const int number = index;
     if (!Timer().ClaimedReward(number)) return;
-    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, Timer().Goal(number).reward, "Take Your Reward!",
-        Qor_GameDelegates::Raise_OnCoinUpdate, true);
+    const Action stamp = [number] {
+        Qor_GameDelegates::Raise_OnCoinUpdate();
+        if (const Ref<Cell> cell = Panel::instance ? Panel::instance->CellOf(number) : Ref<Cell>())
+            cell->PlayCellClaimReward();
+    };
+    RewardChest().PlayRewardChestAnimation(
+        RewardChestType::BRONZE, Timer().Goal(number).reward, "Take Your Reward!", stamp, true);
     Qor_AdsMaster::WatchAdFor(Timer(), Qor_WatchAdTypes::DailyQuest, [] {});
+}
+
+void Cell::PlayCellClaimReward() {
+    collectAnimation->Play("Collect_Claim");
 }
 
 void Cell::ClickedOnCellRewardImage() {
@@ -78,7 +96,7 @@ void Cell::ClickedOnCellRewardImage() {
     else if (index > step + 1)
         info.text = Translate("You Need to play continues {0} min to unlock this reward!", goal.targetAmount);
     else if (index > step)
-        info.text = Translate("Play Game for {0} to collect this reward!", TimeToNextGoal());
+        info.text = Translate("Play Game for {0} to collect this reward!", Timer().GetStringForTimer());
     else
         info.text = Timer().IsRewardIsClaimed(index) ? "You have already colleted reward!"
                                                      : "Click on claim button to collect this reward!";
@@ -100,6 +118,11 @@ void Panel::Start() {
     Timer().OnTimerCompleted.Add(*this, &Panel::OnStepCompleted);
     Timer().SetUpTimer();
     OnStepCompleted();
+}
+
+Ref<Cell> Panel::CellOf(int goalNumber) const {
+    const Ref<Node> cell = verticalScrollList->CellOf(Timer().GetTotalSteps() - goalNumber);
+    return cell ? cell->Get<Cell>() : Ref<Cell>();
 }
 
 void Panel::OpenPanel() {

@@ -6,6 +6,7 @@
 
 namespace dm {
 
+class Animator;
 class Image;
 class Qor_PopOnOffHelper;
 class RecyclingList;
@@ -25,6 +26,8 @@ public:
     Ref<Text> stepTargetAmountText;
     std::vector<Ref<kit::RewardSlot>> rewardSlots;
     Ref<Node> chestImage, claimBtn, claimedStamp, padlock;
+    /// "ClaimButton_In" brings in the claim button of the goal just reached; "Collect_Claim" stamps a claim.
+    Ref<Animator> collectAnimation;
 
     void UpdateData(int goalNumber);
     /// Pops in after `delay`.
@@ -32,6 +35,7 @@ public:
     /// Asks for an ad, and pays without waiting for it.
     void WatchAds();
     void ClickedOnCellRewardImage();
+    void PlayCellClaimReward();
 
     void Update() override;
 
@@ -54,6 +58,8 @@ public:
     void OpenPanel();
     void ClosePanel();
     void OnMileStoneClick();
+    /// The cell that shows that goal now, if one does: the list lends its cells to the goals in view.
+    Ref<Qor_PlayTimeRewardCell> CellOf(int goalNumber) const;
 
     void Awake() override;
     void Start() override;

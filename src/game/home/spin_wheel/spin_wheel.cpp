@@ -45,6 +45,20 @@ void Manager::Init() {
 void Manager::SetFreeSpinAvailable(bool available) {
     isFreeSpinAvailable = available;
     if (available) Qor_MyDB::SETDATA(SpinWatchAd, 0);
+    ApplyWheelChoice();
+    onChanged();
+}
+
+void Manager::ApplyWheelChoice() {
+    using enum SpinWheelType;
+    if (currentSelectedSpinType == FREE || currentSelectedSpinType == WATCHAD || currentSelectedSpinType == PREMIUM)
+        currentSelectedSpinType = DueSpinType();
+}
+
+void Manager::SetAndInitSpin(SpinWheelType type) {
+    if (type == currentSelectedSpinType || !spinWheelDataSO.HasSpinWheelSO(type)) return;
+    currentSelectedSpinType = type;
+    ApplyWheelChoice();
     onChanged();
 }
 
@@ -58,15 +72,14 @@ Routine Manager::StartTimerRoutine(DateTime due) {
     SetFreeSpinAvailable(true);
 }
 
-const Qor_SpinWheelSO& Manager::CurrentWheel() const {
+SpinWheelType Manager::DueSpinType() const {
     using enum SpinWheelType;
-    return spinWheelDataSO.GetSpinWheelSO(isFreeSpinAvailable                      ? FREE
-                                          : Qor_MyDB::GetIntData(SpinWatchAd) == 0 ? WATCHAD
-                                                                                   : PREMIUM);
+    return isFreeSpinAvailable ? FREE : Qor_MyDB::GetIntData(SpinWatchAd) == 0 ? WATCHAD : PREMIUM;
 }
 
-bool Manager::CanAffordPremiumSpin() const {
-    return Qor_MyDB::GetRewardData(RewardTypes::Coin) >= spinWheelDataSO.premiumSpinPrice;
+bool Manager::CanAffordSpin() const {
+    const Qor_SpinWheelSO& wheel = CurrentWheel();
+    return wheel.spinWheelType == SpinWheelType::FREE || Qor_MyDB::GetRewardData(RewardTypes::Coin) >= wheel.price;
 }
 
 void Manager::OnSpinEnd(const Qor_SpinWheelSO& wheel, int index) {
@@ -77,7 +90,7 @@ void Manager::OnSpinEnd(const Qor_SpinWheelSO& wheel, int index) {
     } else if (wheel.spinWheelType == SpinWheelType::WATCHAD) {
         Qor_MyDB::SETDATA(SpinWatchAd, 1);
     } else {
-        Qor_MyDB::AddReward(RewardTypes::Coin, -spinWheelDataSO.premiumSpinPrice);
+        Qor_MyDB::AddReward(RewardTypes::Coin, -wheel.price);
     }
     RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, {wheel.items.at(index).Reward()},
         "Take Your Reward!", Qor_GameDelegates::Raise_OnCoinUpdate, free);

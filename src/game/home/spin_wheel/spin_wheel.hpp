@@ -22,8 +22,14 @@ public:
     Event<std::string> onTimerChange;
 
     bool IsFreeSpinAvailable() const { return isFreeSpinAvailable; }
-    const Qor_SpinWheelSO& CurrentWheel() const;
-    bool CanAffordPremiumSpin() const;
+    /// The wheel of the cycle: free, then for an ad, then premium.
+    SpinWheelType DueSpinType() const;
+    const Qor_SpinWheelSO& CurrentWheel() const { return spinWheelDataSO.GetSpinWheelSO(currentSelectedSpinType); }
+    /// Any wheel of the cycle shows the one that is due; a wheel outside it stays until another is asked for. A type
+    /// with no wheel changes nothing.
+    void SetAndInitSpin(SpinWheelType type);
+    /// The free wheel costs nothing; the others that are paid in coins need their price.
+    bool CanAffordSpin() const;
     /// Reads the stored state and the clock anew.
     void Init();
     /// Uses up the spin, or takes its price, and pays that item of `wheel` through the chest.
@@ -41,10 +47,12 @@ public:
 
 private:
     static DateTime NextFreeSpinTime();
+    void ApplyWheelChoice();
     Routine StartTimerRoutine(DateTime due);
     void SetFreeSpinAvailable(bool available);
 
     bool isFreeSpinAvailable = false;
+    SpinWheelType currentSelectedSpinType = SpinWheelType::FREE;
     RoutineHandle _timerRoutine;
 };
 

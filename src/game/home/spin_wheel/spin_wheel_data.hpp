@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ struct Qor_SpinWheelSO {
     SpinWheelType spinWheelType = SpinWheelType::FREE;
     std::vector<Qor_SpinWheelItem> items;
     std::string spinWheelBgSprite, headerString, variationButtonString, descriptionString;
-    DM_RECORD(spinWheelType, items, spinWheelBgSprite, headerString, variationButtonString, descriptionString);
+    /// In coins, for a wheel that is paid for with them.
+    int price = 0;
+    DM_RECORD(spinWheelType, items, spinWheelBgSprite, headerString, variationButtonString, descriptionString, price);
 
     /// Gives each item its chance, from the last to the first and round again, until one takes it. The free wheel's
     /// jackpot has none. None when no item can win.
@@ -39,11 +42,12 @@ struct Qor_SpinWheelSO {
 struct Qor_SpinWheelDataSO {
     int congratulationCountForFreeSpin = 0;
     float congralulationClickBufferTimeInHours = 0;
-    /// In coins.
-    int premiumSpinPrice = 0;
     std::vector<Qor_SpinWheelSO> wheels;
-    DM_RECORD(congratulationCountForFreeSpin, congralulationClickBufferTimeInHours, premiumSpinPrice, wheels);
+    DM_RECORD(congratulationCountForFreeSpin, congralulationClickBufferTimeInHours, wheels);
 
+    bool HasSpinWheelSO(SpinWheelType type) const {
+        return std::ranges::find(wheels, type, &Qor_SpinWheelSO::spinWheelType) != wheels.end();
+    }
     /// Throws when there is none of that type.
     const Qor_SpinWheelSO& GetSpinWheelSO(SpinWheelType type) const;
 };

@@ -36,8 +36,22 @@ View Wheel(Panel& view) {
                 .Named("Variation")
                 .Anchor(Place::TopLeft, {-10, -40})
                 .Into(view._variationButtonFreeSpinText),
+            kit::Button("Boosters", {.tone = Tone::Green,
+                                        .size = {230, 100},
+                                        .onClick = Call(view, &Panel::SetSpinTypeAndInit, SpinWheelType::BOOSTER)})
+                .Named("BoosterWheel")
+                .Anchor(Place::BottomLeft, {-10, 40}),
             kit::IconButton("Chances", "noto/information", Call(view, &Panel::OnInfoButtonClick, true), Tone::Blue, 100)
                 .Anchor(Place::TopRight, {20, -60}));
+}
+
+View CoinSpinButton(Panel& view, SpinWheelType type, Tone tone) {
+    return kit::Button(
+        "", {.tone = tone, .size = {520, 150}, .icon = "noto/coin", .onClick = Call(view, &Panel::OnSpinButtonClick)})
+        .Into(view._buttonTypeBinders[type])
+        .Set<Button>([&view, type](Button& button) {
+            button.GetNode().GetInChildren<Text>()->SetNumber(view.manager.spinWheelDataSO.GetSpinWheelSO(type).price);
+        });
 }
 
 View SpinButtons(Panel& view) {
@@ -48,12 +62,8 @@ View SpinButtons(Panel& view) {
         kit::Button("Free Spin", {.size = Size, .onClick = spin}).Into(buttons[SpinWheelType::FREE]),
         WatchAdButton("Spin Again", {.tone = Tone::Blue, .size = Size, .onClick = Call(view, &Panel::WatchAds)})
             .Into(buttons[SpinWheelType::WATCHAD]),
-        kit::Button("", {.tone = Tone::Orange, .size = Size, .icon = "noto/coin", .onClick = spin})
-            .Named("PremiumSpin")
-            .Into(buttons[SpinWheelType::PREMIUM])
-            .Set<Button>([&](Button& button) {
-                button.GetNode().GetInChildren<Text>()->SetNumber(view.manager.spinWheelDataSO.premiumSpinPrice);
-            }));
+        CoinSpinButton(view, SpinWheelType::PREMIUM, Tone::Orange).Named("PremiumSpin"),
+        CoinSpinButton(view, SpinWheelType::BOOSTER, Tone::Green).Named("BoosterSpin"));
 }
 
 View Winner(Panel& view) {

@@ -93,13 +93,15 @@ void Wheel::Init() {
     _headerText->SetTerm(wheel.headerString);
     _spinDescriptionText->SetTerm(wheel.descriptionString);
     _jackpotAmountText->SetTerm("Jackpot {0}", {wheel.items.front().itemAmount});
-    _variationButtonFreeSpinText->SetTerm(wheel.variationButtonString);
+    _variationButtonFreeSpinText->SetTerm(
+        manager.spinWheelDataSO.GetSpinWheelSO(manager.DueSpinType()).variationButtonString);
     _objectsInitAnimation->AnimatePanelObjects();
 }
 
 void Wheel::ShowMenu() {
     if (_spinWheelRotator->IsSpinnerRunning()) return;
     detector->SetActive(true);
+    manager.SetAndInitSpin(SpinWheelType::PREMIUM);
     // A free spin that has come stays for this visit, though the rule of the hours may turn against it.
     manager.IsFreeSpinAvailable() ? Init() : manager.Init();
 }
@@ -120,7 +122,7 @@ void Wheel::OnInfoButtonClick(bool show) {
 }
 
 void Wheel::OnSpinButtonClick() {
-    if (manager.IsFreeSpinAvailable() || manager.CanAffordPremiumSpin()) return Spin(manager.CurrentWheel());
+    if (manager.CanAffordSpin()) return Spin(manager.CurrentWheel());
     Qor_ToastMessageController::ShowToastMessage("Not enough coins!");
 }
 
@@ -133,7 +135,8 @@ void Wheel::GiveAdWatchReward() {
     Qor_RewardChestClaimUI::SetCanStopAdForOneClose();
     detector->SetActive(true);
     Init();
-    if (manager.CurrentWheel().spinWheelType != SpinWheelType::PREMIUM) Spin(manager.CurrentWheel());
+    const SpinWheelType type = manager.CurrentWheel().spinWheelType;
+    if (type == SpinWheelType::FREE || type == SpinWheelType::WATCHAD) Spin(manager.CurrentWheel());
 }
 
 void Wheel::Spin(const Qor_SpinWheelSO& wheel) {

@@ -70,9 +70,10 @@ public:
 
     /// Opens on the wheel that is due; the variation button does the same.
     void ShowMenu();
+    void SetSpinTypeAndInit(SpinWheelType type) { manager.SetAndInitSpin(type); }
     void CloseMenuWithoutActionButton();
     void OnInfoButtonClick(bool show);
-    /// For the free and the paid wheel.
+    /// For the free wheel and those paid in coins.
     void OnSpinButtonClick();
 
     void WatchAds() override;

@@ -113,6 +113,24 @@ TEST(PawAdventureJourney, BetweenRunsTheCardSaysTheRaceIsOverAndShowsATesterItsL
     EXPECT_TRUE(player.Sees(start.AddDays(1).ToString())) << player.Describe();
 }
 
+TEST(PawAdventureJourney, ATesterReplaysTheStoriesWithoutChangingTheRun) {
+    Player player({"--tester"});
+    JoinAMatch(player);
+    const int coins = player.Coins();
+    player.Tap("Rod Areduzevo");
+    player.WaitFor("0/7");
+    player.Tap("Jump");
+    player.WaitFor("1/7");
+    player.WaitFor("0/7");
+    player.Tap("Win");
+    player.WaitFor("You Win!");
+    player.Tap("Tap to continue");
+    player.Run(3);
+    EXPECT_EQ(StoredRun(player)["currentLevelStreak"], 0);
+    EXPECT_EQ(StoredRun(player)["eventResultDeclareTime"], 0);
+    EXPECT_EQ(player.Coins(), coins);
+}
+
 TEST(PawAdventureJourney, AMatchGoesOnAfterARestartAndIsLostWhenItsDayIsOver) {
     Player player;
     JoinAMatch(player);

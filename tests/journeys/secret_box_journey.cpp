@@ -28,6 +28,14 @@ protected:
         player.WaitForScene("LevelScene");
     }
 
+    /// Past midnight, and past the new day's welcome.
+    void NextDay(double seconds) {
+        player.Skip(seconds);
+        player.Run(1);
+        if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+        player.Run(1);
+    }
+
     /// The first step has no bomb.
     void ClearFirstStep() {
         player.Tap("Start");
@@ -110,15 +118,26 @@ TEST_F(SecretBoxJourney, APanelLeftOpenOverMidnightOffersTheNewDaysFreePlay) {
     Leave();
     player.Tap("Zizo Rorazod");
     player.WaitFor("Free Play On : 01:5");
-    player.Skip(2 * Player::Hour);
+    player.Tap("Close");
+    NextDay(2 * Player::Hour);
+    EXPECT_FALSE(player.Sees("Daily Free Play!")) << "a closed panel stays closed";
+
+    Enter("Play Free");
+    Leave();
+    player.Tap("Zizo Rorazod");
+    player.WaitFor("Free Play On : 23:5");
+    NextDay(Player::Day);
     player.WaitFor("Daily Free Play!");
     player.Tap("Play Free");
     player.WaitFor("Your Rewards");
     EXPECT_EQ(player.Coins(), 5000);
     Leave();
     Relaunch();
+    player.WaitFor("Welcome Back!");
+    player.Tap("Tap to claim");
+    const int coins = player.Coins();
     Enter("Paid Play");
-    EXPECT_EQ(player.Coins(), 4975) << "the free play is not granted again, and the price starts afresh";
+    EXPECT_EQ(player.Coins(), coins - 25) << "the free play is not granted again, and the price starts afresh";
 }
 
 TEST_F(SecretBoxJourney, CollectingPaysTheBoardAndGivingUpPaysNothing) {

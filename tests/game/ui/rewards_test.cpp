@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "engine/input/input.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/click_animation.hpp"
@@ -8,6 +9,7 @@
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/rewards/reward_tooltip.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
@@ -55,6 +57,31 @@ TEST_F(RewardsTest, MoreRewardsThanViewsAreAllCredited) {
     ClaimChest();
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), 20);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(RewardsTest, ATooltipWrapsAndClosesOnTheNextTouchAnywhereUnlessAskedNotTo) {
+    Qor_RewardInfoPopUp& tooltip = RewardTooltip();
+    const auto touch = [this] {
+        Input::Get().Press(0, {10, 10});
+        Run();
+        Input::Get().Release(0, {10, 10});
+        Run(0.5);
+    };
+    const std::string text = "Win levels to lift your team in the rankings and in team events.";
+    tooltip.OnShowPopUpInformation({text, one}, canvas);
+    Run(0.5);
+    const Node& label = tooltip.informationText->GetNode();
+    EXPECT_FLOAT_EQ(label.Size().x, Qor_RewardInfoPopUp::WidestText);
+    EXPECT_GT(label.Size().y, tooltip.informationText->PreferredHeight(10000) * 1.5f);
+    touch();
+    EXPECT_FALSE(tooltip.mainParent->IsActiveSelf());
+
+    tooltip.OnShowPopUpInformation({.text = text, .isAutoTouchClose = false}, canvas);
+    touch();
+    EXPECT_TRUE(tooltip.mainParent->IsActiveSelf());
+    tooltip.OnShowPopUpInformation({text, one}, canvas);
+    touch();
+    EXPECT_FALSE(tooltip.mainParent->IsActiveSelf());
 }
 
 TEST_F(RewardsTest, AChestPutsTheBlockerBackOnlyWhileItIsStillWanted) {

@@ -1,15 +1,16 @@
 #include "game/ui/rewards/reward_tooltip.hpp"
 
-#include "engine/input/input.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/ui/controls/touch_detectors.hpp"
+#include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/displays.hpp"
 
 namespace dm {
 namespace {
 
-constexpr float WidestText = 560, TailLength = 28, ScreenMargin = 16;
+constexpr float TailLength = 28, ScreenMargin = 16;
 /// The tail stands this far into the target at most, so that a large one does not push the bubble off screen.
 constexpr float LongestReach = 110;
 
@@ -20,12 +21,13 @@ void Qor_RewardInfoPopUp::OnShowPopUpInformation(const Information& information,
     PlaySound(Qor_AudioName::xmassPassRewardButtonTap, MyAudioPlayType::Frame);
     mainParent->SetActive(true);
     Fill(information);
-    LayoutGroup::Flush();
+    Qor_LayoutRefresher::RaiseOnLayoutRefresh();
     PlaceBeside(target, information.layout);
 
     mainParent->SetScale(0);
     Sequence(*mainParent).Append(tween::Scale(mainParent, 1.1f, 0.2f)).Append(tween::Scale(mainParent, 1, 0.2f));
-    closesOnTouch_ = information.isAutoTouchClose;
+    inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+    if (information.isAutoTouchClose) inputTouchDetector->RegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
     shownInFrame_ = Time::FrameCount();
 }
 
@@ -35,7 +37,6 @@ void Qor_RewardInfoPopUp::Fill(const Information& information) {
         informationText->SetTerm(information.text);
     else
         informationText->SetTerm(information.text, {Format("<sprite={0}>", information.picture)});
-    informationText->GetNode().SetSize({std::min(informationText->PreferredWidth(), WidestText), 0});
 
     rewardsContentParent->DestroyChildren();
     rewardsContentParent->SetActive(!information.rewards.empty());
@@ -66,14 +67,17 @@ void Qor_RewardInfoPopUp::PlaceBeside(const Node& target, InfoPopUpLayoutType la
 }
 
 void Qor_RewardInfoPopUp::HidePopUp() {
-    closesOnTouch_ = false;
+    inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
     tween::Kill(*mainParent);
     tween::Scale(mainParent, 0, 0.2f).OnComplete(Call(mainParent, &Node::SetActive, false));
 }
 
-void Qor_RewardInfoPopUp::Update() {
-    const bool touched = std::ranges::count(Input::Get().Touches(), TouchPhase::Began, &Touch::phase) > 0;
-    if (closesOnTouch_ && touched && Time::FrameCount() > shownInFrame_) HidePopUp();
+void Qor_RewardInfoPopUp::OnTouch() {
+    if (Time::FrameCount() > shownInFrame_) HidePopUp();
+}
+
+void Qor_RewardInfoPopUp::OnDisable() {
+    if (inputTouchDetector) inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
 }
 
 }  // namespace dm

@@ -7,6 +7,7 @@
 
 namespace dm {
 
+class Qor_InputTouchDetector;
 class Text;
 
 /// `HORIZONTAL` puts the bubble above or below its target, `VERTICAL` to its left or right.
@@ -25,22 +26,26 @@ public:
         bool isAutoTouchClose = true;
     };
 
+    static constexpr float WidestText = 560;
+
     /// Lies on the target, and holds the bubble and its tail.
     Ref<Node> mainParent;
     Ref<Node> bubble, tail, rewardsContentParent;
     Ref<Text> informationText;
+    Ref<Qor_InputTouchDetector> inputTouchDetector;
     int maxItemCountInRow = 3;
 
     void OnShowPopUpInformation(const Information& information, const Node& target);
     void HidePopUp();
 
-    void Update() override;
+    void OnDisable() override;
 
 private:
     void Fill(const Information& information);
     void PlaceBeside(const Node& target, InfoPopUpLayoutType layout);
+    /// The touch that brought it up does not close it.
+    void OnTouch();
 
-    bool closesOnTouch_ = false;
     int shownInFrame_ = 0;
 };
 

@@ -1,4 +1,6 @@
 #include "engine/animation/animator.hpp"
+#include "game/ui/controls/touch_detectors.hpp"
+#include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 #include "game/ui/rewards/choose_reward.hpp"
@@ -61,11 +63,14 @@ View ItemMoverLayout() {
 View RewardTooltipLayout() {
     View view = View("RewardTooltip").Stretch();
     auto& tooltip = view.Add<Qor_RewardInfoPopUp>();
+    tooltip.inputTouchDetector = view.Add<Qor_InputTouchDetector>();
     return view.Children(View("Tip")
             .Hidden()
             .Into(tooltip.mainParent)
             .Children(kit::Column({.padding = Insets::All(kit::Gap::Medium)},
-                          kit::Label("", kit::type::Body(40)).Into(tooltip.informationText),
+                          kit::Label("", kit::type::Body(40))
+                              .With<Qor_MaxWidthUIConstraint>(Qor_RewardInfoPopUp::WidestText)
+                              .Into(tooltip.informationText),
                           kit::Column({.gap = kit::Gap::Tiny}).Into(tooltip.rewardsContentParent))
                           .With<Image>(kit::look::Bubble())
                           .Into(tooltip.bubble),

@@ -46,7 +46,7 @@ View TutorialLayout() {
         kit::Layer("Guide", OverLifted)
             .Children(Everywhere(kit::Tappable(kit::Label("Tap to continue", kit::type::Strong()).Size(600, 100),
                                      Call(controller, &Controller::ContinueButtonClicked)))
-                          .At(0, -680)
+                          .Anchor(Place::Bottom, {0, 280})
                           .Into(stage.tabToContinueObject),
                 Dialog(controller, stage), kit::Icon("tutorial/arrow", 140).Named("Arrow").Into(stage.hintArrow),
                 kit::Button("Skip", {.tone = kit::Tone::Blue,

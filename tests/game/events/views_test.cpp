@@ -5,6 +5,7 @@
 #include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/framework/page/events_page.hpp"
+#include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/target_views.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "support/services_test.hpp"
@@ -80,6 +81,18 @@ TEST_F(EventViewsTest, ABadgeCountsEachWaitingThingOnce) {
     tab.HideNotification(EventsTab::dailyQuest1);
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(tab.IsIconOn(EventsTab::luckySpinWheel));
+}
+
+TEST_F(EventViewsTest, AHintClosesOnlyOnceItHasPoppedIn) {
+    Node& node = Spawn(EventHint("Deze Dadi", kit::Tone::Teal, {{"noto/star", "Win levels"}}));
+    auto& hint = *node.Get<Qor_BaseHintUIView>();
+    hint.OnPlayInAnimation();
+    RunSeconds(0.3f);
+    hint.OnButtonClick_ClosePanel();
+    EXPECT_TRUE(node.IsActiveSelf());
+    RunSeconds(2);
+    hint.OnButtonClick_ClosePanel();
+    EXPECT_FALSE(node.IsActiveSelf());
 }
 
 TEST(EventLevelGroup, BucketsStartAtTheUnlockLevelAndMayBeWidened) {

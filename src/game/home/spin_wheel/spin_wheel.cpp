@@ -69,6 +69,8 @@ Routine Manager::StartTimerRoutine(DateTime due) {
             Format("{0}h : {1}m : {2}s", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds()));
         co_await Seconds(1);
     }
+    // The free spin that comes back is shown at once, over any wheel.
+    currentSelectedSpinType = SpinWheelType::FREE;
     SetFreeSpinAvailable(true);
 }
 

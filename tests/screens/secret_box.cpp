@@ -33,7 +33,7 @@ Qor_MeowMysteryView& Enter() {
     OpenEntry();
     Find<Qor_MeowMysteryController>().OnPlayButtonClicked();
     Run(0.6f);
-    return Find<Qor_MeowMysteryView>();
+    return *Qor_MeowMysteryView::instance;
 }
 
 Qor_MeowMysteryView& Start() {

@@ -142,7 +142,7 @@ View GiftBox(Qor_CommonEventSidePanel& panel) {
     Skeleton& box = view.Add<Skeleton>();
     box.slots = {{"box", node.Get<Image>()}};
     for (int skin = 1; skin <= 3; ++skin)
-        box.skins[Format("Box{0}", skin)] = {{"box", Sprite(Format("events/gift_box_{0}", skin))}};
+        box.skins["Box" + std::to_string(skin)] = {{"box", Sprite("events/gift_box_" + std::to_string(skin))}};
     box.clips.push_back({.name = "Idle",
         .tracks = {{node, Property::Rotation, {{0, 0}, {0.2f, -10}, {0.45f, 8}, {0.7f, -4}, {0.9f, 0}, {2.6f, 0}}},
             {node, Property::Scale, {{0, 1}, {0.3f, 1.12f}, {0.9f, 1}, {2.6f, 1}}}},

@@ -140,6 +140,7 @@ void InstallGameplay(Node& scene) {
     InstallLevelAds(scene);
     InstallFirstMoveTutorial(scene);
     InstallLevelEventProgress(scene);
+    InstallBoosterRushProps(scene);
     InstallAccountScreens(scene);
 }
 

@@ -109,6 +109,7 @@ TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     WinLevel(player);
     const int before = player.Coins();
     player.Tap("Claim");
+    player.WaitFor("Claimed");
     player.KillAndRestart();
     player.WaitForScene("LevelScene");
     player.Run(3);
@@ -153,6 +154,20 @@ TEST(RariZivaJourney, AnIntroductionThatOutlastsTheEventStartsNoLeague) {
     player.WaitFor("Event is Over!");
     player.Tap("Start");
     EXPECT_TRUE(player.Get("StarLeagueDataKey").is_null());
+}
+
+TEST(BalloonRaceJourney, AnInvitationLeftOpenPastTheRaceDaySaysSoAndStartsNoRace) {
+    Player player;
+    player.Skip(Player::Day);
+    player.StartAtHome(30);
+    // The home page invites to the day's race.
+    player.WaitFor("Finish 15 levels first");
+    player.Skip(15 * Player::Hour);
+    player.WaitFor("Event is Over!");
+    player.Tap("Join Race");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Event is Over!"));
+    EXPECT_TRUE(player.Get("CarRaceDataKey").is_null());
 }
 
 TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
@@ -203,6 +218,10 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
         EXPECT_EQ(Record(player, monday)["currentEventProgress"], level);
         if (level == 1) ComeBack(player, 0);
     }
+    // The panel opens on the progress before the level, and only then counts up to the claim.
+    player.WaitFor("1/2");
+    player.WaitFor("You Made it! Congratulations!");
+    EXPECT_TRUE(player.Sees("2/2"));
     player.Tap("Claim");
     player.KillAndRestart();
     player.WaitForScene("LevelScene");

@@ -195,5 +195,46 @@ TEST(BoosterRushJourney, WinsRaiseTheHatToThreeAndLeavingOrLosingTakesIt) {
     EXPECT_EQ(player.Get(HatKey), 0);
 }
 
+/// Out of lives with the hat at 2, on the dialog that gives the level up.
+void GiveUpWithTheHat(Player& player) {
+    player.Do("seed", {{"level", 30}});
+    player.Set(HatKey, 2);
+    player.WaitForScene("LevelScene");
+    StartLevel(player);
+    Miss(player, 3);
+    player.WaitFor("Out of Lives");
+    player.Tap("Close");
+    player.WaitFor("You also lose");
+    EXPECT_TRUE(player.Sees("x2"));
+    EXPECT_TRUE(player.CanTap("Play On"));
+}
+
+TEST(BoosterRushJourney, GivingUpOffersToKeepTheHatForAnAd) {
+    Player player;
+    GiveUpWithTheHat(player);
+    player.Tap("Free");
+    player.WatchAd();
+    EXPECT_FALSE(player.Sees("You also lose"));
+    Miss(player, 3);
+    player.WaitFor("Out of Lives");
+    player.Tap("Close");
+    player.Tap("Give Up");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get(HatKey), 0);
+}
+
+TEST(BoosterRushJourney, WithNoAdToShowGivingUpOffersOnlyCoins) {
+    Player player;
+    player.Fail("ad.load", 100);
+    GiveUpWithTheHat(player);
+    EXPECT_FALSE(player.CanTap("Free"));
+    const int coins = player.Coins();
+    player.Tap("Play On");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("You also lose"));
+    EXPECT_EQ(player.Coins(), coins - 250);
+    EXPECT_EQ(player.Get(HatKey), 2);
+}
+
 }  // namespace
 }  // namespace dm

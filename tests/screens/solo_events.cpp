@@ -1,3 +1,4 @@
+#include "base/clock.hpp"
 #include "driver/screens.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
@@ -92,9 +93,17 @@ const Screen leagueMember(
     AtLevel(30));
 const Screen leagueOver("star_rush_over", Scene::Home, League(8 * 24 * 60, 40), AtLevel(30));
 
+/// Tuesday, a day of the race.
+void RaceToday() {
+    AtLevel(30)();
+    Clock::Get().Advance(TimeSpan::FromDays(1));
+    // Without the date of the last visit there is no welcome-back chest.
+    SPrefs::DeleteKey(Qor_DBKeys::WelcomeRewardCollectDate);
+}
+
 const Screen raceFinished(
     "balloon_race_finished", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); }, AtLevel(30));
-const Screen race("balloon_race_board", Scene::Home, Race(5), AtLevel(30));
+const Screen race("balloon_race_board", Scene::Home, Race(5), RaceToday);
 const Screen raceHint(
     "balloon_race_hint", Scene::Home,
     [] {
@@ -103,23 +112,11 @@ const Screen raceHint(
         Find<Qor_BalloonRace_Hint>().GetNode().GetInParents<Qor_BaseHintUIView>()->OnPlayInAnimation();
         Run(1);
     },
-    AtLevel(30));
-const Screen raceWon("balloon_race_won", Scene::Home, Race(15), AtLevel(30));
-
-void RaceToday() {
-    AtLevel(30)();
-    EventStore::SetUnlockedAt(Qor_DBKeys::CarRaceEvent, 1);
-    EventStore::SetTimerType(Qor_DBKeys::CarRaceEvent, TimerType::Specific);
-    EventStore::SetSpecificDays(Qor_DBKeys::CarRaceEvent, {Qor_GameUtilities::Now().Weekday()});
-}
+    RaceToday);
+const Screen raceWon("balloon_race_won", Scene::Home, Race(15), RaceToday);
 
 const Screen raceInvitation(
-    "balloon_race_info", Scene::Home,
-    [] {
-        RaceToday();
-        Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup();
-    },
-    AtLevel(30));
+    "balloon_race_info", Scene::Home, [] { Find<Qor_BalloonRace_PlayAreaPopup>().OpenInfoPopup(); }, RaceToday);
 const Screen raceSide(
     "balloon_race_side", Scene::Level,
     [] {
@@ -138,6 +135,22 @@ const Screen menu("weekly_menu", Scene::Home, [] {
 const Screen trailBar("paw_trail_bar", Scene::Home, {}, OnTheTrail);
 const Screen trail(
     "paw_trail", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenBoosterHarvestController(); }, OnTheTrail);
+const Screen trailHint(
+    "paw_trail_hint", Scene::Home,
+    [] {
+        auto& trail = Find<Qor_PawTrailFeastController>();
+        trail.OpenBoosterHarvestController();
+        trail.ClickedMoreInfoBtn();
+        Run(3);
+    },
+    OnTheTrail);
+const Screen trailTapToClaim(
+    "paw_trail_tap_to_claim", Scene::Home,
+    [] {
+        Find<Qor_PawTrailFeastController>().PlayRewardFlight();
+        Run(1);
+    },
+    OnTheTrail);
 const Screen trailStart(
     "paw_trail_start", Scene::Home, [] { Find<Qor_PawTrailFeastController>().OpenStartPanel({}); }, OnTheTrail);
 const Screen grandPrize(

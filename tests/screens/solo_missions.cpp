@@ -1,3 +1,4 @@
+#include "base/clock.hpp"
 #include "driver/screens.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -9,6 +10,8 @@
 #include "game/events/solo/booster_rush/booster_rush_panel.hpp"
 #include "game/events/solo/builder_mission/bonus_step.hpp"
 #include "game/events/solo/builder_mission/mission_popup.hpp"
+#include "game/events/solo/weekly_menu/weekly_menu.hpp"
+#include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/gameplay/settings/level_settings.hpp"
 
 namespace dm::driver {
@@ -33,6 +36,19 @@ void HalfwayThroughBaskets() {
 void ReachLevel30() {
     SPrefs::SetInt(Qor_DBKeys::Level, 30);
     Qor_BoosterRushEvent::SetLevel(2);
+}
+
+/// Thursday, the first day of Vedade Vuriduz.
+void MissionWeek() {
+    // Below the Balloon Race, which also runs on Thursdays.
+    SPrefs::SetInt(Qor_DBKeys::Level, 22);
+    Clock::Get().Advance(TimeSpan::FromDays(3));
+    // Without the date of the last visit there is no welcome-back chest.
+    SPrefs::DeleteKey(Qor_DBKeys::WelcomeRewardCollectDate);
+    // Nor a new Weekly Menu day, which would come first.
+    const Qor_WeeklyMenuPlayerDataPrefs seen{
+        .participationCount = 1, .lastEventParticipatedDay = Qor_GameUtilities::Now().ToString()};
+    SPrefs::SetString("WeeklyEvent" + NameOf(Qor_EventsNames::Qor_MovesThursday) + "Data", ToJson(seen));
 }
 
 void OpenMission() {
@@ -63,9 +79,10 @@ const Screen end(
     HalfwayThroughBaskets);
 const Screen basketHint("basket_rush_hint", Scene::Home, [] { OpenHintOf("BasketRush"); });
 
-const Screen mission("builder_mission", Scene::Home, OpenMission, ReachLevel30);
+const Screen mission("builder_mission", Scene::Home, OpenMission, MissionWeek);
 const Screen bonus(
-    "builder_mission_bonus", Scene::Home, [] { Find<Qor_BuilderMissionPopupManager>().OpenGrannyMissionPanel(); });
+    "builder_mission_bonus", Scene::Home, [] { Find<Qor_BuilderMissionPopupManager>().OpenGrannyMissionPanel(); },
+    MissionWeek);
 const Screen missionHint("builder_mission_hint", Scene::Home, [] { OpenHintOf("BuilderMission"); });
 
 const Screen hats(
@@ -75,6 +92,14 @@ const Screen loss(
     [] {
         Qor_EventsStarterController::instance->CheckForTodayEvents();
         Find<Qor_UISettings>().detector->SetActive(true);
+    },
+    ReachLevel30);
+const Screen giveUp(
+    "booster_rush_give_up", Scene::Level,
+    [] {
+        Qor_EventsStarterController::instance->CheckForTodayEvents();
+        Qor_OutOfMovePopUp::Instance->ShowForFailure(PlayareaFailPopupType::Heart);
+        Qor_OutOfMovePopUp::Instance->TryToCloseClicked();
     },
     ReachLevel30);
 

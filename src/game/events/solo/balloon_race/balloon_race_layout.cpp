@@ -1,7 +1,9 @@
+#include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
@@ -25,9 +27,24 @@ constexpr auto Title = "Balloon Race", Balloon = "noto/balloon";
 constexpr Tone Palette = Tone::Blue;
 constexpr float SkyHeight = 940, GroundHeight = 190, PrizeHeight = 150, BalloonHeight = 196;
 
+/// A gift box that wears the skin of its place, and tells what it holds when it is tapped.
 View PrizeView(int place) {
-    return kit::Bobbing(PrizeButton(ChestOfPlace(place), CarRaceUsersClass::PlaceRewards()[place - 1], 116), {0, 6})
-        .Children(kit::Icon(TeamModule().RankSpriteList[place - 1], 64).Anchor(Place::BottomRight, {-6, 14}));
+    constexpr int Boxes = 3;
+    View box =
+        View("Gift Box")
+            .Children(PrizeButton(ChestOfPlace(place), CarRaceUsersClass::PlaceRewards()[place - 1], 116)
+                    .Children(
+                        kit::Icon(TeamModule().RankSpriteList[place - 1], 64).Anchor(Place::BottomRight, {-6, 14})));
+    Skeleton& skeleton = box.Add<Skeleton>();
+    const Ref<Image> lid = box.GetNode().GetInChildren<Image>();
+    skeleton.slots = {{"box", lid}};
+    for (int skin = 1; skin <= Boxes; ++skin)
+        skeleton.skins["Box" + std::to_string(skin)] = {
+            {"box", Qor_SpriteCollection::GetChestSpirte(ChestOfPlace(Boxes + 1 - skin))}};
+    skeleton.clips.push_back(
+        {.name = "Idle", .tracks = {{lid->GetNode(), Property::Y, {{0, 0}, {1.2f, 6}, {2.4f, 0}}}}});
+    Qor_CommonEventSidePanel::SetGiftBox(skeleton, place);
+    return box;
 }
 
 View LaneView(Popup& popup, int index) {
@@ -87,9 +104,10 @@ View BoardView(Popup& popup, Node& feature) {
     popup.prizeTemplate = PrizeView;
     return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayAreaPopup), .tone = Palette, .width = 1000}, help,
         countdown, kit::Label("", kit::type::Body(38)).Into(popup.quote), Sky(popup),
-        kit::Button("Claim", {.onClick = Call(popup, &Popup::ClaimClick)})
+        kit::Button("Claim", {.icon = "noto/trophy", .onClick = Call(popup, &Popup::ClaimClick)})
             .Into(popup.claimButton)
-            .Into(popup.ClaimText),
+            .Into(popup.ClaimText)
+            .Children(kit::Icon({}, 84).Anchor(Place::TopRight, {-10, -6}).Into(popup.claimRankImg)),
         kit::Label("", kit::type::Caption()).Into(popup.PlayTimeAtStartTimeText),
         TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))

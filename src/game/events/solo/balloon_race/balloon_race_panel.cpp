@@ -3,6 +3,7 @@
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -11,6 +12,7 @@
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/team_module.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
@@ -113,7 +115,9 @@ void Popup::SetClaimButton(const CarRaceUser& player) {
     claimButton->SetActive(won);
     claimButton->SetInteractable(!player.IsClaimed);
     ClaimText->SetTerm(player.IsClaimed ? "Claimed" : "Claim");
-    if (won) ClickEffect(claimButton->GetNode());
+    if (!won) return;
+    claimRankImg->sprite = TeamModule().RankSpriteList[player.Rank - 1];
+    ClickEffect(claimButton->GetNode());
 }
 
 void Popup::SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPlayer) {

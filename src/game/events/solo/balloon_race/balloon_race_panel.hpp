@@ -8,6 +8,7 @@
 namespace dm {
 
 class Button;
+class Image;
 class Qor_PopOnOffHelper;
 class Qor_ProfilePictureController;
 class Qor_WeekMonthlyEventTimer;
@@ -31,6 +32,8 @@ public:
     /// In the racers' stored order.
     std::vector<Lane> userBlocksAr;
     Ref<Button> claimButton;
+    /// The place on the claim button.
+    Ref<Image> claimRankImg;
     Ref<Text> ClaimText, quote, carRaceRankText, PlayTimeAtStartTimeText;
     /// Of the introduction.
     Ref<Text> infoText, ButtonText;

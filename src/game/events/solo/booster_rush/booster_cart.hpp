@@ -4,12 +4,20 @@
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"
 
-/// The props for handing a step's boosters over at the start of a level. The event gives none, so no scene holds them.
+/// The props for handing a step's boosters over at the start of a level. The event gives none, so they wait, hidden,
+/// in the level scene.
 namespace dm {
+
+class Qor_BoosterRushPABasketManager;
 
 class Qor_BoosterRushBoosterAnimation : public Component {
 public:
+    static inline Ref<Qor_BoosterRushBoosterAnimation> instance;
+
+    Ref<Qor_BoosterRushPABasketManager> boosterRushPaBasketManager;
     Ref<Drawable> BlackBG;
+
+    void Awake() override { instance = this; }
 
     void FadeInBG(bool status) {
         if (BlackBG) tween::Fade(BlackBG, status ? 0.75f : 0, 1);

@@ -42,17 +42,31 @@ void AddCountedGoals(std::vector<Qor_EventAnimationObjectData>& goals) {
 }
 
 /// Above the dialog's last row, which holds its buttons.
-void AddLossWarning(Node& dialog) {
+Qor_WeeklyMenuProgressLossUIPanel& AddLossWarning(Node& dialog) {
     constexpr int Slots = 4;
     auto& panel = dialog.Add<Qor_WeeklyMenuProgressLossUIPanel>();
-    Node& card = dialog.Add(Card(Label("You also lose", type::Heading(44)), Repeat(Slots, [&](int) {
+    Node& warning = dialog.Add(Column({}, Card(Label("You also lose", type::Heading(44)), Repeat(Slots, [&](int) {
         return Icon({}, 110)
             .Into(panel.progressLossImage)
             .Children(Label("", type::Small().Sized(44))
                     .Anchor(Place::BottomRight, {-16, 10})
                     .Into(panel.progressLossCountText));
-    })).Into(panel.panelDetector));
-    card.SetSiblingIndex(dialog.ChildCount() - 2);
+    }))).Into(panel.panelDetector));
+    warning.SetSiblingIndex(dialog.ChildCount() - 2);
+    return panel;
+}
+
+/// A last chance to keep what the warning lists: for coins, and for an ad while one is ready.
+void AddPlayOn(Qor_WeeklyMenuProgressLossUIPanel& panel, Qor_OutOfMovePopUp& popup) {
+    const auto coins = [&popup] {
+        return kit::Button(ToText(Qor_OutOfMovePopUp::CoinAmount),
+            {Tone::Green, {300, 120}, "noto/coin", Call(popup, &Qor_OutOfMovePopUp::PlayOnButtonClicked)})
+            .Named("Play On");
+    };
+    View ad = kit::Button("Free", {Tone::Blue, {300, 120}, "kit/ad", Call(popup, &Qor_OutOfMovePopUp::WatchAds)});
+    panel.panelDetector->Add(
+        Row({.gap = Gap::Medium}, coins(), std::move(ad)).Named("Coin And Ad").Into(panel.coinAndAdButtonParent));
+    panel.panelDetector->Add(Row({}, coins()).Named("Coin").Into(panel.coinButtonParent));
 }
 
 }  // namespace
@@ -69,7 +83,8 @@ void InstallLevelEventProgress(Node& scene) {
         badges.OnPlayClaimAnimation({static_cast<EventGoalTarget>(goal), 1}, badges.GetNode().ToWorld(OverBoosters));
     });
 
-    AddLossWarning(*scene.GetInChildren<Qor_OutOfMovePopUp>()->m_leaveConfirmationScreen);
+    Qor_OutOfMovePopUp& outOfMoves = *scene.GetInChildren<Qor_OutOfMovePopUp>();
+    AddPlayOn(AddLossWarning(*outOfMoves.m_leaveConfirmationScreen), outOfMoves);
     AddLossWarning(*scene.Find("Leave Level")->Find("Dialog"));
 }
 

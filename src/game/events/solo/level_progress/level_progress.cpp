@@ -4,6 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/events/framework/data_manager.hpp"
 
 namespace dm {
@@ -71,6 +72,16 @@ void Qor_WeeklyMenuProgressLossUIPanel::OnShowView() {
 
 void Qor_WeeklyMenuProgressLossUIPanel::OnHideView() {
     panelDetector->SetActive(false);
+}
+
+void Qor_WeeklyMenuProgressLossUIPanel::SetWatchAdState(bool adState) {
+    if (coinAndAdButtonParent) coinAndAdButtonParent->SetActive(!adState);
+    if (coinButtonParent) coinButtonParent->SetActive(adState);
+}
+
+void Qor_WeeklyMenuProgressLossUIPanel::OnEnable() {
+    CanShowView() ? OnShowView() : OnHideView();
+    SetWatchAdState(!Qor_AdsMaster::IsRewardedVideoAdReady());
 }
 
 }  // namespace dm

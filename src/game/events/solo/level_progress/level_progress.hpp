@@ -54,10 +54,13 @@ private:
     std::vector<Ref<Qor_EventProgressAnimationObject>> generatedEventProgressAnimationObjects;
 };
 
-/// Whenever its node shows, lists what the running events would lose with this level.
+/// Whenever its node shows, lists what the running events would lose with this level. Where it offers to play on, it
+/// offers the ad only while one can be shown.
 class Qor_WeeklyMenuProgressLossUIPanel : public Component {
 public:
     Ref<Node> panelDetector;
+    /// Both are optional.
+    Ref<Node> coinAndAdButtonParent, coinButtonParent;
     /// As many of one as of the other; the text lies below its image.
     std::vector<Ref<Image>> progressLossImage;
     std::vector<Ref<Text>> progressLossCountText;
@@ -65,8 +68,10 @@ public:
     bool CanShowView();
     void OnShowView();
     void OnHideView();
+    /// `adState` is whether the ad is out of reach.
+    void SetWatchAdState(bool adState);
 
-    void OnEnable() override { CanShowView() ? OnShowView() : OnHideView(); }
+    void OnEnable() override;
 
 private:
     std::vector<EventStateData> eventStateData;

@@ -1,5 +1,9 @@
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/events/framework/starter.hpp"
+#include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/paw_trail/install.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
@@ -55,17 +59,31 @@ View BarView(Controller& controller) {
             .Children(kit::Label("", kit::type::Small()).Stretch().Into(controller.timerTexts)));
 }
 
-View PanelView(Controller& controller, Node& feature) {
+/// The target of the current step, by name and in two of its lines.
+void AddHint(Controller& controller, Node& feature) {
+    View view = EventHint("How It Works", Palette,
+        {{{}, ""}, {"noto/magnifying-glass-tilted-left", "Find differences, and win the level to keep them."},
+            {{}, "Fill a step to take its reward."}, {"noto/star", "Finish the trail by Monday for the grand prize."}});
+    auto& hint = view.Add<Qor_CollectionEvent_HintPanel>();
+    hint.hintView = view.GetNode().GetInChildren<Qor_BaseHintUIView>();
+    for (const auto& part : hint.hintView->hintInAnimator->GetNode().Children()) {
+        const Ref<Image> picture = part->name == "Step" ? part->Find("Picture")->Get<Image>() : Ref<Image>();
+        if (picture && !picture->sprite) hint.targetImages.push_back(picture);
+    }
+    hint.targetName = view.GetNode().Find("Step")->GetInChildren<Text>();
+    controller.hintPanel = hint;
+    feature.Add(std::move(view));
+}
+
+View PanelView(Controller& controller) {
     return kit::Popup(Title,
         {.onClose = Call(controller, &Controller::CloseBoosterHarvestController), .tone = Palette, .width = 980},
-        HowToPlayButton(feature, Palette,
-            {{"noto/magnifying-glass-tilted-left", "Find differences, and win the level to keep them."},
-                {"noto/paw-prints", "Fill a step to take its reward."},
-                {"noto/star", "Finish the trail by Monday for the grand prize."}}),
-        BarView(controller), kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(controller.cards)).Height(920),
+        HintButton(Call(controller, &Controller::ClickedMoreInfoBtn)).Named("Info"), BarView(controller),
+        kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(controller.cards)).Height(920),
         TesterButtons({{"+10", Call(controller, &Controller::AddIntoCollection, 10)},
             {"+100", Call(controller, &Controller::AddIntoCollection, 100)},
-            {"Clear", Call(controller, &Controller::_TestClear)}}))
+            {"Clear", Call(controller, &Controller::_TestClear)},
+            {"Flight", Call(controller, &Controller::PlayRewardFlight)}}))
         .Into(controller.panelDetector);
 }
 
@@ -77,9 +95,19 @@ View StartView(Controller& controller) {
         .Into(controller.startDeteactor);
 }
 
+View TapToClaim(Controller& controller) {
+    View view = kit::Shield().Named("Tap to claim").Hidden().Into(controller.tapToClaimPart);
+    controller.tapToClaimButton = view.Add<Button>();
+    controller.tapToClaimButton->onClick.Add(controller, &Controller::OnTapToClaim);
+    return view.Children(kit::Pulsing(kit::Label("Tap to claim", kit::type::Prize(80)))
+            .Anchor(Place::Center, {0, -420})
+            .Into(controller.tapToClaimText));
+}
+
 View FlightView(Controller& controller) {
     return kit::Layer("Flight", kit::PopupSorting)
-        .Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Hidden().Into(controller.blackBG),
+        .Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Hidden().Into(controller.blackBGNoProgressBar),
+            TapToClaim(controller), kit::Shield(kit::color::Shade.WithAlpha(0)).Hidden().Into(controller.blackBG),
             kit::SparkleBurst(420).Into(controller.bigSplashPs),
             kit::Icon({}, 96)
                 .Hidden()
@@ -117,8 +145,12 @@ void InstallPawTrail(Node& scene) {
                 .Pin(Place::Top, {0, -kit::Gap::Medium})
                 .Hidden()
                 .Into(controller.allHolder)
+                .With<Canvas>(Sorting{kit::PopupSorting.layer, kit::PopupSorting.order + 1})
+                .Into(controller.barCanvas)
                 .Children(kit::SparkleBurst(260).Into(controller.barFillPS)));
-    feature.Add(PanelView(controller, feature));
+    controller.barCanvas->overrideSorting = false;
+    AddHint(controller, feature);
+    feature.Add(PanelView(controller));
     feature.Add(GrandPrizeView(controller, event));
     feature.Add(StartView(controller));
     feature.Add(FlightView(controller));

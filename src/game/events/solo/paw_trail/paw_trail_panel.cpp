@@ -1,9 +1,14 @@
 #include "game/events/solo/paw_trail/paw_trail_panel.hpp"
 
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
+#include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/controls/click_animation.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/item_mover.hpp"
@@ -64,6 +69,17 @@ void Controller::OpenBoosterHarvestController() {
 void Controller::CloseBoosterHarvestController() {
     panelDetector->SetActive(false);
     if (boosterHarvestEvent->State() == State::COMPLETED) allHolder->SetActive(false);
+}
+
+void Qor_CollectionEvent_HintPanel::OpenInfoData(EventGoalTarget eventTarget) {
+    for (const auto& image : targetImages)
+        image->sprite = Qor_SpriteCollection::GetTargetSpirteForCollection(eventTarget);
+    targetName->SetText(GetTargetName(eventTarget));
+    hintView->OnButtonClick_ShowHint();
+}
+
+void Controller::ClickedMoreInfoBtn() {
+    hintPanel->OpenInfoData(boosterHarvestEvent->CurrentStep().targetType);
 }
 
 void Controller::OpenStartPanel(Action closeAction) {
@@ -178,6 +194,90 @@ void Controller::AddIntoCollection(int amount) {
     panelDetector->SetActive(false);
     boosterHarvestEvent->SetAddAmount(amount);
     if (CheckForAnimationPlay()) OnPlayAnimation({});
+}
+
+void Controller::ShowTapToClaimPanel() {
+    tapToClaimButton->SetInteractable(false);
+    tapToClaimText->SetScale(0);
+    tapToClaimPart->SetActive(true);
+    tween::Scale(tapToClaimText, 1, 0.5f).Eased(Ease::OutBack).OnComplete([this] {
+        tapToClaimButton->SetInteractable(true);
+    });
+    ShowBlackBGOverProgress(true);
+}
+
+void Controller::HideTapToClaimPanel() {
+    tapToClaimButton->SetInteractable(false);
+    tapToClaimPart->SetActive(false);
+    ShowBlackBGOverProgress(false);
+}
+
+void Controller::ShowBlackBGOverProgress(bool status) {
+    tween::Kill(*blackBGNoProgressBar);
+    barCanvas->overrideSorting = status;
+    blackBGNoProgressBar->SetActive(true);
+    tween::Fade(Ref<Drawable>(blackBGNoProgressBar), status ? ShadeAlpha : 0, ShadeSeconds).OnComplete([this, status] {
+        blackBGNoProgressBar->SetActive(status);
+    });
+}
+
+Tween Controller::PlayRewardCollectAnimation() {
+    constexpr float rewardJumpCenterDuration = 1, scaleSizeAmount = 2, Power = 5;
+    const Ref<Node> reward = bars.front().rewardHolder, item = itemToAnimateHolder;
+    const Ref<Image> picture = reward->GetInChildren<Image>();
+    const Ref<Text> amount = reward->GetInChildren<Text>();
+    ItemToAnimate->sprite = picture ? picture->sprite : Sprite();
+    animationObjectAmount->SetText(amount ? amount->GetText() : "");
+    item->SetPosition(reward->Position());
+    item->SetScale(1);
+    item->SetActive(true);
+    reward->SetActive(false);
+    ShowBlackBGOverProgress(true);
+    const Tween flight = Sequence(*this)
+                             .Append(tween::Jump(item, item->Parent()->Position(), Power, 1, rewardJumpCenterDuration))
+                             .Join(tween::Scale(item, scaleSizeAmount, rewardJumpCenterDuration));
+    flight.SetPaused(true);
+    return flight;
+}
+
+Tween Controller::PlayRewardJumpAnimation() {
+    constexpr float Seconds = 0.8f;
+    const RewardTypes kind = boosterHarvestEvent->CurrentStep().reward.front().SelectRewardType;
+    const Qor_ItemMover& mover = *Qor_ItemMover::instance;
+    const Vec2 target = mover.GetItemMovePosition(kind), centre = itemToAnimateHolder->Parent()->Position();
+    const Ref<Node> item = itemToAnimateHolder;
+    const Tween flight =
+        Sequence(*this)
+            .Append(tween::Jump(item, target, target.y > centre.y ? -5 : 7, 1, Seconds).Eased(Ease::InQuad))
+            .Join(tween::Scale(item, 1.5f, Seconds))
+            .Then([this, target, kind] {
+                itemToAnimateHolder->SetActive(false);
+                Qor_ItemMover& mover = *Qor_ItemMover::instance;
+                mover.GetItemClickAnimation(Qor_ItemMover::RewardTypeToItemMove(kind)).DoClickAnimation();
+                mover.PlayHitParticle(target);
+            });
+    flight.SetPaused(true);
+    return flight;
+}
+
+void Controller::PlayRewardFlight() {
+    if (!collecting_) collecting_ = StartRoutine(RewardFlight());
+}
+
+Routine Controller::RewardFlight() {
+    panelDetector->SetActive(false);
+    WaitForAction();
+    ShowTapToClaimPanel();
+    co_await Until([this] { return IsWaitingForAction(); });
+    HideTapToClaimPanel();
+    const Tween toCentre = PlayRewardCollectAnimation();
+    toCentre.SetPaused(false);
+    co_await toCentre;
+    const Tween away = PlayRewardJumpAnimation();
+    away.SetPaused(false);
+    co_await away;
+    ShowBlackBGOverProgress(false);
+    bars.front().rewardHolder->SetActive(true);
 }
 
 void Controller::_TestClear() {

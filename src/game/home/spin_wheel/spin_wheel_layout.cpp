@@ -40,7 +40,8 @@ View Wheel(Panel& view) {
                                         .size = {230, 100},
                                         .onClick = Call(view, &Panel::SetSpinTypeAndInit, SpinWheelType::BOOSTER)})
                 .Named("BoosterWheel")
-                .Anchor(Place::BottomLeft, {-10, 40}),
+                .Anchor(Place::BottomLeft, {-10, 40})
+                .Into(view._boosterWheelButton),
             kit::IconButton("Chances", "noto/information", Call(view, &Panel::OnInfoButtonClick, true), Tone::Blue, 100)
                 .Anchor(Place::TopRight, {20, -60}));
 }

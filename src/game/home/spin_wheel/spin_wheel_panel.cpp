@@ -89,6 +89,8 @@ void Wheel::Init() {
     const bool premium = wheel.spinWheelType == SpinWheelType::PREMIUM;
     _spinDescriptionText->SetActive(!premium);
     _freeSpinTimerGO->SetActive(premium);
+    _boosterWheelButton->SetActive(wheel.spinWheelType != SpinWheelType::BOOSTER &&
+                                   manager.spinWheelDataSO.HasSpinWheelSO(SpinWheelType::BOOSTER));
     _spinWheelBgImage->sprite = wheel.spinWheelBgSprite;
     _headerText->SetTerm(wheel.headerString);
     _spinDescriptionText->SetTerm(wheel.descriptionString);

@@ -65,7 +65,7 @@ public:
     Ref<Qor_AnimateObjectsOnInit> _objectsInitAnimation;
     Ref<Text> _variationButtonFreeSpinText;
     Ref<Text> _headerText, _spinDescriptionText, _jackpotAmountText, _freeSpinTimerText;
-    Ref<Node> _freeSpinTimerGO, _notificationDot, _probabilityInfoGroups;
+    Ref<Node> _freeSpinTimerGO, _notificationDot, _probabilityInfoGroups, _boosterWheelButton;
     std::function<View(int index, const Qor_SpinWheelItem&)> probabilityRow;
 
     /// Opens on the wheel that is due; the variation button does the same.

@@ -1,6 +1,7 @@
 #include "game/home/spin_wheel/spin_wheel.hpp"
 
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -119,6 +120,7 @@ void Manager::Congratulate() {
 
 void Manager::_removeTimerKey() {
     SPrefs::DeleteKey(LAST_FREE_SPIN_TIME_KEY);
+    LogInfo("Removed Key");
     Init();
 }
 

@@ -1,6 +1,7 @@
 #include "driver/screens.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/my_db.hpp"
+#include "game/economy/purchase/cart.hpp"
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_leaderboard.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -27,7 +28,14 @@ void Open() {
 }
 
 const Screen panel("pass", Scene::Home, Open, [] { Store(15, false); });
+const Screen start("pass_start", Scene::Home, Open, [] { Store(0, false); });
 const Screen finished("pass_bonus_bank", Scene::Home, Open, [] { Store(117, true); });
+const Screen cart("pass_cart", Scene::Home, [] {
+    const Qor_DazirPassData& pass = Qor_DazirPassData::Get();
+    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(
+        pass.passRewardData.Step(0).paid, {}, {pass.frameObjectIcon, pass.passRewardData.passPurchaseMaxLifeCount});
+    Run(0.9f);
+});
 const Screen purchase("pass_purchase", Scene::Home, [] { Pass().OpenPassPurchasePanel({}); });
 const Screen help("pass_help", Scene::Home, [] { Pass().OnSeasonPassHelpButtonClick(); });
 const Screen ranking("pass_ranking", Scene::Home, [] { Pass().leaderBoard->SetView(); });

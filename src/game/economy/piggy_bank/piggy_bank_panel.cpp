@@ -75,4 +75,8 @@ void Qor_ChefsSavingsUnlockOpen::OnPlayAnimation(Action onOver) {
     Qor_ChefsSavingsController::instance->closeCallBack = std::move(onOver);
 }
 
+void Qor_ChefsSavingsController::SetPiggyBankLevel() {
+    Qor_MyDB::SETDATA(Qor_DBKeys::PiggyBankLevel, 0);
+}
+
 }  // namespace dm

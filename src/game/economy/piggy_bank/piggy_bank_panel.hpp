@@ -30,6 +30,8 @@ public:
 
     void OpenClosePiggyBankPanel(bool value);
     void SetPiggyBankData();
+    /// Back to the first price tier.
+    static void SetPiggyBankLevel();
 
     void Awake() override;
     void Start() override { SetPiggyBankData(); }

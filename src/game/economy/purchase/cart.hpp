@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -31,15 +32,23 @@ private:
     Routine UnloadItems();
 };
 
+/// What a cart may carry besides the goods, for a purchase that gives more than they show. Each is left out when empty.
+struct CartBadges {
+    /// A picture, such as that of an avatar frame.
+    std::string frameBadge;
+    int maxLivesCount = 0;
+};
+
 class Qor_CommonPurchaseCardAnimationGenerator : public Component {
 public:
     static inline Ref<Qor_CommonPurchaseCardAnimationGenerator> Instance;
 
     /// Holds a `Qor_CommonPurchaseCartAnimation`.
-    std::function<View(const Rewards&)> cartAnimationsPrefab;
+    std::function<View(const Rewards&, const CartBadges&)> cartAnimationsPrefab;
 
     /// Credits the rewards, times the order's quantity, within this call; then shows them. `Guard` the action.
-    static void OnPlayAnimations(Rewards rewards, Action actionToCallOnAnimationOver = {});
+    static void OnPlayAnimations(
+        Rewards rewards, Action actionToCallOnAnimationOver = {}, const CartBadges& badges = {});
 
     void Awake() override { Instance = this; }
 };

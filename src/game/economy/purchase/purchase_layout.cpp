@@ -12,7 +12,18 @@ using Cart = Qor_CommonPurchaseCartAnimation;
 using Carts = Qor_CommonPurchaseCardAnimationGenerator;
 using FailurePopup = Qor_PurchaseUnsuccessfulPopupUI;
 
-View CartView(const Rewards& rewards) {
+/// Rides on the cart.
+View Badges(const CartBadges& badges) {
+    return kit::Row({.gap = kit::Gap::Small},
+        kit::Icon(badges.frameBadge, 190).Named("Frame Badge").Hidden(badges.frameBadge.empty()),
+        kit::Icon("noto/red-heart", 150)
+            .Named("Lives")
+            .Hidden(badges.maxLivesCount <= 0)
+            .Children(kit::Label(ToText(badges.maxLivesCount), kit::type::Strong(kit::Tone::Red)).Stretch(20)))
+        .At(-20, 250);
+}
+
+View CartView(const Rewards& rewards, const CartBadges& badges) {
     constexpr float OffStage = 1100, Spacing = 250;
     Ref<Node> body, shade;
     View view = View("Purchase Cart").Stretch().Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Into(shade));
@@ -23,7 +34,7 @@ View CartView(const Rewards& rewards) {
         view.Append(View("Point").At(std::exchange(x, x + Spacing), 380).Into(item.point));
         view.Append(kit::RewardIcon(reward, 210).Scaled(0).Children(kit::SparkleBurst()).Into(item.picture));
     }
-    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body));
+    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body).Children(Badges(badges)));
 
     cart.cartAnimator = view.Add<Animator>();
     cart.cartAnimator->unscaledTime = true;

@@ -12,6 +12,7 @@ void InstallSeasonPass(Node& scene) {
     HomeFrame& home = HomeFrame::In(scene);
     Node& feature = home.AddFeature("SeasonPass");
     auto& pass = feature.Add<Qor_DazirPassController>();
+    NameGoldenTextStyles();
 
     feature.Add(SeasonPassPurchasePanel(pass));
     feature.Add(SeasonPassHelpPanel(pass));

@@ -1,8 +1,10 @@
 #include "game/economy/season_pass/pass_cell.hpp"
 
 #include "game/core/audio_names.hpp"
+#include "game/economy/season_pass/pass_claimer.hpp"
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_layouts.hpp"
+#include "game/economy/season_pass/pass_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 
@@ -54,11 +56,16 @@ void Track::OnRewardInfoButtonClick() {
     else
         information.text = "Collect more keys to unlock this stage and get this reward!";
     PlaySound(Qor_AudioName::xmassPassRewardButtonTap);
-    RewardTooltip().OnShowPopUpInformation(information, *rewardViews);
+    RewardTooltip().OnShowPopUpInformation(information, *rewardClaimButtonObject);
 }
 
+// The chest credits the reward and the controller stores the claim, in the same frame.
 void Track::OnRewardClaimButtonClick() {
-    if (Qor_DazirPassController::instance->OnClaimSeasonPassReward(step_, track_)) OnPlayClaimButtonPopAnimation(0);
+    if (!SeasonPassPlayerData().CanClaimReward(step_, track_)) return;
+    Qor_DazirPassController::instance->seasonPassPanel->seasonPassRewardsClaimer->OnPlayClaimAnimation(
+        GetRewards(), track_ == SeasonPassState::PURCHASED);
+    Qor_DazirPassController::instance->OnClaimSeasonPassReward(step_, track_);
+    OnPlayTickObjectAnimation();
 }
 
 void Track::OnPlayLockObjectOutAnimation() {
@@ -76,10 +83,15 @@ void Track::OnPlayTargetScaleAnimation() {
 }
 
 void Track::OnPlayClaimButtonPopAnimation(float delay) {
-    for (const Ref<Node>& mark : {rewardClaimButtonObject, tickObject}) {
-        mark->SetScale(0);
-        tween::Scale(mark, 1, 0.5f).Eased(Ease::OutBack).Delayed(delay);
-    }
+    if (!SeasonPassPlayerData().CanClaimReward(step_, track_)) return;
+    rewardClaimButtonObject->SetScale(0);
+    tween::Scale(rewardClaimButtonObject, 1, 0.5f).Eased(Ease::OutBack).Delayed(delay);
+}
+
+void Track::OnPlayTickObjectAnimation() {
+    tickObject->SetActive(true);
+    tickObject->SetScale(0);
+    tween::Scale(tickObject, 1, 0.5f).Eased(Ease::OutBack);
 }
 
 void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIData& data) {
@@ -91,8 +103,7 @@ void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIDa
     RefreshTargetCountBG(reached);
     progressBarFillImage->fillAmount =
         inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
-    tween::Kill(*glowImage);
-    glowImage->SetAlpha(inProgress);
+    ResetUIAnimations(inProgress);
     free->Show(step, data);
     paid->Show(step, data);
 }
@@ -101,13 +112,31 @@ void Qor_DazirPassRewardCellUI::RefreshTargetCountBG(bool reached) {
     progressCountBG->sprite = kit::look::Disc(reached ? kit::Tone::Green : kit::Tone::Brown);
 }
 
+void Qor_DazirPassRewardCellUI::ResetUIAnimations(bool inProgress) {
+    tween::Kill(*glowImage);
+    glowImage->SetAlpha(inProgress);
+    for (const Ref<Node>& separator : {topSeperatorImage, bottomSeperatorImage}) {
+        tween::Kill(*separator);
+        separator->SetScale(1);
+    }
+}
+
+Tween Qor_DazirPassRewardCellUI::FadeGlowAndSeparators(float alpha, float x) {
+    return Sequence(*this)
+        .Append(tween::Fade(glowImage, alpha, targetInAnimationTime))
+        .Join(tween::Scale(topSeperatorImage, {x, 1}, targetInAnimationTime))
+        .Join(tween::Scale(bottomSeperatorImage, {x, 1}, targetInAnimationTime));
+}
+
 Tween Qor_DazirPassRewardCellUI::OnPlayTargetInAnimation() {
     glowImage->SetAlpha(0);
-    return tween::Fade(glowImage, 1, targetInAnimationTime);
+    for (const Ref<Node>& separator : {topSeperatorImage, bottomSeperatorImage}) separator->SetScale({0, 1});
+    return FadeGlowAndSeparators(1, 1);
 }
 
 Tween Qor_DazirPassRewardCellUI::OnPlayTargetOutAnimation() {
-    return tween::Fade(glowImage, FadedGlow, targetInAnimationTime);
+    for (const Ref<Node>& separator : {topSeperatorImage, bottomSeperatorImage}) separator->SetScale(1);
+    return FadeGlowAndSeparators(FadedGlow, 0);
 }
 
 void Qor_DazirPassRewardCellUI::OnPlayProgressFillAnimation(float from) {

@@ -34,8 +34,11 @@ public:
 
     void OnPlayLockObjectOutAnimation();
     void OnPlayTargetScaleAnimation();
-    /// Pops the claim button or the tick, whichever shows.
+    /// Pops the claim button in, after `delay`, while the reward can be claimed.
     void OnPlayClaimButtonPopAnimation(float delay);
+    void OnPlayTickObjectAnimation();
+    /// Pays the reward through the pass's claimer, and ticks it off.
+    void OnPlayClaimAnimation();
 
 private:
     const Rewards& GetRewards() const;
@@ -49,6 +52,8 @@ class Qor_DazirPassRewardCellUI : public Component {
 public:
     Ref<Qor_DazirPassUICellRewardInfo> free, paid;
     Ref<Image> progressBarFillImage, progressCountBG, glowImage;
+    /// Lines along the cell's top and bottom, which draw out as the step comes into progress.
+    Ref<Node> topSeperatorImage, bottomSeperatorImage;
     Ref<Text> rewardCellIndexText;
 
     void RefreshUI(int step, const Qor_DazirPassPanelUIData& data);
@@ -60,6 +65,9 @@ public:
 
 private:
     void RefreshTargetCountBG(bool reached);
+    /// Glow as the step's state has it, separators drawn out.
+    void ResetUIAnimations(bool inProgress);
+    Tween FadeGlowAndSeparators(float alpha, float separatorsX);
 };
 
 }  // namespace dm

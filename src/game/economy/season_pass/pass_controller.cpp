@@ -21,7 +21,6 @@
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/claimers.hpp"
-#include "game/ui/rewards/common_ui.hpp"
 
 namespace dm {
 namespace {
@@ -141,10 +140,6 @@ bool Controller::OnClaimSeasonPassReward(int step, SeasonPassState track) {
     if (!seasonPassPlayerData.CanClaimReward(step, track)) return false;
     PlaySound(Qor_AudioName::xmassPassRightTick);
     seasonPassPlayerData.RecordClaim(step, track);
-    RewardChest().PlayRewardChestAnimation(
-        track == SeasonPassState::NORMAL ? RewardChestType::BRONZE : RewardChestType::GOLD,
-        seasonPassData.passRewardData.Step(step).GetRewardData(track), "Take Your Reward!", {},
-        track == SeasonPassState::NORMAL);
     onSeasonPassRewardClaimed();
     return true;
 }
@@ -167,15 +162,20 @@ void Controller::OnShowSeasonPassCollectionSummary(const Rewards& collection, Ac
 void Controller::OnSeasonPassPurchased() {
     const Qor_DazirPassRewardInfo& table = seasonPassData.passRewardData;
     seasonPassPlayerData.RecordPurchase();
-    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(table.Step(0).paid, Guard(*this, [this] {
-        Invoke(SecondsAfterCart, Call(seasonPassPanel, &Qor_DazirPassUIPanel::OnPlayPassClaimAnimations));
-    }));
+    Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(table.Step(0).paid,
+        Guard(*this,
+            [this] {
+                Invoke(SecondsAfterCart, Call(seasonPassPanel, &Qor_DazirPassUIPanel::OnPlayPassClaimAnimations));
+            }),
+        {seasonPassData.frameObjectIcon, table.passPurchaseMaxLifeCount});
     Qor_GlobalAnalyticsDataSetter::OnXmassPassPurchased();
     Qor_ChatHandler::SendCookPassMessage(
         table.passPurchaseTeamMatesGiftData.SelectRewardType, table.passPurchaseTeamMatesGiftData.Amount);
     GivePassProfile();
 
     seasonPassPurchasePanelDetector->SetActive(false);
+    if (seasonPassShopIAPPurchaseButton)
+        Qor_ShopController::instance->RemoveGameObjectFromView(*seasonPassShopIAPPurchaseButton);
     onSeasonPassStateChanged();
 }
 
@@ -196,6 +196,12 @@ void Controller::SyncProfile() const {
     if (!IsSeasonPassActive() || !IsSignedInAndOnline()) return;
     if (Qor_CurrentUser::User()->IsPurchasedCookPass != IsSeasonPassPurchased())
         Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
+// The hearts' timer follows the store.
+void Controller::IncreaseMinuteTime() {
+    if (const auto refill = SPrefs::GetDate(Qor_DBKeys::LifeTimer))
+        SPrefs::SetDate(Qor_DBKeys::LifeTimer, *refill - TimeSpan::FromMinutes(minutesToForwardInLifeTimer));
 }
 
 void Controller::ResetInfiniteLifeTimer() {

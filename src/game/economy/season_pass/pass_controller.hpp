@@ -49,7 +49,7 @@ public:
     void PassView_OnButtonClick_ActivatePass();
     void Shop_OnButtonClick_ActivatePass();
 
-    /// Pays through the shared chest. False, with nothing done, for a reward that cannot be claimed.
+    /// Stores the claim of a reward that has just been paid. False, with nothing done, for one that cannot be claimed.
     bool OnClaimSeasonPassReward(int step, SeasonPassState track);
     /// For the chest's button.
     void CollectAllRewardsAndShowSummery();
@@ -57,8 +57,11 @@ public:
     void OnShowSeasonPassCollectionSummary(const Rewards& collection, Action onEnd);
 
     // For testers
+    int minutesToForwardInLifeTimer = 10;
     void AddSeasonPassKeys(int keysToAdd);
     void ClearSeasonPassPlayerData();
+    /// Brings the next heart sooner.
+    void IncreaseMinuteTime();
     void ResetInfiniteLifeTimer();
     void OnTestAnimation();
 

@@ -27,12 +27,15 @@ struct Qor_DazirPassRewardTargetData {
 struct Qor_DazirPassRewardInfo {
     /// After the last step, so many keys put so many coins into the chest.
     int totalEquivalentKeysForGoldenChest = 0, totalEquivalentCoinsForGoldenChest = 0;
+    /// The hearts that the purchase's cart shows.
+    int passPurchaseMaxLifeCount = 0;
     Rewards seasonPassChestRewardData;
     RewardDataType passPurchaseTeamMatesGiftData;
     Qor_DazirPassRewardTargetData initialSeasonPassRewardTargetData;
     std::vector<Qor_DazirPassRewardTargetData> seasonPassRewardTargetDatas;
-    DM_RECORD(totalEquivalentKeysForGoldenChest, totalEquivalentCoinsForGoldenChest, seasonPassChestRewardData,
-        passPurchaseTeamMatesGiftData, initialSeasonPassRewardTargetData, seasonPassRewardTargetDatas);
+    DM_RECORD(totalEquivalentKeysForGoldenChest, totalEquivalentCoinsForGoldenChest, passPurchaseMaxLifeCount,
+        seasonPassChestRewardData, passPurchaseTeamMatesGiftData, initialSeasonPassRewardTargetData,
+        seasonPassRewardTargetDatas);
 
     int LastStep() const { return static_cast<int>(seasonPassRewardTargetDatas.size()); }
     const Qor_DazirPassRewardTargetData& Step(int number) const;
@@ -46,9 +49,11 @@ struct Qor_DazirPassData {
     int passType = 0;
     /// A term, and a picture.
     std::string passName, icon;
+    /// The avatar frame that a buyer gets.
+    std::string frameObjectIcon;
     int unlockAtLevel = 0;
     Qor_DazirPassRewardInfo passRewardData;
-    DM_RECORD(seasonPassID, passType, passName, icon, unlockAtLevel, passRewardData);
+    DM_RECORD(seasonPassID, passType, passName, icon, frameObjectIcon, unlockAtLevel, passRewardData);
 
     static const Qor_DazirPassData& Get();
 };

@@ -9,6 +9,7 @@
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_help.hpp"
 #include "game/economy/season_pass/pass_leaderboard.hpp"
+#include "game/platform/language/languages.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/claimers.hpp"
@@ -20,16 +21,17 @@ namespace {
 using Controller = Qor_DazirPassController;
 using kit::Tone;
 
-/// A label whose text is put together from several terms, anew for each language.
-View Composed(std::function<std::string()> compose, const TextStyle& style = kit::type::Body()) {
-    return kit::Label("", style).Set<Text>([&](Text& text) {
-        text.SetText(compose());
-        Language::changed.Add(text, [&text, compose] { text.SetText(compose()); });
-    });
-}
-
 View NamedSentence(const Controller& pass, const char* term) {
     return Composed([name = pass.seasonPassData.passName, term] { return Translate(name) + " " + Translate(term); });
+}
+
+// In English the name is set in gold; the other languages have a sentence of their own.
+View PurchaseBanner(const Qor_DazirPassData& data) {
+    return Composed([name = data.passName]() -> std::string {
+        if (Qor_LanguageCollection::currntLangaugeId() != Qor_LanguageCollection::EnglishId)
+            return Translate("Dora Diro gives you access to special rewards and bonuses!");
+        return Golden(Translate(name)) + " " + Translate("gives you access to special rewards!");
+    });
 }
 
 View Point(Sprite picture, std::string term) {
@@ -50,12 +52,30 @@ View RankingRow() {
     return kit::Tappable(std::move(view), Call(profile, &Qor_ProfilePictureController::OnButtonClick));
 }
 
+constexpr auto GoldenMaterial = "Test POETSENONE-REGULAR SDF Material Golden", GoldenGradient = "GoldenGradient";
+
 }  // namespace
+
+View Composed(std::function<std::string()> compose, const TextStyle& style) {
+    return kit::Label("", style).Set<Text>([&](Text& text) {
+        text.SetText(compose());
+        Language::changed.Add(text, [&text, compose] { text.SetText(compose()); });
+    });
+}
+
+std::string Golden(std::string_view text) {
+    return Format("<material={0}><gradient={1}>{2}</gradient></material>", GoldenMaterial, GoldenGradient, text);
+}
+
+void NameGoldenTextStyles() {
+    NameTextStyle(GoldenMaterial, kit::type::Prize());
+    NameTextStyle(GoldenGradient, kit::type::Prize());
+}
 
 View SeasonPassPurchasePanel(Controller& pass) {
     const Qor_DazirPassData& data = pass.seasonPassData;
     return kit::Popup(data.passName, {Call(pass, &Controller::ClosePurchasePopupWithClose), SeasonPassTone, data.icon},
-        kit::TimerPill().Width(360).Into(pass.timerTexts), NamedSentence(pass, "gives you access to special rewards!"),
+        kit::TimerPill().Width(360).Into(pass.timerTexts), PurchaseBanner(data),
         kit::Card(kit::Label("At once:", kit::type::Heading(48)), RewardRow(data.passRewardData.Step(0).paid, 110)),
         Point("noto/wrapped-gift", "A golden reward at every stage, and the Bonus Bank"),
         Point("noto/crown", "A golden frame for you, and a gift for your team"),
@@ -111,6 +131,7 @@ View SeasonPassCheatPanel(Controller& pass) {
     return kit::Popup("Pass Tester", {.onClose = Closing(pass, &Controller::cheatPanel), .tone = Tone::Grey}, field,
         kit::Button("Add Keys", {.onClick = addKeys}),
         kit::Button("Show Summary", {.tone = Tone::Blue, .onClick = Call(pass, &Controller::OnTestAnimation)}),
+        kit::Button("Hearts Sooner", {.tone = Tone::Blue, .onClick = Call(pass, &Controller::IncreaseMinuteTime)}),
         kit::Button("Reset Lives", {.tone = Tone::Blue, .onClick = Call(pass, &Controller::ResetInfiniteLifeTimer)}),
         kit::Button("Clear Pass", {.tone = Tone::Red, .onClick = Call(pass, &Controller::ClearSeasonPassPlayerData)}))
         .Into(pass.cheatPanel);

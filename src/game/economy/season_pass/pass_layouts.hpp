@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/view.hpp"
 #include "game/core/rewards.hpp"
 #include "game/ui/kit/theme.hpp"
@@ -9,6 +11,8 @@ namespace dm {
 class Qor_DazirPassController;
 
 constexpr kit::Tone SeasonPassTone = kit::Tone::Purple;
+/// Of the separators between the steps.
+constexpr kit::Tone SeasonPassSecondaryTone = kit::Tone::Gold;
 constexpr auto SeasonPassKeyPicture = "noto/key";
 
 /// More than two rewards are shown wrapped.
@@ -16,6 +20,12 @@ inline bool IsSeasonPassGiftBox(const Rewards& rewards) {
     return rewards.size() > 2;
 }
 View SeasonPassRewardView(const Rewards& rewards);
+
+/// A label whose text is put together from several terms, anew for each language.
+View Composed(std::function<std::string()> compose, const TextStyle& style = kit::type::Body());
+/// Drawn in gold, by the looks that `NameGoldenTextStyles` gives.
+std::string Golden(std::string_view text);
+void NameGoldenTextStyles();
 
 View SeasonPassPanel(Qor_DazirPassController& pass);
 View SeasonPassPurchasePanel(Qor_DazirPassController& pass);

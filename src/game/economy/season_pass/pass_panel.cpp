@@ -53,9 +53,10 @@ void Qor_DazirPassCoinChestUI::OnShowInfoPopUp() {
 }
 
 void Panel::Awake() {
-    rewardsScrollView->padding.bottom = ChestHeight;
+    rewardsScrollView->padding = {0, TopHeight, 0, ChestHeight};
     rewardsScrollView->bindCell = [this](Node& cell, int step) {
         cell.Get<Qor_DazirPassRewardCellUI>()->RefreshUI(step, *seasonPassPanelUIData);
+        topParentObject->SetActive(static_cast<bool>(rewardsScrollView->CellOf(0)));
     };
     for (Event<>* change : {&Controller::onSeasonPassStateChanged, &Controller::onSeasonPassRewardClaimed}) {
         change->Add(*this, [this] {
@@ -94,8 +95,10 @@ void Panel::RefreshPassTargetUI(const SeasonPassStateData& state) {
     seasonPassCoinsChestText->SetNumber(state.nextCoinsRewardTarget);
 }
 
+// The top decoration shows only while nothing has been reached beyond the first step.
 float Panel::CurrentOpenLevelOffset() const {
-    return CellHeight * static_cast<float>(seasonPassPanelUIData->state.currentSeasonPassRewardIndex);
+    const int reached = seasonPassPanelUIData->state.currentSeasonPassRewardIndex;
+    return reached > 0 ? TopHeight + CellHeight * static_cast<float>(reached) : 0;
 }
 
 Tween Panel::ScrollToCurrentOpenLevel(float seconds) {
@@ -128,6 +131,7 @@ Routine Panel::UnlockPaidTrack() {
     for (const auto& track : PaidTracksInView()) track->OnPlayTargetScaleAnimation();
     co_await Seconds(0.2f);
     RefreshUI(PanelData::Current());
+    if (const auto initial = CellOf(0)) initial->paid->OnPlayTickObjectAnimation();
     for (float delay = 0; const auto& track : PaidTracksInView())
         track->OnPlayClaimButtonPopAnimation(std::exchange(delay, delay + 0.2f));
     co_await Seconds(0.5f);

@@ -4,6 +4,7 @@
 
 namespace dm {
 
+class Qor_DazirPassRewardsClaimer;
 class Qor_PopOnOffHelper;
 class RecyclingList;
 namespace kit {
@@ -26,15 +27,18 @@ public:
 /// The pass's main screen: the keys towards the next step, above the list of all steps.
 class Qor_DazirPassUIPanel : public Component {
 public:
-    static constexpr float CellHeight = 270, ChestHeight = 620, FooterHeight = 200;
+    static constexpr float CellHeight = 270, ChestHeight = 620, FooterHeight = 200, TopHeight = 190;
 
     Ref<Qor_PopOnOffHelper> detector;
     Ref<kit::Progress> seasonPassProgressFill;
     Ref<Node> target, seasonPassIndexParent, seasonPassCoinsChestParent, activateButton;
-    Ref<Text> seasonPassIndexText, seasonPassCoinsChestText;
+    Ref<Text> seasonPassIndexText, seasonPassCoinsChestText, m_passName_Gold;
+    /// Shown while the first step is in view.
+    Ref<Node> topParentObject;
     Ref<Particles> fillbarParticles, nextTargetParticles;
     Ref<RecyclingList> rewardsScrollView;
     Ref<Qor_DazirPassCoinChestUI> seasonPassCoinChestUI;
+    Ref<Qor_DazirPassRewardsClaimer> seasonPassRewardsClaimer;
 
     void Open() { OpenWith(Qor_DazirPassPanelUIData::Current()); }
     void Close();

@@ -2,6 +2,7 @@
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/economy/season_pass/pass_claimer.hpp"
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_layouts.hpp"
 #include "game/economy/season_pass/pass_leaderboard.hpp"
@@ -43,7 +44,10 @@ View Track(SeasonPassState kind) {
 View Cell() {
     View view("Step");
     auto& cell = view.Add<Qor_DazirPassRewardCellUI>();
+    const Color separator = kit::ShadesOf(SeasonPassSecondaryTone).base;
     return view.Children(kit::Plate(kit::look::Card(SeasonPassTone)).Stretch().Into(cell.glowImage),
+        kit::Plate(separator).DockTop(5).Into(cell.topSeperatorImage),
+        kit::Plate(separator).DockBottom(5).Into(cell.bottomSeperatorImage),
         kit::Plate(kit::color::Bark)
             .Size(36, Panel::CellHeight)
             .Children(kit::Plate(kit::ShadesOf(Tone::Green).base)
@@ -63,9 +67,9 @@ View BonusBank(Controller& pass) {
     using Chest = Qor_DazirPassCoinChestUI;
     View view = kit::Plate(kit::look::Card(Tone::Gold)).Named("Bonus Bank").DockBottom(Panel::ChestHeight - 30, 10);
     Chest& chest = view.Add<Chest>();
-    const auto explain = [&pass](Text& text) {
-        text.SetText(Format("{0} {1} {2} {3}", Translate(pass.seasonPassData.passName),
-            Translate("gives you access to the"), Translate("Bonus Bank"), Translate("after stage 30!")));
+    const auto explain = [name = pass.seasonPassData.passName] {
+        return Format("{0} {1} {2} {3}", Golden(Translate(name)), Translate("gives you access to the"),
+            Golden(Translate("Bonus Bank")), Translate("after stage 30!"));
     };
     return view.Children(kit::Label("Bonus Bank", kit::type::Title(Tone::Gold)).DockTop(100, 20),
         kit::Tappable(kit::Icon({}, 300).Named("Chest").Into(chest.chest), Call(chest, &Chest::OnShowInfoPopUp))
@@ -76,8 +80,20 @@ View BonusBank(Controller& pass) {
         kit::Button("Claim", {.size = {340, 120}, .onClick = Call(pass, &Controller::CollectAllRewardsAndShowSummery)})
             .At(210, -40)
             .Into(chest.claimButtonParent),
-        Tick(120).At(210, -40).Into(chest.claimedParent),
-        kit::Label("").Set<Text>(explain).DockBottom(130, 34).StretchX(50, 50));
+        Tick(120).At(210, -40).Into(chest.claimedParent), Composed(explain).DockBottom(130, 34).StretchX(50, 50));
+}
+
+/// Above the first step: the pass's name in gold between two of its pictures.
+View TopDecoration(const Qor_DazirPassData& data, Panel& panel) {
+    const auto picture = [&data] { return kit::Icon(data.icon, 120); };
+    return kit::Plate(kit::look::Plate(SeasonPassTone, 60))
+        .Named("Top")
+        .DockTop(Panel::TopHeight - 30, 14)
+        .StretchX(120, 120)
+        .Into(panel.topParentObject)
+        .Children(kit::Row({.gap = kit::Gap::Medium}, picture(),
+            kit::Label(data.passName, kit::type::Prize(84)).Into(panel.m_passName_Gold), picture())
+                .Stretch(Insets::Symmetric(24, 6)));
 }
 
 View KeyProgress(Panel& panel) {
@@ -123,27 +139,32 @@ View SeasonPassPanel(Controller& pass) {
     pass.seasonPassPanel = panel;
 
     View list = kit::List(Cell, 1, 0).Into(panel.rewardsScrollView);
-    list.GetNode().Get<ScrollView>()->content->Add(BonusBank(pass).Into(panel.seasonPassCoinChestUI));
+    Node& content = *list.GetNode().Get<ScrollView>()->content;
+    content.Add(TopDecoration(pass.seasonPassData, panel));
+    content.Add(BonusBank(pass).Into(panel.seasonPassCoinChestUI));
 
-    return root.Children(kit::FullScreen(pass.seasonPassData.passName,
-        {Call(panel, &Panel::Close), SeasonPassTone, pass.seasonPassData.icon},
-        View("Content").Children(kit::TimerPill().Width(360).Pin(Place::Top, {0, -14}).Into(pass.timerTexts),
-            kit::IconButton("Help", "noto/white-question-mark", Call(pass, &Controller::OnSeasonPassHelpButtonClick),
-                Tone::Blue, 104)
-                .Pin(Place::TopLeft),
-            kit::IconButton("Test", "noto/wrench", Call(pass.cheatPanel, &Component::SetActive, true), Tone::Grey, 104)
-                .Pin(Place::TopLeft, {124, 0})
-                .Hidden(!CheckStaff_STORE::IsTester()),
-            kit::IconButton("Ranking", "noto/trophy",
-                Call(pass.leaderBoard, &Qor_DazirPassLeaderBoardPanel::OnOpenPopUp), Tone::Blue, 104)
-                .Pin(Place::TopRight),
-            KeyProgress(panel).DockTop(170, 126), TrackTitle("Free", Tone::Blue, -TrackOffset),
-            TrackTitle("Golden", Tone::Gold, TrackOffset), list.Stretch({0, HeaderHeight, 0, 0}),
-            kit::Button("Activate", {Tone::Gold, {620, 156}, pass.seasonPassData.icon,
-                                        Call(pass, &Controller::PassView_OnButtonClick_ActivatePass)})
-                .Pin(Place::Bottom, {0, 14})
-                .Into(panel.activateButton)))
-            .Into(panel.detector));
+    return root.Children(
+        kit::FullScreen(pass.seasonPassData.passName,
+            {Call(panel, &Panel::Close), SeasonPassTone, pass.seasonPassData.icon},
+            View("Content").Children(kit::TimerPill().Width(360).Pin(Place::Top, {0, -14}).Into(pass.timerTexts),
+                kit::IconButton("Help", "noto/white-question-mark",
+                    Call(pass, &Controller::OnSeasonPassHelpButtonClick), Tone::Blue, 104)
+                    .Pin(Place::TopLeft),
+                kit::IconButton(
+                    "Test", "noto/wrench", Call(pass.cheatPanel, &Component::SetActive, true), Tone::Grey, 104)
+                    .Pin(Place::TopLeft, {124, 0})
+                    .Hidden(!CheckStaff_STORE::IsTester()),
+                kit::IconButton("Ranking", "noto/trophy",
+                    Call(pass.leaderBoard, &Qor_DazirPassLeaderBoardPanel::OnOpenPopUp), Tone::Blue, 104)
+                    .Pin(Place::TopRight),
+                KeyProgress(panel).DockTop(170, 126), TrackTitle("Free", Tone::Blue, -TrackOffset),
+                TrackTitle("Golden", Tone::Gold, TrackOffset), list.Stretch({0, HeaderHeight, 0, 0}),
+                kit::Button("Activate", {Tone::Gold, {620, 156}, pass.seasonPassData.icon,
+                                            Call(pass, &Controller::PassView_OnButtonClick_ActivatePass)})
+                    .Pin(Place::Bottom, {0, 14})
+                    .Into(panel.activateButton)))
+            .Into(panel.detector),
+        View("Claimer").Stretch().With<Qor_DazirPassRewardsClaimer>().Into(panel.seasonPassRewardsClaimer));
 }
 
 }  // namespace dm

@@ -11,6 +11,7 @@
 #include "game/ui/rewards/backpack.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 
@@ -80,6 +81,15 @@ Node& Qor_ShopController::AddGameObjectToView(View&& card, int index) {
     Node& added = contetHolder->Add(std::move(card));
     added.SetSiblingIndex(index);
     return added;
+}
+
+void Qor_ShopController::RemoveGameObjectFromView(Node& card) {
+    card.SetActive(false);
+    for (auto* cards : {&BeforeSeeMore, &AfterSeeMore}) std::erase(*cards, Ref<Node>(card));
+}
+
+void Qor_ShopController::ShowPurchaseFailedToast() {
+    Qor_ToastMessageController::ShowToastMessage("Purchase Failed!");
 }
 
 void Qor_FreePackController::OpenFreePackPanel() {

@@ -25,6 +25,9 @@ public:
     void OpenBoosterBackPack();
     /// For another feature's card, which that feature hides or destroys when it is no longer wanted.
     Node& AddGameObjectToView(View&& card, int index);
+    /// Hides such a card, which the feature may show again.
+    void RemoveGameObjectFromView(Node& card);
+    static void ShowPurchaseFailedToast();
 
     void Awake() override;
     void Start() override;

@@ -220,6 +220,7 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
     }
     // The panel opens on the progress before the level, and only then counts up to the claim.
     player.WaitFor("1/2");
+    EXPECT_FALSE(player.CanTap("Close"));
     player.WaitFor("You Made it! Congratulations!");
     EXPECT_TRUE(player.Sees("2/2"));
     player.Tap("Claim");

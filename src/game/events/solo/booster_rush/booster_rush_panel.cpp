@@ -87,6 +87,12 @@ Routine Qor_BoosterRushAnimationController::Jump(Action onEnd) {
     CallIfSet(onEnd);
 }
 
+Routine Qor_BoosterRushAnimationController::_hatJump() {
+    constexpr float waitbeforeSkinChange = 0.2f;
+    co_await Seconds(waitbeforeSkinChange);
+    PlaySound(Qor_AudioName::event_hatRush_hatChange);
+}
+
 bool Qor_LevelButttonAnimationPlayer::CheckForAnimationPlay() {
     return Qor_SceneController::instance->isWonLastLevel;
 }

@@ -52,6 +52,9 @@ public:
     Ref<Particles> playButtonPS;
 
     void PlayLevelWinAnimation(Action OnAnimationEndAction) { StartRoutine(Jump(std::move(OnAnimationEndAction))); }
+    /// The hat's skin for a step, and the jump that would change it. The hats are pictures, so nothing calls either.
+    static std::string GetSkinName(int step) { return "Cap" + std::to_string(step == 2 || step == 3 ? step : 1); }
+    Routine _hatJump();
 
     void Awake() override { instance = this; }
 

@@ -38,7 +38,7 @@ View WeekStrip(Panel& panel) {
 View PanelView(Panel& panel) {
     View showpiece = kit::Showpiece({}, 230);
     panel.icons.push_back(showpiece.GetNode().Find("Picture")->Get<Image>());
-    return kit::Popup(Title, {.onClose = Call(panel, &Panel::CloseMenuWithoutActionButton), .tone = Palette},
+    View popup = kit::Popup(Title, {.onClose = Call(panel, &Panel::CloseMenuWithoutActionButton), .tone = Palette},
         WeekStrip(panel), kit::Label("", kit::type::Heading(64)).Into(panel.mainPanelText), showpiece,
         kit::Label("").Into(panel.mainPanelInformationText),
         kit::Card(kit::ProgressBar(Tone::Green, 72).Flex().Into(panel.progress), kit::RewardIcon().Into(panel.reward)),
@@ -52,7 +52,9 @@ View PanelView(Panel& panel) {
         TesterButtons({{"+5", Call(panel, &Panel::Cheat, 5)}, {"-5", Call(panel, &Panel::Cheat, -5)},
             {"Reset", Call(panel, &Panel::Cheat, 0)}}),
         kit::Confetti().Into(panel.confetti))
-        .Into(panel.detector);
+                     .Into(panel.detector);
+    panel.closeButton = popup.GetNode().Find("Close");
+    return popup;
 }
 
 View HomeButton(Panel& panel) {

@@ -65,6 +65,7 @@ void Panel::ShowWeeklyEventUIPanel() {
     if (!day) return;
     day->IsNewEventStarted = false;
     RefreshView();
+    closeButton->SetActive(true);
     detector->SetActive(true);
 }
 
@@ -160,6 +161,7 @@ Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {
     const Ref<Node> play = playButton->GetNode(), claim = claimButton->GetNode();
     unshown_ = added;
     ShowWeeklyEventUIPanel();
+    closeButton->SetActive(false);
     co_await Seconds(1);
     co_await Sequence(*progress)
         .Append(tween::Value(*this, before, target, 1,

@@ -27,6 +27,8 @@ public:
     Ref<kit::RewardSlot> reward;
     Ref<Button> claimButton, playButton;
     Ref<Particles> confetti;
+    /// Hidden while a reached target turns into a claim.
+    Ref<Node> closeButton;
     /// Show the day's picture, and its time left.
     std::vector<Ref<Image>> icons;
     std::vector<Ref<Text>> timerTexts;

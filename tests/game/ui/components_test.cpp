@@ -72,6 +72,32 @@ TEST_F(ComponentsTest, StarsComeOneAfterAnotherEachTimeTheyShowAndThenGlintInTur
     EXPECT_NEAR(glints[2][1] - glints[2][0], 180, 2);
 }
 
+TEST_F(ComponentsTest, AFlipbookTurnsItsPicturesInALoopAndStartsAgainWhenShown) {
+    const std::vector<Sprite> dishes = kit::Dishes();
+    Node& book = Show(kit::Flipbook(dishes, 200, 0.5f));
+    const auto picture = [&] { return book.Get<Image>()->sprite; };
+    EXPECT_EQ(picture(), dishes[0]);
+    RunSeconds(0.42f);
+    EXPECT_EQ(picture(), dishes[1]);
+    RunSeconds(1.6f);
+    EXPECT_EQ(picture(), dishes[0]);
+    RunSeconds(0.4f);
+    book.SetActive(false);
+    book.SetActive(true);
+    EXPECT_EQ(picture(), dishes[0]);
+}
+
+TEST_F(ComponentsTest, AShineCrossesItsButtonAndComesBackAfterARest) {
+    Node& button = Show(kit::Shining(kit::Plate(kit::look::Button(kit::Tone::Green)).Size(580, 210)));
+    const Ref<Node> streak = button.Find("Shine")->Child(0);
+    const float start = streak->LocalPosition().x;
+    EXPECT_LT(start, -290);
+    RunSeconds(1.1f);
+    EXPECT_GT(streak->LocalPosition().x, 290);
+    RunSeconds(2);
+    EXPECT_LT(streak->LocalPosition().x, 0);
+}
+
 TEST_F(ComponentsTest, AFigureIdlesADelayAfterItsIntroAndACueOutOfRangeIsIgnored) {
     View view;
     auto& figure = view.Add<Skeleton>();

@@ -35,7 +35,8 @@ View LevelEntryLayout() {
     auto& entry = view.Add<LevelEnterButton>();
     entry.levelButton = view.Add<Qor_MyLevelButton>();
     View play =
-        kit::Tappable(kit::Plate(kit::look::Button(Tone::Green)).Named("Play").Size(580, 210),
+        kit::Tappable(
+            kit::Shining(kit::Plate(kit::look::Button(Tone::Green)).Named("Play").Size(580, 210), {16, 8, 16, 22}, 40),
             Call(entry, &LevelEnterButton::StartPlayArea))
             .Children(kit::Label("", kit::type::Outlined(96, Tone::Green))
                           .Size(520, 116)

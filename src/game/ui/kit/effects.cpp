@@ -1,7 +1,10 @@
 #include "game/ui/kit/effects.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/ui/controls/flourishes.hpp"
+#include "game/ui/effects/motions.hpp"
+#include "game/ui/effects/shines.hpp"
 #include "game/ui/popups/curve_popup.hpp"
 
 namespace dm::kit {
@@ -111,6 +114,29 @@ View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves) {
     std::vector<AnimationClip::Track> tracks;
     for (auto& [property, curve] : curves) tracks.push_back({view.GetNode(), property, std::move(curve)});
     return Animated(std::move(view), std::move(tracks), false);
+}
+
+View Flipbook(std::vector<Sprite> pictures, float size, float loopsPerSecond) {
+    View view = Icon(pictures.front(), size);
+    auto& frames = view.Add<Qor_UIImageFrameAnimation>();
+    frames.targetImage = view.GetNode().Get<Image>();
+    frames.frameAnimationSprites = std::move(pictures);
+    frames.animationSpeed = loopsPerSecond;
+    frames.isPlayOnEnable = true;
+    return view;
+}
+
+View Shining(View&& view, Insets margins, float radius) {
+    const float reach = view.GetNode().Size().x / 2 + 120;
+    View light = View("Shine").Stretch(margins).IgnoreLayout().With<ClipMask>(radius);
+    auto& shine = light.Add<Qor_ImageShineController>();
+    shine.XPos = reach;
+    shine.EaseType = Ease::InOutSine;
+    const auto streak = [&](float width, Ref<Node>& into) {
+        return Plate(Color::White().WithAlpha(0.35f)).Size(width, 600).Rotated(-20).At(-reach, 0).Into(into);
+    };
+    view.Append(light.Children(streak(70, shine.Shine1), streak(30, shine.Shine2)));
+    return std::move(view);
 }
 
 View Stars(int count, float size, float gap) {

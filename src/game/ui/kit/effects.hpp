@@ -18,6 +18,9 @@ View Twinkles(Vec2 area);
 View Rays(float size, Color color = color::Sunlight);
 /// A picture on rays.
 View Showpiece(Sprite picture, float size);
+/// Two streaks of light sweep across the view every few seconds, within `margins` of its edges and `radius` of its
+/// corners.
+View Shining(View&& view, Insets margins = {}, float radius = 0);
 /// A row of stars that pop up one after another whenever it is shown, and then glint in turn.
 View Stars(int count, float size, float gap = Gap::Small);
 
@@ -26,6 +29,13 @@ View Stars(int count, float size, float gap = Gap::Small);
 View Spinning(View&& view, float secondsPerTurn);
 View Pulsing(View&& view, float scale = 1.06f, float period = 1.4f);
 View Bobbing(View&& view, Vec2 travel = {0, 16}, float period = 2.4f);
+
+/// What the kitchen makes while something loads.
+inline std::vector<Sprite> Dishes() {
+    return {"noto/cooking", "noto/croissant", "noto/shortcake", "noto/doughnut", "noto/pie"};
+}
+/// Shows the pictures in turn, within a square of `size`, whenever it is shown.
+View Flipbook(std::vector<Sprite> pictures, float size, float loopsPerSecond);
 
 /// Keyframes for the view's own node, played once on real time whenever it is shown.
 View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves);

@@ -9,7 +9,8 @@ View LoaderLayout() {
     return root.Children(kit::Shield(kit::color::Shade.WithAlpha(0.8f))
             .Hidden()
             .Into(loader.loadingObj)
-            .Children(kit::Rays(520).At(0, 100), kit::Bobbing(kit::Icon("noto/cooking", 260).At(0, 100), {0, 24}, 1.2f),
+            .Children(kit::Rays(520).At(0, 100),
+                kit::Bobbing(kit::Flipbook(kit::Dishes(), 260, 0.4f).At(0, 100), {0, 24}, 1.2f),
                 kit::Label("", kit::type::Strong()).Size(900, 140).At(0, -180).Into(loader.loadingString)));
 }
 

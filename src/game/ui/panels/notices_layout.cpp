@@ -52,7 +52,7 @@ View LoadingScreenLayout() {
         .With<CanvasGroup>()
         .With<Qor_LoadingScreen>()
         .Into(Qor_LoadingScreen::THIS)
-        .Children(kit::Bobbing(kit::Icon("noto/cooking", 280).At(0, 90), {0, 30}, 1),
+        .Children(kit::Bobbing(kit::Flipbook(kit::Dishes(), 280, 0.4f).At(0, 90), {0, 30}, 1),
             kit::Label("Loading...", kit::type::Title()).At(0, -140));
 }
 

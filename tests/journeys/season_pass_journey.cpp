@@ -113,5 +113,15 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });
 }
 
+TEST(SeasonPassJourney, ATesterBringsTheNextHeartSooner) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    player.Set("LifeTimer", "03/02/2026 11:25:00");
+    player.Tap("SeasonPass");
+    player.Tap("Test");
+    player.Tap("Hearts Sooner");
+    EXPECT_EQ(player.Get("LifeTimer"), "03/02/2026 11:15:00");
+}
+
 }  // namespace
 }  // namespace dm

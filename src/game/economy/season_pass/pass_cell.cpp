@@ -128,9 +128,13 @@ Tween Qor_DazirPassRewardCellUI::FadeGlowAndSeparators(float alpha, float x) {
         .Join(tween::Scale(bottomSeperatorImage, {x, 1}, targetInAnimationTime));
 }
 
-Tween Qor_DazirPassRewardCellUI::OnPlayTargetInAnimation() {
+void Qor_DazirPassRewardCellUI::HideTarget() {
     glowImage->SetAlpha(0);
     for (const Ref<Node>& separator : {topSeperatorImage, bottomSeperatorImage}) separator->SetScale({0, 1});
+}
+
+Tween Qor_DazirPassRewardCellUI::OnPlayTargetInAnimation() {
+    HideTarget();
     return FadeGlowAndSeparators(1, 1);
 }
 

@@ -57,7 +57,8 @@ public:
     Ref<Text> rewardCellIndexText;
 
     void RefreshUI(int step, const Qor_DazirPassPanelUIData& data);
-    /// The glow marks the step in progress.
+    /// The glow and the separators mark the step in progress; this takes them away until it plays.
+    void HideTarget();
     Tween OnPlayTargetInAnimation();
     Tween OnPlayTargetOutAnimation();
     /// Fills the bar of a step that has just been reached; its number turns green on the way.

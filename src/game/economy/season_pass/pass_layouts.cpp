@@ -22,7 +22,8 @@ using Controller = Qor_DazirPassController;
 using kit::Tone;
 
 View NamedSentence(const Controller& pass, const char* term) {
-    return Composed([name = pass.seasonPassData.passName, term] { return Translate(name) + " " + Translate(term); });
+    return Composed(
+        [name = pass.seasonPassData.passName, term] { return Golden(Translate(name)) + " " + Translate(term); });
 }
 
 // In English the name is set in gold; the other languages have a sentence of their own.

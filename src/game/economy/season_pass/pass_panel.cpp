@@ -178,7 +178,7 @@ Routine Panel::ChangeStep(PanelData after) {
         co_await Seconds(1);
         co_return;
     }
-    if (const auto next = CellOf(completed + 1)) next->glowImage->SetAlpha(0);
+    if (const auto next = CellOf(completed + 1)) next->HideTarget();
     co_await ScrollToCurrentOpenLevel(1);
     if (const auto next = CellOf(completed + 1)) co_await next->OnPlayTargetInAnimation();
 }

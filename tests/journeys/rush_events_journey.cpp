@@ -128,6 +128,11 @@ TEST(RushEventsJourney, TheSidePanelJoinsFromAWonLevel) {
     player.Tap("Tap to claim");
     player.Tap("Close");
     player.WaitFor("Player");
+    player.Do("online", {{"on", false}});
+    player.Tap("Side Racer");
+    player.WaitFor("Please Check Your Internet Connection!");
+    player.Tap("OK");
+    player.Do("online", {{"on", true}});
     player.Tap("Continue");
     player.WaitForScene("LevelScene");
     EXPECT_EQ(player.Get("SpringScore"), 1);

@@ -127,9 +127,10 @@ View BoardPopup(Board& board, const Shared& event) {
 }
 
 View SideRow() {
-    View view = Plate(look::Card()).Height(128);
+    View view = Plate(look::Card()).Named("Side Racer").Height(128);
     auto& row = view.Add<BoardRow>();
-    return view.Into(row.plate).Children(Picture(row, 76).Pin(Place::TopLeft, {10, -8}),
+    view.Add<dm::Button>().onClick.Add(row, &BoardRow::AboutClick);
+    return view.With<HitArea>().Into(row.plate).Children(Picture(row, 76).Pin(Place::TopLeft, {10, -8}),
         Medal(row, 52).Pin(Place::TopRight, {-4, -4}),
         Label("", type::Heading(44)).Size(70, 56).At(14, 16).Into(row.Score),
         Label("", type::Body(30)).DockBottom(38, 10).StretchX(10, 10).Into(row.User_name));

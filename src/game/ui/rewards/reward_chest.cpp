@@ -7,6 +7,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/effects/text_effects.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/rewards/backpack.hpp"
@@ -55,6 +56,7 @@ void Qor_RewardChestClaimUI::Open() {
     watchAdButton->SetActive(chest.isVisibleWatchAd);
     tapToClaimButton->SetActive(true);
     header->SetTerm(chest.headerText);
+    if (headerArch) headerArch->TextSet();
     closedChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type);
     openChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type, true);
     for (const auto& view : seasonPassInfoPopUpRewards) {

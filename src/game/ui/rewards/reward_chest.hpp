@@ -14,6 +14,7 @@ namespace dm {
 class Animator;
 class Button;
 class Image;
+class Qor_WarpTextEffect;
 class Text;
 namespace kit {
 class RewardSlot;
@@ -33,6 +34,8 @@ public:
     std::vector<Ref<kit::RewardSlot>> seasonPassInfoPopUpRewards;
     Ref<Button> tapToClaimButton, watchAdButton;
     Ref<Text> header;
+    /// Bends the header, which changes with each chest; may be none.
+    Ref<Qor_WarpTextEffect> headerArch;
 
     /// Credits the rewards within this call, so store the claim in the same frame. A chest that is asked for while
     /// another shows waits its turn. `headerText` is a term.

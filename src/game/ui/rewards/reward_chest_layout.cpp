@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/layouts.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
@@ -20,7 +21,10 @@ View RewardChestLayout() {
                 View("Chest").Into(chest).Children(
                     kit::Icon({}, 480).Into(ui.closedChest), kit::Icon({}, 480).Into(ui.openChest)),
                 kit::SparkleBurst(420).At(0, 60).Into(sparkles)));
-    view.Append(kit::Label("", kit::type::Prize(112)).Size(980, 170).At(0, 780).Into(ui.header).Into(title));
+    View header = kit::Label("", kit::type::Prize(112)).Size(980, 170).At(0, 780).Into(ui.header).Into(title);
+    ui.headerArch = header.Add<Qor_WarpTextEffect>();
+    ui.headerArch->curveScale = 80;
+    view.Append(std::move(header));
     view.Append(View("Tap to claim")
             .Stretch()
             .With<HitArea>()

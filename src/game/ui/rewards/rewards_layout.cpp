@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
+#include "game/ui/effects/motions.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
@@ -16,9 +17,14 @@ namespace {
 
 constexpr int CoinsInABurst = 10, Splashes = 8, PicturesOfAKind = 2;
 
+/// It spins about its upright as it flies.
 View Coin() {
-    View view = kit::Icon(kit::RewardSprite(RewardTypes::Coin), 110).Hidden();
-    return view.Into(view.Add<Qor_CoinMoveEffect>().coinSprite);
+    View view = View("Coin").Size(110).Hidden();
+    View picture = kit::Icon(kit::RewardSprite(RewardTypes::Coin), 110).Into(view.Add<Qor_CoinMoveEffect>().coinSprite);
+    auto& spin = picture.Add<Qor_RotateAround>();
+    spin.rotationAxis = Qor_RotateAround::RotationAxis::Y;
+    spin.rotationSpeed = 360;
+    return view.Children(std::move(picture));
 }
 
 std::vector<View> FlyingItems(Qor_ItemMover& mover) {

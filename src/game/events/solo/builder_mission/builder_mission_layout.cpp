@@ -1,5 +1,6 @@
 #include "game/events/solo/builder_mission/builder_mission_layout.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 
@@ -88,10 +89,18 @@ View BuilderMissionLayout(MissionPopup& popup, StepPanel& bonus, Qor_WeekMonthly
         {{"noto/magnifying-glass-tilted-left", "Find differences and win the level"},
             {Cookie, "Each difference is a cookie for Granny"},
             {"chest/gold", "Finish every mission for the Grand Prize"}});
-    const Action showHint =
-        Call(hint.GetNode().GetInChildren<Qor_BaseHintUIView>(), &Qor_BaseHintUIView::OnPlayInAnimation);
-    return View("Screens").Stretch().Children(
-        MissionScreen(popup, bonus, timer, showHint), BonusScreen(bonus, timer), hint);
+    const Ref<Qor_BaseHintUIView> hintView = hint.GetNode().GetInChildren<Qor_BaseHintUIView>();
+    const Action showHint = Call(hintView, &Qor_BaseHintUIView::OnPlayInAnimation);
+    View screen = MissionScreen(popup, bonus, timer, showHint);
+    popup.AllSpines = {{EventGoalTarget::CommonObject, Granny, Cookie}};
+    popup.mainImage = screen.GetNode().Find("Picture")->Get<Image>();
+    // The second step of the hint shows the item.
+    std::vector<Ref<Node>> steps;
+    for (const auto& part : hintView->hintInAnimator->GetNode().Children()) {
+        if (part->name == "Step") steps.emplace_back(part.get());
+    }
+    popup.mergeObjectHint = steps.at(1)->Find("Picture")->Get<Image>();
+    return View("Screens").Stretch().Children(std::move(screen), BonusScreen(bonus, timer), hint);
 }
 
 }  // namespace dm

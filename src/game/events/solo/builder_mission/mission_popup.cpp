@@ -12,7 +12,17 @@ using MissionPopup = Qor_GranyMissionPopUp;
 
 void MissionPopup::ShowView() {
     Init();
+    SetTargetSpine();
     Detector->SetActive(true);
+}
+
+void MissionPopup::SetTargetSpine() {
+    if (AllSpines.empty()) return;
+    const EventGoalTarget kind = m_granyMissionData.Current().targetType;
+    const auto found = std::ranges::find(AllSpines, kind, &Spinesdata::ItemType);
+    const Spinesdata& spine = found == AllSpines.end() ? AllSpines.back() : *found;
+    mainImage->sprite = spine.backGroundImage;
+    mergeObjectHint->sprite = spine.hintImage;
 }
 
 void MissionPopup::Init() {

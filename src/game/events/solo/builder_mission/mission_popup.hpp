@@ -12,6 +12,14 @@ public:
 
     const Qor_GranyMissionData m_granyMissionData;
 
+    /// The popup's picture and that of the hint, for the kind of item that the mission asks for.
+    struct Spinesdata {
+        EventGoalTarget ItemType;
+        Sprite backGroundImage, hintImage;
+    };
+    std::vector<Spinesdata> AllSpines;
+    Ref<Image> mainImage, mergeObjectHint;
+
     Ref<Qor_PopOnOffHelper> Detector;
     Ref<kit::Progress> progress;
     Ref<kit::RewardSlot> reward;
@@ -34,6 +42,8 @@ public:
 
 private:
     void Init();
+    /// Without an entry for the kind, the last entry's pictures.
+    void SetTargetSpine();
     void ClaimReward(Action claimed);
     void LeaveToPlay();
 

@@ -123,5 +123,20 @@ TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpenedAndItsPadlockOpensOnce) {
     EXPECT_FALSE(player.Sees("New"));
 }
 
+TEST(TutorialsJourney, ASwipeToTheEventsPageOpensItsPadlockToo) {
+    Player player;
+    player.Open("tutorial_events_tab");
+    player.WaitFor("New");
+    // Past the Home page's street, then below the Community page's card.
+    for (const int y : {300, 720}) {
+        player.Do("drag", {{"from", {450, y}}, {"to", {100, y + 10}}});
+        player.Run(0.7);
+    }
+    EXPECT_EQ(player.Get("ShowenEventUnlockTab"), 1);
+    EXPECT_TRUE(player.Sees("Events Unlocked!"));
+    player.Run(2);
+    EXPECT_FALSE(player.Sees("Events Unlocked!"));
+}
+
 }  // namespace
 }  // namespace dm

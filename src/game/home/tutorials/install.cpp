@@ -4,6 +4,7 @@
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/tutorial/tutorial_controller.hpp"
 
@@ -37,6 +38,12 @@ View UnlockCover(Qor_NewIndicatorItem& indicator) {
                                                        letters.gap = 0.04f;
                                                    }));
     indicator.onShown.Add(*cover, [cover] { cover->SetActive(true); });
+    // A swipe to the page sees it as well as a tap on the tab.
+    Qor_TabsHandler::onTabChanged.Add(*cover, [shown = Ref<Qor_NewIndicatorItem>(indicator)] {
+        if (Qor_TabsHandler::instance->CurrentTabIndex == static_cast<int>(HomeTab::Events) &&
+            shown->label->IsActiveInHierarchy())
+            shown->OpenedMyPanel();
+    });
     indicator.onSeen = [cover, padlock] {
         Qor_UIT_OnEventUnlocks::TuronOffNew();
         padlock->PerformUnlockAnimation([cover] { cover->SetActive(false); });

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/purchase/purchases.hpp"
@@ -18,9 +19,12 @@ constexpr float DisplaySeconds = 1.5f;
 Routine Qor_CommonPurchaseCartAnimation::UnloadItems() {
     for (const Item& item : Items) {
         const float power = Random().Range(0.2f, 1.f), seconds = Random().Range(0.5f, 0.8f);
+        const Ref<CanvasGroup> fade = item.picture->Get<CanvasGroup>();
+        if (fade) fade->alpha = 0;
         Sequence(*this)
             .Append(tween::Jump(item.picture, item.point->Position(), power, 1, seconds).Eased(Ease::InSine))
             .Join(tween::Scale(item.picture, 1, seconds))
+            .Join(fade ? tween::Fade(fade, 1, seconds) : tween::Delay(*this, seconds, {}))
             .Then(Call(item.picture->GetInChildren<Particles>(), &Particles::Play))
             .Unscaled();
         co_await RealSeconds(Random().Range(0.1f, 0.2f));
@@ -31,10 +35,12 @@ Routine Qor_CommonPurchaseCartAnimation::UnloadItems() {
     for (const Item& item : Items) {
         const auto mover = Qor_ItemMover::instance;
         const float seconds = Random().Range(0.7f, 0.9f);
+        const Ref<CanvasGroup> fade = item.picture->Get<CanvasGroup>();
         Sequence(*this)
             .Append(tween::Jump(item.picture, mover ? mover->GetItemMovePosition(item.type) : Vec2(), 2, 1, seconds)
                     .Eased(Ease::InSine))
             .Join(tween::Scale(item.picture, 0.7f, seconds))
+            .Join(fade ? tween::Fade(fade, 0, seconds) : tween::Delay(*this, seconds, {}))
             .Then([item] {
                 item.picture->SetActive(false);
                 PlaySound(

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/economy/install.hpp"
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
@@ -32,7 +33,11 @@ View CartView(const Rewards& rewards, const CartBadges& badges) {
     for (const RewardDataType& reward : rewards) {
         Cart::Item& item = cart.Items.emplace_back(Cart::Item{reward.SelectRewardType});
         view.Append(View("Point").At(std::exchange(x, x + Spacing), 380).Into(item.point));
-        view.Append(kit::RewardIcon(reward, 210).Scaled(0).Children(kit::SparkleBurst()).Into(item.picture));
+        view.Append(kit::RewardIcon(reward, 210)
+                .Scaled(0)
+                .With<CanvasGroup>()
+                .Children(kit::SparkleBurst())
+                .Into(item.picture));
     }
     view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body).Children(Badges(badges)));
 

@@ -1,5 +1,7 @@
 #include "game/ui/home_frame/street_layout.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "game/ui/effects/motions.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -28,6 +30,23 @@ View Restaurant() {
             Shelf(-222, {"noto/pie", "noto/bread", "noto/pretzel"}));
 }
 
+/// The cook hops and sways as the street comes up, and then breathes.
+View Chef(Vec2 foot) {
+    using enum Property;
+    View view = Standing("home/chef", 330, foot);
+    Node& node = view.GetNode();
+    Skeleton& chef = view.Add<Skeleton>();
+    chef.unscaledTime = true;
+    chef.clips = {
+        {.name = "animation",
+            .tracks = {{node, Scale, {{0, 0.9f}, {0.2f, 1.08f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}}},
+                {node, Rotation, {{0.3f, 0}, {0.5f, -6}, {0.75f, 5}, {0.95f, -2}, {1.1f, 0}}}}},
+        {.name = "idle", .tracks = {{node, Scale, {{0, 1}, {1.3f, 1.025f}, {2.6f, 1}}}}, .loops = true},
+    };
+    view.Add<Qor_SkeletonGraphicPlayOnceThenIdle>().skeletonGraphic = chef;
+    return view;
+}
+
 View Cloud(float size, Vec2 at, float period) {
     return kit::Bobbing(kit::Icon("noto/cloud", size).At(at), {40, 0}, period);
 }
@@ -46,8 +65,7 @@ View StreetLayout() {
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
             Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 120, {-150, Pavement - 76}),
-            Standing("noto/bicycle", 220, {270, Pavement - 84}),
-            kit::Pulsing(Standing("home/chef", 330, {50, Pavement - 70}), 1.025f, 2.6f),
+            Standing("noto/bicycle", 220, {270, Pavement - 84}), Chef({50, Pavement - 70}),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

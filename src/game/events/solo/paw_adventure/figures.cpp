@@ -56,7 +56,7 @@ Routine Qor_RandomMoveInsideCircle::Wander() {
     for (;;) {
         const float angle = chance.Range(0.f, 2 * Pi), reach = circleRadious * std::sqrt(chance.Value());
         co_await tween::MoveAnchored(GetNode(), *myPosition + reach * Vec2(std::cos(angle), std::sin(angle)), moveSpeed)
-            .Eased(Ease::InOutSine)
+            .Eased(Ease::Linear)
             .Unscaled();
     }
 }

@@ -42,8 +42,9 @@ private:
     std::optional<Vec2> myPosition;
 };
 
-/// How dark the full-screen scenes make the page behind them, and how fast.
-constexpr float SceneShade = 0.6f, SceneShadeSeconds = 0.4f;
+/// How dark the full-screen scenes make the page behind them, and how fast. Their first things pop in as the dark
+/// nears its end.
+constexpr float SceneShade = 0.85f, SceneShadeSeconds = 0.4f, SceneEntrance = 0.8f * SceneShadeSeconds;
 
 /// Shrinks the node to nothing now, and returns the tween that pops it back.
 Tween PopIn(Node& node, float seconds = 0.2f);

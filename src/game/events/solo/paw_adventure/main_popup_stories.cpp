@@ -84,8 +84,12 @@ Tween Popup::PlayTextAnimations(int from, int to) {
     const Qor_PawAdventureEvent& race = Qor_PawAdventureEvent::Get();
     const int before = race.GetTotalPlayersLeft(from), after = race.GetTotalPlayersLeft(to);
     const Tween countWin = Sequence(*this).Pause(0.25f).Then([=, this] { ShowCounts(to, before); }).Pause(0.25f);
-    const Tween countPlayers = tween::Value(*this, before, after, playersCountAnimationTime,
-        [=, this](float players) { ShowCounts(to, static_cast<int>(players)); });
+    // The new count holds a moment before the counter settles.
+    const auto showPlayers = [=, this](float players) { ShowCounts(to, static_cast<int>(players)); };
+    const Tween countPlayers =
+        Sequence(*this)
+            .Append(tween::Value(*this, before, after, playersCountAnimationTime, showPlayers).Eased(Ease::Linear))
+            .Pause(0.5f);
     return Sequence(*this)
         .Append(Emphasise(*currentLevelsText, countWin, *textParticleSystem[0]))
         .Append(Emphasise(*currentPlayersText, countPlayers, *textParticleSystem[1]));

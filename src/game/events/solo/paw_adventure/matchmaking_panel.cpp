@@ -31,6 +31,7 @@ void Panel::ShowMatchmakingAnimation() {
     bgImage->SetAlpha(0);
     tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
     Sequence(*this)
+        .Pause(SceneEntrance)
         .Append(PopIn(*this, scaleUpAnimationObjects, timeDelayBetweenObjects))
         .Pause(0.2f)
         .Append(OnPlayFindingAnimation())

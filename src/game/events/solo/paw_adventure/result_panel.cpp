@@ -33,15 +33,21 @@ void Panel::ShowEventWinAnimation() {
     bgImage->SetAlpha(0);
     tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
     PlaySound(Qor_AudioName::AreaComplete);
+    // The coins count up as the last decoration pops in, just before the player's figure.
+    const float counting = timeDelayBetweenObjects * static_cast<float>(std::ssize(scaleUpAnimationObjects) - 2);
+    const auto showCoins = [this](float coins) { coinsTextUI->SetNumber(static_cast<int>(coins)); };
+    const Tween rest =
+        Sequence(*this)
+            .Append(tween::Value(*this, 0, eventReward.Amount, rewardTextAnimationTime, showCoins).Eased(Ease::Linear))
+            .Then(Call(confetti, &Particles::Play))
+            .Append(PopIn(sharingTextObj->GetNode()))
+            .Join(tween::PunchScale(rewardParent, 0.25f, 0.4f))
+            .Append(PopIn(*this, botsPlayersProfiles, timeDelayBetweenObjects))
+            .Append(PopIn(*tapToContinueObject));
     Sequence(*this)
+        .Pause(SceneEntrance)
         .Append(PopIn(*this, scaleUpAnimationObjects, timeDelayBetweenObjects))
-        .Append(tween::Value(*this, 0, eventReward.Amount, rewardTextAnimationTime,
-            [this](float coins) { coinsTextUI->SetNumber(static_cast<int>(coins)); }))
-        .Then(Call(confetti, &Particles::Play))
-        .Append(PopIn(sharingTextObj->GetNode()))
-        .Join(tween::PunchScale(rewardParent, 0.25f, 0.4f))
-        .Append(PopIn(*this, botsPlayersProfiles, timeDelayBetweenObjects))
-        .Append(PopIn(*tapToContinueObject))
+        .Insert(SceneEntrance + counting, rest)
         .OnComplete(Qor_UICanvasController::EnableInput);
 }
 

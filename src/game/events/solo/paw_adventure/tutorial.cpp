@@ -24,7 +24,8 @@ Routine Tutorial::Play(float delay) {
     tutorialBGImage->SetActive(true);
     for (const FrozenQuestTutorialDataMap& step : frozenQuestTutorialDataMaps) {
         AddOrRemoveCanvases(step.gameObjectsToHighlight, true);
-        co_await tween::Fade(tutorialBGImage, Dark, fadeInTime);
+        tween::Fade(tutorialBGImage, Dark, fadeInTime);
+        co_await Seconds(0.8f * fadeInTime);
         RewardTooltip().OnShowPopUpInformation(
             {.text = step.messageToShow, .isAutoTouchClose = false}, *step.messagePosition);
         co_await Seconds(ReadingTime);

@@ -266,13 +266,17 @@ TEST_P(Garbage, TheGameStartsAndALevelCanBeWon) {
     playOn(sample);
     const std::vector<std::string> keys = sample.Do("keys")["keys"];
 
+    const Json garbage = Json::parse(GetParam());
+    const auto kind = [](const Json& value) { return value.is_string() ? 0 : value.is_number_float() ? 1 : 2; };
     const bool oneByOne = Option("DUNMARROW_EACH_KEY", 0);
     for (size_t round = 0; round < (oneByOne ? keys.size() : 1); ++round) {
+        // A value of another type is read as absent, the same for every key, so spoiling all keys at once shows it.
+        if (oneByOne && kind(sample.Get(keys[round])) != kind(garbage)) continue;
         SCOPED_TRACE(oneByOne ? keys[round] : "every key");
         Player player;
         for (const std::string& key : keys) {
             const bool spoilt = oneByOne ? key == keys[round] : key != "CurrentLevelActiveNo";
-            player.Set(key, spoilt ? Json::parse(GetParam()) : sample.Get(key));
+            player.Set(key, spoilt ? garbage : sample.Get(key));
         }
         // One key that breaks the game leaves the others still to try.
         try {
@@ -282,6 +286,16 @@ TEST_P(Garbage, TheGameStartsAndALevelCanBeWon) {
         }
         player.ForgiveErrors();
     }
+}
+
+TEST(Garbage, ACountOfLevelsWonBeyondTheLastIsTakenAsTheLast) {
+    Player player;
+    player.Do("seed");
+    player.Set("CurrentLevelActiveNo", INT32_MAX);
+    player.WaitForScene("LevelScene");
+    player.ExpectError("levels won");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 200);
+    EXPECT_TRUE(player.Sees("Level 200"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

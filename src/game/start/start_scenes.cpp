@@ -16,6 +16,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/core/waits.hpp"
+#include "game/gameplay/level/level_asset.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
 
@@ -70,7 +71,10 @@ void Qor_StartSceneController::LoadNext() {
 Routine Qor_StartSceneController::GameStarterRoutine() {
     loadingTipFill->SetLoadingPercentageText(0);
     loadingTipFill->SetRandomTip(false);
-    if (!SPrefs::HasKey(Qor_DBKeys::Level)) Qor_MyDB::SETDATA(Qor_DBKeys::Level, 0);
+    // Every count of levels that follows adds to this one, so a damaged value is mended here.
+    const int reached = Qor_MyDB::ReachedLevel(), sound = std::clamp(reached, 0, Levels::LastLevel());
+    if (reached != sound) LogError("The stored count of levels won, {}, was damaged", reached);
+    if (!SPrefs::HasKey(Qor_DBKeys::Level) || reached != sound) Qor_MyDB::SETDATA(Qor_DBKeys::Level, sound);
 
     co_await (Qor_MyDB::ReachedLevel() > 0 ? StartHome() : StartFirstLevel());
     OnLoadingOver();

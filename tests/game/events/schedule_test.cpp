@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "events_test.hpp"
+#include "game/events/framework/basic_event.hpp"
+#include "game/events/framework/event_resources.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/framework/timers/button_timer.hpp"
 #include "game/events/framework/timers/online_event_timer.hpp"
@@ -124,6 +126,41 @@ TEST_F(EventsTest, ACountdownRunsToItsEndAfterTheScheduleWasDisabled) {
     Run(8);
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(timer.IsEventIsActive);
+}
+
+/// Counts the times that its schedule says the screens that carry it are ready.
+struct LoadedScreens : Component, Qor_IReourceLoadableEvent {
+    int loads = 0;
+    void OnLoadEventComplete(Qor_WeekMonthlyEventTimer&) override { ++loads; }
+};
+
+TEST_F(EventsTest, AnEventsScreensAreBuiltOnceItCanBeOpenedAndTakeOverItsButton) {
+    int taps = 0;
+    auto& loader = Spawn<Qor_EventResourceLoader>([&] {
+        View screens("Screens");
+        screens.Add<Qor_EventResource>().UnlockButtonClickEvent = [&] { ++taps; };
+        return screens.Children(View("Popup").With<LoadedScreens>());
+    });
+    auto& timer = Spawn<Qor_WeekMonthlyEventTimer>(Key, ParseJson<EventCalender_GoogleSheet>(WholeWeek));
+    timer.UnlockedAt = 21;
+    timer.UnlockedButton = Spawn(View("Unlocked"));
+    timer.eventResourceLoader = loader;
+    RunFrames(3);
+    EXPECT_FALSE(loader.AreResourcesLoaded());
+
+    SPrefs::SetInt(Qor_DBKeys::Level, 21);
+    timer.CheckEventIsActiveNew();
+    RunFrames(3);
+    ASSERT_TRUE(loader.AreResourcesLoaded());
+    const auto& screens = *loader.GetNode().GetInChildren<LoadedScreens>();
+    EXPECT_EQ(screens.loads, 1);
+    timer.UnlockedBtnClick();
+    EXPECT_EQ(taps, 1);
+
+    timer.CheckEventIsActiveNew();
+    RunFrames(3);
+    EXPECT_EQ(screens.loads, 2);
+    EXPECT_EQ(loader.GetNode().GetAllInChildren<LoadedScreens>().size(), 1u);
 }
 
 TEST_F(EventsTest, TheOnlineTickerCountsDaysUntilTheLastAndThenShowsAClock) {

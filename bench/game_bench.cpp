@@ -21,6 +21,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 
 namespace dm {
 namespace {
@@ -69,6 +70,8 @@ public:
         for (const Action& store : driver::Seed::All()) store();
     }
 
+    double lastWork = 0;
+
     void Step() { game_.Step(1.f / FramesPerSecond); }
     /// The main thread's work, in milliseconds.
     double Frame() {
@@ -77,10 +80,14 @@ public:
             Renderer::Get().RecordWithoutWaiting();
         });
     }
-    void DrawnFrame() {
-        Frame();
-        Renderer::Get().Submit();
-        glFinish();
+    /// The main thread's work and the drawing, in milliseconds.
+    double DrawnFrame(const Action& before = {}) {
+        return Milliseconds([&] {
+            CallIfSet(before);
+            lastWork = Frame();
+            Renderer::Get().Submit();
+            glFinish();
+        });
     }
     std::vector<double> Run(int seconds) {
         std::vector<double> frames(seconds * FramesPerSecond);
@@ -149,6 +156,29 @@ Figures InALevel() {
     return session.MeasureScene();
 }
 
+/// The longest frames from the tap on the level list's tab while its page glides in, the first time and again: the
+/// main thread's work, and that with the drawing.
+Figures LevelList() {
+    Session session;
+    session.ReachHome();
+    session.Run(5);
+    Figures figures;
+    for (const char* time : {"first", "again"}) {
+        std::vector<double> work, drawn;
+        for (int i = 0; i <= FramesPerSecond; ++i) {
+            drawn.push_back(session.DrawnFrame([i] {
+                if (i == 0) Qor_TabsHandler::instance->OpenTab(static_cast<int>(HomeTab::Area));
+            }));
+            work.push_back(session.lastWork);
+        }
+        figures[fmt::format("{}_work_ms", time)] = Quantile(work, 1);
+        figures[fmt::format("{}_drawn_ms", time)] = Quantile(drawn, 1);
+        Qor_TabsHandler::instance->OpenTab(Qor_TabsHandler::HomeIndex);
+        session.Run(2);
+    }
+    return figures;
+}
+
 Figures AHundredLevels() {
     Session session;
     session.ReachHome();
@@ -189,6 +219,7 @@ BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark:
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, LevelList, LevelList)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, AHundredLevels, AHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

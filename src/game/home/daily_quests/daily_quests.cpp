@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "base/random.hpp"
 #include "game/backend/analytics/global_analytics.hpp"
 #include "game/core/game_clock.hpp"
@@ -53,7 +54,9 @@ bool Quests::IsCurrent(const DailyQuestData& data) const {
 }
 
 void Quests::SetUpDailyQuest() {
-    const auto stored = FromJson<DailyQuestData>(Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData));
+    const std::string text = Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData);
+    const auto stored = FromJson<DailyQuestData>(text);
+    if (stored) LogInfo("Found Daily Quest data : {}", text);
     if (!stored || !IsCurrent(*stored)) return StartNewDailyQuest();
     currentActiveQuestsData = *stored;
     if (stored->taskStartLevel == 0) currentActiveQuestsData.taskStartLevel = Qor_MyDB::ReachedLevel();
@@ -98,6 +101,7 @@ void Quests::CollectedTarget(QuestID id, int amount) {
     if (StatusOf(id) != QuestStatus::Active) return;
     int& progress = EntryOf(id).collectedAmount;
     progress += std::clamp(amount, 0, InfoOf(id).requiredAmount - progress);
+    LogInfo("Update in current task {0} ,new amount {1} ", NameOf(id), progress);
     SaveToPlayerPref();
 }
 
@@ -112,6 +116,7 @@ void Quests::RefreshQuest(QuestID id) {
 
 bool Quests::ClaimedTaskReward(QuestID id) {
     if (StatusOf(id) != QuestStatus::Completed) return false;
+    LogInfo("Claimed current task {0} Reward", NameOf(id));
     EntryOf(id).rewardCollected = true;
     std::ranges::stable_sort(currentActiveQuestsData.storedRunningEvents, {}, &QuestData::rewardCollected);
     Qor_GlobalAnalyticsDataSetter::Change([&](GlobalAnalyticsData& data) {

@@ -13,14 +13,21 @@
 namespace dm {
 namespace {
 
+// A glass that fills as the next life comes: the liquid rises by the clock's share of a refill.
 View Refill(Qor_HeartRefillTimer& hearts) {
-    constexpr float Size = 250;
+    constexpr float Size = 270, Rim = 10, Inside = Size - 2 * Rim;
     return kit::Column({.gap = kit::Gap::Medium},
-        kit::Plate(kit::look::Well())
-            .Size(Size)
-            .With<ClipMask>()
-            .Children(kit::Plate(kit::look::Plate(kit::Tone::Pink)).Size(Size).Into(hearts.HeartMoveFramesOBJ),
-                kit::Icon("noto/red-heart", 190)),
+        View("Glass").Size(Size).Children(kit::Plate("home/refill_glass").Stretch(),
+            View("Level")
+                .Stretch(Rim)
+                .With<ClipMask>(Inside / 2)
+                .Children(kit::Plate("home/refill_liquid")
+                        .Size(Inside, Inside + 14)
+                        .Pivot(Place::Bottom)
+                        .Anchor(Place::Bottom)
+                        .Into(hearts.HeartMoveFramesOBJ)),
+            kit::Plate(kit::look::Ring(kit::Tone::Pink, Rim)).Stretch(),
+            kit::Pulsing(kit::Icon("noto/red-heart", 150))),
         kit::TimerPill().Into(hearts.TimerTextInPanel));
 }
 

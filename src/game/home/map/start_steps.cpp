@@ -1,5 +1,6 @@
 #include "game/home/map/start_steps.hpp"
 
+#include "base/log.hpp"
 #include "game/core/my_db.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -16,6 +17,7 @@ bool Qor_UpdateRewardAnimation::CheckForAnimationPlay() {
 }
 
 void Qor_UpdateRewardAnimation::OnPlayAnimation(Action onOver) {
+    LogInfo("UpdateRewardAnimation OnPlayAnimation: {}", IsCollectedOnce);
     IsCollectedOnce = true;
     Qor_UpdatePanel::instance->OpenPanel(true, std::move(onOver));
 }

@@ -44,12 +44,15 @@ void Qor_MeowMysteryStepBarController::PutTile(int slot, int number) {
     spawnedTiles[slot]->SetTileInfo(number, stepsCleared_, GetMyTileSprite(number));
 }
 
+float Qor_MeowMysteryStepBarController::Pitch() const {
+    return positionForTiles[1] - positionForTiles[0];
+}
+
 Tween Qor_MeowMysteryStepBarController::SlideTiles(int slots, float seconds) {
-    const float pitch = positionForTiles[1] - positionForTiles[0];
     const Tween slide = Sequence(*this);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const Tween move =
-            tween::MoveLocalX(spawnedTiles[slot]->GetNode(), positionForTiles[slot] + slots * pitch, seconds);
+            tween::MoveLocalX(spawnedTiles[slot]->GetNode(), positionForTiles[slot] + slots * Pitch(), seconds);
         slide.Insert(0, slots > 0 ? move.Eased(Ease::Linear) : move);
     }
     return slide;
@@ -80,11 +83,12 @@ void Qor_MeowMysteryStepBarController::GotoNextStep(int stepsCleared) {
         tween::MoveLocalX(barArrow, positionForTiles[slot + 1], leftMoveDuration);
         return;
     }
-    SlideTiles(-1, leftMoveDuration).OnComplete([this] {
-        const int next = spawnedTiles.back()->GetMyIndex() + 1;
-        std::ranges::rotate(spawnedTiles, spawnedTiles.begin() + 1);
-        PutTile(SlotCount - 1, next);
-    });
+    // The tile that leaves the first slot comes back on the last, out from under the far edge, as the others move up.
+    const int next = spawnedTiles.back()->GetMyIndex() + 1;
+    std::ranges::rotate(spawnedTiles, spawnedTiles.begin() + 1);
+    PutTile(SlotCount - 1, next);
+    spawnedTiles.back()->GetNode().SetLocalPosition({positionForTiles.back() + Pitch(), 0});
+    SlideTiles(0, leftMoveDuration);
 }
 
 }  // namespace dm

@@ -48,6 +48,8 @@ public:
 private:
     Sprite GetMyTileSprite(int step) const;
     void PutTile(int slot, int number);
+    float Pitch() const;
+    /// Moves each tile to its slot, shifted by so many slots.
     Tween SlideTiles(int slots, float seconds);
 
     int stepsCleared_ = 0;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include "journeys/account.hpp"
 #include "journeys/play.hpp"
 
@@ -76,6 +79,54 @@ TEST(SeasonPassJourney, TheShopLeadsToThePassAndTheBankCollectsEverythingOnce) {
     EXPECT_EQ(player.Coins(), before + 10370);
 }
 
+TEST(SeasonPassJourney, AClaimIsPaidOnceThroughAKillOrADoubleTap) {
+    Player player;
+    player.StartAtHome();
+    player.Set(Keys, 2);
+    const int before = player.Coins();
+    const auto claims = [&] {
+        const std::string stored = player.Get("seasonPassCollectedRewardsIDs");
+        return stored.empty() ? 0 : 1 + static_cast<int>(std::ranges::count(stored, '$'));
+    };
+    const auto tapLength = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        player.Run(0.05);
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    };
+
+    // The first step's free 30 coins: the game is killed before, within or after the tap on its claim button.
+    for (const double share : {0.0, 0.5, 1.0, 2.0, 4.0}) {
+        player.Tap("SeasonPass");
+        const Player::Json at = Player::CentreOf(player.RestingRect("NORMAL/Claim"));
+        player.KillDuring("tap", {{"at", at}}, static_cast<int>(share * tapLength()));
+        player.WaitForScene("LevelScene");
+        ASSERT_EQ(player.Coins(), before + 30 * claims()) << share;
+        if (claims() == 1) break;
+    }
+    if (claims() == 0) {
+        player.Tap("SeasonPass");
+        Claim(player, "NORMAL");
+    }
+    player.Restart();
+    EXPECT_EQ(claims(), 1);
+    EXPECT_EQ(player.Coins(), before + 30);
+
+    // The second step's free 40 coins, with two taps on its claim button.
+    player.Set(Keys, 4);
+    player.Tap("SeasonPass");
+    const Player::Json at = Player::CentreOf(player.RestingRect("NORMAL/Claim"));
+    player.Do("tap", {{"at", at}});
+    player.Do("tap", {{"at", at}});
+    // The second tap lands on the chest, and may open it.
+    player.Run(3);
+    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    player.Run(3);
+    EXPECT_EQ(claims(), 2);
+    EXPECT_EQ(player.Coins(), before + 30 + 40);
+    EXPECT_FALSE(player.CanTap("NORMAL/Claim"));
+}
+
 TEST(SeasonPassJourney, TheHelpCannotBeClosedDuringItsEntrance) {
     Player player;
     player.StartAtHome();
@@ -102,6 +153,8 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     BuyPass(player);
     player.Tap("Ranking");
     player.WaitFor("anna");
+    player.Tap("anna");
+    player.WaitFor("This is You!");
 
     player.Restart(31 * Player::Day);
     player.Tap("Tap to claim");

@@ -70,8 +70,11 @@ const Screen booster("shop_booster", Scene::Level,
 
 const Screen piggy("piggy_bank", Scene::Home, OpenPiggyBank, WithPot(3200));
 const Screen piggyFull("piggy_bank_full", Scene::Home, OpenPiggyBank, WithPot(5000));
-const Screen piggyHint("piggy_bank_hint", Scene::Home,
-    [] { Qor_ChefsSavingsController::instance->GetNode().Find("Info")->Get<Button>()->onClick(); });
+const Screen piggyHint("piggy_bank_hint", Scene::Home, [] {
+    Qor_ChefsSavingsController::instance->GetNode().Find("Info")->Get<Button>()->onClick();
+    // Past its entrance, which pops its parts in one after another.
+    Run(1.5f);
+});
 
 const Screen starterPack(
     "offer_starter_pack", Scene::Home, [] { Find<Qor_CommonOfferPackPanelController>().OpenPanel(); });

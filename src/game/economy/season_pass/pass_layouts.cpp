@@ -50,7 +50,8 @@ View RankingRow() {
     auto& profile = view.Add<Qor_ProfilePictureController>();
     profile.AvtarImgSprite = row.picture;
     profile.FrameImg = row.frame;
-    return kit::Tappable(std::move(view), Call(profile, &Qor_ProfilePictureController::OnButtonClick));
+    return kit::Tappable(
+        std::move(view), Guard(profile, [&profile] { Qor_DazirPassLeaderBoardPanel::AboutUserClick(profile); }));
 }
 
 constexpr auto GoldenMaterial = "Test POETSENONE-REGULAR SDF Material Golden", GoldenGradient = "GoldenGradient";

@@ -1,6 +1,7 @@
 #include "game/economy/season_pass/pass_leaderboard.hpp"
 
 #include "engine/ui/recycling_list.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -42,6 +43,16 @@ void Qor_DazirPassLeaderBoardPanel::SetView() {
         row.Get<Qor_ProfilePictureController>()->SetData(user);
     };
     infiniteScroll->SetItems(static_cast<int>(usersLeaderBoard.size()), RowHeight);
+}
+
+void Qor_DazirPassLeaderBoardPanel::AboutUserClick(Qor_ProfilePictureController& row) {
+    const UserRecord& user = row.userDetail;
+    if (!user) return;
+    Qor_DebugFile::DebugNormalMsg(user->DisplayName + " TopPlayer OnClick");
+    if (Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded() &&
+        user->ID == Qor_CurrentUser::User()->ID)
+        return Qor_ToastMessageController::ShowToastMessage("This is You!");
+    row.OnButtonClick();
 }
 
 void Qor_DazirPassLeaderBoardPanel::OnButtonClick_Close() {

@@ -6,6 +6,7 @@
 namespace dm {
 
 class Qor_PopOnOffHelper;
+class Qor_ProfilePictureController;
 class RecyclingList;
 
 /// The known players who hold the pass, by their level.
@@ -21,6 +22,8 @@ public:
     void OnOpenPopUp();
     void SetView();
     void OnButtonClick_Close();
+    /// A row's tap: the player's own row says so, any other opens that player's profile.
+    static void AboutUserClick(Qor_ProfilePictureController& row);
 
 private:
     UserList usersLeaderBoard;

@@ -10,7 +10,10 @@ void ShopPanelController::Start() {
 }
 
 void ShopPanelController::OnOpenChanged(bool open) {
-    if (!open) return;
+    if (!open) {
+        for (const auto& card : BeforeSeeMore) card->SetActive(false);
+        return;
+    }
     ShowFullList(false);
     Report::Screen(UiEvents::shop);
 }

@@ -55,6 +55,12 @@ TEST_F(ComponentsTest, StarsComeOneAfterAnotherEachTimeTheyShowAndThenGlintInTur
         RunSeconds(0.7f);
         EXPECT_EQ(shown(), 3);
         for (const auto& star : stars) EXPECT_EQ(star->GetNode().Scale(), Vec2(1));
+        // And then a glint runs once from the first star to the last.
+        const Ref<Node> glint = row.Find("Glint");
+        EXPECT_TRUE(glint->IsActiveSelf());
+        RunSeconds(0.6f);
+        EXPECT_FALSE(glint->IsActiveSelf());
+        EXPECT_NEAR(glint->Position().x, stars.back()->GetNode().Position().x, 1);
         row.SetActive(false);
         row.SetActive(true);
     }

@@ -144,7 +144,8 @@ View Stars(int count, float size, float gap) {
     auto& stars = row.Add<Qor_PopUpInOutAnimation>();
     stars.isMainPop = true;
     stars.ChildOnDelay = 0.18f;
-    return row.Children(Repeat(count, [&](int index) {
+    std::vector<Ref<Node>> slots;
+    row.Children(Repeat(count, [&](int index) {
         View star = Icon("noto/star", size).Rotated(static_cast<float>(count - 1 - 2 * index) * 6);
         auto& pop = star.Add<Qor_PopUpInOutAnimation>();
         pop.animateOnEnable = false;
@@ -152,8 +153,22 @@ View Stars(int count, float size, float gap) {
         star.Add<Qor_StarSlideController>().SetOrder(index);
         stars.SubChilds.emplace_back(pop);
         // A slot keeps the row still while its stars are hidden.
-        return View("Slot").Size(size).Children(std::move(star));
+        return View("Slot").Size(size).Into(slots).Children(std::move(star));
     }));
+    if (slots.empty()) return row;
+
+    // Once all are in, a glint runs from the first to the last.
+    auto& glint = row.Add<Qor_StarShineHandler>();
+    glint.timeToReach = 0.5f;
+    glint.startPos = slots.front();
+    glint.endPos = slots.back();
+    row.Append(Icon("kit/sparkle", size * 0.7f).Named("Glint").IgnoreLayout().Hidden().Into(glint.ShineToMove));
+    stars.onChildrenShown.Add(glint, [&glint] {
+        glint.ShineToMove->SetActive(true);
+        glint.StartShineMove();
+    });
+    glint.ActionOnShineEnd.Add(glint, [&glint] { glint.ShineToMove->SetActive(false); });
+    return row;
 }
 
 }  // namespace dm::kit

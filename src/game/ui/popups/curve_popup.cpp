@@ -57,6 +57,7 @@ Routine Qor_PopUpInOutAnimation::ShowChildren() {
         child->SetActive(true);
         child->AnimateIn();
     }
+    onChildrenShown();
 }
 
 void Qor_PopUpInOutAnimation::ClosePanel() {

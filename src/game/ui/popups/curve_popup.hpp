@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -28,6 +29,8 @@ public:
     bool animateOnEnable = true;
     /// Leaves the background's colour alone.
     bool ignorBlackBG = false;
+    /// When the last child has been brought in.
+    Event<> onChildrenShown;
 
     bool IsAnimating() const { return motion_.IsActive(); }
     void AnimateIn(Action onDone = {});

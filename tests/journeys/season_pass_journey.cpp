@@ -141,6 +141,25 @@ TEST(SeasonPassJourney, TheHelpCannotBeClosedDuringItsEntrance) {
     player.WaitUntil("the help to close", [&] { return !player.Sees("Win a level to earn a key."); });
 }
 
+TEST(SeasonPassJourney, TheHelpEndsWithThePassSentenceInEveryLanguage) {
+    Player player;
+    player.StartAtHome();
+    const struct {
+        int language;
+        const char *name, *sentence;
+    } languages[] = {{1, "Dora Diro", "Pass gives you access to special rewards and bonuses!"},
+        {2, "Dora Diro", "¡El pase te da acceso a premios y extras especiales!"},
+        {3, "دورا ديرو", "تمنحك البطاقة مكافآت ومزايا خاصة!"}};
+    for (const auto& [language, name, sentence] : languages) {
+        player.Set("currntLangaugeId", language);
+        player.Restart();
+        player.Tap("SeasonPass");
+        player.Tap("Help");
+        player.WaitFor(sentence);
+        EXPECT_TRUE(player.Sees(std::string(name) + " " + sentence)) << language;
+    }
+}
+
 TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     Player player;
     player.Set("FrameKey", 3);

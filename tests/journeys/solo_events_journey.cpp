@@ -28,6 +28,14 @@ void TapCard(Player& player, const std::string& event) {
     player.Tap(title);
 }
 
+/// The "Your place: N" on screen.
+std::string PlaceOnScreen(Player& player) {
+    for (const Json& text : player.Do("look")["texts"]) {
+        if (text["text"].get<std::string>().starts_with("Your place: ")) return text["text"];
+    }
+    return "none";
+}
+
 TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
     Player player;
     player.Set("StarLeagueDataKey", "{damaged");
@@ -47,6 +55,7 @@ TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
     TapCard(player, "Rari Ziva");
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
     EXPECT_FALSE(player.CanTap("Claim"));
+    const std::string place = PlaceOnScreen(player);
 
     player.Set("StarLeagueScore", 60);
     player.Skip(7 * Player::Day);
@@ -66,6 +75,9 @@ TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
         return player.CanTap("Events");
     });
     TapCard(player, "Rari Ziva");
+    // The introduction to the new league recalls the place in the last.
+    player.WaitFor("Collect Stars");
+    EXPECT_EQ(PlaceOnScreen(player), place);
     player.Tap("Start");
     EXPECT_LT(player.Coins(), paid + 600);
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 0);
@@ -143,6 +155,25 @@ TEST(BalloonRaceJourney, TheSidePanelStartsARaceAndCountsTheNextWin) {
     FindAll(player);
     player.WaitFor("1/15");
     EXPECT_FALSE(player.CanTap("Start Race"));
+}
+
+TEST(RariZivaJourney, OfflineALeagueRowOrARacerSaysThatThereIsNoConnection) {
+    Player league;
+    league.StartAtHome(25);
+    league.Do("online", {{"on", false}});
+    TapCard(league, "Rari Ziva");
+    league.Tap("Start");
+    league.Tap("Card");
+    league.WaitFor("Please Check Your Internet Connection!");
+
+    Player race;
+    race.Skip(Player::Day);
+    race.StartAtHome(30);
+    race.Do("online", {{"on", false}});
+    race.WaitFor("Finish 15 levels first");
+    race.Tap("Join Race");
+    race.Tap("Avatar");
+    race.WaitFor("No Internet");
 }
 
 TEST(RariZivaJourney, AnIntroductionThatOutlastsTheEventStartsNoLeague) {

@@ -223,6 +223,26 @@ TEST(BoosterRushJourney, GivingUpOffersToKeepTheHatForAnAd) {
     EXPECT_EQ(player.Get(HatKey), 0);
 }
 
+TEST(BoosterRushJourney, AnAdLeftEarlyKeepsTheWarningAndTwoTapsOnPlayOnChargeOnce) {
+    Player player;
+    GiveUpWithTheHat(player);
+    player.Tap("Free");
+    player.WaitUntil("the ad", [&] { return player.SeesAd(); });
+    player.Tap("Ad/Close");
+    player.Run(2);
+    EXPECT_TRUE(player.Sees("You also lose"));
+
+    const int coins = player.Coins();
+    const Json playOn = player.RestingRect("Play On");
+    player.TapRect(playOn);
+    player.TapRect(playOn);
+    player.Run(1);
+    EXPECT_EQ(player.Coins(), coins - 250);
+    EXPECT_FALSE(player.Sees("You also lose"));
+    EXPECT_TRUE(player.CanTap("Hint")) << "The level goes on";
+    EXPECT_EQ(player.Get(HatKey), 2);
+}
+
 TEST(BoosterRushJourney, WithNoAdToShowGivingUpOffersOnlyCoins) {
     Player player;
     player.Fail("ad.load", 100);

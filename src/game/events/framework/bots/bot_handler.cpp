@@ -55,4 +55,11 @@ Qor_BotHandler::BotIdentity Qor_BotHandler::RandomIdentity() {
         module.AvtarSpritePicList.RandomIndex(), module.AvtarFrameList.RandomIndex()};
 }
 
+std::string Qor_BotHandler::UnusedName(std::string name, const std::vector<std::string>& taken) {
+    // Enough to find one of the few names left in a list that a group nearly uses up.
+    constexpr int Draws = 64;
+    for (int draw = 0; draw < Draws && std::ranges::count(taken, name); ++draw) name = TeamModule().GetRandomName();
+    return name;
+}
+
 }  // namespace dm

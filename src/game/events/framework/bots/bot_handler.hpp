@@ -31,6 +31,8 @@ struct BotIdentity {
     int avatar, frame;
 };
 BotIdentity RandomIdentity();
+/// `name`, or another drawn in its place when one of `taken` has it, while the list of names has one to give.
+std::string UnusedName(std::string name, const std::vector<std::string>& taken);
 
 template <Qor_IBotData Row>
 Row GenerateBotData(Row botData, int botTimer, int startScore, int reachScore) {

@@ -41,10 +41,11 @@ Race Race::ActivateCarRace() {
     const int usual = Qor_GameUtilities::BotScoreIncreaseBaseTimer();
     const int pace = IsWinToday() ? std::clamp(SPrefs::GetInt("MinPlayTimeKey"), 0, 2 * usual) : usual;
     Race race{Now().ticks, Qor_GameUtilities::GuestID, range + pace, pace, {{Qor_GameUtilities::GuestID}}};
+    std::vector<std::string> names;
     for (const int levelTime : Qor_BotHandler::GetBotTimersNew(BotCount, range, LeastLevelSeconds)) {
         const auto bot = Qor_BotHandler::RandomIdentity();
         race.eventGrpUsers.push_back({.UserID = bot.id,
-            .DisplayName = bot.name,
+            .DisplayName = names.emplace_back(Qor_BotHandler::UnusedName(bot.name, names)),
             .Avtar = bot.avatar,
             .Frame = bot.frame,
             .LevelTime = levelTime});

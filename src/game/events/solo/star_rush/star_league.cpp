@@ -45,9 +45,11 @@ League League::ActivateKeyLeague() {
     if (auto stored = Load()) return *stored;
 
     League league{Qor_GameUtilities::Now().ticks};
+    std::vector<std::string> names;
     for (const int levelTime : Qor_BotHandler::GetBotTimers(Random().Range(14, 19), 180, 240)) {
-        league.eventGrpUsers.push_back(
+        auto& bot = league.eventGrpUsers.emplace_back(
             Qor_BotHandler::GenerateBotData(KeyLeagueUser(), levelTime, 0, Random().Range(2, 6)));
+        names.push_back(bot.DisplayName = Qor_BotHandler::UnusedName(bot.DisplayName, names));
     }
     league.BringUpToNow();
     return league;

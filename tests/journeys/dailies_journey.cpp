@@ -224,6 +224,34 @@ TEST(DailyQuestsJourney, QuestsAdvanceFromPlayPayOnceSwapForAnAdAndRenewAtMidnig
         EXPECT_EQ(quest, (Json{{"id", quest["id"]}, {"collectedAmount", 0}, {"rewardCollected", false}}));
 }
 
+/// What the Events tab's badge counts.
+int EventsWaiting(Player& player) {
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("TabBar/Events/Events"))
+            return std::stoi(button["label"].get<std::string>());
+    }
+    return 0;
+}
+
+// The ad of the swap advances the ad quest and then swaps it: two redraws of the cards.
+TEST(DailyQuestsJourney, TheEventsBadgeCountsACompletedQuestOnceAndLetsItGoOnItsClaim) {
+    Player player;
+    player.StartAtHome();
+    StoreQuests(player, {{{"id", 4}, {"collectedAmount", 3}}, {{"id", 10}, {"collectedAmount", 5}}, {{"id", 9}}});
+    const int waiting = EventsWaiting(player);
+    player.Tap("Quests");
+    player.Tap("Swap");
+    player.WatchAd();
+    EXPECT_NE(StoredQuests(player)[2]["id"], 9);
+    EXPECT_EQ(EventsWaiting(player), waiting);
+
+    player.Tap("Claim");
+    player.Tap("Tap to claim");
+    player.Tap("Close");
+    EXPECT_EQ(EventsWaiting(player), waiting - 1);
+}
+
 TEST(DailyQuestsJourney, AnUnknownQuestOrLastYearsSetIsDrawnAnew) {
     Player player;
     player.StartAtHome();

@@ -13,6 +13,8 @@ constexpr int AtlasSide = 2560;
 constexpr int LargestInAtlas = 420;
 constexpr int ShelfStep = 8;
 constexpr int FramesKeptIdle = 180;
+/// A full atlas is kept this long after its last use, while what it held moves to the next.
+constexpr int FramesKeptRetiring = 30;
 constexpr size_t MostDecodingsAtOnce = 4;
 /// A picture goes down a level once it would have more pixels than this to one of the screen's.
 constexpr float HighestDensity = 1.9f;
@@ -49,6 +51,7 @@ Textures::Textures(Gpu* gpu) : gpu_(gpu), atlasLease_(NewLease()) {
 Textures::~Textures() {
     if (!gpu_) return;
     gpu_->DeleteTexture(atlas_);
+    if (spare_) gpu_->DeleteTexture(spare_);
     for (const auto& [lease, single] : singles_) gpu_->DeleteTexture(single.texture);
 }
 
@@ -57,25 +60,33 @@ const TextureRegion& Textures::Resolve(Picture& picture, float density) {
     for (; density > HighestDensity && level + 1 < Picture::Levels; density /= 2) ++level;
     if (!IsResident(picture.regions[level])) Load(picture, level);
     for (; level < Picture::Levels; ++level) {
-        if (IsResident(picture.regions[level])) return picture.regions[level];
+        if (IsDrawable(picture.regions[level])) return picture.regions[level];
     }
     return Resolve(nothing_, 1);
 }
 
+Textures::Single* Textures::Lookup(const TextureRegion& region) {
+    const auto single = singles_.find(region.lease);
+    if (single == singles_.end()) return nullptr;
+    single->second.idleFrames = 0;
+    return &single->second;
+}
+
 bool Textures::IsResident(const TextureRegion& region) {
     if (region.lease == atlasLease_) return true;
-    const auto single = singles_.find(region.lease);
-    if (single == singles_.end()) return false;
-    single->second.idleFrames = 0;
-    return true;
+    const Single* single = Lookup(region);
+    return single && !single->retiring;
+}
+
+bool Textures::IsDrawable(const TextureRegion& region) {
+    return region.lease == atlasLease_ || Lookup(region);
 }
 
 // The neighbouring levels are stored too, so that a picture which pops in from nothing is decoded once.
 void Textures::Load(Picture& picture, int wanted) {
     if (picture.file.empty()) return StoreLevels(picture, wanted, MakeLevels(picture, wanted, wanted));
     const int finest = std::min(wanted, 1), coarsest = Picture::Levels - 1;
-    // What was on screen before the atlas was emptied must not blink.
-    if (waitsForFiles || startingAfresh_) return StoreLevels(picture, finest, MakeLevels(picture, finest, coarsest));
+    if (waitsForFiles) return StoreLevels(picture, finest, MakeLevels(picture, finest, coarsest));
     if (decodings_.contains(&picture) || decodings_.size() >= MostDecodingsAtOnce) return;
     decodings_[&picture] = {finest, std::async(std::launch::async, MakeLevels, std::cref(picture), finest, coarsest)};
 }
@@ -104,7 +115,7 @@ TextureRegion Textures::Store(const Bitmap& bitmap) {
     const TextureRegion region{
         gpu_ ? gpu_->CreateTexture(bitmap.width, bitmap.height) : 0, {{0, 1}, {1, 0}}, NewLease()};
     if (gpu_) gpu_->Upload(region.texture, 0, 0, bitmap);
-    singles_[region.lease] = {region.texture, 0, small};
+    singles_[region.lease] = {.texture = region.texture, .idleFrames = 0, .overflow = small};
     return region;
 }
 
@@ -125,16 +136,36 @@ std::optional<TextureRegion> Textures::StoreInAtlas(const Bitmap& padded) {
     return TextureRegion{atlas_, {lowerLeft / Vec2(AtlasSide), upperRight / Vec2(AtlasSide)}, atlasLease_};
 }
 
+void Textures::Free(const Single& single) {
+    if (single.retiring && !single.overflow && !spare_)
+        spare_ = single.texture;
+    else if (gpu_)
+        gpu_->DeleteTexture(single.texture);
+}
+
+// The full atlas is drawn from until each of its pictures has moved, so that nothing blinks and no picture is decoded
+// while the frame waits. Only the last full one is kept, and its texture serves again: a new one takes a while.
+void Textures::StartAtlasAfresh() {
+    std::erase_if(singles_, [&](const auto& each) {
+        const Single& single = each.second;
+        const bool atlas = single.retiring && !single.overflow;
+        if (atlas) Free(single);
+        return atlas;
+    });
+    for (auto& [lease, single] : singles_) single.retiring |= single.overflow;
+    singles_[atlasLease_] = {.texture = atlas_, .idleFrames = 0, .retiring = true};
+    atlas_ = std::exchange(spare_, 0);
+    if (!atlas_ && gpu_) atlas_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
+    shelves_.clear();
+    atlasLease_ = NewLease();
+}
+
 void Textures::BeginFrame() {
-    startingAfresh_ = std::exchange(atlasFull_, false);
-    if (startingAfresh_) {
-        shelves_.clear();
-        atlasLease_ = NewLease();
-    }
+    if (std::exchange(atlasFull_, false)) StartAtlasAfresh();
     for (auto each = singles_.begin(); each != singles_.end();) {
-        Single& single = each->second;
-        const bool stale = ++single.idleFrames > FramesKeptIdle || (single.overflow && startingAfresh_);
-        if (stale && gpu_) gpu_->DeleteTexture(single.texture);
+        const Single& single = each->second;
+        const bool stale = ++each->second.idleFrames > (single.retiring ? FramesKeptRetiring : FramesKeptIdle);
+        if (stale) Free(single);
         each = stale ? singles_.erase(each) : std::next(each);
     }
     FinishDecodings();

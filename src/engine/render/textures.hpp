@@ -31,11 +31,14 @@ private:
     struct Shelf {
         int y, height, used;
     };
+    /// A texture of its own, or a full atlas.
     struct Single {
         unsigned texture;
         int idleFrames;
         /// It belongs in the atlas, which had no room.
-        bool overflow;
+        bool overflow = false;
+        /// Drawn from only until its pictures have moved to the atlas.
+        bool retiring = false;
     };
     /// The levels of a picture from `finest` on.
     struct Decoding {
@@ -43,18 +46,25 @@ private:
         std::future<std::vector<Bitmap>> levels;
     };
 
+    /// Marks it used.
+    Single* Lookup(const TextureRegion& region);
+    /// Where a picture is to stay.
     bool IsResident(const TextureRegion& region);
+    /// Where it may be drawn from meanwhile.
+    bool IsDrawable(const TextureRegion& region);
     void Load(Picture& picture, int level);
     void StoreLevels(Picture& picture, int finest, const std::vector<Bitmap>& levels);
     void FinishDecodings();
+    void StartAtlasAfresh();
+    void Free(const Single& single);
     TextureRegion Store(const Bitmap& bitmap);
     std::optional<TextureRegion> StoreInAtlas(const Bitmap& bitmap);
 
     Gpu* gpu_;
     Picture white_, nothing_;
-    unsigned atlas_ = 0;
+    unsigned atlas_ = 0, spare_ = 0;
     uint32_t atlasLease_;
-    bool atlasFull_ = false, startingAfresh_ = false;
+    bool atlasFull_ = false;
     std::vector<Shelf> shelves_;
     std::unordered_map<uint32_t, Single> singles_;
     /// A picture that comes from a file lasts for the whole run.

@@ -28,10 +28,19 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex) {
     return loads_.emplace_back(std::make_shared<SceneLoad>(SceneLoad{.buildIndex = buildIndex}));
 }
 
+Scenes::Scenes() = default;
+Scenes::~Scenes() = default;
+
+// A scene that may come in is built a frame ahead, so that the frame of the change has only to swap the two. Nothing
+// in it wakes before then.
 void Scenes::Update() {
     if (loads_.empty()) return;
     const auto load = loads_.front();
-    if (std::exchange(load->progress, SceneLoad::Ready) < SceneLoad::Ready || !load->allowSceneActivation) return;
+    if (std::exchange(load->progress, SceneLoad::Ready) < SceneLoad::Ready) {
+        if (load->allowSceneActivation) Prebuild(load->buildIndex);
+        return;
+    }
+    if (!load->allowSceneActivation) return;
 
     loads_.pop_front();
     Attempt("Could not build the scene: ", [&] { Activate(load->buildIndex); });
@@ -39,12 +48,22 @@ void Scenes::Update() {
     load->isDone = true;
 }
 
+void Scenes::Prebuild(int buildIndex) {
+    // A scene that fails to build fails again at its activation, which says why.
+    try {
+        prebuilt_ = std::make_unique<View>(scenes_.at(buildIndex).build());
+    } catch (...) {
+        prebuilt_.reset();
+    }
+}
+
 void Scenes::Activate(int buildIndex) {
     const Scene& scene = scenes_.at(buildIndex);
+    std::unique_ptr<View> built = std::move(prebuilt_);
     World::Get().ClearScene();
     activeIndex_ = buildIndex;
     activeName_ = scene.name;
-    World::Get().Add(scene.build());
+    World::Get().Add(built ? std::move(*built) : scene.build());
     sceneLoaded(scene.name);
 }
 

@@ -28,6 +28,9 @@ struct SceneLoad {
 /// The scenes, each a function that builds its tree. An unknown name or index throws.
 class Scenes : public Ambient<Scenes> {
 public:
+    Scenes();
+    ~Scenes();
+
     void Register(int buildIndex, std::string name, std::function<View()> build);
 
     /// The scene is in place when the next frame runs.
@@ -51,12 +54,15 @@ private:
         std::function<View()> build;
     };
 
+    void Prebuild(int buildIndex);
     void Activate(int buildIndex);
 
     std::map<int, Scene> scenes_;
     std::deque<std::shared_ptr<SceneLoad>> loads_;
     std::string activeName_;
     int activeIndex_ = -1;
+    /// For the first of `loads_`.
+    std::unique_ptr<View> prebuilt_;
 };
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "game/gameplay/level/level_asset.hpp"
 
+#include <deque>
+
 #include "base/format.hpp"
 #include "base/log.hpp"
 #include "engine/assets/data.hpp"
@@ -42,12 +44,21 @@ LevelRules LevelRules::Of(const Qor_SpotDifferenceLevelAsset* asset, PlayareaMod
 
 namespace Levels {
 
+// The level list asks for a page of levels whenever it is shown, so the last few read are kept.
 std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
+    constexpr size_t Kept = 40;
+    static std::deque<std::pair<int, std::shared_ptr<const Qor_SpotDifferenceLevelAsset>>> recent;
+    if (const auto kept = std::ranges::find(recent, level, &decltype(recent)::value_type::first); kept != recent.end())
+        return kept->second;
+
     std::shared_ptr<const Qor_SpotDifferenceLevelAsset> asset;
     if (!Assets::Exists(PathOf(level))) return asset;
     Attempt("", [&] {
         asset = std::make_shared<Qor_SpotDifferenceLevelAsset>(LoadRecord<Qor_SpotDifferenceLevelAsset>(PathOf(level)));
     });
+    if (!asset) return asset;
+    if (recent.size() == Kept) recent.pop_front();
+    recent.emplace_back(level, asset);
     return asset;
 }
 

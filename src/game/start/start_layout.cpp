@@ -87,7 +87,7 @@ void InstallLoadingScreen(Node& scene) {
     tips.loadingTipsDataAfter20 = LoadData<Qor_LoadingTipsData>("start/later_tips");
     auto& controller = layer.Add<Qor_StartSceneController>();
     controller.loadingTipFill = tips;
-    controller.loadingTime = 0.3f;
+    controller.loadingTime = 0.1f;
 
     scene.Add(layer.Into(controller.loadingScreen)
             .Children(Tablecloth(), Logo().At(0, 200),

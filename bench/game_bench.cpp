@@ -6,9 +6,11 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/frame_loop.hpp"
 #include "app/game.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
@@ -22,6 +24,7 @@
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
+#include "services/device/device.hpp"
 
 namespace dm {
 namespace {
@@ -51,6 +54,14 @@ double Megabytes(const std::string& name) {
     }
     status >> word;
     return ParseDouble(word).value_or(0) / 1024;
+}
+
+/// The processor time of all the process's threads.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Quantile(std::vector<double> values, double share) {
@@ -124,6 +135,18 @@ public:
             {"undrawn_x_real_time", SimulatedSeconds * 1000 / undrawn}};
     }
 
+    /// The program's own frames, for that many seconds of real time; the share of one core that they take.
+    double CpuShare(double seconds) {
+        FrameLoop frames(game_);
+        const double cpuBefore = CpuSeconds();
+        const double wall = Milliseconds([&] {
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+                std::chrono::steady_clock::now() < end;)
+                frames.Step();
+        });
+        return (CpuSeconds() - cpuBefore) / (wall / 1000);
+    }
+
 private:
     Game game_;
 };
@@ -179,6 +202,17 @@ Figures LevelList() {
     return figures;
 }
 
+/// On the home page, as the program runs it, and then minimised.
+Figures Minimised() {
+    constexpr double Seconds = 5;
+    Session session;
+    session.ReachHome();
+    const double shown = session.CpuShare(Seconds);
+    Device::Get().EnterBackground();
+    session.CpuShare(1);
+    return {{"shown_cpu_percent", shown * 100}, {"minimised_cpu_percent", session.CpuShare(Seconds) * 100}};
+}
+
 Figures AHundredLevels() {
     Session session;
     session.ReachHome();
@@ -218,6 +252,7 @@ void Apart(benchmark::State& state, Figures (*measure)()) {
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, Minimised, Minimised)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, LevelList, LevelList)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, AHundredLevels, AHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);

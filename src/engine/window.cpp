@@ -89,10 +89,17 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+// Some drivers wait by asking every millisecond, so a wait is taken in steps that cost next to nothing and still bring
+// the window back at once.
 void Window::Poll(int waitMilliseconds) {
+    constexpr int WaitStepMs = 40;
     SDL_Event event;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event);
-    while (SDL_PollEvent(&event)) Handle(event);
+    for (int waited = 0; !SDL_PollEvent(&event); waited += WaitStepMs) {
+        if (waited >= waitMilliseconds) return;
+        SDL_Delay(WaitStepMs);
+    }
+    do Handle(event);
+    while (SDL_PollEvent(&event));
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -78,7 +78,6 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     bool Overlaps(const Rect& o) const { return !Intersection(o).IsEmpty(); }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
-    Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
     Rect Inset(Insets by) const { return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)}; }
     bool operator==(const Rect&) const = default;
 };

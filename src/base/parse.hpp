@@ -21,9 +21,6 @@ std::optional<bool> ParseBool(std::string_view text);
 inline int RoundToInt(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
-inline int FloorToInt(double value) {
-    return static_cast<int>(std::floor(value));
-}
 inline int CeilToInt(double value) {
     return static_cast<int>(std::ceil(value));
 }

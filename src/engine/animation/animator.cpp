@@ -15,9 +15,6 @@ const AnimationClip* Animator::Find(std::string_view state) const {
 float Animator::LengthOf(std::string_view state) const {
     return HasState(state) ? Find(state)->Length() : 0;
 }
-float Animator::NormalizedTime() const {
-    return clip_ ? InverseLerp(0, clip_->Length(), time_) : 0;
-}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     if (!HasState(state)) return LogError("'{}' has no animation '{}'", GetNode().Path(), state);

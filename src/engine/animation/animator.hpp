@@ -29,7 +29,6 @@ public:
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
     std::string_view State() const { return clip_ ? clip_->name : std::string_view(); }
-    float NormalizedTime() const;
     bool HasState(std::string_view state) const { return Find(state) != nullptr; }
     /// 0 for an unknown state.
     float LengthOf(std::string_view state) const;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "base/main_thread.hpp"
-
 namespace dm::Assets {
 
 namespace fs = std::filesystem;
@@ -24,12 +22,6 @@ std::optional<std::string> Read(std::string_view asset) {
     std::string bytes(fs::file_size(PathOf(asset)), '\0');
     if (!std::ifstream(PathOf(asset), std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
-}
-
-Task<std::optional<std::string>> ReadAsync(std::string_view asset) {
-    const Promise<std::optional<std::string>> promise;
-    MainThread::Post([promise, asset = std::string(asset)] { promise.Resolve(Read(asset)); });
-    return promise.GetTask();
 }
 
 std::string Require(std::string_view asset) {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/task.hpp"
-
 /// The baked files that ship beside the program, by their path below that folder: "data/home/free_coins.json".
 namespace dm::Assets {
 
@@ -15,8 +13,6 @@ std::filesystem::path PathOf(std::string_view asset);
 bool Exists(std::string_view asset);
 /// None for a missing one.
 std::optional<std::string> Read(std::string_view asset);
-/// The same, delivered in the next frame.
-Task<std::optional<std::string>> ReadAsync(std::string_view asset);
 /// Throws for a missing one, naming it.
 std::string Require(std::string_view asset);
 /// The paths of the assets directly in `folder`, sorted.

@@ -63,11 +63,6 @@ Ref<Node> PointerRouter::PressTargetAt(Vec2 point, const std::vector<DrawItem>& 
     return PressTargetOf(FrontNodeAt(point, order));
 }
 
-bool PointerRouter::IsOverUi(Vec2 point) {
-    const auto hits = RaycastAll(point);
-    return !hits.empty() && hits.front().drawable->GetNode().GetInParents<Canvas>();
-}
-
 // A touch can end unseen, while the game is suspended.
 void PointerRouter::DropLostGestures() {
     const auto touches = Input::Get().Touches();

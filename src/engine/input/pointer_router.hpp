@@ -16,7 +16,6 @@ public:
     /// The node whose `PressHandler`s would hear a press at that screen point, if any.
     static Ref<Node> PressTargetAt(Vec2 point, const std::vector<DrawItem>& order = CollectDrawOrder());
     /// Whether what is in front at that point belongs to a canvas.
-    static bool IsOverUi(Vec2 point);
 
     void Update();
 

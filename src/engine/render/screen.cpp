@@ -6,7 +6,6 @@ namespace {
 constexpr float WidestAspect = 3 / 4.f;
 
 Vec2 windowSize{540, 960};
-Insets unsafeEdges;
 
 }  // namespace
 
@@ -14,10 +13,7 @@ Vec2 Size() {
     return {std::min(windowSize.x, std::ceil(windowSize.y * WidestAspect)), windowSize.y};
 }
 Rect SafeArea() {
-    return Bounds().Inset(unsafeEdges);
-}
-void SetUnsafeEdges(Insets pixels) {
-    unsafeEdges = pixels;
+    return Bounds();
 }
 Vec2 WindowSize() {
     return windowSize;

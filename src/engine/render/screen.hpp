@@ -20,9 +20,8 @@ inline Rect Bounds() {
     return {{}, Size()};
 }
 
-/// What no notch or system bar covers.
+/// What no notch or system bar covers: in a desktop window, all of it.
 Rect SafeArea();
-void SetUnsafeEdges(Insets pixels);
 
 Vec2 WindowSize();
 void SetWindowSize(Vec2 pixels);

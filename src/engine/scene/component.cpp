@@ -81,10 +81,6 @@ void Component::CancelInvoke() {
     invokeHost_.reset();
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return invokeHost_ && Routines::Get().IsRunning(*invokeHost_, name);
-}
-
 void Component::Run(void (Component::*step)()) {
     try {
         (this->*step)();

@@ -43,7 +43,6 @@ public:
     RoutineHandle InvokeRepeating(float delay, float period, Action action, std::string_view name = {});
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
 
     /// Once, when the node is first active, even if the component is disabled.
     virtual void Awake() {}

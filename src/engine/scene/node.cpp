@@ -142,10 +142,6 @@ void Node::SetSiblingIndex(int index) {
     parent_->NotifyLayout();
 }
 
-void Node::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(parent_->ChildCount() - 1);
-}
-
 Ref<Node> Node::Find(std::string_view wanted) const {
     for (const auto& child : children_) {
         if (child->name == wanted) return child.get();

@@ -61,7 +61,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
 
     /// The first node of that name below this one, depth first, active or not.
     Ref<Node> Find(std::string_view wanted) const;

@@ -20,10 +20,6 @@ std::string Translate(std::string_view term) {
     return found == table.end() ? std::string(term) : found->second;
 }
 
-const std::string& Language::Code() {
-    return currentCode;
-}
-
 bool Language::IsRightToLeft() {
     return currentCode == "ar";
 }

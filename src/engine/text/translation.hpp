@@ -19,7 +19,6 @@ std::string Translate(std::string_view term, const FormatArg& first, const Args&
 namespace Language {
 
 /// "en", or the name of a table in assets/lang.
-const std::string& Code();
 bool IsRightToLeft();
 /// A missing or bad table is logged, and leaves the texts in English.
 void Set(const std::string& code);

@@ -1,4 +1,3 @@
-#include "base/random.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
@@ -159,12 +158,6 @@ Tween PunchScale(Ref<Node> node, float amount, float seconds, int vibrato) {
 Tween PunchRotation(Ref<Node> node, float degrees, float seconds, int vibrato) {
     return Wobble(*node, &Node::Rotation, &Node::SetRotation, seconds, vibrato,
         [=](float phase) { return degrees * std::sin(phase); });
-}
-
-Tween Shake(Ref<Node> node, Vec2 strength, float seconds, int vibrato) {
-    const float detune = Generator(node->InstanceId()).Range(1.2f, 1.7f);
-    return Wobble(*node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, seconds, vibrato,
-        [=](float phase) { return strength * Vec2(std::sin(phase), std::sin(phase * detune)); });
 }
 
 }  // namespace dm::tween

@@ -38,12 +38,6 @@ Tween Tween::OwnedBy(const Object& owner) const {
 Tween Tween::OnStart(Action action) const {
     return Edit([&](TweenState& state) { state.onStart = std::move(action); });
 }
-Tween Tween::OnUpdate(Action action) const {
-    return Edit([&](TweenState& state) { state.onUpdate = std::move(action); });
-}
-Tween Tween::OnStepComplete(Action action) const {
-    return Edit([&](TweenState& state) { state.onStepComplete = std::move(action); });
-}
 Tween Tween::OnComplete(Action action) const {
     return Edit([&](TweenState& state) { state.onComplete = std::move(action); });
 }

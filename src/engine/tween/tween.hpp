@@ -45,8 +45,6 @@ public:
     Tween OwnedBy(const Object& owner) const;
 
     Tween OnStart(Action action) const;
-    Tween OnUpdate(Action action) const;
-    Tween OnStepComplete(Action action) const;
     Tween OnComplete(Action action) const;
     /// Also runs after `OnComplete`.
     Tween OnKill(Action action) const;
@@ -114,7 +112,6 @@ Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds);
 /// These swing about the starting value, dying away, and end on it. `vibrato` is swings a second.
 Tween PunchScale(Ref<Node> node, float amount, float seconds, int vibrato = 10);
 Tween PunchRotation(Ref<Node> node, float degrees, float seconds, int vibrato = 10);
-Tween Shake(Ref<Node> node, Vec2 strength, float seconds, int vibrato = 10);
 
 /// Every tween that animates or is owned by `target`, other than those inside a sequence.
 void Kill(const Object& target, bool complete = false);

@@ -30,11 +30,9 @@ void TweenState::Seek(float time) {
         const bool backwards = loopKind == Loop::Yoyo && cycle % 2 == 1;
         const float within = isOver() ? duration : time - duration * static_cast<float>(cycle);
         Pose(backwards ? duration - within : within, !backwards);
-        if (IsAlive() && onUpdate) onUpdate();
         if (!IsAlive() || !isOver()) return;
 
         completed = cycle + 1 == loops || duration <= 0;
-        CallIfSet(onStepComplete);
         if (completed) return IsAlive() ? CallIfSet(onComplete) : void();
         ++cycle;
         if (loopKind != Loop::Yoyo && !apply) Pose(0, false);

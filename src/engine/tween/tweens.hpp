@@ -25,7 +25,7 @@ struct detail::TweenState {
     std::function<std::function<void(float)>(bool relative)> begin;
     std::function<void(float)> apply;
     std::vector<Child> children;
-    Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Action onStart, onComplete, onKill;
 
     float duration = 0, delay = 0, elapsed = 0, lastAppendedAt = 0;
     Ease ease = Ease::OutQuad;

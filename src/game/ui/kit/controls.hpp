@@ -50,7 +50,6 @@ public:
     std::vector<Ref<Qor_BtnViewUpdater>> tabs;
     Event<int> onSelected;
 
-    int Selected() const { return selected_; }
     void Select(int index);
 
     void OnEnable() override { Paint(); }

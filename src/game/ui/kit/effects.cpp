@@ -57,17 +57,6 @@ View Confetti() {
             .drag = 2.2f});
 }
 
-View CoinShower() {
-    return View("Coins").IgnoreLayout().With<Particles>(ParticleSettings{.sprites = {"noto/coin"},
-        .burst = 18,
-        .lifetime = {0.9f, 1.3f},
-        .size = {50, 84},
-        .speed = {700, 1300},
-        .direction = {55, 125},
-        .spin = {-300, 300},
-        .gravity = {0, -2600}});
-}
-
 View Twinkles(Vec2 area) {
     return View("Twinkles")
         .IgnoreLayout()

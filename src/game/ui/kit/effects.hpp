@@ -6,11 +6,10 @@
 
 namespace dm::kit {
 
-// These three hold `Particles` that wait for `Play`.
+// These two hold `Particles` that wait for `Play`.
 
 View SparkleBurst(float reach = 160, Color color = color::Sunlight);
 View Confetti();
-View CoinShower();
 
 /// Glints over an area for as long as it is shown.
 View Twinkles(Vec2 area);

@@ -159,7 +159,10 @@ void KillAroundATap(Player& player, const std::string& button, Generator& random
 class Kills : public testing::Test {
 protected:
     static int Count() { return Option("DUNMARROW_KILLS", 12); }
+    // Whether the kills land on both sides of the payment.
+    void TearDown() override { fmt::print("{} of {} kills came after the payment\n", paid_, Count()); }
 
+    int paid_ = 0;
     const int seed_ = Option("DUNMARROW_SEED", 1);
     const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
     Generator random_{static_cast<uint64_t>(seed_)};
@@ -174,8 +177,9 @@ TEST_F(Kills, AWinPaysExactlyWhenItCounts) {
         StartLevel(player);
         FindAll(player);
         KillAroundATap(player, "Continue", random_);
-        ASSERT_EQ(player.Coins() - coins, (player.Get("CurrentLevelActiveNo").get<int>() - Level) * WinCoins)
-            << "kill " << kill;
+        const int won = player.Get("CurrentLevelActiveNo").get<int>() - Level;
+        ASSERT_EQ(player.Coins() - coins, won * WinCoins) << "kill " << kill;
+        paid_ += won;
 
         player.Set("CurrentLevelActiveNo", Level);
         player.Restart();
@@ -193,6 +197,7 @@ TEST_F(Kills, AClaimPaysExactlyOnce) {
         KillAroundATap(player, "Collect", random_);
         const bool claimed = player.Get("FreeCoinsEventData").is_string();
         ASSERT_EQ(player.Coins() - coins, claimed ? FreeCoins : 0) << "kill " << kill;
+        paid_ += claimed;
 
         player.Set("FreeCoinsEventData", nullptr);
         player.Restart();
@@ -215,6 +220,7 @@ TEST_F(Kills, APurchaseDeliversOnceOrNotAtAll) {
         const Json ledger = stored.is_string() ? Json::parse(stored.get<std::string>()) : Json::object();
         ASSERT_EQ(player.Coins(), before + BundleCoins * ledger.value("ordersTaken", 0)) << "kill " << kill;
         ASSERT_TRUE(ledger.value("pending", Json::array()).empty()) << "kill " << kill;
+        paid_ = ledger.value("ordersTaken", 0);
     }
 }
 

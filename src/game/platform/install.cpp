@@ -9,7 +9,7 @@
 #include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/language/language_panel.hpp"
 #include "game/platform/language/text_tables.hpp"
-#include "game/platform/more_apps/more_apps_popup.hpp"
+#include "game/platform/more_apps/more_apps_panel.hpp"
 #include "game/platform/notifications/local_notifications.hpp"
 #include "game/platform/notifications/permission_popup.hpp"
 #include "game/platform/notifications/tracking_prompt.hpp"

@@ -1,4 +1,4 @@
-#include "game/platform/more_apps/more_apps_popup.hpp"
+#include "game/platform/more_apps/more_apps_panel.hpp"
 
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"

@@ -294,13 +294,13 @@ TEST_P(Garbage, TheGameStartsAndALevelCanBeWon) {
     }
 }
 
-TEST(Garbage, ACountOfLevelsWonBeyondTheLastIsTakenAsTheLast) {
+TEST(Garbage, ACountOfLevelsWonNearOverflowIsBroughtDown) {
     Player player;
     player.Do("seed");
     player.Set("CurrentLevelActiveNo", INT32_MAX);
     player.WaitForScene("LevelScene");
     player.ExpectError("levels won");
-    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 200);
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 1 << 30);
     EXPECT_TRUE(player.Sees("Level 200"));
 }
 

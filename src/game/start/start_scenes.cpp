@@ -16,7 +16,6 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/core/waits.hpp"
-#include "game/gameplay/level/level_asset.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
 
@@ -71,8 +70,10 @@ void Qor_StartSceneController::LoadNext() {
 Routine Qor_StartSceneController::GameStarterRoutine() {
     loadingTipFill->SetLoadingPercentageText(0);
     loadingTipFill->SetRandomTip(false);
-    // Every count of levels that follows adds to this one, so a damaged value is mended here.
-    const int reached = Qor_MyDB::ReachedLevel(), sound = std::clamp(reached, 0, Levels::LastLevel());
+    // Every count of levels that follows adds to this one, so a damaged value is mended here. Counts beyond the last
+    // level stay: the late events unlock far above it.
+    constexpr int MostLevelsWon = 1 << 30;
+    const int reached = Qor_MyDB::ReachedLevel(), sound = std::clamp(reached, 0, MostLevelsWon);
     if (reached != sound) LogError("The stored count of levels won, {}, was damaged", reached);
     if (!SPrefs::HasKey(Qor_DBKeys::Level) || reached != sound) Qor_MyDB::SETDATA(Qor_DBKeys::Level, sound);
 

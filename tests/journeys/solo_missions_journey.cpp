@@ -118,9 +118,14 @@ TEST(BuilderMissionJourney, IsLockedAndCountsNothingBelowItsLevel) {
 TEST(BuilderMissionJourney, MissionsAndTheJackpotPayOnceAndANewWeekStartsOver) {
     Player player(Thursday);
     player.StartAtHome(21);
+    const Json baskets = Baskets(player);
+    player.Set(MissionKey, "damaged");
+    player.Set(CookiesKey, "-5 cookies");
+    ComeBack(player);
     WinLevel(player);
     player.Tap("Vedade Vuriduz");
     player.WaitFor("10/10");
+    EXPECT_EQ(Baskets(player)["participationCount"], baskets["participationCount"]) << "Another event's record";
     int coins = player.Coins();
     player.Tap("Claim");
     player.KillAndRestart();

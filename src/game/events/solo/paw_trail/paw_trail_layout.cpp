@@ -140,7 +140,7 @@ void InstallPawTrail(Node& scene) {
     controller.rewardTemplate = std::bind_front(RewardView, std::cref(event));
 
     home.Page(HomeTab::Home)
-        .Add(kit::Tappable(BarView(controller), Call(controller, &Controller::OpenBoosterHarvestController))
+        .Add(kit::Tappable(BarView(controller), Call(controller, &Controller::OnTabClick))
                 .Named(Title)
                 .Pin(Place::Top, {0, -kit::Gap::Medium})
                 .Hidden()

@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/backend/time/clock_guard.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
@@ -50,6 +51,12 @@ void Controller::RefreshBarData() {
         bar.rewardHolder->DestroyChildren();
         bar.rewardHolder->Add(rewardTemplate(event.GetCurrentStep()));
     }
+}
+
+void Controller::OnTabClick() {
+    if (collecting_) return;
+    Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch(
+        Call(*this, &Controller::OpenBoosterHarvestController));
 }
 
 void Controller::OpenBoosterHarvestController() {

@@ -62,6 +62,8 @@ public:
     Ref<Qor_CollectionEvent_HintPanel> hintPanel;
     std::function<View(int step)> cardTemplate, rewardTemplate;
 
+    /// The bar's tap: the panel, once the clock has been checked.
+    void OnTabClick();
     void OpenBoosterHarvestController();
     void CloseBoosterHarvestController();
     void ClickedMoreInfoBtn();

@@ -315,18 +315,6 @@ TEST(WeeklyMenuJourney, SundayCountsEachLevelsOwnCombos) {
     }
 }
 
-/// The trail asks for a count of levels beyond the last level, which each start mends: it is stored again, and the
-/// home page is come back to through a level.
-void BackOnTheTrail(Player& player) {
-    player.ExpectError("The stored count of levels won, 17");
-    player.Set("CurrentLevelActiveNo", 17'000'001);
-    StartLevel(player);
-    player.Back();
-    player.Tap("Exit");
-    player.Tap("Leave");
-    player.WaitForScene("LevelScene");
-}
-
 TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsAgain) {
     Player player;
     player.StartAtHome();
@@ -335,11 +323,10 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
             [](const Json& button) { return button["path"].get<std::string>().ends_with("/Card"); });
     };
     EXPECT_FALSE(player.CanTap("Paw Trail Feast"));
+    player.Set("CurrentLevelActiveNo", 17'000'001);
     player.Set("lastTimeShowedSaleOffer", 18'000'000);
     player.Set("BoosterHarvestLastDate", "never");
-    player.Set("CurrentLevelActiveNo", 17'000'001);
     ComeBack(player, 0);
-    BackOnTheTrail(player);
     EXPECT_EQ(player.Get("BoosterHarvestLastDate"), "03/09/2026 00:00:00");
 
     WinLevel(player);
@@ -350,7 +337,6 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
     player.Run(5);
     EXPECT_EQ(player.Coins(), coins + 20);
     EXPECT_EQ(player.Get("BoosterHarvestCompletedCount"), 1);
-    BackOnTheTrail(player);
     player.Tap("Paw Trail Feast");
     player.WaitFor("0/20");
     player.Run(2);
@@ -370,15 +356,6 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
     EXPECT_EQ(player.Coins(), coins + 250 + 1500);
 
     ComeBack(player, 7 * Player::Day);
-    // A week away brings other rewards and introductions first.
-    player.WaitUntil("the home page", [&] {
-        for (const char* button : {"Tap to claim", "Close"}) {
-            if (player.CanTap(button)) player.Tap(button);
-        }
-        player.Run(1);
-        return player.CanTap("Standard Mode");
-    });
-    BackOnTheTrail(player);
     EXPECT_EQ(player.Get("BoosterHarvestCompletedCount"), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/effects/relays.hpp"
 #include "game/ui/effects/reveals.hpp"
+#include "game/ui/effects/shines.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
@@ -91,6 +92,36 @@ TEST_F(ComponentsTest, AFlipbookTurnsItsPicturesInALoopAndStartsAgainWhenShown) 
     book.SetActive(false);
     book.SetActive(true);
     EXPECT_EQ(picture(), dishes[0]);
+}
+
+TEST_F(ComponentsTest, RaysTurnClockwiseOnceIn18SecondsWithoutEnd) {
+    Node& rays = Show(kit::Rays(600));
+    RunSeconds(4.5f);
+    EXPECT_NEAR(rays.Rotation(), -90, 1);
+    RunSeconds(18 * 10);
+    EXPECT_NEAR(rays.Rotation(), -90, 1);
+}
+
+TEST_F(ComponentsTest, AGlowPulsesFiveTimesAndThenLeavesItsSpriteAsItWas) {
+    Node& piece = Show(View("Piece").Size(100));
+    auto& sprite = piece.Add<SpriteRenderer>(Shape{.fill = Color::White()});
+    piece.Add<Qor_BlocksGlowHintShine>();
+    int peaks = 0;
+    float brightest = 0, last = 0;
+    bool rising = true;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        const float shine = sprite.material.shine;
+        brightest = std::max(brightest, shine);
+        if (rising && shine < last) ++peaks;
+        rising = shine >= last;
+        last = shine;
+    }
+    EXPECT_EQ(peaks, 5);
+    EXPECT_NEAR(brightest, 0.3f, 0.02f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(piece.Get<Qor_BlocksGlowHintShine>());
+    EXPECT_EQ(sprite.material.shine, 0);
 }
 
 TEST_F(ComponentsTest, AShineCrossesItsButtonAndComesBackAfterARest) {

@@ -3,16 +3,50 @@
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/panels/confirmation.hpp"
 #include "game/ui/scrolling/carousel.hpp"
+#include "game/ui/scrolling/scroll_helpers.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {
 namespace {
 
 using HomePartsTest = UiTest;
+
+TEST_F(HomePartsTest, ALongSideColumnScrollsToItsLastButtonsRatherThanShrinkingPastReadable) {
+    constexpr float Room = 1200;
+    struct Case {
+        int buttons;
+        float scale;
+        bool scrolls;
+    };
+    for (const Case& row : {Case{3, 1, false}, Case{6, 1, false}, Case{7, Room / (7 * 196 - 16 + 24), false},
+             Case{9, Room / (7 * 196 - 16 + 24), true}}) {
+        SCOPED_TRACE(row.buttons);
+        View body = View().Size(500, Room + 100);
+        auto& fit = body.Add<SideColumnFit>();
+        fit.bottomMargin = 100;
+        Ref<Node> buttons;
+        View column = kit::Scroller(kit::Column({.gap = 16, .padding = Insets::Symmetric(0, 24)})
+                                        .Into(buttons)
+                                        .Children(Repeat(row.buttons, [](int) { return View().Size(156, 180); })))
+                          .Width(196)
+                          .Pin(Place::TopLeft)
+                          .Into(fit.columns);
+        auto& strip = column.Add<Qor_ButtonScrollEnabler>();
+        strip.ButtonsParent = buttons;
+        strip.Scroller = column.GetNode().Get<ScrollView>();
+        body.Append(std::move(column));
+        Show(std::move(body));
+        RunSeconds(1.5f);
+        EXPECT_NEAR(fit.columns[0]->GetNode().Scale().y, row.scale, 0.01f);
+        EXPECT_GE(fit.columns[0]->GetNode().Scale().y, SideColumnFit::SmallestScale);
+        EXPECT_EQ(strip.Scroller->interactable, row.scrolls);
+    }
+}
 
 TEST_F(HomePartsTest, OnlyAdjustableButtonsThatShowCrossToTheEmptierColumn) {
     View view;

@@ -24,7 +24,7 @@ void Qor_ChefsSavingsController::SetPiggyBankData() {
     Qor_MyDB::IsPiggyBankAvailable = IsUnlocked();
     piggyBankIcon->SetActive(IsUnlocked());
     fill->Show(GetCurrentGoldPot(), GetMaxLimit());
-    iconText->SetNumber(GetCurrentGoldPot());
+    iconText->SetText(Format(amountFormatString, GetCurrentGoldPot(), GetMaxLimit()));
     for (const auto& node : {buyButton, fullNotify, piggyBankFullIcon}) node->SetActive(full);
     for (const auto& node : {okButton, fillingNotice}) node->SetActive(!full);
     if (!full) return;

@@ -16,6 +16,8 @@ class Progress;
 class Qor_ChefsSavingsController : public Component {
 public:
     static constexpr auto ProductId = "piggyBankBundle";
+    /// The home button's caption: the pot out of the most it holds.
+    static constexpr auto amountFormatString = "{0}/{1}";
     static inline Ref<Qor_ChefsSavingsController> instance;
 
     Ref<Qor_PopOnOffHelper> piggyBankPanel;

@@ -1,12 +1,14 @@
 #include "game/gameplay/play_area/board_boosters.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/time.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 #include "game/gameplay/play_area/difference_spot_object.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
 #include "game/gameplay/play_area/playarea.hpp"
+#include "game/ui/effects/shines.hpp"
 
 namespace dm {
 namespace {
@@ -52,6 +54,9 @@ Routine BoardBoosters::MoveHintMarkerToTarget(int spot) {
         hint_.marker->SetPosition(Lerp(start, boards->SpotPosition(spot), elapsed / HintTravelSeconds));
     }
     hint_.marker->Get<Animator>()->Play(HintReachedState);
+    for (const auto& object : boards->SpotObjects(spot))
+        if (const auto piece = object->ReferenceRenderer())
+            piece->GetNode().GetOrAdd<Qor_BlocksGlowHintShine>().StartAnimation();
     co_await Seconds(HintPulseDelay);
     co_await KeepPulsing(spot, {.scale = 1.12f, .seconds = 0.3f, .gap = 0.35f});
 }

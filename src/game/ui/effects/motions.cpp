@@ -1,5 +1,7 @@
 #include "game/ui/effects/motions.hpp"
 
+#include <cmath>
+
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
@@ -46,7 +48,7 @@ void Qor_RotateAround::Update() {
 
 void Qor_MyDancingRotator::Update() {
     constexpr float DegreesPerSecond = 5;
-    GetNode().SetRotation(GetNode().Rotation() + DegreesPerSecond * speed * Time::Delta());
+    GetNode().SetRotation(std::fmod(GetNode().Rotation() + DegreesPerSecond * speed * Time::Delta(), 360.0f));
 }
 
 void IntroThenIdle::OnEnable() {

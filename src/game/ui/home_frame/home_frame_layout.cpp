@@ -2,6 +2,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/fitting/followers.hpp"
 #include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/home_frame/street_layout.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
@@ -51,7 +52,7 @@ View Sliding(Owners& owners, View&& view, SlideDirection direction, float distan
     return std::move(view);
 }
 
-View SideColumn(Owners& owners, Ref<Node>& layout, bool left) {
+void AddSideColumn(Owners& owners, View& body, SideColumnFit& fit, Ref<Node>& layout, bool left) {
     constexpr float Width = 196;
     View scroller = kit::Scroller(
         kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(0, SideColumnFit::Padding)}).Into(layout))
@@ -61,11 +62,19 @@ View SideColumn(Owners& owners, Ref<Node>& layout, bool left) {
     auto& enabler = scroller.Add<Qor_ButtonScrollEnabler>();
     enabler.ButtonsParent = layout;
     enabler.ButtonsRequiredForScollEnable = SideColumnFit::MostButtonsShown + 1;
-    scroller.Into(enabler.Scroller)
-        .Append(
-            kit::Icon("kit/arrow", 44).Rotated(-90).Anchor(Place::Bottom, {0, 22}).Hidden().Into(enabler.ScrollLines));
-    return Sliding(owners, scroller.Named(left ? "LeftColumn" : "RightColumn"),
-        left ? SlideDirection::left : SlideDirection::right, Width + 40);
+    Ref<Node> bottom;
+    scroller.Into(enabler.Scroller).Append(View("Bottom").Size(0).Anchor(Place::Bottom).Into(bottom));
+    // The hint that more buttons lie below hangs under the column, out of its clip, and goes where the column goes.
+    View hint = View("MoreBelow")
+                    .Size(44)
+                    .Pivot(Place::Top)
+                    .Hidden()
+                    .Into(enabler.ScrollLines)
+                    .Children(kit::Icon("kit/arrow", 44).Rotated(-90));
+    hint.Add<Qor_ContentFollower>().targetRectTransform = bottom;
+    body.Append(Sliding(owners, scroller.Named(left ? "LeftColumn" : "RightColumn").Into(fit.columns),
+        left ? SlideDirection::left : SlideDirection::right, Width + 40));
+    body.Append(std::move(hint));
 }
 
 void FillHomePage(Owners& owners, View& body) {
@@ -73,8 +82,8 @@ void FillHomePage(Owners& owners, View& body) {
     owners.frame.sideColumns = columns;
     auto& fit = body.Add<SideColumnFit>();
     fit.bottomMargin = PlayButtonHeight;
-    body.Append(SideColumn(owners, columns.leftLayout, true).Into(fit.columns));
-    body.Append(SideColumn(owners, columns.rightLayout, false).Into(fit.columns));
+    AddSideColumn(owners, body, fit, columns.leftLayout, true);
+    AddSideColumn(owners, body, fit, columns.rightLayout, false);
     View slot = View("PlayButtonSlot")
                     .Size(600, PlayButtonHeight)
                     .Pin(Place::Bottom, {0, 80})

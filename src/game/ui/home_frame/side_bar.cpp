@@ -60,9 +60,12 @@ void SideBarTabHandler::StartCoinMoveAnimation(int amount, Vec2 spawnPosition, f
 
 View SideBarLayout() {
     View root = kit::Layer("SideBar", {SortingLayer::superLayer, 0});
+    // It shows beside the top of the home page's left column, and waits wholly off screen.
+    constexpr float Width = 280, ShownAt = 230;
     auto& bar = root.Add<SideBarTabHandler>();
-    return root.Children(kit::Pill("noto/coin", 280)
-                             .Pin(Place::TopLeft, {50 - bar.xMoveFromLeft, -200})
+    bar.xMoveFromLeft = ShownAt + Width + 40;
+    return root.Children(kit::Pill("noto/coin", Width)
+                             .Pin(Place::TopLeft, {ShownAt - bar.xMoveFromLeft, -200})
                              .Hidden()
                              .Into(bar.barHolder)
                              .Into(bar.itemAmountText),

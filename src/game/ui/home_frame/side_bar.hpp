@@ -12,13 +12,14 @@ enum class BarStatus { hidden, movingToShow, visible, movingToHide };
 /// A coin counter that slides in from the left edge, for coins to jump to.
 class SideBarTabHandler : public Component {
 public:
-    static constexpr float xMoveFromLeft = 350;
     static constexpr int Balance = -1;
     static inline Ref<SideBarTabHandler> instance;
 
     Ref<Node> barHolder, coinMoveItemHolder;
     Ref<Text> itemAmountText, coinAmountText;
     BarStatus currentBarStatus = BarStatus::hidden;
+    /// From where it waits, off screen, to where it shows.
+    float xMoveFromLeft = 350;
 
     // A request for the motion that is under way is ignored.
 

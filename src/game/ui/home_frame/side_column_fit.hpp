@@ -8,12 +8,18 @@ namespace dm {
 
 class ScrollView;
 
-/// Shrinks the home page's side columns alike, so that they end on a whole button however many events run.
+/// Shrinks the home page's side columns alike, so that they end on a whole button however many events run. Buttons
+/// that would make them smaller than `SmallestScale` are left below, and the columns scroll to them.
 class SideColumnFit : public Component {
 public:
-    /// More would be smaller than a finger; a longer column scrolls.
     static constexpr int MostButtonsShown = 10;
-    static constexpr float Pitch = 196, Padding = 24;
+    /// A button and the gap below it; the last one shown has no gap, so that no badge of the next peeps in.
+    static constexpr float Pitch = 196, Gap = 16, Padding = 24;
+    /// Smaller, the captions could hardly be read.
+    static constexpr float SmallestScale = 0.85f;
+
+    /// How many of `buttons` a column shows at once in `room`.
+    static int ButtonsShown(int buttons, float room);
 
     /// Each hangs from a top corner of this node.
     std::vector<Ref<ScrollView>> columns;

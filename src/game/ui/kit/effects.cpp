@@ -72,7 +72,11 @@ View Twinkles(Vec2 area) {
 }
 
 View Rays(float size, Color color) {
-    return Spinning(View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color), 18);
+    // A turn in 18 s, clockwise.
+    constexpr float Speed = -4;
+    View rays = View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color);
+    rays.Add<Qor_MyDancingRotator>().speed = Speed;
+    return rays;
 }
 
 View Showpiece(Sprite picture, float size) {

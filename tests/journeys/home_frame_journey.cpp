@@ -13,7 +13,7 @@ std::string SelectedTab(Player& player) {
     return {};
 }
 
-TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHome) {
+TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHomeAndThenAsksToExit) {
     Player player;
     player.StartAtHome();
     EXPECT_EQ(SelectedTab(player), "Home");
@@ -37,6 +37,47 @@ TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHome) {
     player.Back();
     EXPECT_EQ(SelectedTab(player), "Home");
     EXPECT_TRUE(player.Sees("Dunmarrow"));
+
+    player.Back();
+    player.WaitFor("exit the game");
+    player.Tap("Stay");
+    player.Run(0.7);
+    EXPECT_FALSE(player.Sees("exit the game"));
+    EXPECT_EQ(SelectedTab(player), "Home");
+}
+
+/// The back key, pressed as a popup comes in and as a chest's rewards fly, never leaves the screen blocked.
+TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
+    Player player;
+    player.StartAtHome();
+    player.Run(8);
+    constexpr auto Collect = "Free Coins/Panel/Dialog/Collect";
+    for (const double moment : {0.0, 0.1, 0.3, 0.6}) {
+        SCOPED_TRACE(moment);
+        const int before = player.Coins();
+        player.Tap("Free");
+        player.Run(moment);
+        player.Back();
+        player.Run(moment);
+        if (!player.CanTap(Collect)) player.Tap("Free");
+        player.Tap(Collect);
+        player.Run(moment);
+        player.Back();
+        player.Tap("Tap to claim");
+        player.Run(moment);
+        player.Back();
+        player.Back();
+        player.Run(5);
+        for (int popups = 0; !player.CanTap("TopBar/Menu") && popups < 3; ++popups) {
+            player.Tap("Close");
+            player.Run(1);
+        }
+        player.Tap("TopBar/Menu");
+        player.WaitFor("Save Progress");
+        player.Tap("Close");
+        EXPECT_EQ(player.Coins(), before + 30);
+        player.Skip(4 * Player::Hour + 1);
+    }
 }
 
 }  // namespace

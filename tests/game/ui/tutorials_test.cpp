@@ -1,6 +1,11 @@
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/home/tutorials/daily_reward_tutorial.hpp"
 #include "game/home/tutorials/piggy_bank_tutorial.hpp"
+#include "game/home/tutorials/vuru_davura_tutorial.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
+#include "game/ui/layouts.hpp"
 #include "game/ui/tutorial/spotlight.hpp"
 #include "game/ui/tutorial/tutorial_stage.hpp"
 #include "services/store/key_value_store.hpp"
@@ -86,6 +91,24 @@ TEST_F(TutorialsTest, ADailyRewardWithNoClaimButtonIsSkipped) {
     ExpectError("cant find claim btn");
     EXPECT_EQ(continuations, 1);
     EXPECT_FALSE(daily.CanPlayTutorial());
+}
+
+// The event's button lies on the Events page, the fifth tab.
+TEST_F(TutorialsTest, VuruDavuraOpensTheEventsPageAndWaitsForItsButtonThere) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 0);
+    Qor_GameUtilities::SetLogin();
+    Node& home = Show(HomeFrameLayout());
+    int joins = 0;
+    auto& vuru = controller->AddTutorial<Qor_UITutorial_ZivevozorEdoru>();
+    vuru.awaitsFirstMatch = [] { return true; };
+    vuru.Detector = Show(View("EntryPanel").Hidden());
+    vuru.uiButton = HomeFrame::In(home).Page(HomeTab::Events).Add(Counter(joins).At(Elsewhere)).Get<Button>();
+    Scan();
+    TapAfter(1, Elsewhere);
+    RunSeconds(2);
+    EXPECT_EQ(Qor_TabsHandler::instance->CurrentTabIndex, static_cast<int>(HomeTab::Events));
+    TapAfter(0.5f, Elsewhere);
+    EXPECT_EQ(joins, 1);
 }
 
 TEST_F(TutorialsTest, TheSpotlightCoversEverythingButItsHolesOnce) {

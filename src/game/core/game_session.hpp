@@ -26,9 +26,13 @@ constexpr PlayareaMode NormalizeLevelMode(int mode) {
     return NormalMode;
 }
 
+inline void SetSelectedLevelMode(PlayareaMode mode) {
+    SelectedLevelMode = NormalizeLevelMode(static_cast<int>(mode));
+}
+
 inline void Select(int level, PlayareaMode mode) {
     SelectedLevel = level;
-    SelectedLevelMode = NormalizeLevelMode(static_cast<int>(mode));
+    SetSelectedLevelMode(mode);
     HasPendingLevelSelection = true;
 }
 

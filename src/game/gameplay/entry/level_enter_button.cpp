@@ -65,7 +65,7 @@ const char* LevelEnterButton::GetModeLabel(PlayareaMode mode) {
 }
 
 void LevelEnterButton::SelectMode(PlayareaMode mode) {
-    Qor_GameSession::SelectedLevelMode = Qor_GameSession::NormalizeLevelMode(static_cast<int>(mode));
+    Qor_GameSession::SetSelectedLevelMode(mode);
     RefreshUI();
     Qor_GameDelegates::Raise_OnLevelModeChange();
 }

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
+
 #include "journeys/player.hpp"
 
 namespace dm {
@@ -81,4 +86,30 @@ TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
 }
 
 }  // namespace
+
+TEST(HomeFrameJourney, ACrowdedSideColumnScrollsToTheButtonsBelowIt) {
+    Player player;
+    player.StartAtHome(60);
+    player.WaitUntil("the home page", [&] { return player.CanTap("Play"); });
+    player.Run(2);
+    const auto reachable = [&] {
+        std::set<std::string> paths;
+        const Player::Json look = player.Do("look");
+        for (const Player::Json& button : look["buttons"])
+            if (button["reachable"]) paths.insert(button["path"].get<std::string>());
+        return paths;
+    };
+    for (const int x : {44, 496}) {
+        SCOPED_TRACE(x);
+        const std::set<std::string> before = reachable();
+        player.Do("drag", {{"from", {x, 620}}, {"to", {x, 200}}});
+        player.Run(1.5);
+        const std::set<std::string> after = reachable();
+        std::vector<std::string> come;
+        std::ranges::set_difference(after, before, std::back_inserter(come));
+        EXPECT_FALSE(come.empty()) << player.Describe();
+        EXPECT_TRUE(player.Sees("Level 61"));
+    }
+}
+
 }  // namespace dm

@@ -64,6 +64,13 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The calling thread's own processor time, which other work on a busy machine does not lengthen.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double Quantile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
@@ -82,6 +89,8 @@ public:
     }
 
     double lastWork = 0;
+    /// Of the last `Change`: the most processor time that one of its frames took.
+    double longestProcessor = 0;
 
     void Step() { game_.Step(1.f / FramesPerSecond); }
     /// The main thread's work, in milliseconds.
@@ -116,7 +125,14 @@ public:
     double Change(MyScenes scene, int level = SeasonedLevel) {
         Qor_GameSession::Select(level, PlayareaMode::NormalMode);
         Qor_SceneController::Load(scene);
-        return Quantile(Run(2), 1);
+        double longest = 0;
+        longestProcessor = 0;
+        for (int i = 0; i < 2 * FramesPerSecond; ++i) {
+            const double start = ThreadMilliseconds();
+            longest = std::max(longest, Frame());
+            longestProcessor = std::max(longestProcessor, ThreadMilliseconds() - start);
+        }
+        return longest;
     }
 
     Figures MeasureScene() {
@@ -217,16 +233,18 @@ Figures AHundredLevels() {
     Session session;
     session.ReachHome();
     Figures figures;
-    std::vector<double> longestFrames;
+    std::vector<double> longestFrames, mostProcessor;
     for (int level = 1; level <= 100; ++level) {
         for (const MyScenes scene : {MyScenes::Gameplay, MyScenes::LevelScene}) {
             longestFrames.push_back(session.Change(scene, level));
+            mostProcessor.push_back(session.longestProcessor);
             session.DrawnFrame();
         }
         if (level == 20 || level == 100) figures[fmt::format("mb_after_{}", level)] = Megabytes("VmRSS");
     }
     figures.insert({{"peak_mb", Megabytes("VmHWM")}, {"scene_change_median_ms", Quantile(longestFrames, 0.5)},
-        {"scene_change_max_ms", Quantile(longestFrames, 1)}});
+        {"scene_change_max_ms", Quantile(longestFrames, 1)},
+        {"scene_change_max_processor_ms", Quantile(mostProcessor, 1)}});
     return figures;
 }
 

@@ -80,7 +80,7 @@ Json ToWindowRect(const Rect& world) {
 }
 
 Json Look() {
-    const std::vector<DrawItem> order = CollectDrawOrder();
+    const std::vector<DrawItem>& order = CollectDrawOrder();
     Json texts = Json::array(), buttons = Json::array();
     for (Text* text : VisibleTexts(order)) {
         texts.push_back({{"text", text->VisibleText()},
@@ -99,7 +99,7 @@ Json Look() {
 std::vector<std::string> Audit() {
     // A control may be caught a little shrunk by its idle animation.
     const float leastSide = kit::TouchSize * 0.92f * Canvas::ScaleFactor();
-    const std::vector<DrawItem> order = CollectDrawOrder();
+    const std::vector<DrawItem>& order = CollectDrawOrder();
     std::vector<std::string> faults;
     for (Text* text : VisibleTexts(order)) {
         if (text->Overflows()) faults.push_back("overflows: " + text->VisibleText());

@@ -25,7 +25,8 @@ View Continue(Action onClick) {
 /// A row of racers, who join `wave` from its middle outwards.
 View Crowd(int count, float y, float size, std::vector<Ref<Node>>& wave) {
     return View("Crowd").At(0, y).Children(Repeat(count, [&](int i) {
-        const float place = static_cast<float>((i + 1) / 2 * (i % 2 ? -1 : 1)) + (count % 2 ? 0 : 0.5f);
+        const int side = (i + 1) / 2 * (i % 2 ? -1 : 1);
+        const float place = static_cast<float>(side) + (count % 2 ? 0 : 0.5f);
         return RacerFigure(size).At(place * size * 1.02f, -std::abs(place) * 9).Into(wave);
     }));
 }

@@ -8,11 +8,13 @@
 #include "engine/input/pointer_router.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
@@ -27,6 +29,11 @@ struct Control {
     Node* node;
     Rect world;
     bool reachable;
+    /// It should take a press on its centre: it is not greyed out, nothing that shields the whole screen is drawn after
+    /// it, and its centre is not scrolled or clipped away.
+    bool live;
+    /// It shields the screen, and may reach past its edges.
+    bool shields;
 };
 
 Rect OnScreen(const Rect& world) {
@@ -44,9 +51,23 @@ std::vector<Text*> VisibleTexts(const std::vector<DrawItem>& order) {
     return texts;
 }
 
+/// Whether it catches taps all over the screen, as the shield behind a popup does (which may leave out the strips of
+/// a banner or a notch).
+bool Shields(const DrawItem& item) {
+    const Drawable& drawable = *item.drawable;
+    if (!drawable.raycastTarget || !item.state.blocksRaycasts) return false;
+    const Rect screen = dm::Screen::Bounds();
+    const Rect shielded =
+        OnScreen(drawable.GetNode().LocalToWorld().Bounds(drawable.Bounds())).Intersection(item.state.clip.rect);
+    return shielded.Width() >= screen.Width() - 2 && shielded.Height() >= screen.Height() * 0.75f;
+}
+
 std::vector<Control> Controls(const std::vector<DrawItem>& order) {
     std::vector<Control> controls;
-    for (const DrawItem& item : order) {
+    const auto shield = std::ranges::find_if(order.rbegin(), order.rend(), Shields);
+    const size_t unshielded = shield == order.rend() ? 0 : size_t(order.rend() - shield);
+    for (size_t index = 0; index < order.size(); ++index) {
+        const DrawItem& item = order[index];
         if (!item.drawable->raycastTarget || item.state.alpha < FaintestVisible) continue;
         const Node& hit = item.drawable->GetNode();
         const Ref<PressHandler> handler = hit.GetInParents<PressHandler>();
@@ -57,9 +78,10 @@ std::vector<Control> Controls(const std::vector<DrawItem>& order) {
             continue;
 
         const Ref<Button> button = node->Get<Button>();
+        const bool enabled = (!button || button->IsInteractable()) && item.state.interactable;
         controls.push_back({node, world,
-            (!button || button->IsInteractable()) &&
-                PointerRouter::PressTargetAt(OnScreen(world).Center(), order) == node});
+            enabled && PointerRouter::PressTargetAt(OnScreen(world).Center(), order) == node,
+            enabled && index >= unshielded && item.state.clip.rect.Contains(OnScreen(world).Center()), Shields(item)});
     }
     return controls;
 }
@@ -69,6 +91,25 @@ std::string LabelOf(const Node& node) {
         if (text->IsActiveAndEnabled() && !text->VisibleText().empty()) return text->VisibleText();
     }
     return node.name;
+}
+
+/// What a tap on `point` lands on first.
+std::string FrontAt(Vec2 point, const std::vector<DrawItem>& order) {
+    const std::vector<DrawItem> hits = RaycastAll(point, order);
+    return hits.empty() ? "nothing" : hits.front().drawable->GetNode().Path();
+}
+
+/// A picture that was meant to show and has nothing to show: a plain plate keeps its colour, any other is blank,
+/// unless it only holds what is shown on it (a rank with no medal).
+bool LacksPicture(const DrawItem& item) {
+    if (item.state.alpha * item.drawable->color.a < FaintestVisible) return false;
+    if (const auto* image = dynamic_cast<const Image*>(item.drawable)) {
+        const auto& children = image->GetNode().Children();
+        return !image->sprite && image->fit != Image::Fit::Stretch &&
+               std::ranges::none_of(children, [](const auto& child) { return child->IsActiveSelf(); });
+    }
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
+    return sprite && !sprite->sprite;
 }
 
 }  // namespace
@@ -86,7 +127,7 @@ Json Look() {
         texts.push_back({{"text", text->VisibleText()},
             {"rect", ToWindowRect(text->GetNode().LocalToWorld().Bounds(text->InkBounds()))}});
     }
-    for (const auto& [node, world, reachable] : Controls(order)) {
+    for (const auto& [node, world, reachable, live, shields] : Controls(order)) {
         buttons.push_back({{"path", node->Path()}, {"name", node->name}, {"label", LabelOf(*node)},
             {"rect", ToWindowRect(world)}, {"reachable", reachable}});
     }
@@ -105,12 +146,20 @@ std::vector<std::string> Audit() {
         if (text->Overflows()) faults.push_back("overflows: " + text->VisibleText());
         if (text->HasMissingGlyphs()) faults.push_back("lacks a glyph: " + text->VisibleText());
     }
-    for (const auto& [node, world, reachable] : Controls(order)) {
+    for (const DrawItem& item : order) {
+        if (LacksPicture(item) && OnScreen(item.drawable->GetNode().LocalToWorld().Bounds(item.drawable->Bounds()))
+                                      .Overlaps(item.state.clip.rect))
+            faults.push_back("lacks a picture: " + item.drawable->GetNode().Path());
+    }
+    for (const auto& [node, world, reachable, live, shields] : Controls(order)) {
         const Rect rect = OnScreen(world), slack = dm::Screen::Bounds().Inset(Insets::All(-rect.Height() / 4));
         if (reachable && std::min(rect.Width(), rect.Height()) < leastSide)
             faults.push_back("too small: " + node->Path());
-        if (rect.Intersection(slack) != rect && !node->GetInParents<ScrollView>())
+        if (rect.Intersection(slack) != rect && !node->GetInParents<ScrollView>() && !shields)
             faults.push_back("off screen: " + node->Path());
+        // The boards' spots lie in the world, where a passing ad bubble may float over them for a moment.
+        if (live && !reachable && node->GetInParents<Canvas>())
+            faults.push_back("covered: " + node->Path() + " by " + FrontAt(rect.Center(), order));
     }
     return faults;
 }

@@ -13,8 +13,9 @@ View Sample(int index) {
 }
 
 const Screen avatars("avatars", Scene::Home, [] {
+    // Dimmed behind, as any popup is.
     World::Get().Add(kit::Layer("Avatars", kit::PopupSorting)
-            .Children(
+            .Children(kit::Shield(kit::color::Shade.WithAlpha(0.78f)),
                 kit::Dialog("Avatars", {}, kit::Grid(5, {}, Repeat(TeamModule().AvtarSpritePicList.Count(), Sample)))));
 });
 

@@ -19,9 +19,8 @@ Task<> ShowAd(FullScreenAd::Format format) {
     (co_await AdNetwork::Get().Load(format, "screen"))->Show();
 }
 
+/// The home page's own banner: a second one would lie over it.
 Task<> ShowBanner() {
-    const auto banner = AdNetwork::Get().CreateBanner("screen", Place::Bottom);
-    banner->Load();
     co_await RealSeconds(2);
 }
 

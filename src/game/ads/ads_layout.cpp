@@ -12,6 +12,11 @@ namespace {
 
 using kit::Tone;
 
+/// From the lower left corner, in canvas units.
+constexpr Vec2 CheckerPlace{0, 200};
+/// Above the home page and a level's HUD, below every popup.
+constexpr Sorting CheckerSorting{SortingLayer::UI, kit::PopupSorting.order - 40};
+
 struct AdRewards {
     /// A bubble carries one of these.
     Rewards bubbles;
@@ -89,18 +94,23 @@ View FreeRewardLayout() {
 }
 
 View AdCheckerLayout() {
-    View overlay = kit::Column({.gap = kit::Gap::Tiny}).Named("Overlay").Pin(Place::Top, {0, -180});
+    // Its button waits low in the left margin, below the home page's side buttons and beside a level's boards,
+    // under any popup. The states open above it, over everything, and let taps through to what they hide.
+    View overlay = kit::Column({.gap = kit::Gap::Tiny, .across = Align::Start})
+                       .Named("Overlay")
+                       .Pin(Place::BottomLeft, CheckerPlace);
     auto& checker = overlay.Add<Qor_AdCheckerView>();
-    return kit::Layer("AdChecker", {SortingLayer::Overlay, 40})
-        .Children(overlay.Children(kit::IconButton("AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle),
-                                       Tone::Grey, kit::TouchSize),
+    return kit::Layer("AdChecker", CheckerSorting)
+        .Children(overlay.Children(
             kit::Plate(kit::look::Notice())
                 .Size(700, 320)
-                .With<HitArea>()
+                .With<Canvas>(Sorting{SortingLayer::Overlay, 40})
                 .Hidden()
                 .Into(checker.content)
                 .Children(
-                    kit::Label("", kit::type::Light(34), Place::Left).Stretch(kit::Gap::Large).Into(checker.states))));
+                    kit::Label("", kit::type::Light(34), Place::Left).Stretch(kit::Gap::Large).Into(checker.states)),
+            kit::IconButton(
+                "AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle), Tone::Grey, kit::TouchSize)));
 }
 
 }  // namespace dm

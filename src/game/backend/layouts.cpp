@@ -66,20 +66,26 @@ View SignInInvitationLayout() {
     using Panel = Qor_SignInWithGoogleLevelPanel;
     View root = kit::Layer("SignInInvitation", {SortingLayer::UI, 90});
     auto& panel = root.Add<Panel>();
+    // As low as the tab bar, so that the play button above it stays whole; the page above is dimmed, and a tap on
+    // it closes the panel.
+    View shield = kit::Shield(kit::color::Shade.WithAlpha(0.5f)).Stretch({-2000, -5000, -2000, 0});
+    shield.Add<dm::Button>().onClick.Add(panel, &Panel::ClosePanel);
     return root.Children(View("Panel")
-            .Size(1000, 460)
+            .Size(1000, 260)
             .Pin(Place::Bottom)
             .Hidden()
             .Into(panel.Panel)
-            .Children(kit::Plate(kit::look::Frame())
-                    .Stretch({0, 40, 0, 30})
+            .Children(std::move(shield),
+                kit::Plate(kit::look::Frame())
+                    .Stretch({0, 20, 0, 20})
                     .With<HitArea>()
-                    .Children(kit::Icon("noto/locked-with-key", 200).Anchor(Place::Left, {180, 10}),
-                        kit::Label("Don't lose your progress!", kit::type::Heading(52)).Size(620, 80).At(110, 84),
-                        kit::Button(
-                            "Sign In", {.tone = Tone::Blue, .onClick = Call(panel, &Panel::OnSignInButtonClick)})
-                            .At(110, -44),
-                        kit::CloseButton(Call(panel, &Panel::ClosePanel)).Anchor(Place::TopRight, {-40, -26}))));
+                    .Children(kit::Icon("noto/locked-with-key", 150).Anchor(Place::Left, {110, 0}),
+                        kit::Label("Don't lose your progress!", kit::type::Heading(44)).Size(380, 130).At(-90, 0),
+                        kit::Button("Sign In", {.tone = Tone::Blue,
+                                                   .size = {300, 120},
+                                                   .onClick = Call(panel, &Panel::OnSignInButtonClick)})
+                            .At(250, -10),
+                        kit::CloseButton(Call(panel, &Panel::ClosePanel)).Anchor(Place::TopRight, {-30, -10}))));
 }
 
 View ClockPopupLayout() {

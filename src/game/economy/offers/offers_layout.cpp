@@ -51,6 +51,8 @@ void AddBundles(HomeFrame& home, Node& feature) {
     auto& bundles = feature.Add<Qor_StarterPacksShopBundles>();
     const Action close = Call(bundles, &Qor_StarterPacksShopBundles::HideView);
     View button = kit::SideButton("Bundle", {}, Call(bundles, &Qor_StarterPacksShopBundles::OpenPack));
+    // Each kind of bundle brings its own picture.
+    button.GetNode().Find("Icon")->SetActive(false);
     View cards = View("Bundles").Stretch();
 
     auto product = Products::Get().bundles.begin();

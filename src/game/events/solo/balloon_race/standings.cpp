@@ -23,7 +23,10 @@ void RacerLine::Show(const CarRaceUser& racer) const {
         picture->SetLook(racer.Avtar, racer.Frame);
     }
     score->SetText(Format("{0}/{1}", racer.LevelsDone(), CarRaceUser::EventTarget));
-    medal->sprite = Race::IsInPaidPlace(racer) ? TeamModule().RankSpriteList[racer.Rank - 1] : Sprite();
+    const bool paid = Race::IsInPaidPlace(racer);
+    medal->sprite = paid ? TeamModule().RankSpriteList[racer.Rank - 1] : Sprite();
+    // It keeps its place in the line, unseen.
+    medal->SetAlpha(paid ? 1 : 0);
 }
 
 void Qor_BalloonRace_LevelPanelController::OpenCarRaceLevelPanel() {

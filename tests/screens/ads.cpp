@@ -19,8 +19,12 @@ const Screen freeChest(
     [] { SPrefs::SetInt("wahtchaddData", 3); });
 const Screen bubble("ad_bubble", Scene::Level, [] { Find<Qor_BubbleAdController>().ShowAdBubble(); });
 const Screen countdown("ad_countdown", Scene::Level, [] { Find<ScreenCountdownProgress>().PlayCountdown(3); });
-const Screen checker("ad_checker", Scene::Home,
-    [] { World::Get().Add(AdCheckerLayout()).GetInChildren<Qor_AdCheckerView>()->Toggle(); });
+// A tester's device has one already.
+const Screen checker("ad_checker", Scene::Home, [] {
+    Ref<Qor_AdCheckerView> view = World::Get().Root().GetInChildren<Qor_AdCheckerView>();
+    if (!view) view = World::Get().Add(AdCheckerLayout()).GetInChildren<Qor_AdCheckerView>();
+    view->Toggle();
+});
 
 }  // namespace
 }  // namespace dm::driver

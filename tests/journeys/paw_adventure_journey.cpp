@@ -117,12 +117,7 @@ TEST(PawAdventureJourney, ATesterReplaysTheStoriesWithoutChangingTheRun) {
     Player player({"--tester"});
     JoinAMatch(player);
     const int coins = player.Coins();
-    // A crowded side column may hold the event's button below its fold, where a drag brings it.
-    for (const int x : {44, 496})
-        if (!player.CanTap("Rod Areduzevo")) {
-            player.Do("drag", {{"from", {x, 620}}, {"to", {x, 200}}});
-            player.Run(1.5);
-        }
+    player.RevealSideButton("Rod Areduzevo");
     player.Tap("Rod Areduzevo");
     player.WaitFor("0/7");
     player.Tap("Jump");

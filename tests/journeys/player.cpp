@@ -161,6 +161,15 @@ Json Player::FindButton(const std::string& button) {
     return nullptr;
 }
 
+bool Player::RevealSideButton(const std::string& button) {
+    for (const int x : {44, 496}) {
+        if (CanTap(button)) break;
+        Do("drag", {{"from", {x, 620}}, {"to", {x, 200}}});
+        Run(1.5);
+    }
+    return CanTap(button);
+}
+
 std::string Player::Describe() {
     const Json look = Do("look");
     std::string text = "scene: " + look["scene"].get<std::string>() + "\ntexts:";

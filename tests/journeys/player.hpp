@@ -68,6 +68,8 @@ public:
     std::string Describe();
     void Shot(const std::string& file) { Do("shot", {{"file", file}}); }
 
+    /// Drags the home page's side columns up, as a player would, until the button below their fold can be reached.
+    bool RevealSideButton(const std::string& button);
     /// Waits until the button can be reached and has stopped sliding.
     void Tap(const std::string& button) { TapRect(RestingRect(button)); }
     /// Where the button is, once it can be reached and has stopped sliding.

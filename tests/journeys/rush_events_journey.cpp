@@ -111,7 +111,7 @@ TEST(RushEventsJourney, ZirevUzizBanksEachWinAtTheNextAndPaysItsLeaderOnMonday) 
             if (player.CanTap(button)) player.Tap(button);
         }
         player.Run(2);
-        return player.CanTap("Zirev Uziz");
+        return player.RevealSideButton("Zirev Uziz");
     });
     const int before = player.Coins();
     player.Tap("Zirev Uziz");

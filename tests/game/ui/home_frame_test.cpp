@@ -62,6 +62,20 @@ TEST_F(HomePartsTest, OnlyAdjustableButtonsThatShowCrossToTheEmptierColumn) {
     EXPECT_EQ(columns.leftLayout, adjustable.back()->Parent());
 }
 
+TEST_F(HomePartsTest, AHeldButtonThatComesIsBalancedAtOnceAndNotAtTheNextPass) {
+    View view;
+    auto& columns = view.Add<Qor_HomeUIButtonsSetter>();
+    Ref<Node> late;
+    Show(view.Children(View().Into(columns.rightLayout),
+        View().Into(columns.leftLayout).Children(View(), View(), View().Hidden().Into(late))));
+    columns.adjustableButtons.push_back(late);
+    columns.Hold(*late);
+    RunSeconds(1);
+    EXPECT_EQ(late->Parent(), columns.leftLayout);
+    late->SetActive(true);
+    EXPECT_EQ(late->Parent(), columns.rightLayout);
+}
+
 TEST_F(HomePartsTest, ASlideEndsAtHomeInWhateverOrderItIsAsked) {
     Node& bar = Show(View().At(5, 7).With<Qor_SlideAnimation>(SlideDirection::down, 300));
     for (const bool out : {false, true, true, false, true}) {

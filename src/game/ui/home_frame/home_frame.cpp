@@ -4,6 +4,7 @@
 
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/effects/relays.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 
 namespace dm {
@@ -19,6 +20,7 @@ Node& HomeFrame::AddFeature(std::string name) {
 Node& HomeFrame::AddSideButton(Side side, View&& button, bool adjustable) {
     Node& added = (side == Side::Left ? sideColumns->leftLayout : sideColumns->rightLayout)->Add(std::move(button));
     if (adjustable) sideColumns->adjustableButtons.emplace_back(added);
+    sideColumns->Hold(added);
     return added;
 }
 
@@ -36,7 +38,21 @@ int Qor_HomeUIButtonsSetter::GetActiveChildCount(const Node& layout) {
     return std::ranges::count_if(layout.Children(), &Node::IsActiveInHierarchy);
 }
 
+void Qor_HomeUIButtonsSetter::Hold(Node& button) {
+    auto& relay = button.GetOrAdd<Qor_ObjectOnEnable>();
+    relay.EnableEvent.Add(*this, &Qor_HomeUIButtonsSetter::CheckForButtonsAdjustment);
+    relay.DisableEvent.Add(*this, &Qor_HomeUIButtonsSetter::CheckForButtonsAdjustment);
+}
+
 void Qor_HomeUIButtonsSetter::CheckForButtonsAdjustment() {
+    // A button that moves may come and go itself; the pass under way has counted it.
+    if (adjusting_ || !leftLayout || !rightLayout) return;
+    adjusting_ = true;
+    MoveToTheEmptierColumn();
+    adjusting_ = false;
+}
+
+void Qor_HomeUIButtonsSetter::MoveToTheEmptierColumn() {
     const int surplusLeft = GetActiveChildCount(*leftLayout) - GetActiveChildCount(*rightLayout);
     const auto [fuller, other] =
         surplusLeft > 0 ? std::pair(leftLayout, rightLayout) : std::pair(rightLayout, leftLayout);

@@ -68,9 +68,16 @@ public:
 
     void CheckForButtonsAdjustment();
     static int GetActiveChildCount(const Node& layout);
+    /// Evens the columns out as soon as `button` comes or goes, and not only at the next pass.
+    void Hold(Node& button);
 
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }
+
+private:
+    void MoveToTheEmptierColumn();
+
+    bool adjusting_ = false;
 };
 
 }  // namespace dm

@@ -23,8 +23,8 @@ TEST_F(HomePartsTest, ALongSideColumnScrollsToItsLastButtonsRatherThanShrinkingP
         float scale;
         bool scrolls;
     };
-    for (const Case& row : {Case{3, 1, false}, Case{6, 1, false}, Case{7, Room / (7 * 196 - 16 + 24), false},
-             Case{9, Room / (7 * 196 - 16 + 24), true}}) {
+    for (const Case& row : {Case{3, 1, false}, Case{6, 1, false}, Case{8, Room / (8 * 196 - 16 + 24), false},
+             Case{9, Room / (8 * 196 - 16 + 24), true}}) {
         SCOPED_TRACE(row.buttons);
         View body = View().Size(500, Room + 100);
         auto& fit = body.Add<SideColumnFit>();

@@ -31,7 +31,10 @@ public:
         for (int action = 0; action < actions; ++action) {
             try {
                 Act(AwaitInput());
-                player_.Run(random_.Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.5, 1.0, 3.0}));
+                const double pause = random_.Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.5, 1.0, 3.0});
+                // A game told to quit may go some frames later.
+                if (player_.IsRunning()) player_.Run(pause);
+                if (!player_.IsRunning()) player_.Restart();
             } catch (const std::exception& error) {
                 FAIL() << "In action " << action << ": " << error.what();
             }
@@ -89,7 +92,8 @@ private:
             player_.Back();
         } else if (roll < 945) {
             player_.Do("pinch", {{"at", Anywhere()}, {"from", random_.Range(20, 300)}, {"to", random_.Range(20, 300)}});
-            player_.Do("wheel", {{"at", Anywhere()}, {"notches", random_.Range(-5, 5)}});
+            const Json wheel = {{"at", Anywhere()}, {"notches", random_.Range(-5, 5)}};
+            if (player_.IsRunning()) player_.Do("wheel", wheel);
         } else if (roll < 955) {
             player_.Do("type", {{"text", random_.Pick(std::array{"cook", "<size=9>/'", "😀"})}});
         } else {

@@ -30,7 +30,8 @@ void TapCard(Player& player, const std::string& event) {
 
 /// The "Your place: N" on screen.
 std::string PlaceOnScreen(Player& player) {
-    for (const Json& text : player.Do("look")["texts"]) {
+    const Json look = player.Do("look");
+    for (const Json& text : look["texts"]) {
         if (text["text"].get<std::string>().starts_with("Your place: ")) return text["text"];
     }
     return "none";

@@ -2,7 +2,7 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/framework/views/hint_view.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/tutorial.hpp"
 
 namespace dm::driver {

@@ -1,9 +1,9 @@
 #include "driver/screens.hpp"
 #include "game/events/solo/secret_box/board.hpp"
 #include "game/events/solo/secret_box/coach.hpp"
-#include "game/events/solo/secret_box/controller.hpp"
 #include "game/events/solo/secret_box/game_over_panel.hpp"
 #include "game/events/solo/secret_box/game_view.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 #include "game/events/solo/secret_box/stand.hpp"
 
 namespace dm::driver {

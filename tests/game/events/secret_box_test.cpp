@@ -1,7 +1,7 @@
+#include "game/events/solo/secret_box/secret_box.hpp"
 #include "game/core/my_db.hpp"
-#include "game/events/solo/secret_box/controller.hpp"
-#include "game/events/solo/secret_box/layouts.hpp"
-#include "game/events/solo/secret_box/rules.hpp"
+#include "game/events/solo/secret_box/secret_box_layout.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 #include "game/ui/install.hpp"
 #include "support/services_test.hpp"
 

@@ -1,20 +1,16 @@
+#include "game/events/solo/balloon_race/balloon_race_layout.hpp"
+
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/core/db_keys.hpp"
 #include "game/events/framework/event_look.hpp"
-#include "game/events/framework/event_store.hpp"
 #include "game/events/framework/group/side_panel.hpp"
-#include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
-#include "game/events/solo/balloon_race/install.hpp"
 #include "game/events/solo/balloon_race/standings.hpp"
-#include "game/gameplay/results/popup_win.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/prize_button.hpp"
 
 namespace dm {
@@ -84,7 +80,17 @@ View Sky(Popup& popup) {
             })).Stretch());
 }
 
-View InfoView(Popup& popup) {
+}  // namespace
+
+EventLook BalloonRaceLook() {
+    return {Title, "Be the first to win 15 levels.", Balloon, Palette};
+}
+
+View BalloonRaceRankBadge(Popup& popup) {
+    return kit::Badge("", Palette).Into(popup.carRaceRankText);
+}
+
+View BalloonRaceInfoPopup(Popup& popup) {
     return kit::Popup(Title, {.onClose = Call(popup, &Popup::CloseInfoPopup), .tone = Palette, .picture = Balloon},
         kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.infoText),
         kit::Button("Play", {.onClick = Call(popup, &Popup::PlayButtonCLick)})
@@ -93,7 +99,7 @@ View InfoView(Popup& popup) {
         .Into(popup.infoDetector);
 }
 
-View BoardView(Popup& popup, Node& feature) {
+View BalloonRaceBoard(Popup& popup, Node& feature) {
     View help = HowToPlayButton(feature, Palette,
         {{"noto/trophy", "Every level you win lifts your balloon."},
             {"noto/chequered-flag", "Reach the top before the others."},
@@ -112,30 +118,6 @@ View BoardView(Popup& popup, Node& feature) {
         TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
         .Into(popup.detector);
-}
-
-}  // namespace
-
-void InstallBalloonRace(Node& scene) {
-    HomeFrame& home = HomeFrame::In(scene);
-    Node& feature = home.AddFeature("BalloonRace");
-    Popup& popup = feature.Add<Popup>();
-    popup.timeScript = InstallSchedule(scene, Qor_DBKeys::CarRaceEvent,
-        {Title, "Be the first to win 15 levels.", Balloon, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
-    popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::UpdateRank);
-    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::OnEventFinished);
-    popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.carRaceRankText));
-    feature.Add(InfoView(popup));
-    feature.Add(BoardView(popup, feature));
-    home.AddStartStep(popup, StartOrder::EventPopup);
-}
-
-void InstallBalloonRaceSidePanel(Node& scene) {
-    if (!EventStore::IsEventUnlockedAndActive(Qor_DBKeys::CarRaceEvent)) return;
-    Node& feature = scene.Add(View("BalloonRace").Stretch());
-    Popup& board = feature.Add<Popup>();
-    feature.Add(BoardView(board, feature));
-    scene.GetInChildren<Qor_PopupWin>()->Detector->instance->GetNode().Add(BalloonRaceSidePanel(board));
 }
 
 }  // namespace dm

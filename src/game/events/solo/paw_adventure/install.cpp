@@ -3,8 +3,8 @@
 #include "engine/assets/data.hpp"
 #include "game/events/framework/page/events_page.hpp"
 #include "game/events/framework/starter.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
-#include "game/events/solo/paw_adventure/layouts.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_layout.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

@@ -1,7 +1,7 @@
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 
 #include "engine/text/text.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/result_panel.hpp"
 #include "game/ui/canvas_controller.hpp"
 

@@ -4,8 +4,8 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/tutorial.hpp"
 #include "game/ui/canvas_controller.hpp"
 

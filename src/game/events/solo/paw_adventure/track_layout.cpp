@@ -2,10 +2,10 @@
 
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
-#include "game/events/solo/paw_adventure/layouts.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_layout.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/result_panel.hpp"
 #include "game/events/solo/paw_adventure/tutorial.hpp"
 #include "game/social/profile/profile_picture.hpp"

@@ -1,14 +1,12 @@
+#include "game/events/solo/paw_trail/paw_trail_layout.hpp"
+
 #include "engine/animation/animator.hpp"
-#include "engine/assets/data.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/events/framework/starter.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
-#include "game/events/solo/paw_trail/install.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
 #include "game/events/solo/paw_trail/paw_trail_panel.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/prize_button.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -126,35 +124,27 @@ View GrandPrizeView(Controller& controller, const Feast& event) {
 
 }  // namespace
 
-void InstallPawTrailEvent(Node& lasting) {
-    Qor_EventsStarterController::In(lasting).Install<Feast>(
-        "PawTrailFeast", LoadData<std::vector<CollectionStepInfo>>("events/paw_trail"));
+View PawTrailBar(Controller& controller) {
+    View bar = kit::Tappable(BarView(controller), Call(controller, &Controller::OnTabClick))
+                   .Named(Title)
+                   .Pin(Place::Top, {0, -kit::Gap::Medium})
+                   .Hidden()
+                   .Into(controller.allHolder)
+                   .With<Canvas>(Sorting{kit::PopupSorting.layer, kit::PopupSorting.order + 1})
+                   .Into(controller.barCanvas)
+                   .Children(kit::SparkleBurst(260).Into(controller.barFillPS));
+    controller.barCanvas->overrideSorting = false;
+    return bar;
 }
 
-void InstallPawTrail(Node& scene) {
-    Feast& event = *Qor_EventsStarterController::instance->GetEvent<Feast>();
-    HomeFrame& home = HomeFrame::In(scene);
-    Node& feature = home.AddFeature("PawTrail");
-    auto& controller = feature.Add<Controller>(event);
+void PawTrailLayout(Controller& controller, const Feast& event, Node& feature) {
     controller.cardTemplate = std::bind_front(CardView, std::cref(event));
     controller.rewardTemplate = std::bind_front(RewardView, std::cref(event));
-
-    home.Page(HomeTab::Home)
-        .Add(kit::Tappable(BarView(controller), Call(controller, &Controller::OnTabClick))
-                .Named(Title)
-                .Pin(Place::Top, {0, -kit::Gap::Medium})
-                .Hidden()
-                .Into(controller.allHolder)
-                .With<Canvas>(Sorting{kit::PopupSorting.layer, kit::PopupSorting.order + 1})
-                .Into(controller.barCanvas)
-                .Children(kit::SparkleBurst(260).Into(controller.barFillPS)));
-    controller.barCanvas->overrideSorting = false;
     AddHint(controller, feature);
     feature.Add(PanelView(controller));
     feature.Add(GrandPrizeView(controller, event));
     feature.Add(StartView(controller));
     feature.Add(FlightView(controller));
-    home.AddStartStep(controller, StartOrder::EventProgress);
 }
 
 }  // namespace dm

@@ -3,8 +3,8 @@
 #include "engine/text/text.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/solo/secret_box/board.hpp"
-#include "game/events/solo/secret_box/controller.hpp"
 #include "game/events/solo/secret_box/game_view.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/events/solo/secret_box/rules.hpp"
+#include "game/events/solo/secret_box/secret_box.hpp"
 
 namespace dm {
 

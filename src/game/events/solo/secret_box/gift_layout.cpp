@@ -1,7 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "game/events/solo/secret_box/coach.hpp"
 #include "game/events/solo/secret_box/game_view.hpp"
-#include "game/events/solo/secret_box/layouts.hpp"
+#include "game/events/solo/secret_box/secret_box_layout.hpp"
 #include "game/events/solo/secret_box/stand.hpp"
 #include "game/ui/kit/kit.hpp"
 

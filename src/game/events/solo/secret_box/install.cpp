@@ -3,9 +3,9 @@
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
-#include "game/events/solo/secret_box/controller.hpp"
-#include "game/events/solo/secret_box/layouts.hpp"
-#include "game/events/solo/secret_box/rules.hpp"
+#include "game/events/solo/secret_box/secret_box.hpp"
+#include "game/events/solo/secret_box/secret_box_layout.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

@@ -1,16 +1,14 @@
-#include "game/core/db_keys.hpp"
+#include "game/events/solo/star_rush/star_rush_layout.hpp"
+
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/event_look.hpp"
-#include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
-#include "game/events/solo/star_rush/install.hpp"
 #include "game/events/solo/star_rush/star_league.hpp"
 #include "game/events/solo/star_rush/star_rush_panel.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/current_user.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/prize_button.hpp"
 
 namespace dm {
@@ -67,7 +65,17 @@ View Strip() {
         }));
 }
 
-View InfoView(Popup& popup) {
+}  // namespace
+
+EventLook StarRushLook() {
+    return {Title, "Win stars and top the league.", Star, Palette};
+}
+
+View StarRushRankBadge(Popup& popup) {
+    return kit::Badge("", Palette).Into(popup.OnLevelScreenRankText);
+}
+
+View StarRushInfoPopup(Popup& popup) {
     const Action start = Call(popup, &Popup::StartButtonClick);
     return kit::Popup(Title, {.onClose = start, .tone = Palette, .picture = Star},
         kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.infoText),
@@ -76,7 +84,9 @@ View InfoView(Popup& popup) {
         .Into(popup.infoDetector);
 }
 
-View BoardView(Popup& popup, Node& feature) {
+View StarRushBoard(Popup& popup, Node& feature) {
+    popup.rowTemplate = RowView;
+    popup.NotGetingRewardStrip = Strip;
     const Action close = Call(popup, &Popup::ClosePopup);
     return kit::Popup(Title, {.onClose = close, .tone = Palette, .width = 1000},
         HowToPlayButton(feature, Palette,
@@ -90,22 +100,6 @@ View BoardView(Popup& popup, Node& feature) {
         TesterButtons({{"+2", Call(popup, &Popup::TestAddScore, 2)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))
         .Into(popup.detector);
-}
-
-}  // namespace
-
-void InstallStarRush(Node& scene) {
-    Node& feature = HomeFrame::In(scene).AddFeature("StarRush");
-    Popup& popup = feature.Add<Popup>();
-    popup.rowTemplate = RowView;
-    popup.NotGetingRewardStrip = Strip;
-    popup.timeScript = InstallSchedule(scene, Qor_DBKeys::StarLeagueEvent,
-        {Title, "Win stars and top the league.", Star, Palette}, {.onTap = Call(popup, &Popup::UnlockedBtnClick)});
-    popup.timeScript->OnEventInitializeCallBack.Add(popup, &Popup::SetRankOnLevelScreen);
-    popup.timeScript->OnEventFinishedCallBack.Add(popup, &Popup::OnEventFinished);
-    popup.timeScript->UnlockedButton->Add(kit::Badge("", Palette).Into(popup.OnLevelScreenRankText));
-    feature.Add(InfoView(popup));
-    feature.Add(BoardView(popup, feature));
 }
 
 }  // namespace dm

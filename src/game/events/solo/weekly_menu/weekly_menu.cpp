@@ -1,5 +1,6 @@
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
 
+#include "engine/assets/data.hpp"
 #include "engine/scene/time.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
@@ -133,6 +134,11 @@ void WeeklyMenuCounters::Awake() {
 void WeeklyMenuCounters::OnFind() {
     if (lastFind_ && Time::RealNow() - *lastFind_ <= ComboSeconds) ++Level::ComboCollect;
     lastFind_ = Time::RealNow();
+}
+
+const std::vector<Qor_WeeklyMenuData>& WeeklyMenuDays() {
+    static const auto days = LoadData<std::vector<Qor_WeeklyMenuData>>("events/weekly_menu");
+    return days;
 }
 
 }  // namespace dm

@@ -20,6 +20,9 @@ struct Qor_WeeklyMenuData {
         targetCount, eventRunTimeInMinutes, reward);
 };
 
+/// The seven days' tasks, from their tuning.
+const std::vector<Qor_WeeklyMenuData>& WeeklyMenuDays();
+
 struct Qor_WeeklyMenuPlayerDataPrefs {
     /// The number of a `Qor_EventsNames`.
     int eventName = 0;

@@ -1,13 +1,10 @@
-#include "engine/assets/data.hpp"
+#include "game/events/solo/weekly_menu/weekly_menu_layout.hpp"
+
 #include "game/events/framework/event_look.hpp"
-#include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
-#include "game/events/framework/starter.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
-#include "game/events/solo/weekly_menu/install.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu_panel.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
 namespace {
@@ -18,14 +15,9 @@ using Panel = Qor_WeeklyMenuUIPanel;
 constexpr auto Title = "Weekly Menu";
 constexpr Tone Palette = Tone::Orange;
 
-const std::vector<Qor_WeeklyMenuData>& Days() {
-    static const auto days = LoadData<std::vector<Qor_WeeklyMenuData>>("events/weekly_menu");
-    return days;
-}
-
 View WeekStrip(Panel& panel) {
-    panel.todayMarks.resize(Days().size());
-    return kit::Row({.gap = kit::Gap::Small}, Each(Days(), [&](const Qor_WeeklyMenuData& day) -> View {
+    panel.todayMarks.resize(WeeklyMenuDays().size());
+    return kit::Row({.gap = kit::Gap::Small}, Each(WeeklyMenuDays(), [&](const Qor_WeeklyMenuData& day) -> View {
         return kit::Plate(kit::look::Pill())
             .Size(96)
             .Children(kit::Plate(kit::look::Disc(Tone::Gold))
@@ -35,7 +27,13 @@ View WeekStrip(Panel& panel) {
     }));
 }
 
-View PanelView(Panel& panel) {
+}  // namespace
+
+EventLook WeeklyMenuLook() {
+    return {Title, "A new task and a reward every day.", "noto/fork-and-knife-with-plate", Palette};
+}
+
+View WeeklyMenuPopup(Panel& panel) {
     View showpiece = kit::Showpiece({}, 230);
     panel.icons.push_back(showpiece.GetNode().Find("Picture")->Get<Image>());
     View popup = kit::Popup(Title, {.onClose = Call(panel, &Panel::CloseMenuWithoutActionButton), .tone = Palette},
@@ -57,7 +55,7 @@ View PanelView(Panel& panel) {
     return popup;
 }
 
-View HomeButton(Panel& panel) {
+View WeeklyMenuButton(Panel& panel) {
     View button = kit::SideButton(Title, {}, Call(panel, &Panel::ShowWeeklyEventUIPanel))
                       .Into(panel.eventPopupPanelParent)
                       .Into(panel.timerTexts);
@@ -73,36 +71,13 @@ View HomeButton(Panel& panel) {
     return button.Children(kit::Badge().Into(panel.notificationParent));
 }
 
-View Token(Panel& panel) {
+View WeeklyMenuToken(Panel& panel) {
     return kit::Icon({}, 220)
         .Named("Token")
         .Hidden()
         .Into(panel.rewardObjectParent)
         .Into(panel.icons)
         .Children(kit::Label("", kit::type::Prize()).At(70, -90).Into(panel.tokenText));
-}
-
-}  // namespace
-
-void InstallWeeklyMenuDays(Node& lasting) {
-    auto& starter = Qor_EventsStarterController::In(lasting);
-    for (const Qor_WeeklyMenuData& day : Days()) starter.Install<Qor_BaseWeeklyMenu>(NameOf(day.eventsNames), day);
-    starter.GetNode().Add<WeeklyMenuCounters>();
-}
-
-void InstallWeeklyMenu(Node& scene) {
-    HomeFrame& home = HomeFrame::In(scene);
-    Node& feature = home.AddFeature("WeeklyMenu");
-    Panel& panel = feature.Add<Panel>();
-    auto& schedule = InstallSchedule(scene, "WeeklyMenuEvent",
-        {Title, "A new task and a reward every day.", "noto/fork-and-knife-with-plate", Palette},
-        {.homeButton = false});
-    schedule.isNetRequire = false;
-    schedule.UnlockButtonClickEvent = Call(panel, &Panel::ShowWeeklyEventUIPanel);
-    feature.Add(PanelView(panel));
-    feature.Add(Token(panel));
-    home.AddSideButton(HomeFrame::Side::Left, HomeButton(panel));
-    home.AddStartStep(panel, StartOrder::EventProgress);
 }
 
 }  // namespace dm

@@ -1,11 +1,11 @@
+#include "game/events/solo/secret_box/secret_box_layout.hpp"
 #include "game/ads/ads_layout.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/secret_box/board.hpp"
 #include "game/events/solo/secret_box/coach.hpp"
-#include "game/events/solo/secret_box/controller.hpp"
 #include "game/events/solo/secret_box/game_over_panel.hpp"
 #include "game/events/solo/secret_box/game_view.hpp"
-#include "game/events/solo/secret_box/layouts.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

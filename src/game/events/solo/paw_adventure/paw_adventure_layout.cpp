@@ -1,9 +1,9 @@
+#include "game/events/solo/paw_adventure/paw_adventure_layout.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/events/framework/views/date_texts.hpp"
-#include "game/events/solo/paw_adventure/controller.hpp"
 #include "game/events/solo/paw_adventure/figures.hpp"
-#include "game/events/solo/paw_adventure/layouts.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/result_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/events/solo/secret_box/rules.hpp"
+#include "game/events/solo/secret_box/secret_box.hpp"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-#include "game/events/solo/paw_adventure/controller.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"

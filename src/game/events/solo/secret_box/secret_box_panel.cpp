@@ -1,4 +1,4 @@
-#include "game/events/solo/secret_box/controller.hpp"
+#include "game/events/solo/secret_box/secret_box_panel.hpp"
 
 #include "base/log.hpp"
 #include "engine/text/text.hpp"

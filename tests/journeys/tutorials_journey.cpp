@@ -75,6 +75,7 @@ TEST(TutorialsJourney, ThePiggyBankIsIntroducedOnceAndLeavesTheScreenFree) {
 }
 
 TEST(TutorialsJourney, APlayerWhoLeavesTheFirstLevelIsLedToTheDailyRewardOnce) {
+    constexpr auto introduction = "You can collect your daily reward from here.";
     Player player;
     const auto leaveTheLevel = [&] {
         for (const char* button : {"Settings", "Exit", "Leave"}) player.Tap(button);
@@ -83,7 +84,7 @@ TEST(TutorialsJourney, APlayerWhoLeavesTheFirstLevelIsLedToTheDailyRewardOnce) {
     player.Tap("Skip");
     leaveTheLevel();
     player.Tap("OK");
-    player.WaitFor("You can collect your daily reward from here.");
+    player.WaitFor(introduction);
     player.Tap("Tap to continue");
     player.WaitFor("Tap to collect your reward");
     const int coins = player.Coins();
@@ -99,8 +100,12 @@ TEST(TutorialsJourney, APlayerWhoLeavesTheFirstLevelIsLedToTheDailyRewardOnce) {
     player.Restart(Player::Day);
     player.WaitForScene("Gameplay");
     leaveTheLevel();
+    // The new day welcomes the player back first, and the introduction would come after that.
+    player.Tap("Tap to claim");
+    player.WaitUntil(
+        "the home page or the introduction", [&] { return player.CanTap("TopBar/Menu") || player.Sees(introduction); });
     player.Run(3);
-    EXPECT_FALSE(player.Sees("You can collect your daily reward from here."));
+    EXPECT_FALSE(player.Sees(introduction));
 }
 
 TEST(TutorialsJourney, TheEventsTabIsNewUntilItIsOpenedAndItsPadlockOpensOnce) {

@@ -36,7 +36,22 @@ TEST(FreeCoinsJourney, AnAdTriplesOneChestAndNotTheNext) {
     player.Tap("Claim x3");
     player.WatchAd();
     EXPECT_FALSE(player.CanTap("Claim x3"));
+    // The tripled coins fly into the backpack below, and the counter holds them.
+    const auto heightOfTheCoins = [&] {
+        const Player::Json look = player.Do("look");
+        for (const Player::Json& text : look["texts"])
+            if (text["text"] == "90") return text["rect"][1].get<double>();
+        return -1.0;
+    };
+    double last = heightOfTheCoins();
+    const double landed = last;
+    ASSERT_GT(landed, 0);
     player.Tap("Tap to claim");
+    for (int step = 0; step < 40 && heightOfTheCoins() >= 0; ++step) {
+        last = heightOfTheCoins();
+        player.Run(0.05);
+    }
+    EXPECT_GT(last, landed + 250) << last;
     player.Run(4);
     EXPECT_TRUE(player.Sees(std::to_string(before + 90)));
 

@@ -51,6 +51,25 @@ TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHomeAndThenAsksToExi
     EXPECT_EQ(SelectedTab(player), "Home");
 }
 
+/// The cat in the street answers the first stroke of each visit.
+TEST(HomeFrameJourney, TheStreetCatPurrsAtTheFirstStrokeOfAVisit) {
+    Player player;
+    player.StartAtHome();
+    player.Run(3);
+    constexpr auto Cat = "Street/Cat/Stroke";
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        player.Tap(Cat);
+        EXPECT_TRUE(player.Sees("Purr!"));
+        player.Run(3);
+        EXPECT_FALSE(player.Sees("Purr!"));
+        player.Tap(Cat);
+        EXPECT_FALSE(player.Sees("Purr!"));
+        player.Restart();
+        player.Run(3);
+    }
+}
+
 /// The back key, pressed as a popup comes in and as a chest's rewards fly, never leaves the screen blocked.
 TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
     Player player;

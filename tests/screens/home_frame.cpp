@@ -1,4 +1,6 @@
 #include "driver/screens.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/home_frame/side_bar.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
@@ -15,12 +17,23 @@ namespace {
 Action Tab(HomeTab tab) {
     return [tab] { Find<Qor_TabsHandler>().OpenTab(static_cast<int>(tab)); };
 }
+/// A finger on the middle of the street's node of that name, left there when `release` is false.
+Action Touch(const char* name, bool release) {
+    return [=] {
+        const Vec2 at = Camera::WorldToScreen(World::Get().Root().Find("Street")->Find(name)->WorldRect().Center());
+        Input::Get().Press(0, at);
+        if (release) Input::Get().Release(0, at);
+        Run(0.2f);
+    };
+}
 Action Route(SelectPopup popup) {
     return [popup] { Find<Qor_PopupManager>().WhichPopupOn(popup, true); };
 }
 
 const Screen home("home", Scene::Home);
 const Screen crowded("home_with_events", Scene::Home, {}, [] { SPrefs::SetInt(Qor_DBKeys::Level, 60); });
+const Screen chef("home_chef_held", Scene::Home, Touch("Chef", false));
+const Screen cat("home_cat_stroked", Scene::Home, Touch("Cat", true));
 const Screen area("tab_area", Scene::Home, Tab(HomeTab::Area));
 const Screen leaderboard("tab_leaderboard", Scene::Home, Tab(HomeTab::Leaderboard));
 const Screen community("tab_community", Scene::Home, Tab(HomeTab::Community));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/sprite.hpp"
 #include "game/core/rewards.hpp"
 
@@ -15,6 +17,10 @@ namespace Qor_SpriteCollection {
 Sprite GetRewardSpirteForCollection(RewardTypes rewardType);
 Sprite GetTargetSpirteForCollection(EventGoalTarget target);
 Sprite GetChestSpirte(RewardChestType chestType, bool isOpen = false);
+
+/// Booster Rush's hat, a step at a time from the first.
+inline constexpr std::array<const char*, 3> santaHatOutLineSprite{
+    "booster_rush/hat_1", "booster_rush/hat_2", "booster_rush/hat_3"};
 
 }  // namespace Qor_SpriteCollection
 }  // namespace dm

@@ -212,6 +212,27 @@ TEST_F(ComponentsTest, ASpriteButtonClicksOnlyWhenReleasedOnItself) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ComponentsTest, AColliderButtonAnswersOnlyItsFirstPressAndATouchAreaKnowsWhileItIsHeld) {
+    Node& button = Show(View("Once").Size(100, 100).With<Qor_ColliderBtn>());
+    int clicks = 0;
+    button.Get<Qor_ColliderBtn>()->onClickEvent.Add(button, [&] { ++clicks; });
+    Press({});
+    EXPECT_EQ(clicks, 1);
+    Release({});
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+
+    constexpr Vec2 On{300, 0}, Off{300, 400};
+    const Node& area = Show(View("Area").Size(100, 100).At(On).With<Qor_TouchAreaDetector>());
+    const Qor_TouchAreaDetector& touch = *area.Get<Qor_TouchAreaDetector>();
+    EXPECT_EQ(Qor_TouchAreaDetector::instance, Ref(touch));
+    Press(On);
+    RunSeconds(1);
+    EXPECT_TRUE(touch.isInTouchable);
+    Release(Off);
+    EXPECT_FALSE(touch.isInTouchable);
+}
+
 class ScrollGridTest : public UiTest {
 protected:
     struct TestItemData : ScrollData {

@@ -4,6 +4,7 @@
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/home_frame/side_column_fit.hpp"
+#include "game/ui/home_frame/street_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/panels/confirmation.hpp"
@@ -115,6 +116,30 @@ TEST_F(HomePartsTest, ASwitchRowStrikesItsPictureThroughWhileOff) {
     toggle->SetOnWithoutNotify(false);
     EXPECT_TRUE(line->IsActiveSelf());
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(HomePartsTest, TheCatAnswersOnlyItsFirstStrokeAndTheCookGreetsWhileHeld) {
+    Node& street = Show(StreetLayout().Size(1080, 1920));
+    RunSeconds(2);
+    const auto middleOf = [&](const char* name) { return canvas.ToLocal(street.Find(name)->WorldRect().Center()); };
+    const auto saying = [&](const char* name) { return street.Find(name)->Find("Saying"); };
+
+    Tap(middleOf("Cat"));
+    EXPECT_TRUE(saying("Cat")->IsActiveSelf());
+    RunSeconds(3);
+    EXPECT_FALSE(saying("Cat")->IsActiveSelf());
+    Tap(middleOf("Cat"));
+    EXPECT_FALSE(saying("Cat")->IsActiveSelf());
+
+    const Node& chef = *street.Find("Chef");
+    Press(middleOf("Chef"));
+    RunSeconds(0.25f);
+    EXPECT_TRUE(saying("Chef")->IsActiveSelf());
+    EXPECT_LT(chef.Rotation(), -3);
+    Release(middleOf("Chef"));
+    RunSeconds(0.25f);
+    EXPECT_FALSE(saying("Chef")->IsActiveSelf());
+    EXPECT_EQ(chef.Rotation(), 0);
 }
 
 TEST_F(HomePartsTest, OnlyTheTappedTabIsLitAndItCannotBeTappedAgain) {

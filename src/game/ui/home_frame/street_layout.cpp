@@ -1,6 +1,9 @@
 #include "game/ui/home_frame/street_layout.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/core/audio_names.hpp"
+#include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -30,10 +33,39 @@ View Restaurant() {
             Shelf(-222, {"noto/pie", "noto/bread", "noto/pretzel"}));
 }
 
+/// A word from someone in the street, above their head.
+View Saying(const char* term, Vec2 at, Ref<Node>& into) {
+    return kit::Playing(
+        kit::Tooltip(kit::Label(term, kit::type::Strong())), {{Property::Scale, {{0, 0}, {0.25f, 1, Ease::OutBack}}}})
+        .Named("Saying")
+        .At(at)
+        .Hidden()
+        .Into(into);
+}
+
+/// Waves and greets the player for as long as they hold it.
+class HeldChef : public Component {
+public:
+    Ref<Qor_TouchAreaDetector> touch;
+    Ref<Skeleton> figure;
+    Ref<Node> greeting;
+
+    void Update() override {
+        if (touch->isInTouchable == waving) return;
+        waving = touch->isInTouchable;
+        figure->SetAnimation(waving ? "wave" : "idle", true);
+        greeting->SetActive(waving);
+    }
+
+private:
+    bool waving = false;
+};
+
 /// The cook hops and sways as the street comes up, and then breathes.
 View Chef(Vec2 foot) {
     using enum Property;
-    View view = Standing("home/chef", 330, foot);
+    constexpr float Height = 330;
+    View view = Standing("home/chef", Height, foot).Named("Chef");
     Node& node = view.GetNode();
     Skeleton& chef = view.Add<Skeleton>();
     chef.unscaledTime = true;
@@ -41,9 +73,43 @@ View Chef(Vec2 foot) {
         {.name = "animation",
             .tracks = {{node, Scale, {{0, 0.9f}, {0.2f, 1.08f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}}},
                 {node, Rotation, {{0.3f, 0}, {0.5f, -6}, {0.75f, 5}, {0.95f, -2}, {1.1f, 0}}}}},
-        {.name = "idle", .tracks = {{node, Scale, {{0, 1}, {1.3f, 1.025f}, {2.6f, 1}}}}, .loops = true},
+        {.name = "idle",
+            .tracks = {{node, Scale, {{0, 1}, {1.3f, 1.025f}, {2.6f, 1}}}, {node, Rotation, {{0, 0}}}},
+            .loops = true},
+        {.name = "wave",
+            .tracks = {{node, Scale, {{0, 1.05f}}},
+                {node, Rotation, {{0, 0}, {0.2f, -7}, {0.4f, 0}, {0.6f, 7}, {0.8f, 0}}}},
+            .loops = true},
     };
     view.Add<Qor_SkeletonGraphicPlayOnceThenIdle>().skeletonGraphic = chef;
+    auto& held = view.Add<HeldChef>();
+    held.figure = chef;
+    return view.Children(View("Hold").Stretch().With<Qor_TouchAreaDetector>().Into(held.touch),
+        Saying("Welcome in!", {170, Height - 40}, held.greeting));
+}
+
+/// Hops and purrs at the first stroke of a visit, and pays no heed to the rest.
+class StrokedCat : public Component {
+public:
+    Ref<Node> purr;
+
+    void Stroke() {
+        constexpr float Hop = 60, Seconds = 0.45f, Shown = 2.5f;
+        PlaySound(Qor_AudioName::UiHeartCollect);
+        tween::JumpLocal(GetNode(), GetNode().LocalPosition(), Hop, 1, Seconds);
+        purr->SetActive(true);
+        tween::Delay(*this, Shown, [purr = purr] { purr->SetActive(false); });
+    }
+};
+
+View Cat(Vec2 foot) {
+    constexpr float Height = 120;
+    View view = Standing("noto/cat", Height, foot).Named("Cat");
+    auto& cat = view.Add<StrokedCat>();
+    Ref<Qor_ColliderBtn> stroke;
+    view.Children(
+        View("Stroke").Stretch().With<Qor_ColliderBtn>().Into(stroke), Saying("Purr!", {0, Height}, cat.purr));
+    stroke->onClickEvent.Add(cat, &StrokedCat::Stroke);
     return view;
 }
 
@@ -64,8 +130,8 @@ View StreetLayout() {
             kit::Plate("home/hills").Size(1440, 420).Pivot(Place::Bottom).At(0, Pavement - 2), ground,
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
-            Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Standing("noto/cat", 120, {-150, Pavement - 76}),
-            Standing("noto/bicycle", 220, {270, Pavement - 84}), Chef({50, Pavement - 70}),
+            Standing("noto/potted-plant", 170, {-270, Pavement - 50}),
+            Standing("noto/bicycle", 220, {270, Pavement - 84}), Chef({50, Pavement - 70}), Cat({-150, Pavement - 76}),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

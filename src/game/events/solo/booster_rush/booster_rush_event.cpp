@@ -1,6 +1,7 @@
 #include "game/events/solo/booster_rush/booster_rush_event.hpp"
 
 #include "game/core/my_db.hpp"
+#include "game/ui/sprite_collection.hpp"
 
 namespace dm {
 
@@ -16,8 +17,10 @@ int BoosterRush::Step() {
     return IsUnlocked() ? std::clamp(Qor_MyDB::GetIntData(SantaHatRushStep), 0, TopStep) : 0;
 }
 
+static_assert(Qor_SpriteCollection::santaHatOutLineSprite.size() == BoosterRush::TopStep);
+
 Sprite BoosterRush::HatOf(int step) {
-    return "booster_rush/hat_" + std::to_string(std::clamp(step, 1, TopStep));
+    return Qor_SpriteCollection::santaHatOutLineSprite[std::clamp(step - 1, 0, TopStep - 1)];
 }
 
 void BoosterRush::SetLevel(int cheat_step) {

@@ -151,6 +151,17 @@ TEST_F(ComponentsTest, AFigureIdlesADelayAfterItsIntroAndACueOutOfRangeIsIgnored
     EXPECT_EQ(figure.State(), "idle");
 }
 
+TEST_F(ComponentsTest, AFigurePlayerWithoutAFigureDoesNothing) {
+    auto& player = Show(View("Figure")).Add<Qor_SkeletonGraphicPlayOnceThenIdle>();
+    player.idleDelay = 0.2f;
+    RunSeconds(0.5f);
+    player.PlayIdleLoop();
+    player.introAnimation.clear();
+    player.GetNode().SetActive(false);
+    player.GetNode().SetActive(true);
+    RunSeconds(0.5f);
+}
+
 TEST_F(ComponentsTest, AWarpedLineRisesInItsMiddleAndTiltsTowardsIt) {
     const auto text = Show(kit::Label("OOOOO").With<Qor_WarpTextEffect>()).Get<Text>();
     const auto baseline = [&](int letter) {

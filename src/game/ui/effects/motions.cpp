@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
@@ -29,8 +30,13 @@ void Qor_UIImageFrameAnimation::OnEnable() {
 Routine Qor_UIImageFrameAnimation::Loop() {
     for (size_t i = 0; !frameAnimationSprites.empty(); ++i) {
         const size_t count = frameAnimationSprites.size();
+        const float interval = 1 / animationSpeed / static_cast<float>(count);
+        if (i % count == 0) {
+            LogInfo("callleeeddd");
+            LogInfo("Time : {}", interval);
+        }
         targetImage->sprite = frameAnimationSprites[i % count];
-        co_await Seconds(1 / animationSpeed / static_cast<float>(count));
+        co_await Seconds(interval);
     }
 }
 
@@ -65,20 +71,22 @@ Routine IntroThenIdle::PlayAfter(Wait wait, void (IntroThenIdle::*play)()) {
     (this->*play)();
 }
 
+// Each step does nothing without a figure.
 void IntroThenIdle::PlaySequence() {
+    if (!skeletonGraphic) return;
     if (introAnimation.empty()) return PlayIdleLoop();
     skeletonGraphic->SetAnimation(introAnimation, false);
     skeletonGraphic->onComplete.AddOnce(*this, &IntroThenIdle::OnAnimationComplete);
 }
 
 void IntroThenIdle::OnAnimationComplete(const std::string& animation) {
-    if (animation != introAnimation) return;
+    if (!skeletonGraphic || animation != introAnimation) return;
     skeletonGraphic->onComplete.RemoveAll(*this);
     RestartRoutine(playRoutine, PlayAfter(Seconds(idleDelay), &IntroThenIdle::PlayIdleLoop));
 }
 
 void IntroThenIdle::PlayIdleLoop() {
-    if (!idleAnimation.empty()) skeletonGraphic->SetAnimation(idleAnimation, true);
+    if (skeletonGraphic && !idleAnimation.empty()) skeletonGraphic->SetAnimation(idleAnimation, true);
 }
 
 void Qor_jellySpineController::OnEnable() {

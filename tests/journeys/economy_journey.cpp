@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <map>
+
+#include "base/math.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -51,6 +57,56 @@ TEST(ShopJourney, EveryProductGrantsWhatItsCardShowsOnce) {
     player.Tap("Close");
     player.Run(1);
     EXPECT_FALSE(player.CanTap("No Ads"));
+}
+
+/// The count on each booster's card in the open backpack: the number nearest to the left of its name.
+std::map<std::string, std::string> BackpackCounts(Player& player) {
+    const Json texts = player.Do("look")["texts"];
+    const auto middle = [](const Json& text) {
+        return Vec2(text["rect"][0].get<float>() + text["rect"][2].get<float>() / 2,
+            text["rect"][1].get<float>() + text["rect"][3].get<float>() / 2);
+    };
+    std::map<std::string, std::string> counts;
+    for (const Json& name : texts) {
+        const std::string booster = name["text"];
+        if (booster != "Hint" && booster != "Time Freeze" && booster != "Magic Wand") continue;
+        const float height = name["rect"][3];
+        float nearest = std::numeric_limits<float>::max();
+        for (const Json& count : texts) {
+            const std::string text = count["text"];
+            const Vec2 away = middle(count) - middle(name);
+            if (text.empty() || !std::ranges::all_of(text, ::isdigit) || away.x > 0 || std::abs(away.y) > 2 * height)
+                continue;
+            if (glm::length(away) < nearest) {
+                nearest = glm::length(away);
+                counts[booster] = text;
+            }
+        }
+    }
+    return counts;
+}
+
+TEST(ShopJourney, TheBackpackShowsTheBoostersHeldAndFollowsAPurchaseAcrossARestart) {
+    Player player;
+    StartWith(player, 11, {{"HintBoosterStorage", 3}, {"TimeFreezeBoosterStorage", 0}, {"MagicWandStorage", 2}});
+    player.Tap("Shop");
+    player.Run(2);
+    player.Tap("Backpack");
+    player.Run(1);
+    using Counts = std::map<std::string, std::string>;
+    EXPECT_EQ(BackpackCounts(player), (Counts{{"Hint", "3"}, {"Time Freeze", "0"}, {"Magic Wand", "2"}}));
+    player.Back();
+    player.Run(1);
+    ScrollTo(player, "Success_Pack");
+    Buy(player, "Success_Pack");
+
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Tap("Shop");
+    player.Run(2);
+    player.Tap("Backpack");
+    player.Run(1);
+    EXPECT_EQ(BackpackCounts(player), (Counts{{"Hint", "8"}, {"Time Freeze", "5"}, {"Magic Wand", "7"}}));
 }
 
 TEST(ShopJourney, ACancelledFailedOrOfflinePurchaseGrantsNothingAndFreesTheScreen) {

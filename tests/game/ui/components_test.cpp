@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"

@@ -2,9 +2,11 @@
 #include "engine/input/input.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/controls/click_animation.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/backpack.hpp"
 #include "game/ui/rewards/claimers.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
@@ -115,6 +117,47 @@ TEST_F(RewardsTest, EnablingAgainAddsNoSecondListener) {
     prop.SetActive(false);
     prop.SetActive(true);
     EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptions);
+}
+
+TEST_F(RewardsTest, TheBackpackShowsTheBoostersThatThePlayerHoldsAsTheyChange) {
+    Qor_MyDB::SaveRewardData(RewardTypes::Hint, 3);
+    Qor_MyDB::SaveRewardData(RewardTypes::TimeFreeze, 0);
+    View bag("Bag");
+    InstallBackpack(bag.GetNode());
+    Spawn(std::move(bag));
+    Run();
+    Qor_BoosterBackPack::instance->OpenPanel();
+    Run();
+    std::map<RewardTypes, std::string> shown;
+    const auto read = [&] {
+        for (const auto& slot : Qor_BoosterBackPack::instance->GetNode().GetAllInChildren<Qor_PrelevelDialogBooster>())
+            shown[slot->Type()] = slot->CountText->GetText();
+    };
+    read();
+    EXPECT_EQ(shown, (std::map<RewardTypes, std::string>{
+                         {RewardTypes::Hint, "3"}, {RewardTypes::TimeFreeze, "0"}, {RewardTypes::MagicWand, "0"}}));
+    Qor_MyDB::AddReward(RewardTypes::TimeFreeze, 5);
+    Run();
+    read();
+    EXPECT_EQ(shown[RewardTypes::TimeFreeze], "5");
+    EXPECT_EQ(shown[RewardTypes::Hint], "3");
+}
+
+TEST_F(RewardsTest, ALockedBoosterSlotShowsOnlyItsLock) {
+    View view = View("Slot").With<HitArea>();
+    auto& slot = view.Add<Qor_PrelevelDialogBooster>();
+    view.Into(slot.Collider)
+        .Children(kit::Plate(kit::color::Cream).Into(slot.ButtonBack),
+            kit::Icon("noto/light-bulb", 100).Into(slot.Icon), kit::Icon("noto/locked", 100).Into(slot.Lock),
+            kit::Label("").Into(slot.CountText));
+    slot.Init(RewardTypes::Hint, true);
+    Spawn(std::move(view));
+    Run();
+    EXPECT_TRUE(slot.Lock->IsEnabled());
+    for (const Drawable* part :
+        {&*slot.Collider, &*slot.ButtonBack, &*slot.Icon, static_cast<Drawable*>(&*slot.CountText)})
+        EXPECT_FALSE(part->IsEnabled());
+    EXPECT_FALSE(slot.IsSelected());
 }
 
 }  // namespace

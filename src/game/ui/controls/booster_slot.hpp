@@ -1,33 +1,33 @@
 #pragma once
 
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/text/text.hpp"
+#include "game/core/rewards.hpp"
 
 namespace dm {
 
-/// One booster's place in a dialog made of sprites: a padlock, or the booster with its count.
+/// One booster's place: a padlock, or the booster with the count that the player holds, which it follows.
 class Qor_PrelevelDialogBooster : public Component {
 public:
-    Ref<SpriteRenderer> ButtonBack, Icon, Lock;
+    Ref<Drawable> ButtonBack, Icon, Lock;
+    /// What catches a tap on the slot.
     Ref<Drawable> Collider;
     Ref<Text> CountText;
 
-    void Init(int type, bool locked) {
-        _type = type;
-        _locked = locked;
-        Lock->SetEnabled(locked);
-        for (const auto& part : std::initializer_list<Ref<Drawable>>{Collider, ButtonBack, Icon, CountText})
-            part->SetEnabled(!locked);
-        CountText->SetNumber(_count);
-    }
+    void Init(RewardTypes type, bool locked);
 
-    int Type() const { return _type; }
+    RewardTypes Type() const { return _type; }
     /// A tick has taken the place of the count.
     bool IsSelected() const { return !_locked && !CountText->IsEnabled(); }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
-    static constexpr int _count = 20;
-    int _type = 0;
+    void ShowCount();
+
+    int _count = 0;
+    RewardTypes _type = RewardTypes::Hint;
     bool _locked = false;
 };
 

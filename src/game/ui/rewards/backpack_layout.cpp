@@ -1,25 +1,35 @@
 #include "engine/animation/animator.hpp"
 #include "engine/assets/data.hpp"
+#include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 #include "game/ui/rewards/backpack.hpp"
 #include "game/ui/rewards/layouts.hpp"
-#include "game/ui/rewards/reward_label.hpp"
 
 namespace dm {
 namespace {
+
+/// The booster on its plate, with the count that the player holds on a badge at its corner.
+View BoosterSlot(RewardTypes type) {
+    View view = View("Slot").Size(170).With<HitArea>();
+    auto& slot = view.Add<Qor_PrelevelDialogBooster>();
+    view.Into(slot.Collider)
+        .Children(kit::Plate(kit::look::Disc(kit::Tone::Gold)).Stretch(6).Into(slot.ButtonBack),
+            kit::Icon(kit::RewardSprite(type), 116).Into(slot.Icon), kit::Icon("noto/locked", 110).Into(slot.Lock),
+            kit::Badge("").Size(76).Anchor(Place::TopRight, {-4, -4}).Into(slot.CountText));
+    slot.Init(type, false);
+    return view;
+}
 
 View BoosterCard(const Qor_BackPackItemScriptable& item) {
     View view = View(item.itemName).Height(210);
     auto& card = view.Add<Qor_BackPackCard>();
     const Sprite picture = kit::RewardSprite(item.itemType);
-    return view.Children(
-        kit::Tappable(
-            kit::Card(kit::Icon(picture, 150), kit::Label(item.itemName, kit::type::Heading(), Place::Left).Flex(),
-                kit::Label("", kit::type::Prize(84)).Width(160).With<Qor_RewardTypeUIChangeHandler>(item.itemType)),
-            Call(card, &Qor_BackPackCard::OnInfoClick))
-            .Stretch()
-            .Into(card.MainBoosterCard),
+    return view.Children(kit::Tappable(kit::Card(BoosterSlot(item.itemType),
+                                           kit::Label(item.itemName, kit::type::Heading(), Place::Left).Flex()),
+                             Call(card, &Qor_BackPackCard::OnInfoClick))
+                             .Stretch()
+                             .Into(card.MainBoosterCard),
         kit::Tappable(
             kit::Card(kit::Icon(picture, 110), kit::Label(item.itemDetail, kit::type::Body(40), Place::Left).Flex()),
             Call(card, &Qor_BackPackCard::OnInfoCardClick))

@@ -1,6 +1,7 @@
 #include "driver/screens.hpp"
 #include "engine/animation/animator.hpp"
 #include "game/core/my_db.hpp"
+#include "game/gameplay/appreciation/appreciation.hpp"
 #include "game/gameplay/hud/booster_bar.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/play_area/mode_effect_on_start.hpp"
@@ -78,6 +79,22 @@ const Screen win("level_win", Scene::Level, [] {
     Qor_PopupWin::Instance->ShowWinPopUp(Qor_GameSession::SelectedLevel);
     Run(0.8f);
 });
+// The balloons are up, and the confetti has fallen and been switched off.
+const Screen party("level_win_party", Scene::Level, [] {
+    Qor_PopupWin::Instance->ShowWinPopUp(Qor_GameSession::SelectedLevel);
+    Run(4.5f);
+});
+// The jelly in the middle of its dance, held there.
+const Screen praise("level_praise", Scene::Level, [] {
+    auto& spawner = Find<Qor_AppreciationPopupSpawner>();
+    spawner.config.showProbability = 1;
+    spawner.config.displayDuration = 5;
+    Playarea& play = Find<Playarea>();
+    play.HandleSpotClick(play.ActiveTargets().front());
+    Run(0.35f);
+    for (const auto& animator : spawner.GetNode().GetAllInChildren<Animator>()) animator->Stop();
+});
+
 const Screen noLives("level_out_of_lives", Scene::Level, Fail(PlayareaFailPopupType::Heart));
 const Screen noTime("level_out_of_time", Scene::Level, Fail(PlayareaFailPopupType::Time));
 const Screen noChances("level_out_of_chances", Scene::Level, Fail(PlayareaFailPopupType::Rapid));

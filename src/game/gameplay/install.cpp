@@ -1,5 +1,6 @@
 #include "game/gameplay/install.hpp"
 
+#include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/gameplay/play_area/playarea.hpp"
@@ -21,8 +22,9 @@ void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsse
     Qor_InGameEventsHandler::usage = {};
     View playArea = PlayAreaLayout(std::move(level));
     View hud = HudLayout(*playArea.GetNode().Get<Playarea>());
+    View settings = SettingsLayout(*hud.GetNode().Get<Qor_TopPanel>());
     scene.Add(View("Level").With<Qor_PlayAreaSoundController>().With<WinStreakStake>().Children(BackdropLayout(),
-        playArea, hud, AppreciationLayout(), ExtraTimeOfferLayout(), SettingsLayout(), SkinsLayout(),
+        playArea, hud, AppreciationLayout(), ExtraTimeOfferLayout(), std::move(settings), SkinsLayout(),
         LeaveLevelLayout(), ContinuePopupLayout(), LevelFailedLayout(), WinPopupLayout(),
         kit::Layer("OutOfTime", kit::PopupSorting).Hidden().With<Qor_OutOfTimeScreen>()));
 }

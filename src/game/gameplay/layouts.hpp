@@ -7,6 +7,7 @@
 namespace dm {
 
 class Playarea;
+class Qor_TopPanel;
 struct Qor_SpotDifferenceLevelAsset;
 
 /// Holds the `Playarea`, which needs a HUD before it wakes.
@@ -27,7 +28,8 @@ View WinPopupLayout();
 View ContinuePopupLayout();
 View LevelFailedLayout();
 View ExtraTimeOfferLayout();
-View SettingsLayout();
+/// Shows the lives and the clock of `hud`, which it covers.
+View SettingsLayout(const Qor_TopPanel& hud);
 View LeaveLevelLayout();
 View SkinsLayout();
 View AppreciationLayout();

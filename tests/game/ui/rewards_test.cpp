@@ -101,6 +101,25 @@ TEST_F(RewardsTest, AChestPutsTheBlockerBackOnlyWhileItIsStillWanted) {
     EXPECT_TRUE(Blocker::CanInteractWithUi());
 }
 
+TEST_F(RewardsTest, AChestRaisesDustWhenItLandsAndSparklesWhenItOpensAndGoes) {
+    Node& chest = RewardChest().GetNode();
+    const auto playing = [&](std::string_view name) { return chest.Find(name)->Get<Particles>()->IsPlaying(); };
+    OpenChest(one, end);
+    Run(0.4f);
+    EXPECT_FALSE(playing("Dust"));
+    Run(0.1f);
+    EXPECT_TRUE(playing("Dust"));
+    EXPECT_FALSE(playing("Sparkles"));
+    Run(0.15f);
+    EXPECT_TRUE(playing("Sparkles"));
+    RewardChest().OnCloseButtonClick();
+    EXPECT_FALSE(playing("Poof"));
+    Run(0.3f);
+    EXPECT_TRUE(playing("Poof"));
+    Run(4);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(RewardsTest, ASummaryKeepsNoRowOfALargerOne) {
     auto& summary = *Qor_CommonLevelSceneUIManager::Instance->RewardCollectionClaimer;
     summary.OnShowRewardsCollectionSummary(Rewards(3, one.front()), {});

@@ -3,6 +3,7 @@
 #include "base/random.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/ui/effects/motions.hpp"
 
 namespace dm {
 namespace {
@@ -40,6 +41,8 @@ void Qor_AppreciationPopupSpawner::SpawnPopup(const Qor_AppreciationEntry& entry
     _activePopup = GetNode().Add(popupTemplate(entry, config.displayDuration));
     _activePopup->SetPosition(GetClampedWorldPosition(worldPosition));
     _activePopup->Destroy(config.displayDuration);
+    if (const auto jelly = _activePopup->GetInChildren<Qor_jellySpineController>())
+        jelly->PlayInstantJellyAnim(entry.jelly);
     PlaySound(entry.sound, MyAudioPlayType::Frame);
 }
 

@@ -9,11 +9,12 @@
 
 namespace dm {
 
-/// The sound's name is also the word of praise.
+/// The sound's name is also the word of praise; `jelly` names the dance that the jelly does to it.
 struct Qor_AppreciationEntry {
     std::string sprite;
     Qor_AudioName sound = Qor_AudioName::Great;
-    DM_RECORD(sprite, sound);
+    std::string jelly = "JellyHop";
+    DM_RECORD(sprite, sound, jelly);
 };
 
 struct Qor_AppreciationPopupConfig {

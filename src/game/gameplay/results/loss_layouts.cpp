@@ -3,6 +3,7 @@
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/home/hearts/hearts_layout.hpp"
+#include "game/ui/effects/motions.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/back_key.hpp"
 
@@ -19,7 +20,7 @@ struct Scenario {
 const Scenario& ScenarioOf(PlayareaFailPopupType type) {
     static constexpr Scenario Scenarios[] = {
         {"Out of Lives", "noto/broken-heart", "Get more lives and play on!", "+5 Lives", "+3 Lives"},
-        {"Out of Time", "noto/alarm-clock", "Get more time and play on!", "+120 sec", "+60 sec"},
+        {"Out of Time", "noto/twelve-oclock", "Get more time and play on!", "+120 sec", "+60 sec"},
         {"Out of Chances", "noto/hourglass-done", "Try the ones you missed again!", "Retry", "Retry"},
     };
     return Scenarios[static_cast<int>(type)];
@@ -39,12 +40,26 @@ View Offers(Popup& popup, PlayareaFailPopupType type) {
         Offer(scenario.forAd, kit::Button("Free", {Tone::Blue, size, "kit/ad", Call(popup, &Popup::WatchAds)})));
 }
 
+/// The hands race round the clock, a turn in less than two seconds.
+void RaceHands(Image& clock) {
+    auto& frames = clock.GetNode().Add<Qor_FramesScript>();
+    frames.MyImageUI = clock;
+    frames.Speed = 0.07f;
+    frames.IsLoopingAnimation = true;
+    frames.Framesss = {"noto/twelve-oclock", "noto/twelve-thirty", "noto/one-oclock", "noto/one-thirty",
+        "noto/two-oclock", "noto/two-thirty", "noto/three-oclock", "noto/three-thirty", "noto/four-oclock",
+        "noto/four-thirty", "noto/five-oclock", "noto/five-thirty", "noto/six-oclock", "noto/six-thirty",
+        "noto/seven-oclock", "noto/seven-thirty", "noto/eight-oclock", "noto/eight-thirty", "noto/nine-oclock",
+        "noto/nine-thirty", "noto/ten-oclock", "noto/ten-thirty", "noto/eleven-oclock", "noto/eleven-thirty"};
+}
+
 View ScenarioScreen(Popup& popup, PlayareaFailPopupType type) {
     const Scenario& scenario = ScenarioOf(type);
-    return kit::Dialog(scenario.title, {.onClose = Call(popup, &Popup::TryToCloseClicked), .picture = scenario.picture},
-        kit::Label(scenario.message), Offers(popup, type))
-        .Hidden()
-        .Into(popup.screens[type]);
+    View dialog =
+        kit::Dialog(scenario.title, {.onClose = Call(popup, &Popup::TryToCloseClicked), .picture = scenario.picture},
+            kit::Label(scenario.message), Offers(popup, type));
+    if (type == PlayareaFailPopupType::Time) RaceHands(*dialog.GetNode().Find("Picture")->Get<Image>());
+    return dialog.Hidden().Into(popup.screens[type]);
 }
 
 View LeaveConfirmation(Popup& popup) {

@@ -12,6 +12,7 @@
 #include "game/economy/piggy_bank/piggy_bank.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
+#include "game/ui/effects/props.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
@@ -52,7 +53,7 @@ void Qor_PopupWin::ShowWinPopUp(int levelNo) {
     coinRewadText->SetNumber(defaultCoin);
     ButtoncoinText->SetNumber(defaultCoin);
     Detector->SetActive(true);
-    confetti->Play();
+    celebration->SetActive(true);
     PlaySound(Qor_PlayAreaAudioName::WellDoneSpk, MyAudioPlayType::Frame);
     if (const auto audio = Qor_AudioController::instance) audio->StopSong();
 
@@ -87,7 +88,17 @@ void Qor_PopupWin::OnAdShown(bool shown) {
 void Qor_PopupWin::GiveAdWatchReward() {
     OnAdShown(true);
     watchAdCoin->SetActive(true);
+    CelebrateAgain();
     StartRoutine(CountUpReward());
+}
+
+// Its bursts play whenever they are switched on.
+void Qor_PopupWin::CelebrateAgain() {
+    for (const auto& burst : celebration->particleSystems) {
+        burst->GetNode().SetActive(false);
+        burst->GetNode().SetActive(true);
+    }
+    celebrationEnd->TurnOffAllParticles();
 }
 
 Routine Qor_PopupWin::CountUpReward() {

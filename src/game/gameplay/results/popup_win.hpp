@@ -6,7 +6,8 @@
 namespace dm {
 
 class Button;
-class Particles;
+class Qor_AutoOffParticleContainer;
+class Qor_ParticleParentScript;
 class Qor_PopOnOffHelper;
 class Text;
 
@@ -24,7 +25,9 @@ public:
     Ref<Node> watchAdCoin, levelCompleteRewardHolder, coinEndPos;
     /// The flying coins are made here, and start from here.
     Ref<Node> coinStartPos;
-    Ref<Particles> confetti;
+    /// Goes off when the popup opens, and again when an ad triples the coins; it is switched off once it has fallen.
+    Ref<Qor_ParticleParentScript> celebration;
+    Ref<Qor_AutoOffParticleContainer> celebrationEnd;
     Template coinTemplate;
 
     void ShowWinPopUp(int levelNo);
@@ -39,6 +42,7 @@ public:
 private:
     int Reward() const { return iswatchadd ? _watchAdMultiplier * defaultCoin : defaultCoin; }
     void OnAdShown(bool shown);
+    void CelebrateAgain();
     void WithdrawAdOffer();
     Routine CountUpReward();
     Routine FlyCoins();

@@ -1,6 +1,11 @@
+#include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/results/popup_win.hpp"
+#include "game/ui/effects/props.hpp"
+#include "game/ui/effects/shines.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/popups.hpp"
 
 namespace dm {
 namespace {
@@ -22,6 +27,73 @@ View Reward(Qor_PopupWin& popup) {
             .Hidden()
             .Into(popup.watchAdCoin))
         .Into(popup.levelCompleteRewardHolder);
+}
+
+View Started(View&& particles) {
+    return particles.Set<Particles>([](Particles& each) { each.settings.playOnEnable = true; });
+}
+
+/// Confetti and two bursts of sparkles, which go off whenever they are switched on.
+View Celebration(Qor_PopupWin& popup) {
+    View view = View("Celebration").Stretch().IgnoreLayout().Hidden();
+    popup.celebration = view.Add<Qor_ParticleParentScript>();
+    auto& switchOff = view.Add<Qor_AutoOffParticleContainer>();
+    popup.celebrationEnd = switchOff;
+    switchOff._onEnableCall = true;
+    // Once the slowest streamer has landed.
+    switchOff.Duration = 3.2f;
+    return view.Children(Started(kit::Confetti()).At(0, 100).Into(switchOff.AllParticles),
+        Started(kit::SparkleBurst(300, kit::ShadesOf(Tone::Pink).light)).At(-330, 480).Into(switchOff.AllParticles),
+        Started(kit::SparkleBurst(300, kit::ShadesOf(Tone::Blue).light)).At(340, 360).Into(switchOff.AllParticles));
+}
+
+/// Rises from below the screen to above it, swaying, `delay` seconds into each round.
+View Balloon(Tone tone, float x, float delay, int order) {
+    using enum Property;
+    constexpr float Round = 14, Rise = 6.5f, Low = -1300, High = 1300, Sway = 50;
+    const Vec2 size(190, 310);
+    View view = View("Balloon").At(x, Low);
+    View body = View("Body"), shine = View("Shine");
+    auto& ball = body.Add<SpriteRenderer>(Sprite("gameplay/balloon"), Sorting{SortingLayer::UI, order});
+    ball.size = size;
+    ball.color = kit::ShadesOf(tone).base;
+    shine.Add<SpriteRenderer>(Sprite("gameplay/balloon_shine")).size = size;
+    auto& flip = view.Add<Qor_RandomColorBallEnable>();
+    flip.SuperRenderer = ball;
+    flip.TopImage = shine.GetNode().Get<SpriteRenderer>();
+
+    Node& node = view.GetNode();
+    Animator& float_ = view.Add<Animator>();
+    float_.clips.push_back({.name = "BalloonRise",
+        .tracks = {{node, Y, {{delay, Low}, {delay + Rise, High, Ease::InSine}, {Round, High}}},
+            {node, X, {{delay, x}, {delay + Rise / 2, x + Sway, Ease::InOutSine}, {delay + Rise, x, Ease::InOutSine}}},
+            {node, Rotation,
+                {{delay, 4}, {delay + Rise / 2, -5, Ease::InOutSine}, {delay + Rise, 4, Ease::InOutSine}}}},
+        .loops = true});
+    float_.defaultState = "BalloonRise";
+    float_.unscaledTime = true;
+    return view.Children(std::move(body), std::move(shine));
+}
+
+/// Behind the trophy, and under the popup's words and buttons.
+View Balloons() {
+    return View("Balloons")
+        .IgnoreLayout()
+        .With<SortingGroup>(kit::PopupSorting)
+        .Children(Balloon(Tone::Red, -400, 0.2f, 0), Balloon(Tone::Blue, 410, 1.4f, 3),
+            Balloon(Tone::Green, -250, 3, 6), Balloon(Tone::Purple, 270, 4.3f, 9), Balloon(Tone::Gold, -430, 5.6f, 12),
+            Balloon(Tone::Pink, 420, 7, 15));
+}
+
+/// A soft light behind the trophy that drifts from one colour to the next.
+View PartyLight() {
+    View light = kit::Plate(kit::look::Glow(Color::White())).Named("Party Light").Size(760).IgnoreLayout();
+    auto& drift = light.Add<Qor_RandomImageColorChanger>();
+    drift.allowAlphaChange = true;
+    drift.minAlpha = 0.45f;
+    drift.maxAlpha = 0.8f;
+    drift.transitionDuration = 1.2f;
+    return light;
 }
 
 }  // namespace
@@ -52,11 +124,10 @@ View WinPopupLayout() {
     View panel =
         View("Win Panel")
             .Stretch()
-            .Children(kit::Showpiece("noto/trophy", 440).At(0, 190), kit::Stars(2, 150, 480).At(0, 240),
-                kit::Ribbon("", Tone::Red, 560).At(0, 660).Into(popup.levelText),
+            .Children(Balloons(), PartyLight().At(0, 190), kit::Showpiece("noto/trophy", 440).At(0, 190),
+                kit::Stars(2, 150, 480).At(0, 240), kit::Ribbon("", Tone::Red, 560).At(0, 660).Into(popup.levelText),
                 kit::Label("Completed!", kit::type::Prize(104)).Size(900, 130).At(0, 505), Reward(popup).At(0, RewardY),
-                buttons, balance, View("Coins").At(0, RewardY).Into(popup.coinStartPos),
-                kit::Confetti().At(0, 100).Into(popup.confetti));
+                buttons, balance, View("Coins").At(0, RewardY).Into(popup.coinStartPos), Celebration(popup));
     return view.Children(kit::Overlay("Level Complete", {}, std::move(panel)).Into(popup.Detector));
 }
 

@@ -1,6 +1,9 @@
+#include "engine/text/text.hpp"
+#include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/settings/level_settings.hpp"
 #include "game/gameplay/skins/skins_popup.hpp"
+#include "game/ui/effects/text_effects.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -10,14 +13,24 @@ namespace {
 using kit::Tone;
 using Panel = Qor_GamePlaySettingsPanel;
 
+/// A pill that keeps saying what `shown` says.
+View Mirror(Sprite icon, float width, Ref<Text> shown) {
+    View pill = kit::Pill(std::move(icon), width);
+    pill.GetNode().GetInChildren<Text>()->GetNode().Add<Qor_TextFollower>().followText = std::move(shown);
+    return pill;
+}
+
 }  // namespace
 
-View SettingsLayout() {
+View SettingsLayout(const Qor_TopPanel& hud) {
     View view = kit::Layer("Level Settings", kit::PopupSorting);
     Panel& panel = view.Add<Panel>();
     ui_hooks::backWithNothingOpen.Add(panel, &Panel::Open);
     const Vec2 half(380, 140);
     return view.Children(kit::Popup("Settings", {.onClose = Call(panel, &Panel::Close)},
+        kit::Row({.gap = kit::Gap::Medium}, Mirror("noto/red-heart", 200, hud._labelLifeCounter),
+            Mirror("noto/stopwatch", 250, hud._labelTimer))
+            .Named("Level State"),
         kit::SwitchRow(
             "Music", "noto/musical-notes", panel.MusicButtonComponent, Call(panel, &Panel::MusicButtonClick)),
         kit::SwitchRow(

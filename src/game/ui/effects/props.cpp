@@ -29,11 +29,11 @@ void Stamp(const Bitmap& layer, Bitmap& onto) {
 }  // namespace
 
 void Qor_RandomColorBallEnable::Start() {
-    Invoke(Random().Range(0.f, 0.1f), [this] {
+    Invoke(random_.Range(0.f, 0.1f), [this] {
         const Sorting ball = SuperRenderer->sorting.value_or(Sorting());
         TopImage->sorting = Sorting{ball.layer, ball.order + 2};
         Node& node = SuperRenderer->GetNode();
-        if (Random().Range(0, 2) == 0) node.SetScale(node.Scale() * Vec2(-1, 1));
+        if (random_.Range(0, 2) == 0) node.SetScale(node.Scale() * Vec2(-1, 1));
     });
 }
 

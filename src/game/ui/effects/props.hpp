@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/random.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
@@ -9,12 +10,16 @@ namespace dm {
 class Particles;
 class SpriteRenderer;
 
-/// Mirrors a ball at random, so that a heap of them looks less regular, and keeps its highlight in front of it.
+/// Mirrors a ball at random, so that a heap of them looks less regular, and keeps its highlight in front of it. Its
+/// chance is its own, as decoration's is, so that it never changes the course of a run.
 class Qor_RandomColorBallEnable : public Component {
 public:
     Ref<SpriteRenderer> SuperRenderer, TopImage;
 
     void Start() override;
+
+private:
+    Generator random_{static_cast<uint64_t>(InstanceId())};
 };
 
 /// Stacks pictures into one, each from the lower left corner and the later over the earlier.

@@ -58,10 +58,9 @@ void Qor_RandomImageColorChanger::OnDisable() {
     tween::Kill(*this);
 }
 
-Color Qor_RandomImageColorChanger::GetRandomColor(float presentAlpha) const {
-    Generator& random = Random();
-    return {random.Value(), random.Value(), random.Value(),
-        allowAlphaChange ? random.Range(minAlpha, maxAlpha) : presentAlpha};
+Color Qor_RandomImageColorChanger::GetRandomColor(float presentAlpha) {
+    return {random_.Value(), random_.Value(), random_.Value(),
+        allowAlphaChange ? random_.Range(minAlpha, maxAlpha) : presentAlpha};
 }
 
 }  // namespace dm

@@ -2,6 +2,7 @@
 
 #include "base/event.hpp"
 #include "base/math.hpp"
+#include "base/random.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -47,7 +48,7 @@ private:
     float elapsed_ = 0;
 };
 
-/// Lets its node's image drift from one random colour to the next.
+/// Lets its node's image drift from one random colour to the next, by a chance of its own.
 class Qor_RandomImageColorChanger : public Component {
 public:
     float minAlpha = 1, maxAlpha = 1, transitionDuration = 1.5f, speedMultiplier = 1;
@@ -57,7 +58,9 @@ public:
     void OnDisable() override;
 
 private:
-    Color GetRandomColor(float presentAlpha) const;
+    Color GetRandomColor(float presentAlpha);
+
+    Generator random_{static_cast<uint64_t>(InstanceId())};
 };
 
 }  // namespace dm

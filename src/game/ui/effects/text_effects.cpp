@@ -70,7 +70,8 @@ void Qor_TestAnimate::OnEnable() {
 }
 
 void Qor_TextFollower::RefreshText() {
-    if (followText) GetNode().Get<Text>()->SetText(followText->GetText());
+    const Ref<Text> own = GetNode().Get<Text>();
+    if (followText && own) own->SetText(followText->GetText());
 }
 
 Routine Qor_TextFollower::Follow() {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
@@ -188,6 +189,25 @@ TEST_F(ComponentsTest, ARefreshCapsAndWrapsALongTextAtOnce) {
     EXPECT_GT(label.Size().y, 2 * small.y - 1);
 }
 
+TEST_F(ComponentsTest, AOneShotCapNarrowsAWideBubbleToWrapAndLeavesANarrowOneAlone) {
+    for (const auto& [words, wide] :
+        {std::pair("Hi", false), {"A greeting that runs a good deal wider than a bubble", true}}) {
+        SCOPED_TRACE(words);
+        Ref<Node> text;
+        Node& bubble = Show(kit::Tooltip(kit::Label(words).Into(text)));
+        auto& cap = bubble.Add<Qor_MaxWidthConstraint>();
+        cap.target = text;
+        cap.maxWidth = 400;
+        const Vec2 before = text->Size();
+        cap.SetWidthConstraint();
+        RunFrames();
+        EXPECT_EQ(text->Size().x, wide ? 400 : before.x);
+        EXPECT_EQ(text->Size().y > before.y, wide);
+        EXPECT_FALSE(text->Get<Text>()->Overflows());
+        EXPECT_LT(bubble.Size().x, wide ? 500 : before.x + 100);
+    }
+}
+
 TEST_F(ComponentsTest, ACameraShowsAllOfTheInnerBoundsAndIsPushedInsideTheOuter) {
     Screen::SetWindowSize({500, 1000});
     auto& setter = Spawn<Qor_CameraBoundSetter>();
@@ -243,6 +263,19 @@ TEST_F(ComponentsTest, AColliderButtonAnswersOnlyItsFirstPressAndATouchAreaKnows
     EXPECT_TRUE(touch.isInTouchable);
     Release(Off);
     EXPECT_FALSE(touch.isInTouchable);
+}
+
+TEST_F(ComponentsTest, APassSentenceIsWrittenOnAChangeOfLanguageOnlyWhileItIsOn) {
+    Node& label = Show(kit::Label(""));
+    auto& font = label.Add<Qor_TMPMultiMaterialFont>();
+    font.stringTargetText = label.Get<Text>();
+    font.PassInfoText = "Hi";
+    font.SetEnabled(false);
+    Qor_GameDelegates::Raise_OnMultiLanguageChange();
+    EXPECT_EQ(label.Get<Text>()->GetText(), "");
+    font.SetEnabled(true);
+    Qor_GameDelegates::Raise_OnMultiLanguageChange();
+    EXPECT_EQ(label.Get<Text>()->GetText(), "Hi");
 }
 
 class ScrollGridTest : public UiTest {

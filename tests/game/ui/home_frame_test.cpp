@@ -135,6 +135,8 @@ TEST_F(HomePartsTest, TheCatAnswersOnlyItsFirstStrokeAndTheCookGreetsWhileHeld) 
     Press(middleOf("Chef"));
     RunSeconds(0.25f);
     EXPECT_TRUE(saying("Chef")->IsActiveSelf());
+    // The greeting wraps rather than running across the street.
+    EXPECT_NEAR(saying("Chef")->Size().x, 480 + 2 * kit::Gap::Medium, 1);
     EXPECT_LT(chef.Rotation(), -3);
     Release(middleOf("Chef"));
     RunSeconds(0.25f);

@@ -9,8 +9,8 @@
 #include "game/economy/season_pass/pass_controller.hpp"
 #include "game/economy/season_pass/pass_help.hpp"
 #include "game/economy/season_pass/pass_leaderboard.hpp"
-#include "game/platform/language/languages.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/claimers.hpp"
 #include "game/ui/rewards/layouts.hpp"
@@ -26,13 +26,16 @@ View NamedSentence(const Controller& pass, const char* term) {
         [name = pass.seasonPassData.passName, term] { return Golden(Translate(name)) + " " + Translate(term); });
 }
 
-// In English the name is set in gold; the other languages have a sentence of their own.
-View PurchaseBanner(const Qor_DazirPassData& data) {
-    return Composed([name = data.passName]() -> std::string {
-        if (Qor_LanguageCollection::currntLangaugeId() != Qor_LanguageCollection::EnglishId)
-            return Translate("Dora Diro gives you access to special rewards and bonuses!");
-        return Golden(Translate(name)) + " " + Translate("gives you access to special rewards!");
-    });
+/// The name is set in gold in every language, and the sentence follows a change of language.
+View PurchaseBanner() {
+    View view = kit::Label("", kit::type::Body());
+    auto& font = view.Add<Qor_TMPMultiMaterialFont>();
+    font.stringTargetText = view.GetNode().Get<Text>();
+    font.PassInfoText =
+        "<material=Test POETSENONE-REGULAR SDF Material Golden><gradient=GoldenGradient>Dora "
+        "Diro</gradient></material> gives you access to special rewards!";
+    font.SetText();
+    return view;
 }
 
 View Point(Sprite picture, std::string term) {
@@ -77,7 +80,7 @@ void NameGoldenTextStyles() {
 View SeasonPassPurchasePanel(Controller& pass) {
     const Qor_DazirPassData& data = pass.seasonPassData;
     return kit::Popup(data.passName, {Call(pass, &Controller::ClosePurchasePopupWithClose), SeasonPassTone, data.icon},
-        kit::TimerPill().Width(360).Into(pass.timerTexts), PurchaseBanner(data),
+        kit::TimerPill().Width(360).Into(pass.timerTexts), PurchaseBanner(),
         kit::Card(kit::Label("At once:", kit::type::Heading(48)), RewardRow(data.passRewardData.Step(0).paid, 110)),
         Point("noto/wrapped-gift", "A golden reward at every stage, and the Bonus Bank"),
         Point("noto/crown", "A golden frame for you, and a gift for your team"),

@@ -2,9 +2,11 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/layout.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
+#include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -33,14 +35,27 @@ View Restaurant() {
             Shelf(-222, {"noto/pie", "noto/bread", "noto/pretzel"}));
 }
 
-/// A word from someone in the street, above their head.
+/// A word from someone in the street, above their head, wrapped to a bubble's width.
 View Saying(const char* term, Vec2 at, Ref<Node>& into) {
-    return kit::Playing(
-        kit::Tooltip(kit::Label(term, kit::type::Strong())), {{Property::Scale, {{0, 0}, {0.25f, 1, Ease::OutBack}}}})
-        .Named("Saying")
-        .At(at)
-        .Hidden()
-        .Into(into);
+    constexpr float Widest = 480;
+    Ref<Node> text;
+    View view = kit::Playing(kit::Tooltip(kit::Label(term, kit::type::Strong()).Into(text)),
+        {{Property::Scale, {{0, 0}, {0.25f, 1, Ease::OutBack}}}})
+                    .Named("Saying")
+                    .At(at)
+                    .Hidden()
+                    .Into(into);
+    auto& cap = view.Add<Qor_MaxWidthConstraint>();
+    cap.target = text;
+    cap.maxWidth = Widest;
+    return view;
+}
+
+/// Each time, for the language may have changed since.
+void Say(Node& saying) {
+    saying.SetActive(true);
+    LayoutGroup::Flush();
+    saying.Get<Qor_MaxWidthConstraint>()->SetWidthConstraint();
 }
 
 /// Waves and greets the player for as long as they hold it.
@@ -54,7 +69,10 @@ public:
         if (touch->isInTouchable == waving) return;
         waving = touch->isInTouchable;
         figure->SetAnimation(waving ? "wave" : "idle", true);
-        greeting->SetActive(waving);
+        if (waving)
+            Say(*greeting);
+        else
+            greeting->SetActive(false);
     }
 
 private:
@@ -85,7 +103,7 @@ View Chef(Vec2 foot) {
     auto& held = view.Add<HeldChef>();
     held.figure = chef;
     return view.Children(View("Hold").Stretch().With<Qor_TouchAreaDetector>().Into(held.touch),
-        Saying("Welcome in!", {170, Height - 40}, held.greeting));
+        Saying("Welcome in! The pies are fresh from the oven.", {30, Height + 10}, held.greeting));
 }
 
 /// Hops and purrs at the first stroke of a visit, and pays no heed to the rest.
@@ -97,7 +115,7 @@ public:
         constexpr float Hop = 60, Seconds = 0.45f, Shown = 2.5f;
         PlaySound(Qor_AudioName::UiHeartCollect);
         tween::JumpLocal(GetNode(), GetNode().LocalPosition(), Hop, 1, Seconds);
-        purr->SetActive(true);
+        Say(*purr);
         tween::Delay(*this, Shown, [purr = purr] { purr->SetActive(false); });
     }
 };

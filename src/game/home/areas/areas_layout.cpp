@@ -1,13 +1,9 @@
-#include "engine/assets/data.hpp"
+#include "game/home/areas/areas_layout.hpp"
+
 #include "engine/ui/scroll_view.hpp"
 #include "game/gameplay/entry/level_enter_button.hpp"
 #include "game/home/areas/area_list.hpp"
-#include "game/home/areas/area_updates.hpp"
 #include "game/home/areas/build_task.hpp"
-#include "game/home/areas/bundle_manager.hpp"
-#include "game/home/areas/install.hpp"
-#include "game/home/level_list/level_screen.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 
@@ -56,22 +52,8 @@ View TaskCard() {
 
 }  // namespace
 
-void InstallAreaDownloads(Node& parent) {
-    parent.Add(View("AreaDownloads")
-            .With<Qor_MyAssetBundleManager>()
-            .Set<Qor_AreaUpdateManager>([](Qor_AreaUpdateManager& updates) {
-                updates.areaGameVersion = LoadData<Qor_AreaCurrentGameVersion>("home/area_versions");
-            }));
-}
-
-void InstallAreaList(Node& scene) {
-    Node& feature = HomeFrame::In(scene).AddFeature("Areas");
-    auto& handler = feature.Add<Qor_AreaTabHandler>();
-    handler.areaChosen.Add(
-        *scene.GetInChildren<Qor_AreaSelectionLevelScreen>(), &Qor_AreaSelectionLevelScreen::ScrollToLevel);
-
-    const auto areas = LoadData<std::vector<Qor_AreaInfo>>("home/areas");
-    feature.Add(kit::FullScreen("Areas",
+View AreaListScreen(Qor_AreaTabHandler& handler, const std::vector<Qor_AreaInfo>& areas) {
+    return kit::FullScreen("Areas",
         {.onClose = Call(handler, &Qor_AreaTabHandler::OpenCloseAreaTab, false),
             .tone = Tone::Teal,
             .picture = "noto/world-map"},
@@ -87,7 +69,7 @@ void InstallAreaList(Node& scene) {
             kit::ArrowButton("ScrollDown", -90, Call(handler, &Qor_AreaTabHandler::BottomButtonClicked))
                 .Anchor(Place::Bottom, {0, TaskHeight + 100})
                 .Into(handler.bottomButton)))
-            .Into(handler.mainTab));
+        .Into(handler.mainTab);
 }
 
 }  // namespace dm

@@ -20,6 +20,13 @@
 
 namespace dm {
 
+Qor_HeartRefillTimer& Qor_HeartRefillTimer::AddTo(Node& node) {
+    auto& hearts = node.Add<Qor_HeartRefillTimer>();
+    hearts.heartTimer = node.Add<Qor_EventButtonTimer>(TimerKeys::LifeTimer);
+    hearts.heartTimer->showMS = true;
+    return hearts;
+}
+
 bool Qor_HeartRefillTimer::IsUnlimited() {
     return Qor_MyDB::IsUnlimitedTimeActive(Qor_DBKeys::UnlimitedPlayTimeTimer);
 }

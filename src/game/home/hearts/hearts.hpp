@@ -18,6 +18,9 @@ class Qor_HeartRefillTimer : public Component, public Qor_IAdRewardProvider {
 public:
     static inline Ref<Qor_HeartRefillTimer> instance;
 
+    /// A heart on `node`, with its refill clock.
+    static Qor_HeartRefillTimer& AddTo(Node& node);
+
     int maxLifeCanHold = 5;
     Ref<Text> TextOnHeart, TimerTextInTab;
     Ref<Node> infinityMark;

@@ -1,12 +1,8 @@
 #include "game/home/hearts/hearts_layout.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
-#include "game/events/framework/timers/button_timer.hpp"
 #include "game/home/hearts/hearts.hpp"
-#include "game/home/hearts/install.hpp"
-#include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 
@@ -31,6 +27,8 @@ View Refill(Qor_HeartRefillTimer& hearts) {
         kit::TimerPill().Into(hearts.TimerTextInPanel));
 }
 
+}  // namespace
+
 View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
     const Action close = Call(popup, &Qor_LivesFullPopupUI::OnClosePopup);
     return kit::Popup("Lives", {.onClose = close},
@@ -45,26 +43,17 @@ View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
         .Into(popup.detector);
 }
 
-Qor_HeartRefillTimer& AddDisplay(Node& node) {
-    auto& hearts = node.Add<Qor_HeartRefillTimer>();
-    hearts.heartTimer = node.Add<Qor_EventButtonTimer>(TimerKeys::LifeTimer);
-    hearts.heartTimer->showMS = true;
-    return hearts;
-}
-
-View Count(Qor_HeartRefillTimer& hearts) {
+View HeartCount(Qor_HeartRefillTimer& hearts) {
     return View("Count").Children(
         kit::Label("", kit::type::Small(kit::Tone::Red).Sized(44)).At(0, 4).Into(hearts.TextOnHeart),
         kit::Icon("noto/infinity", 60).Into(hearts.infinityMark), kit::SparkleBurst().Into(hearts.HeartParticles));
 }
 
-}  // namespace
-
 View HeartTopPanel() {
     View pill = kit::Pill("noto/red-heart").With<Qor_SlideAnimation>(SlideDirection::up, 300.f);
-    auto& hearts = AddDisplay(pill.GetNode());
+    auto& hearts = Qor_HeartRefillTimer::AddTo(pill.GetNode());
     hearts.TimerTextInTab = pill.GetNode().GetInChildren<Text>();
-    pill.GetNode().Child(0).Add(Count(hearts));
+    pill.GetNode().Child(0).Add(HeartCount(hearts));
     View view("Hearts");
     return view.Children(pill.Into(view.Add<Qor_HeartTimerTopPanel>().slideAnimation));
 }
@@ -85,18 +74,6 @@ View LivesGift(std::string title, Ref<Image>& backdrop, Ref<Node>& panel, Ref<Te
         .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), kit::Showpiece("noto/heart-on-fire", 400),
             kit::Label("", kit::type::Prize()).Into(amount), kit::Button("Claim", {.onClick = std::move(onClaim)}))
                 .Into(panel));
-}
-
-void InstallHearts(Node& scene) {
-    HomeFrame& home = HomeFrame::In(scene);
-    Node& feature = home.AddFeature("Hearts");
-    auto& hearts = AddDisplay(feature);
-    hearts.TimerTextInTab = home.heartText;
-    scene.GetInChildren<Qor_UICanvasController>()->HeartImg->Add(Count(hearts));
-    feature.Add(LivesPopup(feature.Add<Qor_LivesFullPopupUI>(), hearts));
-    auto& gift = feature.Add<Qor_InfLifeRewardAnimationView>();
-    feature.Add(LivesGift("Unlimited Lives", gift.blackBG, gift.welcomePanelParent, gift.amountText,
-        Call(gift, &Qor_InfLifeRewardAnimationView::WelcomeRewardCollcet)));
 }
 
 }  // namespace dm

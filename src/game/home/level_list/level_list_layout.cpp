@@ -1,11 +1,11 @@
+#include "game/home/level_list/level_list_layout.hpp"
+
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/home/areas/area_list.hpp"
-#include "game/home/level_list/install.hpp"
 #include "game/home/level_list/level_entry.hpp"
 #include "game/home/level_list/level_screen.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -53,33 +53,31 @@ View Entry(LevelScreen& screen) {
 
 }  // namespace
 
-void InstallLevelList(Node& scene) {
+View LevelListPage() {
     constexpr float HeaderHeight = 150;
     View page = View("Levels").Stretch();
     auto& screen = page.Add<LevelScreen>();
-    HomeFrame::In(scene)
-        .Page(HomeTab::Area)
-        .Add(page.Children(kit::List([&screen] { return Entry(screen); }, 2, kit::Gap::Medium)
-                               .Stretch({.top = HeaderHeight})
-                               .Into(screen.list)
-                               .Into(screen._scrollRect)
-                               .Set<RecyclingList>([&](RecyclingList& list) {
-                                   list.padding = {kit::Gap::Large, kit::Gap::Small, kit::Gap::Large, 120};
-                                   list.bindCell = [&screen](Node& cell, int index) { screen.Bind(cell, index); };
-                               }),
-            kit::Row({.padding = Insets::Symmetric(kit::Gap::Large, 0)},
-                kit::Label("", kit::type::Title().Sized(68), Place::Left).Flex().Into(screen._modeLabel),
-                kit::Button("Areas", {.tone = Tone::Blue,
-                                         .size = {320, 116},
-                                         .icon = "noto/world-map",
-                                         .onClick = [] { Qor_AreaTabHandler::instance->OpenCloseAreaTab(true); }}))
-                .DockTop(HeaderHeight),
-            kit::ArrowButton("ScrollUp", 90, Call(screen, &LevelScreen::CenterCurrentLevel))
-                .Anchor(Place::Top, {0, -HeaderHeight - 80})
-                .Into(screen._topButton),
-            kit::ArrowButton("ScrollDown", -90, Call(screen, &LevelScreen::CenterCurrentLevel))
-                .Anchor(Place::Bottom, {0, 170})
-                .Into(screen._bottomButton)));
+    return page.Children(kit::List([&screen] { return Entry(screen); }, 2, kit::Gap::Medium)
+                             .Stretch({.top = HeaderHeight})
+                             .Into(screen.list)
+                             .Into(screen._scrollRect)
+                             .Set<RecyclingList>([&](RecyclingList& list) {
+                                 list.padding = {kit::Gap::Large, kit::Gap::Small, kit::Gap::Large, 120};
+                                 list.bindCell = [&screen](Node& cell, int index) { screen.Bind(cell, index); };
+                             }),
+        kit::Row({.padding = Insets::Symmetric(kit::Gap::Large, 0)},
+            kit::Label("", kit::type::Title().Sized(68), Place::Left).Flex().Into(screen._modeLabel),
+            kit::Button("Areas", {.tone = Tone::Blue,
+                                     .size = {320, 116},
+                                     .icon = "noto/world-map",
+                                     .onClick = [] { Qor_AreaTabHandler::instance->OpenCloseAreaTab(true); }}))
+            .DockTop(HeaderHeight),
+        kit::ArrowButton("ScrollUp", 90, Call(screen, &LevelScreen::CenterCurrentLevel))
+            .Anchor(Place::Top, {0, -HeaderHeight - 80})
+            .Into(screen._topButton),
+        kit::ArrowButton("ScrollDown", -90, Call(screen, &LevelScreen::CenterCurrentLevel))
+            .Anchor(Place::Bottom, {0, 170})
+            .Into(screen._bottomButton));
 }
 
 }  // namespace dm

@@ -1,0 +1,33 @@
+#include "game/home/areas/install.hpp"
+
+#include <vector>
+
+#include "engine/assets/data.hpp"
+#include "game/home/areas/area_list.hpp"
+#include "game/home/areas/area_updates.hpp"
+#include "game/home/areas/areas_layout.hpp"
+#include "game/home/areas/bundle_manager.hpp"
+#include "game/home/level_list/level_screen.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+
+namespace dm {
+
+void InstallAreaDownloads(Node& parent) {
+    parent.Add(View("AreaDownloads")
+            .With<Qor_MyAssetBundleManager>()
+            .Set<Qor_AreaUpdateManager>([](Qor_AreaUpdateManager& updates) {
+                updates.areaGameVersion = LoadData<Qor_AreaCurrentGameVersion>("home/area_versions");
+            }));
+}
+
+void InstallAreaList(Node& scene) {
+    Node& feature = HomeFrame::In(scene).AddFeature("Areas");
+    auto& handler = feature.Add<Qor_AreaTabHandler>();
+    handler.areaChosen.Add(
+        *scene.GetInChildren<Qor_AreaSelectionLevelScreen>(), &Qor_AreaSelectionLevelScreen::ScrollToLevel);
+
+    const auto areas = LoadData<std::vector<Qor_AreaInfo>>("home/areas");
+    feature.Add(AreaListScreen(handler, areas));
+}
+
+}  // namespace dm

@@ -104,6 +104,19 @@ TEST_F(HomePartsTest, ACarouselMovesOnWrapsAndSettlesAfterADrag) {
     EXPECT_EQ(carousel->dotManger->dots[1]->color, carousel->dotManger->highlightedColor);
 }
 
+TEST_F(HomePartsTest, ACarouselWithoutItemsOrAViewSaysSoAtEachAdvanceAndStaysPut) {
+    Node& empty = Show(Carousel({}).Size(600, 300));
+    RunSeconds(4.5f);
+    ExpectError("Item count can not be zero");
+    EXPECT_EQ(empty.Get<Qor_AutoScrollManger>()->scrollRect->Offset(), 0);
+
+    auto& bare = Spawn<Qor_AutoScrollManger>();
+    bare.itemCount = 3;
+    RunSeconds(4.5f);
+    ExpectError("Scroll Rect can not be null");
+    ExpectError("Item count can not be zero");
+}
+
 TEST_F(HomePartsTest, ASwitchRowStrikesItsPictureThroughWhileOff) {
     Ref<Toggle> toggle;
     int changes = 0;

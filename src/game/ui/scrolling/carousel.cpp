@@ -1,5 +1,6 @@
 #include "game/ui/scrolling/carousel.hpp"
 
+#include "base/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -27,6 +28,7 @@ int Qor_AutoScrollManger::GetCurrentIndex() const {
 }
 
 void Qor_AutoScrollManger::Start() {
+    if (!scrollRect) return;
     scrollRect->onBeginDrag.Add(*this, &Qor_AutoScrollManger::OnBeginDrag);
     scrollRect->onEndDrag.Add(*this, &Qor_AutoScrollManger::OnEndDrag);
     UpdateCurrentIndex();
@@ -49,6 +51,8 @@ void Qor_AutoScrollManger::OnEndDrag() {
 }
 
 void Qor_AutoScrollManger::SnapRect(int index, float seconds) {
+    if (!scrollRect) return LogError("Scroll Rect can not be null");
+    if (itemCount == 0) return LogError("Item count can not be zero");
     const auto moveTo = [this](float position) { scrollRect->JumpTo(position * scrollRect->MaxOffset()); };
     snap_.Kill();
     snap_ = Sequence(*this)

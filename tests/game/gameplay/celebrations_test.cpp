@@ -52,6 +52,20 @@ TEST_F(LevelTest, AWinCelebratesOnceItOpensAndAgainWhenTheAdTriplesTheCoins) {
         EXPECT_EQ(balloon->TopImage->sorting->order, balloon->SuperRenderer->sorting->order + 2);
 }
 
+TEST_F(LevelTest, AnAdWatchedWhileTheWinCelebratesGetsAWholeCelebrationOfItsOwn) {
+    Play();
+    FindSpots(4);
+    auto& win = *Qor_PopupWin::Instance;
+    for (int frame = 0; frame < 600 && !win.Detector->IsActiveInHierarchy(); ++frame) RunFrames();
+    RunSeconds(1);
+    win.GiveAdWatchReward();
+    const std::vector<Ref<Particles>>& bursts = win.celebration->particleSystems;
+    RunSeconds(3);
+    for (const auto& burst : bursts) EXPECT_TRUE(burst->GetNode().IsActiveInHierarchy());
+    RunSeconds(0.5f);
+    for (const auto& burst : bursts) EXPECT_FALSE(burst->GetNode().IsActiveInHierarchy());
+}
+
 TEST_F(LevelTest, APraisedFindBringsAJellyThatDancesOnceAndIsGoneBeforeTheWords) {
     Play();
     auto& spawner = The<Qor_AppreciationPopupSpawner>();

@@ -51,7 +51,9 @@ void Qor_MySpriteMerger::OnEnable() {
     if (MergeReady) DoGrayScale();
 }
 
+// A later call starts the wait again, so that effects set off anew are not cut short by an earlier one.
 void Qor_AutoOffParticleContainer::TurnOffAllParticles() {
+    CancelInvoke();
     Invoke(Duration, [this] {
         for (const auto& effect : AllParticles) effect->SetActive(false);
     });

@@ -1,6 +1,8 @@
 #include "game/events/solo/booster_rush/booster_rush_layout.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/ui/effects/props.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -17,13 +19,33 @@ float MiddleOf(int index) {
     return (static_cast<float>(index) - (Steps - 1) / 2.f) * StepWidth;
 }
 
+/// The hat on its cushion, made one picture. The picture has them in its lower left corner.
+View HatOnCushion(Panel::StepView& view, int step) {
+    using Merger = Qor_MySpriteMerger;
+    constexpr float Drawn = 220, Shown = 200, Scale = Shown / Drawn;
+    View hat = View("Hat").Size(Shown);
+    Merger& merger = hat.Add<Merger>();
+    view.hatPicture = merger;
+    const auto layer = [&](Sprite sprite) {
+        View source = View("Layer").Hidden();
+        merger.SpritesToMerge.emplace_back(source.Add<SpriteRenderer>(std::move(sprite)));
+        return source;
+    };
+    View picture = View("Picture").At(Vec2((Merger::Side - Drawn) / 2 * Scale));
+    merger.MyFinalSprite = picture.Add<SpriteRenderer>();
+    merger.MyFinalSprite->size = Vec2(Merger::Side * Scale);
+    hat.Children(layer("booster_rush/cushion"), layer(Qor_BoosterRushEvent::HatOf(step)), std::move(picture));
+    merger.Merge();
+    return hat;
+}
+
 View StepCard(Panel::StepView& view, int step) {
     return Plate(look::Card())
         .Size(StepWidth - Gap::Small, 340)
         .At(MiddleOf(step - 1), 0)
         .Children(Plate(look::Card(Tone::Gold)).Stretch(-6).With<CanvasGroup>().Into(view.selectedPanlImage),
             View("Step").Stretch().With<CanvasGroup>().Into(view.tint).Children(
-                Icon(Qor_BoosterRushEvent::HatOf(step), 200).At(0, 44).Into(view.hat),
+                HatOnCushion(view, step).At(0, 44).Into(view.hat),
                 Label("", type::Heading(50)).Size(200, 70).At(0, -106).Set<Text>([step](Text& text) {
                     text.SetTerm(step == 1 ? "1 win" : "{0} wins", {step});
                 })));

@@ -1,11 +1,13 @@
 #include "game/events/solo/booster_rush/booster_rush_panel.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/effects/props.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -47,7 +49,13 @@ void Panel::SetMyView(int step) {
 }
 
 void Panel::Light(int step) {
-    for (int each = 1; const StepView& view : steps) view.tint->material = each++ == step ? Material() : Faded;
+    for (int each = 1; const StepView& view : steps) {
+        view.tint->material = each == step ? Material() : Faded;
+        Qor_MySpriteMerger& picture = *view.hatPicture;
+        picture.MergeReady = each++ > step;
+        picture.MyFinalSprite->material = {};
+        if (picture.MergeReady) picture.DoGrayScale();
+    }
     ActiveParticaleSystem->SetActive(step > 0);
     if (step > 0) ActiveParticaleSystem->SetParent(steps[step - 1].hat.Get(), false);
 }

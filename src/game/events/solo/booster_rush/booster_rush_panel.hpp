@@ -11,6 +11,7 @@ class Animator;
 class CanvasGroup;
 class Image;
 class Particles;
+class Qor_MySpriteMerger;
 class Qor_PopOnOffHelper;
 
 /// The three hats, with the player's own lit. After a win it shows the step from one to the next.
@@ -18,6 +19,8 @@ class Qor_BoosterRushPanelHandler : public Component {
 public:
     struct StepView {
         Ref<Node> hat, pointArrow;
+        /// The hat on its cushion, grey until it is won.
+        Ref<Qor_MySpriteMerger> hatPicture;
         /// Over the hat and its caption, and of the frame behind them.
         Ref<CanvasGroup> tint, selectedPanlImage;
     };

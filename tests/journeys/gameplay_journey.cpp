@@ -14,6 +14,12 @@ std::string ClockOf(Player& player) {
     return {};
 }
 
+int TimesShown(Player& player, const std::string& wanted) {
+    const Json look = player.Do("look");
+    return static_cast<int>(
+        std::ranges::count_if(look["texts"], [&](const Json& each) { return each["text"] == wanted; }));
+}
+
 TEST(GameplayJourney, ALevelIsWonInEachModeAndTheProgressIsKept) {
     Player player;
     player.StartAtHome(5);
@@ -130,6 +136,8 @@ TEST(GameplayJourney, SettingsHoldTheClockAndABoughtSkinSurvivesARestart) {
     StartLevel(player);
     player.Tap("Settings");
     const std::string clock = ClockOf(player);
+    // The settings show the clock that they cover.
+    EXPECT_EQ(TimesShown(player, clock), 2);
     player.Tap("Music");
     player.Tap("Themes");
     player.Tap("Wall_Theme_5");

@@ -47,12 +47,13 @@ View Celebration(Qor_PopupWin& popup) {
         Started(kit::SparkleBurst(300, kit::ShadesOf(Tone::Blue).light)).At(340, 360).Into(switchOff.AllParticles));
 }
 
-/// Rises from below the screen to above it, swaying, `delay` seconds into each round.
-View Balloon(Tone tone, float x, float delay, int order) {
+/// Rises from below the screen to above it, swaying, `delay` seconds into each round. `across` is its share of the
+/// screen's width from the left.
+View Balloon(Tone tone, float across, float delay, int order) {
     using enum Property;
-    constexpr float Round = 14, Rise = 6.5f, Low = -1300, High = 1300, Sway = 50;
+    constexpr float Round = 14, Rise = 7, Low = -1500, High = 1500, Sway = 50;
     const Vec2 size(190, 310);
-    View view = View("Balloon").At(x, Low);
+    View view = View("Balloon").Anchor({across, 0.5f}, {0, Low});
     View body = View("Body"), shine = View("Shine");
     auto& ball = body.Add<SpriteRenderer>(Sprite("gameplay/balloon"), Sorting{SortingLayer::UI, order});
     ball.size = size;
@@ -66,7 +67,7 @@ View Balloon(Tone tone, float x, float delay, int order) {
     Animator& float_ = view.Add<Animator>();
     float_.clips.push_back({.name = "BalloonRise",
         .tracks = {{node, Y, {{delay, Low}, {delay + Rise, High, Ease::InSine}, {Round, High}}},
-            {node, X, {{delay, x}, {delay + Rise / 2, x + Sway, Ease::InOutSine}, {delay + Rise, x, Ease::InOutSine}}},
+            {node, X, {{delay, 0}, {delay + Rise / 2, Sway, Ease::InOutSine}, {delay + Rise, 0, Ease::InOutSine}}},
             {node, Rotation,
                 {{delay, 4}, {delay + Rise / 2, -5, Ease::InOutSine}, {delay + Rise, 4, Ease::InOutSine}}}},
         .loops = true});
@@ -78,11 +79,12 @@ View Balloon(Tone tone, float x, float delay, int order) {
 /// Behind the trophy, and under the popup's words and buttons.
 View Balloons() {
     return View("Balloons")
+        .Stretch()
         .IgnoreLayout()
         .With<SortingGroup>(kit::PopupSorting)
-        .Children(Balloon(Tone::Red, -400, 0.2f, 0), Balloon(Tone::Blue, 410, 1.4f, 3),
-            Balloon(Tone::Green, -250, 3, 6), Balloon(Tone::Purple, 270, 4.3f, 9), Balloon(Tone::Gold, -430, 5.6f, 12),
-            Balloon(Tone::Pink, 420, 7, 15));
+        .Children(Balloon(Tone::Red, 0.12f, 0.2f, 0), Balloon(Tone::Blue, 0.88f, 1.4f, 3),
+            Balloon(Tone::Green, 0.26f, 3, 6), Balloon(Tone::Purple, 0.76f, 4.3f, 9),
+            Balloon(Tone::Gold, 0.08f, 5.6f, 12), Balloon(Tone::Pink, 0.9f, 6.9f, 15));
 }
 
 /// A soft light behind the trophy that drifts from one colour to the next.

@@ -104,8 +104,8 @@ TEST_F(LevelTest, TheSettingsShowTheLivesAndTheClockThatTheyCover) {
     hud->_labelTimer->SetText("00:42");
     hud->_labelLifeCounter->SetText("2");
     RunSeconds(0.25f);
-    EXPECT_EQ(mirrors[0]->GetNode().Get<Text>()->GetText(), "2");
-    EXPECT_EQ(mirrors[1]->GetNode().Get<Text>()->GetText(), "00:42");
+    EXPECT_EQ(mirrors[0]->txtComp->GetText(), "2");
+    EXPECT_EQ(mirrors[1]->txtComp->GetText(), "00:42");
 }
 
 }  // namespace

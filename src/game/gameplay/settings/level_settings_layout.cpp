@@ -16,8 +16,9 @@ using Panel = Qor_GamePlaySettingsPanel;
 /// A pill that keeps saying what `shown` says.
 View Mirror(Sprite icon, float width, Ref<Text> shown) {
     View pill = kit::Pill(std::move(icon), width);
-    pill.GetNode().GetInChildren<Text>()->GetNode().Add<Qor_TextFollower>().followText = std::move(shown);
-    return pill;
+    auto& mirror = pill.Add<Qor_TextFollower>();
+    mirror.followText = std::move(shown);
+    return pill.Into(mirror.txtComp);
 }
 
 }  // namespace

@@ -70,8 +70,11 @@ void Qor_TestAnimate::OnEnable() {
 }
 
 void Qor_TextFollower::RefreshText() {
-    const Ref<Text> own = GetNode().Get<Text>();
-    if (followText && own) own->SetText(followText->GetText());
+    if (followText && txtComp) txtComp->SetText(followText->GetText());
+}
+
+void Qor_TextFollower::AssignReferences() {
+    if (!txtComp) txtComp = GetNode().Get<Text>();
 }
 
 Routine Qor_TextFollower::Follow() {

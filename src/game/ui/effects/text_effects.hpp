@@ -33,16 +33,22 @@ public:
     void OnEnable() override;
 };
 
-/// Keeps its node's text the same as another.
+/// Keeps a text the same as another.
 class Qor_TextFollower : public Component {
 public:
     Ref<Text> followText;
     /// Real seconds.
     float updateTime = 0.2f;
+    /// Where the text is copied to; the node's own text when none is given.
+    Ref<Text> txtComp;
 
     void RefreshText();
+    void AssignReferences();
 
-    void OnEnable() override { StartRoutine(Follow()); }
+    void OnEnable() override {
+        AssignReferences();
+        StartRoutine(Follow());
+    }
     void OnDisable() override { StopAllRoutines(); }
 
 private:

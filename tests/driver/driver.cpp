@@ -106,9 +106,14 @@ Json Driver::Obey(const Json& request) {
     const std::string verb = request.at("do");
     Input& input = Input::Get();
 
-    if (verb == "look") return Look();
+    if (verb == "look") return Look(request.value("only", "") == "reachable");
     if (verb == "audit") return {{"faults", Audit()}};
     if (verb == "spots") return {{"spots", Spots()}};
+    if (verb == "get" && request.contains("keys")) {
+        Json values = Json::object();
+        for (const std::string key : request["keys"]) values[key] = StoredValue(key);
+        return {{"values", values}};
+    }
     if (verb == "get") return {{"value", StoredValue(request.at("key"))}};
     if (verb == "keys") return {{"keys", KeysOf(KeyValueStore::Get().All())}};
     if (verb == "screens") return {{"screens", KeysOf(Screen::All())}};

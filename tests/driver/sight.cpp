@@ -120,21 +120,26 @@ Json ToWindowRect(const Rect& world) {
     return {std::lround(corner.x), std::lround(corner.y), std::lround(screen.Width()), std::lround(screen.Height())};
 }
 
-Json Look() {
+Json Look(bool reachableOnly) {
     const std::vector<DrawItem>& order = CollectDrawOrder();
-    Json texts = Json::array(), buttons = Json::array();
-    for (Text* text : VisibleTexts(order)) {
-        texts.push_back({{"text", text->VisibleText()},
-            {"rect", ToWindowRect(text->GetNode().LocalToWorld().Bounds(text->InkBounds()))}});
+    const auto& start = Qor_StartSceneController::instance;
+    const bool loading = Qor_SceneController::IsLoadingState() || (start && start->loadingScreen->blocksRaycasts);
+    Json look = {{"scene", Scenes::Get().ActiveName()}, {"loading", loading},
+        {"suspended", Engine::Get().IsSuspended()}, {"buttons", Json::array()}};
+    if (!reachableOnly) {
+        Json& texts = look["texts"] = Json::array();
+        for (Text* text : VisibleTexts(order)) {
+            texts.push_back({{"text", text->VisibleText()},
+                {"rect", ToWindowRect(text->GetNode().LocalToWorld().Bounds(text->InkBounds()))}});
+        }
     }
+    Json& buttons = look["buttons"];
     for (const auto& [node, world, reachable, live, shields] : Controls(order)) {
+        if (!reachable && reachableOnly) continue;
         buttons.push_back({{"path", node->Path()}, {"name", node->name}, {"label", LabelOf(*node)},
             {"rect", ToWindowRect(world)}, {"reachable", reachable}});
     }
-    const auto& start = Qor_StartSceneController::instance;
-    const bool loading = Qor_SceneController::IsLoadingState() || (start && start->loadingScreen->blocksRaycasts);
-    return {{"scene", Scenes::Get().ActiveName()}, {"loading", loading}, {"suspended", Engine::Get().IsSuspended()},
-        {"texts", texts}, {"buttons", buttons}};
+    return look;
 }
 
 std::vector<std::string> Audit() {

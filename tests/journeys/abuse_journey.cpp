@@ -22,13 +22,18 @@ int Option(const char* name, int usual) {
 /// Taps, drags and presses back at random. In a storm, the network and the services fail too.
 class RandomPlayer {
 public:
+    /// The stored counts that must never go below nothing.
+    static constexpr std::array Balances = {
+        "CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage", "PiggyBankStorage"};
+
     explicit RandomPlayer(int seed) : random_(seed), storm_(seed % 2 == 1), player_({"--seed", std::to_string(seed)}) {
         if (const int level = random_.Pick(std::array{0, 4, 18, 48, 60, 198}); level > 0)
             player_.Do("seed", {{"level", level}});
     }
 
     void Play(int actions) {
-        for (int action = 0; action < actions; ++action) {
+        for (; played_ < actions; ++played_) {
+            const int action = played_;
             try {
                 Act(AwaitInput());
                 const double pause = random_.Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.5, 1.0, 3.0});
@@ -41,13 +46,15 @@ public:
             if (storm_) player_.ForgiveErrors();
             ASSERT_EQ(player_.Errors(), std::vector<std::string>()) << "after action " << action << "\n"
                                                                     << player_.Describe();
-            for (const char* key : {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage",
-                     "MagicWandStorage", "PiggyBankStorage"}) {
-                if (const Json balance = player_.Get(key); balance.is_number())
-                    ASSERT_GE(balance, 0) << key << " after action " << action;
+            const Json balances = player_.Do("get", {{"keys", Balances}})["values"];
+            for (const auto& [key, balance] : balances.items()) {
+                if (balance.is_number()) ASSERT_GE(balance, 0) << key << " after action " << action;
             }
         }
     }
+
+    /// The actions done before any failure.
+    int Played() const { return played_; }
 
 private:
     Json Anywhere() { return {random_.Range(0, 540), random_.Range(0, 960)}; }
@@ -56,11 +63,11 @@ private:
     Json AwaitInput() {
         constexpr int LongestBlock = 30;
         for (int waited = 0; waited <= LongestBlock; ++waited) {
-            Json look = player_.Do("look");
+            Json look = player_.Do("look", {{"only", "reachable"}});
             inLevel_ = look["scene"] == "Gameplay";
             Json& buttons = look["buttons"];
-            std::erase_if(buttons.get_ref<Json::array_t&>(),
-                [](const Json& button) { return !button["reachable"] || button["label"] == "Exit"; });
+            std::erase_if(
+                buttons.get_ref<Json::array_t&>(), [](const Json& button) { return button["label"] == "Exit"; });
             if (!buttons.empty()) return std::move(buttons);
             // The first-move tutorial waits for a difference to be tapped.
             TapADifference();
@@ -124,6 +131,7 @@ private:
     }
 
     Generator random_;
+    int played_ = 0;
     bool storm_;
     Player player_;
     bool inLevel_ = false;
@@ -134,7 +142,9 @@ class RandomPlay : public testing::TestWithParam<int> {};
 TEST_P(RandomPlay, NothingBreaksAndNothingBlocks) {
     const int seed = Option("DUNMARROW_SEED", 0) + GetParam();
     SCOPED_TRACE(fmt::format("To replay: DUNMARROW_SEED={} with the filter Seeds/RandomPlay.*/0", seed));
-    RandomPlayer(seed).Play(Option("DUNMARROW_ACTIONS", 600));
+    RandomPlayer player(seed);
+    player.Play(Option("DUNMARROW_ACTIONS", 600));
+    fmt::print("Actions run: {} with the seed {}\n", player.Played(), seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 8));

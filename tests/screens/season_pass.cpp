@@ -2,8 +2,8 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/purchase/cart.hpp"
-#include "game/economy/season_pass/pass_controller.hpp"
-#include "game/economy/season_pass/pass_leaderboard.hpp"
+#include "game/economy/season_pass/season_pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_leaderboard.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm::driver {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.hpp"
-#include "game/economy/season_pass/pass_claimer.hpp"
+#include "game/economy/season_pass/season_pass_claimer.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/my_db.hpp"
-#include "game/economy/season_pass/pass_progress.hpp"
+#include "game/economy/season_pass/season_pass_progress.hpp"
 #include "services/store/key_value_store.hpp"
 
 namespace dm {

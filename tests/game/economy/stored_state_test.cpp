@@ -2,7 +2,7 @@
 #include "game/core/my_db.hpp"
 #include "game/economy/offers/starter_packs.hpp"
 #include "game/economy/treasure/global_timer.hpp"
-#include "game/economy/vip/vip_pass.hpp"
+#include "game/economy/vip/vip.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {

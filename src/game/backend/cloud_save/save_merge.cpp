@@ -4,7 +4,7 @@
 #include "base/strings.hpp"
 #include "game/backend/cloud_save/user_data.hpp"
 #include "game/core/my_db.hpp"
-#include "game/economy/vip/vip_pass.hpp"
+#include "game/economy/vip/vip.hpp"
 
 namespace dm::SaveMerge {
 namespace {

@@ -1,8 +1,8 @@
+#include "game/economy/offers/offers_layout.hpp"
+
 #include "engine/ui/button.hpp"
-#include "game/economy/install.hpp"
 #include "game/economy/offers/sale_menu.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
 namespace {
@@ -30,22 +30,20 @@ View BoxView(Menu& menu, int number, const Rewards& rewards) {
 
 }  // namespace
 
-void InstallSaleMenu(Node& scene) {
+View SaleMenuPopup(Menu& menu) {
     using enum RewardTypes;
     const std::vector<Rewards> boxes = {
         {{Coin, 100}, {Hint, 1}}, {{Coin, 200}, {TimeFreeze, 1}}, {{Coin, 300}, {MagicWand, 1}}};
     const std::vector<Vec2> round = {{-70, -40}, {-90, 30}, {-40, 70}, {40, 70}, {90, 30}, {70, -40}, {0, -70}};
 
-    Node& feature = HomeFrame::In(scene).AddFeature("SaleMenu");
-    Menu& menu = feature.Add<Menu>();
     menu.gameObjectList.resize(boxes.size());
     menu.TotalReward.resize(boxes.size());
 
     View table = View("Boxes").Height(700).Children(kit::Icon("noto/backpack", 140).At(0, 270).Into(menu.RewardPos),
         Each(round, [&](Vec2 place) { return View("Point").At(place).Into(menu.Pos); }));
     for (int number = static_cast<int>(boxes.size()); number-- > 0;) table.Append(BoxView(menu, number, boxes[number]));
-    feature.Add(kit::Popup("Sale", {.onClose = Call(menu, &Menu::Close), .tone = kit::Tone::Purple}, std::move(table))
-            .Into(menu.genericPopup));
+    return kit::Popup("Sale", {.onClose = Call(menu, &Menu::Close), .tone = kit::Tone::Purple}, std::move(table))
+        .Into(menu.genericPopup);
 }
 
 }  // namespace dm

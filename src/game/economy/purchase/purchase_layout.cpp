@@ -1,16 +1,15 @@
+#include "game/economy/purchase/purchase_layout.hpp"
+
 #include "engine/animation/animator.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/economy/install.hpp"
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
-#include "game/economy/purchase/reward_master.hpp"
 
 namespace dm {
 namespace {
 
 using Cart = Qor_CommonPurchaseCartAnimation;
-using Carts = Qor_CommonPurchaseCardAnimationGenerator;
 using FailurePopup = Qor_PurchaseUnsuccessfulPopupUI;
 
 /// Rides on the cart.
@@ -24,7 +23,9 @@ View Badges(const CartBadges& badges) {
         .At(-20, 250);
 }
 
-View CartView(const Rewards& rewards, const CartBadges& badges) {
+}  // namespace
+
+View PurchaseCart(const Rewards& rewards, const CartBadges& badges) {
     constexpr float OffStage = 1100, Spacing = 250;
     Ref<Node> body, shade;
     View view = View("Purchase Cart").Stretch().Children(kit::Shield(kit::color::Shade.WithAlpha(0)).Into(shade));
@@ -57,7 +58,7 @@ View CartView(const Rewards& rewards, const CartBadges& badges) {
     return view;
 }
 
-View FailureView(FailurePopup& popup) {
+View PurchaseFailedOverlay(FailurePopup& popup) {
     const Action close = Call(popup, &FailurePopup::OnClosePopUp);
     const Vec2 half(380, 140);
     return kit::Overlay("Purchase Failed", {.onBack = close, .sorting = kit::AlertSorting},
@@ -70,29 +71,12 @@ View FailureView(FailurePopup& popup) {
         .Into(popup.popUpDetector);
 }
 
-void SellForItsRewards(const Object& owner, const Product& product) {
-    Qor_IAP_PurchaseHelper::Sell(
-        owner, product.id, [&product] { Qor_InappRewardMaster::UltimateRewardGiver1(product); });
-}
-
-}  // namespace
-
-void InstallPurchasing(Node& lasting) {
-    View view = kit::Layer("Purchasing", {SortingLayer::Superlayer3, 10}).With<Qor_GeoCountry>();
-    auto& helper = view.Add<Qor_IAP_PurchaseHelper>();
-    view.Add<Carts>().cartAnimationsPrefab = CartView;
-    view.Append(FailureView(view.Add<FailurePopup>()));
-    view.Append(kit::Shield(kit::color::Shade.WithAlpha(0.6f))
-            .Named("Spinner")
-            .Hidden()
-            .Into(helper.spawnedSpine)
-            .Children(kit::Spinning(kit::Icon("noto/doughnut", 200), 1.6f)));
-
-    const Products& products = Products::Get();
-    for (const auto* shelf : {&products.bundles, &products.coins, &products.boosters}) {
-        for (const Product& product : *shelf) SellForItsRewards(helper, product);
-    }
-    lasting.Add(std::move(view));
+View PurchaseSpinner(Qor_IAP_PurchaseHelper& helper) {
+    return kit::Shield(kit::color::Shade.WithAlpha(0.6f))
+        .Named("Spinner")
+        .Hidden()
+        .Into(helper.spawnedSpine)
+        .Children(kit::Spinning(kit::Icon("noto/doughnut", 200), 1.6f));
 }
 
 }  // namespace dm

@@ -1,8 +1,8 @@
 #include "game/economy/season_pass/install.hpp"
 
-#include "game/economy/season_pass/pass_button.hpp"
-#include "game/economy/season_pass/pass_controller.hpp"
-#include "game/economy/season_pass/pass_layouts.hpp"
+#include "game/economy/season_pass/season_pass_button.hpp"
+#include "game/economy/season_pass/season_pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_layout.hpp"
 #include "game/events/framework/page/calendar_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 

@@ -1,10 +1,11 @@
-#include "game/economy/install.hpp"
+#include "game/economy/shop/shop_layout.hpp"
+
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/shop/not_enough_booster.hpp"
 
 namespace dm {
 
-void InstallBoosterOffer(Node& scene) {
+View BoosterOfferLayer() {
     using Popup = Qor_NotEnoughBooster;
     View view = kit::Layer("Booster Offer", kit::PopupSorting);
     Popup& popup = view.Add<Popup>();
@@ -20,9 +21,9 @@ void InstallBoosterOffer(Node& scene) {
                                .Into(popup.buyAmountText));
     View forAd = offer(
         popup.BoosterName2, kit::Button("Free", {kit::Tone::Blue, button, "kit/ad", Call(popup, &Popup::WatchAds)}));
-    scene.Add(view.Children(kit::Popup("Get Boosters", {.onClose = Call(popup, &Popup::OpenClosePanel, false)},
+    return view.Children(kit::Popup("Get Boosters", {.onClose = Call(popup, &Popup::OpenClosePanel, false)},
         CoinCounter(), kit::Label("").Into(popup.description), kit::Row({.gap = kit::Gap::Medium}, forCoins, forAd))
-            .Into(popup.mainPanel)));
+            .Into(popup.mainPanel));
 }
 
 }  // namespace dm

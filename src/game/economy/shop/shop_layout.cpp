@@ -1,9 +1,9 @@
-#include "game/economy/install.hpp"
+#include "game/economy/shop/shop_layout.hpp"
+
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/reward_master.hpp"
 #include "game/economy/shop/fallback_shop.hpp"
 #include "game/economy/shop/shop.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm {
@@ -117,19 +117,16 @@ View ShopView(std::vector<View> bundles) {
 
 }  // namespace
 
-void InstallShop(Node& scene) {
-    scene.Add(ShopView<Qor_ShopController>(BundleCards()));
+View ShopScreen() {
+    return ShopView<Qor_ShopController>(BundleCards());
 }
 
-void InstallFallbackShop(Node& lasting) {
-    lasting.Add(View("Offer Packs").Stretch().Set<Qor_ShowOfferPacks>([](Qor_ShowOfferPacks& offers) {
-        offers.ShopTabPrefab = [] { return ShopView<ShopPanelController>(BundleShelf()); };
-    }));
+View FallbackShopScreen() {
+    return ShopView<ShopPanelController>(BundleShelf());
 }
 
-void InstallShopButton(Node& scene) {
-    HomeFrame::In(scene).AddSideButton(
-        HomeFrame::Side::Right, kit::SideButton("Shop", "noto/shopping-cart", [] { ui_hooks::shopWanted(); }));
+View ShopButton() {
+    return kit::SideButton("Shop", "noto/shopping-cart", [] { ui_hooks::shopWanted(); });
 }
 
 }  // namespace dm

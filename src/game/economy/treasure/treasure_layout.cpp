@@ -1,12 +1,9 @@
-#include "engine/assets/data.hpp"
-#include "game/economy/install.hpp"
+#include "game/economy/treasure/treasure_layout.hpp"
+
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/economy/treasure/treasure_panel.hpp"
 #include "game/events/framework/event_look.hpp"
-#include "game/events/framework/install.hpp"
-#include "game/events/framework/schedule/event_timer.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
 namespace {
@@ -61,29 +58,25 @@ View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& off
 
 }  // namespace
 
-void InstallInfinityTreasure(Node& scene) {
-    HomeFrame& home = HomeFrame::In(scene);
-    auto& schedule = InstallSchedule(scene, "EndlessTreasureEvent",
-        {"Infinity Treasure", "Claim one offer to unlock the next", "noto/gem-stone", Tone::Teal},
-        {.homeButton = false});
-    schedule.isNetRequire = false;
-    Node& feature = home.AddFeature("InfinityTreasure");
-    auto& controller = feature.Add<Controller>(LoadData<TreasureData>("economy/treasure"));
-    controller.weekTimer = schedule;
-    controller.cardTemplate = std::bind_front(CardView, std::ref(controller));
+EventLook InfinityTreasureLook() {
+    return {"Infinity Treasure", "Claim one offer to unlock the next", "noto/gem-stone", Tone::Teal};
+}
 
-    feature.Add(kit::Popup("Infinity Treasure",
+View InfinityTreasurePopup(Controller& controller) {
+    controller.cardTemplate = std::bind_front(CardView, std::ref(controller));
+    return kit::Popup("Infinity Treasure",
         {.onClose = Call(controller, &Controller::CloseMenuWithoutActionButton), .tone = Tone::Teal, .width = 980},
         kit::TimerPill().Width(340).Into(controller.timerTexts),
         kit::Tabs({"Treasure", "Coins", "Boosters"}).Into(controller.tabs),
         View("Cards").Height(Controller::maxCardShow * Controller::CardPitch).Into(controller.cardOfferCardHolder))
-            .Into(controller.detector));
-    controller.tabs->onSelected.Add(controller, &Controller::SetCurrentPanel);
-    home.AddSideButton(HomeFrame::Side::Left,
-        kit::SideButton("Infinity Treasure", "noto/gem-stone", Call(controller, &Controller::OnEventIconButtonClick))
-            .Into(controller.UnlockButton)
-            .Into(controller.timerTexts)
-            .Children(kit::Badge().Into(controller.freshMark)));
+        .Into(controller.detector);
+}
+
+View InfinityTreasureButton(Controller& controller) {
+    return kit::SideButton("Infinity Treasure", "noto/gem-stone", Call(controller, &Controller::OnEventIconButtonClick))
+        .Into(controller.UnlockButton)
+        .Into(controller.timerTexts)
+        .Children(kit::Badge().Into(controller.freshMark));
 }
 
 }  // namespace dm

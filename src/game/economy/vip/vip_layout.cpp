@@ -1,7 +1,7 @@
-#include "game/economy/install.hpp"
+#include "game/economy/vip/vip_layout.hpp"
+
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/vip/vip_panel.hpp"
-#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -48,25 +48,21 @@ View HelpButton() {
 
 }  // namespace
 
-void InstallVipPass(Node& scene) {
-    HomeFrame& home = HomeFrame::In(scene);
-    Node& feature = home.AddFeature("VipPass");
-    Panel& panel = feature.Add<Panel>();
+View VipPassPopup(Panel& panel) {
     const auto refuse = [] { Qor_ToastMessageController::ShowToastMessage("You Have Already Purchased VIP Offer !"); };
-
-    feature.Add(kit::Popup("VIP Pass",
+    return kit::Popup("VIP Pass",
         {.onClose = Call(panel, &Panel::OnButtonClick_Close), .tone = Tone::Purple, .picture = "noto/crown"},
         HelpButton(), kit::Tabs({"Daily", "Weekly", "Monthly"}).Into(panel.SideButtons),
         kit::TimerPill().Width(340).Into(panel.timerParent).Into(panel.timerText),
         Each(
             Qor_VIPPassManager::VIPOfferDataList(), [&](const Qor_VIPPassData& pass) { return SizePage(panel, pass); }),
         kit::Button("Purchased", {.tone = Tone::Gold, .onClick = refuse}).Into(panel.panelPurchasedButton))
-            .Into(panel.detector));
-    panel.SideButtons->onSelected.Add(panel, &Panel::ShowSize);
-    home.AddSideButton(
-        HomeFrame::Side::Right, kit::SideButton("VIP", "noto/crown", Call(panel, &Panel::OnButtonClick_VIPOffer))
-                                    .Children(kit::Badge().Into(panel.rewardMark)));
-    home.AddStartStep(feature.Add<Qor_VIPPassDailyAnimationPlayer>(), StartOrder::Offer);
+        .Into(panel.detector);
+}
+
+View VipPassButton(Panel& panel) {
+    return kit::SideButton("VIP", "noto/crown", Call(panel, &Panel::OnButtonClick_VIPOffer))
+        .Children(kit::Badge().Into(panel.rewardMark));
 }
 
 }  // namespace dm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/vip/vip_pass.hpp"
+#include "game/economy/vip/vip.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 
 namespace dm {

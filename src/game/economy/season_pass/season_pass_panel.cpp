@@ -1,9 +1,9 @@
-#include "game/economy/season_pass/pass_panel.hpp"
+#include "game/economy/season_pass/season_pass_panel.hpp"
 
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/audio_names.hpp"
-#include "game/economy/season_pass/pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/in_out_pop.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/economy/season_pass/pass_data.hpp"
+#include "game/economy/season_pass/season_pass_data.hpp"
 
 namespace dm {
 

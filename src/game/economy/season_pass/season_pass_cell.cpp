@@ -1,10 +1,10 @@
-#include "game/economy/season_pass/pass_cell.hpp"
+#include "game/economy/season_pass/season_pass_cell.hpp"
 
 #include "game/core/audio_names.hpp"
-#include "game/economy/season_pass/pass_claimer.hpp"
-#include "game/economy/season_pass/pass_controller.hpp"
-#include "game/economy/season_pass/pass_layouts.hpp"
-#include "game/economy/season_pass/pass_panel.hpp"
+#include "game/economy/season_pass/season_pass_claimer.hpp"
+#include "game/economy/season_pass/season_pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_layout.hpp"
+#include "game/economy/season_pass/season_pass_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 

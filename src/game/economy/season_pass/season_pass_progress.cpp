@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_progress.hpp"
+#include "game/economy/season_pass/season_pass_progress.hpp"
 
 #include "base/format.hpp"
 #include "base/strings.hpp"

@@ -2,7 +2,7 @@
 
 #include "base/event.hpp"
 #include "engine/scene/component.hpp"
-#include "game/economy/season_pass/pass_progress.hpp"
+#include "game/economy/season_pass/season_pass_progress.hpp"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/season_pass/pass_cell.hpp"
+#include "game/economy/season_pass/season_pass_cell.hpp"
 
 namespace dm {
 

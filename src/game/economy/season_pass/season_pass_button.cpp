@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_button.hpp"
+#include "game/economy/season_pass/season_pass_button.hpp"
 
 #include "engine/animation/particles.hpp"
 #include "engine/scene/node.hpp"
@@ -8,8 +8,8 @@
 #include "game/core/event_info.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
-#include "game/economy/season_pass/pass_controller.hpp"
-#include "game/economy/season_pass/pass_panel.hpp"
+#include "game/economy/season_pass/season_pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_panel.hpp"
 #include "game/ui/canvas_controller.hpp"
 
 namespace dm {

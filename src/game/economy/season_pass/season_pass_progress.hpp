@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/season_pass/pass_data.hpp"
+#include "game/economy/season_pass/season_pass_data.hpp"
 
 namespace dm {
 

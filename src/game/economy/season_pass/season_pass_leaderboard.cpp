@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_leaderboard.hpp"
+#include "game/economy/season_pass/season_pass_leaderboard.hpp"
 
 #include "engine/ui/recycling_list.hpp"
 #include "game/core/debug_file.hpp"

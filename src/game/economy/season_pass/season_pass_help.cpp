@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_help.hpp"
+#include "game/economy/season_pass/season_pass_help.hpp"
 
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"

@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_claimer.hpp"
+#include "game/economy/season_pass/season_pass_claimer.hpp"
 
 #include "engine/ui/canvas.hpp"
 #include "game/ui/kit/kit.hpp"

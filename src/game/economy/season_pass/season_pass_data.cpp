@@ -1,4 +1,4 @@
-#include "game/economy/season_pass/pass_data.hpp"
+#include "game/economy/season_pass/season_pass_data.hpp"
 
 #include "base/format.hpp"
 #include "engine/assets/data.hpp"

@@ -1,4 +1,4 @@
-#include "game/economy/vip/vip_pass.hpp"
+#include "game/economy/vip/vip.hpp"
 
 #include "engine/assets/data.hpp"
 #include "game/core/game_utilities.hpp"

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+void InstallInfinityTreasure(Node& scene);
+
+}  // namespace dm

@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/kit/theme.hpp"
 
 namespace dm::driver {
@@ -62,6 +63,12 @@ bool Shields(const DrawItem& item) {
     return shielded.Width() >= screen.Width() - 2 && shielded.Height() >= screen.Height() * 0.75f;
 }
 
+/// What a tap on `point` lands on first.
+std::string FrontAt(Vec2 point, const std::vector<DrawItem>& order) {
+    const std::vector<DrawItem> hits = RaycastAll(point, order);
+    return hits.empty() ? "nothing" : hits.front().drawable->GetNode().Path();
+}
+
 std::vector<Control> Controls(const std::vector<DrawItem>& order) {
     std::vector<Control> controls;
     const auto shield = std::ranges::find_if(order.rbegin(), order.rend(), Shields);
@@ -69,18 +76,22 @@ std::vector<Control> Controls(const std::vector<DrawItem>& order) {
     for (size_t index = 0; index < order.size(); ++index) {
         const DrawItem& item = order[index];
         if (!item.drawable->raycastTarget || item.state.alpha < FaintestVisible) continue;
-        const Node& hit = item.drawable->GetNode();
+        Node& hit = item.drawable->GetNode();
+        // A sprite button in the world is pressed by its own tag, whatever the nodes above it handle.
+        const bool sprite = hit.tag == Qor_ButtonScript::Tag && hit.Get<Qor_ButtonScript>();
         const Ref<PressHandler> handler = hit.GetInParents<PressHandler>();
-        if (!handler) continue;
-        Node* node = &dynamic_cast<Component&>(*handler).GetNode();
+        if (!handler && !sprite) continue;
+        Node* node = sprite ? &hit : &dynamic_cast<Component&>(*handler).GetNode();
         const Rect world = hit.LocalToWorld().Bounds(item.drawable->Bounds());
         if (std::ranges::count(controls, node, &Control::node) > 0 || !OnScreen(world).Overlaps(item.state.clip.rect))
             continue;
 
         const Ref<Button> button = node->Get<Button>();
         const bool enabled = (!button || button->IsInteractable()) && item.state.interactable;
-        controls.push_back({node, world,
-            enabled && PointerRouter::PressTargetAt(OnScreen(world).Center(), order) == node,
+        const Vec2 middle = OnScreen(world).Center();
+        const bool front =
+            sprite ? FrontAt(middle, order) == node->Path() : PointerRouter::PressTargetAt(middle, order) == node;
+        controls.push_back({node, world, enabled && front,
             enabled && index >= unshielded && item.state.clip.rect.Contains(OnScreen(world).Center()), Shields(item)});
     }
     return controls;
@@ -91,12 +102,6 @@ std::string LabelOf(const Node& node) {
         if (text->IsActiveAndEnabled() && !text->VisibleText().empty()) return text->VisibleText();
     }
     return node.name;
-}
-
-/// What a tap on `point` lands on first.
-std::string FrontAt(Vec2 point, const std::vector<DrawItem>& order) {
-    const std::vector<DrawItem> hits = RaycastAll(point, order);
-    return hits.empty() ? "nothing" : hits.front().drawable->GetNode().Path();
 }
 
 /// A picture that was meant to show and has nothing to show: a plain plate keeps its colour, any other is blank,

@@ -129,6 +129,39 @@ TEST(GameplayJourney, WheelPinchAndDragMoveBothBoardsAndCostNoLife) {
     player.WaitFor("Completed!");
 }
 
+/// The count on the heart in the level's header.
+std::string LivesShown(Player& player) {
+    const Json look = player.Do("look");
+    for (const Json& text : look["texts"]) {
+        if (text["rect"][0] < 150 && text["rect"][1] < 60) return text["text"];
+    }
+    return {};
+}
+
+/// A button in the corner of the zoomed boards zooms them out, and costs no life; a pan that starts on it is no tap.
+TEST(GameplayJourney, TheZoomOutButtonShowsOnlyWhileZoomedAndBringsTheBoardsBack) {
+    Player player;
+    player.StartAtHome();
+    StartLevel(player);
+    const Json start = player.Do("spots")["spots"][0]["upper"];
+    const std::string lives = LivesShown(player);
+    EXPECT_FALSE(player.CanTap("ZoomOut"));
+
+    player.Do("pinch", {{"at", {270, 300}}, {"from", 100}, {"to", 220}});
+    EXPECT_EQ(LivesShown(player), lives);
+    const Json button = player.RestingRect("ZoomOut");
+    const Json from = Player::CentreOf(button);
+    player.Do("drag", {{"from", from}, {"to", {from[0].get<int>() - 60, from[1].get<int>() + 60}}});
+    EXPECT_NE(player.Do("spots")["spots"][0]["upper"], start);
+    ASSERT_TRUE(player.CanTap("ZoomOut"));
+
+    player.Tap("ZoomOut");
+    player.Run(0.5);
+    EXPECT_EQ(player.Do("spots")["spots"][0]["upper"], start);
+    EXPECT_FALSE(player.CanTap("ZoomOut"));
+    EXPECT_EQ(LivesShown(player), lives);
+}
+
 TEST(GameplayJourney, SettingsHoldTheClockAndABoughtSkinSurvivesARestart) {
     Player player;
     player.StartAtHome();

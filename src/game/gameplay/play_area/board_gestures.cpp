@@ -1,5 +1,7 @@
 #include "game/gameplay/play_area/board_gestures.hpp"
 
+#include <algorithm>
+
 #include "engine/input/input.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 
@@ -16,7 +18,7 @@ void BoardGestures::Update() {
     const Input& input = Input::Get();
     if (input.Wheel() != 0 && boards->IsScreenPointInsideViewport(input.PointerPosition())) {
         boards->AdjustBoardZoom(input.Wheel() * ZoomPerNotch, input.PointerPosition());
-        _dragConsumedTap = true;
+        _suppressedTaps = 1;
     }
 
     const auto touches = input.Touches();
@@ -25,8 +27,15 @@ void BoardGestures::Update() {
     if (!touches.empty()) Drag(touches[0]);
 }
 
+bool BoardGestures::ConsumeSuppressedTap() {
+    if (_suppressedTaps == 0) return false;
+    --_suppressedTaps;
+    return true;
+}
+
 void BoardGestures::OnDisable() {
-    _pointerPressed = _dragConsumedTap = false;
+    _pointerPressed = false;
+    _suppressedTaps = 0;
     _pinchStartDistance = 0;
 }
 
@@ -40,20 +49,22 @@ void BoardGestures::Pinch(const Touch& first, const Touch& second) {
         boards->AdjustBoardZoom(wanted - boards->Zoom(), (first.position + second.position) / 2.f);
     }
     _pointerPressed = false;
-    _dragConsumedTap = true;
+    // Each finger that is still down will end the pinch with a tap of its own.
+    _suppressedTaps = static_cast<int>(std::ranges::count_if(
+        Input::Get().Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Ended; }));
 }
 
 void BoardGestures::Drag(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         _beganPoint = touch.position;
         _pointerPressed = true;
-        _dragConsumedTap = false;
+        _suppressedTaps = 0;
     } else if (touch.phase == TouchPhase::Ended) {
         _pointerPressed = false;
     } else if (touch.phase == TouchPhase::Moved && _pointerPressed && boards->IsZoomedIn() &&
                boards->IsScreenPointInsideViewport(touch.position)) {
         boards->PanBoards(touch.delta);
-        _dragConsumedTap |= glm::distance(_beganPoint, touch.position) > TapSlack;
+        if (glm::distance(_beganPoint, touch.position) > TapSlack) _suppressedTaps = 1;
     }
 }
 

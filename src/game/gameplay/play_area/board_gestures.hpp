@@ -13,8 +13,8 @@ class BoardGestures : public Component {
 public:
     Ref<Boards> boards;
 
-    /// Whether the tap that is arriving only ended a gesture. Asking clears it.
-    bool ConsumeSuppressedTap() { return std::exchange(_dragConsumedTap, false); }
+    /// Whether the tap that is arriving only ended a gesture. Each finger of a pinch ends it once.
+    bool ConsumeSuppressedTap();
 
     void Update() override;
     void OnDisable() override;
@@ -25,7 +25,9 @@ private:
 
     Vec2 _beganPoint;
     float _pinchStartDistance = 0, _pinchStartZoom = 0;
-    bool _pointerPressed = false, _dragConsumedTap = false;
+    bool _pointerPressed = false;
+    /// The taps to come that only end a gesture.
+    int _suppressedTaps = 0;
 };
 
 }  // namespace dm

@@ -12,6 +12,8 @@
 #include "game/gameplay/play_area/mode_effect_on_start.hpp"
 #include "game/gameplay/play_area/playarea.hpp"
 #include "game/gameplay/play_area/torch.hpp"
+#include "game/gameplay/play_area/zoom_out_button.hpp"
+#include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -21,6 +23,8 @@ using kit::Tone;
 
 /// Of the upper board; the lower one's lie `Boards::SortingStep` higher.
 constexpr int FrameOrder = -60, MaskBackOrder = -49, ShadowOrder = 145, MaskFrontOrder = 150;
+/// Over both boards.
+constexpr int ZoomOutOrder = Boards::Count * Boards::SortingStep + MaskFrontOrder;
 constexpr float WindowCorner = 0.24f;
 
 View BoardView(int index, Boards& boards, Torch& torch) {
@@ -45,6 +49,25 @@ View BoardView(int index, Boards& boards, Torch& torch) {
                     shadow.masked = true;
                 })
                 .Into(torch._lightModeShadowMeshes));
+}
+
+View ZoomOutButton(BoardZoomOut& zoomOut) {
+    constexpr float Side = 1.1f, IconSide = 0.74f;
+    const Shape disc{
+        .radius = Shape::Round, .fill = kit::color::Cream, .border = kit::color::Bark, .borderWidth = 5, .shadow = 8};
+    return View("ZoomOut")
+        .Hidden()
+        .Tagged(Qor_ButtonScript::Tag)
+        .With<SpriteRenderer>(disc, Sorting{.order = ZoomOutOrder})
+        .Set<SpriteRenderer>([](SpriteRenderer& button) {
+            button.size = Vec2(Side);
+            button.raycastTarget = true;
+        })
+        .With<Qor_MySpriteButton>()
+        .Into(zoomOut.button)
+        .Children(View("Icon")
+                .With<SpriteRenderer>(Sprite("gameplay/zoom_out"), Sorting{.order = ZoomOutOrder + 1})
+                .Set<SpriteRenderer>([](SpriteRenderer& icon) { icon.size = Vec2(IconSide); }));
 }
 
 View Banner(Qor_ModeEffectOnStart& banner) {
@@ -111,6 +134,10 @@ View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
     play.gestures->boards = play.cameraFit->boards = play.torch->boards = play.boosters->boards =
         play._foundIndicatorController->boards = play.boards;
     play.boosters->playarea = play;
+    view.Add<Qor_SpriteButtonCalls>();
+    auto& zoomOut = view.Add<BoardZoomOut>();
+    zoomOut.boards = play.boards;
+    zoomOut.playarea = play;
 
     using namespace level_effects;
     play._foundIndicatorController->indicatorTemplate = FoundRing;
@@ -123,6 +150,7 @@ View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
     play.effects->_lifeDecreaseParticlePrefab = LostLife;
 
     return view.Children(Repeat(Boards::Count, [&](int index) { return BoardView(index, *play.boards, *play.torch); }),
+        ZoomOutButton(zoomOut),
         kit::Layer("Announcements", {SortingLayer::UI, 30})
             .Children(TorchStart(*play.torch), Banner(*play._modeEffectOnStart)));
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/game_session.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 namespace dm {
 namespace {

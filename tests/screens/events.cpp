@@ -8,7 +8,7 @@
 #include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/page/calendar_panel.hpp"
 #include "game/events/framework/views/hint_view.hpp"
-#include "game/gameplay/entry/level_enter_button.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/gameplay/results/popup_win.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/ui/home_frame/home_frame.hpp"

@@ -11,8 +11,8 @@
 #include "game/events/solo/builder_mission/bonus_step.hpp"
 #include "game/events/solo/builder_mission/mission_popup.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
+#include "game/gameplay/level_settings/level_settings.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
-#include "game/gameplay/settings/level_settings.hpp"
 
 namespace dm::driver {
 namespace {

@@ -8,6 +8,7 @@ namespace dm {
 
 class Playarea;
 class Qor_TopPanel;
+class Qor_UITutorial_PlayAreaFirstMove;
 struct Qor_SpotDifferenceLevelAsset;
 
 /// Holds the `Playarea`, which needs a HUD before it wakes.
@@ -33,6 +34,8 @@ View SettingsLayout(const Qor_TopPanel& hud);
 View LeaveLevelLayout();
 View SkinsLayout();
 View AppreciationLayout();
+/// Where the first level's tutorial points, and the cover that keeps other taps out meanwhile.
+View FirstMoveLayout(Qor_UITutorial_PlayAreaFirstMove& tutorial);
 
 // The home page
 

@@ -9,7 +9,7 @@
 #include "game/core/my_db.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/install.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/install.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/time.hpp"
 #include "game/core/game_session.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/tutorial/spotlight.hpp"
 #include "game/ui/tutorial/tutorial_stage.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/play_area/board_boosters.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/ui/toast/toast.hpp"
 

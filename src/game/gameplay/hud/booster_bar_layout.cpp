@@ -3,7 +3,7 @@
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/play_area/effect_layouts.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/header_target_item.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/layouts.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

@@ -2,11 +2,11 @@
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
+#include "game/gameplay/level_settings/level_settings.hpp"
 #include "game/gameplay/play_area/camera_fit.hpp"
 #include "game/gameplay/play_area/mode_effect_on_start.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/play_area/torch.hpp"
-#include "game/gameplay/settings/level_settings.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

@@ -4,7 +4,7 @@
 #include "engine/text/text.hpp"
 #include "game/core/game_session.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 

@@ -5,7 +5,7 @@
 #include "game/gameplay/hud/freeze_timer.hpp"
 #include "game/gameplay/hud/header_target_list.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 namespace dm {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 #include "game/gameplay/play_area/found_indicators.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/gameplay/results/popup_win.hpp"

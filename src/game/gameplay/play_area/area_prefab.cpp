@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/gameplay/play_area/difference_spot_object.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 namespace dm {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/gameplay/play_area/boards.hpp"
 #include "game/gameplay/play_area/difference_spot_object.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/effects/shines.hpp"
 
 namespace dm {

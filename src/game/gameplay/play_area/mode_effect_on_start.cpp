@@ -5,7 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 namespace dm {
 namespace {

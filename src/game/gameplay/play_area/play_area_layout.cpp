@@ -10,7 +10,7 @@
 #include "game/gameplay/play_area/find_effects.hpp"
 #include "game/gameplay/play_area/found_indicators.hpp"
 #include "game/gameplay/play_area/mode_effect_on_start.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/play_area/zoom_out_button.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"

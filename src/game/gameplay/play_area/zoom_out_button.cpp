@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "game/gameplay/play_area/boards.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
 
 namespace dm {

@@ -1,7 +1,7 @@
 #include "game/home/areas/areas_layout.hpp"
 
 #include "engine/ui/scroll_view.hpp"
-#include "game/gameplay/entry/level_enter_button.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/areas/build_task.hpp"
 #include "game/ui/kit/kit.hpp"

@@ -7,8 +7,8 @@
 #include "game/ads/ads_master.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
-#include "game/gameplay/entry/level_enter_button.hpp"
 #include "game/gameplay/level/level_asset.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/level_list/level_entry.hpp"
 #include "game/ui/toast/toast.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/home/map/install.hpp"
 
 #include "engine/assets/data.hpp"
-#include "game/gameplay/entry/level_enter_button.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/hearts/hearts_layout.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/home/map/start_steps.hpp"

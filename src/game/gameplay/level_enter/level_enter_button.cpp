@@ -1,4 +1,4 @@
-#include "game/gameplay/entry/level_enter_button.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 
 #include <cmath>
 

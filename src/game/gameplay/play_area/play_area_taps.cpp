@@ -9,7 +9,7 @@
 #include "game/gameplay/play_area/difference_spot_object.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
 #include "game/gameplay/play_area/found_indicators.hpp"
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 namespace dm {
 namespace {

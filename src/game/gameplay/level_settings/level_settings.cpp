@@ -1,4 +1,4 @@
-#include "game/gameplay/settings/level_settings.hpp"
+#include "game/gameplay/level_settings/level_settings.hpp"
 
 #include "engine/ui/button.hpp"
 #include "game/core/audio_controller.hpp"

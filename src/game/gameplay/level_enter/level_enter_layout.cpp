@@ -1,5 +1,5 @@
-#include "game/gameplay/entry/level_enter_button.hpp"
 #include "game/gameplay/layouts.hpp"
+#include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

@@ -1,7 +1,7 @@
 #include "engine/text/text.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
-#include "game/gameplay/settings/level_settings.hpp"
+#include "game/gameplay/level_settings/level_settings.hpp"
 #include "game/gameplay/skins/skins_popup.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/hooks.hpp"

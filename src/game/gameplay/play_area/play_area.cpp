@@ -1,4 +1,4 @@
-#include "game/gameplay/play_area/playarea.hpp"
+#include "game/gameplay/play_area/play_area.hpp"
 
 #include "base/log.hpp"
 #include "base/random.hpp"

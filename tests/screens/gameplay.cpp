@@ -89,9 +89,10 @@ const Screen praise("level_praise", Scene::Level, [] {
     auto& spawner = Find<Qor_AppreciationPopupSpawner>();
     spawner.config.showProbability = 1;
     spawner.config.displayDuration = 5;
+    spawner.config.entries.resize(1);
     Playarea& play = Find<Playarea>();
     play.HandleSpotClick(play.ActiveTargets().front());
-    Run(0.35f);
+    Run(0.4f);
     for (const auto& animator : spawner.GetNode().GetAllInChildren<Animator>()) animator->Stop();
 });
 

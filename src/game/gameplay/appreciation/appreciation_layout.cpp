@@ -8,11 +8,11 @@
 namespace dm {
 namespace {
 
-/// A pudding that pops out under the praise, dances once and is gone: each dance ends with it shrunk away.
+/// A pudding that pops out beside the find, dances once and is gone: each dance ends with it shrunk away.
 View Jelly() {
     using enum Property;
-    constexpr float Gone = 1.05f;
-    View view = kit::Icon("noto/custard", 150).Pivot(Place::Bottom).At(0, -150);
+    constexpr float Gone = 1.05f, Floor = -120, Beside = -190;
+    View view = kit::Icon("noto/custard", 150).Pivot(Place::Bottom).At(Beside, Floor);
     Node& node = view.GetNode();
     const Curve out{{0, 0}, {0.18f, 1.15f, Ease::OutQuad}, {0.3f, 1}, {Gone - 0.2f, 1}, {Gone, 0, Ease::InBack}};
     const Curve squash{{0, 0}, {0.18f, 0.85f}, {0.3f, 1.12f}, {0.42f, 0.94f}, {0.55f, 1.05f}, {0.7f, 1},
@@ -21,14 +21,14 @@ View Jelly() {
     jelly.clips = {
         {.name = "JellyHop",
             .tracks = {{node, ScaleX, out}, {node, ScaleY, squash},
-                {node, Y, {{0.2f, -150}, {0.45f, -90, Ease::OutQuad}, {0.7f, -150, Ease::InQuad}}}}},
+                {node, Y, {{0.2f, Floor}, {0.45f, Floor + 60, Ease::OutQuad}, {0.7f, Floor, Ease::InQuad}}}}},
         {.name = "JellyWiggle",
             .tracks = {{node, ScaleX, squash}, {node, ScaleY, out},
                 {node, Rotation, {{0.2f, 0}, {0.35f, 14}, {0.5f, -12}, {0.65f, 8}, {0.8f, 0}}}}},
         {.name = "JellyTwirl",
             .tracks = {{node, ScaleX, out}, {node, ScaleY, out},
                 {node, Rotation, {{0.15f, 0}, {0.75f, -360, Ease::InOutQuad}}},
-                {node, Y, {{0.15f, -150}, {0.45f, -100, Ease::OutQuad}, {0.75f, -150, Ease::InQuad}}}}},
+                {node, Y, {{0.15f, Floor}, {0.45f, Floor + 50, Ease::OutQuad}, {0.75f, Floor, Ease::InQuad}}}}},
     };
     view.Add<Qor_jellySpineController>().jellyspine = jelly;
     return view;

@@ -14,32 +14,43 @@ namespace {
 
 using Catalogue = std::map<std::string, std::shared_ptr<Picture>, std::less<>>;
 
-/// The pictures of the levels are listed apart, as another tool bakes them.
-Catalogue ReadCatalogue() {
+/// The pictures that `folder` lists.
+Catalogue ReadCatalogue(const std::string& folder) {
     Catalogue catalogue;
-    for (const std::string folder : {"", "levels/"}) {
-        if (!folder.empty() && !Assets::Exists(folder + "pictures.json")) continue;
-        const auto manifest = nlohmann::json::parse(Assets::Require(folder + "pictures.json"));
-        for (const auto& [name, entry] : manifest.items()) {
-            const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>());
-            catalogue[name] = std::make_shared<Picture>(Picture{
-                .name = name,
-                .size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()},
-                .pixels = {entry["pixels"][0].get<float>(), entry["pixels"][1].get<float>()},
-                .border = {left, top, right, bottom},
-                .file = Assets::PathOf(folder + "pictures/" + name + ".png"),
-            });
-        }
+    const auto manifest = nlohmann::json::parse(Assets::Require(folder + "pictures.json"));
+    for (const auto& [name, entry] : manifest.items()) {
+        const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>());
+        catalogue[name] = std::make_shared<Picture>(Picture{
+            .name = name,
+            .size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()},
+            .pixels = {entry["pixels"][0].get<float>(), entry["pixels"][1].get<float>()},
+            .border = {left, top, right, bottom},
+            .file = Assets::PathOf(folder + "pictures/" + name + ".png"),
+        });
     }
     return catalogue;
+}
+
+/// The pictures of the levels are listed apart, as another tool bakes them. They are several times as many as the
+/// game's own, so they are read only once a name is not found among those: the start has no need of them.
+Catalogue ReadLevelCatalogue() {
+    constexpr const char* Folder = "levels/";
+    return Assets::Exists(std::string(Folder) + "pictures.json") ? ReadCatalogue(Folder) : Catalogue();
 }
 
 }  // namespace
 
 Sprite Sprite::Find(std::string_view name) {
-    static const Catalogue catalogue = ReadCatalogue();
+    static const Catalogue own = ReadCatalogue("");
     Sprite sprite;
-    if (const auto found = catalogue.find(name); found != catalogue.end()) sprite.picture_ = found->second;
+    if (name.empty()) return sprite;
+    auto found = own.find(name);
+    if (found == own.end()) {
+        static const Catalogue levels = ReadLevelCatalogue();
+        found = levels.find(name);
+        if (found == levels.end()) return sprite;
+    }
+    sprite.picture_ = found->second;
     return sprite;
 }
 

@@ -40,5 +40,19 @@ TEST_F(UiTest, APictureGoesOnBeingDrawnFromAFullAtlasUntilItHasMoved) {
     EXPECT_EQ(textures.Resolve(fillers.front(), 1).lease, after) << "The next picture shares the fresh atlas";
 }
 
+// The first frame's atlas is a small one, so that the window shows something soon; the next frame's is full-sized.
+TEST_F(UiTest, WhatTheFirstFrameStoredMovesToAFullAtlas) {
+    Textures textures(nullptr);
+    Picture text = Filler();
+    textures.BeginFrame();
+    const uint32_t first = textures.Resolve(text, 1).lease;
+    textures.BeginFrame();
+    const uint32_t full = textures.Resolve(text, 1).lease;
+    EXPECT_NE(full, first);
+
+    std::vector<Picture> fillers(30, Filler());
+    for (Picture& filler : fillers) EXPECT_EQ(textures.Resolve(filler, 1).lease, full);
+}
+
 }  // namespace
 }  // namespace dm

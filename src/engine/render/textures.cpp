@@ -10,6 +10,9 @@ namespace dm {
 namespace {
 
 constexpr int AtlasSide = 2560;
+/// Enough for the text of a splash screen. Neither side is a power of two: a software driver builds its shaders anew,
+/// at length, for a texture whose sides are.
+constexpr int FirstAtlasSide = 768;
 constexpr int LargestInAtlas = 420;
 constexpr int ShelfStep = 8;
 constexpr int FramesKeptIdle = 180;
@@ -42,10 +45,10 @@ std::vector<Bitmap> MakeLevels(const Picture& picture, int finest, int coarsest)
 
 }  // namespace
 
-Textures::Textures(Gpu* gpu) : gpu_(gpu), atlasLease_(NewLease()) {
+Textures::Textures(Gpu* gpu) : gpu_(gpu), atlasLease_(NewLease()), atlasSide_(FirstAtlasSide) {
     white_.bitmap = nothing_.bitmap = Bitmap(2, 2);
     std::ranges::fill(white_.bitmap.pixels, Bitmap::Pixel{255, 255, 255, 255});
-    if (gpu_) atlas_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
+    if (gpu_) atlas_ = gpu_->CreateTexture(atlasSide_, atlasSide_);
 }
 
 Textures::~Textures() {
@@ -122,22 +125,22 @@ TextureRegion Textures::Store(const Bitmap& bitmap) {
 std::optional<TextureRegion> Textures::StoreInAtlas(const Bitmap& padded) {
     const int height = (padded.height + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
-        return each.height >= height && each.height <= height * 5 / 4 && each.used + padded.width <= AtlasSide;
+        return each.height >= height && each.height <= height * 5 / 4 && each.used + padded.width <= atlasSide_;
     });
     if (shelf == shelves_.end()) {
         const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-        if (y + height > AtlasSide) return std::nullopt;
+        if (y + height > atlasSide_) return std::nullopt;
         shelf = shelves_.insert(shelves_.end(), {y, height, 0});
     }
     const int x = std::exchange(shelf->used, shelf->used + padded.width), y = shelf->y;
     if (gpu_) gpu_->Upload(atlas_, x, y, padded);
 
     const Vec2 lowerLeft(x + 1, y + padded.height - 1), upperRight(x + padded.width - 1, y + 1);
-    return TextureRegion{atlas_, {lowerLeft / Vec2(AtlasSide), upperRight / Vec2(AtlasSide)}, atlasLease_};
+    return TextureRegion{atlas_, {lowerLeft / Vec2(atlasSide_), upperRight / Vec2(atlasSide_)}, atlasLease_};
 }
 
 void Textures::Free(const Single& single) {
-    if (single.retiring && !single.overflow && !spare_)
+    if (single.retiring && !single.overflow && !single.first && !spare_)
         spare_ = single.texture;
     else if (gpu_)
         gpu_->DeleteTexture(single.texture);
@@ -153,15 +156,18 @@ void Textures::StartAtlasAfresh() {
         return atlas;
     });
     for (auto& [lease, single] : singles_) single.retiring |= single.overflow;
-    singles_[atlasLease_] = {.texture = atlas_, .idleFrames = 0, .retiring = true};
+    singles_[atlasLease_] = {
+        .texture = atlas_, .idleFrames = 0, .retiring = true, .first = atlasSide_ == FirstAtlasSide};
     atlas_ = std::exchange(spare_, 0);
+    atlasSide_ = AtlasSide;
     if (!atlas_ && gpu_) atlas_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
     shelves_.clear();
     atlasLease_ = NewLease();
 }
 
 void Textures::BeginFrame() {
-    if (std::exchange(atlasFull_, false)) StartAtlasAfresh();
+    const bool outgrown = std::exchange(firstFrameBegun_, true) && atlasSide_ == FirstAtlasSide;
+    if (std::exchange(atlasFull_, false) || outgrown) StartAtlasAfresh();
     for (auto each = singles_.begin(); each != singles_.end();) {
         const Single& single = each->second;
         const bool stale = ++each->second.idleFrames > (single.retiring ? FramesKeptRetiring : FramesKeptIdle);

@@ -12,6 +12,8 @@ class Gpu;
 
 /// Brings pictures onto the graphics card when they are first drawn, at about the size they are drawn at. Small
 /// ones share one atlas, which starts afresh when it is full; large ones get a texture each, freed when long unused.
+/// The first frame has an atlas of its own, much smaller: a full one takes a while to make, and the window should
+/// show something first. What that frame stored moves to a full atlas from the next.
 class Textures {
 public:
     /// With no card, regions are handed out but hold nothing.
@@ -39,6 +41,8 @@ private:
         bool overflow = false;
         /// Drawn from only until its pictures have moved to the atlas.
         bool retiring = false;
+        /// The first frame's atlas, too small to serve again.
+        bool first = false;
     };
     /// The levels of a picture from `finest` on.
     struct Decoding {
@@ -64,7 +68,9 @@ private:
     Picture white_, nothing_;
     unsigned atlas_ = 0, spare_ = 0;
     uint32_t atlasLease_;
+    int atlasSide_;
     bool atlasFull_ = false;
+    bool firstFrameBegun_ = false;
     std::vector<Shelf> shelves_;
     std::unordered_map<uint32_t, Single> singles_;
     /// A picture that comes from a file lasts for the whole run.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -14,7 +15,8 @@ namespace {
 
 void Play(const Options& options) {
     Window window("Dunmarrow", options.size);
-    AudioDevice audio;
+    // Opened once the first frame is shown, as a sound card can be slow to answer and the splash makes no sound.
+    std::optional<AudioDevice> audio;
     Game game(options, std::random_device()());
     Engine& engine = Engine::Get();
     Device& device = Device::Get();
@@ -22,7 +24,10 @@ void Play(const Options& options) {
     window.closeRequested.Add(Forever(), [&] { engine.Quit(); });
     window.minimisedChanged.Add(
         Forever(), [&](bool minimised) { minimised ? device.EnterBackground() : device.EnterForeground(); });
-    FrameLoop(game).Run();
+    FrameLoop frames(game);
+    frames.Step();
+    audio.emplace();
+    frames.Run();
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ double Quantile(std::vector<double> values, double share) {
 /// A returning player's game.
 class Session {
 public:
-    Session()
-        : game_({.device = {.dataDir = Scratch(getpid()) / "device"}, .cloudFile = Scratch(getpid()) / "cloud.db"}, 1,
+    explicit Session(const std::filesystem::path& folder = Scratch(getpid()))
+        : game_({.device = {.dataDir = folder / "device"}, .cloudFile = folder / "cloud.db"}, 1,
               DateTime::From(2026, 3, 6, 10)) {
         Qor_MyDB::Initialize();
         SPrefs::SetInt(Qor_DBKeys::Level, SeasonedLevel);
@@ -168,18 +168,34 @@ private:
 };
 
 Figures BareWindow() {
+    const double processorBefore = ThreadMilliseconds();
     const double firstFrame = Milliseconds([] {
         Window::Offscreen().release();
         glClear(GL_COLOR_BUFFER_BIT);
         glFinish();
     });
-    return {{"first_frame_ms", firstFrame}, {"peak_mb", Megabytes("VmHWM")}};
+    return {{"first_frame_ms", firstFrame}, {"first_frame_processor_ms", ThreadMilliseconds() - processorBefore},
+        {"peak_mb", Megabytes("VmHWM")}};
+}
+
+/// Leaves in `folder` what a returning player has stored, from a process of its own, so that this one starts cold.
+void PlayedBefore(const std::filesystem::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Session(folder).Step();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
 }
 
 Figures Start() {
+    PlayedBefore(Scratch(getpid()));
     std::optional<Session> session;
+    const double processorBefore = ThreadMilliseconds();
     const double firstFrame = Milliseconds([&] { session.emplace().DrawnFrame(); });
-    return {{"first_frame_ms", firstFrame}, {"usable_home_s", firstFrame / 1000 + session->ReachHome()}};
+    const double processor = ThreadMilliseconds() - processorBefore;
+    return {{"first_frame_ms", firstFrame}, {"first_frame_processor_ms", processor},
+        {"usable_home_s", firstFrame / 1000 + session->ReachHome()}};
 }
 
 Figures HomePage() {

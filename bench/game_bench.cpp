@@ -114,11 +114,20 @@ public:
         for (double& frame : frames) frame = Frame();
         return frames;
     }
+    /// Of the last `ReachHome`: the same wait, with each frame's processor time in place of its length.
+    double homeProcessor = 0;
+
     /// In seconds of the player's time.
     double ReachHome() {
+        constexpr double Shortest = 1000.0 / FramesPerSecond;
         double waited = 0;
-        while (Scenes::Get().ActiveIndex() != SceneIndex::Level || Qor_StartSceneController::instance)
-            waited += std::max(Frame(), 1000.0 / FramesPerSecond);
+        homeProcessor = 0;
+        while (Scenes::Get().ActiveIndex() != SceneIndex::Level || Qor_StartSceneController::instance) {
+            const double start = ThreadMilliseconds();
+            waited += std::max(Frame(), Shortest);
+            homeProcessor += std::max(ThreadMilliseconds() - start, Shortest);
+        }
+        homeProcessor /= 1000;
         return waited / 1000;
     }
     /// Returns its longest frame.
@@ -194,8 +203,10 @@ Figures Start() {
     const double processorBefore = ThreadMilliseconds();
     const double firstFrame = Milliseconds([&] { session.emplace().DrawnFrame(); });
     const double processor = ThreadMilliseconds() - processorBefore;
+    const double home = session->ReachHome();
     return {{"first_frame_ms", firstFrame}, {"first_frame_processor_ms", processor},
-        {"usable_home_s", firstFrame / 1000 + session->ReachHome()}};
+        {"usable_home_s", firstFrame / 1000 + home},
+        {"usable_home_processor_s", processor / 1000 + session->homeProcessor}};
 }
 
 Figures HomePage() {

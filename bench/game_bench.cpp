@@ -89,16 +89,21 @@ public:
     }
 
     double lastWork = 0;
+    /// Of the last `Frame`: the main thread's processor time, which other work on a busy machine does not lengthen.
+    double lastProcessor = 0;
     /// Of the last `Change`: the most processor time that one of its frames took.
     double longestProcessor = 0;
 
     void Step() { game_.Step(1.f / FramesPerSecond); }
     /// The main thread's work, in milliseconds.
     double Frame() {
-        return Milliseconds([&] {
+        const double start = ThreadMilliseconds();
+        const double length = Milliseconds([&] {
             Step();
             Renderer::Get().RecordWithoutWaiting();
         });
+        lastProcessor = ThreadMilliseconds() - start;
+        return length;
     }
     /// The main thread's work and the drawing, in milliseconds.
     double DrawnFrame(const Action& before = {}) {
@@ -109,9 +114,12 @@ public:
             glFinish();
         });
     }
-    std::vector<double> Run(int seconds) {
+    std::vector<double> Run(int seconds, std::vector<double>* processor = nullptr) {
         std::vector<double> frames(seconds * FramesPerSecond);
-        for (double& frame : frames) frame = Frame();
+        for (double& frame : frames) {
+            frame = Frame();
+            if (processor) processor->push_back(lastProcessor);
+        }
         return frames;
     }
     /// Of the last `ReachHome`: the same wait, with each frame's processor time in place of its length.
@@ -123,9 +131,8 @@ public:
         double waited = 0;
         homeProcessor = 0;
         while (Scenes::Get().ActiveIndex() != SceneIndex::Level || Qor_StartSceneController::instance) {
-            const double start = ThreadMilliseconds();
             waited += std::max(Frame(), Shortest);
-            homeProcessor += std::max(ThreadMilliseconds() - start, Shortest);
+            homeProcessor += std::max(lastProcessor, Shortest);
         }
         homeProcessor /= 1000;
         return waited / 1000;
@@ -137,9 +144,8 @@ public:
         double longest = 0;
         longestProcessor = 0;
         for (int i = 0; i < 2 * FramesPerSecond; ++i) {
-            const double start = ThreadMilliseconds();
             longest = std::max(longest, Frame());
-            longestProcessor = std::max(longestProcessor, ThreadMilliseconds() - start);
+            longestProcessor = std::max(longestProcessor, lastProcessor);
         }
         return longest;
     }
@@ -148,7 +154,8 @@ public:
         constexpr int DrawnFrames = 120, SimulatedSeconds = 60;
         Run(5);
         Renderer::Get().Record();
-        const double p99 = Quantile(Run(20), 0.99), drawCalls = Renderer::Get().DrawCalls();
+        std::vector<double> processor;
+        const double p99 = Quantile(Run(20, &processor), 0.99), drawCalls = Renderer::Get().DrawCalls();
         DrawnFrame();
         const double drawn = Milliseconds([&] {
             for (int i = 0; i < DrawnFrames; ++i) DrawnFrame();
@@ -156,8 +163,8 @@ public:
         const double undrawn = Milliseconds([&] {
             for (int i = 0; i < SimulatedSeconds * FramesPerSecond; ++i) Step();
         });
-        return {{"frame_p99_ms", p99}, {"draw_calls", drawCalls}, {"drawn_fps", DrawnFrames * 1000 / drawn},
-            {"undrawn_x_real_time", SimulatedSeconds * 1000 / undrawn}};
+        return {{"frame_p99_ms", p99}, {"frame_p99_processor_ms", Quantile(processor, 0.99)}, {"draw_calls", drawCalls},
+            {"drawn_fps", DrawnFrames * 1000 / drawn}, {"undrawn_x_real_time", SimulatedSeconds * 1000 / undrawn}};
     }
 
     /// The program's own frames, for that many seconds of real time; the share of one core that they take.

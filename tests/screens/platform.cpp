@@ -3,6 +3,7 @@
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/language/language_panel.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/more_apps/more_apps_panel.hpp"
 #include "game/platform/notifications/permission_popup.hpp"
 #include "game/platform/rate_us/rate_us.hpp"

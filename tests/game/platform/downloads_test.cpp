@@ -4,6 +4,7 @@
 #include "engine/assets/assets.hpp"
 #include "game/core/prefs.hpp"
 #include "game/platform/downloads/download_cachers.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/more_apps/more_apps_panel.hpp"
 #include "services/settings.hpp"
 #include "support/loopback_server.hpp"

@@ -34,6 +34,4 @@ private:
     RoutineHandle deletion_;
 };
 
-View DataDeletionLayout();
-
 }  // namespace dm

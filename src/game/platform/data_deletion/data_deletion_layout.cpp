@@ -1,4 +1,5 @@
 #include "game/platform/data_deletion/data_deletion.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/links.hpp"
 #include "game/ui/kit/kit.hpp"
 

@@ -46,6 +46,4 @@ public:
     void Awake() override { Instance = this; }
 };
 
-View StorageCheckLayout();
-
 }  // namespace dm

@@ -1,4 +1,5 @@
 #include "game/platform/device/storage_check.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/platform/faq/faq_panel.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/links.hpp"
 #include "game/ui/kit/kit.hpp"
 

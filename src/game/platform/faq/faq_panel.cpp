@@ -4,6 +4,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/links.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "services/device/system_ui.hpp"

@@ -89,8 +89,4 @@ private:
     Ref<Qor_FAQSelectionButton> currentSelection;
 };
 
-View FaqLayout();
-View FaqTopicLayout();
-View FaqQuestionLayout(Action onClick);
-
 }  // namespace dm

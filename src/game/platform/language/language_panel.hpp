@@ -38,8 +38,6 @@ private:
     int ID = 0;
 };
 
-View LanguagePanelLayout();
-
 /// Offers the choice of language once, to a new player.
 class Qor_LanguagePanelOpenAnimationPlayer : public BaseLevelSceneStartAnimation {
 public:

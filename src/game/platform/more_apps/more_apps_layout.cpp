@@ -1,3 +1,4 @@
+#include "game/platform/layouts.hpp"
 #include "game/platform/more_apps/more_apps_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 

@@ -7,6 +7,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/system_ui.hpp"

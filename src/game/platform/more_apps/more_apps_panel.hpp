@@ -75,9 +75,4 @@ private:
     AppData _appData;
 };
 
-View MoreAppsLayout();
-View MoreAppsSideButton();
-View MoreAppsSectionLayout();
-View MoreAppsItemLayout();
-
 }  // namespace dm

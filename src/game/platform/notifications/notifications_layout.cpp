@@ -1,3 +1,4 @@
+#include "game/platform/layouts.hpp"
 #include "game/platform/notifications/permission_popup.hpp"
 #include "game/platform/notifications/tracking_prompt.hpp"
 #include "game/ui/kit/kit.hpp"

@@ -41,8 +41,6 @@ private:
     bool isClick = false;
 };
 
-View NotificationPopupLayout(const Qor_RewardDataScriptable& reward);
-
 /// Offers the popup once, after a won level from the fifth on. It has nothing to offer on iOS.
 class Qor_NotificattionPopUp : public BaseLevelSceneStartAnimation {
 public:

@@ -28,6 +28,4 @@ public:
     void Start() override { DestroyUI(); }
 };
 
-View TrackingPromptLayout();
-
 }  // namespace dm

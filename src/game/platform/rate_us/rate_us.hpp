@@ -48,8 +48,6 @@ private:
     RoutineHandle review_;
 };
 
-View RateUsLayout();
-
 /// A button to the store's page, which can also make sure that a review is possible.
 class Qor_RateUsTab : public Component {
 public:

@@ -1,3 +1,4 @@
+#include "game/platform/layouts.hpp"
 #include "game/platform/rate_us/rate_us.hpp"
 #include "game/ui/kit/kit.hpp"
 

@@ -2,6 +2,7 @@
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/language/language_panel.hpp"
+#include "game/platform/layouts.hpp"
 #include "game/platform/links.hpp"
 #include "game/platform/settings/settings_panel.hpp"
 #include "game/platform/tester/tester_gates.hpp"

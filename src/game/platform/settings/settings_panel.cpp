@@ -14,7 +14,7 @@
 #include "game/events/framework/page/calendar_panel.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/platform/links.hpp"
-#include "game/platform/rate_us/rating_prompts.hpp"
+#include "game/platform/rate_us/rate_us_prompts.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/controls.hpp"
 #include "game/ui/popups/in_out_pop.hpp"

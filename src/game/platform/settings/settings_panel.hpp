@@ -92,6 +92,4 @@ public:
     void OnEnable() override;
 };
 
-View SettingsPanelLayout();
-
 }  // namespace dm

@@ -1,4 +1,4 @@
-#include "game/platform/notifications/local_notifications.hpp"
+#include "game/platform/notifications/notifications.hpp"
 
 #include "engine/text/translation.hpp"
 #include "game/core/db_keys.hpp"

@@ -1,4 +1,4 @@
-#include "game/platform/rate_us/rating_prompts.hpp"
+#include "game/platform/rate_us/rate_us_prompts.hpp"
 
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"

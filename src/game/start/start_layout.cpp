@@ -1,8 +1,8 @@
+#include "game/start/start_layout.hpp"
+
 #include "engine/animation/animator.hpp"
-#include "engine/assets/data.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
-#include "game/start/install.hpp"
 #include "game/start/loading_tips.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -51,11 +51,9 @@ Template Hint(std::string name, Sprite picture, std::string advice) {
 
 }  // namespace
 
-void InstallSceneController(Node& parent) {
+View SceneControllerLayer() {
     View layer = kit::Layer("SceneController", LogoSorting);
     auto& controller = layer.Add<Qor_SceneController>();
-    controller.minloadingTimeForGameplay = 0.6f;
-    controller.minloadingTimeForOther = 0.25f;
     controller.hintTemplates = {
         {"loadingHints/singlebombhint",
             Hint("singlebombhint", "noto/magnifying-glass-tilted-left", "Tap a difference on either picture")},
@@ -65,40 +63,36 @@ void InstallSceneController(Node& parent) {
         {"loadingHints/bombPlusRocketHint",
             Hint("bombPlusRocketHint", "noto/magic-wand", "The magic wand reveals differences")},
     };
-    parent.Add(layer.Children(Tablecloth().Hidden().Into(controller.CommonLoadingLogo_BG),
+    return layer.Children(Tablecloth().Hidden().Into(controller.CommonLoadingLogo_BG),
         Logo().Hidden().Into(controller.CommonLoadingLogo),
         Tablecloth().Hidden().Into(controller.DynamicLoadingLogo_BG),
         View("Hints")
             .Hidden()
             .Into(controller.DynamicLoadingLogo)
-            .Children(View("Holder").Into(controller.HolderForAnim))));
+            .Children(View("Holder").Into(controller.HolderForAnim)));
 }
 
-void InstallInitialScene(Node& scene) {
-    scene.Add(kit::Layer("Splash", LoadingScreenSorting)
-            .With<Qor_InitialSceneController>()
-            .Children(Tablecloth(), Logo().At(0, 200)));
+View SplashLayer() {
+    return kit::Layer("Splash", LoadingScreenSorting)
+        .With<Qor_InitialSceneController>()
+        .Children(Tablecloth(), Logo().At(0, 200));
 }
 
-void InstallLoadingScreen(Node& scene) {
+View LoadingScreenLayer() {
     View layer = kit::Layer("LoadingScreen", LoadingScreenSorting).With<Qor_DDOL>().With<CanvasGroup>();
     auto& tips = layer.Add<Qor_LoadingTipFillComponent>();
-    tips.loadingTipsDataBefore20 = LoadData<Qor_LoadingTipsData>("start/early_tips");
-    tips.loadingTipsDataAfter20 = LoadData<Qor_LoadingTipsData>("start/later_tips");
     auto& controller = layer.Add<Qor_StartSceneController>();
     controller.loadingTipFill = tips;
-    controller.loadingTime = 0.1f;
-
-    scene.Add(layer.Into(controller.loadingScreen)
-            .Children(Tablecloth(), Logo().At(0, 200),
-                kit::Plate(kit::look::Bubble())
-                    .Size(880, 190)
-                    .At(0, -410)
-                    .Children(kit::Label("").Stretch(kit::Gap::Medium).Into(tips.loadingMessageText)),
-                kit::ProgressBar(Tone::Green, 76).Width(760).At(0, -610).Set<kit::Progress>([&](kit::Progress& bar) {
-                    tips.loadingfiller = bar.fill;
-                    tips.loadingPercentageText = bar.label;
-                })));
+    return layer.Into(controller.loadingScreen)
+        .Children(Tablecloth(), Logo().At(0, 200),
+            kit::Plate(kit::look::Bubble())
+                .Size(880, 190)
+                .At(0, -410)
+                .Children(kit::Label("").Stretch(kit::Gap::Medium).Into(tips.loadingMessageText)),
+            kit::ProgressBar(Tone::Green, 76).Width(760).At(0, -610).Set<kit::Progress>([&](kit::Progress& bar) {
+                tips.loadingfiller = bar.fill;
+                tips.loadingPercentageText = bar.label;
+            }));
 }
 
 }  // namespace dm

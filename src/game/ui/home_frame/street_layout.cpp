@@ -1,12 +1,10 @@
 #include "game/ui/home_frame/street_layout.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/tween/tween.hpp"
-#include "engine/ui/layout.hpp"
-#include "game/core/audio_names.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
+#include "game/ui/home_frame/street.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -51,34 +49,6 @@ View Saying(const char* term, Vec2 at, Ref<Node>& into) {
     return view;
 }
 
-/// Each time, for the language may have changed since.
-void Say(Node& saying) {
-    saying.SetActive(true);
-    LayoutGroup::Flush();
-    saying.Get<Qor_MaxWidthConstraint>()->SetWidthConstraint();
-}
-
-/// Waves and greets the player for as long as they hold it.
-class HeldChef : public Component {
-public:
-    Ref<Qor_TouchAreaDetector> touch;
-    Ref<Skeleton> figure;
-    Ref<Node> greeting;
-
-    void Update() override {
-        if (touch->isInTouchable == waving) return;
-        waving = touch->isInTouchable;
-        figure->SetAnimation(waving ? "wave" : "idle", true);
-        if (waving)
-            Say(*greeting);
-        else
-            greeting->SetActive(false);
-    }
-
-private:
-    bool waving = false;
-};
-
 /// The cook hops and sways as the street comes up, and then breathes.
 View Chef(Vec2 foot) {
     using enum Property;
@@ -105,20 +75,6 @@ View Chef(Vec2 foot) {
     return view.Children(View("Hold").Stretch().With<Qor_TouchAreaDetector>().Into(held.touch),
         Saying("Welcome in! The pies are fresh from the oven.", {30, Height + 10}, held.greeting));
 }
-
-/// Hops and purrs at the first stroke of a visit, and pays no heed to the rest.
-class StrokedCat : public Component {
-public:
-    Ref<Node> purr;
-
-    void Stroke() {
-        constexpr float Hop = 60, Seconds = 0.45f, Shown = 2.5f;
-        PlaySound(Qor_AudioName::UiHeartCollect);
-        tween::JumpLocal(GetNode(), GetNode().LocalPosition(), Hop, 1, Seconds);
-        Say(*purr);
-        tween::Delay(*this, Shown, [purr = purr] { purr->SetActive(false); });
-    }
-};
 
 View Cat(Vec2 foot) {
     constexpr float Height = 120;

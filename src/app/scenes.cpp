@@ -18,7 +18,6 @@
 #include "game/economy/treasure/install.hpp"
 #include "game/economy/vip/install.hpp"
 #include "game/events/framework/install.hpp"
-#include "game/events/framework/persistent_ui.hpp"
 #include "game/events/solo/balloon_race/install.hpp"
 #include "game/events/solo/basket_rush/install.hpp"
 #include "game/events/solo/booster_rush/install.hpp"

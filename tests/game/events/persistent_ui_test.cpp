@@ -1,5 +1,6 @@
 #include "game/events/framework/persistent_ui.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/events/framework/install.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {

@@ -1,9 +1,11 @@
 #include "game/events/framework/install.hpp"
 
+#include "engine/ui/canvas.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/framework/page/events_page.hpp"
 #include "game/events/framework/page/layouts.hpp"
+#include "game/events/framework/persistent_ui.hpp"
 #include "game/events/framework/schedule/calendar.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/start_popup_step.hpp"
@@ -15,6 +17,17 @@ namespace dm {
 void InstallEventFramework(Node& lasting) {
     lasting.Add(
         View("Events").With<Qor_EventsDataManager>().With<Qor_LevelPlayInfoData>().With<Qor_EventsStarterController>());
+}
+
+void InstallEventCanvas(Node& parent) {
+    View view("EventCanvas");
+    view.Add<Qor_EventPersistantUI>().uiCanvas = view.Add<Canvas>();
+    parent.Add(view.With<Qor_EventSortingLayerChanger>());
+}
+
+void InstallEventLayer(Node& scene, SortingLayer layer) {
+    scene.Add(
+        View("EventLayer").With<Qor_EventPersistantUICameraAssigner>(layer).With<Qor_EventSortingOrderChangeInvoker>());
 }
 
 void InstallEventsPage(Node& scene) {

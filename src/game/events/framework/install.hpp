@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/action.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace dm {
 
@@ -12,6 +13,10 @@ struct EventLook;
 
 /// Before any event that lasts.
 void InstallEventFramework(Node& lasting);
+/// The canvas of the events' lasting UI. `parent` lasts for the whole run.
+void InstallEventCanvas(Node& parent);
+/// Says on which layer the events' lasting UI is drawn in `scene`.
+void InstallEventLayer(Node& scene, SortingLayer layer = SortingLayer::UI);
 /// Before any event of the home scene.
 void InstallEventsPage(Node& scene);
 

@@ -28,15 +28,4 @@ void Qor_EventSortingLayerChanger::ChangeSortingLayerToCurrentSceneLayer() {
         particles->sorting = Sorting{layer, particles->sorting.value_or(Sorting()).order};
 }
 
-void InstallEventCanvas(Node& parent) {
-    View view("EventCanvas");
-    view.Add<Qor_EventPersistantUI>().uiCanvas = view.Add<Canvas>();
-    parent.Add(view.With<Qor_EventSortingLayerChanger>());
-}
-
-void InstallEventLayer(Node& scene, SortingLayer layer) {
-    scene.Add(
-        View("EventLayer").With<Qor_EventPersistantUICameraAssigner>(layer).With<Qor_EventSortingOrderChangeInvoker>());
-}
-
 }  // namespace dm

@@ -50,8 +50,4 @@ public:
     void OnEnable() override { Qor_EventSortingLayerChanger::RaiseOnChangeEventSortingLayer(); }
 };
 
-/// `parent` lasts for the whole run.
-void InstallEventCanvas(Node& parent);
-void InstallEventLayer(Node& scene, SortingLayer layer = SortingLayer::UI);
-
 }  // namespace dm

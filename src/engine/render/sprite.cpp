@@ -31,27 +31,39 @@ Catalogue ReadCatalogue(const std::string& folder) {
     return catalogue;
 }
 
+const Catalogue& OwnCatalogue() {
+    static const Catalogue own = ReadCatalogue("");
+    return own;
+}
+
 /// The pictures of the levels are listed apart, as another tool bakes them. They are several times as many as the
-/// game's own, so they are read only once a name is not found among those: the start has no need of them.
-Catalogue ReadLevelCatalogue() {
+/// game's own, and the first frame has no need of them.
+const Catalogue& LevelCatalogue() {
     constexpr const char* Folder = "levels/";
-    return Assets::Exists(std::string(Folder) + "pictures.json") ? ReadCatalogue(Folder) : Catalogue();
+    static const Catalogue levels =
+        Assets::Exists(std::string(Folder) + "pictures.json") ? ReadCatalogue(Folder) : Catalogue();
+    return levels;
 }
 
 }  // namespace
 
 Sprite Sprite::Find(std::string_view name) {
-    static const Catalogue own = ReadCatalogue("");
+    const Catalogue& own = OwnCatalogue();
     Sprite sprite;
     if (name.empty()) return sprite;
     auto found = own.find(name);
     if (found == own.end()) {
-        static const Catalogue levels = ReadLevelCatalogue();
+        const Catalogue& levels = LevelCatalogue();
         found = levels.find(name);
         if (found == levels.end()) return sprite;
     }
     sprite.picture_ = found->second;
     return sprite;
+}
+
+void Sprite::ReadAllNames() {
+    OwnCatalogue();
+    LevelCatalogue();
 }
 
 Sprite::Sprite(std::string_view name) : Sprite(Find(name)) {

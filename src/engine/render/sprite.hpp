@@ -49,6 +49,9 @@ public:
 
     /// None, without an error, for an unknown name.
     static Sprite Find(std::string_view name);
+    /// Reads the names of every picture now, at a moment that has time to spare. Otherwise the levels' pictures are
+    /// read at the first name that the game's own lack.
+    static void ReadAllNames();
     /// From the bytes of a PNG or JPEG file; none when they are damaged.
     static Sprite FromBytes(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include "game/start/start_scenes.hpp"
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/tween/tween.hpp"
@@ -61,6 +62,8 @@ Routine Qor_StartSceneController::WaitAndStart() const {
 }
 
 void Qor_StartSceneController::LoadNext() {
+    // Either scene that follows looks up the levels' pictures. The loading screen has frames to spare for it.
+    Sprite::ReadAllNames();
     Attempt("WelcomeSceneLoader AdsMaster Error: ", Qor_AdsMaster::MakeInstance);
     Qor_AdsMaster::ShowBannerAD();
     StartRoutine(WaitAndCheckBannerAdCondition());

@@ -70,6 +70,26 @@ TEST(HomeFrameJourney, TheStreetCatPurrsAtTheFirstStrokeOfAVisit) {
     }
 }
 
+/// A chest covers everything: the back key leaves the popup beneath it alone, and asks nobody to exit.
+TEST(HomeFrameJourney, BackDoesNotReachPastAChest) {
+    Player player;
+    player.StartAtHome();
+    player.Run(8);
+    player.Tap("Free");
+    player.Tap("Free Coins/Panel/Dialog/Collect");
+    player.Run(1.5);
+    for (int press = 0; press < 3; ++press) {
+        player.Back();
+        player.Run(0.5);
+    }
+    EXPECT_FALSE(player.Sees("exit the game"));
+    player.Tap("Tap to claim");
+    player.Back();
+    player.Run(5);
+    EXPECT_FALSE(player.Sees("exit the game"));
+    EXPECT_TRUE(player.Sees("The tip jar fills up while you are away."));
+}
+
 /// The back key, pressed as a popup comes in and as a chest's rewards fly, never leaves the screen blocked.
 TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
     Player player;
@@ -92,7 +112,8 @@ TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
         player.Back();
         player.Back();
         player.Run(5);
-        for (int popups = 0; !player.CanTap("TopBar/Menu") && popups < 3; ++popups) {
+        // The free coins' popup stays beneath its chest, and may yet be open.
+        for (int popups = 0; !(player.CanTap("TopBar/Menu") && player.CanTap("Free")) && popups < 3; ++popups) {
             player.Tap("Close");
             player.Run(1);
         }
@@ -100,7 +121,9 @@ TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
         player.WaitFor("Save Progress");
         player.Tap("Close");
         EXPECT_EQ(player.Coins(), before + 30);
+        // And the free coins' clock, which ticks each second, sees it.
         player.Skip(4 * Player::Hour + 1);
+        player.Run(1.1);
     }
 }
 

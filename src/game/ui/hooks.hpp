@@ -37,6 +37,8 @@ inline Event<> interstitialWanted;
 /// Whether the users and teams are being fetched, and whether they have been.
 inline Condition isFetching, isLoadedUsersAndTeams;
 inline Condition isTutorialRunning;
+/// Whether a screen is up that covers every other, so that the back key must not reach what lies beneath it.
+inline Condition coversEverything;
 
 /// The back key, with no popup open.
 inline Event<> backWithNothingOpen;

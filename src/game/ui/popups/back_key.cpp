@@ -51,7 +51,7 @@ void Qor_BackButtonEventEmitter::Awake() {
 }
 
 void Qor_BackButtonEventEmitter::Update() {
-    if (!Input::Get().WasPressed(Key::Back) || ui_hooks::isTutorialRunning()) return;
+    if (!Input::Get().WasPressed(Key::Back) || ui_hooks::isTutorialRunning() || ui_hooks::coversEverything()) return;
     LogInfo("called === BackButtonEventEmitter 1111");
     if (nextInvokeAvalible >= Time::FrameCount()) return;
     LogInfo("called === BackButtonEventEmitter 2222");

@@ -35,6 +35,10 @@ Vec2 LandingSpot(int index, int count) {
 
 }  // namespace
 
+void Qor_RewardChestClaimUI::Awake() {
+    ui_hooks::coversEverything.AnswerWith(*this, [this] { return IsActiveAndEnabled(); });
+}
+
 void Qor_RewardChestClaimUI::PlayRewardChestAnimation(RewardChestType rewardChestType, Rewards giveRewards,
     std::string headerText, Action actionToCallOnAnimationOver, bool isVisibleWatchAd) {
     if (giveRewards.empty()) return CallIfSet(actionToCallOnAnimationOver);

@@ -49,6 +49,9 @@ public:
     void OnCloseButtonClick();
     void WatchAds();
 
+    /// While it shows, the back key waits: the chest asks for a tap, and the popup that it covers stays.
+    void Awake() override;
+
 private:
     struct Chest {
         RewardChestType type;

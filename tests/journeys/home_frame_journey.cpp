@@ -51,6 +51,19 @@ TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHomeAndThenAsksToExi
     EXPECT_EQ(SelectedTab(player), "Home");
 }
 
+/// The inbox has no screen yet: its button says so rather than doing nothing.
+TEST(HomeFrameJourney, TheInboxSaysThatItIsComingSoon) {
+    Player player;
+    player.StartAtHome();
+    player.Tap("TopBar/Menu");
+    player.WaitFor("Save Progress");
+    player.Tap("Inbox");
+    player.WaitFor("Coming Soon");
+    player.Run(4);
+    EXPECT_FALSE(player.Sees("Coming Soon"));
+    EXPECT_TRUE(player.CanTap("TopBar/Menu"));
+}
+
 /// The cat in the street answers the first stroke of each visit.
 TEST(HomeFrameJourney, TheStreetCatPurrsAtTheFirstStrokeOfAVisit) {
     Player player;

@@ -10,6 +10,7 @@
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 
@@ -78,7 +79,7 @@ void Qor_MenuPanel::PlayTimeRewardOpen() {
 
 void Qor_MenuPanel::InboxOpen() {
     OnCloseButtonClick();
-    ui_hooks::inboxWanted();
+    ui_hooks::Want(ui_hooks::inboxWanted);
 }
 
 void Qor_MenuPanel::ClickOnSaveProgress() {

@@ -69,4 +69,11 @@ bool Qor_GameUtilities::CanDoOnlineAction() {
     return false;
 }
 
+void ui_hooks::Want(Event<>& hook) {
+    if (hook.HasSubscribers())
+        hook();
+    else
+        Qor_ToastMessageController::ShowToastMessage("Coming Soon");
+}
+
 }  // namespace dm

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/event.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
@@ -45,5 +46,10 @@ namespace Qor_GameUtilities {
 /// Whether the player is online and signed in; if not, a toast says which.
 bool CanDoOnlineAction();
 }  // namespace Qor_GameUtilities
+
+namespace ui_hooks {
+/// Asks for a screen by `hook`. Where no screen is there to answer it, a toast says that it is coming soon.
+void Want(Event<>& hook);
+}  // namespace ui_hooks
 
 }  // namespace dm

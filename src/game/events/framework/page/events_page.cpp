@@ -5,6 +5,7 @@
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/hooks.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 
@@ -36,7 +37,7 @@ void Qor_EventsMainTabUI::OpenDailyRewardPanel() {
     ui_hooks::dailyRewardWanted();
 }
 void Qor_EventsMainTabUI::OnButtonClick_Inbox() {
-    ui_hooks::inboxWanted();
+    ui_hooks::Want(ui_hooks::inboxWanted);
 }
 
 void Qor_EventTabNotificationIcon::OnEnable() {

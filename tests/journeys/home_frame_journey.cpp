@@ -103,6 +103,48 @@ TEST(HomeFrameJourney, BackDoesNotReachPastAChest) {
     EXPECT_TRUE(player.Sees("The tip jar fills up while you are away."));
 }
 
+/// Where the street's button is now, mid-stir or not.
+Player::Json RectNow(Player& player, const std::string& name) {
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& button : look["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("/" + name)) return button["rect"];
+    }
+    return {};
+}
+
+/// Whether the button moves at all in the second after now.
+bool Stirs(Player& player, const std::string& name, const Player::Json& rest) {
+    bool moved = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        player.Run(0.05);
+        moved |= RectNow(player, name) != rest;
+    }
+    return moved;
+}
+
+/// The sign jumps at a touch, the pie puffs at a tap, and the bicycle rings when it is let go on it.
+TEST(HomeFrameJourney, TheStreetsSignPieAndBicycleStirAtATapAndSettleAgain) {
+    Player player;
+    player.StartAtHome();
+    player.Run(3);
+    for (const std::string name : {"Sign", "Pie", "Bicycle"}) {
+        SCOPED_TRACE(name);
+        const Player::Json rest = player.RestingRect(name);
+        ASSERT_FALSE(Stirs(player, name, rest));
+        player.TapRect(rest);
+        EXPECT_TRUE(Stirs(player, name, rest));
+        player.Run(2);
+        EXPECT_EQ(RectNow(player, name), rest);
+    }
+
+    // Let go off the bicycle, it stays quiet.
+    const Player::Json bicycle = player.RestingRect("Bicycle");
+    const Player::Json from = Player::CentreOf(bicycle);
+    player.Do("drag", {{"from", from}, {"to", {from[0].get<int>(), from[1].get<int>() - 200}}});
+    EXPECT_FALSE(Stirs(player, "Bicycle", bicycle));
+    EXPECT_EQ(SelectedTab(player), "Home");
+}
+
 /// The back key, pressed as a popup comes in and as a chest's rewards fly, never leaves the screen blocked.
 TEST(HomeFrameJourney, BackPressesDuringAPopupAndAChestLeaveTheScreenFree) {
     Player player;

@@ -1,6 +1,12 @@
 #include "game/ui/home_frame/street_layout.hpp"
 
+#include <optional>
+
 #include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/core/audio_names.hpp"
+#include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
@@ -17,8 +23,61 @@ View Standing(Sprite picture, float size, Vec2 foot) {
     return kit::Icon(std::move(picture), size).Pivot(Place::Bottom).At(foot);
 }
 
-View Shelf(float y, std::initializer_list<const char*> dishes) {
-    return kit::Row({.gap = 10}, Each(dishes, [](const char* dish) { return kit::Icon(dish, 88); })).At(-118, y);
+constexpr float DishSize = 88;
+
+/// Things in the street that answer a tap with a small stir, and do nothing else.
+template <class Button>
+View Stirring(View view, Action stir) {
+    view.Tagged(Qor_ButtonScript::Tag).Add<HitArea>(Vec2(kit::TouchSize));
+    auto& button = view.Add<Button>();
+    button.m_OnClick.Add(button, std::move(stir));
+    return view;
+}
+
+/// Its letters jump the moment that it is touched.
+View Sign() {
+    View sign = View("Sign").Size(540, 110).At(0, 190);
+    const Ref<Node> node = &sign.GetNode();
+    return Stirring<Qor_MyEventTouch>(std::move(sign), [node] {
+        PlaySound(Qor_AudioName::StarSpkMainScreen);
+        tween::Kill(*node, true);
+        tween::PunchScale(node, 0.12f, 0.7f, 5);
+    }).Children(kit::Label("Dunmarrow", kit::type::Title(kit::Tone::Teal).Sized(70)));
+}
+
+/// Fresh from the oven: it lets off a puff of steam when it is tapped.
+View Pie() {
+    View pie = kit::Icon("noto/pie", DishSize).Named("Pie");
+    const Ref<Node> node = &pie.GetNode();
+    Ref<Particles> steam;
+    pie.Children(View("Steam")
+            .IgnoreLayout()
+            .At(0, DishSize / 3)
+            .With<Particles>(ParticleSettings{.sprites = {"noto/cloud"},
+                .colors = {Color::White()},
+                .burst = 6,
+                .area = {40, 10},
+                .lifetime = {0.8f, 1.2f},
+                .size = {40, 70},
+                .speed = {70, 120},
+                .direction = {75, 105},
+                .drag = 1.5f,
+                .scale = {{0, 0.4f}, {0.5f, 1}, {1, 1.3f}},
+                .alpha = {{0, 0.8f}, {1, 0}}})
+            .Into(steam));
+    return Stirring<Qor_MyEventButton>(std::move(pie), [node, steam] {
+        PlaySound(Qor_AudioName::PlaceSound);
+        steam->Play();
+        tween::Kill(*node, true);
+        tween::PunchScale(node, 0.15f, 0.5f, 6);
+    });
+}
+
+View Shelf(float y, std::initializer_list<const char*> dishes, std::optional<View> first = {}) {
+    View shelf = kit::Row({.gap = 10}).At(-118, y);
+    if (first) shelf.Append(std::move(*first));
+    for (const char* dish : dishes) shelf.Append(kit::Icon(dish, DishSize));
+    return shelf;
 }
 
 View Restaurant() {
@@ -27,10 +86,19 @@ View Restaurant() {
         .Size(720, 830)
         .Pivot(Place::Bottom)
         .At(0, Pavement - 10)
-        .Children(
-            View("Sign").At(0, 190).Children(kit::Label("Dunmarrow", kit::type::Title(kit::Tone::Teal).Sized(70))),
-            Shelf(-102, {"noto/croissant", "noto/shortcake", "noto/doughnut"}),
-            Shelf(-222, {"noto/pie", "noto/bread", "noto/pretzel"}));
+        .Children(Sign(), Shelf(-102, {"noto/croissant", "noto/shortcake", "noto/doughnut"}),
+            Shelf(-222, {"noto/bread", "noto/pretzel"}, Pie()));
+}
+
+/// Shrinks as it is held, and rings its bell when it is let go.
+View Bicycle(Vec2 foot) {
+    View bicycle = Standing("noto/bicycle", 220, foot).Named("Bicycle");
+    const Ref<Node> node = &bicycle.GetNode();
+    return Stirring<Qor_SpriteBTNNoScroll>(std::move(bicycle), [node] {
+        PlaySound(Qor_AudioName::BellReach);
+        tween::Kill(*node, true);
+        tween::PunchRotation(node, 5, 0.6f, 8);
+    });
 }
 
 /// A word from someone in the street, above their head, wrapped to a bubble's width.
@@ -100,12 +168,13 @@ View StreetLayout() {
     return kit::Plate("home/sky")
         .Named("Street")
         .Stretch()
+        .With<Qor_SpriteButtonCalls>()
         .Children(Cloud(230, {-210, 700}, 14), Cloud(170, {210, 730}, 11),
             kit::Plate("home/hills").Size(1440, 420).Pivot(Place::Bottom).At(0, Pavement - 2), ground,
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
-            Standing("noto/potted-plant", 170, {-270, Pavement - 50}),
-            Standing("noto/bicycle", 220, {270, Pavement - 84}), Chef({50, Pavement - 70}), Cat({-150, Pavement - 76}),
+            Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Bicycle({270, Pavement - 84}),
+            Chef({50, Pavement - 70}), Cat({-150, Pavement - 76}),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

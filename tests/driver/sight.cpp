@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
@@ -69,10 +70,27 @@ std::string FrontAt(Vec2 point, const std::vector<DrawItem>& order) {
     return hits.empty() ? "nothing" : hits.front().drawable->GetNode().Path();
 }
 
+/// Where the last thing that passes `test` lies in `order`; what is drawn before it is hidden or dimmed by design.
+size_t FirstAfterLast(const std::vector<DrawItem>& order, bool (*test)(const DrawItem&)) {
+    const auto last = std::ranges::find_if(order.rbegin(), order.rend(), test);
+    return last == order.rend() ? 0 : size_t(order.rend() - last);
+}
+
+/// Whether it sets back all that is drawn before it, as a shield does, or a shade that leaves taps through.
+bool Veils(const DrawItem& item) {
+    constexpr float Dims = 0.5f;
+    const Drawable& drawable = *item.drawable;
+    const Rect screen = dm::Screen::Bounds();
+    const Rect veiled =
+        OnScreen(drawable.GetNode().LocalToWorld().Bounds(drawable.Bounds())).Intersection(item.state.clip.rect);
+    const bool covers = veiled.Width() >= screen.Width() - 2 && veiled.Height() >= screen.Height() * 0.75f;
+    return Shields(item) ||
+           (covers && dynamic_cast<const Image*>(&drawable) && item.state.alpha * drawable.color.a >= Dims);
+}
+
 std::vector<Control> Controls(const std::vector<DrawItem>& order) {
     std::vector<Control> controls;
-    const auto shield = std::ranges::find_if(order.rbegin(), order.rend(), Shields);
-    const size_t unshielded = shield == order.rend() ? 0 : size_t(order.rend() - shield);
+    const size_t unshielded = FirstAfterLast(order, Shields);
     for (size_t index = 0; index < order.size(); ++index) {
         const DrawItem& item = order[index];
         if (!item.drawable->raycastTarget || item.state.alpha < FaintestVisible) continue;
@@ -117,6 +135,79 @@ bool LacksPicture(const DrawItem& item) {
     return sprite && !sprite->sprite;
 }
 
+/// The last picture drawn over `point` after the text at `index`, other than what the text holds.
+std::string TopAt(Vec2 point, size_t index, const std::vector<DrawItem>& order) {
+    const Node& text = order[index].drawable->GetNode();
+    for (size_t above = order.size(); above-- > index + 1;) {
+        const DrawItem& item = order[above];
+        const Node& node = item.drawable->GetNode();
+        if (!dynamic_cast<const Text*>(item.drawable) && item.state.alpha * item.drawable->color.a >= FaintestVisible &&
+            !node.IsChildOf(text) && item.state.clip.rect.Contains(point) &&
+            OnScreen(node.LocalToWorld().Bounds(item.drawable->Bounds())).Contains(point))
+            return node.Path();
+    }
+    return "nothing";
+}
+
+/// Whether a picture is drawn after the text at `index` and over some of it. Only those texts need to be drawn again.
+bool MayBeHidden(Text& text, size_t index, const std::vector<DrawItem>& order) {
+    const Rect ink = OnScreen(text.GetNode().LocalToWorld().Bounds(text.InkBounds()));
+    return std::any_of(order.begin() + static_cast<std::ptrdiff_t>(index) + 1, order.end(), [&](const DrawItem& item) {
+        const Node& node = item.drawable->GetNode();
+        return !dynamic_cast<const Text*>(item.drawable) &&
+               item.state.alpha * item.drawable->color.a >= FaintestVisible && !node.IsChildOf(text.GetNode()) &&
+               OnScreen(node.LocalToWorld().Bounds(item.drawable->Bounds()))
+                   .Intersection(item.state.clip.rect)
+                   .Overlaps(ink);
+    });
+}
+
+/// A text on top of the screen, and squares as tall as it along its ink, in which drawing it changes no pixel.
+struct Hidden {
+    Text* text;
+    std::vector<Rect> squares;
+    size_t seen = 0;
+};
+
+/// Draws the screen with and without each text, to find the texts that something drawn later hides.
+std::vector<Hidden> HiddenTexts(const std::vector<Text*>& texts) {
+    // Below this difference in every channel, a pixel of the text is lost in the antialiasing of what covers it.
+    constexpr int Changed = 24;
+    const Bitmap shown = Renderer::Get().Capture();
+    std::vector<Hidden> hidden;
+    for (Text* text : texts) {
+        const Rect clip = dm::Screen::Bounds();
+        const Rect ink = OnScreen(text->GetNode().LocalToWorld().Bounds(text->InkBounds())).Intersection(clip);
+        if (ink.Width() < 1 || ink.Height() < 1) continue;
+        const float alpha = std::exchange(text->color.a, 0.f);
+        const Bitmap bare = Renderer::Get().Capture();
+        text->color.a = alpha;
+
+        Hidden found{text, {}};
+        const int count = std::max(1, static_cast<int>(std::lround(ink.Width() / ink.Height())));
+        for (int square = 0; square < count; ++square) {
+            const Rect part{{ink.min.x + ink.Width() * square / count, ink.min.y},
+                {ink.min.x + ink.Width() * (square + 1) / count, ink.max.y}};
+            const Vec2 from = dm::Screen::ToWindow({part.min.x, part.max.y}),
+                       to = dm::Screen::ToWindow({part.max.x, part.min.y});
+            bool changes = false;
+            for (int y = std::max(0, int(from.y)); !changes && y < std::min(shown.height, int(std::ceil(to.y))); ++y) {
+                for (int x = std::max(0, int(from.x)); !changes && x < std::min(shown.width, int(std::ceil(to.x)));
+                    ++x) {
+                    for (size_t channel = 0; channel < 3; ++channel)
+                        changes = changes || std::abs(shown.At(x, y)[channel] - bare.At(x, y)[channel]) > Changed;
+                }
+            }
+            if (changes)
+                ++found.seen;
+            else
+                found.squares.push_back(part);
+        }
+        if (!found.squares.empty()) hidden.push_back(std::move(found));
+    }
+    return hidden;
+}
+
 }  // namespace
 
 Json ToWindowRect(const Rect& world) {
@@ -152,7 +243,8 @@ std::vector<std::string> Audit() {
     const float leastSide = kit::TouchSize * 0.92f * Canvas::ScaleFactor();
     const std::vector<DrawItem>& order = CollectDrawOrder();
     std::vector<std::string> faults;
-    for (Text* text : VisibleTexts(order)) {
+    const std::vector<Text*> texts = VisibleTexts(order);
+    for (Text* text : texts) {
         if (text->Overflows()) faults.push_back("overflows: " + text->VisibleText());
         if (text->HasMissingGlyphs()) faults.push_back("lacks a glyph: " + text->VisibleText());
     }
@@ -170,6 +262,25 @@ std::vector<std::string> Audit() {
         // The boards' spots lie in the world, where a passing ad bubble may float over them for a moment.
         if (live && !reachable && node->GetInParents<Canvas>())
             faults.push_back("covered: " + node->Path() + " by " + FrontAt(rect.Center(), order));
+    }
+
+    // Drawing the screen again sorts it again, and lists its order anew.
+    std::vector<Text*> onTop;
+    for (size_t index = FirstAfterLast(order, Veils); index < order.size(); ++index) {
+        auto* text = dynamic_cast<Text*>(order[index].drawable);
+        if (text && std::ranges::find(texts, text) != texts.end() && MayBeHidden(*text, index, order))
+            onTop.push_back(text);
+    }
+    for (const auto& [text, squares, seen] : HiddenTexts(onTop)) {
+        const std::vector<DrawItem>& again = CollectDrawOrder();
+        const size_t index = std::ranges::find(again, text, &DrawItem::drawable) - again.begin();
+        const Vec2 middle = squares[squares.size() / 2].Center();
+        // A text that is wholly hidden may be meant to be, as on the cards beneath the top of a pile, unless it is a
+        // plain label with a button over it. The audit of controls finds a button that is hidden.
+        const bool ownsControl = text->GetNode().GetInParents<PressHandler>() != nullptr;
+        if (index == again.size() || (seen == 0 && (ownsControl || !PointerRouter::PressTargetAt(middle, again))))
+            continue;
+        faults.push_back("covered: " + text->VisibleText() + " by " + TopAt(middle, index, again));
     }
     return faults;
 }

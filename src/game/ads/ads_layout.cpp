@@ -95,10 +95,11 @@ View FreeRewardLayout() {
 
 View AdCheckerLayout() {
     // Its button waits low in the left margin, below the home page's side buttons and beside a level's boards,
-    // under any popup. The states open above it, over everything, and let taps through to what they hide.
-    View overlay = kit::Column({.gap = kit::Gap::Tiny, .across = Align::Start})
-                       .Named("Overlay")
-                       .Pin(Place::BottomLeft, CheckerPlace);
+    // under any popup. The states open over everything and let taps through to what they hide, high enough above it
+    // to clear the home page's play button.
+    constexpr float ClearsPlay = 200;
+    View overlay =
+        kit::Column({.gap = ClearsPlay, .across = Align::Start}).Named("Overlay").Pin(Place::BottomLeft, CheckerPlace);
     auto& checker = overlay.Add<Qor_AdCheckerView>();
     return kit::Layer("AdChecker", CheckerSorting)
         .Children(overlay.Children(

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float animationduration = 0.3f, timeOut = 0.5f;
 constexpr float Rise = 200;
-constexpr float WidestLine = 860;
+/// Narrow enough to pass between the home page's side columns, whose labels it would otherwise hide.
+constexpr float WidestLine = 640;
 constexpr Vec2 Margin{56, 34};
 
 }  // namespace

@@ -136,7 +136,7 @@ bool LacksPicture(const DrawItem& item) {
 }
 
 /// The last picture drawn over `point` after the text at `index`, other than what the text holds.
-std::string TopAt(Vec2 point, size_t index, const std::vector<DrawItem>& order) {
+const Node* TopAt(Vec2 point, size_t index, const std::vector<DrawItem>& order) {
     const Node& text = order[index].drawable->GetNode();
     for (size_t above = order.size(); above-- > index + 1;) {
         const DrawItem& item = order[above];
@@ -144,9 +144,9 @@ std::string TopAt(Vec2 point, size_t index, const std::vector<DrawItem>& order) 
         if (!dynamic_cast<const Text*>(item.drawable) && item.state.alpha * item.drawable->color.a >= FaintestVisible &&
             !node.IsChildOf(text) && item.state.clip.rect.Contains(point) &&
             OnScreen(node.LocalToWorld().Bounds(item.drawable->Bounds())).Contains(point))
-            return node.Path();
+            return &node;
     }
-    return "nothing";
+    return nullptr;
 }
 
 /// Whether a picture is drawn after the text at `index` and over some of it. Only those texts need to be drawn again.
@@ -162,48 +162,61 @@ bool MayBeHidden(Text& text, size_t index, const std::vector<DrawItem>& order) {
     });
 }
 
-/// A text on top of the screen, and squares as tall as it along its ink, in which drawing it changes no pixel.
+/// A text on top of the screen, the share of its ink that is hidden, and where that lies.
 struct Hidden {
     Text* text;
-    std::vector<Rect> squares;
-    size_t seen = 0;
+    float share;
+    Vec2 middle;
 };
 
-/// Draws the screen with and without each text, to find the texts that something drawn later hides.
-std::vector<Hidden> HiddenTexts(const std::vector<Text*>& texts) {
-    // Below this difference in every channel, a pixel of the text is lost in the antialiasing of what covers it.
+/// Draws the screen with and without `hiding`.
+std::pair<Bitmap, Bitmap> WithAndWithout(const std::vector<Drawable*>& hiding) {
+    Bitmap with = Renderer::Get().Capture();
+    std::vector<float> alphas;
+    for (Drawable* drawable : hiding) alphas.push_back(std::exchange(drawable->color.a, 0.f));
+    Bitmap without = Renderer::Get().Capture();
+    for (size_t i = 0; i < hiding.size(); ++i) hiding[i]->color.a = alphas[i];
+    return {std::move(with), std::move(without)};
+}
+
+/// Finds how much of each text the pictures drawn after them hide: where it has ink once they are gone, but changes
+/// nothing while they are there.
+std::vector<Hidden> HiddenTexts(const std::vector<Text*>& texts, const std::vector<Drawable*>& later) {
+    // Below this difference in every channel, a pixel of a text is lost in the antialiasing of what covers it.
     constexpr int Changed = 24;
-    const Bitmap shown = Renderer::Get().Capture();
+    const std::vector<Drawable*> words(texts.begin(), texts.end());
+    const auto [shown, bare] = WithAndWithout(words);
+    std::vector<float> alphas;
+    for (Drawable* drawable : later) alphas.push_back(std::exchange(drawable->color.a, 0.f));
+    const auto [inked, blank] = WithAndWithout(words);
+    for (size_t i = 0; i < later.size(); ++i) later[i]->color.a = alphas[i];
+
+    const auto differ = [&](const Bitmap& one, const Bitmap& other, int x, int y) {
+        for (size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(one.At(x, y)[channel] - other.At(x, y)[channel]) > Changed) return true;
+        }
+        return false;
+    };
     std::vector<Hidden> hidden;
     for (Text* text : texts) {
-        const Rect clip = dm::Screen::Bounds();
-        const Rect ink = OnScreen(text->GetNode().LocalToWorld().Bounds(text->InkBounds())).Intersection(clip);
-        if (ink.Width() < 1 || ink.Height() < 1) continue;
-        const float alpha = std::exchange(text->color.a, 0.f);
-        const Bitmap bare = Renderer::Get().Capture();
-        text->color.a = alpha;
-
-        Hidden found{text, {}};
-        const int count = std::max(1, static_cast<int>(std::lround(ink.Width() / ink.Height())));
-        for (int square = 0; square < count; ++square) {
-            const Rect part{{ink.min.x + ink.Width() * square / count, ink.min.y},
-                {ink.min.x + ink.Width() * (square + 1) / count, ink.max.y}};
-            const Vec2 from = dm::Screen::ToWindow({part.min.x, part.max.y}),
-                       to = dm::Screen::ToWindow({part.max.x, part.min.y});
-            bool changes = false;
-            for (int y = std::max(0, int(from.y)); !changes && y < std::min(shown.height, int(std::ceil(to.y))); ++y) {
-                for (int x = std::max(0, int(from.x)); !changes && x < std::min(shown.width, int(std::ceil(to.x)));
-                    ++x) {
-                    for (size_t channel = 0; channel < 3; ++channel)
-                        changes = changes || std::abs(shown.At(x, y)[channel] - bare.At(x, y)[channel]) > Changed;
-                }
+        const Json rect = ToWindowRect(text->GetNode().LocalToWorld().Bounds(text->InkBounds()));
+        const int left = std::max(0, rect[0].get<int>()), top = std::max(0, rect[1].get<int>());
+        const int right = std::min(shown.width, left + rect[2].get<int>() + 1),
+                  bottom = std::min(shown.height, top + rect[3].get<int>() + 1);
+        int ink = 0, lost = 0;
+        Vec2 sum;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (!differ(inked, blank, x, y)) continue;
+                ++ink;
+                if (differ(shown, bare, x, y)) continue;
+                ++lost;
+                sum += Vec2(x, y);
             }
-            if (changes)
-                ++found.seen;
-            else
-                found.squares.push_back(part);
         }
-        if (!found.squares.empty()) hidden.push_back(std::move(found));
+        if (lost > 0)
+            hidden.push_back({text, static_cast<float>(lost) / static_cast<float>(ink),
+                dm::Screen::FromWindow(sum / static_cast<float>(lost))});
     }
     return hidden;
 }
@@ -264,23 +277,34 @@ std::vector<std::string> Audit() {
             faults.push_back("covered: " + node->Path() + " by " + FrontAt(rect.Center(), order));
     }
 
-    // Drawing the screen again sorts it again, and lists its order anew.
+    // Rays and sparkles that pass over a text take a few hundredths of its ink; a picture on a word takes more.
+    constexpr float LeastHidden = 0.08f, Wholly = 0.95f;
     std::vector<Text*> onTop;
+    std::vector<Drawable*> later;
     for (size_t index = FirstAfterLast(order, Veils); index < order.size(); ++index) {
         auto* text = dynamic_cast<Text*>(order[index].drawable);
         if (text && std::ranges::find(texts, text) != texts.end() && MayBeHidden(*text, index, order))
             onTop.push_back(text);
+        else if (!text && !onTop.empty())
+            later.push_back(order[index].drawable);
     }
-    for (const auto& [text, squares, seen] : HiddenTexts(onTop)) {
-        const std::vector<DrawItem>& again = CollectDrawOrder();
+    if (onTop.empty()) return faults;
+    const std::vector<Hidden> hidden = HiddenTexts(onTop, later);
+    // Drawing the screen sorts it again, and lists its order anew.
+    const std::vector<DrawItem>& again = CollectDrawOrder();
+    for (const auto& [text, share, middle] : hidden) {
         const size_t index = std::ranges::find(again, text, &DrawItem::drawable) - again.begin();
-        const Vec2 middle = squares[squares.size() / 2].Center();
         // A text that is wholly hidden may be meant to be, as on the cards beneath the top of a pile, unless it is a
         // plain label with a button over it. The audit of controls finds a button that is hidden.
         const bool ownsControl = text->GetNode().GetInParents<PressHandler>() != nullptr;
-        if (index == again.size() || (seen == 0 && (ownsControl || !PointerRouter::PressTargetAt(middle, again))))
+        if (index == again.size() || share < LeastHidden ||
+            (share > Wholly && (ownsControl || !PointerRouter::PressTargetAt(middle, again))))
             continue;
-        faults.push_back("covered: " + text->VisibleText() + " by " + TopAt(middle, index, again));
+        // A list scrolls what lies at its edge out from under a bar.
+        const Node* cover = TopAt(middle, index, again);
+        const Ref<ScrollView> list = text->GetNode().GetInParents<ScrollView>();
+        if (list && cover && !cover->IsChildOf(list->GetNode())) continue;
+        faults.push_back("covered: " + text->VisibleText() + " by " + (cover ? cover->Path() : "nothing"));
     }
     return faults;
 }

@@ -57,8 +57,11 @@ const Screen cart("shop_cart", Scene::Home, [] {
     Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(Products::Get().bundles[2].giveRewards);
     Run(0.9f);
 });
-const Screen boosterCart("shop_booster_cart", Scene::Home,
-    [] { Find<Qor_InappRewardMaster>().UltimateRewardGiver2(Products::Get().bundles[2]); });
+// Once the rewards have jumped out of the cart, and before they fly to the top bar.
+const Screen boosterCart("shop_booster_cart", Scene::Home, [] {
+    Find<Qor_InappRewardMaster>().UltimateRewardGiver2(Products::Get().bundles[2]);
+    Run(0.5f);
+});
 const Screen fallback("shop_fallback", Scene::Home, [] {
     Qor_ShopController::instance->GetNode().DestroyNow();
     Qor_ShowOfferPacks::instance->ShowShopOnAdFail();

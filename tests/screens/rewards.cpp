@@ -14,8 +14,9 @@ const Rewards Some = {
 
 const Screen chest("reward_chest", Scene::Home,
     [] { RewardChest().PlayRewardChestAnimation(RewardChestType::GOLD, Some, "Take Your Reward!", {}, true); });
+// Over the shop's sign, as it would be over any thing on the page whose rewards a player taps to see.
 const Screen tooltip("reward_tooltip", Scene::Home,
-    [] { RewardTooltip().OnShowPopUpInformation({"Your Rewards", Some}, *Qor_ItemMover::instance->fallbackTarget); });
+    [] { RewardTooltip().OnShowPopUpInformation({"Your Rewards", Some}, *World::Get().Root().Find("Sign")); });
 const Screen summary("reward_summary", Scene::Home,
     [] { Find<Qor_RewardCollectionClaimer>().OnShowRewardsCollectionSummary(Some, {}); });
 const Screen backpack("reward_backpack", Scene::Home, [] { Qor_BoosterBackPack::instance->OpenPanel(); });

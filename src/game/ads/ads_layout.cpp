@@ -95,23 +95,22 @@ View FreeRewardLayout() {
 
 View AdCheckerLayout() {
     // Its button waits low in the left margin, below the home page's side buttons and beside a level's boards,
-    // under any popup. The states open over everything and let taps through to what they hide, high enough above it
-    // to clear the home page's play button.
-    constexpr float ClearsPlay = 200;
-    View overlay =
-        kit::Column({.gap = ClearsPlay, .across = Align::Start}).Named("Overlay").Pin(Place::BottomLeft, CheckerPlace);
+    // under any popup. The states open over everything, in the middle between the side columns where the home page
+    // shows only its picture, and let taps through to what they hide.
+    View overlay = View("Overlay").Stretch();
     auto& checker = overlay.Add<Qor_AdCheckerView>();
     return kit::Layer("AdChecker", CheckerSorting)
         .Children(overlay.Children(
             kit::Plate(kit::look::Notice())
                 .Size(700, 320)
+                .Pin(Place::Center)
                 .With<Canvas>(Sorting{SortingLayer::Overlay, 40})
                 .Hidden()
                 .Into(checker.content)
                 .Children(
                     kit::Label("", kit::type::Light(34), Place::Left).Stretch(kit::Gap::Large).Into(checker.states)),
-            kit::IconButton(
-                "AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle), Tone::Grey, kit::TouchSize)));
+            kit::IconButton("AdStates", "kit/ad", Call(checker, &Qor_AdCheckerView::Toggle), Tone::Grey, kit::TouchSize)
+                .Pin(Place::BottomLeft, CheckerPlace)));
 }
 
 }  // namespace dm

@@ -73,7 +73,7 @@ View DayCell(Panel& panel, int day) {
                     .Into(cell.rewardImage),
                 kit::Plate(kit::look::Disc(Tone::Green))
                     .Size(84)
-                    .At(0, 14)
+                    .At(0, 24)
                     .Into(cell.ClaimedImage)
                     .Children(kit::Icon("kit/tick", 52)),
                 kit::Icon("noto/alarm-clock", 64).Anchor(Place::Right, {-34, 26}).Into(cell.ClaimTommorowImage),

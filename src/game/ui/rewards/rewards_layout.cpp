@@ -118,15 +118,16 @@ View ChooseRewardLayout() {
 
 View ShopCartLayout() {
     constexpr float OffStage = 1100;
-    const std::vector<Vec2> points = {{0, 0}, {-290, 380}, {0, 0}, {290, 380}, {0, 460}};
+    const std::vector<Vec2> points = {{-150, 0}, {-290, 380}, {150, 0}, {290, 380}, {0, 460}};
     View view = View("ShopCart").Stretch();
     auto& cart = view.Add<Qor_ShopcartAnimation>();
     Ref<Node> body, shade;
     view.Append(kit::Plate(kit::color::Shade.WithAlpha(0)).Stretch().Into(shade));
     view.Append(Each(points, [&](Vec2 point) { return View("Point").At(point).Into(cart.points); }));
+    // The rewards pile up in front of the cart, where their counts can be read.
+    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body));
     view.Append(Each(points,
         [&](Vec2) { return kit::RewardIcon({}, 200).Hidden().Children(kit::SparkleBurst()).Into(cart.Items); }));
-    view.Append(kit::Icon("noto/shopping-cart", 520).At(OffStage, -100).Into(body));
 
     cart.cartAnimator = view.Add<Animator>();
     cart.cartAnimator->defaultState = "ShopCartEntry";

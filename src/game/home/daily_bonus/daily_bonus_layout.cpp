@@ -100,7 +100,9 @@ View Week(Panel& panel, int week) {
 }
 
 View Header(Panel& panel) {
-    return kit::Row({.gap = kit::Gap::Small}, kit::Icon("noto/fire", 84),
+    // The milestone's chest hangs out of its pill, over the gap before it: a text that is aligned to that side, as it
+    // is in a language written from the right, keeps clear of it.
+    return kit::Row({.gap = kit::Gap::Large}, kit::Icon("noto/fire", 84),
         kit::Label("", kit::type::Heading(46), Place::Left).Flex().Into(panel.bestStreakDayText),
         kit::Tappable(kit::Pill(Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD), 270)
                           .Named("Milestone")

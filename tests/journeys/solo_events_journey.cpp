@@ -238,7 +238,7 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
         R"({"participationCount":3,"currentEventProgress":9,"lastEventParticipatedDay":"03/02/2025 10:00:00"})");
     EXPECT_FALSE(player.CanTap("Weekly Menu"));
     WinLevel(player);
-    player.WaitFor("Use 2 hints to get your reward!");
+    player.WaitFor("Use 2 Shuffle to get your Reward!");
     player.Tap("Close");
 
     for (int level = 1; level <= 2; ++level) {

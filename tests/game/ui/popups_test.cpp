@@ -57,6 +57,17 @@ TEST_F(PopupsTest, EveryAnimationEndsFullyShownThenLeavesTheScreenFree) {
     }
 }
 
+TEST_F(PopupsTest, AScreenReportThatFailsStillLetsThePopupOpenAndClose) {
+    Qor_PopOnOffHelper& detector = AddPopup();
+    ui_hooks::screenShown.Add(detector, [](const std::string&) { throw std::runtime_error("no session"); });
+    detector.SetActive(true);
+    RunSeconds(0.6f);
+    EXPECT_EQ(detector.instance->GetNode().Scale(), Vec2(1));
+    PressBack();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(detector.instance->IsActiveSelf());
+}
+
 TEST_F(PopupsTest, ThePanelFollowsItsSwitchHoweverFastThatIsFlipped) {
     Qor_PopOnOffHelper& detector = AddPopup(PopUpAnimationType::ONLY_FADE_ANIMATION);
     detector.SetActive(true);

@@ -32,7 +32,7 @@ public:
     /// When the last child has been brought in.
     Event<> onChildrenShown;
 
-    bool IsAnimating() const { return motion_.IsActive(); }
+    bool isAnimating() const { return motion_.IsActive(); }
     void AnimateIn(Action onDone = {});
     void AnimateOut(bool deactivateSelf, Action onDone = {});
     /// For the main popup: the children go, from the last, and then the popup.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/back_key.hpp"
 #include "game/ui/popups/wobble.hpp"
@@ -46,7 +47,7 @@ void Qor_IN_OUT_Pop::InAnimation() {
 }
 
 void Qor_IN_OUT_Pop::OnlyPanelEffect() {
-    if (!IsJustInsideAnimation) Wobble(*this, GetNode()).Unscaled();
+    if (!IsJustInsideAnimation) OnlyPanelMildScaleEffect(*this, GetNode()).Unscaled();
 }
 
 void Qor_IN_OUT_Pop::PopIn() {
@@ -157,7 +158,11 @@ void Qor_PopOnOffHelper::OnEnable() {
     if (!IsActiveAndEnabled()) return;
     instance->InAnimation();
     ui_hooks::popupOpened(node.InstanceId());
-    ui_hooks::screenShown(node.name + "_" + (node.Parent() ? node.Parent()->name : ""));
+    try {
+        ui_hooks::screenShown(node.name + "_" + (node.Parent() ? node.Parent()->name : ""));
+    } catch (const std::exception& error) {
+        Qor_DebugFile::DebugErrorMsg("Erroe : :: : :: :" + std::string(error.what()));
+    }
 }
 
 void Qor_PopOnOffHelper::OnDisable() {

@@ -77,7 +77,7 @@ void Qor_PopupView::ShowPopup() {
     Popup->SetScale(popupAnim == None ? 1 : PopupUpScale);
     if (popupAnim != Fade) Popup->SetAnchoredPosition(EntryOf(popupAnim));
 
-    if (popupAnim == Scale) effect.Join(Wobble(*this, *Popup));
+    if (popupAnim == Scale) effect.Join(OnlyPanelMildScaleEffect(*this, *Popup));
     if (EntryOf(popupAnim) != CenterPos) effect.Join(tween::MoveAnchored(Popup, CenterPos, animationduration));
     if (const Ref<CanvasGroup> backdrop = Background->Get<CanvasGroup>()) {
         const bool fades = popupAnim == Fade || (hasFadeAnim && popupAnim != None);

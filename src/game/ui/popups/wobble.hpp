@@ -6,7 +6,7 @@
 namespace dm {
 
 /// The mild pulse with which a popup lands, from full size.
-inline Tween Wobble(const Object& owner, Node& popup) {
+inline Tween OnlyPanelMildScaleEffect(const Object& owner, Node& popup) {
     popup.SetScale(1);
     const Tween pulse = Sequence(owner);
     for (const float scale : {1.03f, 1.f, 1.01f, 1.f}) pulse.Append(tween::Scale(popup, scale, 0.1f));

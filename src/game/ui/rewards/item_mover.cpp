@@ -5,6 +5,7 @@
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -110,7 +111,10 @@ void Qor_ItemMover::SpawnAndMoveStar(Vec2 target, Action endCall) {
 }
 
 void Qor_ItemMover::SpawnAndMoveItemReward(RewardTypes type, int amount, const Flight& flight) {
-    if (type == RewardTypes::Coin) return MultipleCoinCollectAnimation(amount, flight.endCall);
+    if (type == RewardTypes::Coin) {
+        Qor_DebugFile::DebugNormalMsg("GIVEING COINS");
+        return MultipleCoinCollectAnimation(amount, flight.endCall);
+    }
     if (std::ranges::count(Qor_MyDB::sumAndSave, type) == 0) return CallIfSet(flight.endCall);
 
     const Ref<Node> item = Launch(RewardTypeToItemMove(type), Center(), flight.startScale);

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -39,6 +40,11 @@ void Qor_RewardChestClaimUI::Awake() {
     ui_hooks::coversEverything.AnswerWith(*this, [this] { return IsActiveAndEnabled(); });
 }
 
+void Qor_RewardChestClaimUI::OnDisable() {
+    Qor_DebugFile::DebugNormalMsg(
+        Format("|=>| Santa Fortune: Play Chest Animation {0} Disabled !!!!!!", GetNode().IsActiveSelf()));
+}
+
 void Qor_RewardChestClaimUI::PlayRewardChestAnimation(RewardChestType rewardChestType, Rewards giveRewards,
     std::string headerText, Action actionToCallOnAnimationOver, bool isVisibleWatchAd) {
     if (giveRewards.empty()) return CallIfSet(actionToCallOnAnimationOver);
@@ -70,7 +76,7 @@ void Qor_RewardChestClaimUI::Open() {
     ShowRewards();
 
     SetActive(true);
-    santaFortuneChestAnimator->Play("ChestDrop");
+    santaFortuneChestAnimator->Play(chestDropAnimationId);
     PlaySound(Qor_AudioName::ChestApperClip);
     bgImage->SetAlpha(0);
     tween::Fade(bgImage, 0.9f, 0.5f);
@@ -106,7 +112,8 @@ void Qor_RewardChestClaimUI::OnCloseButtonClick() {
 Routine Qor_RewardChestClaimUI::Claim() {
     tween::Kill(*bgImage);
     tween::Fade(bgImage, 0, 0.5f);
-    santaFortuneChestAnimator->Play("ChestRemove");
+    santaFortuneChestAnimator->Play(chestRemoveAnimationId);
+    Qor_DebugFile::DebugNormalMsg(Format("|=>| Reward Move : {0}", ShownCount()));
     backPackAnimation->Play(Qor_BoosterBackPack::backPackIn);
 
     Tween lastFlight;
@@ -115,10 +122,9 @@ Routine Qor_RewardChestClaimUI::Claim() {
         tween::Kill(view);
         view.SetActive(true);
         tween::Scale(view, 0.8f, 0.25f);
-        lastFlight = tween::Jump(view, EndPosition->Position(), 10, 1, 0.75f).Eased(Ease::InQuad).OnComplete([&view] {
-            view.SetActive(false);
-            PlaySound(Qor_AudioName::PowerGoInButton);
-        });
+        lastFlight = tween::Jump(view, EndPosition->Position(), 10, 1, 0.75f)
+                         .Eased(Ease::InQuad)
+                         .OnComplete(Call(*this, &Qor_RewardChestClaimUI::GiftEndCallBack, i));
         co_await Seconds(0.05f);
     }
 
@@ -132,6 +138,11 @@ Routine Qor_RewardChestClaimUI::Claim() {
     backPackAnimation->Play(Qor_BoosterBackPack::backPackOut);
     co_await RealSeconds(backPackAnimation->LengthOf(Qor_BoosterBackPack::backPackOut) - 0.2f);
     OnAnimationOver();
+}
+
+void Qor_RewardChestClaimUI::GiftEndCallBack(int index) {
+    seasonPassInfoPopUpRewards[index]->SetActive(false);
+    PlaySound(Qor_AudioName::PowerGoInButton);
 }
 
 // The caller comes last: it may well release the blocker, or ask for another chest.

@@ -29,6 +29,8 @@ public:
     static inline Event<Action> rewardedAdWanted;
 
     Ref<Animator> santaFortuneChestAnimator, backPackAnimation;
+    /// The chest's clips as it comes and as it goes.
+    std::string chestDropAnimationId = "ChestDrop", chestRemoveAnimationId = "ChestRemove";
     Ref<Image> bgImage, closedChest, openChest;
     Ref<Node> chestParentTransform, EndPosition;
     std::vector<Ref<kit::RewardSlot>> seasonPassInfoPopUpRewards;
@@ -51,6 +53,7 @@ public:
 
     /// While it shows, the back key waits: the chest asks for a tap, and the popup that it covers stays.
     void Awake() override;
+    void OnDisable() override;
 
 private:
     struct Chest {
@@ -66,6 +69,8 @@ private:
     void GiveAdWatchReward(Rewards rewards, int chestNumber);
     Routine PopOut();
     Routine Claim();
+    /// Reward `index` has reached the backpack.
+    void GiftEndCallBack(int index);
     void OnAnimationOver();
     int ShownCount() const;
 

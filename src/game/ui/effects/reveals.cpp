@@ -36,15 +36,15 @@ void Qor_ObjectsPopInUIAnimation::OnPlayOnlyPopInAnimation(const Nodes& objects,
 }
 
 void Qor_AnimateObjectsOnInit::AnimatePanelObjects() {
-    constexpr float Stagger = 0.075f;
-    constexpr std::pair<float, float> ScalesAndSeconds[] = {{1.15f, 0.3f}, {0.98f, 0.29f}, {1.02f, 0.28f}, {1, 0.2f}};
+    constexpr float Stagger = 0.075f, StepSeconds = 0.2f;
 
     SetPanelObjectsSizeZero();
     for (size_t i = 0; i < PanelObjectsForAnimation.size(); ++i) {
         const Ref<Node>& object = PanelObjectsForAnimation[i];
         if (!object) continue;
         const Tween pop = Sequence(*this).Unscaled().Eased(CustomEase).Pause(Stagger * static_cast<float>(i));
-        for (const auto& [scale, seconds] : ScalesAndSeconds) pop.Append(tween::Scale(object, scale, seconds));
+        for (size_t step = 0; step < ScaleSequence.size(); ++step)
+            pop.Append(tween::Scale(object, ScaleSequence[step], TimeOffsets[step] + StepSeconds));
     }
 }
 

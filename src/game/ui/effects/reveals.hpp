@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -43,6 +44,9 @@ private:
 /// A quicker, springier pop-in for the parts of a panel, in real time. A part that is none leaves a gap in the rhythm.
 class Qor_AnimateObjectsOnInit : public Component {
 public:
+    /// The scales that each object passes through, and what each step takes beyond the first fifth of a second.
+    static constexpr std::array ScaleSequence{1.15f, 0.98f, 1.02f, 1.f}, TimeOffsets{0.1f, 0.09f, 0.08f, 0.f};
+
     std::vector<Ref<Node>> PanelObjectsForAnimation;
     Ease CustomEase = Ease::Linear;
 

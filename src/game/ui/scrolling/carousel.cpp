@@ -34,8 +34,8 @@ void Qor_AutoScrollManger::Start() {
     UpdateCurrentIndex();
 }
 
-void Qor_AutoScrollManger::Update() {
-    if (isDraged || (currectTime += Time::Delta()) < timeAfterAutoChange) return;
+void Qor_AutoScrollManger::StartAutoScroll() {
+    if ((currectTime += Time::Delta()) < timeAfterAutoChange) return;
     currectTime = 0;
     SnapRect(currentIndex, AdvanceTime);
 }

@@ -31,10 +31,14 @@ public:
     int GetCurrentIndex() const;
 
     void Start() override;
-    void Update() override;
+    void Update() override {
+        if (!isDraged) StartAutoScroll();
+    }
 
 private:
     float PositionOf(int index) const;
+    /// Moves on to the next item once the pause has passed.
+    void StartAutoScroll();
     void OnBeginDrag();
     void OnEndDrag();
     void SnapRect(int index, float seconds);

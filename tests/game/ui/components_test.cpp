@@ -1,10 +1,16 @@
+#include "base/clock.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "game/core/audio_controller.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/install.hpp"
 #include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
+#include "game/ui/controls/tap_sound.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/effects/relays.hpp"
@@ -16,6 +22,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/curve_popup.hpp"
 #include "game/ui/scrolling/scroll_grid.hpp"
+#include "services/store/key_value_store.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {
@@ -242,6 +249,38 @@ TEST_F(ComponentsTest, ASpriteButtonClicksOnlyWhenReleasedOnItself) {
     EXPECT_EQ(clicks, 1);
     Tap(On);
     EXPECT_EQ(clicks, 2);
+}
+
+class TapSoundTest : public UiTest {
+protected:
+    TapSoundTest() {
+        InstallCore(Spawn(View()));
+        RunFrames();
+    }
+
+    static int Sounding() {
+        const int playing = static_cast<int>(std::ranges::count_if(World::Get().Root().GetAllInChildren<AudioSource>(),
+            [](const auto& source) { return source->IsPlaying(); }));
+        Qor_AudioController::instance->StopAllSound();
+        return playing;
+    }
+
+    Clock clock{DateTime::From(2026, 3, 2)};
+    KeyValueStore store;
+};
+
+TEST_F(TapSoundTest, AButtonSoundsOnceATapAndADropdownOnceAsItsListComesUpOverEverything) {
+    int clicks = 0;
+    Show(kit::Button("Play", {.onClick = [&] { ++clicks; }}).At(0, 400));
+    const Ref<Dropdown> dropdown = Show(kit::DropdownButton({"Male", "Female"}).At(0, -300)).Get<Dropdown>();
+    Sounding();
+
+    Tap({0, 400});
+    EXPECT_EQ(std::pair(clicks, Sounding()), std::pair(1, 1));
+    Tap({0, -300});
+    ASSERT_TRUE(dropdown->list->IsActiveSelf());
+    EXPECT_EQ(Sounding(), 1);
+    EXPECT_EQ(dropdown->list->Get<Canvas>()->sorting, (Sorting{SortingLayer::superLayer, Qor_FixDropDown::ListOrder}));
 }
 
 TEST_F(ComponentsTest, AColliderButtonAnswersOnlyItsFirstPressAndATouchAreaKnowsWhileItIsHeld) {

@@ -7,6 +7,7 @@
 #include "game/core/audio_names.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
+#include "game/ui/controls/tap_sound.hpp"
 
 namespace dm::kit {
 namespace {
@@ -19,7 +20,6 @@ class PressFeedback : public Component {
 public:
     explicit PressFeedback(dm::Button& button) {
         button.onPressedChanged.Add(*this, &PressFeedback::Dip);
-        button.onClick.Add(*this, [] { PlaySound(Qor_AudioName::ButtonTap); });
         button.onInteractableChanged.Add(*this, [this](bool interactable) {
             GetNode().GetOrAdd<CanvasGroup>().material = interactable ? Material() : Material::Grey();
         });
@@ -50,14 +50,19 @@ Sprite Knob() {
         .shadow = 5};
 }
 
-}  // namespace
-
-View Tappable(View&& view, Action onClick) {
+/// Takes the press of a button and shows it, with no sound.
+View Pressable(View&& view, Action onClick = {}) {
     dm::Button& button = view.GetNode().GetOrAdd<dm::Button>();
     view.Add<HitArea>(Vec2(TouchSize));
     view.Add<PressFeedback>(button);
     if (onClick) button.onClick.Add(button, std::move(onClick));
     return std::move(view);
+}
+
+}  // namespace
+
+View Tappable(View&& view, Action onClick) {
+    return Pressable(std::move(view), std::move(onClick)).With<Qor_TapSoundScript>();
 }
 
 View Button(std::string term, const ButtonStyle& style) {
@@ -166,17 +171,19 @@ View DropdownButton(std::vector<std::string> options) {
     Dropdown& dropdown = view.Add<Dropdown>();
     dropdown.options = std::move(options);
     dropdown.makeRow = [](const std::string& option) { return Tappable(Label(option).Height(TouchSize)); };
-    return Tappable(view.Children(Label("").Stretch({Gap::Large, 0, 100, 0}).Into(dropdown.caption),
-        Icon("kit/arrow", 48).Rotated(-90).Anchor(Place::Right, {-60, 0}),
-        Column({.gap = 0, .padding = Insets::All(Gap::Small)})
-            .Anchor(Place::Bottom)
-            .Pivot(Place::Top)
-            .StretchX()
-            .Hidden()
-            .With<Canvas>(Sorting{SortingLayer::superLayer, 500})
-            .With<Image>(look::Bubble())
-            .Into(dropdown.list)
-            .Into(dropdown.rows)));
+    return Pressable(view.Children(Label("").Stretch({Gap::Large, 0, 100, 0}).Into(dropdown.caption),
+                         Icon("kit/arrow", 48).Rotated(-90).Anchor(Place::Right, {-60, 0}),
+                         Column({.gap = 0, .padding = Insets::All(Gap::Small)})
+                             .Anchor(Place::Bottom)
+                             .Pivot(Place::Top)
+                             .StretchX()
+                             .Hidden()
+                             .With<Canvas>()
+                             .With<Qor_FixDropDown>()
+                             .With<Image>(look::Bubble())
+                             .Into(dropdown.list)
+                             .Into(dropdown.rows)))
+        .With<DropdownClick>();
 }
 
 void TabStrip::Select(int index) {

@@ -371,6 +371,47 @@ TEST(TreasureJourney, ItsEventCardOpensItDuringARunAndItsBagsHoldWhatTheyTell) {
     player.WaitFor("Infinity Treasure has been finished");
 }
 
+TEST(TreasureJourney, ItsTabsLeadToChainsOfTheirOwnAndOnlyTheTreasuresIsKept) {
+    const auto* progress = "totalSaleOfferCollectedRewardCount";
+    Player player;
+    player.StartAtHome(14);
+    const int before = player.Coins();
+    // Until then no ad has been fetched.
+    player.Run(5);
+    player.Tap("Infinity Treasure");
+    player.Tap("Coins");
+    player.Tap("Coins");
+    player.Run(1);
+    // The coins' chain starts with an ad; the treasure's ad lies behind a free offer.
+    player.Tap("Watch Ad");
+    player.WatchAd();
+    player.Tap("Tap to claim");
+    player.Run(3);
+    EXPECT_EQ(player.Coins(), before + 50);
+    EXPECT_EQ(player.Get(progress), 0);
+
+    player.Tap("Treasure");
+    player.Run(1);
+    player.Tap("CardOffer/Button Holder/Free");
+    player.Tap("Tap to claim");
+    player.Run(3);
+    EXPECT_EQ(player.Coins(), before + 50 + 30);
+    EXPECT_EQ(player.Get(progress), 1);
+
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Run(5);
+    player.Tap("Infinity Treasure");
+    player.Tap("Coins");
+    player.Run(1);
+    player.Tap("Watch Ad");
+    player.WatchAd();
+    player.Tap("Tap to claim");
+    player.Run(3);
+    EXPECT_EQ(player.Coins(), before + 50 + 30 + 50);
+    EXPECT_EQ(player.Get(progress), 1);
+}
+
 TEST(TreasureJourney, AnOrderThatArrivesDuringAClaimIsGrantedAfterIt) {
     Player player;
     player.StartAtHome(14);

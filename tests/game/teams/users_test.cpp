@@ -1,3 +1,6 @@
+#include "engine/render/picture.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/view.hpp"
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/teams/data/dummy_data.hpp"
@@ -212,6 +215,20 @@ TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     EXPECT_EQ(Qor_AllTeams::GetTeamMemberCountAndCheckForMismatch(team), 30);
     Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(team->TeamID));
     EXPECT_EQ(Qor_AllTeams::GetTeamMembers(team->TeamID).size(), 30);
+}
+
+TEST(HelperFunctions, ASpriteOfATextureCoversAllOfItAtAHundredPixelsToAUnit) {
+    Bitmap texture(300, 150);
+    texture.At(299, 149) = {200, 10, 10, 255};
+    const Sprite sprite = Qor_HelperFunctions::GetSpriteFromTexcture(texture);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.GetPicture()->pixels, Vec2(300, 150));
+    EXPECT_EQ(sprite.GetPicture()->bitmap.At(299, 149), texture.At(299, 149));
+    View view;
+    EXPECT_EQ(view.Add<SpriteRenderer>(sprite).WorldBounds().Size(), Vec2(3, 1.5f));
+
+    for (const Bitmap& empty : {Bitmap(), Bitmap(0, 20), Bitmap(20, 0)})
+        EXPECT_FALSE(Qor_HelperFunctions::GetSpriteFromTexcture(empty));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/controls/tap_sound.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
+#include "game/ui/controls/variation_tabs.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/effects/relays.hpp"
 #include "game/ui/effects/reveals.hpp"
@@ -302,6 +303,54 @@ TEST_F(ComponentsTest, AColliderButtonAnswersOnlyItsFirstPressAndATouchAreaKnows
     EXPECT_TRUE(touch.isInTouchable);
     Release(Off);
     EXPECT_FALSE(touch.isInTouchable);
+}
+
+TEST_F(ComponentsTest, ATabStripRestylesEveryTabAndCallsOnlyANewlySelectedTabOnce) {
+    using Tabs = Qor_VariationTabData;
+    const TextStyle litType = kit::type::Strong(kit::Tone::Gold), dimType = kit::type::Strong();
+    const Tabs::InputData lit{kit::look::Button(kit::Tone::Gold), "noto/coin", kit::color::Cream, litType};
+    const Tabs::InputData dim{kit::look::Plate(kit::Tone::Brown), "noto/star", kit::color::Biscuit, dimType};
+    View view;
+    auto& strip = view.Add<Tabs>();
+    std::vector<int> calls;
+    view.Children(Repeat(3, [&](int index) {
+        Tabs::TabData& tab =
+            strip.tabData.emplace_back(Tabs::TabData{.tabSelectedData = lit, .tabUnselectedData = dim});
+        tab.buttonClickCallBack = [&calls, index] { calls.push_back(index); };
+        // The middle tab colours its count and gives its name the material; the others do both to the name.
+        View name = kit::Label("Tab").Into(tab.TebName);
+        View count = kit::Label("3");
+        (index == 1 ? count : name).Into(tab.tabText);
+        return View().Children(kit::Plate(Sprite()).Into(tab.tabImage), kit::Icon({}, 40).Into(tab.tabIconImage),
+            std::move(name), std::move(count));
+    }));
+    Show(std::move(view));
+
+    const auto expectSelected = [&](int selected) {
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            const Tabs::TabData& tab = strip.tabData[index];
+            const Tabs::InputData& look = index == selected ? lit : dim;
+            EXPECT_EQ(tab.tabImage->sprite, look.tabSprite);
+            EXPECT_EQ(tab.tabIconImage->sprite, look.tabIcon);
+            EXPECT_EQ(tab.tabText->Style().color, look.textColor);
+            EXPECT_EQ(tab.TebName->Style().outline, look.SlecetedMaterial.outline);
+            // Where one label takes both, the colour lies over the material's.
+            EXPECT_EQ(tab.TebName->Style().color, index == 1 ? look.SlecetedMaterial.color : look.textColor);
+        }
+    };
+    expectSelected(0);
+    for (const int ignored : {0, -1, 3}) strip.SetSelectedTab(ignored);
+    EXPECT_TRUE(calls.empty());
+    expectSelected(0);
+
+    strip.SetSelectedTab(1);
+    strip.SetSelectedTab(1);
+    EXPECT_EQ(calls, std::vector{1});
+    expectSelected(1);
+    strip.SetSelectedTab(0);
+    EXPECT_EQ(calls, (std::vector{1, 0}));
+    expectSelected(0);
 }
 
 TEST_F(ComponentsTest, APassSentenceIsWrittenOnAChangeOfLanguageOnlyWhileItIsOn) {

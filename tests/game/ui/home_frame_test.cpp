@@ -1,10 +1,12 @@
 #include "game/ui/home_frame/home_frame.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/weights.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/home_frame/street_layout.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/panels/confirmation.hpp"
@@ -155,6 +157,21 @@ TEST_F(HomePartsTest, TheCatAnswersOnlyItsFirstStrokeAndTheCookGreetsWhileHeld) 
     RunSeconds(0.25f);
     EXPECT_FALSE(saying("Chef")->IsActiveSelf());
     EXPECT_EQ(chef.Rotation(), 0);
+}
+
+TEST_F(HomePartsTest, TheSelectPictureGoesToTheGivenTabsIconAndTheOtherToEveryOtherIcon) {
+    View view;
+    auto& tabs = view.Add<Qor_TabsHandler>();
+    tabs.selectImage = "noto/star";
+    tabs.unSelectImage = "noto/coin";
+    view.Children(Repeat(
+        Qor_TabsHandler::TabCount, [&](int) { return kit::Icon("noto/house-with-garden", 40).Into(tabs.mainIcons); }));
+    for (const int chosen : {3, 0, -1}) {
+        SCOPED_TRACE(chosen);
+        tabs.TurnOnSelectImage(chosen);
+        for (int tab = 0; tab < Qor_TabsHandler::TabCount; ++tab)
+            EXPECT_EQ(tabs.mainIcons[tab]->Get<Image>()->sprite, tab == chosen ? tabs.selectImage : tabs.unSelectImage);
+    }
 }
 
 TEST_F(HomePartsTest, OnlyTheTappedTabIsLitAndItCannotBeTappedAgain) {

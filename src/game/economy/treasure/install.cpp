@@ -6,7 +6,6 @@
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
-#include "game/ui/kit/kit.hpp"
 
 namespace dm {
 namespace {
@@ -23,7 +22,6 @@ void InstallInfinityTreasure(Node& scene) {
     auto& controller = feature.Add<Controller>(LoadData<TreasureData>("economy/treasure"));
     controller.weekTimer = schedule;
     feature.Add(InfinityTreasurePopup(controller));
-    controller.tabs->onSelected.Add(controller, &Controller::SetCurrentPanel);
     home.AddSideButton(HomeFrame::Side::Left, InfinityTreasureButton(controller));
 }
 

@@ -4,6 +4,7 @@
 #include "game/economy/purchase/purchases.hpp"
 #include "game/economy/treasure/treasure_panel.hpp"
 #include "game/events/framework/event_look.hpp"
+#include "game/ui/controls/variation_tabs.hpp"
 
 namespace dm {
 namespace {
@@ -56,6 +57,31 @@ View CardView(Controller& controller, const Qor_InfinityTreasureDataByIndex& off
             .Children(kit::Icon("kit/tick", 68)));
 }
 
+/// In the order of `SidePanels`.
+constexpr std::pair<const char*, const char*> PanelTabs[] = {
+    {"Treasure", "noto/gem-stone"}, {"Coins", "noto/coin"}, {"Boosters", "noto/magic-wand"}};
+
+// The lit tab is a gold button with a cream name; the others lie back in brown, their names in biscuit.
+View PanelTab(Controller& controller, Qor_VariationTabData& strip, int index) {
+    const auto& [term, icon] = PanelTabs[index];
+    auto& tab = strip.tabData.emplace_back();
+    tab.tabSelectedData = {kit::look::Button(Tone::Gold), icon, kit::color::Cream, kit::type::Strong(Tone::Gold)};
+    tab.tabUnselectedData = {kit::look::Plate(Tone::Brown, 44), icon, kit::color::Biscuit, kit::type::Strong()};
+    tab.buttonClickCallBack = Call(controller, &Controller::SetCurrentPanel, index);
+    return kit::Tappable(View(term).Flex(), Call(strip, &Qor_VariationTabData::SetSelectedTab, index))
+        .Children(kit::Plate(Sprite()).Stretch().Into(tab.tabImage),
+            kit::Row({.gap = 2}, kit::Icon({}, 56).Into(tab.tabIconImage),
+                kit::Label(term, kit::type::Strong()).Flex().Into(tab.tabText).Into(tab.TebName))
+                .Stretch({10, 6, 14, 18}));
+}
+
+View PanelStrip(Controller& controller) {
+    View view = kit::Row({.gap = kit::Gap::Tiny}).Named("Tabs").Height(112);
+    auto& strip = view.Add<Qor_VariationTabData>();
+    controller.tabs = strip;
+    return view.Children(Repeat(std::ssize(PanelTabs), [&](int index) { return PanelTab(controller, strip, index); }));
+}
+
 }  // namespace
 
 EventLook InfinityTreasureLook() {
@@ -66,8 +92,7 @@ View InfinityTreasurePopup(Controller& controller) {
     controller.cardTemplate = std::bind_front(CardView, std::ref(controller));
     return kit::Popup("Infinity Treasure",
         {.onClose = Call(controller, &Controller::CloseMenuWithoutActionButton), .tone = Tone::Teal, .width = 980},
-        kit::TimerPill().Width(340).Into(controller.timerTexts),
-        kit::Tabs({"Treasure", "Coins", "Boosters"}).Into(controller.tabs),
+        kit::TimerPill().Width(340).Into(controller.timerTexts), PanelStrip(controller),
         View("Cards").Height(Controller::maxCardShow * Controller::CardPitch).Into(controller.cardOfferCardHolder))
         .Into(controller.detector);
 }

@@ -5,6 +5,7 @@
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
+#include "game/ui/controls/variation_tabs.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -71,7 +72,7 @@ void Controller::CloseMenuWithoutActionButton() {
 
 void Controller::SetCurrentPanel(int panel) {
     if (panel == static_cast<int>(CurrentPanel)) return;
-    if (IsAnimationPlaying()) return tabs->Select(static_cast<int>(CurrentPanel));
+    if (IsAnimationPlaying()) return tabs->SetSelectedTab(static_cast<int>(CurrentPanel));
     CurrentPanel = static_cast<SidePanels>(panel);
     ShowMenu();
 }

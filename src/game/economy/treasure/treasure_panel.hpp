@@ -8,11 +8,9 @@
 namespace dm {
 
 class Qor_PopOnOffHelper;
+class Qor_VariationTabData;
 class Qor_WeekMonthlyEventTimer;
 class Text;
-namespace kit {
-class TabStrip;
-}
 
 /// Stands for the rewards of an offer that is bought, or that has too many to show.
 class Qor_InfinityTreasureGiftItem : public Component {
@@ -45,7 +43,8 @@ public:
     Ref<Qor_PopOnOffHelper> detector;
     /// Holds the card on the Events page.
     Ref<Qor_WeekMonthlyEventTimer> weekTimer;
-    Ref<kit::TabStrip> tabs;
+    /// Its tabs call `SetCurrentPanel`.
+    Ref<Qor_VariationTabData> tabs;
     Ref<Node> cardOfferCardHolder, UnlockButton, freshMark;
     std::vector<Ref<Text>> timerTexts;
     /// Holds a `Qor_InfinityTreasureCardHandler`, whose button is to call `OfferButtonClick`.

@@ -17,7 +17,12 @@ void Qor_VariationTabData::Paint() {
         const InputData& look = index++ == _selectedTabIndex ? tab.tabSelectedData : tab.tabUnselectedData;
         if (tab.tabImage) tab.tabImage->sprite = look.tabSprite;
         if (tab.tabIconImage) tab.tabIconImage->sprite = look.tabIcon;
-        if (tab.tabText) tab.tabText->SetStyle(look.SlecetedMaterial);
+        if (tab.TebName) tab.TebName->SetStyle(look.SlecetedMaterial);
+        if (tab.tabText) {
+            TextStyle coloured = tab.tabText->Style();
+            coloured.color = look.textColor;
+            tab.tabText->SetStyle(coloured);
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/sprite.hpp"
@@ -12,17 +11,22 @@ namespace dm {
 class Image;
 class Text;
 
-/// A strip of tabs that each have two looks of their own. The first is selected at the start.
+/// A strip of tabs that each have two looks of their own. The first is selected at the start, and every tab takes its
+/// look when the strip wakes.
 class Qor_VariationTabData : public Component {
 public:
     struct InputData {
         Sprite tabSprite, tabIcon;
+        Color textColor;
         TextStyle SlecetedMaterial;
     };
     struct TabData {
         /// Each may be none.
         Ref<Image> tabImage, tabIconImage;
+        /// Takes the look's colour.
         Ref<Text> tabText;
+        /// Takes the look's font material. When it is `tabText` too, the colour is laid over the material.
+        Ref<Text> TebName;
         InputData tabSelectedData, tabUnselectedData;
         Action buttonClickCallBack;
     };

@@ -3,6 +3,7 @@
 #include "base/log.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
 #include "game/ui/hooks.hpp"
@@ -110,6 +111,11 @@ void Qor_TabsHandler::OpenTabByButton(int index) {
 bool Qor_TabsHandler::IsPagerMoving() const {
     const float rest = static_cast<float>(CurrentTabIndex) * uiScrollSnap->ViewLength();
     return uiScrollSnap->IsDragging() || std::abs(uiScrollSnap->Offset() - rest) > 1;
+}
+
+void Qor_TabsHandler::TurnOnSelectImage(int index) {
+    for (int tab = 0; tab < std::ssize(mainIcons); ++tab)
+        mainIcons[tab]->Get<Image>()->sprite = tab == index ? selectImage : unSelectImage;
 }
 
 void Qor_TabsHandler::TurnOnAllScripts() {

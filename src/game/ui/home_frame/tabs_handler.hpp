@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/event.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
@@ -24,6 +25,8 @@ public:
     std::vector<Ref<Node>> barElements;
     Ref<Node> Highlight;
     Ref<Pager> uiScrollSnap;
+    /// One picture for the icon of a given tab, and one for all the others; see `TurnOnSelectImage`.
+    Sprite selectImage, unSelectImage;
 
     int CurrentTabIndex = HomeIndex;
 
@@ -40,6 +43,9 @@ public:
     /// Lays out the bar for that tab, without switching.
     void SlideToPosition(int position);
 
+    /// Gives that tab's icon `selectImage`, and every other icon `unSelectImage`. A switch of tabs does not call it:
+    /// each icon keeps its own picture, and the raise and the label show which is selected.
+    void TurnOnSelectImage(int index);
     void TurnOnAllScripts();
     void TurnOffAllScripts();
     void TurnOnCanvasOfCurrentSelection(int index);

@@ -43,6 +43,12 @@ TeamList SortingAccordingToReachLevel(TeamList unSortedlist) {
     return unSortedlist;
 }
 
+// A sprite of pixels is as many canvas units as it has pixels, and a world unit is 100 of those.
+Sprite GetSpriteFromTexcture(Bitmap texture) {
+    if (texture.width <= 0 || texture.height <= 0) return {};
+    return Sprite(std::move(texture));
+}
+
 }  // namespace dm::Qor_HelperFunctions
 
 namespace dm::Qor_ProfilePictureLinkProvider {

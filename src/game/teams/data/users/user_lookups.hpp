@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/bitmap.hpp"
+#include "engine/render/sprite.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 
 namespace dm::Qor_HelperFunctions {
@@ -11,6 +13,9 @@ bool IsNearer(int CurrentLevel, int OpponentLevel, int Range);
 std::vector<std::string> GetNearerUsers(int reachLevel, int MaxUsers, const std::vector<std::string>& joinedUsers);
 /// Highest score first.
 TeamList SortingAccordingToReachLevel(TeamList unSortedlist);
+/// The whole texture, at 100 of its pixels to a world unit. A sprite carries no pivot here: the node that draws it
+/// places it. None for a texture without pixels.
+Sprite GetSpriteFromTexcture(Bitmap texture);
 
 }  // namespace dm::Qor_HelperFunctions
 

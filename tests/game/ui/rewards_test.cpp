@@ -128,6 +128,35 @@ TEST_F(RewardsTest, ASummaryKeepsNoRowOfALargerOne) {
     EXPECT_EQ(summary.rows->ChildCount(), 1);
 }
 
+TEST(RewardPositions, GoBackAndForthOverARowOfNoMoreAnchorsThanRewards) {
+    struct Case {
+        int anchors, count;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {3, 5, {-1, 0, 1, 0, -1}},
+        {5, 2, {-0.5f, 0.5f}},
+        {3, 7, {-1, 0, 1, 0, -1, 0, 1}},
+        {1, 3, {0, 0, 0}},
+        {3, 0, {}},
+    };
+    for (const auto& [anchors, count, xs] : cases) {
+        Qor_RewardsPositionGetter getter{.anchors = anchors, .pitch = 1};
+        std::vector<float> got;
+        for (const Vec2& position : getter.GetRewardsPositions({4, 2}, count)) {
+            EXPECT_EQ(position.y, 2);
+            got.push_back(position.x - 4);
+        }
+        EXPECT_EQ(got, xs) << anchors << " anchors, " << count << " rewards";
+    }
+}
+
+TEST(RewardPositions, TheZigzagUsesTheAnchorsItIsGivenInTheirOrder) {
+    ZigzagPositionGenerationAlgo zigzag;
+    zigzag.InitAlgorithm({{0, 0}, {5, 1}, {2, 9}});
+    EXPECT_EQ(zigzag.GetPositions(6), (std::vector<Vec2>{{0, 0}, {5, 1}, {2, 9}, {5, 1}, {0, 0}, {5, 1}}));
+}
+
 TEST_F(RewardsTest, EnablingAgainAddsNoSecondListener) {
     View view = View("Prop").With<Button>().With<Qor_ClickAnimation>().With<Skeleton>();
     view.Add<Qor_jellySpineController>().jellyspine = view.GetNode().Get<Skeleton>();

@@ -5,14 +5,24 @@
 
 namespace dm {
 
-std::vector<Vec2> Qor_RewardsPositionGetter::GetRewardsPositions(Vec2 target, int count) const {
-    const int last = std::clamp(count, 1, anchors) - 1;
+std::vector<Vec2> ZigzagPositionGenerationAlgo::GetPositions(int count) const {
+    const int last = static_cast<int>(rewardsPositions.size()) - 1;
     std::vector<Vec2> positions;
-    for (int i = 0; i < count; ++i) {
-        const int anchor = last == 0 ? 0 : last - std::abs(i % (2 * last) - last);
-        positions.push_back(target + Vec2((anchor - last / 2.0) * pitch, 0));
+    for (int i = 0, index = 0, direction = 1; i < count; ++i) {
+        positions.push_back(rewardsPositions[index]);
+        if (index + direction < 0 || index + direction > last) direction = -direction;
+        index = std::clamp(index + direction, 0, last);
     }
     return positions;
+}
+
+std::vector<Vec2> Qor_RewardsPositionGetter::GetRewardsPositions(Vec2 target, int count) {
+    const int shown = std::clamp(count, 1, std::max(anchors, 1));
+    std::vector<Vec2> row;
+    for (int i = 0; i < shown; ++i) row.push_back(target + Vec2((i - (shown - 1) / 2.f) * pitch, 0));
+    if (!generationAlgo) generationAlgo = std::make_shared<ZigzagPositionGenerationAlgo>();
+    generationAlgo->InitAlgorithm(std::move(row));
+    return generationAlgo->GetPositions(count);
 }
 
 void Qor_InstantRewardClaimer::OnPlayClaimAnimation(const Rewards& rewards, Vec2 target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/math.hpp"
@@ -11,13 +12,34 @@ namespace dm {
 class Button;
 class Image;
 
-/// Lays out places for several rewards around a target: side by side, and back and forth once the row is full.
+/// Picks a place for each of a number of rewards among the anchors that it is given.
+class BasePositionGenerationAlgo {
+public:
+    virtual ~BasePositionGenerationAlgo() = default;
+
+    virtual std::vector<Vec2> GetPositions(int count) const = 0;
+    virtual void InitAlgorithm(std::vector<Vec2> anchors) { rewardsPositions = std::move(anchors); }
+
+protected:
+    std::vector<Vec2> rewardsPositions;
+};
+
+/// Back and forth over the anchors: 0, 1, 2, 1, 0, 1, ... It needs at least one.
+class ZigzagPositionGenerationAlgo : public BasePositionGenerationAlgo {
+public:
+    std::vector<Vec2> GetPositions(int count) const override;
+};
+
+/// Lays out places for several rewards around a target: a centred row of as many anchors as there are rewards, up to
+/// `anchors`, over which the algorithm spreads them.
 struct Qor_RewardsPositionGetter {
     int anchors = 3;
     /// In world units.
     float pitch = 1.5f;
+    /// The zigzag unless one is set.
+    std::shared_ptr<BasePositionGenerationAlgo> generationAlgo;
 
-    std::vector<Vec2> GetRewardsPositions(Vec2 target, int count) const;
+    std::vector<Vec2> GetRewardsPositions(Vec2 target, int count);
 };
 
 /// Pops rewards up around a target, one after another. It only shows them.

@@ -51,12 +51,12 @@ Routine Qor_CoinAnimationController::CoinCollectAnimation(Burst burst) {
     const Vec2 center = (burst.from ? burst.from : coinSpawnPosBase)->Position();
 
     for (int i = 0; i < coins; ++i) {
-        ++totalAnimationPlaying;
-        const Vec2 offset = spread * Vec2{Random().Range(-1.f, 1.f), Random().Range(-1.f, 1.f)};
+        IncreseAnimationCount();
+        const Vec2 offset{Random().Range(-spreadX, spreadX), Random().Range(-spready, spready)};
         CoinGroup[i]->StartAnimation(
             center + offset, burst.to,
             [this, burst, coins, isLast = i + 1 == coins] {
-                --totalAnimationPlaying;
+                DecreseAnimationCount();
                 CallIfSet(burst.onLanded);
                 if (isLast)
                     CallIfSet(burst.finalTask);

@@ -44,11 +44,13 @@ public:
     Ref<Node> coinSpawnPosBase;
     float gapInSpawn = 0.1f;
     /// Half the width and height of the spawn area, in world units.
-    Vec2 spread{1, 1};
+    float spreadX = 1, spready = 1;
 
     /// Uses every coin, whatever the amount.
     void MultipleCoinCollectAnimation(int amount, Action finalTask, Vec2 endPosition);
     void Play(Burst burst) { StartRoutine(CoinCollectAnimation(std::move(burst))); }
+    void IncreseAnimationCount() { ++totalAnimationPlaying; }
+    void DecreseAnimationCount() { --totalAnimationPlaying; }
     bool IsGoldAnimationPlaying() const { return totalAnimationPlaying > 0; }
 
     void Awake() override;

@@ -89,11 +89,11 @@ void Controller::CheckForAnyUITutorial(Action continuation) {
     if (currentRunTutorial) return;
     const auto playable =
         std::ranges::find_if(allPossibleTutorials, [](const auto& tutorial) { return tutorial->CanPlayTutorial(); });
-    if (playable != allPossibleTutorials.end()) return StartNewTutorial(*playable);
+    if (playable != allPossibleTutorials.end()) return StartNewTutorialFromQueue(*playable);
     CallIfSet(std::exchange(actionAfterAllTutorials, {}));
 }
 
-void Controller::StartNewTutorial(Ref<Qor_IUITutorialBase> tutorial) {
+void Controller::StartNewTutorialFromQueue(Ref<Qor_IUITutorialBase> tutorial) {
     stage->OnSetSkipButtonOrientation(1, 1);
     stage->skipButton->SetActive(true);
     isTutorialRunning = true;
@@ -105,21 +105,27 @@ void Controller::NextHintStep() {
     if (currentRunTutorial) currentRunTutorial->StartTutorialStep(++tutorialStep);
 }
 
-void Controller::ContinueButtonClicked() {
+void Controller::WaitForButtonClick() {
     RemoveAllListener();
     stage->HideTabToContinueObject();
     NextHintStep();
 }
 
 void Controller::ListenOnButton(Button& button) {
-    button.onClick.AddOnce(*this, &Controller::ContinueButtonClicked);
-    assignedOnClick.emplace_back(button);
+    button.onClick.AddOnce(*this, &Controller::WaitForButtonClick);
+    if (std::ranges::find(assignedOnClick, Ref<Button>(button)) == assignedOnClick.end())
+        assignedOnClick.emplace_back(button);
 }
 
 void Controller::RemoveAllListener() {
-    for (const auto& button : std::exchange(assignedOnClick, {})) {
-        if (button) button->onClick.Remove(*this, &Controller::ContinueButtonClicked);
+    for (const auto& button : assignedOnClick) {
+        if (button) button->onClick.Remove(*this, &Controller::WaitForButtonClick);
     }
+}
+
+void Controller::ResetTutorialInfo() {
+    RemoveAllListener();
+    assignedOnClick.clear();
 }
 
 void Controller::WaitForPanelToCloseForNextStep(Ref<Node> panel) {
@@ -144,7 +150,7 @@ void Controller::TutorialEnded() {
     if (const auto ended = std::exchange(currentRunTutorial, nullptr)) ended->StopAllRoutines();
     isTutorialRunning = false;
     StopAllRoutines();
-    RemoveAllListener();
+    ResetTutorialInfo();
     stage->RemoveAllHighlight();
     stage->DefaultUIState();
 }
@@ -152,7 +158,7 @@ void Controller::TutorialEnded() {
 void Controller::StartTestHints() {
     if (toTestHint.empty()) return Qor_ToastMessageController::ShowToastMessage("Enter Test Hints in test list first");
     TutorialEnded();
-    StartNewTutorial(toTestHint.front());
+    StartNewTutorialFromQueue(toTestHint.front());
 }
 
 void Controller::ClearTutorialStats() {

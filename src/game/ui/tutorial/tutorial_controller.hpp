@@ -70,10 +70,17 @@ public:
 
     // The ways to the next step.
     void NextHintStep();
-    void ContinueButtonClicked();
+    /// The dialog's continue control.
+    void ContinueButtonClicked() { WaitForButtonClick(); }
+    /// Until the next step, a tap on `button` takes the tutorial on.
     void ListenOnButton(Button& button);
+    /// What a button that `ListenOnButton` was given calls.
+    void WaitForButtonClick();
     void WaitForPanelToCloseForNextStep(Ref<Node> panel);
+    /// Keeps the buttons, to be listened on again.
     void RemoveAllListener();
+    /// Also forgets the buttons.
+    void ResetTutorialInfo();
 
     void OnButtonClick_Skip();
     /// Skips by running the tutorial's own ending.
@@ -91,7 +98,7 @@ public:
     void Awake() override;
 
 private:
-    void StartNewTutorial(Ref<Qor_IUITutorialBase> tutorial);
+    void StartNewTutorialFromQueue(Ref<Qor_IUITutorialBase> tutorial);
     Routine AdvanceWhenClosed(Ref<Node> panel);
 
     std::vector<Ref<Qor_IUITutorialBase>> allPossibleTutorials;

@@ -74,11 +74,16 @@ void Qor_PopupView::OnDisable() {
 void Qor_PopupView::ShowPopup() {
     effect.Kill();
     effect = Sequence(*this);
-    Popup->SetScale(popupAnim == None ? 1 : PopupUpScale);
-    if (popupAnim != Fade) Popup->SetAnchoredPosition(EntryOf(popupAnim));
-
-    if (popupAnim == Scale) effect.Join(OnlyPanelMildScaleEffect(*this, *Popup));
-    if (EntryOf(popupAnim) != CenterPos) effect.Join(tween::MoveAnchored(Popup, CenterPos, animationduration));
+    switch (popupAnim) {
+        case None: NoAnim(true); break;
+        case Scale: ScaleUpPopupAnim(); break;
+        case Fade: FadeInPopupAnim(); break;
+        default:
+            Popup->SetScale(PopupUpScale);
+            Popup->SetAnchoredPosition(EntryOf(popupAnim));
+            effect.Join(PopupMoveCenterAnim(CenterPos));
+    }
+    // Every kind but None brings its backdrop in, so that none is left faded.
     if (const Ref<CanvasGroup> backdrop = Background->Get<CanvasGroup>()) {
         const bool fades = popupAnim == Fade || (hasFadeAnim && popupAnim != None);
         backdrop->alpha = fades ? FadedAlpha : 1;
@@ -86,19 +91,50 @@ void Qor_PopupView::ShowPopup() {
     }
 }
 
-/// None when there is nothing to play.
 Tween Qor_PopupView::HidePopup() {
-    if (popupAnim == None) return {};
-    if (popupAnim == Scale) return PopAway(*this, *Popup);
-    if (popupAnim != Fade) return tween::MoveAnchored(Popup, -EntryOf(popupAnim), animationduration).OwnedBy(*this);
+    switch (popupAnim) {
+        case None: return NoAnim(false);
+        case Scale: return ScaleDownPopupAnim();
+        case Fade: return FadeOutPopupAnim();
+        default: return PopupMoveCenterAnim(-EntryOf(popupAnim)).OwnedBy(*this);
+    }
+}
+
+Tween Qor_PopupView::NoAnim(bool IsShow) {
+    Popup->SetScale(1);
+    Popup->SetAnchoredPosition(CenterPos);
+    // Closing, it hides at once, so only showing needs the backdrop.
+    if (const Ref<CanvasGroup> backdrop = Background->Get<CanvasGroup>(); backdrop && IsShow) backdrop->alpha = 1;
+    return {};
+}
+
+void Qor_PopupView::ScaleUpPopupAnim() {
+    Popup->SetAnchoredPosition(CenterPos);
+    effect.Join(OnlyPanelMildScaleEffect(*this, *Popup));
+}
+
+Tween Qor_PopupView::ScaleDownPopupAnim() {
+    return PopAway(*this, *Popup);
+}
+
+void Qor_PopupView::FadeInPopupAnim() {
+    // The backdrop fades in with every kind; the content only takes its size.
+    Popup->SetScale(PopupUpScale);
+}
+
+Tween Qor_PopupView::FadeOutPopupAnim() {
     const Ref<CanvasGroup> backdrop = Background->Get<CanvasGroup>();
     return backdrop ? tween::Fade(backdrop, FadedAlpha, animationduration).OwnedBy(*this) : Tween();
+}
+
+Tween Qor_PopupView::PopupMoveCenterAnim(Vec2 to) {
+    return tween::MoveAnchored(Popup, to, animationduration);
 }
 
 void Qor_PopupView::RestBackBtn() {
     SetBackBtn(false);
     backBtnRest_.Kill();
-    backBtnRest_ = tween::Delay(*this, animationduration, [this] { SetBackBtn(true); });
+    backBtnRest_ = tween::Delay(*this, animationduration, [this] { BackBtnOn(); });
 }
 
 void Qor_PopupView::SetBackBtn(bool interactable) {

@@ -50,9 +50,20 @@ public:
     void OnDisable() override;
 
 private:
+    // The out-animations return none when there is nothing to play.
+
     void ShowPopup();
     Tween HidePopup();
+    Tween NoAnim(bool IsShow);
+    void ScaleUpPopupAnim();
+    Tween ScaleDownPopupAnim();
+    void FadeInPopupAnim();
+    Tween FadeOutPopupAnim();
+    /// The moving kinds, which enter from one side and leave by the other.
+    Tween PopupMoveCenterAnim(Vec2 to);
+
     void RestBackBtn();
+    void BackBtnOn() { SetBackBtn(true); }
     void SetBackBtn(bool interactable);
 
     Tween effect, backBtnRest_;

@@ -4,6 +4,7 @@
 
 #include "base/random.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -34,6 +35,9 @@ void TeamIconClick() {
 }
 
 void SearchClick(bool isChooseTopTeam) {
+    if (Qor_APIHandler::isdebugTest)
+        Qor_DebugFile::DebugNormalMsg(
+            std::string("SearchTeam IsChooseTopTeam?: ") + (isChooseTopTeam ? "true" : "false"));
     const UserRecord player = Qor_CurrentUser::User();
     const auto isListed = [&](const auto& entry) {
         return isChooseTopTeam || (player && entry.second->RequiredLevel <= player->reachLevel);

@@ -72,10 +72,15 @@ public:
 
     std::vector<ButtonSelectionHolder> AllSelectionButtons;
     Ref<Node> DefaultTabSelected;
+    /// Optional: a tab to try the row out with.
+    Ref<Node> TestSelectedButton;
     Event<> OnSelectButton;
 
     void OnSelection(Ref<Node> UnSelectedButton);
     void ResetTabsToDefault() { OnSelection(DefaultTabSelected); }
+    void TestWithThisButton() {
+        if (TestSelectedButton) OnSelection(TestSelectedButton);
+    }
 };
 
 /// The picture of a sound switch, struck through while it is off.

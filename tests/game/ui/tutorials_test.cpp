@@ -1,5 +1,6 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/gameplay/first_move/first_move_tutorial.hpp"
 #include "game/home/tutorials/daily_reward_tutorial.hpp"
 #include "game/home/tutorials/piggy_bank_tutorial.hpp"
 #include "game/home/tutorials/vuru_davura_tutorial.hpp"
@@ -91,6 +92,13 @@ TEST_F(TutorialsTest, ADailyRewardWithNoClaimButtonIsSkipped) {
     ExpectError("cant find claim btn");
     EXPECT_EQ(continuations, 1);
     EXPECT_FALSE(daily.CanPlayTutorial());
+}
+
+TEST_F(TutorialsTest, AFirstMoveTutorialThatTheSceneLeftUnwiredSaysSoAndNeverPlays) {
+    auto& firstMove = controller->AddTutorial<Qor_UITutorial_PlayAreaFirstMove>();
+    firstMove.pointers[0].ring = firstMove.pointers[1].ring = canvas;
+    EXPECT_FALSE(firstMove.CanPlayTutorial());
+    ExpectError("UITutorial_PlayAreaFirstMove is missing required inspector references.");
 }
 
 // The event's button lies on the Events page, the fifth tab.

@@ -26,8 +26,18 @@ float Pulse() {
 
 }  // namespace
 
+bool FirstMove::HasRequiredReferences() {
+    if (!tutorialsController) tutorialsController = Qor_UITutorialController::Instance;
+    const auto wired = [](const Pointer& pointer) { return pointer.ring && pointer.hand; };
+    const bool ready = tutorialsController && gameplay && backgroundSpotlightOverlay && tutorialUiBlocker &&
+                       std::ranges::all_of(pointers, wired) && pointers[0].ring != pointers[1].ring &&
+                       pointers[0].hand != pointers[1].hand;
+    if (!ready) LogError("UITutorial_PlayAreaFirstMove is missing required inspector references.");
+    return ready;
+}
+
 bool FirstMove::CanPlayTutorial() {
-    return (forceTutorial || !Status().isShowedGameplayFirstMoveHint) &&
+    return HasRequiredReferences() && (forceTutorial || !Status().isShowedGameplayFirstMoveHint) &&
            (tutorialLevel <= 0 || tutorialLevel == Qor_GameSession::SelectedLevel) && TryGetTutorialSpotIndex();
 }
 
@@ -42,12 +52,13 @@ std::optional<int> FirstMove::TryGetTutorialSpotIndex() const {
 }
 
 void FirstMove::StartTutorialStep(int tutorialStep) {
-    const auto spot = tutorialStep == 1 ? TryGetTutorialSpotIndex() : std::nullopt;
+    const auto spot = tutorialStep == 1 && HasRequiredReferences() ? TryGetTutorialSpotIndex() : std::nullopt;
     spot ? StartDifferenceStep(*spot) : CompleteTutorial();
 }
 
 void FirstMove::StartDifferenceStep(int spot) {
     _targetSpotIndex = spot;
+    _phase = TutorialPhase::Difference;
     gameplay->SetTutorialAllowedSpot(spot);
     gameplay->SetTutorialTimerPaused(true);
     tutorialUiBlocker->SetActive(true);
@@ -60,7 +71,7 @@ void FirstMove::StartDifferenceStep(int spot) {
 }
 
 void FirstMove::LateUpdate() {
-    if (!_targetSpotIndex) return;
+    if (_phase != TutorialPhase::Difference) return;
     if (std::ranges::count(gameplay->SpotIndexRemain, *_targetSpotIndex) == 0)
         return tutorialsController->NextHintStep();
     PlacePointers();
@@ -105,7 +116,8 @@ void FirstMove::CompleteTutorial() {
 }
 
 void FirstMove::CleanupTutorial() {
-    if (!std::exchange(_targetSpotIndex, std::nullopt)) return;
+    if (std::exchange(_phase, TutorialPhase::None) == TutorialPhase::None) return;
+    _targetSpotIndex.reset();
     backgroundSpotlightOverlay->ClearHoles();
     tutorialUiBlocker->SetActive(false);
     tutorialsController->TutorialEnded();

@@ -40,12 +40,16 @@ public:
     void OnDisable() override { CleanupTutorial(); }
 
 private:
+    enum class TutorialPhase { None, Difference };
+
     /// In the overlay's space, without the pulse.
     struct Hole {
         Vec2 center;
         float radius;
     };
 
+    /// Whether the scene has wired all that it shows; if not, an error says so.
+    bool HasRequiredReferences();
     std::optional<int> TryGetTutorialSpotIndex() const;
     void StartDifferenceStep(int spot);
     Hole HoleOn(int board) const;
@@ -54,6 +58,7 @@ private:
     void CompleteTutorial();
     void CleanupTutorial();
 
+    TutorialPhase _phase = TutorialPhase::None;
     /// None while the tutorial is not showing.
     std::optional<int> _targetSpotIndex;
 };

@@ -133,7 +133,7 @@ void InstallHome(Node& scene) {
 }
 
 void InstallGameplay(Node& scene) {
-    scene.Add(View("Camera").With<Camera>());
+    InstallLevelCamera(scene);
     InstallLevel(scene);
     InstallEventLayer(scene);
     InstallRushSidePanels(scene);

@@ -1,5 +1,6 @@
 #include "game/gameplay/install.hpp"
 
+#include "engine/render/camera.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/level/level_asset.hpp"
@@ -8,11 +9,22 @@
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/out_of_time_screen.hpp"
 #include "game/gameplay/win_streak/win_streak.hpp"
+#include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/kit/basics.hpp"
 #include "game/ui/kit/popups.hpp"
 
 namespace dm {
+
+void InstallLevelCamera(Node& scene) {
+    scene.Add(View("Camera")
+            .With<Camera>()
+            .Set<Qor_SimpleAspectCameraSize>([](Qor_SimpleAspectCameraSize& start) {
+                start.phoneOrthographicSize = 7;
+                start.tabletOrthographicSize = 7.5f;
+            })
+            .With<Qor_CAMHelper2>());
+}
 
 void InstallLevel(Node& scene) {
     InstallLevel(scene, Levels::LoadLevelAsset(Qor_GameSession::SelectedLevel));

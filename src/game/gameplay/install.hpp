@@ -7,6 +7,8 @@ namespace dm {
 class Node;
 struct Qor_SpotDifferenceLevelAsset;
 
+/// The level's camera, which opens on the boards from close up and widens until they show whole.
+void InstallLevelCamera(Node& scene);
 /// The selected level, with its HUD and all the screens that open over it. The scene needs a camera.
 void InstallLevel(Node& scene);
 /// The same for a level that is given.

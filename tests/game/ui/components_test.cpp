@@ -21,6 +21,7 @@
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/curve_popup.hpp"
 #include "game/ui/scrolling/scroll_grid.hpp"
 #include "services/store/key_value_store.hpp"
@@ -216,16 +217,101 @@ TEST_F(ComponentsTest, AOneShotCapNarrowsAWideBubbleToWrapAndLeavesANarrowOneAlo
     }
 }
 
+TEST_F(ComponentsTest, ACameraGetsTheTabletSizeFromTenBySixteenAndOnEachEnable) {
+    Camera& main = Spawn<Camera>();
+    Node& node = Spawn(View("Sized"));
+    auto& size = node.Add<Qor_SimpleAspectCameraSize>();
+    EXPECT_EQ(size.targetCamera, Ref(main));
+    for (const auto& [window, expected] :
+        {std::pair(Vec2(1080, 1920), 8.f), {{1536, 2048}, 9}, {{1000, 1600}, 9}, {{999, 1600}, 8}, {{1920, 1080}, 9}}) {
+        SCOPED_TRACE(window.x);
+        Screen::SetWindowSize(window);
+        node.SetActive(false);
+        node.SetActive(true);
+        EXPECT_EQ(main.orthographicSize, expected);
+    }
+
+    Screen::SetWindowSize({1080, 1920});
+    size.applyOnEnable = false;
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(main.orthographicSize, 9);
+    // Its own camera comes before the main one, and with none at all nothing happens.
+    Camera& own = Spawn(View("Own")).Add<Camera>();
+    Spawn<Camera>();
+    auto& ownSize = own.GetNode().Add<Qor_SimpleAspectCameraSize>();
+    EXPECT_EQ(ownSize.targetCamera, Ref(own));
+    World::Get().Clear();
+    Spawn<Qor_SimpleAspectCameraSize>().ApplyCameraSize();
+}
+
 TEST_F(ComponentsTest, ACameraShowsAllOfTheInnerBoundsAndIsPushedInsideTheOuter) {
     Screen::SetWindowSize({500, 1000});
     auto& setter = Spawn<Qor_CameraBoundSetter>();
     setter.targetCameraToSet = Spawn<Camera>();
+    for (auto& marker : {&setter.minAllowBoundObjects, &setter.boundObjects})
+        for (auto& corner : *marker) corner = Spawn(View("Marker"));
     setter.minAllowBounds = Rect::FromCenter({0, 0}, {10, 16});
-    for (const auto& [top, cameraY] : {std::pair(9.f, 0.f), {20.f, 1.f}}) {
-        setter.maxAllowBounds = {{-6, -9}, {6, top}};
+    struct Case {
+        Rect inner, outer;
+        Vec2 center;
+    };
+    // Too narrow a view widens; overhangs on both sides push both ways; on one side only, the view is pushed back.
+    for (const auto& [inner, outer, center] :
+        {Case{{{-5, -8}, {5, 8}}, {{-6, -9}, {6, 9}}, {0, 0}}, {{{-5, -8}, {5, 8}}, {{-6, -9}, {6, 20}}, {0, 1}},
+            {{{-5, -7}, {5, 9}}, {{-5, -8}, {5, 12}}, {0, 2}}, {{{-4, -8}, {4, 8}}, {{-7, -8}, {1, 8}}, {-3, 0}}}) {
+        setter.minAllowBounds = inner;
+        setter.maxAllowBounds = outer;
         setter.SetCameraBounds();
-        EXPECT_EQ(Camera::ViewRect(), Rect::FromCenter({0, cameraY}, {10, 20}));
+        const Rect view = Camera::ViewRect();
+        EXPECT_EQ(view.Center(), center);
+        EXPECT_EQ(view.Height(), std::max(inner.Height(), inner.Width() * 2));
+        EXPECT_EQ(setter.minAllowBoundObjects[0]->Position(), inner.min);
+        EXPECT_EQ(setter.minAllowBoundObjects[1]->Position(), inner.max);
+        EXPECT_EQ(setter.boundObjects[0]->Position(), view.min);
+        EXPECT_EQ(setter.boundObjects[1]->Position(), view.max);
     }
+}
+
+TEST_F(ComponentsTest, TheCameraWidensAStepAFrameUntilTheMarkerComesIntoView) {
+    Screen::SetWindowSize({500, 1000});
+    Camera& camera = Spawn(View("Camera")).Add<Camera>();
+    camera.orthographicSize = 4;
+    camera.GetNode().Add<Qor_CAMHelper2>();
+    // The marker's drawing reaches down to 5.05, below its node: it shows once the view reaches above that.
+    const Ref<Node> marker = Spawn(View("Marker").Size(0.25f).Pivot(Place::Top).At(0, 5.3f).With<Drawable>());
+    marker->Add<Qor_CamHelper>();
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4.2f);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.2f);
+    EXPECT_TRUE(marker);
+    RunFrames();
+    EXPECT_FALSE(marker);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.2f);
+    EXPECT_FALSE(camera.GetNode().Get<Qor_CAMHelper2>());
+
+    // Without a zoom to end, the marker still goes.
+    const Ref<Node> another = Spawn(View("Marker").Size(0.1f).With<Drawable>());
+    another->Add<Qor_CamHelper>();
+    RunFrames();
+    EXPECT_FALSE(another);
+}
+
+TEST_F(ComponentsTest, TheOnlineLoaderCoversEvenWhatFliesOverThePopups) {
+    Spawn(LoaderLayout());
+    int clicks = 0;
+    Spawn(View("Rewards").Stretch().With<Canvas>(Sorting{SortingLayer::Superlayer3, 20}).Children(Counter(clicks)));
+    RunFrames();
+    Qor_LoaderController::THIS->On();
+    RunFrames();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    Qor_LoaderController::THIS->Off();
+    RunFrames();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ComponentsTest, ASpriteButtonClicksOnlyWhenReleasedOnItself) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/gameplay/play_area/boards.hpp"
+#include "game/ui/fitting/camera_fit.hpp"
 
 namespace dm {
 namespace {
@@ -16,16 +17,6 @@ constexpr float PixelTolerance = 0.5f, Margin = 0.08f;
 bool AreRectsClose(const Rect& a, const Rect& b) {
     const Vec2 apart = glm::max(glm::abs(a.min - b.min), glm::abs(a.Size() - b.Size()));
     return std::max(apart.x, apart.y) <= PixelTolerance;
-}
-
-/// Shows `extent`, which lies about the world's origin, as large as fits in that part of the viewport.
-void Frame(Vec2 extent, const Rect& part) {
-    const Vec2 shape(Screen::Aspect(), 1);
-    const Vec2 needed = extent / 2.f / (glm::min(part.Size(), Vec2(1)) * shape);
-    Camera& camera = *Camera::Main();
-    camera.orthographicSize = std::max(needed.x, needed.y);
-    camera.GetNode().SetPosition((0.5f - part.Center()) * 2.f * camera.orthographicSize * shape);
-    Canvas::FitAll();
 }
 
 }  // namespace
@@ -39,6 +30,11 @@ void BoardCameraFit::OnDisable() {
 }
 
 void BoardCameraFit::LateUpdate() {
+    if (revealed_ && !IsRevealing()) {
+        revealed_ = false;
+        bounds->SetCameraBounds();
+        Canvas::FitAll();
+    }
     if (fittedScreen_ != Screen::Size()) RequestCameraRefit();
 }
 
@@ -54,6 +50,7 @@ void BoardCameraFit::RequestCameraRefit() {
 Routine BoardCameraFit::ApplyCameraFitAfterUiReady() {
     co_await EndOfFrame();
     FitCameraToReferenceRect();
+    AimReveal();
     co_await Frames(2);
 
     Rect previous;
@@ -64,6 +61,7 @@ Routine BoardCameraFit::ApplyCameraFitAfterUiReady() {
         previous = rect;
     }
     FitCameraToReferenceRect();
+    AimReveal();
 }
 
 Rect BoardCameraFit::ReferenceScreenRect() const {
@@ -74,6 +72,36 @@ void BoardCameraFit::FitCameraToReferenceRect() {
     const Rect rect = ReferenceScreenRect();
     const Rect part{rect.min / Screen::Size(), rect.max / Screen::Size()};
     if (part.Width() > 0.001f && part.Height() > 0.001f) Frame(boards->Extent(), part);
+}
+
+// The boards, with the interface's share of the screen around them, must show; the spare room of the screen's other
+// side is kept evenly about them.
+void BoardCameraFit::Frame(Vec2 extent, const Rect& part) {
+    const Vec2 shape(Screen::Aspect(), 1);
+    const Vec2 needed = extent / glm::min(part.Size(), Vec2(1)), view = std::max(needed.x / shape.x, needed.y) * shape;
+    const Vec2 place = Vec2(0.5f) - part.Center();
+    bounds->minAllowBounds = Rect::FromCenter(place * needed, needed);
+    bounds->maxAllowBounds = Rect::FromCenter(place * view, view);
+    if (!bounds->targetCameraToSet) {
+        bounds->targetCameraToSet = Camera::Main();
+        reveal_ = bounds->targetCameraToSet->GetNode().Get<Qor_CAMHelper2>();
+    }
+    if (IsRevealing()) return;
+    bounds->SetCameraBounds();
+    Canvas::FitAll();
+}
+
+bool BoardCameraFit::IsRevealing() const {
+    return reveal_ && reveal_->IsEnabled() && bounds->minAllowBoundObjects[1];
+}
+
+// The zoom widens about the centre of the framing, and ends a step before it, so that the fit is its last step.
+void BoardCameraFit::AimReveal() {
+    if (!IsRevealing()) return;
+    bounds->targetCameraToSet->GetNode().SetPosition(bounds->maxAllowBounds.Center());
+    bounds->SetSpriteCameraBoundObjects();
+    bounds->minAllowBoundObjects[1]->SetActive(true);
+    revealed_ = true;
 }
 
 }  // namespace dm

@@ -14,6 +14,7 @@
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/play_area/zoom_out_button.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
+#include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -68,6 +69,17 @@ View ZoomOutButton(BoardZoomOut& zoomOut) {
         .Children(View("Icon")
                 .With<SpriteRenderer>(Sprite("gameplay/zoom_out"), Sorting{.order = ZoomOutOrder + 1})
                 .Set<SpriteRenderer>([](SpriteRenderer& icon) { icon.size = Vec2(IconSide); }));
+}
+
+/// Ends the level's opening zoom a step before the framing that the fit then gives, so that the fit is its last step.
+View RevealMarker(Qor_CameraBoundSetter& bounds) {
+    return View("RevealMarker")
+        .Hidden()
+        .Size(Qor_CAMHelper2::Step)
+        .Pivot(Place::TopRight)
+        .With<Drawable>()
+        .With<Qor_CamHelper>()
+        .Into(bounds.minAllowBoundObjects[1]);
 }
 
 View Banner(Qor_ModeEffectOnStart& banner) {
@@ -126,6 +138,7 @@ View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
     play.boards = view.Add<Boards>();
     play.gestures = view.Add<BoardGestures>();
     play.cameraFit = view.Add<BoardCameraFit>();
+    play.cameraFit->bounds = view.Add<Qor_CameraBoundSetter>();
     play.torch = view.Add<Torch>();
     play.boosters = view.Add<BoardBoosters>();
     play.effects = view.Add<FindEffects>();
@@ -150,7 +163,7 @@ View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level) {
     play.effects->_lifeDecreaseParticlePrefab = LostLife;
 
     return view.Children(Repeat(Boards::Count, [&](int index) { return BoardView(index, *play.boards, *play.torch); }),
-        ZoomOutButton(zoomOut),
+        ZoomOutButton(zoomOut), RevealMarker(*play.cameraFit->bounds),
         kit::Layer("Announcements", {SortingLayer::UI, 30})
             .Children(TorchStart(*play.torch), Banner(*play._modeEffectOnStart)));
 }

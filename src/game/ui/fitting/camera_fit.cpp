@@ -1,10 +1,19 @@
 #include "game/ui/fitting/camera_fit.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 
 namespace dm {
+namespace {
+
+void Place(const Qor_CameraBoundSetter::Markers& markers, const Rect& rect) {
+    if (markers[0]) markers[0]->SetPosition(rect.min);
+    if (markers[1]) markers[1]->SetPosition(rect.max);
+}
+
+}  // namespace
 
 bool Qor_SimpleAspectCameraSize::IsTabletAspect() const {
     return Screen::Aspect() >= tabletAspectThreshold;
@@ -25,26 +34,84 @@ void Qor_SimpleAspectCameraSize::OnEnable() {
     if (applyOnEnable) ApplyCameraSize();
 }
 
+float Qor_CameraBoundSetter::GetOrthoGraphicWidth() const {
+    return targetCameraToSet->orthographicSize * Screen::Aspect();
+}
+
+Rect Qor_CameraBoundSetter::View() const {
+    return Rect::FromCenter(targetCameraToSet->GetNode().Position(),
+        2.f * Vec2(GetOrthoGraphicWidth(), targetCameraToSet->orthographicSize));
+}
+
+void Qor_CameraBoundSetter::SetSpriteCameraBoundObjects() {
+    Place(minAllowBoundObjects, minAllowBounds);
+    Place(maxAllowBoundObjects, maxAllowBounds);
+}
+
+void Qor_CameraBoundSetter::SetCameraBoundObjects() {
+    Place(boundObjects, View());
+}
+
+bool Qor_CameraBoundSetter::IsOutOfMinBound() const {
+    const Rect view = View();
+    return minAllowBounds.min.x < view.min.x || minAllowBounds.max.x > view.max.x ||
+           minAllowBounds.min.y < view.min.y || minAllowBounds.max.y > view.max.y;
+}
+
+// A view that overhangs on both sides is pushed both ways, and so stays about where it is.
+bool Qor_CameraBoundSetter::IsOutOfMaxBoundHight(float& compensation) const {
+    const Rect view = View();
+    compensation = 0;
+    if (view.min.y < maxAllowBounds.min.y) compensation += maxAllowBounds.min.y - view.min.y;
+    if (view.max.y > maxAllowBounds.max.y) compensation += maxAllowBounds.max.y - view.max.y;
+    return view.min.y < maxAllowBounds.min.y || view.max.y > maxAllowBounds.max.y;
+}
+
+bool Qor_CameraBoundSetter::IsOutOfMaxBoundWidth(float& compensation) const {
+    const Rect view = View();
+    compensation = 0;
+    if (view.min.x < maxAllowBounds.min.x) compensation += maxAllowBounds.min.x - view.min.x;
+    if (view.max.x > maxAllowBounds.max.x) compensation += maxAllowBounds.max.x - view.max.x;
+    return view.min.x < maxAllowBounds.min.x || view.max.x > maxAllowBounds.max.x;
+}
+
+void Qor_CameraBoundSetter::FitHeight(float orthographicSize) {
+    targetCameraToSet->orthographicSize = orthographicSize;
+    SetCameraBoundObjects();
+}
+
 void Qor_CameraBoundSetter::SetCameraBounds() {
-    const float height = std::max(minAllowBounds.Height(), minAllowBounds.Width() / Screen::Aspect());
-    const Rect view = Rect::FromCenter(minAllowBounds.Center(), {height * Screen::Aspect(), height});
-    // A view that overhangs on both sides is pushed both ways, and so stays about where it is.
-    const Vec2 compensation =
-        glm::max(maxAllowBounds.min - view.min, Vec2(0)) + glm::min(maxAllowBounds.max - view.max, Vec2(0));
-    targetCameraToSet->orthographicSize = height / 2;
-    targetCameraToSet->GetNode().SetPosition(view.Center() + compensation);
+    Node& camera = targetCameraToSet->GetNode();
+    camera.SetPosition(minAllowBounds.Center());
+    SetSpriteCameraBoundObjects();
+    FitHeight(minAllowBounds.Height() / 2);
+    if (IsOutOfMinBound()) FitHeight(minAllowBounds.Width() / Screen::Aspect() / 2);
+    float compensation = 0;
+    if (IsOutOfMaxBoundHight(compensation)) {
+        camera.SetPosition(camera.Position() + Vec2(0, compensation));
+        SetCameraBoundObjects();
+    }
+    if (IsOutOfMaxBoundWidth(compensation)) {
+        camera.SetPosition(camera.Position() + Vec2(compensation, 0));
+        SetCameraBoundObjects();
+    }
 }
 
 void Qor_CAMHelper2::LateUpdate() {
-    constexpr float Step = 0.2f;
-    if (IsResizeCam) Camera::Main()->orthographicSize += Step;
+    if (IsResizeCam && Camera::Main()) Camera::Main()->orthographicSize += Step;
+}
+
+void Qor_CamHelper::Awake() {
+    MyCam = Camera::Main();
+    if (MyCam) Helper = MyCam->GetNode().Get<Qor_CAMHelper2>();
 }
 
 void Qor_CamHelper::Update() {
-    if (!Camera::ViewRect().Contains(GetNode().Position())) return;
-    if (const auto zoom = Camera::Main()->GetNode().Get<Qor_CAMHelper2>()) {
-        zoom->SetEnabled(false);
-        zoom->DestroyComponent();
+    const auto drawing = GetNode().Get<Drawable>();
+    if (!drawing || !GetNode().LocalToWorld().Bounds(drawing->Bounds()).Overlaps(Camera::ViewRect())) return;
+    if (Helper) {
+        Helper->SetEnabled(false);
+        Helper->DestroyComponent();
     }
     GetNode().Destroy();
 }

@@ -18,8 +18,9 @@ void Qor_SafeArea::Fit(float left, float right) {
     GetNode().SetAnchors({(left + LeftMargin) / Screen::Width(), 0}, {(right + RightMargin) / Screen::Width(), 1});
 }
 
+// A root canvas always follows the main camera, so only its sorting is left to set.
 void Qor_GetCameraForcanvas::Start() {
-    GetNode().Get<Canvas>()->sorting = {SortingLayer::Superlayer3, 50};
+    if (const auto canvas = GetNode().Get<Canvas>()) canvas->sorting = {SortingLayer::Superlayer3, 50};
 }
 
 void Qor_CanvasScalerReferenceResolution::SetReferenceResolution() {

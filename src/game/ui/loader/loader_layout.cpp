@@ -1,10 +1,11 @@
+#include "game/ui/fitting/screen_fit.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/loader/loader.hpp"
 
 namespace dm {
 
 View LoaderLayout() {
-    View root = kit::Layer("Loader", {SortingLayer::Overlay, 50});
+    View root = View("Loader").Stretch().With<Canvas>().With<Qor_GetCameraForcanvas>();
     auto& loader = root.Add<Qor_LoaderController>();
     return root.Children(kit::Shield(kit::color::Shade.WithAlpha(0.8f))
             .Hidden()

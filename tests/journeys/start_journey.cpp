@@ -31,5 +31,26 @@ TEST_P(StartJourney, ANewPlayerWinsTheFirstLevelAndComesBackToTheHomeScene) {
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, StartJourney, testing::Bool());
 
+// The home page comes in under the loading screen a second before the hand-over; only the start's picture covers it.
+TEST(StartPictureJourney, KeepsTapsOffTheHomePageUntilTheLoadingScreenHandsOver) {
+    Player player;
+    player.Do("seed", {{"level", 11}});
+    int framesUnder = 0;
+    for (Player::Json look = player.Do("look", {{"only", "reachable"}});
+        look["loading"] || look["scene"] != "LevelScene"; look = player.Do("look", {{"only", "reachable"}})) {
+        const Player::Json buttons = look["buttons"];
+        for (const auto& button : buttons) {
+            const std::string path = button["path"];
+            if (path == "Device/Ad/Close" || path == "Device/Sheet/Card/Choices/Accept") player.TapRect(button["rect"]);
+            if (look["scene"] == "LevelScene") EXPECT_TRUE(path.starts_with("Device/")) << path;
+        }
+        framesUnder += look["scene"] == "LevelScene";
+        ASSERT_LT(framesUnder, 600) << player.Describe();
+        player.Run(1 / 60.0);
+    }
+    EXPECT_GT(framesUnder, 30);
+    EXPECT_TRUE(player.CanTap("Level 12"));
+}
+
 }  // namespace
 }  // namespace dm

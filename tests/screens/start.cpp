@@ -3,6 +3,7 @@
 #include "game/core/scene_controller.hpp"
 #include "game/start/install.hpp"
 #include "game/start/loading_tips.hpp"
+#include "game/start/start_layout.hpp"
 #include "game/start/start_scenes.hpp"
 
 namespace dm::driver {
@@ -10,12 +11,13 @@ namespace {
 
 const Screen loading("loading", Scene::Home, [] {
     Node& scene = World::Get().Add(View("Loading"));
+    scene.Add(StartPicture());
     InstallLoadingScreen(scene);
     Find<Qor_StartSceneController>().DestroyComponent();
     Find<Qor_StartSceneController>().SetEnabled(false);
     Find<Qor_LoadingTipFillComponent>().SetRandomTip(false);
     Find<Qor_LoadingTipFillComponent>().SetLoadingPercentageText(0.7f);
-    scene.GetInChildren<Qor_DDOL>()->SetEnabled(false);
+    for (const auto& lasting : scene.GetAllInChildren<Qor_DDOL>()) lasting->SetEnabled(false);
 });
 
 const Screen loadingLogo("loading_logo", Scene::Home, [] { Qor_SceneController::instance->ShowLoadingForAreaLoad(); });

@@ -17,6 +17,7 @@ void InstallSceneController(Node& parent) {
 }
 
 void InstallInitialScene(Node& scene) {
+    scene.Add(StartPicture());
     scene.Add(SplashLayer());
 }
 

@@ -1,18 +1,22 @@
 #include "game/start/start_layout.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/core/persistent.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/panels/backdrops.hpp"
 
 namespace dm {
 namespace {
 
 using kit::Tone;
 
-constexpr Sorting LogoSorting{SortingLayer::Overlay, 100}, LoadingScreenSorting{SortingLayer::Overlay, 110};
+constexpr Sorting LogoSorting{SortingLayer::Overlay, 100}, PictureSorting{SortingLayer::Overlay, 105},
+    LoadingScreenSorting{SortingLayer::Overlay, 110};
 
 View Tablecloth() {
     return kit::Shield(kit::color::Cream)
@@ -72,10 +76,29 @@ View SceneControllerLayer() {
             .Children(View("Holder").Into(controller.HolderForAnim)));
 }
 
+View StartPicture() {
+    View picture = View("StartPicture").With<Camera>().With<Qor_DDOL>().With<CanvasGroup>();
+    auto& panel = picture.Add<Qor_LoadingDescPanel>();
+    picture.Add<StartPictureFit>();
+    // The wall and the counter keep taps off the scene that loads beneath them.
+    const auto sprite = [](View&& view, Sprite look, bool catchesTaps = true) {
+        return std::move(view)
+            .With<SpriteRenderer>(std::move(look), PictureSorting)
+            .Set<SpriteRenderer>([&](SpriteRenderer& it) { it.raycastTarget = catchesTaps; });
+    };
+    // The light that comes on behind the logo.
+    const Shape glow{.radius = Shape::Round, .fill = Color::White().WithAlpha(0.7f), .softness = 260};
+    return picture.Into(Qor_StartSceneController::picture)
+        .Children(sprite(View("Wall"), "start/wall").Into(panel.BackgroundSpriteRenderer),
+            sprite(View("Glow"), glow, false)
+                .At(0, 3.6f)
+                .Set<SpriteRenderer>([](SpriteRenderer& light) { light.size = Vec2(11, 9); })
+                .Into(panel.FadeSpriteRenderers),
+            sprite(View("Counter"), "start/counter").Into(panel.BottomSpriteRenderer));
+}
+
 View SplashLayer() {
-    return kit::Layer("Splash", LoadingScreenSorting)
-        .With<Qor_InitialSceneController>()
-        .Children(Tablecloth(), Logo().At(0, 200));
+    return kit::Layer("Splash", LoadingScreenSorting).With<Qor_InitialSceneController>().Children(Logo().At(0, 200));
 }
 
 View LoadingScreenLayer() {
@@ -84,7 +107,7 @@ View LoadingScreenLayer() {
     auto& controller = layer.Add<Qor_StartSceneController>();
     controller.loadingTipFill = tips;
     return layer.Into(controller.loadingScreen)
-        .Children(Tablecloth(), Logo().At(0, 200),
+        .Children(Logo().At(0, 200),
             kit::Plate(kit::look::Bubble())
                 .Size(880, 190)
                 .At(0, -410)

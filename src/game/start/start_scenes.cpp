@@ -1,5 +1,6 @@
 #include "game/start/start_scenes.hpp"
 
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
@@ -19,12 +20,15 @@
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/loading_tips.hpp"
+#include "game/ui/panels/backdrops.hpp"
 
 namespace dm {
 namespace {
 
 /// From the next scene's arrival to the hand-over, in real seconds.
 constexpr float FirstLevelHandOverDelay = 7, HomeHandOverDelay = 1;
+/// The loading screen's fade over the first level, and the light's behind the logo at the start.
+constexpr float FadeOverLevel = 0.25f, LightUp = 0.6f;
 
 Routine WaitForTimeIfOnline() {
     if (!Qor_InternetConnection::IsInternetOff()) co_await Qor_GameUtilities::WaitForTrustedTime();
@@ -45,6 +49,11 @@ bool CheckAppOpenStart() {
 }
 
 }  // namespace
+
+void Qor_InitialSceneController::Start() {
+    if (const auto picture = Qor_StartSceneController::picture) picture->Fade(0, 1, LightUp);
+    StartRoutine(WaitAndStart());
+}
 
 Routine Qor_InitialSceneController::WaitAndStart() {
     co_await NextFrame();
@@ -102,8 +111,12 @@ Routine Qor_StartSceneController::StartFirstLevel() {
 
     // The level's clock runs from here, so the player must be able to see it and play long before the hand-over.
     co_await Until([&] { return load->isDone; });
-    loadingScreen->blocksRaycasts = false;
-    tween::Fade(loadingScreen, 0, 0.25f).Unscaled();
+    const auto fadeOut = [](const Ref<CanvasGroup>& group) {
+        group->blocksRaycasts = false;
+        tween::Fade(group, 0, FadeOverLevel).Unscaled();
+    };
+    fadeOut(loadingScreen);
+    if (picture) fadeOut(picture->GetNode().Get<CanvasGroup>());
     co_await Wait(handOver);
 }
 
@@ -132,7 +145,12 @@ void Qor_StartSceneController::OnLoadingOver() {
         Attempt("StartSceneController.OnLoadingOver Error 3: ", [&] { map->StartLevelSceneCollection(); });
     }
     if (!Qor_AdsMaster::IsLastStartBannerShowing) Qor_AdsMaster::ShowBannerAD();
+    if (picture) picture->GetNode().DestroyNow();
     GetNode().DestroyNow();
+}
+
+void StartPictureFit::Present(Presentation&) {
+    if (const Ref<Camera> camera = Camera::Main()) GetNode().Get<Qor_LoadingDescPanel>()->Init(*camera);
 }
 
 }  // namespace dm

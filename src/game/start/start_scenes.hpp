@@ -8,12 +8,14 @@
 namespace dm {
 
 class CanvasGroup;
+class Qor_LoadingDescPanel;
 class Qor_LoadingTipFillComponent;
 
 /// Lets the lasting objects start, then loads the second scene.
 class Qor_InitialSceneController : public Component {
 public:
-    void Start() override { StartRoutine(WaitAndStart()); }
+    /// Lights the start's picture up.
+    void Start() override;
 
 private:
     Routine WaitAndStart();
@@ -25,6 +27,8 @@ class Qor_StartSceneController : public Component {
 public:
     /// None once the loading is over.
     static inline Ref<Qor_StartSceneController> instance;
+    /// Behind the loading screen from the first frame on; it goes with the screen.
+    static inline Ref<Qor_LoadingDescPanel> picture;
 
     Ref<Qor_LoadingTipFillComponent> loadingTipFill;
     Ref<CanvasGroup> loadingScreen;
@@ -45,6 +49,13 @@ private:
     Routine StartHome();
     Routine FillBar();
     void OnLoadingOver();
+};
+
+/// Fits the start's picture to the main camera as it is drawn: after the frame's updates, since the first level's
+/// camera frames its boards at the end of the frame in which the level comes in, under the fading loading screen.
+class StartPictureFit : public Component {
+public:
+    void Present(Presentation& presentation) override;
 };
 
 }  // namespace dm

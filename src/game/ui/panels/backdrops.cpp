@@ -18,10 +18,12 @@ void Qor_LoadingDescPanel::Init(const Camera& camera) {
         BackgroundSpriteRenderer->size = picture * view.x / picture.x;
         return background.SetPosition({});
     }
+    // Both follow the camera, so that the picture covers the view wherever the camera looks.
+    const Vec2 centre = camera.GetNode().Position();
     BackgroundSpriteRenderer->size = view - Vec2(0, StripHeight);
-    background.SetPosition({0, StripHeight / 2});
+    background.SetPosition(centre + Vec2(0, StripHeight / 2));
     BottomSpriteRenderer->size = Vec2(view.x, StripHeight);
-    BottomSpriteRenderer->GetNode().SetPosition({0, camera.GetNode().Position().y + (StripHeight - view.y) / 2});
+    BottomSpriteRenderer->GetNode().SetPosition(centre + Vec2(0, (StripHeight - view.y) / 2));
 }
 
 void Qor_LoadingDescPanel::Fade(float from, float to, float duration) {

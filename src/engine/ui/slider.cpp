@@ -1,7 +1,6 @@
 #include "engine/ui/slider.hpp"
 
 #include "engine/scene/node.hpp"
-#include "engine/ui/image.hpp"
 
 namespace dm {
 
@@ -13,8 +12,7 @@ void Slider::SetValue(float value) {
 
 void Slider::SetValueWithoutNotify(float value) {
     value_ = std::max(minValue, std::min(value, maxValue));
-    const float share = InverseLerp(minValue, maxValue, value_);
-    if (fill) fill->fillAmount = share;
+    const float share = NormalizedValue();
     if (handle) handle->SetAnchors({share, 0.5f}, {share, 0.5f});
 }
 

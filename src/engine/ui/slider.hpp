@@ -5,19 +5,18 @@
 
 namespace dm {
 
-class Image;
-
 /// A value chosen along the width of its node.
 class Slider : public Component, public PressHandler, public DragHandler {
 public:
     float minValue = 0, maxValue = 1;
     bool interactable = true;
-    /// Both optional. The handle is a child that is moved by its anchors.
-    Ref<Image> fill;
+    /// Optional: a child that is moved by its anchors. A fill follows the value by a component of its own.
     Ref<Node> handle;
     Event<float> onValueChanged;
 
     float Value() const { return value_; }
+    /// How far along the range the value is, from 0 to 1.
+    float NormalizedValue() const { return InverseLerp(minValue, maxValue, value_); }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 

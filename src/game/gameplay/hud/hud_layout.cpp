@@ -7,6 +7,7 @@
 #include "game/gameplay/play_area/mode_effect_on_start.hpp"
 #include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/play_area/torch.hpp"
+#include "game/ui/fitting/screen_fit.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -30,26 +31,26 @@ View Header(Playarea& play, Qor_TopPanel& panel) {
                    .Hidden()
                    .With<CanvasGroup>(0.f)
                    .Into(panel.freeze->frost);
+    // The band reaches up behind a notch and out to both sides, while what is on it keeps clear of the corners.
+    View ends = View("Ends").Stretch().With<Qor_SafeArea>();
     return View("Header")
         .DockTop(HeaderHeight)
-        .Children(
-            // Reaches up behind a notch.
-            kit::Plate(kit::look::Plate(Tone::Red)).Stretch({.top = -HeaderHeight}),
-            kit::Plate(kit::look::Pill()).Size(116).Anchor(Place::TopLeft, {82, Line + 2}),
-            kit::Pill("noto/red-heart", 200)
-                .Named("Lives")
-                .Anchor(Place::TopLeft, {160, Line})
-                .Into(panel._labelLifeCounter),
-            title,
-            kit::Pill("noto/stopwatch", 250)
-                .Named("Clock")
-                .Anchor(Place::TopRight, {-290, Line})
-                .Into(panel._labelTimer)
-                .Children(ice),
-            kit::IconButton(
-                "Settings", "noto/gear", [] { Qor_GamePlaySettingsPanel::Instance->SettingsButtonClick(); }, Tone::Blue,
-                104)
-                .Anchor(Place::TopRight, {-82, Line}),
+        .Children(kit::Plate(kit::look::Plate(Tone::Red)).Stretch({.top = -HeaderHeight}),
+            ends.Children(kit::Plate(kit::look::Pill()).Size(116).Anchor(Place::TopLeft, {82, Line + 2}),
+                kit::Pill("noto/red-heart", 200)
+                    .Named("Lives")
+                    .Anchor(Place::TopLeft, {160, Line})
+                    .Into(panel._labelLifeCounter),
+                title,
+                kit::Pill("noto/stopwatch", 250)
+                    .Named("Clock")
+                    .Anchor(Place::TopRight, {-290, Line})
+                    .Into(panel._labelTimer)
+                    .Children(ice),
+                kit::IconButton(
+                    "Settings", "noto/gear", [] { Qor_GamePlaySettingsPanel::Instance->SettingsButtonClick(); },
+                    Tone::Blue, 104)
+                    .Anchor(Place::TopRight, {-82, Line})),
             TargetRowsLayout().DockBottom(80, 20).Into(panel._headerTargetList).Into(play._headerTargetList));
 }
 

@@ -37,11 +37,16 @@ void Qor_ContentHeightSetter::OnSetObjectHeight() {
     GetNode().SetSizeDelta({GetNode().SizeDelta().x, targetRectTransform->Size().y + heightOffset});
 }
 
+void Qor_SizeDeltaFollower::Awake() {
+    if (!myRect) myRect = GetNode();
+}
+
 void Qor_SizeDeltaFollower::Update() {
-    if (!targetSlider) return;
-    const float value = targetSlider->Value();
-    Node& node = GetNode();
-    node.SetAnchors({isInvert ? value : 0, node.AnchorMin().y}, {isInvert ? 1 : value, node.AnchorMax().y});
+    if (!myRect || !targetSlider) return;
+    const float value = targetSlider->NormalizedValue();
+    const Vec2 min = myRect->AnchorMin(), max = myRect->AnchorMax();
+    const float from = isInvert ? value : 0, to = isInvert ? 1 : value;
+    if (min.x != from || max.x != to) myRect->SetAnchors({from, min.y}, {to, max.y});
 }
 
 }  // namespace dm

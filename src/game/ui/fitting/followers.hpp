@@ -73,12 +73,16 @@ public:
     void OnSetObjectHeight();
 };
 
-/// Spans its parent up to a slider's value, or with `isInvert` from there on.
+/// Spans a fill across its parent up to a slider's share, or with `isInvert` from there on, as for a bar that fills
+/// from the right. Only the horizontal anchors move.
 class Qor_SizeDeltaFollower : public Component {
 public:
     Ref<Slider> targetSlider;
     bool isInvert = false;
+    /// Its own node, unless set.
+    Ref<Node> myRect;
 
+    void Awake() override;
     void Update() override;
 };
 

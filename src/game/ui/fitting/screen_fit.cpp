@@ -32,7 +32,7 @@ void Qor_CanvasScalerReferenceResolution::SetReferenceResolution() {
 
 void Qor_ResizeHeight::Start() {
     if (!Qor_CameraStaticValues::IsIpad) return;
-    itemHolders->SetSizeDelta({itemHolders->SizeDelta().x, tabletHeight});
+    if (itemHolders) itemHolders->SetSize({itemHolders->Size().x, tabletHeight});
     GetNode().SetScale(tabletSize);
 }
 

@@ -40,7 +40,8 @@ public:
 };
 
 namespace Qor_CameraStaticValues {
-/// The two components below act only while it is set. The kit's screens hold on a tablet as they are, so it is not.
+/// The two components below act only while it is set. A squarer screen only widens the root canvases, whose height
+/// stays that of the reference, so every screen holds on a tablet as it is, and nothing sets it.
 inline bool IsIpad = false;
 }  // namespace Qor_CameraStaticValues
 

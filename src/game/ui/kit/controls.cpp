@@ -8,6 +8,7 @@
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/tap_sound.hpp"
+#include "game/ui/fitting/followers.hpp"
 
 namespace dm::kit {
 namespace {
@@ -149,8 +150,10 @@ View SliderBar(float width) {
     View view =
         Plate(look::BarTrack()).Named("Slider").Size(width, 44).With<HitArea>(Vec2(width + TouchSize, TouchSize));
     Slider& slider = view.Add<Slider>();
+    View fill = Plate(look::BarFill(Tone::Green)).Named("Fill").Stretch();
+    fill.Add<Qor_SizeDeltaFollower>().targetSlider = slider;
     return view.Children(
-        Plate(look::BarFill(Tone::Green)).Stretch(4).Into(slider.fill), Plate(Knob()).Size(76).Into(slider.handle));
+        View("Fill Area").Stretch(4).Children(std::move(fill)), Plate(Knob()).Size(76).Into(slider.handle));
 }
 
 View InputField(std::string placeholder, int characterLimit) {

@@ -48,5 +48,17 @@ TEST_P(Fitting, ALevelOpensCloseOnTheBoardsAndWidensUntilTheyFitBetweenTheBars) 
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Fitting, testing::Values("540x960", "450x1050", "720x960"));
 
+TEST(FittingJourney, TheOnlineLoaderCoversAllOfTheGameButTheDevicesOwnBanner) {
+    Player player;
+    player.StartAtHome();
+    ASSERT_TRUE(player.CanTap("Menu"));
+    player.Do("open", {{"screen", "online_loader"}});
+    player.Run(0.5);
+    EXPECT_TRUE(player.Sees("Loading..."));
+    const Json look = player.Do("look", {{"only", "reachable"}});
+    for (const Json& button : look["buttons"])
+        EXPECT_TRUE(button["path"].get<std::string>().starts_with("Device/")) << button;
+}
+
 }  // namespace
 }  // namespace dm

@@ -13,6 +13,15 @@ void Place(const Qor_CameraBoundSetter::Markers& markers, const Rect& rect) {
     if (markers[1]) markers[1]->SetPosition(rect.max);
 }
 
+/// How far a view's span must move to be back inside the bounds' span, and whether it overhangs at all. A view that
+/// overhangs on both sides is pushed both ways, and so stays about where it is.
+bool PushInside(float viewMin, float viewMax, float min, float max, float& compensation) {
+    compensation = 0;
+    if (viewMin < min) compensation += min - viewMin;
+    if (viewMax > max) compensation += max - viewMax;
+    return viewMin < min || viewMax > max;
+}
+
 }  // namespace
 
 bool Qor_SimpleAspectCameraSize::IsTabletAspect() const {
@@ -58,21 +67,14 @@ bool Qor_CameraBoundSetter::IsOutOfMinBound() const {
            minAllowBounds.min.y < view.min.y || minAllowBounds.max.y > view.max.y;
 }
 
-// A view that overhangs on both sides is pushed both ways, and so stays about where it is.
 bool Qor_CameraBoundSetter::IsOutOfMaxBoundHight(float& compensation) const {
     const Rect view = View();
-    compensation = 0;
-    if (view.min.y < maxAllowBounds.min.y) compensation += maxAllowBounds.min.y - view.min.y;
-    if (view.max.y > maxAllowBounds.max.y) compensation += maxAllowBounds.max.y - view.max.y;
-    return view.min.y < maxAllowBounds.min.y || view.max.y > maxAllowBounds.max.y;
+    return PushInside(view.min.y, view.max.y, maxAllowBounds.min.y, maxAllowBounds.max.y, compensation);
 }
 
 bool Qor_CameraBoundSetter::IsOutOfMaxBoundWidth(float& compensation) const {
     const Rect view = View();
-    compensation = 0;
-    if (view.min.x < maxAllowBounds.min.x) compensation += maxAllowBounds.min.x - view.min.x;
-    if (view.max.x > maxAllowBounds.max.x) compensation += maxAllowBounds.max.x - view.max.x;
-    return view.min.x < maxAllowBounds.min.x || view.max.x > maxAllowBounds.max.x;
+    return PushInside(view.min.x, view.max.x, maxAllowBounds.min.x, maxAllowBounds.max.x, compensation);
 }
 
 void Qor_CameraBoundSetter::FitHeight(float orthographicSize) {

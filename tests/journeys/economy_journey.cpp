@@ -197,6 +197,8 @@ TEST(ShopJourney, AMissingBoosterIsBoughtForCoinsOrTheShopOpensOverThePausedLeve
     player.Run(60);
     player.Tap("Close");
     player.Tap("Buy Boosters");
+    player.WaitFor("+3");
+    player.WaitUntil("the wands to land in the bag", [&] { return !player.Sees("+3"); });
     EXPECT_EQ(player.Coins(), 200);
     player.Tap("MagicWand");
     EXPECT_EQ(player.Get("MagicWandStorage"), 2);

@@ -191,6 +191,37 @@ TEST_F(RewardsTest, TheBackpackShowsTheBoostersThatThePlayerHoldsAsTheyChange) {
     EXPECT_EQ(shown[RewardTypes::Hint], "3");
 }
 
+TEST_F(RewardsTest, BoostersSetOffForTheBagOneAfterAnotherAndEachGoesAsItLands) {
+    View bag("Bag");
+    InstallBackpack(bag.GetNode());
+    Spawn(std::move(bag));
+    Run();
+    Qor_BoosterBackPack& pack = *Qor_BoosterBackPack::instance;
+    const Rewards boosters{{RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 15}, {RewardTypes::TimeFreeze, 1}};
+    pack.StartRoutine(pack.PlayRewardCollectAnimation(boosters, {.allRewardCollectionEnd = end}));
+    Run(pack.backPackAnimation->LengthOf(Qor_BoosterBackPack::backPackIn) + 0.05f);
+
+    const auto movers = [&] { return pack.GetNode().GetAllInChildren<Qor_BackPackItemMover>(); };
+    std::vector<std::string> labels;
+    for (const auto& mover : movers()) labels.push_back(mover->moveHolder->amount->GetText());
+    EXPECT_EQ(labels, (std::vector<std::string>{"+2", "+15", "+1"}));
+    const auto setOff = [&] {
+        return static_cast<int>(
+            std::ranges::count_if(movers(), [](const auto& mover) { return mover->GetNode().Scale().x > 0; }));
+    };
+    EXPECT_EQ(setOff(), 0);
+    Run(0.4f);
+    EXPECT_EQ(setOff(), 1);
+    Run(0.4f);
+    EXPECT_EQ(setOff(), 2);
+    Run(0.4f);
+    EXPECT_EQ(std::pair(movers().size(), setOff()), std::pair(size_t{2}, 2));
+    Run(0.8f);
+    EXPECT_TRUE(movers().empty());
+    EXPECT_EQ(ended, 0);
+    RunUntil([&] { return ended == 1; });
+}
+
 TEST_F(RewardsTest, ALockedBoosterSlotShowsOnlyItsLock) {
     View view = View("Slot").With<HitArea>();
     auto& slot = view.Add<Qor_PrelevelDialogBooster>();

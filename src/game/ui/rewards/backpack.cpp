@@ -1,6 +1,7 @@
 #include "game/ui/rewards/backpack.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -85,24 +86,39 @@ Routine Qor_BoosterBackPack::RunFlyIn(Rewards rewards, FlyIn flyIn) {
 }
 
 Tween Qor_BoosterBackPack::JumpToPosition(const RewardDataType& reward, const FlyIn& flyIn) {
-    Node& item = itemMover->Add(kit::RewardIcon(reward, 170).Scaled(0).Children(kit::SparkleBurst()));
-    item.Get<kit::RewardSlot>()->amount->SetText("+" + reward.AmountString());
-    item.SetPosition(flyIn.start);
+    Node& item = itemMover->Add(kit::RewardIcon({}, 170).Scaled(0).Children(kit::SparkleBurst()));
+    auto& mover = item.Add<Qor_BackPackItemMover>();
+    mover.moveHolder = item.Get<kit::RewardSlot>();
+    mover.itemSpawnPs = item.GetInChildren<Particles>();
+    mover.SetData(reward, flyIn.start);
+    return mover.JumpToPosition(BackPack->Position(), flyIn.startSize, flyIn.endSize);
+}
 
-    const auto onJumpStart = [&item, size = flyIn.startSize] {
-        Play(Qor_AudioName::BellReach);
-        item.SetScale(size);
-        item.GetInChildren<Particles>()->Play();
-    };
-    return Sequence(item)
+void Qor_BackPackItemMover::SetData(const RewardDataType& reward, Vec2 start) {
+    moveHolder->Show(reward);
+    moveHolder->amount->SetText("+" + reward.AmountString());
+    moveHolder->GetNode().SetPosition(start);
+}
+
+Tween Qor_BackPackItemMover::JumpToPosition(Vec2 end, float jumpStartScale, float jumpEndScale) {
+    Node& holder = moveHolder->GetNode();
+    return Sequence(holder)
         .Pause(0.4f)
-        .Then(onJumpStart)
-        .Append(tween::Jump(item, BackPack->Position(), 8.5f, 1, 0.8f).Eased(Ease::InCubic))
-        .Join(tween::Scale(item, flyIn.endSize, 0.2f))
-        .OnComplete([this, &item] {
-            PlayItemCollectAnimation();
-            item.Destroy();
-        });
+        .Then(Call(*this, &Qor_BackPackItemMover::OnJumpStart, jumpStartScale))
+        .Append(tween::Jump(holder, end, 8.5f, 1, 0.8f).Eased(Ease::InCubic))
+        .Join(tween::Scale(holder, jumpEndScale, 0.2f))
+        .OnComplete(Call(*this, &Qor_BackPackItemMover::OnJumpEnd));
+}
+
+void Qor_BackPackItemMover::OnJumpStart(float scale) {
+    Play(Qor_AudioName::BellReach);
+    moveHolder->GetNode().SetScale(scale);
+    itemSpawnPs->Play();
+}
+
+void Qor_BackPackItemMover::OnJumpEnd() {
+    Qor_BoosterBackPack::instance->PlayItemCollectAnimation();
+    moveHolder->GetNode().Destroy();
 }
 
 void Qor_BoosterBackPack::PlayItemCollectAnimation() {

@@ -15,6 +15,9 @@ class Particles;
 class Qor_PopOnOffHelper;
 class Text;
 class Tween;
+namespace kit {
+class RewardSlot;
+}
 
 struct Qor_BackPackItemScriptable {
     RewardTypes itemType = RewardTypes::None;
@@ -35,6 +38,22 @@ public:
 
 private:
     void Flip(Node& closing, Node& opening);
+};
+
+/// A booster's picture with its "+amount", which jumps into the bag with a sparkle as it sets off, and then goes.
+class Qor_BackPackItemMover : public Component {
+public:
+    Ref<kit::RewardSlot> moveHolder;
+    Ref<Particles> itemSpawnPs;
+
+    /// `start` is in the world.
+    void SetData(const RewardDataType& reward, Vec2 start);
+    /// It waits hidden for a moment, so that it sets off as one of a row; `end` is in the world.
+    Tween JumpToPosition(Vec2 end, float jumpStartScale, float jumpEndScale);
+
+private:
+    void OnJumpStart(float scale);
+    void OnJumpEnd();
 };
 
 /// The bag of boosters: a panel that lists them, and the landing place of booster rewards. It lasts for the whole run.
@@ -72,6 +91,8 @@ public:
     Routine PlayRewardCollectAnimation(Rewards rewards, FlyIn flyIn);
     /// Stores the rewards, then shows each lot of coins as a burst and all the boosters in one fly-in.
     void PlayRewardCollectAnimation_New(Action endAction, Rewards rewards, Node& rewardImage);
+    /// The bag's catch.
+    void PlayItemCollectAnimation();
 
     void Awake() override;
 
@@ -79,7 +100,6 @@ private:
     Routine RunFlyIn(Rewards rewards, FlyIn flyIn);
     Routine ShowGrant(Action endAction, Rewards rewards, Ref<Node> rewardImage);
     Tween JumpToPosition(const RewardDataType& reward, const FlyIn& flyIn);
-    void PlayItemCollectAnimation();
     void BlackBGShow(bool status);
 
     Action panelCloseAction;

@@ -86,6 +86,21 @@ TEST_F(RewardsTest, ATooltipWrapsAndClosesOnTheNextTouchAnywhereUnlessAskedNotTo
     EXPECT_FALSE(tooltip.mainParent->IsActiveSelf());
 }
 
+TEST_F(RewardsTest, ATooltipsTextTakesItsThemeAndTheUsualOneWhenNoneIsGiven) {
+    Qor_RewardInfoPopUp& tooltip = RewardTooltip();
+    const Qor_InfoMessageTheme plain{.textColor = Color::White(), .textSize = 30, .isUseOutline = false};
+    tooltip.OnShowPopUpInformation({.text = "Unlock at 5", .theme = plain}, canvas);
+    TextStyle style = tooltip.informationText->Style();
+    EXPECT_EQ(std::tuple(style.color, style.size, style.outline), std::tuple(Color::White(), 30.f, Color::Clear()));
+    EXPECT_EQ(style.outlineWidth, 0);
+
+    tooltip.OnShowPopUpInformation({.text = "Unlock at 5"}, canvas);
+    style = tooltip.informationText->Style();
+    EXPECT_EQ(std::tuple(style.color, style.size, style.outline),
+        std::tuple(Color(160 / 255.f, 95 / 255.f, 61 / 255.f, 1), 40.f, Color(12 / 255.f, 42 / 255.f, 113 / 255.f, 1)));
+    EXPECT_GT(style.outlineWidth, 0);
+}
+
 TEST_F(RewardsTest, AChestPutsTheBlockerBackOnlyWhileItIsStillWanted) {
     Blocker::BlockInput(true);
     OpenChest(one, end);

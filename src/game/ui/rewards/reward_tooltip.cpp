@@ -31,7 +31,18 @@ void Qor_RewardInfoPopUp::OnShowPopUpInformation(const Information& information,
     shownInFrame_ = Time::FrameCount();
 }
 
+void Qor_RewardInfoPopUp::SetTheme(const Qor_InfoMessageTheme& theme) {
+    constexpr float OutlineWidth = 0.06f;
+    TextStyle style = informationText->Style();
+    style.color = theme.textColor;
+    style.size = static_cast<float>(theme.textSize);
+    style.outline = theme.isUseOutline ? theme.outlineColor : Color::Clear();
+    style.outlineWidth = theme.isUseOutline ? OutlineWidth : 0;
+    informationText->SetStyle(style);
+}
+
 void Qor_RewardInfoPopUp::Fill(const Information& information) {
+    SetTheme(information.theme);
     informationText->SetActive(!information.text.empty());
     if (information.picture.empty())
         informationText->SetTerm(information.text);

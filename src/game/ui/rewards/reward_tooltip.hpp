@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/rewards.hpp"
 
 namespace dm {
@@ -12,6 +13,14 @@ class Text;
 
 /// `HORIZONTAL` puts the bubble above or below its target, `VERTICAL` to its left or right.
 enum class InfoPopUpLayoutType { HORIZONTAL, VERTICAL };
+
+/// How a tooltip's text looks. The one that a caller gets when it names none is the tooltip's usual look.
+struct Qor_InfoMessageTheme {
+    Color textColor = Qor_GameUtilities::HexToColor("A05F3D");
+    int textSize = 40;
+    bool isUseOutline = true;
+    Color outlineColor = Qor_GameUtilities::HexToColor("0C2A71");
+};
 
 /// The tooltip that says what a chest, a milestone or a locked button holds. It lies on the side with more room.
 class Qor_RewardInfoPopUp : public Component {
@@ -24,6 +33,8 @@ public:
         /// A picture's name.
         std::string picture;
         bool isAutoTouchClose = true;
+        /// Of the text.
+        Qor_InfoMessageTheme theme;
     };
 
     static constexpr float WidestText = 560;
@@ -41,6 +52,7 @@ public:
     void OnDisable() override;
 
 private:
+    void SetTheme(const Qor_InfoMessageTheme& theme);
     void Fill(const Information& information);
     void PlaceBeside(const Node& target, InfoPopUpLayoutType layout);
     /// The touch that brought it up does not close it.

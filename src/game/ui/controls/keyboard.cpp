@@ -15,10 +15,21 @@ void Qor_TouchKeyBoardManager::OpenTouchKeyBoard(InputEnd onInputEnd) {
 Routine Qor_TouchKeyBoardManager::Ask(InputEnd onInputEnd) {
     constexpr int CharacterLimit = 500;
     const SystemUi::KeyboardResult result = co_await SystemUi::OpenKeyboard(oldString, CharacterLimit);
-    const bool entered = result.done && !result.text.empty();
+    if (result.done && !result.text.empty())
+        EnterPressed(onInputEnd, result.text);
+    else
+        MessageCancled(onInputEnd, result.text);
+}
+
+void Qor_TouchKeyBoardManager::EnterPressed(const InputEnd& onInputEnd, const std::string& text) {
     isKeyBoardOpen = false;
-    if (!entered) oldString = result.text;
-    CallIfSet(onInputEnd, entered, entered ? result.text : std::string());
+    CallIfSet(onInputEnd, true, text);
+}
+
+void Qor_TouchKeyBoardManager::MessageCancled(const InputEnd& onInputEnd, const std::string& text) {
+    oldString = text;
+    isKeyBoardOpen = false;
+    CallIfSet(onInputEnd, false, std::string());
 }
 
 }  // namespace dm

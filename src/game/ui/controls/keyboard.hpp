@@ -22,6 +22,9 @@ public:
 
 private:
     Routine Ask(InputEnd onInputEnd);
+    void EnterPressed(const InputEnd& onInputEnd, const std::string& text);
+    /// What was typed comes back at the next opening.
+    void MessageCancled(const InputEnd& onInputEnd, const std::string& text);
 
     bool isKeyBoardOpen = false;
     std::string oldString;

@@ -47,7 +47,7 @@ void Qor_RewardInfoPopUp::Fill(const Information& information) {
     if (information.picture.empty())
         informationText->SetTerm(information.text);
     else
-        informationText->SetTerm(information.text, {Format("<sprite={0}>", information.picture)});
+        informationText->SetTerm(information.text, {Format("<size=40> <sprite={0}> </size>", information.picture)});
 
     rewardsContentParent->DestroyChildren();
     rewardsContentParent->SetActive(!information.rewards.empty());
@@ -71,10 +71,10 @@ void Qor_RewardInfoPopUp::PlaceBeside(const Node& target, InfoPopUpLayoutType la
     mainParent->SetLocalPosition(tip);
     tail->SetRotation(Degrees(std::atan2(away.y, away.x)) - 90);
 
-    Vec2 center = away * (TailLength + bubble->Size()[axis] / 2);
-    const float room = std::max(0.f, (GetNode().Size()[across] - bubble->Size()[across]) / 2 - ScreenMargin);
+    Vec2 center = away * (TailLength + popUpBGImage->Size()[axis] / 2);
+    const float room = std::max(0.f, (GetNode().Size()[across] - popUpBGImage->Size()[across]) / 2 - ScreenMargin);
     center[across] = std::clamp(tip[across], -room, room) - tip[across];
-    bubble->SetLocalPosition(center);
+    popUpBGImage->SetLocalPosition(center);
 }
 
 void Qor_RewardInfoPopUp::HidePopUp() {

@@ -41,7 +41,9 @@ public:
 
     /// Lies on the target, and holds the bubble and its tail.
     Ref<Node> mainParent;
-    Ref<Node> bubble, tail, rewardsContentParent;
+    /// The bubble, as large as what it holds.
+    Ref<Node> popUpBGImage;
+    Ref<Node> tail, rewardsContentParent;
     Ref<Text> informationText;
     Ref<Qor_InputTouchDetector> inputTouchDetector;
     int maxItemCountInRow = 3;

@@ -79,7 +79,7 @@ View RewardTooltipLayout() {
                               .Into(tooltip.informationText),
                           kit::Column({.gap = kit::Gap::Tiny}).Into(tooltip.rewardsContentParent))
                           .With<Image>(kit::look::Bubble())
-                          .Into(tooltip.bubble),
+                          .Into(tooltip.popUpBGImage),
                 kit::Plate("kit/tail").Size(64, 36).Pivot(Place::Bottom).Into(tooltip.tail)));
 }
 

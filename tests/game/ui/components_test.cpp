@@ -9,6 +9,7 @@
 #include "game/core/install.hpp"
 #include "game/ui/controls/booster_slot.hpp"
 #include "game/ui/controls/flourishes.hpp"
+#include "game/ui/controls/keyboard.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/controls/tap_sound.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
@@ -25,7 +26,7 @@
 #include "game/ui/popups/curve_popup.hpp"
 #include "game/ui/scrolling/scroll_grid.hpp"
 #include "services/store/key_value_store.hpp"
-#include "support/ui_test.hpp"
+#include "support/services_test.hpp"
 
 namespace dm {
 namespace {
@@ -368,6 +369,24 @@ TEST_F(TapSoundTest, AButtonSoundsOnceATapAndADropdownOnceAsItsListComesUpOverEv
     ASSERT_TRUE(dropdown->list->IsActiveSelf());
     EXPECT_EQ(Sounding(), 1);
     EXPECT_EQ(dropdown->list->Get<Canvas>()->sorting, (Sorting{SortingLayer::superLayer, Qor_FixDropDown::ListOrder}));
+}
+
+using KeyboardTest = ServicesTest;
+
+TEST_F(KeyboardTest, ServesOneAskerAtATimeAndBringsBackWhatWasTypedBeforeACancel) {
+    auto& keyboard = Spawn<Qor_TouchKeyBoardManager>();
+    std::vector<std::pair<bool, std::string>> ends;
+    const auto record = [&](bool entered, const std::string& text) { ends.emplace_back(entered, text); };
+    keyboard.OpenTouchKeyBoard(record);
+    keyboard.OpenTouchKeyBoard(record);
+    Choose("Entry");
+    Input::Get().Type("Good luck");
+    Choose("Cancel");
+    Run(0.1f);
+    keyboard.OpenTouchKeyBoard(record);
+    Choose("Done");
+    Run(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::pair<bool, std::string>>{{false, ""}, {true, "Good luck"}}));
 }
 
 TEST_F(ComponentsTest, AColliderButtonAnswersOnlyItsFirstPressAndATouchAreaKnowsWhileItIsHeld) {

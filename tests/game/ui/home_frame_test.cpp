@@ -1,10 +1,12 @@
 #include "game/ui/home_frame/home_frame.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/weights.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/home_frame/side_column_fit.hpp"
+#include "game/ui/home_frame/street.hpp"
 #include "game/ui/home_frame/street_layout.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -171,6 +173,22 @@ TEST_F(HomePartsTest, TheSelectPictureGoesToTheGivenTabsIconAndTheOtherToEveryOt
         tabs.TurnOnSelectImage(chosen);
         for (int tab = 0; tab < Qor_TabsHandler::TabCount; ++tab)
             EXPECT_EQ(tabs.mainIcons[tab]->Get<Image>()->sprite, tab == chosen ? tabs.selectImage : tabs.unSelectImage);
+    }
+}
+
+TEST_F(HomePartsTest, TheStreetsCoinComesOutOfTheShadeTurningEachTimeTheStreetIsShown) {
+    Node& street = Show(StreetLayout().Size(1080, 1920));
+    const Qor_CollectCoin& coin = *street.GetInChildren<Qor_CollectCoin>();
+    for (int showing = 0; showing < 2; ++showing) {
+        const Color start = coin.CoinSpriteRenderer->color;
+        EXPECT_LT(start.a, 0.1f);
+        EXPECT_LT(start.r, 0.5f);
+        EXPECT_EQ(coin.CoinAnimator->State(), Qor_CollectCoin::Turning);
+        EXPECT_TRUE(coin.CoinAnimator->IsPlaying());
+        RunSeconds(0.55f);
+        EXPECT_EQ(coin.CoinSpriteRenderer->color, Color::White());
+        street.SetActive(false);
+        street.SetActive(true);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "game/ui/home_frame/street.hpp"
 
+#include "base/random.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
@@ -36,6 +38,15 @@ void StrokedCat::Stroke() {
     tween::JumpLocal(GetNode(), GetNode().LocalPosition(), Hop, 1, Seconds);
     Say(*purr);
     tween::Delay(*this, Shown, [purr = purr] { purr->SetActive(false); });
+}
+
+void Qor_CollectCoin::OnEnable() {
+    constexpr Color Shade = Color::Hex(0x655d36, 0);
+    // Coins side by side do not turn in step.
+    CoinAnimator->Play(Turning, Random().Range(0.f, 0.1f));
+    tween::Kill(*CoinSpriteRenderer);
+    CoinSpriteRenderer->color = Shade;
+    tween::Tint(CoinSpriteRenderer, Color::White(), 0.5f);
 }
 
 }  // namespace dm

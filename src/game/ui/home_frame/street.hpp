@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.hpp"
 
 namespace dm {
 
+class Animator;
+class Image;
 class Qor_TouchAreaDetector;
 class Skeleton;
 
@@ -28,6 +32,17 @@ public:
     Ref<Node> purr;
 
     void Stroke();
+};
+
+/// A coin dropped on the pavement, which glints out of the shade, turning, each time the street comes up.
+class Qor_CollectCoin : public Component {
+public:
+    static constexpr std::string_view Turning = "CoinCollectAnimation";
+
+    Ref<Animator> CoinAnimator;
+    Ref<Image> CoinSpriteRenderer;
+
+    void OnEnable() override;
 };
 
 }  // namespace dm

@@ -155,6 +155,20 @@ View Cat(Vec2 foot) {
     return view;
 }
 
+/// Dropped by a customer; it turns over now and then.
+View Coin(Vec2 at) {
+    constexpr float Size = 56;
+    View view = kit::Icon("noto/coin", Size).Named("Coin").At(at);
+    auto& coin = view.Add<Qor_CollectCoin>();
+    view.Into(coin.CoinSpriteRenderer);
+    coin.CoinAnimator = view.Add<Animator>();
+    coin.CoinAnimator->clips.push_back({.name = std::string(Qor_CollectCoin::Turning),
+        .tracks = {{view.GetNode(), Property::ScaleX,
+            {{0, 1}, {0.2f, 0.08f, Ease::InSine}, {0.4f, 1, Ease::OutSine}, {2.8f, 1}}}},
+        .loops = true});
+    return view;
+}
+
 View Cloud(float size, Vec2 at, float period) {
     return kit::Bobbing(kit::Icon("noto/cloud", size).At(at), {40, 0}, period);
 }
@@ -174,7 +188,7 @@ View StreetLayout() {
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),
             Standing("noto/potted-plant", 170, {-270, Pavement - 50}), Bicycle({270, Pavement - 84}),
-            Chef({50, Pavement - 70}), Cat({-150, Pavement - 76}),
+            Chef({50, Pavement - 70}), Cat({-150, Pavement - 76}), Coin({-222, Pavement - 72}),
             kit::Plate(Shape{.fill = kit::color::Shade.WithAlpha(0), .fillBottom = kit::color::Shade.WithAlpha(0.4f)})
                 .Named("Darkness")
                 .DockBottom(620)

@@ -105,4 +105,29 @@ TEST(MapJourney, TheLevelListRefusesUnlocksAndReplays) {
     EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 5);
 }
 
+TEST(MapJourney, TheLevelListScrollsToItsEndOnAFewCellsAndBackToTheCurrentLevel) {
+    Player player;
+    player.StartAtHome(4);
+    player.Run(6);
+    player.Tap("Area");
+    player.Run(1);
+    const auto nodes = [&] { return player.Do("stats")["nodes"].get<int>(); };
+    const int atFirst = nodes();
+
+    for (int drag = 0; drag < 40 && !player.Sees("Coming Soon"); ++drag) {
+        player.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
+        player.Run(0.5);
+    }
+    EXPECT_TRUE(player.Sees("Coming Soon"));
+    // The cells of the first lines came back for the last ones; a cell for each level would be hundreds of nodes.
+    EXPECT_LT(nodes() - atFirst, 100);
+
+    player.Tap("ScrollUp");
+    player.Run(1.5);
+    EXPECT_FALSE(player.CanTap("ScrollUp"));
+    player.Tap("LevelData_5/Play");
+    player.WaitForScene("Gameplay");
+    player.WaitFor("Level 5");
+}
+
 }  // namespace dm

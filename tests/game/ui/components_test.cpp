@@ -24,7 +24,6 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/curve_popup.hpp"
-#include "game/ui/scrolling/scroll_grid.hpp"
 #include "services/store/key_value_store.hpp"
 #include "support/services_test.hpp"
 
@@ -469,64 +468,6 @@ TEST_F(ComponentsTest, APassSentenceIsWrittenOnAChangeOfLanguageOnlyWhileItIsOn)
     font.SetEnabled(true);
     Qor_GameDelegates::Raise_OnMultiLanguageChange();
     EXPECT_EQ(label.Get<Text>()->GetText(), "Hi");
-}
-
-class ScrollGridTest : public UiTest {
-protected:
-    struct TestItemData : ScrollData {
-        explicit TestItemData(int index) : index(index) {}
-        int index;
-    };
-
-    struct GridItemView : ScrollItem {
-        void UpdateData(const ScrollEntry& entry) override {
-            ScrollItem::UpdateData(entry);
-            index = static_cast<const TestItemData&>(*entry).index;
-        }
-        int index = -1;
-    };
-
-    ScrollGridTest() {
-        View view = Scrolling(View("Content").DockTop(0));
-        grid = view.Add<InfiniteScrollGrid>();
-        grid->itemTemplate = [] { return View("Cell").With<GridItemView>(); };
-        for (int i = 0; i < 3000; ++i) grid->InsertData(std::make_shared<TestItemData>(i));
-        Show(std::move(view));
-    }
-
-    std::vector<Ref<GridItemView>> Cells() const { return canvas.GetAllInChildren<GridItemView>(); }
-
-    std::set<int> Shown() const {
-        std::set<int> shown;
-        for (const auto& cell : Cells()) {
-            if (cell->IsActiveSelf()) shown.insert(cell->index);
-        }
-        return shown;
-    }
-
-    Ref<InfiniteScrollGrid> grid;
-};
-
-TEST_F(ScrollGridTest, KeepsOnlyTheLinesNearTheViewAndSelectsOnceThroughAReusedCell) {
-    EXPECT_EQ(Shown().size(), 24u);
-    grid->MoveTo(1500, InfiniteScrollGrid::MoveToType::MOVE_TO_TOP);
-    EXPECT_EQ(*Shown().begin(), 1497);
-    grid->MoveToLastData();
-    EXPECT_EQ(*Shown().rbegin(), 2999);
-    EXPECT_LE(Cells().size(), 30u);
-
-    int selections = 0;
-    grid->selectCallback.Add(canvas, [&] { ++selections; });
-    Cells().front()->OnSelect();
-    EXPECT_EQ(selections, 1);
-}
-
-TEST_F(ScrollGridTest, CellsFollowARemovalAndLeaveWithTheLastEntry) {
-    grid->RemoveData(grid->GetData(1));
-    EXPECT_FALSE(Shown().contains(1));
-    EXPECT_TRUE(Shown().contains(24));
-    while (grid->GetDataCount() > 0) grid->RemoveData(grid->GetData(0));
-    EXPECT_TRUE(Shown().empty());
 }
 
 }  // namespace

@@ -3,9 +3,18 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/gameplay/level/level_asset.hpp"
+#include "game/home/level_list/level_screen.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
+
+void Qor_AreaSelectionLevelEntry::UpdateData(const ScrollEntry& entry) {
+    ScrollItem::UpdateData(entry);
+    if (const int level = static_cast<const LevelListData&>(*entry).level; level > 0)
+        Configure(level, Qor_AreaSelectionLevelScreen::CurrentLevel());
+    else
+        ShowComingSoon();
+}
 
 void Qor_AreaSelectionLevelEntry::Configure(int level, int currentLevel) {
     level_ = level;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "game/ui/scrolling/scroll_grid.hpp"
 
 namespace dm {
 
@@ -8,8 +8,14 @@ class Image;
 class Particles;
 class Text;
 
+/// A level of the list, or, as 0, the note that more are coming.
+struct LevelListData : ScrollData {
+    explicit LevelListData(int level) : level(level) {}
+    int level;
+};
+
 /// One cell of the level list. It is reused for other levels as the list scrolls.
-class Qor_AreaSelectionLevelEntry : public Component {
+class Qor_AreaSelectionLevelEntry : public ScrollItem {
 public:
     static constexpr float UnlockEffectDuration = 0.55f;
 
@@ -19,6 +25,8 @@ public:
     Ref<Particles> clickPlayParticle;
 
     int LevelNumber() const { return level_; }
+    /// Takes a `LevelListData`, and shows it against the current level.
+    void UpdateData(const ScrollEntry& entry) override;
     /// `currentLevel` is the next to be won; the one after it can be unlocked by an ad.
     void Configure(int level, int currentLevel);
     void ShowComingSoon();

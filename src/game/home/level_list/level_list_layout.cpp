@@ -1,12 +1,12 @@
 #include "game/home/level_list/level_list_layout.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/level_list/level_entry.hpp"
 #include "game/home/level_list/level_screen.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/scrolling/scroll_grid.hpp"
 
 namespace dm {
 namespace {
@@ -51,20 +51,33 @@ View Entry(LevelScreen& screen) {
             .Into(entry.comingSoon));
 }
 
+/// Two levels a line, or three on a wide screen, each a little wider than high.
+View LevelGrid(LevelScreen& screen) {
+    using Grid = InfiniteScrollGrid;
+    View view = Grid::Scroller(Grid::ScrollDirection::Vertical).Into(screen._scrollRect);
+    Grid& grid = view.Add<Grid>();
+    grid.itemTemplate = [&screen] { return Entry(screen); };
+    grid.columnsOrRows = 2;
+    grid.gridAlignment = Grid::GridAlignment::Left;
+    grid.spacing = Vec2(kit::Gap::Medium);
+    grid.padding = Vec2(kit::Gap::Large);
+    auto& helper = view.Add<InfiniteScrollGridHelper>();
+    helper.maintainSquareCells = false;
+    helper.cellAspectRatio = 0.82f;
+    // The screen sizes the cells before it lists the levels.
+    helper.autoSetupOnStart = false;
+    screen.grid = grid;
+    screen.gridHelper = helper;
+    return view;
+}
+
 }  // namespace
 
 View LevelListPage() {
     constexpr float HeaderHeight = 150;
     View page = View("Levels").Stretch();
     auto& screen = page.Add<LevelScreen>();
-    return page.Children(kit::List([&screen] { return Entry(screen); }, 2, kit::Gap::Medium)
-                             .Stretch({.top = HeaderHeight})
-                             .Into(screen.list)
-                             .Into(screen._scrollRect)
-                             .Set<RecyclingList>([&](RecyclingList& list) {
-                                 list.padding = {kit::Gap::Large, kit::Gap::Small, kit::Gap::Large, 120};
-                                 list.bindCell = [&screen](Node& cell, int index) { screen.Bind(cell, index); };
-                             }),
+    return page.Children(LevelGrid(screen).Stretch({.top = HeaderHeight}),
         kit::Row({.padding = Insets::Symmetric(kit::Gap::Large, 0)},
             kit::Label("", kit::type::Title().Sized(68), Place::Left).Flex().Into(screen._modeLabel),
             kit::Button("Areas", {.tone = Tone::Blue,

@@ -1,8 +1,9 @@
 #include "game/home/level_list/level_screen.hpp"
 
 #include "engine/animation/particles.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
-#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/core/game_delegates.hpp"
@@ -10,6 +11,7 @@
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/level_list/level_entry.hpp"
+#include "game/ui/scrolling/scroll_grid.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -29,12 +31,47 @@ void Qor_AreaSelectionLevelScreen::Start() {
     Qor_GameDelegates::onUserDataChaged.Add(*this, &Qor_AreaSelectionLevelScreen::Rebuild);
     _scrollRect->onScrolled.Add(*this, &Qor_AreaSelectionLevelScreen::HandleScrollChanged);
     RefreshModeLabel();
+    // The view is laid out before the cells are sized, and they are sized before the first is made.
+    LayoutGroup::Flush();
+    gridHelper->SetupGrid();
+    SizeCells();
     Rebuild();
-    _scrollRect->JumpTo(OffsetOf(CurrentLevel()));
+    grid->MoveTo(std::min(CurrentLevel(), Levels::LastLevel()) - 1, InfiniteScrollGrid::MoveToType::MOVE_TO_CENTER);
 }
 
+// A wide screen takes a third level a line, so that no picture grows much beyond what a phone shows.
+void Qor_AreaSelectionLevelScreen::SizeCells() {
+    constexpr float NarrowestCell = 400;
+    _sizedForWidth = _scrollRect->GetNode().Size().x;
+    const float room = _sizedForWidth - 2 * grid->padding.x + grid->spacing.x;
+    grid->columnsOrRows = std::max(2, static_cast<int>(room / (NarrowestCell + grid->spacing.x)));
+    gridHelper->RecalculateCellSize();
+}
+
+// Keeps the line that was in the middle of the view there, as the banner comes and goes or the window changes.
+void Qor_AreaSelectionLevelScreen::OnLayoutChanged() {
+    if (_sizedForWidth == 0 || _scrollRect->GetNode().Size().x == _sizedForWidth) return;
+    const float entriesAbove = (_scrollRect->Offset() + _scrollRect->ViewLength() / 2 - grid->padding.y) /
+                               (grid->cellSize.y + grid->spacing.y) * static_cast<float>(grid->columnsOrRows);
+    SizeCells();
+    grid->UpdateAllData();
+    const float step = grid->cellSize.y + grid->spacing.y;
+    _scrollRect->JumpTo(grid->padding.y + entriesAbove / static_cast<float>(grid->columnsOrRows) * step -
+                        _scrollRect->ViewLength() / 2);
+}
+
+// Every level, and after them the note that more are coming. Only the levels' marks change once they are listed.
 void Qor_AreaSelectionLevelScreen::Rebuild() {
-    list->SetItems(Levels::LastLevel() + 1, CellHeight);
+    const int count = Levels::LastLevel() + 1;
+    if (grid->GetDataCount() == count) {
+        grid->UpdateAllData();
+    } else {
+        std::vector<ScrollEntry> entries;
+        for (int level = 1; level < count; ++level) entries.push_back(std::make_shared<LevelListData>(level));
+        entries.push_back(std::make_shared<LevelListData>(0));
+        grid->Clear();
+        grid->InsertDataList(entries);
+    }
     HandleScrollChanged();
 }
 
@@ -42,23 +79,14 @@ void Qor_AreaSelectionLevelScreen::RefreshModeLabel() {
     _modeLabel->SetTerm(LevelEnterButton::GetModeLabel(Qor_GameSession::SelectedLevelMode));
 }
 
-void Qor_AreaSelectionLevelScreen::Bind(Node& cell, int index) const {
-    auto& entry = *cell.Get<Qor_AreaSelectionLevelEntry>();
-    if (index < Levels::LastLevel())
-        entry.Configure(index + 1, CurrentLevel());
-    else
-        entry.ShowComingSoon();
-}
-
 float Qor_AreaSelectionLevelScreen::OffsetOf(int level) const {
-    const int row = (std::min(level, Levels::LastLevel()) - 1) / list->columns;
-    return list->padding.top + static_cast<float>(row) * (CellHeight + list->gap) +
-           (CellHeight - _scrollRect->ViewLength()) / 2;
+    const int index = std::min(level, Levels::LastLevel()) - 1;
+    return grid->GetScrollPositionForIndex(index, InfiniteScrollGrid::MoveToType::MOVE_TO_CENTER).y;
 }
 
 void Qor_AreaSelectionLevelScreen::HandleScrollChanged() {
     const float below = OffsetOf(CurrentLevel()) - _scrollRect->Offset(),
-                outOfView = (_scrollRect->ViewLength() + CellHeight) / 2;
+                outOfView = (_scrollRect->ViewLength() + grid->cellSize.y) / 2;
     _topButton->SetActive(below < -outOfView);
     _bottomButton->SetActive(below > outOfView);
 }
@@ -94,7 +122,8 @@ void Qor_AreaSelectionLevelScreen::HandleWatchAdPressed(Qor_AreaSelectionLevelEn
 Routine Qor_AreaSelectionLevelScreen::Unlock(int level) {
     if (level != CurrentLevel() + 1) co_return;
     Qor_MyDB::SETDATA(Qor_DBKeys::Level, level - 1);
-    if (const Ref<Node> cell = list->CellOf(level - 1)) cell->Get<Qor_AreaSelectionLevelEntry>()->PlayUnlockEffect();
+    if (auto* entry = dynamic_cast<Qor_AreaSelectionLevelEntry*>(grid->GetItem(level - 1).Get()))
+        entry->PlayUnlockEffect();
     co_await Seconds(Qor_AreaSelectionLevelEntry::UnlockEffectDuration);
     Qor_GameDelegates::RaiseOnUserDataChanged();
 }

@@ -4,17 +4,18 @@
 
 namespace dm {
 
+class InfiniteScrollGrid;
+class InfiniteScrollGridHelper;
 class Qor_AreaSelectionLevelEntry;
-class RecyclingList;
 class ScrollView;
 class Text;
 
 /// Every level, with the current one marked. A tap plays an unlocked one, and an ad unlocks the next.
 class Qor_AreaSelectionLevelScreen : public Component {
 public:
-    static constexpr float CellHeight = 430;
-
-    Ref<RecyclingList> list;
+    /// Two levels a line, as wide as the view allows.
+    Ref<InfiniteScrollGrid> grid;
+    Ref<InfiniteScrollGridHelper> gridHelper;
     Ref<ScrollView> _scrollRect;
     Ref<Text> _modeLabel;
     /// Shown while the current level is above, or below, the view.
@@ -23,7 +24,6 @@ public:
     /// The next to be won.
     static int CurrentLevel();
 
-    void Bind(Node& cell, int index) const;
     void HandleLevelPressed(Qor_AreaSelectionLevelEntry& entry);
     void HandleWatchAdPressed(Qor_AreaSelectionLevelEntry& entry);
     void HandleScrollChanged();
@@ -31,12 +31,16 @@ public:
     void ScrollToLevel(int level);
 
     void Start() override;
+    void OnLayoutChanged() override;
 
 private:
     void Rebuild();
+    void SizeCells();
     void RefreshModeLabel();
     /// The scroll offset that puts that level in the middle of the view.
     float OffsetOf(int level) const;
+    /// The view's width that the cells were sized for; 0 before the start.
+    float _sizedForWidth = 0;
     Routine OpenLevel(int level, float delay);
     Routine Unlock(int level);
 

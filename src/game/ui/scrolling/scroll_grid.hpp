@@ -20,20 +20,32 @@ using ScrollEntry = std::shared_ptr<ScrollData>;
 /// A cell, which shows one entry after another.
 class ScrollItem : public Component {
 public:
-    Event<ScrollEntry> onSelected;
-
     /// An override calls this, and then shows the entry.
-    virtual void UpdateData(const ScrollEntry& entry) { entry_ = entry; }
-    void OnSelect() { onSelected(ScrollEntry(entry_)); }
+    virtual void UpdateData(const ScrollEntry& entry) { data_ = entry; }
+    const ScrollEntry& Data() const { return data_; }
+
+    template <std::derived_from<Object> Owner, class Callable>
+    void AddSelectCallback(Owner& owner, Callable callback) {
+        onSelect_.Add(owner, std::move(callback));
+    }
+    template <std::derived_from<Object> Owner, class Method>
+    void RemoveSelectCallback(const Owner& owner, Method method) {
+        onSelect_.Remove(owner, method);
+    }
+    /// Hands the entry that it shows to the callbacks.
+    void OnSelect() const {
+        if (onSelect_.HasSubscribers()) onSelect_(data_);
+    }
 
 private:
-    ScrollEntry entry_;
+    Event<ScrollEntry> onSelect_;
+    ScrollEntry data_;
 };
 
-/// Lays equal cells out in lines in the `ScrollView` on its node, and keeps only those in or near the view alive.
+/// Lays equal cells out in lines in a `ScrollView`, and keeps only those of the lines in or near the view alive,
+/// taking them back from a pool as the view scrolls.
 class InfiniteScrollGrid : public Component {
 public:
-    /// The scroll view's own.
     enum class ScrollDirection { Vertical, Horizontal };
     /// Of the lines of a vertical grid.
     enum class GridAlignment { Left, Center, Right };
@@ -41,15 +53,23 @@ public:
 
     /// Holds a `ScrollItem`.
     Template itemTemplate;
+    /// Cells a line: the columns of a vertical grid, the rows of a horizontal one.
     int columnsOrRows = 3;
     ScrollDirection scrollDirection = ScrollDirection::Vertical;
     GridAlignment gridAlignment = GridAlignment::Center;
+    /// `padding` lies before the first line and again after the last.
     Vec2 spacing{10}, padding{10}, cellSize{100};
-    Event<ScrollEntry> selectCallback;
+    /// The one on the grid's node when left empty. A scroll view keeps the axis it was made with, so make it with
+    /// `Scroller`.
+    Ref<ScrollView> scrollRect;
+
+    /// A clipped scroll view along the direction's axis, with an empty content, for a grid to go on.
+    static View Scroller(ScrollDirection direction);
 
     // Entries may come before the grid wakes. One that is absent, or an index out of range, is ignored.
     void InsertData(ScrollEntry entry) { InsertDataList({std::move(entry)}); }
     void InsertDataList(const std::vector<ScrollEntry>& entries);
+    /// The cells from the entry's place on show the entries that have moved up to them.
     void RemoveData(const ScrollEntry& entry);
     void Clear();
     /// Shows an entry, or all of them, anew.
@@ -57,46 +77,79 @@ public:
     void UpdateAllData();
     int GetDataCount() const { return static_cast<int>(dataList.size()); }
     ScrollEntry GetData(int index) const;
+    /// None while the index is out of the lines kept alive.
+    Ref<ScrollItem> GetItem(int index) const;
 
-    /// As near to that place in the view as the content's ends allow.
+    template <std::derived_from<Object> Owner, class Callable>
+    void AddSelectCallback(Owner& owner, Callable callback) {
+        selectCallback.Add(owner, std::move(callback));
+    }
+    template <std::derived_from<Object> Owner, class Method>
+    void RemoveSelectCallback(const Owner& owner, Method method) {
+        selectCallback.Remove(owner, method);
+    }
+
+    /// Jumps there even past the content's ends, from which the scroll view then pulls it back.
     void MoveTo(int index, MoveToType type);
     void MoveTo(const ScrollEntry& entry, MoveToType type) { MoveTo(IndexOf(entry), type); }
     void MoveToFirstData() { MoveTo(0, MoveToType::MOVE_TO_TOP); }
-    void MoveToLastData() { MoveTo(GetDataCount() - 1, MoveToType::MOVE_TO_BOTTOM); }
+    void MoveToLastData();
+    /// The content's anchored position that brings the index to that place in the view.
+    Vec2 GetScrollPositionForIndex(int index, MoveToType type) const;
 
-    bool IsInitialized() const { return static_cast<bool>(scrollRect); }
-    /// The index into a vector of the axis that scrolls.
-    int Axis() const { return scrollDirection == ScrollDirection::Vertical ? 1 : 0; }
+    bool IsInitialized() const { return content && viewport && scrollRect; }
 
     void Awake() override;
 
 private:
+    bool IsVertical() const { return scrollDirection == ScrollDirection::Vertical; }
+    int Axis() const { return IsVertical() ? 1 : 0; }
     int IndexOf(const ScrollEntry& entry) const;
-    float LineStep() const { return (cellSize + spacing)[Axis()]; }
     void ResizeContent();
     std::pair<int, int> GetVisibleRange() const;
     void RefreshVisibleItems();
+    void CreateOrUpdateItem(int index);
+    void RefreshItemLayout(ScrollItem& item, int index) const;
     void SetItemPosition(Node& cell, int index) const;
+    /// Its line, and its place in the line.
+    std::pair<int, int> LineAndPlace(int index) const { return {index / columnsOrRows, index % columnsOrRows}; }
     Ref<ScrollItem> GetItemFromPool();
+    void ReturnItemToPool(int index);
+    void OnSelectItem(const ScrollEntry& entry);
+    void OnScrollValueChanged() { RefreshVisibleItems(); }
 
-    Ref<ScrollView> scrollRect;
+    Ref<Node> content, viewport;
     std::vector<ScrollEntry> dataList;
-    std::map<int, Ref<ScrollItem>> activeItems;
+    /// The last one in is the first one out.
     std::vector<Ref<ScrollItem>> itemPool;
+    std::map<int, Ref<ScrollItem>> activeItems;
+    Event<ScrollEntry> selectCallback;
+    int firstVisibleIndex = 0, lastVisibleIndex = -1;
 };
 
-/// Sizes the cells of the grid on its node so that a line fills the view, once the view has its size.
+/// Sizes the cells of the grid on its node so that a line fills the view across, once the view has its size.
 class InfiniteScrollGridHelper : public Component {
 public:
-    /// Height over width.
+    bool autoCalculateCellSize = true, maintainSquareCells = true;
+    /// Height over width, for cells that are not square.
     float cellAspectRatio = 1;
+    /// At the end of the frame it starts in, when the layout has sized the view.
+    bool autoSetupOnStart = true;
 
-    void RecalculateCellSize();
+    /// Finds the grid, and sizes its cells. The grid is left to its next refresh.
+    void SetupGrid();
+    void RecalculateCellSize() {
+        if (autoCalculateCellSize) CalculateCellSize();
+    }
 
-    void Start() override { StartRoutine(SetupGrid()); }
+    void Start() override;
 
 private:
-    Routine SetupGrid();
+    void CalculateCellSize();
+    Routine SetupAtEndOfFrame();
+
+    Ref<InfiniteScrollGrid> gridScroll;
+    Ref<Node> viewportRect;
 };
 
 }  // namespace dm

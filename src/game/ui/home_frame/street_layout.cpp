@@ -12,6 +12,7 @@
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/home_frame/street.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/scrolling/scroll_helpers.hpp"
 
 namespace dm {
 namespace {
@@ -175,6 +176,17 @@ View Cloud(float size, Vec2 at, float period) {
 
 }  // namespace
 
+/// Above the street, for as far as a drag may lower it: the sky's gradient mirrored, so that it meets the street's
+/// own at the same blue.
+View HighSky() {
+    constexpr float Highest = 5000;
+    return kit::Plate("home/sky")
+        .Named("HighSky")
+        .Size(4000, Highest)
+        .Anchor(Place::Top, {0, Highest / 2})
+        .Rotated(180);
+}
+
 View StreetLayout() {
     View ground = kit::Plate("home/ground");
     ground.GetNode().SetAnchors(Place::BottomLeft, Place::Right);
@@ -183,7 +195,8 @@ View StreetLayout() {
         .Named("Street")
         .Stretch()
         .With<Qor_SpriteButtonCalls>()
-        .Children(Cloud(230, {-210, 700}, 14), Cloud(170, {210, 730}, 11),
+        .With<Qor_ScrollUpAndDown>()
+        .Children(HighSky(), Cloud(230, {-210, 700}, 14), Cloud(170, {210, 730}, 11),
             kit::Plate("home/hills").Size(1440, 420).Pivot(Place::Bottom).At(0, Pavement - 2), ground,
             Standing("noto/deciduous-tree", 340, {-440, Pavement - 24}),
             Standing("noto/deciduous-tree", 310, {450, Pavement - 24}), Restaurant(),

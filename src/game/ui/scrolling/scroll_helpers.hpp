@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/math.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
@@ -37,14 +38,30 @@ private:
     Vec2 temp;
 };
 
-/// Eases its node up and down after the first finger, on the Home tab.
+/// Lowers its node after the first finger, on the Home tab, as a camera that rises over it would: a drag down
+/// shows more of what is above, and a drag up brings it back to rest.
 class Qor_ScrollUpAndDown : public Component {
 public:
+    float speed = 0.1f;
+
     void Start() override;
     void Update() override;
 
+    void TouchBegin();
+    void TouchMoved();
+    void TouchEnded() { IsTouchEnded = true; }
+
+    /// How far the camera has risen, in canvas units: from 0, at rest, to 5000.
+    float Height() const;
+
 private:
-    double TimeSinceScriptStart = 0;
+    Touch MyTouch;
+    /// Upwards, of the camera.
+    float CurrVelocity = 0;
+    bool IsTouchEnded = true;
+    /// Where the finger came down.
+    float TouchDifference = 0;
+    double ShortSwipeDuration = 0, TimeSinceScriptStart = 0;
 };
 
 }  // namespace dm

@@ -143,6 +143,20 @@ TEST_F(RewardsTest, ASummaryKeepsNoRowOfALargerOne) {
     EXPECT_EQ(summary.rows->ChildCount(), 1);
 }
 
+TEST_F(RewardsTest, ASummaryCanBeLeftOnlyOnceAllOfItHasPoppedIn) {
+    auto& summary = *Qor_CommonLevelSceneUIManager::Instance->RewardCollectionClaimer;
+    summary.OnShowRewardsCollectionSummary(Rewards(4, one.front()), end);
+    Run(0.5f);
+    EXPECT_FALSE(summary.continueButton->IsInteractable());
+    EXPECT_LT(summary.bottomParent->Scale().x, 1);
+    Run(1);
+    EXPECT_TRUE(summary.continueButton->IsInteractable());
+    const Ref<Node> lastRow = *summary.rows->Children().back();
+    for (const Ref<Node>& node : {summary.topParent, lastRow, summary.bottomParent}) EXPECT_EQ(node->Scale(), Vec2(1));
+    summary.OnTapToContinueButtonClick();
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(RewardPositions, GoBackAndForthOverARowOfNoMoreAnchorsThanRewards) {
     struct Case {
         int anchors, count;

@@ -1,6 +1,7 @@
 #include "game/ui/rewards/claimers.hpp"
 
 #include "engine/tween/tween.hpp"
+#include "game/ui/effects/reveals.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -64,12 +65,11 @@ void Qor_RewardCollectionClaimer::OnShowRewardsCollectionSummary(const Rewards& 
     continueButton->SetInteractable(false);
     bgImage->SetAlpha(0);
     tween::Kill(*this);
-    const Tween showing = Sequence(*this).Append(tween::Fade(bgImage, 0.85f, 0.3f));
-    for (float at = showing.Duration(); const Ref<Node>& node : animationList) {
-        node->SetScale(0);
-        showing.Insert(at += 0.08f, tween::Scale(node, 1, 0.3f).Eased(Ease::OutBack));
-    }
-    showing.OnComplete(Call(continueButton, &Button::SetInteractable, true));
+    objectsPopInAnimation->OnResetOnlyPopInAnimation(animationList);
+    tween::Fade(bgImage, 0.85f, 0.3f).OwnedBy(*this).OnComplete([this, animationList] {
+        objectsPopInAnimation->OnPlayOnlyPopInAnimation(
+            animationList, Call(continueButton, &Button::SetInteractable, true));
+    });
 }
 
 void Qor_RewardCollectionClaimer::OnTapToContinueButtonClick() {

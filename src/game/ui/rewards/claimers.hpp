@@ -11,6 +11,7 @@ namespace dm {
 
 class Button;
 class Image;
+class Qor_ObjectsPopInUIAnimation;
 
 /// Picks a place for each of a number of rewards among the anchors that it is given.
 class BasePositionGenerationAlgo {
@@ -61,6 +62,7 @@ public:
     Ref<Node> panelParentRect, topParent, rows, bottomParent;
     Ref<Image> bgImage;
     Ref<Button> continueButton;
+    Ref<Qor_ObjectsPopInUIAnimation> objectsPopInAnimation;
 
     void OnShowRewardsCollectionSummary(const Rewards& rewards, Action continuation);
     void OnTapToContinueButtonClick();

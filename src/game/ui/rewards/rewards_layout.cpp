@@ -1,6 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/effects/motions.hpp"
+#include "game/ui/effects/reveals.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
@@ -86,6 +87,9 @@ View RewardTooltipLayout() {
 View RewardSummaryLayout() {
     View view = View("RewardSummary").Stretch();
     auto& summary = view.Add<Qor_RewardCollectionClaimer>();
+    summary.objectsPopInAnimation = view.Add<Qor_ObjectsPopInUIAnimation>();
+    summary.objectsPopInAnimation->objectAnimationInTime = 0.15f;
+    summary.objectsPopInAnimation->delayBetweenTwoObjects = 0.08f;
     return view.Children(kit::Shield(kit::color::Shade)
             .Hidden()
             .Into(summary.panelParentRect)

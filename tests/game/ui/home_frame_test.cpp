@@ -192,6 +192,38 @@ TEST_F(HomePartsTest, TheStreetsCoinComesOutOfTheShadeTurningEachTimeTheStreetIs
     }
 }
 
+TEST_F(HomePartsTest, ATabRowShowsOnlyTheChosenTabsSelectedLook) {
+    View view("Row");
+    auto& row = view.Add<Qor_ButtonTab>();
+    for (int tab = 0; tab < 3; ++tab) {
+        Qor_ButtonTab::ButtonSelectionHolder& holder = row.AllSelectionButtons.emplace_back();
+        view.Append(View("Selected").Into(holder.ButtonSelected));
+        view.Append(View("Unselected").Into(holder.ButtonUnSelected));
+    }
+    Show(std::move(view));
+    int raised = 0;
+    row.OnSelectButton.Add(canvas, [&raised] { ++raised; });
+    const auto selected = [&row] {
+        std::vector<bool> looks;
+        for (const auto& [on, off] : row.AllSelectionButtons) {
+            EXPECT_NE(on->IsActiveSelf(), off->IsActiveSelf());
+            looks.push_back(on->IsActiveSelf());
+        }
+        return looks;
+    };
+
+    row.OnSelection(row.AllSelectionButtons[1].ButtonUnSelected);
+    EXPECT_EQ(selected(), (std::vector{false, true, false}));
+    EXPECT_EQ(raised, 1);
+    row.TestWithThisButton();
+    EXPECT_EQ(raised, 1);
+    row.TestSelectedButton = row.AllSelectionButtons[2].ButtonUnSelected;
+    row.TestWithThisButton();
+    EXPECT_EQ(selected(), (std::vector{false, false, true}));
+    row.OnSelection(canvas);
+    EXPECT_EQ(selected(), (std::vector{false, false, false}));
+}
+
 TEST_F(HomePartsTest, OnlyTheTappedTabIsLitAndItCannotBeTappedAgain) {
     Node& tabs = Show(kit::Tabs({"Wall", "Shelf"}).Width(800));
     const auto strip = tabs.Get<kit::TabStrip>();

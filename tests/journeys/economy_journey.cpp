@@ -396,7 +396,13 @@ TEST(TreasureJourney, ItsTabsLeadToChainsOfTheirOwnAndOnlyTheTreasuresIsKept) {
     player.Run(1);
     player.Tap("CardOffer/Button Holder/Free");
     player.Tap("Tap to claim");
+    // While the next offer unlocks, the tabs stay where they are; afterwards they answer at the first tap.
+    player.Tap("Coins");
     player.Run(3);
+    EXPECT_FALSE(player.Sees("$4.99"));
+    player.Tap("Coins");
+    player.Run(1);
+    EXPECT_TRUE(player.Sees("$4.99"));
     EXPECT_EQ(player.Coins(), before + 50 + 30);
     EXPECT_EQ(player.Get(progress), 1);
 

@@ -286,5 +286,29 @@ TEST(GameplayJourney, ThePlayButtonStopsAtTheLastLevel) {
     EXPECT_TRUE(player.Sees("Level 200"));
 }
 
+// Once won, the boards and the backdrop behind the popup are one picture: their nodes go, and so do most draw calls.
+TEST(GameplayJourney, TheWonLevelIsFrozenIntoOnePictureBehindItsPopup) {
+    Player player;
+    player.StartAtHome(5);
+    const int coins = player.Coins();
+    StartLevel(player);
+    const auto drawn = [&] {
+        player.Shot((player.DataDir() / "shot.png").string());
+        return player.Do("stats");
+    };
+    const Json playing = drawn();
+    FindAll(player);
+    player.WaitFor("Continue");
+    player.Run(1);
+    const Json won = drawn();
+    EXPECT_LT(won["nodes"].get<int>(), playing["nodes"].get<int>() - 100);
+    EXPECT_LT(won["draw_calls"].get<int>(), playing["draw_calls"].get<int>());
+
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_TRUE(player.Sees("Level 7"));
+    EXPECT_EQ(player.Coins(), coins + 20);
+}
+
 }  // namespace
 }  // namespace dm

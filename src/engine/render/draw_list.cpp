@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/textures.hpp"
@@ -24,7 +26,7 @@ Rect Shifted(const Rect& rect, float dy) {
 
 }  // namespace
 
-void DrawList::Record() {
+void DrawList::Record(std::span<const SortingLayer> layers) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -32,6 +34,7 @@ void DrawList::Record() {
 
     const Affine worldToScreen = Camera::WorldToScreen();
     for (const DrawItem& item : CollectDrawOrder()) {
+        if (!layers.empty() && std::ranges::find(layers, item.state.sorting.layer) == layers.end()) continue;
         Drawable& drawable = *item.drawable;
         tint_ = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
         clip_ = item.state.clip.rect;

@@ -29,8 +29,8 @@ public:
 
     explicit DrawList(Textures& textures) : textures_(textures) {}
 
-    /// Replaces the list by the world as it is now.
-    void Record();
+    /// Replaces the list by the world as it is now; with `layers`, by what is drawn in those sorting layers only.
+    void Record(std::span<const SortingLayer> layers = {});
 
     /// A picture is stretched, or sliced if it has a border; a shape fills the rectangle; none is plain colour.
     void Add(const Sprite& sprite, const Rect& rect, Color tint = {});

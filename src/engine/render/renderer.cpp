@@ -44,9 +44,9 @@ void Renderer::Submit() {
     backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.list.Batches());
 }
 
-Bitmap Renderer::Capture() {
+Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {
     const glm::ivec2 size(Screen::WindowSize());
-    Record();
+    GetBackend().list.Record(layers);
     backend_->gpu.BeginCapture(size.x, size.y);
     Submit();
     return backend_->gpu.EndCapture(size.x, size.y);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "base/ambient.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace dm {
 
@@ -19,8 +21,9 @@ public:
     void RecordWithoutWaiting();
     /// Draws what was recorded into the window.
     void Submit();
-    /// The window's picture of the world as it is now.
-    Bitmap Capture();
+    /// The window's picture of the world as it is now; with `layers`, of what those sorting layers draw, over the
+    /// background.
+    Bitmap Capture(std::span<const SortingLayer> layers = {});
     /// Of the last frame recorded.
     int DrawCalls() const;
 

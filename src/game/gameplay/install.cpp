@@ -8,6 +8,7 @@
 #include "game/gameplay/play_area/play_area.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/out_of_time_screen.hpp"
+#include "game/gameplay/results/popup_win.hpp"
 #include "game/gameplay/win_streak/win_streak.hpp"
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
@@ -35,9 +36,11 @@ void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsse
     View playArea = PlayAreaLayout(std::move(level));
     View hud = HudLayout(*playArea.GetNode().Get<Playarea>());
     View settings = SettingsLayout(*hud.GetNode().Get<Qor_TopPanel>());
+    View win = WinPopupLayout();
+    View photograph = LevelPhotographLayout(*win.GetNode().Get<Qor_PopupWin>());
     scene.Add(View("Level").With<Qor_PlayAreaSoundController>().With<WinStreakStake>().Children(BackdropLayout(),
         playArea, hud, AppreciationLayout(), ExtraTimeOfferLayout(), std::move(settings), SkinsLayout(),
-        LeaveLevelLayout(), ContinuePopupLayout(), LevelFailedLayout(), WinPopupLayout(),
+        LeaveLevelLayout(), ContinuePopupLayout(), LevelFailedLayout(), std::move(win), std::move(photograph),
         kit::Layer("OutOfTime", kit::PopupSorting).Hidden().With<Qor_OutOfTimeScreen>()));
 }
 

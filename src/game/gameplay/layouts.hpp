@@ -8,6 +8,7 @@ namespace dm {
 
 class Playarea;
 class Qor_TopPanel;
+class Qor_PopupWin;
 class Qor_UITutorial_PlayAreaFirstMove;
 struct Qor_SpotDifferenceLevelAsset;
 
@@ -26,6 +27,8 @@ View BackdropLayout();
 // The screens that open over a level
 
 View WinPopupLayout();
+/// The sprite that the backdrop and the boards are frozen into behind the win popup, and the photographer that does it.
+View LevelPhotographLayout(Qor_PopupWin& popup);
 View ContinuePopupLayout();
 View LevelFailedLayout();
 View ExtraTimeOfferLayout();

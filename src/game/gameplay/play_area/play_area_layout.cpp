@@ -16,6 +16,7 @@
 #include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/panels/backdrops.hpp"
 
 namespace dm {
 namespace {
@@ -33,6 +34,7 @@ View BoardView(int index, Boards& boards, Torch& torch) {
     const int base = index * Boards::SortingStep;
     const Shape frame{
         .radius = 36, .fill = kit::color::Cream, .border = kit::color::Bark, .borderWidth = 4, .shadow = 8};
+    const std::string frozen(Qor_Photographer::Tag);
     return View(index == 0 ? "Upper" : "Lower")
         .Hidden()
         .Into(board.root)
@@ -41,8 +43,9 @@ View BoardView(int index, Boards& boards, Torch& torch) {
             mask.front.order = base + MaskFrontOrder;
             mask.cornerRadius = WindowCorner;
         })
-        .Children(View("Frame").With<SpriteRenderer>(frame, Sorting{.order = FrameOrder}).Into(board.frame),
-            View("Content").Into(board.content),
+        .Children(
+            View("Frame").Tagged(frozen).With<SpriteRenderer>(frame, Sorting{.order = FrameOrder}).Into(board.frame),
+            View("Content").Tagged(frozen).Into(board.content),
             View("LightModeCircleShadow")
                 .Hidden()
                 .Set<MeshRenderer>([=](MeshRenderer& shadow) {

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/core/audio_controller.hpp"
+#include "game/core/game_session.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
@@ -14,6 +15,7 @@
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/ui/effects/props.hpp"
 #include "game/ui/hooks.hpp"
+#include "game/ui/panels/backdrops.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
@@ -46,6 +48,10 @@ void Qor_PopupWin::ShowWinPopUp(int levelNo) {
     _completedLevelNo = levelNo;
     Input::Get().multiTouchEnabled = false;
     Qor_TopPanel::IsSHowWatchAd = false;
+    // In the dark the torch goes on moving over the boards.
+    if (levelPhotographer && Qor_GameSession::SelectedLevelMode != PlayareaMode::LightMode) {
+        levelPhotographer->CaptureScreenShot();
+    }
     Qor_PiggyBank::IncreasePotAmount();
 
     levelText->SetTerm("Level {0}", {levelNo});

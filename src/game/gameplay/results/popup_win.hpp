@@ -8,6 +8,7 @@ namespace dm {
 class Button;
 class Qor_AutoOffParticleContainer;
 class Qor_ParticleParentScript;
+class Qor_Photographer;
 class Qor_PopOnOffHelper;
 class Text;
 
@@ -29,6 +30,8 @@ public:
     Ref<Qor_ParticleParentScript> celebration;
     Ref<Qor_AutoOffParticleContainer> celebrationEnd;
     Template coinTemplate;
+    /// Freezes the level behind the popup as it opens: nothing on the boards moves or is read any more.
+    Ref<Qor_Photographer> levelPhotographer;
 
     void ShowWinPopUp(int levelNo);
     void TapTocontinue();

@@ -6,6 +6,7 @@
 #include "game/ui/effects/shines.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
+#include "game/ui/panels/backdrops.hpp"
 
 namespace dm {
 namespace {
@@ -131,6 +132,18 @@ View WinPopupLayout() {
                 kit::Label("Completed!", kit::type::Prize(104)).Size(900, 130).At(0, 505), Reward(popup).At(0, RewardY),
                 buttons, balance, View("Coins").At(0, RewardY).Into(popup.coinStartPos), Celebration(popup));
     return view.Children(kit::Overlay("Level Complete", {}, std::move(panel)).Into(popup.Detector));
+}
+
+View LevelPhotographLayout(Qor_PopupWin& popup) {
+    View picture = View("LevelPhotograph").With<SpriteRenderer>(Sprite(), Sorting{SortingLayer::Background, -1});
+    // The picture has a node of its own, since the photographer's goes once the capture is done.
+    View shooter("Photographer");
+    auto& photographer = shooter.Add<Qor_Photographer>();
+    photographer.BackDisplayRenderer = picture.GetNode().Get<SpriteRenderer>();
+    photographer.BackDisplayRenderer->SetEnabled(false);
+    photographer.MyLayerMask1 = {SortingLayer::Background, SortingLayer::Default};
+    popup.levelPhotographer = photographer;
+    return View("Photograph").Children(std::move(picture), std::move(shooter));
 }
 
 }  // namespace dm

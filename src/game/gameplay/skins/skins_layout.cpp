@@ -2,6 +2,7 @@
 #include "game/gameplay/layouts.hpp"
 #include "game/gameplay/skins/skins_popup.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/panels/backdrops.hpp"
 
 namespace dm {
 namespace {
@@ -63,6 +64,7 @@ View BackdropLayout() {
         return SkinImage(category).With<Qor_ThemeChangerPlayAreaApplier>(category);
     };
     return kit::Layer("Backdrop", {SortingLayer::Background, 0})
+        .Tagged(std::string(Qor_Photographer::Tag))
         .Children(dressed(ThemeCategory::Wall).Stretch(), dressed(ThemeCategory::Shelf).DockBottom(130));
 }
 

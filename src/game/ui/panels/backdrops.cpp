@@ -34,13 +34,16 @@ void Qor_LoadingDescPanel::Fade(float from, float to, float duration) {
     }
 }
 
+// There is one camera, so the capture is of the main camera's view, which is where a second camera would stand.
 void Qor_Photographer::CaptureScreenShot() {
     const Rect view = Camera::ViewRect();
-    BackDisplayRenderer->sprite = Sprite(Renderer::Get().Capture());
-    BackDisplayRenderer->size = Screen::WindowSize() * view.Height() / Screen::Height();
+    Bitmap picture = Renderer::Get().Capture(MyLayerMask1);
+    BackDisplayRenderer->size =
+        Vec2(picture.width, picture.height) * view.Height() / static_cast<float>(picture.height);
+    BackDisplayRenderer->sprite = Sprite(std::move(picture));
     BackDisplayRenderer->GetNode().SetPosition(view.Center());
     BackDisplayRenderer->SetEnabled(true);
-    while (const Ref<Node> subject = World::Get().FindWithTag("ToBePhotographed")) subject->DestroyNow();
+    while (const Ref<Node> subject = World::Get().FindWithTag(Tag)) subject->DestroyNow();
     GetNode().Destroy();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-#include "engine/scene/component.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace dm {
 
@@ -21,10 +22,16 @@ public:
     void Fade(float from, float to, float duration);
 };
 
-/// Freezes what shows into a sprite behind the scene, and then destroys the nodes tagged "ToBePhotographed" and itself.
+/// Freezes what the main camera shows of some sorting layers into one sprite, once, and then destroys the nodes that
+/// the picture stands in for, tagged `Tag`, and its own node.
 class Qor_Photographer : public Component {
 public:
+    static constexpr std::string_view Tag = "ToBePhotographed";
+
+    /// Shows the picture over the whole view; it is enabled by the capture.
     Ref<SpriteRenderer> BackDisplayRenderer;
+    /// The layers captured. The picture is opaque: what they leave empty shows the window's background.
+    std::vector<SortingLayer> MyLayerMask1;
 
     void CaptureScreenShot();
 };

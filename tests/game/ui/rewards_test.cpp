@@ -135,6 +135,23 @@ TEST_F(RewardsTest, AChestRaisesDustWhenItLandsAndSparklesWhenItOpensAndGoes) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(RewardsTest, InstantClaimsComeFromAPoolMadeInAdvanceThatGrowsOnlyWhenAllAreBusy) {
+    auto& claims = *Qor_CommonLevelSceneUIManager::Instance->InstanceRewardClaimer;
+    const auto busy = [&claims] {
+        return std::ranges::count_if(
+            claims.GetNode().Children(), [](const auto& claim) { return claim->IsActiveSelf(); });
+    };
+    EXPECT_EQ(claims.GetNode().ChildCount(), Qor_InstantRewardClaimer::defaultGenerationCount);
+    EXPECT_EQ(busy(), 0);
+    claims.OnPlayClaimAnimation(Rewards(4, one.front()), {});
+    EXPECT_EQ(claims.GetNode().ChildCount(), 4);
+    EXPECT_EQ(busy(), 4);
+    Run(4);
+    EXPECT_EQ(busy(), 0);
+    claims.OnPlayClaimAnimation(Rewards(2, one.front()), {});
+    EXPECT_EQ(claims.GetNode().ChildCount(), 4);
+}
+
 TEST_F(RewardsTest, ASummaryKeepsNoRowOfALargerOne) {
     auto& summary = *Qor_CommonLevelSceneUIManager::Instance->RewardCollectionClaimer;
     summary.OnShowRewardsCollectionSummary(Rewards(3, one.front()), {});

@@ -47,10 +47,18 @@ void Qor_InstantRewardClaimer::OnPlayClaimAnimation(const Rewards& rewards, Vec2
     }
 }
 
+void Qor_InstantRewardClaimer::InitializeDefaultGenerationCount() {
+    while (GetNode().Children().size() < defaultGenerationCount) MakeClaimObject().SetActive(false);
+}
+
 Node& Qor_InstantRewardClaimer::GetUnUsedSeasonPassRewardClaimObject() {
     for (const auto& pooled : GetNode().Children()) {
         if (!pooled->IsActiveSelf()) return *pooled;
     }
+    return MakeClaimObject();
+}
+
+Node& Qor_InstantRewardClaimer::MakeClaimObject() {
     return GetNode().Add(kit::RewardIcon({}, 150).With<CanvasGroup>());
 }
 

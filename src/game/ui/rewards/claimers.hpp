@@ -46,14 +46,21 @@ struct Qor_RewardsPositionGetter {
 /// Pops rewards up around a target, one after another. It only shows them.
 class Qor_InstantRewardClaimer : public Component {
 public:
+    static constexpr int defaultGenerationCount = 3;
+
     Qor_RewardsPositionGetter rewardsPositionGetter;
     float delayBetweenTwoObjects = 0.5f;
 
     /// `target` is in the world.
     void OnPlayClaimAnimation(const Rewards& rewards, Vec2 target);
 
+    void OnEnable() override { InitializeDefaultGenerationCount(); }
+
 private:
+    /// So that the first rewards to show need not wait for their objects.
+    void InitializeDefaultGenerationCount();
     Node& GetUnUsedSeasonPassRewardClaimObject();
+    Node& MakeClaimObject();
 };
 
 /// A summary of many rewards, which pop in row by row. It only shows them.

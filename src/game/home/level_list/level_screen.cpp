@@ -33,19 +33,18 @@ void Qor_AreaSelectionLevelScreen::Start() {
     RefreshModeLabel();
     // The view is laid out before the cells are sized, and they are sized before the first is made.
     LayoutGroup::Flush();
+    FitColumns();
     gridHelper->SetupGrid();
-    SizeCells();
     Rebuild();
     grid->MoveTo(std::min(CurrentLevel(), Levels::LastLevel()) - 1, InfiniteScrollGrid::MoveToType::MOVE_TO_CENTER);
 }
 
 // A wide screen takes a third level a line, so that no picture grows much beyond what a phone shows.
-void Qor_AreaSelectionLevelScreen::SizeCells() {
+void Qor_AreaSelectionLevelScreen::FitColumns() {
     constexpr float NarrowestCell = 400;
     _sizedForWidth = _scrollRect->GetNode().Size().x;
     const float room = _sizedForWidth - 2 * grid->padding.x + grid->spacing.x;
     grid->columnsOrRows = std::max(2, static_cast<int>(room / (NarrowestCell + grid->spacing.x)));
-    gridHelper->RecalculateCellSize();
 }
 
 // Keeps the line that was in the middle of the view there, as the banner comes and goes or the window changes.
@@ -53,7 +52,8 @@ void Qor_AreaSelectionLevelScreen::OnLayoutChanged() {
     if (_sizedForWidth == 0 || _scrollRect->GetNode().Size().x == _sizedForWidth) return;
     const float entriesAbove = (_scrollRect->Offset() + _scrollRect->ViewLength() / 2 - grid->padding.y) /
                                (grid->cellSize.y + grid->spacing.y) * static_cast<float>(grid->columnsOrRows);
-    SizeCells();
+    FitColumns();
+    gridHelper->RecalculateCellSize();
     grid->UpdateAllData();
     const float step = grid->cellSize.y + grid->spacing.y;
     _scrollRect->JumpTo(grid->padding.y + entriesAbove / static_cast<float>(grid->columnsOrRows) * step -

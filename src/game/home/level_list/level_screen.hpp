@@ -35,7 +35,7 @@ public:
 
 private:
     void Rebuild();
-    void SizeCells();
+    void FitColumns();
     void RefreshModeLabel();
     /// The scroll offset that puts that level in the middle of the view.
     float OffsetOf(int level) const;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/event.hpp"
+
+namespace dm {
+
+/// What a screen of cloud records can show: a reason that it has none, or its rows.
+enum class LiveState { Offline, SignedOut, Loading, Empty, Ready };
+
+/// The game's own words for the two reasons that stop all online work, wherever they are shown.
+namespace online_texts {
+inline constexpr std::string_view Offline = "Please Check Your Internet Connection!";
+inline constexpr std::string_view SignedOut = "Please log-In first!";
+}  // namespace online_texts
+
+/// Offline before signed out; `Ready` when neither stands in the way. The sign-in counts only if `needsSignIn`.
+LiveState OnlineState(bool needsSignIn = true);
+/// The text for `Offline` or `SignedOut`; empty for the others.
+std::string_view OnlineText(LiveState state);
+
+/// Rows of cloud records that change by themselves: the one shape of every online list. A source is brought up to
+/// date when it is read after `changed`, so a burst of changes costs one pass, made by whoever reads first.
+class LiveRows : public Object {
+public:
+    /// The state, the count or any row may have changed. Raised once until the rows are read again.
+    Event<> changed;
+
+    virtual LiveState State() = 0;
+    /// Rows exist only while `Ready`.
+    virtual int Count() = 0;
+    /// Rows of one key have one height: a list measures a row once for each key that it has not seen.
+    virtual std::string Key(int index) = 0;
+    /// A screen that shows the rows has come up: a source that waits for data asks for it. May be called often.
+    virtual void Wake() {}
+};
+
+}  // namespace dm

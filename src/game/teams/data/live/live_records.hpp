@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/teams/data/live/live_query.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+/// Live queries over the user, team and chat caches. Each follows its cache's additions, changes and removals, and
+/// the connection, the sign-in and the loader, so a screen only shows it: `list.ShowRecords(players, BindPlayer)`.
+namespace dm::live {
+
+using UserFilter = Filter<Qor_LBUserDetail>;
+using TeamFilter = Filter<Qor_TeamDetail>;
+
+/// Players from the user cache. Loading until users and teams are loaded, which waking it asks for.
+class UserQuery : public Query<UserRecord> {
+public:
+    explicit UserQuery(UserFilter filter);
+
+    void Wake() override;
+
+protected:
+    LiveState Gate() override;
+    void Collect(UserList& rows) override;
+    std::string KeyOf(const UserRecord& user) const override { return user->ID; }
+
+private:
+    UserFilter filter_;
+};
+
+/// Teams from the team cache, likewise.
+class TeamQuery : public Query<TeamRecord> {
+public:
+    explicit TeamQuery(TeamFilter filter);
+
+    void Wake() override;
+
+protected:
+    LiveState Gate() override;
+    void Collect(TeamList& rows) override;
+    std::string KeyOf(const TeamRecord& team) const override { return team->TeamID; }
+
+private:
+    TeamFilter filter_;
+};
+
+/// The chat of the player's team as shown: its founding line, the rest by time, requests to join last. Waking it
+/// loads users and teams and starts listening to the chat; it is empty for a player without a team.
+class TeamChatQuery : public Query<ChatMessage> {
+public:
+    TeamChatQuery();
+
+    void Wake() override;
+
+protected:
+    LiveState Gate() override;
+    void Collect(ChatMessages& rows) override;
+    /// A message's sender and time, kind and text: a changed text is measured again.
+    std::string KeyOf(const ChatMessage& message) const override;
+
+private:
+    bool heard_ = false;
+};
+
+// The lists that the screens share.
+
+/// Highest level first.
+bool ByLevel(const Qor_LBUserDetail& a, const Qor_LBUserDetail& b);
+/// The best `count` players by level; in the device's country, if `local`.
+UserFilter TopPlayers(bool local = false, size_t count = 50);
+/// A team's members, highest level first; none for a blank id.
+UserFilter MembersOf(std::string teamId);
+/// The best `count` teams by score; in the device's country, if `local`.
+TeamFilter TopTeams(bool local = false, size_t count = 25);
+
+}  // namespace dm::live

@@ -1,0 +1,119 @@
+#include "game/ui/kit/live_list.hpp"
+
+#include <cmath>
+
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/ui/kit/effects.hpp"
+
+namespace dm::kit {
+namespace {
+
+Sprite PictureOf(LiveState state, const Sprite& empty) {
+    switch (state) {
+        case LiveState::Offline: return "noto/satellite-antenna";
+        case LiveState::SignedOut: return "noto/locked-with-key";
+        default: return empty;
+    }
+}
+
+}  // namespace
+
+void LiveList::Show(LiveRows& source, std::function<void(Node&, int)> bind, std::function<float(int)> measure) {
+    if (source_) source_->changed.RemoveAll(*this);
+    source_ = source;
+    source.changed.Add(*this, &LiveList::OnChanged);
+    bind_ = std::move(bind);
+    measure_ = std::move(measure);
+    heights_.clear();
+    shownHeights_.clear();
+    // The list may still show the rows of a source that has changed since: those wait for the next `Apply`.
+    rows->bindCell = Guard(*this, [this](Node& cell, int index) {
+        if (source_ && index < source_->Count()) bind_(cell, index);
+    });
+    stale_ = true;
+    if (IsActiveAndEnabled()) {
+        source.Wake();
+        Apply();
+    }
+}
+
+void LiveList::OnEnable() {
+    if (!source_) return;
+    source_->Wake();
+    Apply();
+}
+
+void LiveList::LateUpdate() {
+    if (stale_ && source_) Apply();
+}
+
+bool LiveList::IsAtEnd() const {
+    const ScrollView& scroll = *rows->GetNode().Get<ScrollView>();
+    return scroll.Offset() >= scroll.MaxOffset() - 1;
+}
+
+void LiveList::Apply() {
+    stale_ = false;
+    state_ = source_ ? source_->State() : LiveState::Loading;
+    const bool ready = state_ == LiveState::Ready;
+    loading->SetActive(state_ == LiveState::Loading);
+    notice->SetActive(!ready && state_ != LiveState::Loading);
+    if (notice->IsActiveSelf()) {
+        noticeText->SetTerm(state_ == LiveState::Empty ? emptyText : std::string(OnlineText(state_)));
+        noticePicture->sprite = PictureOf(state_, emptyPicture);
+    }
+
+    // Reading the state may have brought a change, which is shown now.
+    stale_ = false;
+    const bool wasShown = rows->IsActiveSelf() && !shownHeights_.empty();
+    const bool keepEnd = followEnd && (!wasShown || IsAtEnd());
+    rows->SetActive(ready);
+    if (!ready) return shownHeights_.clear();
+
+    const int count = source_->Count();
+    std::vector<float> heights(count, rowHeight);
+    if (measure_) {
+        std::unordered_map<std::string, float> kept;
+        for (int index = 0; index < count; ++index) {
+            std::string key = source_->Key(index);
+            const auto known = heights_.find(key);
+            float height = known != heights_.end() ? known->second : measure_(index);
+            if (!std::isfinite(height) || height <= 0) height = rowHeight;
+            heights[index] = kept[std::move(key)] = std::max(height, leastRowHeight);
+        }
+        heights_ = std::move(kept);
+    }
+    if (heights == shownHeights_) {
+        rows->Refresh();
+    } else {
+        rows->SetRows(heights);
+        shownHeights_ = std::move(heights);
+    }
+    if (keepEnd && count > 0) rows->ScrollTo(count - 1, 1);
+}
+
+void LiveList::ScrollTo(int index, float place) {
+    if (stale_ && source_) Apply();
+    rows->ScrollTo(index, place);
+}
+
+View OnlineList(Template makeRow, const LiveListOptions& options) {
+    View view("LiveList");
+    auto& list = view.Add<LiveList>();
+    list.emptyText = options.emptyText;
+    list.emptyPicture = options.emptyPicture;
+    list.rowHeight = options.rowHeight;
+    list.followEnd = options.followEnd;
+    return view.Children(kit::List(std::move(makeRow), 1, options.gap).Stretch().Hidden().Into(list.rows),
+        kit::Column({.gap = Gap::Large}, kit::Icon(options.emptyPicture, 220).Into(list.noticePicture),
+            kit::Label("").Size(760, 150).Into(list.noticeText))
+            .Hidden()
+            .Into(list.notice),
+        kit::Column({.gap = Gap::Medium}, kit::Bobbing(kit::Flipbook(kit::Dishes(), 200, 0.4f), {0, 20}, 1.2f),
+            kit::Label("Loading...", kit::type::Heading()).Size(600, 90))
+            .Hidden()
+            .Into(list.loading));
+}
+
+}  // namespace dm::kit

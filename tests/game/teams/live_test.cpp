@@ -1,0 +1,118 @@
+#include "game/teams/data/live/live_records.hpp"
+
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/online_test.hpp"
+#include "services/device/device.hpp"
+
+namespace dm {
+namespace {
+
+using testing::ElementsAre;
+using LiveQueries = OnlineTest;
+
+template <class Query>
+std::vector<std::string> Keys(Query& query) {
+    std::vector<std::string> keys;
+    for (int index = 0; index < query.Count(); ++index) keys.push_back(query.Key(index));
+    return keys;
+}
+
+/// Counts the raises of `changed`.
+struct Changes : Object {
+    explicit Changes(LiveRows& rows) {
+        rows.changed.Add(*this, [this] { ++count; });
+    }
+    int count = 0;
+};
+
+TEST_F(LiveQueries, SayWhatStandsBeforeTheRowsAndLoadWhenWoken) {
+    Connect();
+    PutUser("2");
+    live::UserQuery players(live::TopPlayers());
+    live::UserQuery open({.needsSignIn = false});
+    Device::Get().SetOnline(false);
+    EXPECT_EQ(players.State(), LiveState::Offline);
+
+    Device::Get().SetOnline(true);
+    EXPECT_EQ(players.State(), LiveState::SignedOut);
+    EXPECT_EQ(open.State(), LiveState::Loading);
+
+    LogIn("1", "Anna");
+    players.Wake();
+    Run(1);
+    EXPECT_EQ(players.State(), LiveState::Ready);
+    EXPECT_THAT(Keys(players), ElementsAre("2", "1"));
+
+    live::UserQuery nobody({.where = [](const Qor_LBUserDetail&) { return false; }});
+    EXPECT_EQ(nobody.State(), LiveState::Empty);
+}
+
+TEST_F(LiveQueries, TopPlayersFollowAdditionsChangesAndRemovalsInOrderAndWithinTheLimit) {
+    GoOnline();
+    PutUser("2", {{"ReachLevel", 20}});
+    PutUser("3", {{"ReachLevel", 30}});
+    Run(0.5f);
+    live::UserQuery best(live::TopPlayers(false, 2));
+    EXPECT_THAT(Keys(best), ElementsAre("3", "2"));
+
+    const Changes changes(best);
+    PutUser("4", {{"ReachLevel", 25}});
+    Run(0.5f);
+    EXPECT_EQ(changes.count, 1) << "raised once until read";
+    EXPECT_THAT(Keys(best), ElementsAre("3", "4"));
+
+    Await(Paths::GetLBUserData("3")->Update({{"ReachLevel", 3}}));
+    Run(0.5f);
+    EXPECT_THAT(Keys(best), ElementsAre("4", "2"));
+
+    Await(Paths::GetLBUserData("4")->Delete());
+    Run(0.5f);
+    EXPECT_THAT(Keys(best), ElementsAre("2", "3"));
+    EXPECT_EQ(changes.count, 3);
+}
+
+TEST_F(LiveQueries, MembersAndTeamsFollowTheirCaches) {
+    GoOnline();
+    PutUser("2", {{"TeamID", "T"}, {"ReachLevel", 40}});
+    FoundTeam("T", ",2");
+    live::UserQuery members(live::MembersOf("T"));
+    live::TeamQuery teams(live::TopTeams());
+    EXPECT_THAT(Keys(members), ElementsAre("2", "1"));
+    EXPECT_THAT(Keys(teams), ElementsAre("T"));
+    EXPECT_EQ(live::UserQuery(live::MembersOf("")).State(), LiveState::Empty);
+
+    Await(Paths::GetLBUserData("2")->Update({{"TeamID", ""}}));
+    Await(Paths::GetLBTeamData("T")->Delete());
+    Run(0.5f);
+    EXPECT_THAT(Keys(members), ElementsAre("1"));
+    EXPECT_EQ(teams.State(), LiveState::Empty);
+}
+
+TEST_F(LiveQueries, TheTeamChatLoadsWhenWokenAndFollowsItsMessages) {
+    GoOnline();
+    live::TeamChatQuery empty;
+    EXPECT_EQ(empty.State(), LiveState::Empty) << "without a team";
+
+    PutUser("2", {{"TeamID", "T"}});
+    FoundTeam("T", ",2");
+    live::TeamChatQuery chat;
+    EXPECT_EQ(chat.State(), LiveState::Loading);
+    chat.Wake();
+    Run(0.5f);
+    EXPECT_EQ(chat.State(), LiveState::Empty);
+
+    using Qor_Team_Chat_Operations::PostMessage;
+    PostMessage({.UserID = "2", .TeamID = "T", .Messagetime = 20, .Message = "later"});
+    PostMessage({.UserID = "1", .TeamID = "T", .Messagetime = 10, .Message = "first"});
+    Run(0.5f);
+    EXPECT_THAT(Keys(chat), ElementsAre("1/10/ChatType/first", "2/20/ChatType/later"));
+
+    Qor_Team_Chat_Operations::ModifiedMessage(
+        "T", {.UserID = "2", .TeamID = "T", .Messagetime = 20, .Message = "changed"});
+    Run(0.5f);
+    EXPECT_EQ(chat.At(1).Message, "changed");
+    EXPECT_EQ(chat.Key(1), "2/20/ChatType/changed") << "so that it is measured again";
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,168 @@
+#include "game/ui/kit/live_list.hpp"
+
+#include <map>
+
+#include "engine/text/text.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "support/ui_test.hpp"
+
+namespace dm {
+namespace {
+
+/// Rows that the test sets by hand, counting how often it is read and woken.
+class Rows : public LiveRows {
+public:
+    LiveState state = LiveState::Loading;
+    std::vector<std::string> keys;
+    int wakes = 0;
+
+    void Set(LiveState next, std::vector<std::string> rows = {}) {
+        state = next;
+        keys = std::move(rows);
+        changed();
+    }
+
+    LiveState State() override { return state; }
+    int Count() override { return state == LiveState::Ready ? static_cast<int>(keys.size()) : 0; }
+    std::string Key(int index) override { return keys.at(index); }
+    void Wake() override { ++wakes; }
+};
+
+std::vector<std::string> Numbered(int count, std::string_view prefix = "row") {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back(std::string(prefix) + std::to_string(i));
+    return keys;
+}
+
+/// A list 600 by 1000, of cells that keep the key that they were last bound to.
+class LiveListTest : public UiTest {
+protected:
+    kit::LiveList& Make(kit::LiveListOptions options = {}, std::function<float(int)> measure = {}) {
+        options.gap = 0;
+        View view = kit::OnlineList([] { return View("Cell").With<Text>(); }, options).Size(600, 1000);
+        list = view.GetNode().Get<kit::LiveList>();
+        Show(std::move(view));
+        list->Show(
+            rows,
+            [this](Node& cell, int index) {
+                ++binds;
+                cell.Get<Text>()->SetText(rows.Key(index));
+            },
+            std::move(measure));
+        return *list;
+    }
+
+    std::string Notice() const { return list->notice->IsActiveSelf() ? list->noticeText->GetText() : ""; }
+    bool ShowsRows() const { return list->rows->IsActiveSelf(); }
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (int index = 0; index < rows.Count(); ++index) {
+            if (const Ref<Node> cell = list->rows->CellOf(index)) shown.push_back(cell->Get<Text>()->GetText());
+        }
+        return shown;
+    }
+    ScrollView& Scroll() const { return *list->rows->GetNode().Get<ScrollView>(); }
+
+    Rows rows;
+    Ref<kit::LiveList> list;
+    int binds = 0;
+};
+
+TEST_F(LiveListTest, ShowsTheGamesWordsOrTheScreensForEachStateWithoutRows) {
+    Make({.emptyText = "No friends yet!"});
+    EXPECT_EQ(rows.wakes, 1);
+    EXPECT_TRUE(list->loading->IsActiveSelf());
+    EXPECT_FALSE(ShowsRows());
+
+    const std::vector<std::pair<LiveState, std::string>> cases = {
+        {LiveState::Offline, "Please Check Your Internet Connection!"},
+        {LiveState::SignedOut, "Please log-In first!"},
+        {LiveState::Empty, "No friends yet!"},
+    };
+    for (const auto& [state, text] : cases) {
+        rows.Set(state);
+        RunFrames();
+        EXPECT_EQ(Notice(), text);
+        EXPECT_FALSE(list->loading->IsActiveSelf());
+        EXPECT_FALSE(ShowsRows());
+    }
+    rows.Set(LiveState::Ready, Numbered(3));
+    RunFrames();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(ShowsRows());
+    EXPECT_EQ(Shown(), Numbered(3));
+}
+
+TEST_F(LiveListTest, BindsOnlyTheRowsInViewAndRebindsThemInPlaceOnAChange) {
+    rows.Set(LiveState::Ready, Numbered(200));
+    Make({.rowHeight = 100});
+    // A thousand units in view, and the row whose top touches its bottom.
+    EXPECT_EQ(Shown().size(), 11u);
+    EXPECT_EQ(binds, 11);
+
+    Scroll().JumpTo(5000);
+    RunFrames();
+    EXPECT_EQ(Shown().front(), "row50");
+
+    // Several changes in one frame are shown once, in the next, where the player was.
+    binds = 0;
+    rows.Set(LiveState::Ready, Numbered(200, "new"));
+    rows.Set(LiveState::Ready, Numbered(201, "new"));
+    EXPECT_EQ(binds, 0);
+    RunFrames();
+    EXPECT_EQ(binds, 11);
+    EXPECT_EQ(Shown().front(), "new50");
+    EXPECT_FLOAT_EQ(Scroll().Offset(), 5000);
+}
+
+TEST_F(LiveListTest, MeasuresEachKeyOnceAndNoRowBelowTheLeast) {
+    std::map<std::string, int> measured;
+    const std::map<std::string, float> heights = {{"tall", 400}, {"short", 20}, {"broken", -1}};
+    rows.Set(LiveState::Ready, {"tall", "short", "broken"});
+    Make({.rowHeight = 200}, [&](int index) {
+        const std::string key = rows.Key(index);
+        ++measured[key];
+        return heights.contains(key) ? heights.at(key) : 250.f;
+    });
+    // 400, then the least of 90, then the default of 200.
+    EXPECT_FLOAT_EQ(Scroll().content->SizeDelta().y, 690);
+
+    rows.Set(LiveState::Ready, {"tall", "short", "broken", "new"});
+    RunFrames();
+    EXPECT_FLOAT_EQ(Scroll().content->SizeDelta().y, 940);
+    EXPECT_EQ(measured, (std::map<std::string, int>{{"tall", 1}, {"short", 1}, {"broken", 1}, {"new", 1}}));
+}
+
+TEST_F(LiveListTest, FollowingTheEndKeepsTheNewestInViewUnlessThePlayerScrolledBack) {
+    rows.Set(LiveState::Ready, Numbered(30));
+    Make({.rowHeight = 100, .followEnd = true});
+    EXPECT_EQ(Shown().back(), "row29");
+
+    rows.Set(LiveState::Ready, Numbered(31));
+    RunFrames();
+    EXPECT_EQ(Shown().back(), "row30");
+    EXPECT_FLOAT_EQ(Scroll().Offset(), Scroll().MaxOffset());
+
+    Scroll().JumpTo(0);
+    rows.Set(LiveState::Ready, Numbered(32));
+    RunFrames();
+    EXPECT_EQ(Shown().front(), "row0");
+}
+
+TEST_F(LiveListTest, AHiddenListReadsNothingUntilItIsShownAgain) {
+    rows.Set(LiveState::Ready, Numbered(3));
+    Make();
+    list->GetNode().SetActive(false);
+    binds = 0;
+    rows.Set(LiveState::Ready, Numbered(5, "new"));
+    RunFrames(3);
+    EXPECT_EQ(binds, 0);
+
+    list->GetNode().SetActive(true);
+    EXPECT_EQ(rows.wakes, 2);
+    EXPECT_EQ(Shown(), Numbered(5, "new"));
+}
+
+}  // namespace
+}  // namespace dm

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/format.hpp"
+#include "base/json_tree.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 
@@ -21,8 +22,9 @@ std::string_view TakeName(std::string_view& names) {
 }  // namespace
 
 void JsonReader::Parse(std::string_view text, UnknownFields unknown, const Visit& read) {
+    const Json json = ParseJsonTree(text);
     try {
-        read({Json::parse(text), "", unknown});
+        read({json, "", unknown});
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

@@ -3,6 +3,7 @@
 #include "base/date_time.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "base/json_tree.hpp"
 #include "base/ordered_map.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -81,6 +82,14 @@ TEST(JsonRecord, NamesTheFieldThatItRefuses) {
     EXPECT_THAT([] { ParseJson<Dish>(R"({"prise":1})"); }, ThrowsMessage<JsonError>(HasSubstr("prise")));
     for (const char* bad : {"", "[", "7", R"({"printed":18446744073709551615})"})
         EXPECT_FALSE(FromJson<Menu>(bad)) << bad;
+}
+
+TEST(JsonRecord, RefusesTextNestedTooDeepBeforeReadingIt) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(ParseJsonTree(nested(20)));
+    EXPECT_THAT([&] { ParseJsonTree(nested(21)); }, ThrowsMessage<JsonError>(HasSubstr("deeper than 20")));
+    EXPECT_FALSE(FromJson<Menu>(R"({"dishes":)" + nested(50'000) + "}"));
+    EXPECT_FALSE(FromJson<Menu>(R"({"days":{"a":)" + std::string(50'000, '{') + "}"));
 }
 
 }  // namespace

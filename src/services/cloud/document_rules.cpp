@@ -2,9 +2,12 @@
 
 #include <bit>
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "base/strings.hpp"
+#include "services/cloud/cloud_database.hpp"
 
 namespace dm::cloud {
 namespace {
@@ -70,6 +73,7 @@ bool Passes(const CloudQuery::Filter& filter, const CloudValue& value) {
     return filter.test == Test::Equal ? order == 0 : order > 0;
 }
 
+/// Refuses what `Decode` would.
 struct ToTree {
     Tree operator()(std::monostate) const { return nullptr; }
     Tree operator()(const auto& scalar) const { return scalar; }
@@ -79,40 +83,105 @@ struct ToTree {
     }
     Tree operator()(const CloudArray& items) const {
         Tree tree = Tree::array();
-        for (const CloudValue& item : items) tree.push_back(std::visit(*this, item.held));
+        const ToTree inner = Inner();
+        for (const CloudValue& item : items) tree.push_back(std::visit(inner, item.held));
         return tree;
     }
     Tree operator()(const CloudMap& fields) const {
         Tree tree = Tree::object();
-        for (const auto& [name, value] : fields) tree[name] = std::visit(*this, value.held);
+        const ToTree inner = Inner();
+        for (const auto& [name, value] : fields) tree[name] = std::visit(inner, value.held);
         return tree;
     }
     Tree operator()(const Transform&) const {
         throw std::invalid_argument("An array cannot hold a delete, an increment, a union or a server timestamp");
     }
+
+    /// For what a map or an array holds.
+    ToTree Inner() const {
+        if (depth == MaxDocumentDepth)
+            throw std::invalid_argument(fmt::format("A document is nested deeper than {} levels", MaxDocumentDepth));
+        return {depth + 1};
+    }
+
+    /// The maps and arrays around the value.
+    int depth = 0;
 };
 
-CloudValue FromTree(const Tree& tree) {
-    if (tree.is_boolean()) return tree.get<bool>();
-    if (tree.is_number_integer()) return tree.get<int64_t>();
-    if (tree.is_number()) return tree.get<double>();
-    if (tree.is_string()) return tree.get<std::string>();
-    if (tree.is_binary()) {
+/// Builds the document as the reader meets its parts, so that no depth of nesting costs stack.
+class Builder {
+public:
+    using Integer = Tree::number_integer_t;
+    using Unsigned = Tree::number_unsigned_t;
+    using Real = Tree::number_float_t;
+    using Text = Tree::string_t;
+    using Bytes = Tree::binary_t;
+
+    CloudMap Document() {
+        if (!error_.empty()) throw std::invalid_argument("The document cannot be read: " + error_);
+        if (!done_ || !done_->As<CloudMap>()) throw std::invalid_argument("The document is not a map");
+        return std::get<CloudMap>(std::move(done_->held));
+    }
+
+    bool null() { return Put({}); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Integer value) { return Put(value); }
+    bool number_unsigned(Unsigned value) { return Put(static_cast<int64_t>(value)); }
+    bool number_float(Real value, const Text&) { return Put(value); }
+    bool string(Text& value) { return Put(std::move(value)); }
+    bool binary(Bytes& value) {
         TickBytes bytes{};
-        std::copy_n(tree.get_binary().begin(), std::min(bytes.size(), tree.get_binary().size()), bytes.begin());
-        return DateTime{std::bit_cast<int64_t>(bytes)};
+        std::copy_n(value.begin(), std::min(bytes.size(), value.size()), bytes.begin());
+        return Put(DateTime{std::bit_cast<int64_t>(bytes)});
     }
-    if (tree.is_array()) {
-        CloudArray items;
-        for (const Tree& item : tree) items.push_back(FromTree(item));
-        return items;
+    bool start_object(size_t) { return Open(CloudMap()); }
+    bool key(Text& name) {
+        open_.back().name = std::move(name);
+        return true;
     }
-    if (!tree.is_object()) return {};
-    CloudMap fields;
-    for (const auto& [name, value] : tree.get_ref<const Tree::object_t&>())
-        fields.emplace_hint(fields.end(), name, FromTree(value));
-    return fields;
-}
+    bool end_object() { return Close(); }
+    bool start_array(size_t) { return Open(CloudArray()); }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+        error_ = error.what();
+        return false;
+    }
+
+private:
+    struct Container {
+        CloudValue value;
+        std::string name;
+    };
+
+    bool Open(CloudValue container) {
+        if (open_.size() == MaxDocumentDepth) {
+            error_ = fmt::format("it is nested deeper than {} levels", MaxDocumentDepth);
+            return false;
+        }
+        open_.push_back({std::move(container)});
+        return true;
+    }
+    bool Close() {
+        CloudValue closed = std::move(open_.back().value);
+        open_.pop_back();
+        return Put(std::move(closed));
+    }
+    bool Put(CloudValue value) {
+        if (open_.empty()) {
+            done_ = std::move(value);
+        } else if (auto* items = std::get_if<CloudArray>(&open_.back().value.held)) {
+            items->push_back(std::move(value));
+        } else {
+            std::get<CloudMap>(open_.back().value.held)
+                .insert_or_assign(std::move(open_.back().name), std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open_;
+    std::optional<CloudValue> done_;
+    std::string error_;
+};
 
 }  // namespace
 
@@ -148,7 +217,11 @@ std::string Encode(const CloudMap& fields) {
 }
 
 CloudMap Decode(std::string_view bytes) {
-    return std::get<CloudMap>(FromTree(Tree::from_msgpack(bytes)).held);
+    if (bytes.size() > CloudDatabase::MaxDocumentBytes)
+        throw std::invalid_argument(fmt::format("The document is larger than 1 MiB: {} bytes", bytes.size()));
+    Builder builder;
+    Tree::sax_parse(bytes.begin(), bytes.end(), &builder, Tree::input_format_t::msgpack);
+    return builder.Document();
 }
 
 }  // namespace dm::cloud

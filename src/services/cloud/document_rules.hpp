@@ -19,7 +19,13 @@ CloudMap Apply(const CloudWrite& write, CloudMap before, DateTime now);
 /// All of the query but its limit.
 bool Matches(const CloudQuery& query, const CloudSnapshot& snapshot);
 
+/// Maps and arrays within each other, the document's own map included.
+constexpr int MaxDocumentDepth = 20;
+
+/// Throws a `std::invalid_argument` for a document that `Decode` would refuse.
 std::string Encode(const CloudMap& fields);
+/// Stored bytes may come from anybody. Throws a `std::invalid_argument` for bytes that are not a map, or that are
+/// larger than `CloudDatabase::MaxDocumentBytes` or deeper than `MaxDocumentDepth`.
 CloudMap Decode(std::string_view bytes);
 
 }  // namespace dm::cloud

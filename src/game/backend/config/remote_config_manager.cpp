@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/json.hpp"
+#include "base/json_tree.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/game_delegates.hpp"
@@ -19,7 +19,7 @@ void Apply(const std::string& key, const std::function<void(const ConfigValue&)>
 }
 
 std::vector<std::string> UnitIdsIn(const std::string& text) {
-    const Json ids = Json::parse(text);
+    const Json ids = ParseJsonTree(text);
     if (!ids.is_object()) throw std::invalid_argument("The ids are not a JSON object");
     std::vector<std::string> list;
     for (const Json& id : ids) list.push_back(id.is_string() ? id.get<std::string>() : id.dump());

@@ -7,6 +7,8 @@
 
 #include "services/cloud/cloud_database.hpp"
 #include "services/cloud/document_file.hpp"
+#include "services/cloud/document_rules.hpp"
+#include "support/hostile_cloud.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
@@ -214,6 +216,53 @@ TEST_F(CloudFile, ProcessesLoseNoWriteAndAKillTearsNoBatch) {
         waitpid(writer, nullptr, 0);
         ASSERT_EQ(Count(left), Count(right));
     }
+}
+
+TEST_F(CloudFile, ARowThatIsNoSoundDocumentIsPassedOverAndBlocksNothingElse) {
+    const CloudCollection users = CloudDatabase::Get().Collection("users");
+    const std::string map = cloud::Encode({{"level", 5}});
+    Await(users.Document("good").Set({{"level", 3}}));
+    const std::pair<PlantedRow, const char*> damaged[] = {
+        {{"bytes", map, {}, true}, "not a text"},
+        {{"list", std::string("\x91\x01")}, "not a map"},
+        {{"deep", NestedDocument(50'000)}, "deeper than 20"},
+        {{"junk", "{\"level\": 5}"}, "cannot be read"},
+        {{"huge", "\x81\xa1x\xdb\x00\x20\x00\x00" + std::string(2 << 20, 'x')}, "larger than 1 MiB"},
+        {{"dated", map, "soon"}, "not a whole number"},
+        {{"a/b", map}, "not a valid one"},
+        {{"", map}, "not a valid one"},
+        {{int64_t{7}, map}, "not a valid one"},
+    };
+    std::vector<std::string> heard;
+    // Before any query makes an index, which would need the cloud's own functions to plant a row.
+    users.Listen(Forever(), [&](const std::vector<CloudChange>& changes) {
+        for (const CloudChange& change : changes) heard.push_back(change.snapshot.Id());
+    });
+    Run(0.1f);
+    for (const auto& [row, error] : damaged) {
+        PlantRow(scratch.path / "cloud.db", "users", row);
+        Run(0.1f);
+        ExpectError(error);
+    }
+
+    for (const CloudQuery& query : {CloudQuery(users), users.OrderByDescending("level"),
+             users.WhereGreaterThan("level", 0).Limit(5), users.WhereEqualTo("level", 3)}) {
+        std::vector<std::string> ids;
+        for (const CloudSnapshot& found : Await(query.Get())) ids.push_back(found.Id());
+        EXPECT_THAT(ids, ElementsAre("good"));
+    }
+    EXPECT_THAT(heard, ElementsAre("good"));
+    for (const char* id : {"bytes", "list", "deep", "junk", "huge", "dated"})
+        EXPECT_FALSE(Await(users.Document(id).Get()).exists) << id;
+
+    // A write mends a damaged document, and a transaction takes it for absent.
+    Await(users.Document("deep").Merge({{"level", 4}}));
+    Await(CloudDatabase::Get().RunTransaction(users.Document("list"), [](const CloudSnapshot& now, CloudBatch& batch) {
+        batch.Set(now.document, {{"level", now.exists ? -1 : 2}});
+    }));
+    Run(0.1f);
+    EXPECT_THAT(heard, ElementsAre("good", "deep", "list"));
+    EXPECT_EQ(Await(users.Document("list").Get())["level"].ToInt(), 2);
 }
 
 TEST_F(CloudFile, ADamagedFileFailsCallsAndIsLeftAlone) {

@@ -1,5 +1,6 @@
 #include "services/cloud/document_file.hpp"
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/cloud/document_rules.hpp"
@@ -22,22 +23,27 @@ std::string KeyOf(const std::string& field) {
     return "sort_key(body, " + Literal(field) + ")";
 }
 
+/// The fields of a stored body, which anybody may have written; none for a deleted or a damaged document.
+std::optional<CloudMap> FieldsOf(const Sqlite::Value& body) {
+    const auto* bytes = std::get_if<std::string>(&body);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    try {
+        return Decode(*bytes);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 /// sort_key(body, field). It may make unlike values equal: `Matches` has the last word.
 Sqlite::Value SortKey(const Sqlite::Row& arguments) {
-    const std::string& body = std::get<std::string>(arguments[0]);
-    if (body.empty()) return {};
-    const CloudMap fields = Decode(body);
-    const CloudValue& value = FieldOf(fields, std::get<std::string>(arguments[1]));
+    const std::optional<CloudMap> fields = FieldsOf(arguments[0]);
+    const auto* field = std::get_if<std::string>(&arguments[1]);
+    if (!fields || !field) return {};
+    const CloudValue& value = FieldOf(*fields, *field);
     if (const auto* text = value.As<std::string>()) return *text;
     if (const auto* time = value.As<DateTime>()) return time->ticks;
     if (const auto* number = value.As<double>()) return *number;
     return value.ToLong(value.ToBool());
-}
-
-CloudSnapshot SnapshotOf(const CloudPath& collection, const Sqlite::Row& row) {
-    const std::string& body = std::get<std::string>(row[1]);
-    return {CloudCollection(collection).Document(std::get<std::string>(row[0])), !body.empty(),
-        body.empty() ? CloudMap() : Decode(body), std::get<int64_t>(row[2])};
 }
 
 const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
@@ -68,11 +74,41 @@ DocumentFile::DocumentFile(const std::filesystem::path& path) : db_(WithFolder(p
     });
 }
 
+std::optional<CloudSnapshot> DocumentFile::SnapshotOf(const CloudPath& collection, const Sqlite::Row& row) {
+    const auto* id = std::get_if<std::string>(&row[0]);
+    if (!id || id->empty() || Contains(*id, "/")) {
+        Complain(collection, row, "its id is not a valid one");
+        return std::nullopt;
+    }
+    CloudSnapshot snapshot{CloudCollection(collection).Document(*id)};
+    const auto* version = std::get_if<int64_t>(&row[2]);
+    snapshot.version = version ? *version : 0;
+    const auto* body = std::get_if<std::string>(&row[1]);
+    if (body && body->empty()) return snapshot;
+    try {
+        if (!body) throw std::invalid_argument("Its body is not a text");
+        if (!version) throw std::invalid_argument("Its version is not a whole number");
+        snapshot.fields = Decode(*body);
+        snapshot.exists = true;
+    } catch (const std::invalid_argument& error) {
+        Complain(collection, row, error.what());
+    }
+    return snapshot;
+}
+
+void DocumentFile::Complain(const CloudPath& collection, const Sqlite::Row& row, std::string_view reason) {
+    const auto* id = std::get_if<std::string>(&row[0]);
+    const auto* version = std::get_if<int64_t>(&row[2]);
+    const std::string where = JoinPath(collection) + "/" + (id ? *id : "?");
+    if (complaints_.insert(where + "@" + std::to_string(version ? *version : 0)).second)
+        LogError("The cloud document {} is passed over: {}", where, reason);
+}
+
 CloudSnapshot DocumentFile::Read(const CloudDocument& document) {
     RequireValid(document.Path());
     const CloudPath collection = document.Parent().collection;
     const auto rows = db_.Run(Columns + "WHERE collection = ? AND id = ?", {JoinPath(collection), document.Id()});
-    return rows.empty() ? CloudSnapshot{document} : SnapshotOf(collection, rows.front());
+    return rows.empty() ? CloudSnapshot{document} : SnapshotOf(collection, rows.front()).value();
 }
 
 std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
@@ -90,7 +126,7 @@ std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
         if (filter.test != Test::ArrayContains) operands.push_back(Encode({{"", filter.value}}));
     }
     db_.Scan(Plan(query), operands, [&](const Sqlite::Row& row) {
-        keep(SnapshotOf(query.collection, row));
+        if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row)) keep(std::move(*snapshot));
         return std::ssize(found) != query.limit;
     });
     return found;
@@ -153,8 +189,9 @@ std::vector<CloudSnapshot> DocumentFile::ChangedSince(const CloudQuery& query, i
     for (const Sqlite::Row& row :
         db_.Run(Columns + "INDEXED BY changes WHERE collection = ? AND version > ? ORDER BY version",
             {JoinPath(query.collection), version})) {
-        if (!query.onlyId || *query.onlyId == std::get<std::string>(row[0]))
-            changed.push_back(SnapshotOf(query.collection, row));
+        if (query.onlyId && row[0] != Sqlite::Value(*query.onlyId)) continue;
+        if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row))
+            changed.push_back(std::move(*snapshot));
     }
     return changed;
 }

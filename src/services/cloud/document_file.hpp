@@ -18,6 +18,8 @@ struct Watch {
 };
 
 /// The documents in an SQLite file that several programs share. Calls block and throw; use it from one thread.
+/// Any program may have written any row: a row that is not a sound document is logged once, and passed over as if
+/// it were absent.
 ///
 /// Every commit takes the next version of the file and stamps it on its rows, and a deleted document keeps its row,
 /// so what changed since any moment is one indexed range. A query that filters or orders gets an index on first use.
@@ -33,12 +35,17 @@ public:
 
 private:
     int64_t Version();
+    /// None for a row that cannot be named.
+    std::optional<CloudSnapshot> SnapshotOf(const CloudPath& collection, const Sqlite::Row& row);
+    void Complain(const CloudPath& collection, const Sqlite::Row& row, std::string_view reason);
     void Write(const CloudWrite& write, DateTime now, int64_t version);
     std::string Plan(const CloudQuery& query);
     std::vector<CloudSnapshot> ChangedSince(const CloudQuery& query, int64_t version);
 
     Sqlite db_;
     std::set<std::string> indexes_;
+    /// The damaged rows that have been logged, by path and version.
+    std::set<std::string> complaints_;
 };
 
 }  // namespace dm::cloud

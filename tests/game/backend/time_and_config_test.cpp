@@ -4,6 +4,7 @@
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/backend/time/server_time.hpp"
 #include "services/settings.hpp"
+#include "support/hostile_cloud.hpp"
 #include "support/loopback_server.hpp"
 
 namespace dm {
@@ -56,16 +57,32 @@ TEST_F(RemoteValues, AnUnreadableOneChangesNothingElse) {
     Doc({"RemoteConfig", "Values"})
         .Set({{"banner_ad", "no"}, {"interstitial_on_popup", "maybe"}, {"interstitial_gap", 90}, {"app_open_ad", "no"},
             {"video_balloon_time", 12.9}, {"adidflowenable", true}, {"intertitialid", "[1]"},
-            {"rewardid", R"({"z": "first", "a": "second"})"}});
+            {"rewardid", R"({"z": "first", "a": "second"})"},
+            {"bannerid", R"({"a": )" + std::string(300'000, '[') + std::string(300'000, ']') + "}"}});
     Start();
     ExpectError("interstitial_on_popup");
     ExpectError("intertitialid");
+    ExpectError("bannerid");
     EXPECT_TRUE(Qor_FirebaseRemoteConfigManager::IsInitlized);
     EXPECT_TRUE(Qor_AdsMaster::CanShowBannerAd);
     EXPECT_FALSE(Qor_AdsMaster::CanShowAppOpenAd);
     EXPECT_EQ(Qor_LevelCompleteAds::ShowInterstialAfter_Seconds, 90);
     EXPECT_EQ(Qor_GameUtilities::VideoBalloonTime, 12);
     EXPECT_THAT(Qor_AdsMaster::admobRewardIds, testing::ElementsAre("first", "second"));
+}
+
+TEST_F(RemoteValues, ADocumentNestedTooDeepIsPassedOverAndTheGameStartsOnItsDefaults) {
+    Doc({"RemoteConfig", "Values"}).Set({{"interstitial_gap", 90}});
+    Run(0.1f);
+    for (const char* collection : {"RemoteConfig", "TestTime"})
+        PlantRow(scratch.path / "cloud.db", collection,
+            {collection[0] == 'R' ? "Values" : "TimeStore", NestedDocument(50'000)});
+    Start();
+    ExpectError("RemoteConfig/Values is passed over");
+    ExpectError("TestTime/TimeStore is passed over");
+    EXPECT_TRUE(Qor_FirebaseRemoteConfigManager::IsInitlized);
+    EXPECT_NE(Qor_LevelCompleteAds::ShowInterstialAfter_Seconds, 90);
+    EXPECT_TRUE(Qor_ServerTimeCheckController::instance->IsServerTimeFatchComplete());
 }
 
 }  // namespace

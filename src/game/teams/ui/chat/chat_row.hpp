@@ -1,0 +1,213 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/date_time.hpp"
+#include "base/ordered_map.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/text/text_style.hpp"
+#include "engine/view.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+#include "game/ui/scrolling/scroll_grid.hpp"
+
+namespace dm {
+
+class Button;
+class Image;
+class Text;
+class Qor_ChatThemeAssigner;
+class Qor_LayoutRefresher;
+class Qor_MsgBlockAnim;
+class Qor_ProfilePictureController;
+
+/// A team chat message, as the team chat's list holds it.
+struct ChatInifiniteScrollData : ScrollData {
+    explicit ChatInifiniteScrollData(ChatMessage message) : messageType(std::move(message)) {}
+    ChatMessage messageType;
+};
+
+class Qor_MainMessage;
+
+/// The measures of the rows, which the chats' lists need before they draw one.
+namespace chat_look {
+/// Of a message's text, which wraps within it.
+constexpr float TextWidth = 600;
+/// Between a bubble's edges and its text.
+constexpr float BubblePadding = 26, TextMargin = 18;
+constexpr float StickerSize = 150, HeartWidth = 700;
+/// Below an invitation's text, for its button.
+constexpr float InvitationButtonRoom = 130;
+constexpr float NoticeWidth = 960, NoticeHeight = 72, NoticePadding = 30;
+TextStyle MessageText();
+}  // namespace chat_look
+
+/// What the buttons of a team chat row do, filled by the team screens. An empty one does nothing.
+namespace chat_row_hooks {
+inline std::function<void(Qor_MainMessage&)> help, acceptJoin, declineJoin, claimGift, viewTeam, deleteMessage,
+    openInbox;
+}  // namespace chat_row_hooks
+
+/// The row of every chat: it draws one message of any kind, the player's own on the right and others' on the left.
+/// Rows are reused as the list scrolls, so every drawing sets all that its kind shows.
+class Qor_MainMessage : public ScrollItem {
+public:
+    struct msgTypeTMP {
+        Ref<Node> parent;
+        Ref<Text> textbox;
+    };
+    struct StartNewTeamBlock : msgTypeTMP {
+        TextStyle StartNewColor, ModifyColor;
+    };
+    struct JoinedTeamBlock : msgTypeTMP {
+        TextStyle JoinColor, LeftColor;
+        Sprite JoinBackSprite, LeftBackSprite;
+        Ref<Image> BackImg;
+    };
+    struct RequestToJoinedTeamBlock : msgTypeTMP {
+        Ref<Button> YesBtn, NoBtn;
+    };
+    struct CookPassTypeBlock : msgTypeTMP {
+        Ref<Text> GoldenNameTextbox;
+        int RewardAmount = 0;
+        bool isClaimed = false;
+        Ref<Text> RewardAmountText;
+        Ref<Button> ClaimBtn;
+        Ref<Text> ClaimText;
+        /// Of `ClaimText` while the gift can be claimed; a claimed one loses the outline.
+        TextStyle ClaimOutlined;
+    };
+    using msgType = msgTypeTMP;
+    struct ChatTypeBlock : msgType {
+        Ref<Qor_ProfilePictureController> pictureController;
+        Ref<Text> playernameTextbox, GoldenNameTextbox, timeTextbox;
+        Ref<Qor_MsgBlockAnim> msgBlock;
+        /// The VIP theme over the bubble.
+        Ref<Qor_ChatThemeAssigner> theme;
+    };
+    struct EmojiTypeBlock : ChatTypeBlock {
+        Ref<Image> emojiImg;
+    };
+    struct RequestingHeartTypeBlock : msgType {
+        Ref<Qor_ProfilePictureController> pictureController;
+        Ref<Text> playernameTextbox, GoldenNameTextbox;
+        Ref<Qor_MsgBlockAnim> msgBlock;
+        Ref<Image> FillHeart;
+        Ref<Button> Btn;
+        Ref<Text> BtnLabel;
+        /// Helpers drawn.
+        int HeartCount = 0;
+    };
+    using RequestInviteToTeamBlock = ChatTypeBlock;
+    struct BothSide {
+        Ref<Node> Parent;
+    };
+    template <class Block>
+    struct TwoSided : BothSide {
+        /// The other players' side, and the player's own.
+        Block LeftSide, RightSide;
+    };
+    using ChatBothSide = TwoSided<ChatTypeBlock>;
+    using EmojiBothSide = TwoSided<EmojiTypeBlock>;
+    using RequestInviteToTeamBothSide = TwoSided<RequestInviteToTeamBlock>;
+    struct HeartBothSide : TwoSided<RequestingHeartTypeBlock> {
+        /// Helper key ("2_id") to the ticks of the help.
+        OrderedMap<std::string, int64_t> HelpUserIdlist;
+    };
+
+    UserRecord msgUser = std::make_shared<Qor_LBUserDetail>();
+    StartNewTeamBlock startnewteamTypeBlock;
+    JoinedTeamBlock joinedteamTypeBlock;
+    RequestInviteToTeamBothSide requestInviteToTeamBlock;
+    ChatBothSide chatTypeBlock;
+    HeartBothSide HeartTypeBlock;
+    EmojiBothSide emojiTypeBlock;
+    RequestToJoinedTeamBlock requestToJoinTeamTypeBlock;
+    CookPassTypeBlock cookPassTypeBlock;
+    MessageType selectType = MessageType::ChatType;
+    /// Unix seconds.
+    int64_t messageTime = 0;
+    std::string msg;
+    /// How the last heart drawing decided whether the player had helped today.
+    std::string testmsgTime;
+    /// The sender is the player.
+    bool isrightSide = false;
+    std::vector<Ref<Qor_LayoutRefresher>> layoutRefresher;
+    Ref<Button> chatDeleteButton;
+    /// False while `UpdateData` binds.
+    bool canTurnOffMessage = true;
+
+    /// Binds a team chat message.
+    void UpdateData(const ScrollEntry& entry) override;
+    /// Binds the same entry again.
+    void SetCurrentData() { UpdateData(Data()); }
+    const ScrollEntry& GetScrollData() const { return Data(); }
+
+    /// With no sender the row hides.
+    void SetMessage(UserRecord sender, MessageType type, int64_t time, std::string text, bool isLastMessage);
+    /// Redraws what depends on the sender and the text, without switching blocks.
+    void UpdateMessage(const std::string& text);
+    /// "1m 30s ago".
+    static std::string GetPassedTime(int64_t unixSeconds);
+    void UpdateLayoutRefreshers();
+    std::tuple<UserRecord, MessageType, int64_t, std::string> GetMessage() const {
+        return {msgUser, selectType, messageTime, msg};
+    }
+    /// Shows exactly the block whose container is `block`.
+    void TurnOffOtherBlocksExceptGivenIDBlock(const Node* block);
+
+    /// The player's help with another player's request for lives.
+    virtual void HelpBtnClick();
+    /// Hides the row, and takes the message out of the team's chat.
+    virtual void DestroyMsg();
+
+    // The other buttons.
+    void RequestToJoinYesClick();
+    void RequestToJoinNoClick();
+    void ClaimCookPassClick();
+    void OnButtonClick_ViewTeam();
+    void DeleteThisMessage();
+    void InboxBtnClick();
+
+    void Start() override { Initilized(); }
+
+protected:
+    /// Removes the request for lives of a sender who has left the team; true when it did.
+    virtual bool CheckForDeleteUserIfLeft();
+    virtual bool CanDeleteMessage() { return true; }
+    /// The sender for a stored message: the cached record, or one made from the message.
+    static UserRecord SenderOf(const ChatMessage& message);
+
+private:
+    void Initilized();
+    /// A line about the team, for the row's kind; a first drawing also sets the background of joining and leaving.
+    void DrawTeamNotice(bool withBackground);
+    /// `notice` comes translated.
+    void DrawNotice(msgTypeTMP& block, const std::string& notice, const TextStyle& style);
+    template <class Block>
+    Block& DrawSide(TwoSided<Block>& block);
+    /// Picture, name and bubble. An invitation's name is never golden, and its bubble never a VIP's.
+    template <class Side>
+    void DrawSender(Side& side, bool isInvitation = false);
+    /// False when the request is gone rather than drawn.
+    bool DrawHeartRequest(bool isLastMessage);
+    /// Reads the request in `text` into `HelpUserIdlist`; the helpers and the lives asked for.
+    std::pair<int, int> ReadHeartRequest(const std::string& text);
+    /// Whether the player is among the helpers today. `messageDate` is for the trace.
+    bool HasHelpedToday(const DateTime& messageDate, const char* traceLabel);
+    void DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked);
+    void DrawJoinRequest();
+    /// A redraw shows "You" for the player's own gift.
+    void DrawCookPass(bool isRedraw);
+    void DrawInvitation(bool isLastMessage);
+    /// The row's message, as it is stored.
+    ChatMessage StoredMessage(MessageType type) const;
+    void DeleteFromTeamChat(MessageType type, const std::string& teamId) const;
+    Node* ContainerOf(MessageType type) const;
+};
+
+/// A row of the chats, with every block.
+View ChatRow();
+
+}  // namespace dm

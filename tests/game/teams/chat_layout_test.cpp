@@ -1,0 +1,118 @@
+#include "game/teams/ui/chat/chat_content.hpp"
+
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "game/teams/chat_fixture.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
+#include "game/teams/ui/chat/chat_row.hpp"
+#include "game/ui/kit/live_list.hpp"
+
+namespace dm {
+namespace {
+
+using enum MessageType;
+
+/// With the measuring label, on screen.
+class ChatLayoutTest : public ChatFixture {
+protected:
+    ChatLayoutTest() {
+        Spawn(View("Chat").With<Canvas>().Children(ChatMessageContent().Into(content)));
+        Run();
+    }
+
+    MessageShowInformation Layout(const std::string& sender, MessageType type, std::string text = {}) {
+        return content->GetChatMessageShowInformation({sender, "", "T", 100, type, std::move(text)});
+    }
+
+    Ref<ChatMessageContentSetter> content;
+};
+
+TEST_F(ChatLayoutTest, EachKindIsShownOrHiddenByItsRule) {
+    struct Case {
+        std::string sender;
+        MessageType type;
+        std::string text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"2", StartNewTeamType, "", true},
+        {"2", JoinedTeamType, "", true},
+        {"2", LeaveType, "", true},
+        {"2", CookPassType, "Coin/100/", true},
+        {"2", EmojiType, "4", true},
+        {"2", ChatType, "hi", true},
+        {"2", RequestingHeartType, "3/5/", true},
+        // Cleo left the team; and a request of five helpers is complete.
+        {"3", RequestingHeartType, "0/5/", false},
+        {"2", RequestingHeartType, "5/5/{1_3:1},{2_4:1},{3_5:1},{4_6:1},{5_7:1},", false},
+        {"2", HelpType, "1", false},
+        {"2", Typing, "", false},
+        // Invitations go to the other chats.
+        {"2", RequestInviteToJoinTeam, "T", false},
+        {"9", ChatType, "from nobody we know", false},
+    };
+    for (const Case& each : cases) {
+        const MessageShowInformation information = Layout(each.sender, each.type, each.text);
+        EXPECT_EQ(information.canShowMessage, each.shown) << NameOf(each.type) << " from " << each.sender;
+        if (each.shown) EXPECT_GT(information.sizeDelta.y, 0) << NameOf(each.type);
+    }
+    EXPECT_EQ(Layout("2", Typing).sizeDelta, Vec2());
+}
+
+TEST_F(ChatLayoutTest, OnlyTheLeaderOfAPrivateTeamIsShownJoinRequests) {
+    EXPECT_FALSE(Layout("3", RequestToJoinTeamType).canShowMessage);
+    Qor_CurrentTeam::Team()->TeamType = "Private";
+    EXPECT_TRUE(Layout("3", RequestToJoinTeamType).canShowMessage);
+    Qor_CurrentTeam::Team()->Leader = "2";
+    EXPECT_FALSE(Layout("3", RequestToJoinTeamType).canShowMessage);
+}
+
+TEST_F(ChatLayoutTest, ATextGrowsByItsLinesWhileStickersAndNoticesKeepTheirHeight) {
+    const float one = Layout("2", ChatType, "Hi").sizeDelta.y;
+    const float two = Layout("2", ChatType, "Hi\nthere").sizeDelta.y;
+    const float three = Layout("2", ChatType, "Hi\nthere\nteam").sizeDelta.y;
+    EXPECT_GT(two, one);
+    EXPECT_NEAR(three - two, two - one, 1);
+    EXPECT_GT(Layout("2", ChatType, std::string(400, 'w')).sizeDelta.y, three);
+
+    EXPECT_EQ(Layout("2", EmojiType, "1").sizeDelta, Layout("2", EmojiType, "19").sizeDelta);
+    EXPECT_EQ(Layout("2", JoinedTeamType).sizeDelta, Layout("1", StartNewTeamType).sizeDelta);
+}
+
+TEST_F(ChatLayoutTest, AStoredLineOfAnUnknownKindIsShownAsText) {
+    const std::optional<ChatMessage> line = ChatMessage::Decode("T", "2", "Bob", "100", CloudValue("Sparkle:hello"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Messagetype, ChatType);
+    const MessageShowInformation information = content->GetChatMessageShowInformation(*line);
+    EXPECT_TRUE(information.canShowMessage);
+    EXPECT_EQ(information.sizeDelta, Layout("2", ChatType, line->Message).sizeDelta);
+}
+
+TEST_F(ChatLayoutTest, TheTeamChatListShowsWhatTheRulesAdmitAndRedrawsAChangedText) {
+    using namespace Qor_Team_Chat_Operations;
+    Await(PostMessagesAsync({{"2", "Bob", "T", 10, ChatType, "first"}, {"2", "Bob", "T", 11, HelpType, "1"},
+        {"1", "Anna", "T", 12, ChatType, "second"}}));
+    Ref<kit::LiveList> list;
+    Spawn(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1600).Into(list)));
+    Run(1);
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int index = 0; index < 4; ++index) {
+            if (const Ref<Node> cell = list->rows->CellOf(index); cell && cell->IsActiveSelf())
+                texts.push_back(cell->Get<Qor_MainMessage>()->msg);
+        }
+        return texts;
+    };
+    ASSERT_EQ(list->State(), LiveState::Ready);
+    EXPECT_THAT(shown(), testing::ElementsAre("first", "second"));
+
+    Await(ModifiedMessage("T", {"2", "Bob", "T", 10, ChatType, "first, edited"}));
+    Run(0.5f);
+    EXPECT_THAT(shown(), testing::ElementsAre("first, edited", "second"));
+}
+
+}  // namespace
+}  // namespace dm

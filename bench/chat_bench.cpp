@@ -1,0 +1,154 @@
+#include <thread>
+
+#include <time.h>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "base/clock.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/install.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
+#include "game/ui/install.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/loader/loader.hpp"
+#include "services/services.hpp"
+#include "services/store/key_value_store.hpp"
+
+namespace dm {
+namespace {
+
+constexpr int MessageCount = 200, Members = 10;
+constexpr float FrameTime = 1 / 60.f;
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+const char* const Talk[] = {"Hi!", "Who is up for the pastry levels tonight? I still need two stars on the bakery.",
+    "Thanks for the lives, everyone. You are the best team ever, and I mean it.", "On my way",
+    "Does anyone know how to find the last difference in the kitchen with the blue teapot and the cat?"};
+
+ChatMessage Line(int index) {
+    using enum MessageType;
+    const std::string sender = std::to_string(index % Members + 1);
+    const MessageType kinds[] = {
+        ChatType, ChatType, ChatType, EmojiType, ChatType, RequestingHeartType, ChatType, JoinedTeamType};
+    const MessageType kind = kinds[index % std::size(kinds)];
+    std::string text = kind == EmojiType             ? std::to_string(index % 20)
+                       : kind == RequestingHeartType ? "1/5/{1_3:1},"
+                                                     : Talk[index % std::size(Talk)] + std::to_string(index);
+    return {sender, "Member" + sender, "T", 1'700'000'000 + index, kind, std::move(text)};
+}
+
+/// A team of ten whose chat holds 200 lines, heard by the first member's device.
+Task<> FillChat() {
+    co_await Qor_FirebaseInit::InitFirebase();
+    auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamID = "T";
+    team->Leader = "1";
+    for (int member = 1; member <= Members; ++member) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = std::to_string(member);
+        user->DisplayName = "Member" + user->ID;
+        user->TeamID = "T";
+        user->LastUpdateTime = Clock::Get().UtcNow().UnixSeconds() + 1;
+        team->TeamUserIDs += (member > 1 ? "," : "") + user->ID;
+        co_await Qor_UserManager::AddUser(user);
+    }
+    team->Member = Members;
+    co_await Qor_TeamManager::AddNewTeamToServer(team);
+    ChatMessages lines;
+    for (int index = 0; index < MessageCount; ++index) lines.push_back(Line(index));
+    co_await Qor_Team_Chat_Operations::PostMessagesAsync(lines);
+    Qor_GameUtilities::SetLogin();
+    SPrefs::SetString("UserUniqueIDForDataSave", "1");
+    co_await Qor_APIHandler::LoadAllUser();
+}
+
+/// Measures opening the team chat with its 200 lines, until the rows show, and then a fast scroll through it.
+void OpenAndScrollAChatOf200(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("dunmarrow-chat-bench-" + std::to_string(getpid()));
+    {
+        Clock clock;
+        KeyValueStore store;
+        Engine engine;
+        Services services({.dataDir = folder / "device"}, folder / "cloud.db");
+        Qor_MyDB::Initialize();
+        Scenes::Get().Register(0, "LevelScene", [] {
+            View scene("Home");
+            InstallSharedUi(scene.GetNode());
+            return scene.Children(LoaderLayout());
+        });
+        Scenes::Get().Load("LevelScene");
+        InstallOnlineData();
+        // The main thread's own processor time, which the cloud's thread and a busy machine do not lengthen.
+        const auto frame = [&] {
+            const double start = ThreadSeconds();
+            services.Update();
+            engine.Step(FrameTime);
+            return ThreadSeconds() - start;
+        };
+        /// The work of the frames until `done`.
+        const auto until = [&](const std::function<bool()>& done) {
+            double work = 0;
+            while (!done()) {
+                work += frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return work;
+        };
+        const Task<> filling = FillChat();
+        until([&] { return filling.IsDone(); });
+        Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
+        until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == MessageCount; });
+
+        std::vector<double> scrollFrames;
+        for (auto _ : state) {
+            Ref<kit::LiveList> list;
+            const double start = ThreadSeconds();
+            Node& chat =
+                World::Get().Add(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1700).Into(list)));
+            const double building = ThreadSeconds() - start;
+            // Shown at its newest line.
+            const double opening =
+                until([&] { return list->State() == LiveState::Ready && list->rows->CellOf(MessageCount - 1); });
+            state.SetIterationTime(building + opening);
+
+            ScrollView& scroll = *list->rows->GetNode().Get<ScrollView>();
+            for (int step = 0; step < 240; ++step) {
+                scroll.JumpTo(std::fmod(scroll.Offset() + 97, scroll.MaxOffset()));
+                scrollFrames.push_back(frame());
+            }
+            chat.Destroy();
+            frame();
+        }
+        std::ranges::sort(scrollFrames);
+        state.counters["scroll_median_ms"] = scrollFrames[scrollFrames.size() / 2] * 1000;
+        state.counters["scroll_p99_ms"] = scrollFrames[scrollFrames.size() * 99 / 100] * 1000;
+        state.counters["rows"] = MessageCount;
+        engine.Shutdown();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenAndScrollAChatOf200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dm

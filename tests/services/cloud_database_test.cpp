@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_literals;
 using Texts = std::vector<std::string>;
 
 /// The parameter is whether the clock is virtual.
@@ -227,7 +228,7 @@ TEST_F(CloudFile, ARowThatIsNoSoundDocumentIsPassedOverAndBlocksNothingElse) {
         {{"list", std::string("\x91\x01")}, "not a map"},
         {{"deep", NestedDocument(50'000)}, "deeper than 20"},
         {{"junk", "{\"level\": 5}"}, "cannot be read"},
-        {{"huge", "\x81\xa1x\xdb\x00\x20\x00\x00" + std::string(2 << 20, 'x')}, "larger than 1 MiB"},
+        {{"huge", "\x81\xa1x\xdb\x00\x20\x00\x00"s + std::string(2 << 20, 'x')}, "larger than 1 MiB"},
         {{"dated", map, "soon"}, "not a whole number"},
         {{"a/b", map}, "not a valid one"},
         {{"", map}, "not a valid one"},

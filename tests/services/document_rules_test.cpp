@@ -10,6 +10,7 @@ namespace dm::cloud {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 CloudValue NestedValue(int arrays) {
     CloudValue value;
@@ -45,7 +46,7 @@ TEST(DocumentRules, RefusesDocumentsThatAreTooDeepTooLargeOrNoMap) {
         {"\x80\x80", "cannot be read"},
         {"\xdd\xff\xff\xff\xff", "cannot be read"},
         {"\x81\xa1x\xdb\x7f\xff\xff\xff", "cannot be read"},
-        {"\x81\xa1x\xda\x00\x05" + std::string(CloudDatabase::MaxDocumentBytes, 'x'), "larger than 1 MiB"},
+        {"\x81\xa1x\xda\x00\x05"s + std::string(CloudDatabase::MaxDocumentBytes, 'x'), "larger than 1 MiB"},
     };
     for (const auto& [bytes, error] : bad) EXPECT_THAT(ErrorOfDecoding(bytes), HasSubstr(error)) << bytes.size();
 

@@ -4,17 +4,12 @@
 #include <string_view>
 
 #include "base/event.hpp"
+#include "game/core/online_texts.hpp"
 
 namespace dm {
 
 /// What a screen of cloud records can show: a reason that it has none, or its rows.
 enum class LiveState { Offline, SignedOut, Loading, Empty, Ready };
-
-/// The game's own words for the two reasons that stop all online work, wherever they are shown.
-namespace online_texts {
-inline constexpr std::string_view Offline = "Please Check Your Internet Connection!";
-inline constexpr std::string_view SignedOut = "Please log-In first!";
-}  // namespace online_texts
 
 /// Offline before signed out; `Ready` when neither stands in the way. The sign-in counts only if `needsSignIn`.
 LiveState OnlineState(bool needsSignIn = true);

@@ -8,6 +8,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
 #include "game/ui/hooks.hpp"
@@ -67,7 +68,7 @@ void Qor_AdBubble::OnTap() {
     if (nextClick > Time::Now() || isStopped) return;
     const bool offline = Qor_InternetConnection::IsInternetOff();
     nextClick = Time::Now() + (offline ? OfflineCooldown : ClickCooldown);
-    if (offline) return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    if (offline) return Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     StartRoutine(WatchAds());
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/waits.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
@@ -101,8 +102,7 @@ void FullScreenFormat::EndShow(AdStatus outcome) {
 void ToastNoAd() {
     const bool offline = Qor_InternetConnection::IsInternetOff();
     if (!offline) Qor_DebugFile::DebugMsgWithColor("AdsNotReady");
-    Qor_ToastMessageController::ShowToastMessage(
-        offline ? "Please Check Your Internet Connection!" : "Ads Not Ready. Please try again.");
+    Qor_ToastMessageController::ShowToastMessage(offline ? online_texts::Offline : "Ads Not Ready. Please try again.");
 }
 
 }  // namespace dm

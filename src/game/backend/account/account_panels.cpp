@@ -6,6 +6,7 @@
 #include "game/backend/account/unique_id.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -22,7 +23,7 @@ constexpr float SlideSeconds = 0.4f;
 
 void StartIfSignedOut(void (*signIn)()) {
     if (IsInternetOff())
-        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+        Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     else if (!IsLoggedIn())
         signIn();
 }

@@ -3,6 +3,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -33,8 +34,7 @@ Task<std::optional<std::string>> Qor_GoogleSignManager::SignInWithGoogle() {
 }
 
 void Qor_GoogleSignManager::SignOut() {
-    if (Qor_InternetConnection::IsInternetOff())
-        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    if (Qor_InternetConnection::IsInternetOff()) Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     SignOutFromGoogle();
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/events/framework/event_store.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -49,7 +50,7 @@ void Script::Awake() {
 
 Task<> Script::DataSyncNew(std::string userId, bool canShowSignInSuccess) {
     if (IsInternetOff() || !IsLoggedIn() || LocalUniqueID().empty()) {
-        Toast(IsInternetOff() ? "Please Check Your Internet Connection!" : "Please log-In first!");
+        Toast(IsInternetOff() ? online_texts::Offline : online_texts::SignedOut);
         if (restartOwed_) WaitForLoading();
         co_return;
     }

@@ -9,6 +9,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/home/areas/bundle_files.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
@@ -123,7 +124,7 @@ Qor_MyAssetBundleManager::Download Qor_MyAssetBundleManager::Fetch(std::string n
     const std::string url = AddressOf(name);
     auto bundle = stale ? std::nullopt : AssetBundle::FromFile(CacheFile(url));
     if (!bundle && Qor_InternetConnection::IsInternetOff()) {
-        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+        Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     } else if (!bundle) {
         CurrentDownloadingRunning.insert(name);
         const WebResponse response = co_await Web::Get().Send({.url = url, .onProgress = progress});

@@ -1,5 +1,6 @@
 #include "game/home/panels/panels_layout.hpp"
 
+#include "game/core/online_texts.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -19,7 +20,7 @@ View Notice(const std::string& title, Sprite picture, const std::string& text, A
 }  // namespace
 
 View NoInternetNotice(Qor_InternetConnectionPopUpUI& internet) {
-    return Notice("No Internet", "noto/satellite-antenna", "Please Check Your Internet Connection!",
+    return Notice("No Internet", "noto/satellite-antenna", std::string(online_texts::Offline),
         Call(internet, &Qor_InternetConnectionPopUpUI::OnClosePopUp))
         .Into(internet.popUpDetector);
 }

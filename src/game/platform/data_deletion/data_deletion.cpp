@@ -8,6 +8,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/core/waits.hpp"
 #include "game/platform/links.hpp"
@@ -62,7 +63,7 @@ void Qor_DataDeletePopup::OpenDiscordLinkClick() {
 }
 
 void Panel::DeleteDataClick() {
-    if (!Qor_GameUtilities::IsLoggedIn()) return Toast("Please log-In first!");
+    if (!Qor_GameUtilities::IsLoggedIn()) return Toast(online_texts::SignedOut);
     if (!deletion_) deletion_ = StartRoutine(Delete());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/platform/layouts.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -26,7 +27,7 @@ void Qor_MoreAppsButton::OnEnable() {
 
 void Qor_MoreAppsButton::OnMoreAppButtonClick() {
     if (Qor_InternetConnection::IsInternetOff())
-        return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+        return Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     Qor_MoreAppsPopup::instance->OnPopupOpen();
 }
 

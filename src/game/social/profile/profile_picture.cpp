@@ -3,6 +3,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -64,7 +65,7 @@ void Qor_ProfilePictureController::OnButtonClick() {
         if (Qor_PopupManager::THIS)
             Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_InternetConnetionPopup, false);
     } else if (!IsLoggedIn()) {
-        Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
+        Qor_ToastMessageController::ShowToastMessage(online_texts::SignedOut);
     } else if (userDetail && !userDetail->ID.empty() && Qor_CurrentUser::IsCurrentUserLoaded()) {
         OpenProfile();
     } else if (userDetail || isMine) {

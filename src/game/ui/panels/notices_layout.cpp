@@ -1,3 +1,4 @@
+#include "game/core/online_texts.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/panels/notices.hpp"
@@ -31,7 +32,7 @@ View InternetConnectionLayout() {
     View root("InternetConnection");
     const Action close = Call(root.Add<Qor_InternetConnetionPopup>(), &Qor_PopupView::CloseClick);
     return kit::RoutedPopup(SelectPopup::Qor_InternetConnetionPopup, std::move(root),
-        Notice("No Internet", "noto/satellite-antenna", close, kit::Label("Please Check Your Internet Connection!")));
+        Notice("No Internet", "noto/satellite-antenna", close, kit::Label(std::string(online_texts::Offline))));
 }
 
 View Qor_LowRamPanel::Layout() {

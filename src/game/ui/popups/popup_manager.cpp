@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool RefusedOffline() {
     if (!Qor_InternetConnection::IsInternetOff()) return false;
-    Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     return true;
 }
 

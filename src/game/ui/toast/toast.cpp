@@ -6,6 +6,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 
 namespace dm {
 namespace {
@@ -65,8 +66,7 @@ void Qor_ToastMessageController::Awake() {
 
 bool Qor_GameUtilities::CanDoOnlineAction() {
     if (!IsInternetOff() && IsLoggedIn()) return true;
-    Qor_ToastMessageController::ShowToastMessage(
-        IsInternetOff() ? "Please Check Your Internet Connection!" : "Please log-In first!");
+    Qor_ToastMessageController::ShowToastMessage(IsInternetOff() ? online_texts::Offline : online_texts::SignedOut);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/event_info.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
 #include "game/events/solo/paw_adventure/result_panel.hpp"
@@ -89,7 +90,8 @@ void Controller::UnlockedBtnClick() {
             Translate("{0} will be unloked at Level-{1}!", Translate(Race::Title), race.frozenQuestData.UnlockedAt));
     if (!race.IsEventUnlockedAndActive() && !race.frozenQuestData.isRequiredLogiIn)
         Toast(Translate("{0} has been finished", Translate(Race::Title)));
-    if (race.frozenQuestData.isRequiredLogiIn && !Qor_GameUtilities::IsLoggedIn()) return Toast("Please log-In first!");
+    if (race.frozenQuestData.isRequiredLogiIn && !Qor_GameUtilities::IsLoggedIn())
+        return Toast(online_texts::SignedOut);
     Qor_ClockTimeUpdateDetector::CheckForTimeMismatchAndOpenPopUpIfMismatch([this] { OnButtonClick_Play(); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/events/framework/event_store.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/solo/star_rush/star_league.hpp"
@@ -53,8 +54,7 @@ void Popup::OnEventFinished() {
 }
 
 void Popup::AboutClick() {
-    if (Qor_GameUtilities::IsInternetOff())
-        Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    if (Qor_GameUtilities::IsInternetOff()) Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
 }
 
 void Popup::StartButtonClick() {

@@ -2,6 +2,7 @@
 
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/hooks.hpp"
@@ -48,7 +49,7 @@ void OnCurrentTeamChatMsgUpdate(const std::vector<MessageChange>& changes) {
 
 void ListenMyTeamChat(const std::string& teamId) {
     if (Qor_InternetConnection::IsInternetOff())
-        return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+        return Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     if (!Qor_GameUtilities::IsUserIdExist() || IsBlank(teamId)) return;
     if (teamId == previousTeamChatID && IsTeamChatListenerActive()) return;
 

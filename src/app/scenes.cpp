@@ -43,6 +43,7 @@
 #include "game/home/spin_wheel/install.hpp"
 #include "game/home/tutorials/install.hpp"
 #include "game/platform/install.hpp"
+#include "game/social/profile/install.hpp"
 #include "game/start/install.hpp"
 #include "game/start/reset_switch.hpp"
 #include "game/teams/data/install.hpp"

@@ -1,18 +1,14 @@
 #include "game/teams/data/install.hpp"
 
-#include "engine/scene/node.hpp"
-#include "engine/ui/image.hpp"
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
-#include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
-#include "game/ui/home_frame/top_bar.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm {
@@ -35,15 +31,6 @@ void InstallOnlineData() {
     Qor_SaveUserDataScript::progressReset.Add(Forever(), ForgetAccount);
     // A sign-in writes the record before the cloud save has been merged, so with the level that the device had.
     Qor_SaveUserDataScript::restarting.Add(Forever(), [] { Qor_UserManager::UpdatedUserIfRequire(false); });
-}
-
-void InstallOwnAvatar(Node& home) {
-    const Ref<Qor_TopBarController> bar = home.GetInChildren<Qor_TopBarController>();
-    auto& picture = bar->FrameImg->GetNode().Parent()->Add<Qor_ProfilePictureController>();
-    picture.isMine = true;
-    picture.AvtarImgSprite = bar->AvtarImg;
-    picture.FrameImg = bar->FrameImg;
-    ui_hooks::ownProfileWanted.Add(picture, &Qor_ProfilePictureController::OnButtonClick);
 }
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 #include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/economy/season_pass/season_pass_leaderboard.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
+#include "screens/online.hpp"
 
 namespace dm::driver {
 namespace {
@@ -38,7 +39,10 @@ const Screen cart("pass_cart", Scene::Home, [] {
 });
 const Screen purchase("pass_purchase", Scene::Home, [] { Pass().OpenPassPurchasePanel({}); });
 const Screen help("pass_help", Scene::Home, [] { Pass().OnSeasonPassHelpButtonClick(); });
-const Screen ranking("pass_ranking", Scene::Home, [] { Pass().leaderBoard->SetView(); });
+const online::ListScreens ranking("pass_ranking", Scene::Home,
+    {.full = [] { online::SignInAmong(online::MadeUp(12, {{Qor_LBUserDetail::IsPurchasedCookPass_Path, true}})); },
+        .empty = [] { online::SignInAmong(online::MadeUp(4)); }},
+    [] { Pass().leaderBoard->OnOpenPopUp(); });
 const Screen tester("pass_tester", Scene::Home, [] { Pass().cheatPanel->SetActive(true); });
 const Screen summary("pass_summary", Scene::Home, [] {
     Pass().OnShowSeasonPassCollectionSummary(

@@ -2,7 +2,6 @@
 
 #include "base/parse.hpp"
 #include "engine/text/translation.hpp"
-#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/season_pass/season_pass_button.hpp"
@@ -12,6 +11,7 @@
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
 #include "game/ui/rewards/claimers.hpp"
 #include "game/ui/rewards/layouts.hpp"
 
@@ -113,11 +113,9 @@ View SeasonPassLeaderBoard(Controller& pass) {
     pass.leaderBoard = board;
     return root.Children(kit::Popup("Pass Holders",
         {.onClose = Call(board, &Board::OnButtonClick_Close), .tone = SeasonPassTone, .width = 980},
-        View("Ranking").Height(960).Children(kit::List(RankingRow).Stretch().Into(board.infiniteScroll),
-            kit::Column({.gap = kit::Gap::Large}, kit::Showpiece("noto/trophy", 260),
-                kit::Label("No records yet. Be the first!"))
-                .Width(700)
-                .Into(board.noRecordParent)))
+        View("Ranking").Height(960).Children(kit::OnlineList(RankingRow, {.emptyText = "No records yet. Be the first!"})
+                .Stretch()
+                .Into(board.infiniteScroll)))
             .Into(board.detector));
 }
 

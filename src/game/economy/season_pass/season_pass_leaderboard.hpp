@@ -1,22 +1,24 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "game/teams/data/records/user_detail.hpp"
+#include "game/teams/data/live/live_records.hpp"
 
 namespace dm {
 
 class Qor_PopOnOffHelper;
 class Qor_ProfilePictureController;
-class RecyclingList;
 
-/// The known players who hold the pass, by their level.
+namespace kit {
+class LiveList;
+}  // namespace kit
+
+/// The known players who hold the pass, by their level, kept up to date while it shows.
 class Qor_DazirPassLeaderBoardPanel : public Component {
 public:
     static constexpr size_t showOnlyUsers = 50;
 
     Ref<Qor_PopOnOffHelper> detector;
-    Ref<RecyclingList> infiniteScroll;
-    Ref<Node> noRecordParent;
+    Ref<kit::LiveList> infiniteScroll;
 
     /// Says why not to a player who is offline or signed out.
     void OnOpenPopUp();
@@ -25,8 +27,11 @@ public:
     /// A row's tap: the player's own row says so, any other opens that player's profile.
     static void AboutUserClick(Qor_ProfilePictureController& row);
 
-private:
-    UserList usersLeaderBoard;
+    void Awake() override;
+
+    live::UserQuery usersLeaderBoard{{.where = [](const Qor_LBUserDetail& user) { return user.IsPurchasedCookPass; },
+        .before = live::ByLevel,
+        .limit = showOnlyUsers}};
 };
 
 }  // namespace dm

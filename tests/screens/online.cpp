@@ -1,0 +1,76 @@
+#include "screens/online.hpp"
+
+#include "driver/screens.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "services/device/device.hpp"
+
+namespace dm::driver::online {
+
+std::vector<Player> MadeUp(int count, const CloudMap& fields) {
+    const Qor_TeamModuleScriptable& module = TeamModule();
+    std::vector<Player> players;
+    for (int i = 0; i < count; ++i) {
+        Player player{.id = "p" + std::to_string(i + 1),
+            .name = module.NameList.empty() ? "Player" + std::to_string(i + 1)
+                                            : module.NameList[(i * 7) % module.NameList.size()],
+            .level = std::max(48 - 3 * i, 1),
+            .fields = fields};
+        player.fields.emplace(Qor_LBUserDetail::AvtarPic_Path, i % module.AvtarSpritePicList.Count());
+        player.fields.emplace(Qor_LBUserDetail::AvtarFrame_Path, i % module.AvtarFrameList.Count());
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+void RunUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < 100 && !done(); ++step) Run(0.05f);
+}
+
+void SignInAmong(const std::vector<Player>& others) {
+    Qor_FirebaseInit::InitFirebase();
+    RunUntil(Qor_FirebaseInit::IsFirebaseInitCompleted);
+    const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
+    for (const Player& player : others) {
+        CloudMap fields = player.fields;
+        fields.insert_or_assign(Qor_LBUserDetail::ID_Path, player.id);
+        fields.insert_or_assign(Qor_LBUserDetail::DisplayName_Path, player.name);
+        fields.insert_or_assign(Qor_LBUserDetail::ReachLevel_Path, player.level);
+        fields.insert_or_assign(Qor_LBUserDetail::Country_Path, Qor_GameUtilities::GetCurrentCountry());
+        fields.insert_or_assign(Qor_LBUserDetail::LastUpdateTime_Path, now);
+        Qor_FirebaseDocumentPaths::GetLBUserData(player.id)->Set(fields);
+    }
+    Qor_GameUtilities::SetLogin();
+    SPrefs::SetString("UserUniqueIDForDataSave", "me");
+    SPrefs::SetString("UserName", "Anna");
+    const Task<bool> load = Qor_APIHandler::LoadAllUser();
+    RunUntil([load] { return load.IsDone(); });
+}
+
+namespace {
+
+Action Then(Action first, Action next) {
+    return [=] {
+        first();
+        next();
+    };
+}
+
+void DropConnection() {
+    Device::Get().SetOnline(false);
+    Run(0.1f);
+}
+
+}  // namespace
+
+ListScreens::ListScreens(const std::string& name, Scene scene, Clouds clouds, Action open)
+    : full_(name, scene, Then(clouds.full, open)),
+      empty_(name + "_empty", scene, Then(clouds.empty, open)),
+      offline_(name + "_offline", scene, Then(Then(clouds.full, open), DropConnection)) {}
+
+}  // namespace dm::driver::online

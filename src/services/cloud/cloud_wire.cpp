@@ -1,5 +1,6 @@
 #include "services/cloud/cloud_wire.hpp"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/format.hpp"
@@ -331,11 +332,8 @@ CloudSnapshot SnapshotOf(const Tree& tree) {
         OptionalWhole(tree, "version")};
 }
 
-Tree ChangesTree(const std::vector<CloudChange>& changes) {
-    Tree tree = Tree::array();
-    for (const CloudChange& change : changes)
-        tree.push_back({{"kind", NameIn(ChangeNames, change.kind)}, {"snapshot", SnapshotTree(change.snapshot)}});
-    return tree;
+Tree ChangeTree(const CloudChange& change) {
+    return {{"kind", NameIn(ChangeNames, change.kind)}, {"snapshot", SnapshotTree(change.snapshot)}};
 }
 
 std::vector<CloudChange> ChangesOf(const Tree& tree) {
@@ -482,15 +480,17 @@ std::string Encode(const Reply& reply) {
 }
 
 std::string Encode(const Push& push) {
-    return EncodePush(push.listen, push.after, EncodeChanges(push.changes));
+    std::vector<std::string> changes;
+    for (const CloudChange& change : push.changes) changes.push_back(EncodeChange(change));
+    return EncodePush(push.listen, push.after, {changes.begin(), changes.end()});
 }
 
-std::string EncodeChanges(const std::vector<CloudChange>& changes) {
-    return ChangesTree(changes).dump();
+std::string EncodeChange(const CloudChange& change) {
+    return ChangeTree(change).dump();
 }
 
-std::string EncodePush(int64_t listen, int64_t after, std::string_view encodedChanges) {
-    return fmt::format(R"({{"push":{},"after":{},"changes":{}}})", listen, after, encodedChanges);
+std::string EncodePush(int64_t listen, int64_t after, const std::vector<std::string_view>& encodedChanges) {
+    return fmt::format(R"({{"push":{},"after":{},"changes":[{}]}})", listen, after, fmt::join(encodedChanges, ","));
 }
 
 ServerMessage DecodeServerMessage(std::string_view text) {

@@ -118,7 +118,8 @@ struct Reply {
     int64_t id = 0;
     Outcome outcome;
 };
-/// `after` is the change id of the last change in it: the point to resume from.
+/// `after` is the change id of the last change in it: the point to resume from. A removal's snapshot names the
+/// document and may hold nothing: the game keeps what it heard last.
 struct Push {
     int64_t listen = 0;
     int64_t after = 0;
@@ -131,9 +132,9 @@ Request DecodeRequest(std::string_view text);
 
 std::string Encode(const Reply& reply);
 std::string Encode(const Push& push);
-/// A push to many listeners is encoded once: its changes, and then a push around them for each listener.
-std::string EncodeChanges(const std::vector<CloudChange>& changes);
-std::string EncodePush(int64_t listen, int64_t after, std::string_view encodedChanges);
+/// A push to many listeners is encoded once: each change, and then a push around them for each listener.
+std::string EncodeChange(const CloudChange& change);
+std::string EncodePush(int64_t listen, int64_t after, const std::vector<std::string_view>& encodedChanges);
 ServerMessage DecodeServerMessage(std::string_view text);
 
 /// The fields alone, as the server stores them; refuses what a document may not hold.

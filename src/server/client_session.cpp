@@ -1,0 +1,251 @@
+#include "server/client_session.hpp"
+
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+
+#include "base/log.hpp"
+#include "server/document_store.hpp"
+#include "server/refusal.hpp"
+#include "server/rules.hpp"
+#include "server/server.hpp"
+#include "services/cloud/document_rules.hpp"
+
+namespace dm::server {
+namespace {
+
+namespace beast = boost::beast;
+namespace wire = cloud::wire;
+using Code = wire::Failure::Code;
+
+/// What the game is told of a failed request.
+wire::Failure FailureOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Refusal& refusal) {
+        return {refusal.code, refusal.what()};
+    } catch (const wire::WireError& malformed) {
+        return {Code::Invalid, malformed.what()};
+    } catch (const std::invalid_argument& invalid) {
+        return {Code::Invalid, invalid.what()};
+    } catch (const DatabaseError& failure) {
+        LogWarning("A request failed in the database: {}", failure.what());
+        return {Code::Unavailable, "The cloud's database is unavailable; try again"};
+    } catch (const std::exception& failure) {
+        LogError("A request failed: {}", failure.what());
+        return {Code::Unavailable, "The cloud failed to carry out the request"};
+    }
+}
+
+rules::Ledger LedgerOf(Postgres& db, DocumentStore& store) {
+    return {
+        [&store](const CloudDocument& document) { return store.Read(document); },
+        [&db](const std::string& number) {
+            const auto rows = db.Run("SELECT taker FROM account_numbers WHERE number = $1", {number});
+            return rows.empty() ? std::string() : rows[0][0].value_or("");
+        },
+        [&db](const std::string& number, const std::string& user) {
+            if (db.Run("INSERT INTO account_numbers (number, taker) VALUES ($1, $2) ON CONFLICT DO NOTHING "
+                       "RETURNING number",
+                      {number, user})
+                    .empty())
+                throw Refusal(Code::Denied, "The account number " + number + " is in use");
+        },
+    };
+}
+
+}  // namespace
+
+ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server)
+    : socket_(std::move(socket)), server_(server) {}
+
+void ClientSession::Start() {
+    socket_.read_message_max(wire::MaxRequestBytes);
+    socket_.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
+    socket_.async_accept([self = shared_from_this()](beast::error_code error) {
+        if (error) return self->End();
+        self->ReadNext();
+    });
+}
+
+void ClientSession::ReadNext() {
+    socket_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
+        if (error) {
+            if (error == beast::websocket::error::message_too_big)
+                LogWarning("A client sent a message over {} bytes, and was disconnected", wire::MaxRequestBytes);
+            return self->End();
+        }
+        std::string text = beast::buffers_to_string(self->buffer_.data());
+        self->buffer_.consume(self->buffer_.size());
+        self->Take(std::move(text));
+        self->ReadNext();
+    });
+}
+
+void ClientSession::Take(std::string text) {
+    requests_.push_back(std::move(text));
+    if (!busy_) StartNext();
+}
+
+void ClientSession::StartNext() {
+    busy_ = false;
+    if (gone_ || requests_.empty()) return;
+    busy_ = true;
+    const std::string text = std::move(requests_.front());
+    requests_.pop_front();
+    wire::Request request;
+    try {
+        request = wire::DecodeRequest(text);
+    } catch (const wire::WireError& malformed) {
+        return Answer(0, wire::Failure{Code::Invalid, malformed.what()});
+    }
+    try {
+        Carry(std::move(request));
+    } catch (...) {
+        Answer(request.id, FailureOf(std::current_exception()));
+    }
+}
+
+template <class Work>
+void ClientSession::OnDatabase(int64_t id, Work work) {
+    server_.Perform([self = shared_from_this(), id, work = std::move(work)](Postgres& db) -> std::function<void()> {
+        wire::Outcome outcome;
+        try {
+            outcome = work(db);
+        } catch (...) {
+            outcome = FailureOf(std::current_exception());
+        }
+        return [self, id, outcome = std::move(outcome)] { self->Answer(id, outcome); };
+    });
+}
+
+void ClientSession::Carry(cloud::wire::Request request) {
+    const int64_t id = request.id;
+    const Identity who = who_;
+    if (const auto* hello = std::get_if<wire::Hello>(&request.body)) {
+        if (hello->version != wire::ProtocolVersion)
+            throw Refusal(Code::Invalid, "This server speaks version " + std::to_string(wire::ProtocolVersion) +
+                                             " of the protocol; update the game");
+        who_ = hello->session.empty() ? Identity() : server_.SessionKeys().Open(hello->session, server_.Now());
+        return Answer(id, wire::Welcome{who_.user});
+    }
+    if (const auto* signIn = std::get_if<wire::SignIn>(&request.body)) {
+        if (!server_.SignInLimit().Allow(socket_.next_layer().socket().remote_endpoint().address().to_string()))
+            throw Refusal(Code::RateLimited, "Too many sign-ins; wait a few seconds");
+        return OnDatabase(id, [this, who, signIn = *signIn, now = server_.Now()](Postgres& db) -> wire::Outcome {
+            return SignIn(db, server_.SessionKeys(), signIn, who, now);
+        });
+    }
+    if (const auto* read = std::get_if<wire::Read>(&request.body)) {
+        CloudQuery query = read->document.Parent();
+        query.onlyId = read->document.Id();
+        rules::CheckRead(who, query);
+        return OnDatabase(id, [who, document = read->document](Postgres& db) -> wire::Outcome {
+            DocumentStore store(db);
+            const CloudSnapshot read = store.Read(document);
+            if (rules::Visible(who, {read}, LedgerOf(db, store)).empty())
+                throw Refusal(Code::Denied, "Only its owner reads " + cloud::JoinPath(document.Path()));
+            return wire::Snapshots{{read}};
+        });
+    }
+    if (const auto* find = std::get_if<wire::Find>(&request.body)) {
+        rules::CheckRead(who, find->query);
+        return OnDatabase(id, [who, query = find->query](Postgres& db) -> wire::Outcome {
+            DocumentStore store(db);
+            return wire::Snapshots{rules::Visible(who, store.Find(query).snapshots, LedgerOf(db, store))};
+        });
+    }
+    if (const auto* commit = std::get_if<wire::Commit>(&request.body)) {
+        rules::CheckBatch(who, commit->writes);
+        if (rules::IsChatLike(commit->writes) && !server_.ChatLimit().Allow(who.user))
+            throw Refusal(Code::RateLimited, "Too many messages; wait a few seconds");
+        return OnDatabase(id, [this, who, writes = commit->writes, now = server_.Now()](Postgres& db) -> wire::Outcome {
+            DocumentStore store(db);
+            const rules::Ledger ledger = LedgerOf(db, store);
+            store.Commit(writes, now, [&](const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after) {
+                rules::CheckWrite(who, write, before, after, ledger);
+            });
+            boost::asio::post(server_.Io(), [this, self = shared_from_this()] { server_.Kick(); });
+            return wire::Done{};
+        });
+    }
+    if (const auto* listen = std::get_if<wire::Listen>(&request.body)) {
+        rules::CheckRead(who, listen->query);
+        auto listener = std::make_shared<FanOut::Listener>(
+            weak_from_this(), listen->listen, cloud::JoinPath(listen->query.collection), listen->query);
+        for (const std::string& known : listen->known) listener->known[known] = listen->after;
+        listener->seen = listen->after;
+        return Subscribe(id, std::move(listener), who);
+    }
+    if (const auto* unlisten = std::get_if<wire::Unlisten>(&request.body)) {
+        server_.Listeners().Detach(*this, unlisten->listen);
+        return Answer(id, wire::Done{});
+    }
+}
+
+void ClientSession::Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> listener, const Identity& who) {
+    server_.Perform([self = shared_from_this(), id, listener, who](Postgres& db) -> std::function<void()> {
+        try {
+            DocumentStore store(db);
+            rules::CheckListen(who, listener->query, LedgerOf(db, store));
+            return [self, id, listener, who, found = store.Find(listener->query)] {
+                if (self->gone_) return;
+                if (!self->server_.Listeners().Attach(listener, found)) return self->Subscribe(id, listener, who);
+                self->Answer(id, wire::Done{});
+            };
+        } catch (...) {
+            return [self, id, failure = FailureOf(std::current_exception())] { self->Answer(id, failure); };
+        }
+    });
+}
+
+void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
+    Send(wire::Encode(wire::Reply{id, std::move(outcome)}));
+    StartNext();
+}
+
+bool ClientSession::Hear(std::string push) {
+    if (gone_) return false;
+    if (outboxBytes_ + push.size() > server_.Options().queueBytes) {
+        Drop("The connection is too slow for its listeners; connect again to resume");
+        return false;
+    }
+    Send(std::move(push));
+    return true;
+}
+
+void ClientSession::Send(std::string text) {
+    if (gone_) return;
+    outboxBytes_ += text.size();
+    outbox_.push_back(std::move(text));
+    if (!std::exchange(writing_, true)) WriteNext();
+}
+
+void ClientSession::WriteNext() {
+    if (outbox_.empty()) {
+        writing_ = false;
+        return;
+    }
+    socket_.text(true);
+    socket_.async_write(
+        boost::asio::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+            self->outboxBytes_ -= self->outbox_.front().size();
+            self->outbox_.pop_front();
+            if (error) return self->End();
+            self->WriteNext();
+        });
+}
+
+void ClientSession::Drop(std::string_view why) {
+    if (gone_) return;
+    LogInfo("Dropping a client: {}", why);
+    End();
+    socket_.async_close({beast::websocket::close_code::try_again_later, std::string(why)},
+        [self = shared_from_this()](beast::error_code) {});
+}
+
+void ClientSession::End() {
+    if (std::exchange(gone_, true)) return;
+    server_.Forget(this);
+}
+
+}  // namespace dm::server

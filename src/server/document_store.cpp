@@ -1,0 +1,163 @@
+#include "server/document_store.hpp"
+
+#include <map>
+
+#include "base/parse.hpp"
+#include "base/strings.hpp"
+#include "server/query_answer.hpp"
+#include "server/refusal.hpp"
+#include "services/cloud/cloud_database.hpp"
+#include "services/cloud/cloud_wire.hpp"
+#include "services/cloud/document_rules.hpp"
+
+namespace dm::server {
+namespace {
+
+using Kind = CloudWrite::Kind;
+using Code = cloud::wire::Failure::Code;
+
+int64_t Whole(const Postgres::Cell& cell) {
+    return cell ? ParseLong(*cell).value_or(0) : 0;
+}
+
+CloudSnapshot SnapshotOf(const CloudDocument& document, const Postgres::Cell& body, int64_t version) {
+    return {document, body.has_value(), body ? cloud::wire::DecodeFields(*body) : CloudMap(), version};
+}
+
+int DepthOf(const CloudValue& value) {
+    int deepest = 0;
+    for (const CloudValue& item : value.Items()) deepest = std::max(deepest, DepthOf(item));
+    for (const auto& [name, field] : value.Fields()) deepest = std::max(deepest, DepthOf(field));
+    return value.As<CloudArray>() || value.As<CloudMap>() ? deepest + 1 : 0;
+}
+
+/// The body to store, refused when over the limits of a document.
+std::string BodyOf(const CloudDocument& document, const CloudMap& fields) {
+    const std::string path = cloud::JoinPath(document.Path());
+    if (DepthOf(fields) > cloud::wire::MaxDocumentDepth)
+        throw Refusal(Code::TooLarge,
+            fmt::format("The document would be nested deeper than {} levels: {}", cloud::wire::MaxDocumentDepth, path));
+    std::string body = cloud::wire::EncodeFields(fields);
+    if (body.size() > CloudDatabase::MaxDocumentBytes)
+        throw Refusal(Code::TooLarge, "The document would be larger than 1 MiB: " + path);
+    return body;
+}
+
+}  // namespace
+
+CloudPath CollectionPath(const std::string& name) {
+    return Split(name, "/");
+}
+
+void DocumentStore::CreateTables(Postgres& db) {
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT, "
+        "version BIGINT NOT NULL, PRIMARY KEY (collection, id))");
+    db.Run("CREATE TABLE IF NOT EXISTS heads (collection TEXT PRIMARY KEY, head BIGINT NOT NULL)");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS changes (collection TEXT NOT NULL, change BIGINT NOT NULL, id TEXT NOT NULL, "
+        "body TEXT, PRIMARY KEY (collection, change))");
+}
+
+CloudSnapshot DocumentStore::ReadRow(const std::string& collection, const CloudDocument& document) {
+    const auto rows =
+        db_.Run("SELECT body, version FROM documents WHERE collection = $1 AND id = $2", {collection, document.Id()});
+    return rows.empty() ? CloudSnapshot{document} : SnapshotOf(document, rows[0][0], Whole(rows[0][1]));
+}
+
+CloudSnapshot DocumentStore::Read(const CloudDocument& document) {
+    return ReadRow(cloud::JoinPath(document.Parent().collection), document);
+}
+
+DocumentStore::Found DocumentStore::Find(const CloudQuery& query) {
+    const std::string collection = cloud::JoinPath(query.collection);
+    return db_.Transact(
+        [&] {
+            Found found;
+            const auto head = db_.Run("SELECT head FROM heads WHERE collection = $1", {collection});
+            found.head = head.empty() ? 0 : Whole(head[0][0]);
+            const CloudCollection parent(query.collection);
+            if (query.onlyId) {
+                found.snapshots.push_back(ReadRow(collection, parent.Document(*query.onlyId)));
+            } else {
+                for (const auto& row : db_.Run("SELECT id, body, version FROM documents WHERE collection = $1 AND "
+                                               "body IS NOT NULL",
+                         {collection}))
+                    found.snapshots.push_back(SnapshotOf(parent.Document(*row[0]), row[1], Whole(row[2])));
+            }
+            found.snapshots = Answer(query, std::move(found.snapshots));
+            return found;
+        },
+        "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+}
+
+std::vector<LoggedChange> DocumentStore::Commit(
+    const std::vector<CloudWrite>& writes, DateTime now, const Judge& judge) {
+    std::map<std::string, int> counts;
+    // A required document's collection is taken too, so that nobody writes the document before the commit.
+    for (const CloudWrite& write : writes)
+        counts[cloud::JoinPath(write.document.Parent().collection)] += write.kind == Kind::Require ? 0 : 1;
+    return db_.Transact([&] {
+        // The next change id of each collection; taking the heads in order keeps two batches from a deadlock.
+        std::map<std::string, int64_t> next;
+        for (const auto& [collection, count] : counts) {
+            const auto head = db_.Run(
+                "INSERT INTO heads (collection, head) VALUES ($1, $2) ON CONFLICT (collection) "
+                "DO UPDATE SET head = heads.head + $2 RETURNING head",
+                {collection, std::to_string(count)});
+            next[collection] = Whole(head[0][0]) - count + 1;
+        }
+        std::map<std::string, CloudSnapshot> latest;
+        std::vector<LoggedChange> changes;
+        for (const CloudWrite& write : writes) {
+            const std::string collection = cloud::JoinPath(write.document.Parent().collection);
+            const std::string key = cloud::JoinPath(write.document.Path());
+            if (!latest.contains(key)) latest[key] = ReadRow(collection, write.document);
+            CloudSnapshot& before = latest[key];
+            if (write.kind == Kind::Require) {
+                if (before.version != write.version) throw Refusal(Code::Conflict, CloudConflict().what());
+                continue;
+            }
+            if (write.kind == Kind::Update && !before.exists)
+                throw Refusal(Code::Missing, "There is no document to update: " + key);
+
+            CloudSnapshot after{write.document, write.kind != Kind::Delete, {}, next[collection]++};
+            if (after.exists) after.fields = cloud::Apply(write, before.fields, now);
+            if (judge) judge(write, before, after);
+            const Postgres::Cell body =
+                after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
+            const std::string version = std::to_string(after.version);
+            db_.Run(
+                "INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
+                "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version",
+                {collection, write.document.Id(), body, version});
+            db_.Run("INSERT INTO changes (collection, change, id, body) VALUES ($1, $2, $3, $4)",
+                {collection, version, write.document.Id(), body});
+            before = after;
+            changes.push_back({collection, after.version, std::move(after)});
+        }
+        std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
+            return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);
+        });
+        return changes;
+    });
+}
+
+std::vector<LoggedChange> DocumentStore::ChangesSince(const std::vector<LogPosition>& positions, int limit) {
+    std::vector<std::string> collections, afters;
+    for (const LogPosition& position : positions) {
+        collections.push_back(position.collection);
+        afters.push_back(std::to_string(position.after));
+    }
+    std::vector<LoggedChange> changes;
+    for (const auto& row : db_.Run("SELECT c.collection, c.change, c.id, c.body FROM unnest($1::TEXT[], $2::BIGINT[]) "
+                                   "AS w (collection, after) JOIN changes c ON c.collection = w.collection AND "
+                                   "c.change > w.after ORDER BY c.collection, c.change LIMIT $3",
+             {ArrayLiteral(collections), ArrayLiteral(afters), std::to_string(limit)})) {
+        const CloudDocument document = CloudCollection(CollectionPath(*row[0])).Document(*row[2]);
+        changes.push_back({*row[0], Whole(row[1]), SnapshotOf(document, row[3], Whole(row[1]))});
+    }
+    return changes;
+}
+
+}  // namespace dm::server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/postgres.hpp"
+#include "services/cloud/cloud_references.hpp"
+
+namespace dm::server {
+
+/// One entry of a collection's change log: the document as a write left it (not existing, after a delete).
+struct LoggedChange {
+    std::string collection;
+    /// The collection's change id, which is also the document's version.
+    int64_t change = 0;
+    CloudSnapshot snapshot;
+};
+
+/// How far a node has read a collection's log.
+struct LogPosition {
+    std::string collection;
+    int64_t after = 0;
+};
+
+/// The documents in PostgreSQL, in SQL that distributed engines of its wire protocol also take.
+///
+/// Each collection has a head, its last change id. A commit takes the heads of its collections, in the order of
+/// their names, and so waits for the commits before it in each: change ids become visible in their order, and a log
+/// read past a point misses nothing. The rows of a deleted document stay, to keep its version.
+class DocumentStore {
+public:
+    explicit DocumentStore(Postgres& db) : db_(db) {}
+
+    static void CreateTables(Postgres& db);
+
+    CloudSnapshot Read(const CloudDocument& document);
+    struct Found {
+        std::vector<CloudSnapshot> snapshots;
+        /// The collection's head when they were read.
+        int64_t head = 0;
+    };
+    Found Find(const CloudQuery& query);
+    /// The changes of the batch, in the order of their collections' logs. `now` fills server timestamps. Throws a
+    /// `Refusal` for a conflict, an update of nothing or a document over its limits.
+    /// `judge` sees each write with the document before and after it, and throws to refuse the batch; it may amend
+    /// what the write leaves.
+    using Judge = std::function<void(const CloudWrite&, const CloudSnapshot& before, CloudSnapshot& after)>;
+    std::vector<LoggedChange> Commit(const std::vector<CloudWrite>& writes, DateTime now, const Judge& judge = {});
+    /// Up to `limit` changes past these positions, by collection and then change id.
+    std::vector<LoggedChange> ChangesSince(const std::vector<LogPosition>& positions, int limit);
+    std::vector<LoggedChange> ChangesSince(const LogPosition& position, int limit) {
+        return ChangesSince(std::vector<LogPosition>{position}, limit);
+    }
+
+private:
+    CloudSnapshot ReadRow(const std::string& collection, const CloudDocument& document);
+
+    Postgres& db_;
+};
+
+/// A collection's path from its name in the tables.
+CloudPath CollectionPath(const std::string& name);
+
+}  // namespace dm::server

@@ -1,0 +1,175 @@
+#include "server/fan_out.hpp"
+
+#include "services/cloud/cloud_wire.hpp"
+#include "services/cloud/document_rules.hpp"
+
+namespace dm::server {
+namespace {
+
+using Kind = CloudChange::Kind;
+
+constexpr size_t RecentChanges = 2048;
+
+/// What `change` means to a listener without a limit, which it then knows; none if nothing.
+std::optional<Kind> Meaning(FanOut::Listener& listener, const CloudSnapshot& snapshot) {
+    const bool matches = cloud::Matches(listener.query, snapshot);
+    const auto known = listener.known.find(snapshot.Id());
+    if (!matches) {
+        if (known == listener.known.end()) return std::nullopt;
+        listener.known.erase(known);
+        return Kind::Removed;
+    }
+    const bool wasKnown = known != listener.known.end();
+    listener.known[snapshot.Id()] = snapshot.version;
+    return wasKnown ? Kind::Modified : Kind::Added;
+}
+
+}  // namespace
+
+std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::Found& found) {
+    std::vector<CloudChange> changes;
+    std::map<std::string, int64_t> now;
+    for (const CloudSnapshot& snapshot : found.snapshots) {
+        if (!snapshot.exists) continue;
+        now[snapshot.Id()] = snapshot.version;
+        const auto known = listener.known.find(snapshot.Id());
+        if (known == listener.known.end())
+            changes.push_back({Kind::Added, snapshot});
+        else if (known->second < snapshot.version)
+            changes.push_back({Kind::Modified, snapshot});
+    }
+    for (const auto& [id, version] : listener.known) {
+        if (!now.contains(id))
+            changes.push_back({Kind::Removed, {CloudCollection(listener.query.collection).Document(id)}});
+    }
+    listener.known = std::move(now);
+    listener.seen = std::max(listener.seen, found.head);
+    return changes;
+}
+
+bool FanOut::Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found) {
+    Collection& collection = collections_[listener->collection];
+    if (collection.listeners.empty() && collection.position < found.head) {
+        collection.position = found.head;
+        collection.recent.clear();
+    }
+    std::vector<const LoggedChange*> missed;
+    if (collection.position > found.head) {
+        if (collection.recent.empty() || collection.recent.front().change > found.head + 1) {
+            if (collection.listeners.empty()) collections_.erase(listener->collection);
+            return false;
+        }
+        for (const LoggedChange& change : collection.recent) {
+            if (change.change > found.head) missed.push_back(&change);
+        }
+    }
+    std::vector<CloudChange> answer = Diff(*listener, found);
+    Deliver(*listener, found.head, std::move(answer));
+    collection.listeners.push_back(listener);
+    if (!missed.empty()) Pass(collection, missed, {listener});
+    return true;
+}
+
+void FanOut::Detach(const Hearer& hearer, int64_t number) {
+    for (auto at = collections_.begin(); at != collections_.end();) {
+        std::erase_if(at->second.listeners, [&](const auto& listener) {
+            return listener->number == number && listener->hearer.lock().get() == &hearer;
+        });
+        at = at->second.listeners.empty() ? collections_.erase(at) : std::next(at);
+    }
+}
+
+void FanOut::DetachAll(const Hearer& hearer) {
+    for (auto at = collections_.begin(); at != collections_.end();) {
+        std::erase_if(at->second.listeners, [&](const auto& listener) {
+            const auto held = listener->hearer.lock();
+            return !held || held.get() == &hearer;
+        });
+        at = at->second.listeners.empty() ? collections_.erase(at) : std::next(at);
+    }
+}
+
+std::vector<LogPosition> FanOut::Positions() const {
+    std::vector<LogPosition> positions;
+    for (const auto& [name, collection] : collections_) positions.push_back({name, collection.position});
+    return positions;
+}
+
+void FanOut::Absorb(const std::vector<LoggedChange>& changes) {
+    for (auto start = changes.begin(); start != changes.end();) {
+        const auto end =
+            std::find_if(start, changes.end(), [&](const auto& c) { return c.collection != start->collection; });
+        const auto found = collections_.find(start->collection);
+        if (found != collections_.end()) {
+            Collection& collection = found->second;
+            const size_t before = collection.recent.size();
+            for (auto change = start; change != end; ++change) {
+                if (change->change <= collection.position) continue;
+                collection.recent.push_back(*change);
+                collection.position = change->change;
+            }
+            std::vector<const LoggedChange*> fresh;
+            for (size_t at = before; at < collection.recent.size(); ++at) fresh.push_back(&collection.recent[at]);
+            if (!fresh.empty()) Pass(collection, fresh, collection.listeners);
+            while (collection.recent.size() > RecentChanges) collection.recent.pop_front();
+        }
+        start = end;
+    }
+}
+
+void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
+    const std::vector<std::shared_ptr<Listener>>& listeners) {
+    // Most listeners of a collection hear the same changes: each is encoded once for each way it is heard.
+    std::map<std::pair<const LoggedChange*, Kind>, std::string> encoded;
+    const int64_t last = changes.back()->change;
+    for (const std::shared_ptr<Listener>& listener : listeners) {
+        if (listener->seen >= last) continue;
+        if (listener->query.limit) {
+            listener->seen = last;
+            if (std::exchange(listener->refreshing, true))
+                listener->again = true;
+            else
+                refresh_(listener);
+            continue;
+        }
+        std::vector<std::string_view> heard;
+        for (const LoggedChange* change : changes) {
+            if (change->change <= listener->seen) continue;
+            const std::optional<Kind> kind = Meaning(*listener, change->snapshot);
+            if (!kind) continue;
+            std::string& text = encoded[{change, *kind}];
+            if (text.empty()) text = cloud::wire::EncodeChange({*kind, change->snapshot});
+            heard.push_back(text);
+        }
+        listener->seen = last;
+        const auto hearer = listener->hearer.lock();
+        if (!heard.empty() && hearer && !hearer->IsGone())
+            hearer->Hear(cloud::wire::EncodePush(listener->number, last, heard));
+    }
+}
+
+void FanOut::Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes) {
+    const auto hearer = listener.hearer.lock();
+    if (hearer && !hearer->IsGone())
+        hearer->Hear(cloud::wire::Encode(cloud::wire::Push{listener.number, after, std::move(changes)}));
+}
+
+void FanOut::Refreshed(const std::shared_ptr<Listener>& listener, const DocumentStore::Found& found) {
+    listener->refreshing = false;
+    const auto hearer = listener->hearer.lock();
+    if (!hearer || hearer->IsGone()) return;
+    std::vector<CloudChange> changes = Diff(*listener, found);
+    if (!changes.empty()) Deliver(*listener, listener->seen, std::move(changes));
+    if (std::exchange(listener->again, false)) {
+        listener->refreshing = true;
+        refresh_(listener);
+    }
+}
+
+size_t FanOut::ListenerCount() const {
+    size_t count = 0;
+    for (const auto& [name, collection] : collections_) count += collection.listeners.size();
+    return count;
+}
+
+}  // namespace dm::server

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/document_store.hpp"
+
+namespace dm::server {
+
+/// Somebody that hears pushes: a game's connection.
+class Hearer {
+public:
+    virtual ~Hearer() = default;
+    /// False when it cannot take any more; it is then dropped, and comes back to resume.
+    virtual bool Hear(std::string push) = 0;
+    virtual bool IsGone() const = 0;
+};
+
+/// The live queries of one node. The node reads the change log of every collection that is listened to with one
+/// query, and this hands each change to the listeners of its collection from memory: their rights were checked
+/// when they subscribed. A listener with a limit asks for its query again instead. One thread only.
+class FanOut {
+public:
+    struct Listener {
+        std::weak_ptr<Hearer> hearer;
+        int64_t number = 0;
+        std::string collection;
+        CloudQuery query = CloudQuery({});
+        /// The ids that it has heard as present, with their versions.
+        std::map<std::string, int64_t> known;
+        /// The last change id that it has had.
+        int64_t seen = 0;
+        bool refreshing = false, again = false;
+    };
+    using Refresh = std::function<void(std::shared_ptr<Listener>)>;
+
+    /// `refresh` runs a limited listener's query again, and hands the answer to `Refreshed`.
+    explicit FanOut(Refresh refresh) : refresh_(std::move(refresh)) {}
+
+    /// A listener whose query was answered at `found.head`. It hears the answer as it differs from what it `known`
+    /// (all added, for a fresh listener), and then each later change. False if this node has forgotten changes
+    /// that the listener must have: its query is to be asked again.
+    bool Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found);
+    void Detach(const Hearer& hearer, int64_t number);
+    void DetachAll(const Hearer& hearer);
+
+    /// Where to read each listened collection's log from.
+    std::vector<LogPosition> Positions() const;
+    /// New changes from the log, in its order.
+    void Absorb(const std::vector<LoggedChange>& changes);
+    void Refreshed(const std::shared_ptr<Listener>& listener, const DocumentStore::Found& found);
+
+    size_t ListenerCount() const;
+
+private:
+    struct Collection {
+        /// None until a listener has attached with the head of its answer.
+        int64_t position = 0;
+        /// The latest changes, so that a listener that attaches late catches up from memory.
+        std::deque<LoggedChange> recent;
+        std::vector<std::shared_ptr<Listener>> listeners;
+    };
+
+    void Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes);
+    static std::vector<CloudChange> Diff(Listener& listener, const DocumentStore::Found& found);
+    void Pass(Collection& collection, const std::vector<const LoggedChange*>& changes,
+        const std::vector<std::shared_ptr<Listener>>& listeners);
+
+    Refresh refresh_;
+    std::map<std::string, Collection> collections_;
+};
+
+}  // namespace dm::server

@@ -1,0 +1,99 @@
+#include <csignal>
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+#include <boost/asio/signal_set.hpp>
+
+#include "base/clock.hpp"
+#include "base/log.hpp"
+#include "base/strings.hpp"
+#include "server/cluster.hpp"
+#include "server/document_store.hpp"
+#include "server/server.hpp"
+#include "services/cloud/cloud_wire.hpp"
+#include "services/cloud/document_rules.hpp"
+
+namespace {
+
+using namespace dm;
+using namespace dm::server;
+
+struct Where {
+    std::string data, database;
+};
+
+/// Splits HOST:PORT, the host being in brackets when it is an IPv6 address.
+std::pair<std::string, uint16_t> HostAndPort(const std::string& listen) {
+    const size_t colon = listen.rfind(':');
+    if (colon == std::string::npos) throw CLI::ValidationError("--listen", "takes HOST:PORT");
+    std::string host = listen.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    const int port = std::stoi(listen.substr(colon + 1));
+    if (port < 0 || port > 65535) throw CLI::ValidationError("--listen", "takes a port from 0 to 65535");
+    return {host, static_cast<uint16_t>(port)};
+}
+
+int Serve(const Where& where, const std::string& listen, int workers) {
+    std::optional<EmbeddedCluster> cluster;
+    ServerOptions options;
+    options.database = where.database;
+    if (options.database.empty()) options.database = cluster.emplace(where.data).Url();
+    std::tie(options.host, options.port) = HostAndPort(listen);
+    options.settings = Settings::Load(where.data);
+    options.workers = workers;
+
+    Server server(options);
+    boost::asio::signal_set signals(server.Io(), SIGINT, SIGTERM);
+    signals.async_wait([&](boost::system::error_code, int) {
+        LogInfo("Stopping");
+        server.Stop();
+    });
+    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+    std::cout << "listening on " << host << ":" << server.Port() << std::endl;
+    server.Run();
+    return 0;
+}
+
+/// The operator's write: replaces a document with fields in the wire's JSON, or deletes it for "null".
+int Put(const Where& where, const std::string& path, const std::string& fields) {
+    std::optional<EmbeddedCluster> cluster;
+    const std::string url = where.database.empty() ? cluster.emplace(where.data).Url() : where.database;
+    Postgres db(url);
+    DocumentStore::CreateTables(db);
+    const CloudDocument document(Split(path, "/"));
+    if (document.Path().size() % 2) throw std::invalid_argument("A document's path has an even number of ids: " + path);
+    cloud::RequireValid(document.Path());
+    CloudWrite write{CloudWrite::Kind::Delete, document};
+    if (fields != "null") write = {CloudWrite::Kind::Set, document, cloud::wire::DecodeFields(fields)};
+    DocumentStore(db).Commit({write}, Clock().TrueUtcNow());
+    std::cout << (fields == "null" ? "deleted " : "wrote ") << path << std::endl;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("The cloud of Dunmarrow: games connect over WebSocket, and the documents are kept in PostgreSQL.");
+    Where where;
+    std::string listen = "127.0.0.1:8480";
+    int workers = 8;
+    app.add_option("--data", where.data, "Folder of the settings, and of the private database cluster")->required();
+    app.add_option("--database", where.database,
+        "A PostgreSQL server (postgres://...) to keep the documents in, instead of the private cluster");
+    app.add_option("--listen", listen, "HOST:PORT to serve games on; port 0 picks a free one")->capture_default_str();
+    app.add_option("--workers", workers, "Database connections of this node")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    std::string path, fields;
+    CLI::App* put = app.add_subcommand("put", "Write a document as the operator, and stop")->fallthrough();
+    put->add_option("path", path, "The document's path, as RemoteConfig/Values")->required();
+    put->add_option("fields", fields, "Its fields as JSON, or null to delete it")->required();
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return put->parsed() ? Put(where, path, fields) : Serve(where, listen, workers);
+    } catch (const std::exception& failure) {
+        std::cerr << "dunmarrow-cloud: " << failure.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,104 @@
+#include "server/postgres.hpp"
+
+#include <thread>
+
+#include <libpq-fe.h>
+
+#include "base/log.hpp"
+
+namespace dm::server {
+namespace {
+
+constexpr int MaxAttempts = 20;
+
+struct Result {
+    explicit Result(PGresult* held) : held(held) {}
+    Result(const Result&) = delete;
+    ~Result() { PQclear(held); }
+
+    PGresult* held;
+};
+
+}  // namespace
+
+Postgres::Postgres(std::string url) : url_(std::move(url)) {}
+
+Postgres::~Postgres() {
+    PQfinish(connection_);
+}
+
+void Postgres::Open() {
+    PQfinish(std::exchange(connection_, PQconnectdb(url_.c_str())));
+    if (PQstatus(connection_) != CONNECTION_OK)
+        throw DatabaseError(std::string("Cannot reach the database: ") + PQerrorMessage(connection_), "08006");
+    Execute("SET client_min_messages = warning", {});
+}
+
+std::vector<Postgres::Row> Postgres::Run(std::string_view sql, const std::vector<Cell>& parameters) {
+    if (PQstatus(connection_) != CONNECTION_OK) Open();
+    return Execute(sql, parameters);
+}
+
+std::vector<Postgres::Row> Postgres::Execute(std::string_view sql, const std::vector<Cell>& parameters) {
+    std::vector<const char*> values;
+    for (const Cell& cell : parameters) values.push_back(cell ? cell->c_str() : nullptr);
+    const Result result(PQexecParams(connection_, std::string(sql).c_str(), static_cast<int>(values.size()), nullptr,
+        values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = PQresultStatus(result.held);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const char* state = PQresultErrorField(result.held, PG_DIAG_SQLSTATE);
+        throw DatabaseError(PQerrorMessage(connection_), PQstatus(connection_) != CONNECTION_OK ? ""
+                                                         : state                                ? state
+                                                                                                : "");
+    }
+    std::vector<Row> rows(PQntuples(result.held));
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 0; column < PQnfields(result.held); ++column) {
+            rows[row].push_back(
+                PQgetisnull(result.held, row, column)
+                    ? Cell()
+                    : Cell(std::in_place, PQgetvalue(result.held, row, column), PQgetlength(result.held, row, column)));
+        }
+    }
+    return rows;
+}
+
+bool Postgres::Recover(const DatabaseError& failure, bool committing, int attempt) {
+    if (attempt >= MaxAttempts) return false;
+    if (failure.IsRetryable()) {
+        RollBack();
+        std::this_thread::sleep_for(std::chrono::microseconds(100 << std::min(attempt, 8)));
+        return true;
+    }
+    if (!failure.IsConnectionLost() || committing) {
+        RollBack();
+        return false;
+    }
+    LogWarning("The database connection broke; connecting again: {}", failure.what());
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(100 * attempt, 500)));
+    try {
+        Open();
+    } catch (const DatabaseError&) {
+    }
+    return PQstatus(connection_) == CONNECTION_OK;
+}
+
+void Postgres::RollBack() {
+    if (PQstatus(connection_) == CONNECTION_OK) PQclear(PQexec(connection_, "ROLLBACK"));
+}
+
+std::string ArrayLiteral(const std::vector<std::string>& items) {
+    std::string literal = "{";
+    for (const std::string& item : items) {
+        if (literal.size() > 1) literal += ',';
+        literal += '"';
+        for (const char c : item) {
+            if (c == '"' || c == '\\') literal += '\\';
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + "}";
+}
+
+}  // namespace dm::server

@@ -1,0 +1,197 @@
+#include "server/rules.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "base/format.hpp"
+#include "server/refusal.hpp"
+#include "services/cloud/document_rules.hpp"
+
+namespace dm::server::rules {
+namespace {
+
+using Code = cloud::wire::Failure::Code;
+using Kind = CloudWrite::Kind;
+
+constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", CounterDocument = "UniqueIDDoc",
+               CounterField = "UniqueIDDocName", Saves = "SaveUserDataRoot/SaveData/AllUsers",
+               Players = "FBLeaderBoard/LeaderBoard/LBData", Teams = "FBLeaderBoard/LeaderBoard/LBTeam",
+               TrustedTime = "TestTime",
+               GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData";
+/// What only the operator writes.
+const std::set<std::string, std::less<>> OperatorsOnly = {
+    "RemoteConfig", "FBLeaderBoard/LeaderBoard/Inbox", "AssetBundle"};
+/// The fields of a player record that other players write: team moves, help and requests, visits and lives.
+const std::set<std::string, std::less<>> OthersMayChange = {"TeamID", "Help", "Request", "ViewedUsers", "IsActive",
+    "LastUpdateTime", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
+/// Texts that other players' screens show, in code points: longer ones are cut.
+const std::map<std::string, size_t, std::less<>> PlayerTexts = {{"DisplayName", 24}, {"UserBio", 160}},
+                                                 TeamTexts = {{"TeamName", 24}, {"TeamDESC", 160}};
+
+[[noreturn]] void Deny(const std::string& why) {
+    throw Refusal(Code::Denied, why);
+}
+
+std::string CollectionOf(const CloudDocument& document) {
+    return cloud::JoinPath(document.Parent().collection);
+}
+
+bool IsChatCollection(std::string_view collection) {
+    return collection == GlobalChat ||
+           (collection.starts_with("FBLeaderBoard/LeaderBoard/LBChat/") && collection.ends_with("/Messages"));
+}
+
+/// Whether `who` holds the account number `number`.
+bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) {
+    if (who.isOperator) return true;
+    if (who.Is(ledger.takerOf(number))) return true;
+    const CloudSnapshot record = ledger.read(CloudCollection({Identities}).Document(number));
+    for (const auto& [platform, value] : record.fields) {
+        if (who.Is(value.ToString())) return true;
+        for (const CloudValue& item : value.Items()) {
+            if (who.Is(item.ToString())) return true;
+        }
+    }
+    return false;
+}
+
+bool IsOwnersOnly(std::string_view collection) {
+    return collection == Saves || collection == Identities;
+}
+
+/// The identities that a record names, as platform and id.
+std::set<std::pair<std::string, std::string>> NamedIn(const CloudMap& fields) {
+    std::set<std::pair<std::string, std::string>> named;
+    for (const auto& [platform, value] : fields) {
+        if (value.As<std::string>()) named.insert({platform, *value.As<std::string>()});
+        for (const CloudValue& item : value.Items()) named.insert({platform, item.ToString()});
+    }
+    return named;
+}
+
+void CheckCounter(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, const CloudSnapshot& after,
+    const Ledger& ledger) {
+    const int64_t handed = before.exists ? before[CounterField].ToLong() : 1;
+    const CloudValue& next = after[CounterField];
+    if (write.kind == Kind::Delete || after.fields.size() != 1 || !next.As<int64_t>() ||
+        *next.As<int64_t>() != handed + 1)
+        Deny("The account-number counter only ever moves on by one");
+    const std::string number = std::to_string(handed);
+    if (!ledger.takerOf(number).empty() || ledger.read(CloudCollection({Identities}).Document(number)).exists ||
+        ledger.read(CloudCollection(CloudPath{"SaveUserDataRoot", "SaveData", "AllUsers"}).Document(number)).exists)
+        Deny(fmt::format("The account number {} is in use", number));
+    ledger.take(number, who.user);
+}
+
+void CheckIdentityRecord(
+    const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
+    if (!Owns(who, before.Id(), ledger)) Deny("Only its owner writes the identity record " + before.Id());
+    const auto had = NamedIn(before.fields);
+    for (const auto& identity : NamedIn(after.fields)) {
+        if (!had.contains(identity) && !who.Is(identity.second))
+            Deny(
+                fmt::format("An identity record may name only its writer, not {} {}", identity.first, identity.second));
+    }
+}
+
+std::set<std::string> ChangedFields(const CloudSnapshot& before, const CloudSnapshot& after) {
+    std::set<std::string> changed;
+    for (const auto& [name, value] : after.fields) {
+        if (!before.Has(name) || before[name] != value) changed.insert(name);
+    }
+    for (const auto& [name, value] : before.fields) {
+        if (!after.Has(name)) changed.insert(name);
+    }
+    return changed;
+}
+
+void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (Owns(who, before.Id(), ledger)) return;
+    if (write.kind == Kind::Delete || write.kind == Kind::Set || !before.exists)
+        Deny("Only its owner makes, replaces or deletes the player record " + before.Id());
+    for (const std::string& field : ChangedFields(before, after)) {
+        if (!OthersMayChange.contains(field))
+            Deny(fmt::format("Only its owner writes \"{}\" of the player record {}", field, before.Id()));
+    }
+}
+
+/// Cuts a text to `most` code points, at a code point.
+void Cut(CloudValue& value, size_t most) {
+    const std::string* text = value.As<std::string>();
+    if (!text) return;
+    size_t at = 0;
+    for (size_t points = 0; at < text->size() && points < most; ++points) {
+        ++at;
+        while (at < text->size() && (static_cast<unsigned char>((*text)[at]) & 0xC0) == 0x80) ++at;
+    }
+    if (at < text->size()) value = text->substr(0, at);
+}
+
+void CutTexts(CloudMap& fields, const std::map<std::string, size_t, std::less<>>& texts) {
+    for (const auto& [name, most] : texts) {
+        if (const auto field = fields.find(name); field != fields.end()) Cut(field->second, most);
+    }
+}
+
+}  // namespace
+
+void CheckRead(const Identity& who, const CloudQuery& query) {
+    if (!who.IsSignedIn()) Deny("Sign in first");
+    cloud::RequireValid(query.collection);
+}
+
+void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger) {
+    const std::string collection = cloud::JoinPath(query.collection);
+    if (who.isOperator || !IsOwnersOnly(collection)) return;
+    if (!query.onlyId || !Owns(who, *query.onlyId, ledger))
+        Deny("Only their owners listen to the documents of " + collection + ", one at a time");
+}
+
+std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger) {
+    std::erase_if(found, [&](const CloudSnapshot& snapshot) {
+        return snapshot.exists && IsOwnersOnly(CollectionOf(snapshot.document)) && !Owns(who, snapshot.Id(), ledger);
+    });
+    return found;
+}
+
+void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {
+    if (!who.IsSignedIn()) Deny("Sign in first");
+    if (writes.size() > cloud::wire::MaxBatchWrites)
+        throw Refusal(Code::TooLarge, fmt::format("A batch holds at most {} writes", cloud::wire::MaxBatchWrites));
+    for (const CloudWrite& write : writes) {
+        cloud::RequireValid(write.document.Path());
+        if (who.isOperator || write.kind == Kind::Require) continue;
+        const std::string collection = CollectionOf(write.document);
+        if (OperatorsOnly.contains(collection)) Deny("Only the operator writes " + collection);
+        if (collection == TrustedTime) {
+            const bool onlyMarkers = !write.fields.empty() && std::ranges::all_of(write.fields, [](const auto& field) {
+                return field.second == CloudValue::ServerTimestamp();
+            });
+            if (write.kind == Kind::Delete || !onlyMarkers) Deny("The trusted time takes only the server's timestamp");
+        }
+    }
+}
+
+void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
+    const Ledger& ledger) {
+    const std::string collection = CollectionOf(write.document);
+    if (collection == Players) CutTexts(after.fields, PlayerTexts);
+    if (collection == Teams) CutTexts(after.fields, TeamTexts);
+    if (who.isOperator) return;
+    if (collection == Counter && write.document.Id() == CounterDocument)
+        return CheckCounter(who, write, before, after, ledger);
+    if (collection == Identities) return CheckIdentityRecord(who, before, after, ledger);
+    if (collection == Saves && !Owns(who, before.Id(), ledger))
+        Deny("Only its owner writes the cloud save " + before.Id());
+    if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
+}
+
+bool IsChatLike(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        return write.kind != Kind::Require && write.kind != Kind::Delete &&
+               IsChatCollection(CollectionOf(write.document));
+    });
+}
+
+}  // namespace dm::server::rules

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/accounts.hpp"
+#include "services/cloud/cloud_references.hpp"
+
+namespace dm::server {
+
+/// Who may read and write what. Each check throws a `Refusal` with the reason.
+///
+/// Reads are checked once, when a document is read or a query asked or listened to; a listener then hears every
+/// change to its query. Writes are checked inside their commit, against the documents as they are there.
+///
+/// A player is known by an account number, handed out by the counter that the game advances. The number belongs to
+/// the user that took it, and to every user that its identity record names; only they read and write its cloud save
+/// and its identity record, and only they write the fields of its player record that are not another player's to
+/// touch. A user adds only itself, or its own device, to an identity record.
+namespace rules {
+
+/// What a check may ask of the database, inside the transaction of the request.
+struct Ledger {
+    std::function<CloudSnapshot(const CloudDocument&)> read;
+    /// The user that took an account number, or empty.
+    std::function<std::string(const std::string& number)> takerOf;
+    std::function<void(const std::string& number, const std::string& user)> take;
+};
+
+/// Before the database: what a query names.
+void CheckRead(const Identity& who, const CloudQuery& query);
+/// Whether `who` may listen to `query`: a collection that only owners read is listened to one owned document at a time.
+void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger);
+/// What of a query's answer `who` may see: of the documents that only their owners read, the owned ones.
+std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger);
+/// Before the commit: what the writes name, whatever the documents hold.
+void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes);
+/// `after` is what the write would leave; long texts of other players' screens are cut in it.
+void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
+    const Ledger& ledger);
+/// Whether the batch is a chat message, which a user may send only so often.
+bool IsChatLike(const std::vector<CloudWrite>& writes);
+
+}  // namespace rules
+}  // namespace dm::server

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "server/accounts.hpp"
+#include "server/fan_out.hpp"
+#include "server/rate_limit.hpp"
+#include "server/workers.hpp"
+
+namespace dm::server {
+
+class ClientSession;
+
+struct ServerOptions {
+    std::string database;
+    std::string host = "127.0.0.1";
+    uint16_t port = 0;
+    Settings settings;
+    int workers = 8;
+    /// How often the node reads the change log when nothing has told it to.
+    std::chrono::milliseconds pollEvery{10};
+    /// What a client may have waiting to be sent before it is dropped.
+    size_t queueBytes = size_t{16} << 20;
+};
+
+/// One node of the cloud: games connect to it over WebSocket, and it keeps the documents in the database, which
+/// other nodes may share. The network runs on the thread that calls `Run`; the database on workers.
+class Server {
+public:
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    /// Once listening.
+    uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+    /// Serves until `Stop`.
+    void Run();
+    /// Safe on any thread.
+    void Stop();
+
+    // For the sessions, on the network thread.
+
+    boost::asio::io_context& Io() { return io_; }
+    FanOut& Listeners() { return fanOut_; }
+    const Sessions& SessionKeys() const { return sessions_; }
+    RateLimit& ChatLimit() { return chatLimit_; }
+    RateLimit& SignInLimit() { return signInLimit_; }
+    const ServerOptions& Options() const { return options_; }
+    /// Runs `work` on a database worker, and then what it returns on the network thread.
+    void Perform(std::function<std::function<void()>(Postgres&)> work);
+    /// Reads the change log at once, as after a commit.
+    void Kick();
+    void Forget(ClientSession* session);
+    DateTime Now() const;
+
+private:
+    void Accept();
+    void Poll();
+    void SchedulePoll();
+    void Refresh(std::shared_ptr<FanOut::Listener> listener);
+
+    ServerOptions options_;
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::steady_timer pollTimer_;
+    Sessions sessions_;
+    RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(10)};
+    FanOut fanOut_;
+    std::set<ClientSession*> clients_;
+    bool polling_ = false, kicked_ = false, stopping_ = false;
+    // Last, so that they stop before what their jobs post to.
+    Workers workers_, poller_;
+};
+
+}  // namespace dm::server

@@ -1,0 +1,46 @@
+#include "server/settings.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "server/secrets.hpp"
+
+namespace dm::server {
+namespace {
+
+constexpr size_t LeastSecretBytes = 16;
+
+void Write(const std::filesystem::path& file, const Settings& settings) {
+    const std::filesystem::path draft = file.string() + ".new";
+    {
+        std::ofstream out(draft);
+        std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        out << nlohmann::json{{"sessionSecret", settings.sessionSecret}, {"operatorToken", settings.operatorToken}}
+                   .dump(2);
+        if (!out.flush()) throw std::runtime_error("Cannot write " + draft.string());
+    }
+    std::filesystem::rename(draft, file);
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "settings.json";
+    if (!std::filesystem::exists(file)) {
+        const Settings fresh{secrets::RandomHex(32), secrets::RandomHex(32)};
+        Write(file, fresh);
+        return fresh;
+    }
+    std::ifstream in(file);
+    const nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+    const auto text = [&](const char* name) {
+        const std::string value = read.is_object() && read.contains(name) && read[name].is_string() ? read[name] : "";
+        if (value.size() < LeastSecretBytes)
+            throw std::runtime_error(file.string() + ": \"" + name + "\" must be a text of 16 characters or more");
+        return value;
+    };
+    return {text("sessionSecret"), text("operatorToken")};
+}
+
+}  // namespace dm::server

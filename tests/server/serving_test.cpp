@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "server/cloud_fixture.hpp"
+
+namespace dm::server {
+namespace {
+
+namespace wire = cloud::wire;
+using Kind = CloudChange::Kind;
+
+std::vector<std::string> IdsOf(const std::vector<CloudSnapshot>& snapshots) {
+    std::vector<std::string> ids;
+    for (const CloudSnapshot& snapshot : snapshots) ids.push_back(snapshot.Id());
+    return ids;
+}
+
+using Serving = CloudTest;
+
+TEST_F(Serving, WritesReadsAndFindsInOrder) {
+    const auto game = Guest("the device secret of anna");
+    game->Expect<wire::Done>(wire::Commit{{Set("Scores/b", R"({"points":5})"), Set("Scores/a", R"({"points":9})"),
+        Set("Scores/c", R"({"points":7,"name":"Cal"})")}});
+
+    const CloudSnapshot read = game->Expect<wire::Snapshots>(wire::Read{Document("Scores/c")}).snapshots.at(0);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(read["name"], CloudValue("Cal"));
+    EXPECT_FALSE(game->Expect<wire::Snapshots>(wire::Read{Document("Scores/none")}).snapshots.at(0).exists);
+
+    const auto found = game->Expect<wire::Snapshots>(wire::Find{Query("Scores").OrderByDescending("points").Limit(2)});
+    EXPECT_THAT(IdsOf(found.snapshots), testing::ElementsAre("a", "c"));
+}
+
+TEST_F(Serving, ARequireOfAnotherVersionFailsTheWholeBatch) {
+    const auto game = Guest("the device secret of anna");
+    game->Expect<wire::Done>(wire::Commit{{Set("Counters/one", R"({"n":1})")}});
+    const int64_t version = game->Expect<wire::Snapshots>(wire::Read{Document("Counters/one")}).snapshots.at(0).version;
+    game->Expect<wire::Done>(wire::Commit{{Update("Counters/one", R"({"n":2})")}});
+
+    const wire::Failure failure =
+        game->Refused(wire::Commit{{{CloudWrite::Kind::Require, Document("Counters/one"), {}, version},
+            Set("Counters/one", R"({"n":99})"), Set("Counters/two", R"({"n":1})")}});
+    EXPECT_EQ(failure.code, wire::Failure::Code::Conflict);
+    EXPECT_FALSE(game->Expect<wire::Snapshots>(wire::Read{Document("Counters/two")}).snapshots.at(0).exists);
+    EXPECT_EQ(game->Expect<wire::Snapshots>(wire::Read{Document("Counters/one")}).snapshots.at(0)["n"], CloudValue(2));
+    EXPECT_EQ(game->Refused(wire::Commit{{Update("Counters/none", R"({"n":1})")}}).code, wire::Failure::Code::Missing);
+}
+
+TEST_F(Serving, AListenerHearsTheAnswerAndThenEachChangeOnce) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben");
+    anna->Expect<wire::Done>(wire::Commit{{Set("Chat/one", R"({"text":"hi"})")}});
+    ben->Expect<wire::Done>(wire::Listen{7, Query("Chat")});
+    const wire::Push answer = *ben->NextPush();
+    EXPECT_EQ(answer.listen, 7);
+    ASSERT_EQ(answer.changes.size(), 1u);
+    EXPECT_EQ(answer.changes[0].kind, Kind::Added);
+
+    anna->Expect<wire::Done>(wire::Commit{{Set("Chat/two", R"({"text":"there"})")}});
+    anna->Expect<wire::Done>(wire::Commit{{Update("Chat/one", R"({"text":"hello"})")}});
+    anna->Expect<wire::Done>(wire::Commit{{Delete("Chat/two")}});
+    std::vector<std::pair<Kind, std::string>> heard;
+    int64_t after = answer.after;
+    while (heard.size() < 3) {
+        const std::optional<wire::Push> push = ben->NextPush();
+        ASSERT_TRUE(push);
+        EXPECT_GT(push->after, after);
+        after = push->after;
+        for (const CloudChange& change : push->changes) heard.push_back({change.kind, change.snapshot.Id()});
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(std::pair(Kind::Added, "two"), std::pair(Kind::Modified, "one"),
+                           std::pair(Kind::Removed, "two")));
+    EXPECT_FALSE(ben->NextPush(std::chrono::milliseconds(200)));
+}
+
+TEST_F(Serving, AListenerThatComesBackHearsOnlyWhatItMissed) {
+    const auto anna = Guest("the device secret of anna");
+    anna->Expect<wire::Done>(wire::Commit{{Set("Chat/one", R"({"text":"hi"})"), Set("Chat/two", R"({"text":"yo"})")}});
+    int64_t after = 0;
+    {
+        const auto ben = Guest("the device secret of ben");
+        ben->Expect<wire::Done>(wire::Listen{1, Query("Chat")});
+        after = ben->NextPush()->after;
+    }
+    anna->Expect<wire::Done>(wire::Commit{{Set("Chat/three", R"({"text":"new"})"), Delete("Chat/one")}});
+
+    const auto ben = Guest("the device secret of ben");
+    ben->Expect<wire::Done>(wire::Listen{1, Query("Chat"), after, {"one", "two"}});
+    const wire::Push push = *ben->NextPush();
+    std::set<std::pair<Kind, std::string>> heard;
+    for (const CloudChange& change : push.changes) heard.insert({change.kind, change.snapshot.Id()});
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(std::pair(Kind::Added, "three"), std::pair(Kind::Removed, "one")));
+}
+
+TEST_F(Serving, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
+    TestNode other(Url(), settings_);
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben", other.Port());
+    ben->Expect<wire::Done>(wire::Listen{3, Query("Wins")});
+    EXPECT_TRUE(ben->NextPush()->changes.empty());
+
+    anna->Expect<wire::Done>(wire::Commit{{Set("Wins/anna", R"({"level":12})")}});
+    const std::optional<wire::Push> push = ben->NextPush();
+    ASSERT_TRUE(push);
+    ASSERT_EQ(push->changes.size(), 1u);
+    EXPECT_EQ(push->changes[0].snapshot["level"], CloudValue(12));
+}
+
+}  // namespace
+}  // namespace dm::server

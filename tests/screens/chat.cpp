@@ -4,6 +4,7 @@
 #include "game/core/prefs.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -110,6 +111,15 @@ const Screen teamChatStart("chat_team_start", Scene::Home, [] {
     OpenTeamChat();
     Find<kit::LiveList>().ScrollTo(0);
     Run(0.5f);
+});
+
+/// Every sticker that a chat can send, as the sticker picker will lay them out.
+const Screen stickers("chat_stickers", Scene::Home, [] {
+    const SpriteList& all = TeamModule().EmojiList;
+    World::Get().Add(kit::Layer("Stickers", kit::PopupSorting)
+            .Children(kit::Shield(kit::color::Shade.WithAlpha(0.78f)),
+                kit::Dialog("Stickers", {},
+                    kit::Grid(4, {}, Repeat(all.Count(), [&](int index) { return kit::Icon(all[index], 190); })))));
 });
 
 }  // namespace

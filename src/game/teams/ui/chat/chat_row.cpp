@@ -235,7 +235,7 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
         if (CanDeleteMessage()) DeleteFromTeamChat(MessageType::RequestingHeartType, Qor_CurrentUser::User()->TeamID);
         return false;
     }
-    const bool helped = HasHelpedToday(DateTime::FromUnixSeconds(messageTime), "AlreadySent?");
+    const bool helped = HasHelpedToday(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
 
     RequestingHeartTypeBlock& side = DrawSide(HeartTypeBlock);
     DrawHeartProgress(side, helpers, asked);
@@ -248,7 +248,7 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
     return true;
 }
 
-bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* traceLabel) {
+bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* traceEnd) {
     const DateTime today = Qor_GameUtilities::Now().Date();
     const std::string& player = Qor_CurrentUser::User()->ID;
     testmsgTime = Format("({0}<{1})=>", (messageDate + TimeSpan::FromDays(1)).Date().ToString(), today.ToString());
@@ -271,7 +271,7 @@ bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* tr
         testmsgTime += Format("CurrentUser={0},", date.ToString());
         helped = date.Year() >= today.Year() && date.DayOfYear() >= today.DayOfYear();
     }
-    testmsgTime += Format("{0}{1}", traceLabel, helped);
+    testmsgTime += Format(traceEnd, helped);
     return helped;
 }
 
@@ -350,7 +350,7 @@ void Qor_MainMessage::UpdateMessage(const std::string& text) {
             DrawSender(side);
             if (IsBlank(text)) break;
             const auto [helpers, asked] = ReadHeartRequest(text);
-            const bool helped = HasHelpedToday(DateTime{messageTime}, "Already?");
+            const bool helped = HasHelpedToday(DateTime{messageTime}, "Already?{0}");
             Qor_DebugFile::DebugNormalMsg("----------------> | " + testmsgTime + " | <-----------------");
             DrawHeartProgress(side, helpers, asked);
             side.msgBlock->IsLastMessage = false;

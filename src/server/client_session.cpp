@@ -205,7 +205,8 @@ void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
 
 bool ClientSession::Hear(std::string push) {
     if (gone_) return false;
-    if (outboxBytes_ + push.size() > server_.Options().queueBytes) {
+    // One push always goes, however large, so that a client that comes back to many changes catches up.
+    if (!outbox_.empty() && outboxBytes_ + push.size() > server_.Options().queueBytes) {
         Drop("The connection is too slow for its listeners; connect again to resume");
         return false;
     }
@@ -239,6 +240,8 @@ void ClientSession::Drop(std::string_view why) {
     if (gone_) return;
     LogInfo("Dropping a client: {}", why);
     End();
+    // A client that reads nothing would hold a closing handshake up as it holds the writes: cut it off.
+    if (writing_) return beast::get_lowest_layer(socket_).close();
     socket_.async_close({beast::websocket::close_code::try_again_later, std::string(why)},
         [self = shared_from_this()](beast::error_code) {});
 }

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "server/cloud_fixture.hpp"
+#include "services/cloud/cloud_database.hpp"
+
+namespace dm::server {
+namespace {
+
+namespace wire = cloud::wire;
+using Code = wire::Failure::Code;
+using Kind = CloudWrite::Kind;
+
+constexpr auto Counter = "UniqueIDRoot/UniqueIDDoc";
+const std::string Saves = "SaveUserDataRoot/SaveData/AllUsers/", Identities = "UniqueIDPlatformRoot/",
+                  Players = "FBLeaderBoard/LeaderBoard/LBData/";
+
+/// Takes the next account number as the game does: a transaction on the counter.
+std::string TakeNumber(TestGame& game) {
+    const CloudSnapshot counter = game.Expect<wire::Snapshots>(wire::Read{Document(Counter)}).snapshots.at(0);
+    const int64_t number = counter.exists ? counter["UniqueIDDocName"].ToLong() : 1;
+    game.Expect<wire::Done>(wire::Commit{{{Kind::Require, Document(Counter), {}, counter.version},
+        Merge(Counter, fmt::format(R"({{"UniqueIDDocName":{}}})", number + 1))}});
+    return std::to_string(number);
+}
+
+using Attacks = CloudTest;
+
+TEST_F(Attacks, AnotherPlayersSaveAndIdentityAreNeitherReadNorWritten) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string number = TakeNumber(*anna);
+    const std::string annaUser = anna->Expect<wire::Welcome>(wire::Hello{}).user;
+    EXPECT_TRUE(annaUser.empty());  // a hello without a session forgets it
+    const auto again = Guest("the device secret of anna");
+    again->Expect<wire::Done>(wire::Commit{{Set(Saves + number, R"({"coins":120,"level":7})")}});
+
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(Saves + number, R"({"coins":0})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Read{Document(Saves + number)}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Listen{1, Query("SaveUserDataRoot/SaveData/AllUsers")}).code, Code::Denied);
+    EXPECT_TRUE(
+        mallory->Expect<wire::Snapshots>(wire::Find{Query("SaveUserDataRoot/SaveData/AllUsers")}).snapshots.empty());
+    EXPECT_EQ(
+        again->Expect<wire::Snapshots>(wire::Read{Document(Saves + number)}).snapshots.at(0)["coins"], CloudValue(120));
+}
+
+TEST_F(Attacks, TheCounterOnlyMovesOnAndANumberIsHandedOutOnce) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    EXPECT_EQ(TakeNumber(*anna), "1");
+    EXPECT_EQ(TakeNumber(*anna), "2");
+    for (const char* fields : {R"({"UniqueIDDocName":1})", R"({"UniqueIDDocName":2})", R"({"UniqueIDDocName":9})",
+             R"({"UniqueIDDocName":4,"x":1})"})
+        EXPECT_EQ(mallory->Refused(wire::Commit{{Set(Counter, fields)}}).code, Code::Denied) << fields;
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(Counter)}}).code, Code::Denied);
+    EXPECT_EQ(TakeNumber(*mallory), "3");
+}
+
+TEST_F(Attacks, AnIdentityRecordNamesOnlyItsWriter) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);
+    const std::string annaUser = anna->SignInGuest("the device secret of anna");
+    anna->Expect<wire::Done>(
+        wire::Commit{{Merge(Identities + annaNumber, fmt::format(R"({{"Device":"{}"}})", annaUser))}});
+
+    // A record of mallory's own that names anna's device would take her sign-in to it.
+    EXPECT_EQ(
+        mallory
+            ->Refused(wire::Commit{{Merge(Identities + malloryNumber, fmt::format(R"({{"Device":"{}"}})", annaUser))}})
+            .code,
+        Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Merge(Identities + annaNumber, R"({"GOOGLE":["mallory"]})")}}).code,
+        Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(Identities + annaNumber)}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(Identities + "77", R"({"GOOGLE":["x"]})")}}).code, Code::Denied);
+    const auto seen = mallory->Expect<wire::Snapshots>(
+        wire::Find{Query("UniqueIDPlatformRoot").WhereEqualTo("Device", CloudValue(annaUser))});
+    EXPECT_TRUE(seen.snapshots.empty());
+    EXPECT_EQ(anna->Expect<wire::Snapshots>(
+                      wire::Find{Query("UniqueIDPlatformRoot").WhereEqualTo("Device", CloudValue(annaUser))})
+                  .snapshots.size(),
+        1u);
+}
+
+TEST_F(Attacks, AnAccountRestoresOnANewDeviceOnlyWithItsPassword) {
+    const auto phone = Guest("the device secret of the phone");
+    const std::string number = TakeNumber(*phone);
+    const std::string google = phone->SignIn("Google", "anna", "secret");
+    phone->Expect<wire::Done>(wire::Commit{{Merge(Identities + number, fmt::format(R"({{"GOOGLE":["{}"]}})", google)),
+        Set(Saves + number, R"({"coins":500})")}});
+
+    const auto tablet = Guest("the device secret of the tablet");
+    EXPECT_EQ(tablet->Refused(wire::SignIn{"Google", "anna", "guess"}).code, Code::Denied);
+    EXPECT_EQ(tablet->SignIn("Google", "Anna", "secret"), google);
+    EXPECT_EQ(tablet->Expect<wire::Snapshots>(wire::Read{Document(Saves + number)}).snapshots.at(0)["coins"],
+        CloudValue(500));
+}
+
+TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string number = TakeNumber(*anna);
+    const std::string name(200, 'A');
+    anna->Expect<wire::Done>(wire::Commit{{Set(Players + number,
+        fmt::format(R"({{"DisplayName":"{}","TeamID":"t1","IsNoADPurchase":false,"ReachLevel":4}})", name))}});
+    const CloudSnapshot record = anna->Expect<wire::Snapshots>(wire::Read{Document(Players + number)}).snapshots.at(0);
+    EXPECT_EQ(record["DisplayName"].ToString().size(), 24u);
+
+    EXPECT_EQ(
+        mallory->Refused(wire::Commit{{Update(Players + number, R"({"IsNoADPurchase":true})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(Players + number, R"({"ReachLevel":900})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(Players + number, R"({"TeamID":""})")}}).code, Code::Denied);
+    // A team that is broken up clears its members' team, writing back the rest as it was.
+    CloudMap cleared = record.fields;
+    cleared["TeamID"] = "";
+    mallory->Expect<wire::Done>(wire::Commit{{{Kind::Update, Document(Players + number), cleared}}});
+    EXPECT_FALSE(anna->Expect<wire::Snapshots>(wire::Read{Document(Players + number)})
+            .snapshots.at(0)["IsNoADPurchase"]
+            .ToBool());
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"IsNoADPurchase":true})")}});
+}
+
+TEST_F(Attacks, TheOperatorAloneWritesTheConfigurationAndTheInbox) {
+    const auto mallory = Guest("the device secret of mallory");
+    for (const char* path : {"RemoteConfig/Values", "FBLeaderBoard/LeaderBoard/Inbox/gift", "AssetBundle/MapBundle"})
+        EXPECT_EQ(mallory->Refused(wire::Commit{{Set(path, R"({"a":1})")}}).code, Code::Denied) << path;
+
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{Set("RemoteConfig/Values", R"({"coins_per_win":10})")}});
+    EXPECT_EQ(
+        mallory->Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0)["coins_per_win"],
+        CloudValue(10));
+}
+
+TEST_F(Attacks, TheTrustedTimeTakesOnlyTheServersClock) {
+    const auto mallory = Guest("the device secret of mallory");
+    EXPECT_EQ(mallory
+                  ->Refused(wire::Commit{{Set("TestTime/TimeStore",
+                      fmt::format(R"({{"time":{{"$time":{}}}}})", DateTime::From(2099, 1, 1).ticks))}})
+                  .code,
+        Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete("TestTime/TimeStore")}}).code, Code::Denied);
+    mallory->Expect<wire::Done>(
+        wire::Commit{{{Kind::Set, Document("TestTime/TimeStore"), {{"time", CloudValue::ServerTimestamp()}}}}});
+    const CloudSnapshot time =
+        mallory->Expect<wire::Snapshots>(wire::Read{Document("TestTime/TimeStore")}).snapshots.at(0);
+    ASSERT_TRUE(time["time"].As<DateTime>());
+    EXPECT_LT(time["time"].As<DateTime>()->Year(), 2099);
+}
+
+TEST_F(Attacks, OversizedDeepAndMalformedRequestsAreRefusedAndTheConnectionGoesOn) {
+    const auto mallory = Guest("the device secret of mallory");
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string big(CloudDatabase::MaxDocumentBytes + 10, 'x');
+    // Texts that the game could not have made: a real request with a part put in by hand.
+    const auto commit = [](const std::string& value) {
+        const std::string text = wire::Encode(wire::Request{5, wire::Commit{{Set("Players/m", R"({"a":"HOLE"})")}}});
+        return text.substr(0, text.find("\"HOLE\"")) + value + text.substr(text.find("\"HOLE\"") + 6);
+    };
+    const std::string read = wire::Encode(wire::Request{5, wire::Read{Document("Players/m")}});
+    const std::pair<std::string, Code> cases[] = {
+        {commit(deep), Code::Invalid},
+        {commit('"' + big + '"'), Code::TooLarge},
+        {"not json at all", Code::Invalid},
+        {R"({"id":5,"do":"read","path":["Players"]})", Code::Invalid},
+        {R"({"id":5,"do":"read","path":["Players","a/b"]})", Code::Invalid},
+        {R"({"id":5,"do":"teleport"})", Code::Invalid},
+        {read.substr(0, read.size() - 3), Code::Invalid},
+    };
+    for (const auto& [text, code] : cases) {
+        mallory->SendRaw(text);
+        const wire::ServerMessage answer = wire::DecodeServerMessage(mallory->ReceiveRaw());
+        const auto* failure = std::get_if<wire::Failure>(&std::get<wire::Reply>(answer).outcome);
+        ASSERT_TRUE(failure) << text.substr(0, 80);
+        EXPECT_EQ(failure->code, code) << text.substr(0, 80) << ": " << failure->text;
+        EXPECT_FALSE(failure->text.empty());
+    }
+    mallory->Expect<wire::Done>(wire::Commit{{Set("Players/m", R"({"a":1})")}});
+
+    // A document that grows past the limit by a merge is refused too.
+    const std::string half(CloudDatabase::MaxDocumentBytes / 2 + 10, 'y');
+    mallory->Expect<wire::Done>(wire::Commit{{Set("Players/n", fmt::format(R"({{"a":"{}"}})", half))}});
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Merge("Players/n", fmt::format(R"({{"b":"{}"}})", half))}}).code,
+        Code::TooLarge);
+}
+
+TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
+    const auto mallory = Guest("the device secret of mallory");
+    const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/team1/Messages/";
+    for (int message = 0; message < 10; ++message)
+        mallory->Expect<wire::Done>(wire::Commit{{Merge(chat + "m", fmt::format(R"({{"t{}":"hi"}})", message))}});
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Merge(chat + "m", R"({"t10":"hi"})")}}).code, Code::RateLimited);
+    EXPECT_EQ(mallory
+                  ->Refused(wire::Commit{
+                      {Merge("GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/m", R"({"t":"hi"})")}})
+                  .code,
+        Code::RateLimited);
+
+    TestGame forger(node_->Port());
+    const wire::SignedIn real = forger.Expect<wire::SignedIn>(wire::SignIn{"Guest", "", "the device secret of forger"});
+    for (const std::string& forged :
+        {real.session + "0", std::string("someone.someone.99999999999999999.00"), std::string("x")})
+        EXPECT_EQ(forger.Refused(wire::Hello{forged}).code, Code::Denied) << forged;
+    EXPECT_EQ(forger.Refused(wire::Commit{{Set("Players/f", R"({"a":1})")}}).code, Code::Denied);
+    EXPECT_EQ(forger.Refused(wire::SignIn{"Guest", "", "short"}).code, Code::Denied);
+}
+
+TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {
+    ServerOptions tuning;
+    tuning.queueBytes = 256 << 10;
+    TestNode small(Url(), settings_, tuning);
+    const auto writer = Guest("the device secret of anna"), slow = Guest("the device secret of ben", small.Port());
+    slow->Expect<wire::Done>(wire::Listen{1, Query("Big")});
+    const int64_t after = slow->NextPush()->after;
+    const std::string body(200 << 10, 'z');
+    for (int document = 0; document < 60; ++document)
+        writer->Expect<wire::Done>(
+            wire::Commit{{Set(fmt::format("Big/d{}", document), fmt::format(R"({{"a":"{}"}})", body))}});
+    // It has read nothing meanwhile, so the server has given up on it.
+    while (slow->IsOpen()) slow->ReceiveRaw(std::chrono::seconds(5));
+
+    const auto back = Guest("the device secret of ben", small.Port());
+    back->Expect<wire::Done>(wire::Listen{1, Query("Big"), after, {}});
+    size_t heard = 0;
+    while (heard < 60) {
+        const std::optional<wire::Push> push = back->NextPush();
+        ASSERT_TRUE(push);
+        heard += push->changes.size();
+    }
+    EXPECT_EQ(heard, 60u);
+}
+
+}  // namespace
+}  // namespace dm::server

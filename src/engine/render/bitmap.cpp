@@ -12,12 +12,55 @@ constexpr int LongestSide = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+struct Size {
+    uint32_t width = 0, height = 0;
+};
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    return value;
+}
+
+/// From the header that must come first, after the signature.
+std::optional<Size> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+/// From the first frame header, which precedes the first scan.
+std::optional<Size> JpegSize(std::string_view bytes) {
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != '\xff') return std::nullopt;
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xff) {
+            ++at;
+        } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+        } else if (marker == 0xd9 || marker == 0xda) {
+            return std::nullopt;
+        } else {
+            const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+            if (isFrame) {
+                if (at + 9 > bytes.size()) return std::nullopt;
+                return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+            }
+            at += 2 + BigEndian(bytes, at + 2, 2);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG"), isJpeg = bytes.starts_with("\xff\xd8");
     // The JPEG decoder would fill what is missing of a truncated file with grey.
     if (!isPng && !(isJpeg && bytes.rfind("\xff\xd9") != bytes.npos)) return std::nullopt;
+    // A small file can claim a vast picture, which the decoder would make room for before reading a pixel.
+    const std::optional<Size> size = isPng ? PngSize(bytes) : JpegSize(bytes);
+    if (!size || size->width == 0 || size->height == 0 || std::max(size->width, size->height) > LongestSide)
+        return std::nullopt;
 
     Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (!file || std::max(file->w, file->h) > LongestSide) return std::nullopt;

@@ -12,6 +12,10 @@
 #include "game/core/rewards.hpp"
 #include "game/gameplay/level/level_asset.hpp"
 #include "game/home/daily_quests/quest_data.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+#include "services/cloud/document_rules.hpp"
 
 namespace dm {
 namespace {
@@ -38,6 +42,22 @@ void ReadAsValues(std::string_view bytes) {
     if (const auto date = DateTime::Parse(bytes)) date->AddMonths(1).ToString("dddd MMMM yyyy");
 }
 
+/// As a cloud document that another player wrote, and through the readers of the records that it may hold.
+void ReadAsDocument(std::string_view bytes) {
+    CloudMap fields;
+    try {
+        fields = cloud::Decode(bytes);
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    Qor_LBUserDetail(fields, "1");
+    Qor_TeamDetail(fields, "1");
+    for (const auto& [name, value] : fields) Qor_MessageTypesClass::Decode("1", "2", "Anna", name, value);
+    // Bytes, since a NaN is not equal to itself.
+    const std::string bytesAgain = cloud::Encode(fields);
+    if (cloud::Encode(cloud::Decode(bytesAgain)) != bytesAgain) std::abort();
+}
+
 /// With a true checksum, or the fuzzer would never get past it.
 void ReadAsBundle(std::string_view bytes) {
     AssetBundle::FromBytes("DMB1 " + Md5(bytes) + "\n" + std::string(bytes));
@@ -48,6 +68,7 @@ void ReadAsBundle(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     dm::SetLogSink([](dm::LogLevel, std::string_view) {});
-    for (const auto read : {dm::SetAsText, dm::ReadAsSheet, dm::ReadAsValues, dm::ReadAsBundle}) read({data, size});
+    for (const auto read : {dm::SetAsText, dm::ReadAsSheet, dm::ReadAsValues, dm::ReadAsDocument, dm::ReadAsBundle})
+        read({data, size});
     return 0;
 }

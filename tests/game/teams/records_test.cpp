@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/strings.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "support/services_test.hpp"
@@ -24,6 +26,18 @@ TEST_F(OnlineRecords, ABadEntryCostsOnlyItsOwnField) {
 
     const Qor_TeamDetail team({{"Help", nullptr}, {"Member", "many"}, {"TeamName", "Soup"}, {"TeamScore", 40}}, "T");
     EXPECT_EQ(std::tuple(team.TeamID, team.Member, team.TeamName, team.TeamScore), std::tuple("T", 0, "Soup", 40));
+}
+
+TEST_F(OnlineRecords, APeersLongTextsAreCutToWhatTheScreensShowAndDataStaysWhole) {
+    const std::string name = "Añña" + std::string(1 << 20, 'n'), ids = std::string(5000, '7');
+    const Qor_LBUserDetail user({{"DisplayName", name}, {"UserBio", name}, {"ViewedUsers", ids}}, "5");
+    EXPECT_EQ(user.DisplayName, name.substr(0, 32));
+    EXPECT_EQ(DecodeUtf8(user.UserBio).size(), 500);
+    EXPECT_EQ(user.ViewedUsers, ids);
+
+    const Qor_TeamDetail team({{"TeamName", name}, {"TeamDESC", name}, {"TeamUserIDs", ids}}, "T");
+    EXPECT_EQ(std::tuple(team.TeamName.size(), team.TeamDESC.size(), team.TeamUserIDs), std::tuple(32, 502, ids));
+    EXPECT_EQ(ChatMessage::Decode("T", "5", "Anna", "1700000000", "ChatType:" + name)->Message.size(), 502);
 }
 
 TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {

@@ -2,6 +2,7 @@
 
 #include "base/format.hpp"
 #include "base/parse.hpp"
+#include "game/teams/data/records/document_field.hpp"
 
 namespace dm {
 namespace {
@@ -30,8 +31,8 @@ std::optional<ChatMessage> Qor_MessageTypesClass::Decode(const std::string& team
 
     const MessageType kind = ParseEnum<MessageType>(stored.substr(0, colon)).value_or(MessageType::ChatType);
     const char* systemText = SystemText(kind);
-    return ChatMessage{
-        userId, userName, teamId, *time, kind, systemText ? userName + systemText : stored.substr(colon + 1)};
+    return ChatMessage{userId, userName, teamId, *time, kind,
+        systemText ? userName + systemText : Shown(stored.substr(colon + 1), ShownTextLength)};
 }
 
 std::string Qor_MessageTypesClass::ToString() const {

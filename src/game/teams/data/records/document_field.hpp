@@ -8,11 +8,29 @@
 
 namespace dm {
 
+/// As many characters of a peer's text as the screens show: a name fills a row, and a free text holds what the
+/// keyboard lets a player type. Longer ones are cut as they are read, so that none costs a frame.
+constexpr size_t ShownNameLength = 30, ShownTextLength = 500;
+
+/// The first `characters` of a UTF-8 text.
+inline std::string Shown(std::string text, size_t characters) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xc0) != 0x80;
+        if (starts && characters-- == 0) {
+            text.resize(at);
+            break;
+        }
+    }
+    return text;
+}
+
 /// Ties a key of a document to a field of its record.
 template <class Record>
 struct DocumentField {
     const char* key;
     std::variant<std::string Record::*, int Record::*, int64_t Record::*, bool Record::*> member;
+    /// For a text that the screens show; 0 keeps data whole.
+    size_t shown = 0;
 };
 
 /// Values go by their text, so "7" is as good as 7.
@@ -36,9 +54,12 @@ void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], co
         const CloudValue& value = FieldOf(document, field.key);
         std::visit(
             [&]<class T>(T Record::* member) {
-                const std::optional<T> read = ReadValue<T>(value);
+                std::optional<T> read = ReadValue<T>(value);
                 if (!read && !value.IsNull())
                     Qor_DebugFile::DebugMsgWithColor(Format("{0}{1} cannot be read", complaint, field.key));
+                if constexpr (std::is_same_v<T, std::string>) {
+                    if (read && field.shown) read = Shown(std::move(*read), field.shown);
+                }
                 record.*member = read.value_or(T());
             },
             field.member);

@@ -10,7 +10,7 @@ using User = Qor_LBUserDetail;
 
 constexpr DocumentField<User> Fields[] = {
     {User::ID_Path, &User::ID},
-    {User::DisplayName_Path, &User::DisplayName},
+    {User::DisplayName_Path, &User::DisplayName, ShownNameLength},
     {User::EmailId_Path, &User::EmailId},
     {User::Country_Path, &User::Country},
     {User::ReachLevel_Path, &User::reachLevel},
@@ -43,7 +43,7 @@ constexpr DocumentField<User> Fields[] = {
     {User::LastUpdateTime_Path, &User::LastUpdateTime},
     {User::UserJoinDate_Path, &User::UserJoinDate},
     {User::UserZodiacSign_Path, &User::UserZodiacSign},
-    {User::UserBio_Path, &User::UserBio},
+    {User::UserBio_Path, &User::UserBio, ShownTextLength},
     {User::ViewedUsers_Path, &User::ViewedUsers},
     {User::isPurchasedCoinPass_Path, &User::isPurchasedCoinPass},
     {User::profileBadgeID_Path, &User::seasonPassProfileBadgeID},

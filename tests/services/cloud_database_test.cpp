@@ -8,6 +8,7 @@
 #include "services/cloud/cloud_database.hpp"
 #include "services/cloud/document_file.hpp"
 #include "services/cloud/document_rules.hpp"
+#include "services/cloud/local_cloud_database.hpp"
 #include "support/hostile_cloud.hpp"
 #include "support/services_test.hpp"
 
@@ -264,6 +265,77 @@ TEST_F(CloudFile, ARowThatIsNoSoundDocumentIsPassedOverAndBlocksNothingElse) {
     Run(0.1f);
     EXPECT_THAT(heard, ElementsAre("good", "deep", "list"));
     EXPECT_EQ(Await(users.Document("list").Get())["level"].ToInt(), 2);
+}
+
+/// Holds the write lock of a cloud file as another program could, until it lets go.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) : file_(file) { file_.Run("BEGIN IMMEDIATE"); }
+    ~LockHolder() { LetGo(); }
+    void LetGo() {
+        if (std::exchange(holding_, false)) file_.Run("COMMIT");
+    }
+
+private:
+    Sqlite file_;
+    bool holding_ = true;
+};
+
+TEST_F(CloudFile, NoFrameWaitsForAnotherProgramThatHoldsTheFile) {
+    const CloudDocument save = CloudDatabase::Get().Collection("saves").Document("anna");
+    Await(save.Set({{"coins", 1}}));
+    LockHolder holder(scratch.path / "cloud.db");
+    const Task<> write = save.Set({{"coins", 2}});
+    const Task<CloudSnapshot> read = save.Get();
+    double longest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Run();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    EXPECT_LT(longest, 0.05);
+    EXPECT_FALSE(write.IsDone() || read.IsDone());
+
+    // Once it lets go, the calls complete in their order.
+    holder.LetGo();
+    EXPECT_EQ(Await(read)["coins"].ToInt(), 2);
+    EXPECT_TRUE(write.Succeeded());
+}
+
+TEST_F(CloudFile, TheEndWaitsBrieflyForAnotherProgramAndKeepsTheWriteIfItLetsGo) {
+    const auto saved = [this] {
+        return cloud::DocumentFile(path).Read(CloudDocument({"saves", "anna"}))["coins"].ToInt();
+    };
+    for (const bool virtualClock : {true, false}) {
+        SCOPED_TRACE(virtualClock ? "under a virtual clock" : "on a thread");
+        std::optional<Clock> realClock;
+        if (!virtualClock) realClock.emplace();
+        const auto Quit = [&](int coins) {
+            const auto start = std::chrono::steady_clock::now();
+            {
+                LocalCloudDatabase cloud(path);
+                cloud.Collection("saves").Document("anna").Set({{"coins", coins}});
+            }
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+
+        // Within the wait the write lands.
+        LockHolder holder(path);
+        std::jthread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            holder.LetGo();
+        });
+        EXPECT_THAT(Quit(5), testing::AllOf(testing::Gt(0.25), testing::Lt(1.5)));
+        EXPECT_EQ(saved(), 5);
+        letGo.join();
+
+        // Past it the game still quits, and says what was given up.
+        LockHolder forever(path);
+        EXPECT_LT(Quit(6), 3);
+        ExpectError("given up at the end");
+        forever.LetGo();
+        EXPECT_EQ(saved(), 5);
+    }
 }
 
 TEST_F(CloudFile, ADamagedFileFailsCallsAndIsLeftAlone) {

@@ -65,7 +65,8 @@ void Note(Watch& watch, CloudSnapshot snapshot, std::vector<CloudChange>& change
 
 }  // namespace
 
-DocumentFile::DocumentFile(const std::filesystem::path& path) : db_(WithFolder(path)) {
+DocumentFile::DocumentFile(const std::filesystem::path& path, Sqlite::Patience patience)
+    : db_(WithFolder(path), std::move(patience)) {
     db_.Define("sort_key", 2, SortKey);
     db_.Transact([this] {
         db_.Run("CREATE TABLE IF NOT EXISTS documents(collection, id, body, version, UNIQUE(collection, id))");

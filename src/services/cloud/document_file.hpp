@@ -25,7 +25,7 @@ struct Watch {
 /// so what changed since any moment is one indexed range. A query that filters or orders gets an index on first use.
 class DocumentFile {
 public:
-    explicit DocumentFile(const std::filesystem::path& path);
+    explicit DocumentFile(const std::filesystem::path& path, Sqlite::Patience patience = {});
 
     CloudSnapshot Read(const CloudDocument& document);
     std::vector<CloudSnapshot> Find(const CloudQuery& query);

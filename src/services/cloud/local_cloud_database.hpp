@@ -7,7 +7,8 @@
 namespace dm {
 
 /// The cloud as a file that every game on this machine shares. The file is worked on a thread of its own; under a
-/// virtual clock, within each call, so that a run can be replayed. Writes that were started are finished at the end.
+/// virtual clock, within each call, so that a run can be replayed. A frame never waits for another program that holds
+/// the file, and writes that were started are finished at the end, waiting at most 2 s for such a program.
 class LocalCloudDatabase final : public CloudDatabase, public Object {
 public:
     explicit LocalCloudDatabase(std::filesystem::path file);
@@ -19,7 +20,7 @@ public:
     Task<> Commit(std::vector<CloudWrite> writes) override;
     CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) override;
 
-    /// Looks for what the listeners have not heard yet.
+    /// Tries again what met another program's lock, and looks for what the listeners have not heard yet.
     void Update();
 
 private:

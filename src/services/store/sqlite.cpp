@@ -1,13 +1,14 @@
 #include "services/store/sqlite.hpp"
 
 #include <memory>
+#include <thread>
 
 #include <sqlite3.h>
 
 namespace dm {
 namespace {
 
-constexpr int LockPatienceMs = 20'000;
+constexpr std::chrono::milliseconds LockPatience{20'000};
 
 void Bind(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
     if (const auto* integer = std::get_if<int64_t>(&value))
@@ -49,15 +50,16 @@ void CallDefined(sqlite3_context* context, int count, sqlite3_value** values) {
 
 }  // namespace
 
-Sqlite::Sqlite(const std::filesystem::path& file) {
+Sqlite::Sqlite(const std::filesystem::path& file, Patience patience) : patience_(std::move(patience)) {
+    if (!patience_) patience_ = [](std::chrono::milliseconds waited) { return waited < LockPatience; };
     try {
         if (sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection_) != SQLITE_OK) Fail();
-        sqlite3_busy_timeout(connection_, LockPatienceMs);
+        sqlite3_busy_handler(connection_, OnLocked, this);
         // Changing the journal mode does not wait for a lock by itself, and several games may start at once.
-        for (int waited = 0;
+        for (const auto since = std::chrono::steady_clock::now();
             sqlite3_exec(connection_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK;) {
-            if (sqlite3_errcode(connection_) != SQLITE_BUSY || waited > LockPatienceMs) Fail();
-            waited += sqlite3_sleep(5);
+            if (sqlite3_errcode(connection_) != SQLITE_BUSY || !IsPatient(since)) Fail();
+            sqlite3_sleep(5);
         }
         Run("PRAGMA synchronous = NORMAL");
     } catch (...) {
@@ -77,7 +79,20 @@ void Sqlite::Close() {
 
 void Sqlite::Fail() const {
     const int code = sqlite3_errcode(connection_);
-    throw Error(sqlite3_errmsg(connection_), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+    throw Error(sqlite3_errmsg(connection_), code == SQLITE_CORRUPT || code == SQLITE_NOTADB,
+        code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+bool Sqlite::IsPatient(std::chrono::steady_clock::time_point since) const {
+    return patience_(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since));
+}
+
+int Sqlite::OnLocked(void* self, int tries) {
+    auto& sqlite = *static_cast<Sqlite*>(self);
+    if (tries == 0) sqlite.lockedSince_ = std::chrono::steady_clock::now();
+    if (!sqlite.IsPatient(sqlite.lockedSince_)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return 1;
 }
 
 void Sqlite::RollBack() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,13 +23,19 @@ public:
     using Row = std::vector<Value>;
 
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool damaged) : runtime_error(message), damaged(damaged) {}
+        Error(const std::string& message, bool damaged, bool locked = false)
+            : runtime_error(message), damaged(damaged), locked(locked) {}
         /// The file is not a sound database.
         bool damaged;
+        /// Another connection held a lock for longer than this one would wait.
+        bool locked;
     };
+    /// Asked every few milliseconds while a statement waits for another connection's lock, with the time waited so
+    /// far: whether to go on waiting.
+    using Patience = std::function<bool(std::chrono::milliseconds waited)>;
 
-    /// An empty path is a database in memory.
-    explicit Sqlite(const std::filesystem::path& file);
+    /// An empty path is a database in memory. With no patience, a statement waits up to 20 s for a lock.
+    explicit Sqlite(const std::filesystem::path& file, Patience patience = {});
     Sqlite(const Sqlite&) = delete;
     ~Sqlite();
 
@@ -57,8 +64,12 @@ private:
     void RollBack();
     void Close();
     [[noreturn]] void Fail() const;
+    static int OnLocked(void* self, int tries);
+    bool IsPatient(std::chrono::steady_clock::time_point since) const;
 
     sqlite3* connection_ = nullptr;
+    Patience patience_;
+    std::chrono::steady_clock::time_point lockedSince_;
     std::map<std::string, sqlite3_stmt*> statements_;
 };
 

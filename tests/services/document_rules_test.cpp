@@ -54,5 +54,17 @@ TEST(DocumentRules, RefusesDocumentsThatAreTooDeepTooLargeOrNoMap) {
     EXPECT_THROW(Encode({{"x", NestedValue(20)}}), std::invalid_argument);
 }
 
+TEST(DocumentRules, AFieldIsReadPastOthersOfAnySizeAndTheLastOfANameHolds) {
+    const CloudMap fields = {{"a", std::string(100'000, 'a')}, {"b", CloudMap{{"c", CloudArray{1, "2", 3.5}}}},
+        {"d", NestedValue(19)}, {"e", DateTime::From(2026, 3, 2)}, {"f", INT64_MIN}};
+    const std::string bytes = Encode(fields);
+    for (const auto& [name, value] : fields) EXPECT_EQ(DecodeField(bytes, name), value) << name;
+    EXPECT_TRUE(DecodeField(bytes, "z").IsNull());
+    EXPECT_EQ(DecodeField("\x82\xa1x\x01\xa1x\x02", "x"), 2);
+
+    for (const std::string bad : {"", "\x91\x01", "\x82\xa1x\x01", "\x81\xa1x\xdb\x7f\xff\xff\xff", "\x81\xa1x\xc1"})
+        EXPECT_THROW(DecodeField(bad, "x"), std::invalid_argument) << bad;
+}
+
 }  // namespace
 }  // namespace dm::cloud

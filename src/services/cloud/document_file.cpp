@@ -23,23 +23,17 @@ std::string KeyOf(const std::string& field) {
     return "sort_key(body, " + Literal(field) + ")";
 }
 
-/// The fields of a stored body, which anybody may have written; none for a deleted or a damaged document.
-std::optional<CloudMap> FieldsOf(const Sqlite::Value& body) {
-    const auto* bytes = std::get_if<std::string>(&body);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    try {
-        return Decode(*bytes);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-
 /// sort_key(body, field). It may make unlike values equal: `Matches` has the last word.
 Sqlite::Value SortKey(const Sqlite::Row& arguments) {
-    const std::optional<CloudMap> fields = FieldsOf(arguments[0]);
+    const auto* bytes = std::get_if<std::string>(&arguments[0]);
     const auto* field = std::get_if<std::string>(&arguments[1]);
-    if (!fields || !field) return {};
-    const CloudValue& value = FieldOf(*fields, *field);
+    if (!bytes || bytes->empty() || !field) return {};
+    CloudValue value;
+    try {
+        value = DecodeField(*bytes, *field);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
     if (const auto* text = value.As<std::string>()) return *text;
     if (const auto* time = value.As<DateTime>()) return time->ticks;
     if (const auto* number = value.As<double>()) return *number;
@@ -67,7 +61,7 @@ void Note(Watch& watch, CloudSnapshot snapshot, std::vector<CloudChange>& change
 
 DocumentFile::DocumentFile(const std::filesystem::path& path, Sqlite::Patience patience)
     : db_(WithFolder(path), std::move(patience)) {
-    db_.Define("sort_key", 2, SortKey);
+    db_.Define("sort_key", 2, SortKey, CloudDatabase::MaxDocumentBytes);
     db_.Transact([this] {
         db_.Run("CREATE TABLE IF NOT EXISTS documents(collection, id, body, version, UNIQUE(collection, id))");
         db_.Run("CREATE INDEX IF NOT EXISTS changes ON documents(collection, version)");

@@ -183,6 +183,97 @@ private:
     std::string error_;
 };
 
+/// Finds its way through a document's bytes by their headers alone, never reading a value that it passes.
+class Skimmer {
+public:
+    explicit Skimmer(std::string_view bytes) : bytes_(bytes) {}
+
+    size_t At() const { return at_; }
+
+    /// The entries of the map that starts here.
+    uint64_t MapSize() {
+        const uint8_t type = Byte();
+        if ((type & 0xf0) == 0x80) return type & 0x0f;
+        if (type == 0xde || type == 0xdf) return Number(type == 0xde ? 2 : 4);
+        throw std::invalid_argument("The document is not a map");
+    }
+
+    /// The text that starts here; none, having passed it, for any other value.
+    std::optional<std::string_view> Text() {
+        const uint8_t type = Peek();
+        const int width = (type & 0xe0) == 0xa0 ? 0 : type == 0xd9 ? 1 : type == 0xda ? 2 : type == 0xdb ? 4 : -1;
+        if (width < 0) {
+            Skip();
+            return std::nullopt;
+        }
+        ++at_;
+        const uint64_t size = width == 0 ? type & 0x1f : Number(width);
+        return Pass(size);
+    }
+
+    /// Passes one value, with all that it holds; each header counts the values that it holds, so no depth costs
+    /// anything but a count.
+    void Skip() {
+        for (uint64_t values = 1; values > 0; --values) {
+            const uint8_t type = Byte();
+            if (type <= 0x7f || type >= 0xe0 || type == 0xc0 || type == 0xc2 || type == 0xc3) continue;
+            if ((type & 0xf0) == 0x80)
+                values += 2 * (type & 0x0f);
+            else if ((type & 0xf0) == 0x90)
+                values += type & 0x0f;
+            else if ((type & 0xe0) == 0xa0)
+                Pass(type & 0x1f);
+            else if (type == 0xdc || type == 0xdd)
+                values += Number(type == 0xdc ? 2 : 4);
+            else if (type == 0xde || type == 0xdf)
+                values += 2 * Number(type == 0xde ? 2 : 4);
+            else if (type == 0xc4 || type == 0xd9)
+                Pass(Number(1));
+            else if (type == 0xc5 || type == 0xda)
+                Pass(Number(2));
+            else if (type == 0xc6 || type == 0xdb)
+                Pass(Number(4));
+            else if (type >= 0xc7 && type <= 0xc9)
+                Pass(Number(1 << (type - 0xc7)) + 1);
+            else if (type >= 0xca && type <= 0xd3)
+                Pass(FixedWidths[type - 0xca]);
+            else if (type >= 0xd4 && type <= 0xd8)
+                Pass((1 << (type - 0xd4)) + 1);
+            else
+                throw std::invalid_argument("The document holds a value of no known kind");
+        }
+    }
+
+private:
+    /// Of floats, unsigned and signed integers, from 0xca on.
+    static constexpr int FixedWidths[] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};
+
+    uint8_t Peek() const {
+        if (at_ >= bytes_.size()) throw std::invalid_argument("The document ends too soon");
+        return static_cast<uint8_t>(bytes_[at_]);
+    }
+    uint8_t Byte() {
+        const uint8_t byte = Peek();
+        ++at_;
+        return byte;
+    }
+    uint64_t Number(int width) {
+        uint64_t number = 0;
+        for (std::string_view digits = Pass(width); const char digit : digits)
+            number = number << 8 | static_cast<uint8_t>(digit);
+        return number;
+    }
+    std::string_view Pass(uint64_t size) {
+        if (size > bytes_.size() - at_) throw std::invalid_argument("The document ends too soon");
+        const std::string_view passed = bytes_.substr(at_, size);
+        at_ += size;
+        return passed;
+    }
+
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
+
 }  // namespace
 
 void RequireValid(const CloudPath& path) {
@@ -222,6 +313,22 @@ CloudMap Decode(std::string_view bytes) {
     Builder builder;
     Tree::sax_parse(bytes.begin(), bytes.end(), &builder, Tree::input_format_t::msgpack);
     return builder.Document();
+}
+
+CloudValue DecodeField(std::string_view bytes, std::string_view name) {
+    if (bytes.size() > CloudDatabase::MaxDocumentBytes)
+        throw std::invalid_argument(fmt::format("The document is larger than 1 MiB: {} bytes", bytes.size()));
+    Skimmer skimmer(bytes);
+    // As when the whole is read, the last of a name holds.
+    std::optional<std::string_view> found;
+    for (uint64_t entries = skimmer.MapSize(); entries > 0; --entries) {
+        const bool wanted = skimmer.Text() == name;
+        const size_t start = skimmer.At();
+        skimmer.Skip();
+        if (wanted) found = bytes.substr(start, skimmer.At() - start);
+    }
+    if (!found) return {};
+    return Decode("\x81\xa0" + std::string(*found)).at("");
 }
 
 }  // namespace dm::cloud

@@ -27,5 +27,9 @@ std::string Encode(const CloudMap& fields);
 /// Stored bytes may come from anybody. Throws a `std::invalid_argument` for bytes that are not a map, or that are
 /// larger than `CloudDatabase::MaxDocumentBytes` or deeper than `MaxDocumentDepth`.
 CloudMap Decode(std::string_view bytes);
+/// The field of a document's bytes, null if it has none, read without reading the others. It throws a
+/// `std::invalid_argument` only where it cannot find its way; a document that it reads may still be refused by
+/// `Decode`.
+CloudValue DecodeField(std::string_view bytes, std::string_view name);
 
 }  // namespace dm::cloud

@@ -33,12 +33,23 @@ Sqlite::Value Unwrap(sqlite3_value* value) {
     }
 }
 
-void CallDefined(sqlite3_context* context, int count, sqlite3_value** values) {
-    Sqlite::Row arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(Unwrap(values[i]));
+}  // namespace
+
+struct Sqlite::Defined {
+    Value (*function)(const Row&);
+    size_t longest;
+};
+
+void Sqlite::CallDefined(sqlite3_context* context, int count, sqlite3_value** values) {
+    const auto& defined = *static_cast<const Defined*>(sqlite3_user_data(context));
+    Row arguments;
+    for (int i = 0; i < count; ++i) {
+        const bool isLong = sqlite3_value_type(values[i]) == SQLITE_TEXT &&
+                            static_cast<size_t>(sqlite3_value_bytes(values[i])) > defined.longest;
+        arguments.push_back(isLong ? Value() : Unwrap(values[i]));
+    }
     try {
-        const auto function = reinterpret_cast<Sqlite::Value (*)(const Sqlite::Row&)>(sqlite3_user_data(context));
-        const Sqlite::Value result = function(arguments);
+        const Value result = defined.function(arguments);
         if (const auto* integer = std::get_if<int64_t>(&result)) sqlite3_result_int64(context, *integer);
         if (const auto* real = std::get_if<double>(&result)) sqlite3_result_double(context, *real);
         if (const auto* text = std::get_if<std::string>(&result))
@@ -47,8 +58,6 @@ void CallDefined(sqlite3_context* context, int count, sqlite3_value** values) {
         sqlite3_result_error(context, error.what(), -1);
     }
 }
-
-}  // namespace
 
 Sqlite::Sqlite(const std::filesystem::path& file, Patience patience) : patience_(std::move(patience)) {
     if (!patience_) patience_ = [](std::chrono::milliseconds waited) { return waited < LockPatience; };
@@ -99,10 +108,11 @@ void Sqlite::RollBack() {
     sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Sqlite::Define(const std::string& name, int argumentCount, Value (*function)(const Row&)) {
+void Sqlite::Define(const std::string& name, int argumentCount, Value (*function)(const Row&), size_t longest) {
     constexpr int Pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    if (sqlite3_create_function(connection_, name.c_str(), argumentCount, Pure, reinterpret_cast<void*>(function),
-            CallDefined, nullptr, nullptr) != SQLITE_OK)
+    defined_.push_back(std::make_unique<Defined>(function, longest));
+    if (sqlite3_create_function(connection_, name.c_str(), argumentCount, Pure, defined_.back().get(), CallDefined,
+            nullptr, nullptr) != SQLITE_OK)
         Fail();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace dm {
 
@@ -44,8 +47,9 @@ public:
     /// The same, handing the rows to `visit` for as long as it returns true.
     void Scan(const std::string& sql, const Row& parameters, const std::function<bool(Row)>& visit);
 
-    /// Gives SQL a pure function, which an index may use.
-    void Define(const std::string& name, int argumentCount, Value (*function)(const Row&));
+    /// Gives SQL a pure function, which an index may use. A text longer than `longest` bytes reaches it as null,
+    /// uncopied.
+    void Define(const std::string& name, int argumentCount, Value (*function)(const Row&), size_t longest = SIZE_MAX);
 
     /// Takes the write lock, and commits unless `work` throws.
     template <class Work>
@@ -61,6 +65,9 @@ public:
     }
 
 private:
+    struct Defined;
+    static void CallDefined(sqlite3_context* context, int count, sqlite3_value** values);
+
     void RollBack();
     void Close();
     [[noreturn]] void Fail() const;
@@ -71,6 +78,7 @@ private:
     Patience patience_;
     std::chrono::steady_clock::time_point lockedSince_;
     std::map<std::string, sqlite3_stmt*> statements_;
+    std::vector<std::unique_ptr<Defined>> defined_;
 };
 
 }  // namespace dm

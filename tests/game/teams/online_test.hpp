@@ -25,7 +25,8 @@ namespace Paths = Qor_FirebaseDocumentPaths;
 /// A device in an empty home scene. The cloud is not touched until `Connect`.
 class OnlineTest : public ServicesTest {
 protected:
-    OnlineTest() {
+    /// With no start the clock is the system's, and the cloud is worked on a thread of its own.
+    explicit OnlineTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10)) : ServicesTest(start) {
         Qor_MyDB::Initialize();
         Scenes::Get().Register(0, "LevelScene", [] {
             View scene("Home");

@@ -10,6 +10,7 @@
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_lookups.hpp"
 #include "game/teams/online_test.hpp"
+#include "support/hostile_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -215,6 +216,33 @@ TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     EXPECT_EQ(Qor_AllTeams::GetTeamMemberCountAndCheckForMismatch(team), 30);
     Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(team->TeamID));
     EXPECT_EQ(Qor_AllTeams::GetTeamMembers(team->TeamID).size(), 30);
+}
+
+/// As in the shipped game, where the cloud file is worked on a thread of its own.
+class OnlineUsersOnAThread : public OnlineTest {
+protected:
+    OnlineUsersOnAThread() : OnlineTest(std::nullopt) {}
+};
+
+TEST_F(OnlineUsersOnAThread, HugeRecordsAndLongNamesCostNoLongFrame) {
+    Connect();
+    for (int id = 10; id < 40; ++id) PutUser(std::to_string(id), {{"DisplayName", std::string(1'000'000, 'n')}});
+    PlantRow(scratch.path / "cloud.db", "FBLeaderBoard/LeaderBoard/LBData",
+        {"9", "\x81\xa1x\xdb\x06\x40\x00\x00" + std::string(100 << 20, 'x')});
+    LogIn("1", "Anna");
+    const Task<bool> load = Qor_APIHandler::LoadAllUser();
+    double longest = 0;
+    while (!load.IsDone()) {
+        const auto start = std::chrono::steady_clock::now();
+        Run();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    EXPECT_LT(longest, 0.1);
+    ExpectError("LBData/9 is passed over");
+    EXPECT_FALSE(Qor_AllUsers::GetUserDetail("9"));
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("10"));
+    EXPECT_EQ(Qor_AllUsers::GetUserDetail("10")->DisplayName, std::string(30, 'n'));
+    EXPECT_LT(Qor_AllUsers::GetUserDetail("10")->DisplayName.capacity(), 100);
 }
 
 TEST(HelperFunctions, ASpriteOfATextureCoversAllOfItAtAHundredPixelsToAUnit) {

@@ -60,14 +60,16 @@ Task<bool> Outcome(Task<> write, std::string complaint) {
     co_return write.Succeeded();
 }
 
+// Not coroutines themselves, so that a result, which may be large, is copied once.
 Task<std::optional<CloudSnapshot>> Read(Paths::Document document, std::string complaint) {
-    if (!document || Qor_InternetConnection::IsInternetOff()) co_return std::nullopt;
-    co_return co_await ResultOrNone(document->Get(), complaint);
+    if (!document || Qor_InternetConnection::IsInternetOff()) return Task<std::optional<CloudSnapshot>>::Resolved();
+    return ResultOrNone(document->Get(), std::move(complaint));
 }
 
 Task<std::optional<std::vector<CloudSnapshot>>> Find(std::optional<CloudQuery> query, std::string complaint) {
-    if (!query || Qor_InternetConnection::IsInternetOff()) co_return std::nullopt;
-    co_return co_await ResultOrNone(query->Get(), complaint);
+    if (!query || Qor_InternetConnection::IsInternetOff())
+        return Task<std::optional<std::vector<CloudSnapshot>>>::Resolved();
+    return ResultOrNone(query->Get(), std::move(complaint));
 }
 
 Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint) {

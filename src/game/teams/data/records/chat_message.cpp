@@ -32,7 +32,7 @@ std::optional<ChatMessage> Qor_MessageTypesClass::Decode(const std::string& team
     const MessageType kind = ParseEnum<MessageType>(stored.substr(0, colon)).value_or(MessageType::ChatType);
     const char* systemText = SystemText(kind);
     return ChatMessage{userId, userName, teamId, *time, kind,
-        systemText ? userName + systemText : Shown(stored.substr(colon + 1), ShownTextLength)};
+        systemText ? userName + systemText : Shown(std::string_view(stored).substr(colon + 1), ShownTextLength)};
 }
 
 std::string Qor_MessageTypesClass::ToString() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/parse.hpp"
@@ -12,16 +14,13 @@ namespace dm {
 /// keyboard lets a player type. Longer ones are cut as they are read, so that none costs a frame.
 constexpr size_t ShownNameLength = 30, ShownTextLength = 500;
 
-/// The first `characters` of a UTF-8 text.
-inline std::string Shown(std::string text, size_t characters) {
+/// The first `characters` of a UTF-8 text, copied alone.
+inline std::string Shown(std::string_view text, size_t characters) {
     for (size_t at = 0; at < text.size(); ++at) {
         const bool starts = (static_cast<unsigned char>(text[at]) & 0xc0) != 0x80;
-        if (starts && characters-- == 0) {
-            text.resize(at);
-            break;
-        }
+        if (starts && characters-- == 0) return std::string(text.substr(0, at));
     }
-    return text;
+    return std::string(text);
 }
 
 /// Ties a key of a document to a field of its record.
@@ -54,12 +53,13 @@ void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], co
         const CloudValue& value = FieldOf(document, field.key);
         std::visit(
             [&]<class T>(T Record::* member) {
-                std::optional<T> read = ReadValue<T>(value);
+                if constexpr (std::is_same_v<T, std::string>) {
+                    const auto* text = value.As<std::string>();
+                    if (text && field.shown) return void(record.*member = Shown(*text, field.shown));
+                }
+                const std::optional<T> read = ReadValue<T>(value);
                 if (!read && !value.IsNull())
                     Qor_DebugFile::DebugMsgWithColor(Format("{0}{1} cannot be read", complaint, field.key));
-                if constexpr (std::is_same_v<T, std::string>) {
-                    if (read && field.shown) read = Shown(std::move(*read), field.shown);
-                }
                 record.*member = read.value_or(T());
             },
             field.member);

@@ -125,9 +125,11 @@ Task<> ApplyBatch(std::vector<CloudChange> changes) {
 /// The result is the level of the last of them.
 Task<int> LoadBest(CloudQuery among, int count, std::string complaint) {
     int lastLevel = 0;
-    const auto best = co_await online::Find(among.OrderByDescending(User::ReachLevel_Path).Limit(count), complaint);
-    if (!best) co_return lastLevel;
-    for (const CloudSnapshot& snapshot : *best) {
+    // Read in place, as the players may be many and their documents large.
+    const auto found = online::Find(among.OrderByDescending(User::ReachLevel_Path).Limit(count), complaint);
+    co_await found.Settled();
+    if (!found.Result()) co_return lastLevel;
+    for (const CloudSnapshot& snapshot : *found.Result()) {
         const UserRecord user = RecordOf(snapshot);
         if (!user) continue;
         Store(user);

@@ -70,6 +70,7 @@ void Engine::StepSuspended(float seconds) {
     Time::SetScale(scale);
 
     s.input.BeginFrame();
+    s.routines.UpdateSuspended();
     if (const Node* overlay = overlay_.Get()) {
         s.pointers.Update();
         s.world.RunStarts();

@@ -19,8 +19,9 @@ public:
     void Step(float seconds);
 
     /// Stops the game as a phone does when something covers it: components hear that they lost the focus and are
-    /// paused, and game time, routines, tweens and posted work stand still. Only the input, the layout and the
-    /// `Update`s below `overlay` (which may be null) go on. Suspensions nest.
+    /// paused, and game time, routines, tweens and posted work stand still. Only the input, the layout, the `Update`s
+    /// below `overlay` (which may be null) and the routines that wait for `RealSecondsEvenSuspended` go on.
+    /// Suspensions nest.
     void Suspend(Node* overlay = nullptr);
     void Resume();
     bool IsSuspended() const { return suspensions_ > 0; }

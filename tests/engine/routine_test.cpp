@@ -30,6 +30,9 @@ struct Host : Component {
         co_await NextFrame();
         ADD_FAILURE() << "Outlived its host";
     }
+    Routine Tick(Wait (*wait)(float)) {
+        for (;; ++count) co_await wait(0.5f);
+    }
     Task<int> Double(Task<int> input) {
         count = co_await input;
         co_await Until([this] { return count > 0; });
@@ -53,6 +56,20 @@ TEST_F(RoutineTest, GoesOnWhenDisabledAndEndsWhenDeactivated) {
     RunSeconds(2);
     EXPECT_EQ(host.count, 12);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(RoutineTest, OnlyARealWaitThatCountsSuspendedTimeResumesWhileTheEngineIsSuspended) {
+    Host& standing = Spawn<Host>();
+    Host& going = Spawn<Host>();
+    standing.StartRoutine(standing.Tick(RealSeconds));
+    going.StartRoutine(going.Tick(RealSecondsEvenSuspended));
+    engine.Suspend();
+    RunSeconds(2.1f);
+    EXPECT_EQ(standing.count, 0);
+    EXPECT_EQ(going.count, 4);
+    engine.Resume();
+    RunFrames();
+    EXPECT_EQ(standing.count, 1);
 }
 
 TEST_F(RoutineTest, NestedErrorsReachTheCallerAndTasksBringResults) {

@@ -107,6 +107,31 @@ TEST(AdsJourney, ARewardedAdPaysOnceAndOnlyWhenWatched) {
     EXPECT_EQ(player.Get("wahtchaddData"), 1);
 }
 
+TEST(AdsJourney, ARewardedAdPaysHalfASecondAfterItIsEarnedWhileItIsStillOpen) {
+    Player player;
+    player.StartAtHome();
+    player.Run(8);
+    const int before = player.Coins();
+    const auto earnTripledCoins = [&] {
+        player.Tap("Free");
+        player.Tap("Collect");
+        player.Tap("Claim x3");
+        player.WaitFor("Reward earned");
+    };
+    earnTripledCoins();
+    player.Run(0.6);
+    EXPECT_TRUE(player.SeesAd());
+    EXPECT_EQ(player.Coins(), before + 90);
+    // A quit with the ad still open keeps what it paid, and pays what it owes.
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), before + 90);
+    player.Skip(4 * Player::Hour + 1);
+    earnTripledCoins();
+    player.Restart();
+    EXPECT_EQ(player.Coins(), before + 180);
+}
+
 TEST(AdsJourney, TheFifthAdPaysTheLargeChestAndStartsOver) {
     Player player;
     player.StartAtHome();

@@ -16,7 +16,7 @@ struct RoutineRun;
 
 /// What a routine waits for. Every wait but a true `Until` lets at least one frame end.
 struct Wait {
-    enum class Kind { Frames, EndOfFrame, GameTime, RealTime, Condition };
+    enum class Kind { Frames, EndOfFrame, GameTime, RealTime, RealTimeEvenSuspended, Condition };
 
     Kind kind = Kind::Frames;
     double until = 0;
@@ -34,6 +34,9 @@ Wait Frames(int count);
 Wait EndOfFrame();
 Wait Seconds(float gameSeconds);
 Wait RealSeconds(float seconds);
+/// Real time that is counted while the engine is suspended too, as a phone's own timers run on while something covers
+/// the game: the routine resumes in a suspended frame.
+Wait RealSecondsEvenSuspended(float seconds);
 /// Asked once a frame.
 Wait Until(std::function<bool()> condition);
 

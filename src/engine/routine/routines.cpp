@@ -27,7 +27,8 @@ struct detail::RoutineRun {
         switch (wait.kind) {
             case Wait::Kind::Frames: return Time::FrameCount() >= wait.until;
             case Wait::Kind::GameTime: return Time::Now() >= wait.until;
-            case Wait::Kind::RealTime: return Time::RealNow() >= wait.until;
+            case Wait::Kind::RealTime:
+            case Wait::Kind::RealTimeEvenSuspended: return Time::RealNow() >= wait.until;
             case Wait::Kind::Condition: return wait.condition();
             case Wait::Kind::EndOfFrame: return true;
         }
@@ -101,6 +102,9 @@ Wait Seconds(float gameSeconds) {
 }
 Wait RealSeconds(float seconds) {
     return {Wait::Kind::RealTime, Time::RealNow() + seconds - Slack};
+}
+Wait RealSecondsEvenSuspended(float seconds) {
+    return {Wait::Kind::RealTimeEvenSuspended, Time::RealNow() + seconds - Slack};
 }
 Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, 0, std::move(condition)};
@@ -183,19 +187,23 @@ int Routines::Count() const {
 }
 
 void Routines::Update() {
-    ResumeDue(false);
+    ResumeDue(false, false);
+}
+
+void Routines::UpdateSuspended() {
+    ResumeDue(false, true);
 }
 
 void Routines::EndFrame() {
-    ResumeDue(true);
+    ResumeDue(true, false);
     StopIf([](const auto& run) { return !run.IsRunning(); });
     std::erase_if(runs_, [](const auto& run) { return run->stopped; });
 }
 
-void Routines::ResumeDue(bool endOfFrame) {
+void Routines::ResumeDue(bool endOfFrame, bool suspended) {
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         detail::RoutineRun& run = *runs_[i];
-        if (!run.IsRunning()) continue;
+        if (!run.IsRunning() || (suspended && run.wait.kind != Wait::Kind::RealTimeEvenSuspended)) continue;
         run.Enter([&] {
             if (run.IsDue(endOfFrame) && run.IsRunning()) run.Resume();
         });

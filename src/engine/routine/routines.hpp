@@ -23,10 +23,12 @@ public:
     int Count() const;
 
     void Update();
+    /// While the engine is suspended: only the routines that wait for `RealSecondsEvenSuspended`.
+    void UpdateSuspended();
     void EndFrame();
 
 private:
-    void ResumeDue(bool endOfFrame);
+    void ResumeDue(bool endOfFrame, bool suspended);
     template <class Predicate>
     void StopIf(Predicate stop);
 

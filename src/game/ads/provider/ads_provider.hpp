@@ -23,6 +23,7 @@ public:
     bool IsShowingAds() const { return rewarded.IsShowing() || interstitial.IsShowing() || appOpen.IsShowing(); }
 
     void Awake() override { Instance = this; }
+    void OnApplicationQuit() override { rewarded.PayOwed(); }
 
 private:
     Routine InitMobileAds();

@@ -15,6 +15,8 @@ public:
     /// Tries again every five seconds while it cannot even ask.
     void NewLoadRewardedAd();
     void WatchAdToGetReward(Action giveReward, const AdCallback& AdCall, Qor_WatchAdTypes watchAdType);
+    /// Pays at once a reward that has been earned and is waiting for its moment, as the game quits.
+    void PayOwed();
 
 private:
     std::string Placement() const override { return NameOf(CurrentWatchAdType); }
@@ -24,10 +26,12 @@ private:
     void OnEarned() override;
     void OnClosed() override;
     void OnShowFailed(const std::string& error) override;
+    Routine PayWhenDue();
     void GiveAdWatchReward(const Action& giveReward);
 
     Qor_WatchAdTypes CurrentWatchAdType = Qor_WatchAdTypes::None;
-    Action _adRewardProvider;
+    /// The screen's reward, while its ad shows and once it has been earned.
+    Action _adRewardProvider, owed_;
     double nextClick = 0, _timeWhenAdStarted = 0;
     RoutineHandle retry_;
 };

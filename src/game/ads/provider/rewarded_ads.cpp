@@ -73,10 +73,22 @@ void RewardedAds::OnOpened() {
     Qor_GameDelegates::Raise_OnAdHideShow(true);
 }
 
-// The receiver is taken now: another ad may start before the delay is over.
+// The receiver is taken now: another ad may start before the delay is over. The reward follows the earning alone,
+// so the delay runs on while the ad still covers the game.
 void RewardedAds::OnEarned() {
     if (!_adRewardProvider || Time::RealNow() - _timeWhenAdStarted < ShortestPayingAd) return;
-    After(PayDelay, [this, giveReward = std::exchange(_adRewardProvider, {})] { GiveAdWatchReward(giveReward); });
+    PayOwed();
+    owed_ = std::exchange(_adRewardProvider, {});
+    provider_.StartRoutine(PayWhenDue());
+}
+
+Routine RewardedAds::PayWhenDue() {
+    co_await RealSecondsEvenSuspended(PayDelay);
+    PayOwed();
+}
+
+void RewardedAds::PayOwed() {
+    if (const Action giveReward = std::exchange(owed_, {})) GiveAdWatchReward(giveReward);
 }
 
 void RewardedAds::GiveAdWatchReward(const Action& giveReward) {

@@ -305,10 +305,24 @@ TEST(OffersJourney, TheSpecialAndTheStarterOfferEachComeUpOnceOnArrival) {
     EXPECT_TRUE(player.CanTap("Play"));
 }
 
+TEST(TreasureJourney, StartsOnlyOnceTheLevelIsPastItsUnlockLevel) {
+    Player player;
+    player.StartAtHome(14);
+    player.Run(2);
+    EXPECT_FALSE(player.CanTap("Infinity Treasure"));
+    EXPECT_TRUE(player.Get("IsCurretlyRunningEndlessTreasureEvent").is_null());
+    player.Set("CurrentLevelActiveNo", 15);
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Run(2);
+    EXPECT_TRUE(player.CanTap("Infinity Treasure"));
+    EXPECT_EQ(player.Get("IsCurretlyRunningEndlessTreasureEvent"), "Yes");
+}
+
 TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
     const auto* progress = "totalSaleOfferCollectedRewardCount";
     Player player;
-    player.StartAtHome(14);
+    player.StartAtHome(15);
     const int before = player.Coins();
     player.Tap("Infinity Treasure");
     player.Tap("treasure_small_1");
@@ -351,7 +365,7 @@ TEST(TreasureJourney, ItsEventCardOpensItDuringARunAndItsBagsHoldWhatTheyTell) {
         player.Tap("Infinity Treasure Card");
     };
     Player player;
-    player.StartAtHome(14);
+    player.StartAtHome(15);
     for (const auto& [place, bundle, coins] :
         {std::tuple(7, "treasure_small_2", 600), {10, "treasure_medium_1", 1500}}) {
         player.Set("totalSaleOfferCollectedRewardCount", place);
@@ -376,7 +390,7 @@ TEST(TreasureJourney, ItsEventCardOpensItDuringARunAndItsBagsHoldWhatTheyTell) {
 TEST(TreasureJourney, ItsTabsLeadToChainsOfTheirOwnAndOnlyTheTreasuresIsKept) {
     const auto* progress = "totalSaleOfferCollectedRewardCount";
     Player player;
-    player.StartAtHome(14);
+    player.StartAtHome(15);
     const int before = player.Coins();
     // Until then no ad has been fetched.
     player.Run(5);
@@ -422,7 +436,7 @@ TEST(TreasureJourney, ItsTabsLeadToChainsOfTheirOwnAndOnlyTheTreasuresIsKept) {
 
 TEST(TreasureJourney, AnOrderThatArrivesDuringAClaimIsGrantedAfterIt) {
     Player player;
-    player.StartAtHome(14);
+    player.StartAtHome(15);
     player.Set("totalSaleOfferCollectedRewardCount", 2);
     const int before = player.Coins();
     player.Tap("Infinity Treasure");

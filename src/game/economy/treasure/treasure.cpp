@@ -1,6 +1,5 @@
 #include "game/economy/treasure/treasure.hpp"
 
-#include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/treasure/global_timer.hpp"
 
@@ -66,8 +65,8 @@ void EndPhaseIfDue() {
         Enter(state == State::Running ? State::Finished : State::None);
 }
 
-bool CheckEventStatus() {
-    if (Qor_MyDB::ReachedLevel() <= Globalvariables::SaleOfferOpenLevel) return false;
+bool CheckEventStatus(int unlockedAt) {
+    if (unlockedAt >= Qor_MyDB::ReachedLevel()) return false;
     EndPhaseIfDue();
     if (GetCurrentState() == State::None) {
         Enter(State::Running);

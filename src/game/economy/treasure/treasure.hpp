@@ -45,8 +45,9 @@ State GetCurrentState();
 TimeSpan TimeLeft();
 /// Ends a run or a rest whose time is up.
 void EndPhaseIfDue();
-/// On arrival at the home scene: also starts a run when one is due. Whether one is on.
-bool CheckEventStatus();
+/// On arrival at the home scene: also starts a run when one is due, once the level is past the schedule's
+/// `unlockedAt`. Whether one is on.
+bool CheckEventStatus(int unlockedAt);
 bool IsEventFreshUnlocked();
 void EventOpenOnce();
 

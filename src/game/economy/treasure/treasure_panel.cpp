@@ -34,7 +34,7 @@ void Controller::Start() {
             *this, TreasureData::ProductIdOf(name), [this, name] { DeliverBundle(name); },
             [this] { return !IsAnimationPlaying(); });
     }
-    UnlockButton->SetActive(Cycle::CheckEventStatus());
+    UnlockButton->SetActive(Cycle::CheckEventStatus(weekTimer->UnlockedAt));
     InvokeRepeating(0, 1, [this] { TimerRunning(); });
 }
 

@@ -6,6 +6,9 @@
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/framework/timers/button_timer.hpp"
 #include "game/events/framework/timers/online_event_timer.hpp"
+#include "game/events/solo/star_rush/star_rush_panel.hpp"
+#include "game/ui/install.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -69,6 +72,22 @@ TEST_F(EventsTest, EachTimerTypeHasTheRightStateAndCountdownInAnyZone) {
             if (timer.timerType != TimerType::None) EXPECT_EQ(EventStore::GetScore(Key), runs ? 5 : 0);
             timer.GetNode().DestroyNow();
         }
+    }
+}
+
+TEST_F(EventsTest, RariZivaThatIsOverSaysWhetherItComesBackNextWeekOrNextMonth) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    auto& league = Spawn<Qor_StarRushPlayAreaPopup>();
+    for (const auto& [schedule, text] : {std::pair(Midweek, "Rari Ziva has been finished, Please wait for next week"),
+             {LateMonth, "Rari Zivahas been finished, Please wait for next month."}}) {
+        auto& timer = Schedule(schedule);
+        timer.title = "Rari Ziva";
+        league.timeScript = timer;
+        league.UnlockedBtnClick();
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(), text);
+        timer.GetNode().DestroyNow();
     }
 }
 

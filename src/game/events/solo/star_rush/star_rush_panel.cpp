@@ -32,7 +32,9 @@ void Popup::UnlockedBtnClick() {
         return toast(Format("{0} {1}", Translate("Event Unlock At Level"), timeScript->UnlockedAt));
     if (const auto league = League::Load(); league && league->HasClaimAvailable()) return OpenPopup();
     if (!timeScript->IsEventIsActive)
-        return toast(Translate(timeScript->title) + Translate(" has been finished, Please wait for next week"));
+        return toast(Translate(timeScript->title) + Translate(timeScript->timerType == TimerType::Weekly
+                                                                  ? " has been finished, Please wait for next week"
+                                                                  : "has been finished, Please wait for next month."));
     if (EventStore::CheckIsOpenOnce(StarLeagueEvent)) return OpenPopup();
     OpenInfoPopup(true);
 }

@@ -20,6 +20,17 @@ TEST_F(PlayTimeTest, TheWayToTheNextGoalIsSaidInItsLargestUnitRoundedDown) {
     }
 }
 
+TEST_F(PlayTimeTest, ARunCountsAsPlayForAMinuteBeforeItsFirstTouchAndForAMinuteAfterEach) {
+    auto& timer = Spawn<Qor_PlayTimeRewardTimer>(std::vector<TargetAndReward>{{10, {}}});
+    timer.SetUpTimer();
+    const int start = timer.RemainingSeconds();
+    Run(90);
+    EXPECT_NEAR(start - timer.RemainingSeconds(), 60, 1);
+    Tap({0, 0});
+    Run(90);
+    EXPECT_NEAR(start - timer.RemainingSeconds(), 120, 2);
+}
+
 TEST(SpinWheelDataTest, AWheelThatCannotBeWonPicksNothingAndTheFreeJackpotNeverWins) {
     const auto item = [](SpinWheelItemType type, int chance) {
         return Qor_SpinWheelItem{.probabilty = chance, .spinWheelItemType = type};

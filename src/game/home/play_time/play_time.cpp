@@ -12,7 +12,6 @@ namespace {
 
 using Timer = Qor_PlayTimeRewardTimer;
 
-constexpr float IdleMaxTimeDuration = 60;
 constexpr int mileStonGap = 6;
 constexpr auto MinPlayTimeKey = "MinPlayTimeKey", MaxPlayTimeKey = "MaxPlayTimeKey";
 constexpr auto LastPlayTimeInMinKey = "LastPlayTimeInMinKey", LastPlayTimeInSecKey = "LastPlayTimeInSecKey";

@@ -22,6 +22,8 @@ struct TargetAndReward {
 class Qor_PlayTimeRewardTimer : public Component {
 public:
     static inline Ref<Qor_PlayTimeRewardTimer> instance;
+    /// A touch keeps the player active for this long; so does the start of the run.
+    static constexpr float IdleMaxTimeDuration = 60;
 
     explicit Qor_PlayTimeRewardTimer(std::vector<TargetAndReward> goals) : Goals(std::move(goals)) {}
 
@@ -64,7 +66,7 @@ private:
     void ReachGoals();
 
     /// How much longer the last touch keeps the player active.
-    float IdleTimer = 0;
+    float IdleTimer = IdleMaxTimeDuration;
     bool isRunningEvent = false;
     int playedSeconds_ = 0, userCurrentStep = 0, resetTime = 0;
     std::set<int> claimedRewardFor;

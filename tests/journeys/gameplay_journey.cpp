@@ -204,6 +204,21 @@ TEST(GameplayJourney, AKillWhileTheCoinsFlyKeepsTheWholeWin) {
     EXPECT_EQ(player.Get("levelWinStreakCount"), 1);
 }
 
+TEST(GameplayJourney, TheClockWaitsWhileTheExtraTimeOfferIsOpen) {
+    Player player;
+    player.StartAtHome();
+    LoseLevel(player);
+    player.Tap("Play");
+    player.WaitFor("Extra Time");
+    player.Run(2);
+    const std::string offered = ClockOf(player);
+    player.Run(5);
+    EXPECT_EQ(ClockOf(player), offered);
+    player.Tap("Close");
+    player.Run(3);
+    EXPECT_LT(ClockOf(player), offered);
+}
+
 TEST(GameplayJourney, AdsBuyTimeAtTheStartInTheLastSecondsAndAfterThem) {
     Player player;
     player.StartAtHome();

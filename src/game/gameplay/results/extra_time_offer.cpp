@@ -29,14 +29,21 @@ void Qor_LevelStartExtraMovePopup::Show() {
     _rectTransform->SetAnchoredPosition({0, HiddenYPosition});
     root->SetActive(true);
     Slide(0, Ease::OutBack, 1);
+    HoldTheClock(true);
 }
 
 void Qor_LevelStartExtraMovePopup::Hide() {
     Qor_TopPanel::IsSHowWatchAd = false;
+    HoldTheClock(false);
     Slide(HiddenYPosition, Ease::InBack, 0).OnComplete([this] {
         root->SetActive(false);
         CallIfSet(std::exchange(CloseAction, {}));
     });
+}
+
+// The offer covers the boards, and its time is to be added to a level that has not begun.
+void Qor_LevelStartExtraMovePopup::HoldTheClock(bool hold) {
+    if (std::exchange(holdsTheClock_, hold) != hold) Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(hold);
 }
 
 void Qor_LevelStartExtraMovePopup::WatchAds() {

@@ -26,8 +26,10 @@ public:
 
 private:
     Tween Slide(float y, Ease ease, float backdropAlpha);
+    void HoldTheClock(bool hold);
 
     Tween motion_;
+    bool holdsTheClock_ = false;
 };
 
 }  // namespace dm

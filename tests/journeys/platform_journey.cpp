@@ -183,6 +183,16 @@ TEST(PlatformJourney, DeletingDataClearsTheCloudAndTheDeviceOrKeepsBoth) {
     EXPECT_EQ(levelInTheCloud(), 1);
 }
 
+TEST(PlatformJourney, APopupOpenedFromTheSettingsComesOverThemAndLeavesThemOpen) {
+    Player player;
+    player.StartAtHome();
+    OpenSocial(player, "Event Calendar");
+    player.Tap("Monthly");
+    player.Back();
+    player.Tap("Rate Us");
+    player.WaitFor("Submit");
+}
+
 TEST(PlatformJourney, MoreGamesAreListedAfterAMissingAndAMalformedList) {
     std::atomic<int> asked = 0;
     LoopbackServer server;

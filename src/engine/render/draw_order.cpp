@@ -46,8 +46,8 @@ void ApplyMasks(Presentation& walk) {
 
 bool IsBehind(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
-        return std::tuple(
-            item.state.sorting, item.state.group ? item.state.group - 1 : item.treeIndex, item.inner, item.treeIndex);
+        return std::tuple(item.state.sorting, item.state.raised,
+            item.state.group ? item.state.group - 1 : item.treeIndex, item.inner, item.treeIndex);
     };
     return key(a) < key(b);
 }

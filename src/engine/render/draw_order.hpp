@@ -18,6 +18,8 @@ struct Clip {
 /// What a node hands down to everything below it.
 struct Inherited {
     Sorting sorting;
+    /// Among canvases of one sorting, the later one brought to the front is in front; 0 for one that never was.
+    int raised = 0;
     /// The nearest sorting group, whose members stay together; 0 outside any.
     int group = 0;
     Clip clip;

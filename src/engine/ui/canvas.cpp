@@ -60,10 +60,16 @@ void Canvas::Fit() {
     if (node.Position() != center) node.SetPosition(center);
 }
 
+void Canvas::BringToFront() {
+    static int raises = 0;
+    raised_ = ++raises;
+}
+
 void Canvas::Present(Presentation& presentation) {
     presentation.state.visible = visible;
     if (!overrideSorting) return;
     presentation.state.sorting = sorting;
+    presentation.state.raised = raised_;
     presentation.state.group = 0;
 }
 

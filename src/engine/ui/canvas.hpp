@@ -27,11 +27,17 @@ public:
     /// Moves the root canvases to where the camera looks now. The frame loop does this before the layout pass.
     static void FitAll();
 
+    /// Puts it in front of the canvases of its sorting that were brought to the front before, or never: a popup
+    /// opened over another comes on top of it, wherever each lies in the tree.
+    void BringToFront();
+
     void OnEnable() override;
     void Present(Presentation& presentation) override;
 
 private:
     void Fit();
+
+    int raised_ = 0;
 };
 
 /// Fades, recolours or mutes everything below.

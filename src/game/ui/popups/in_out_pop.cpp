@@ -152,6 +152,7 @@ void Qor_PopOnOffHelper::TryToClose() {
 void Qor_PopOnOffHelper::OnEnable() {
     const Node& node = GetNode();
     lastOrderTime = Time::FrameCount();
+    if (const Ref<Canvas> layer = node.GetInParents<Canvas>()) layer->BringToFront();
     Qor_BackButtonEventEmitter::PanelOpen(*this);
     instance->SetActive(true);
     // What wakes with the panel may have closed it already.

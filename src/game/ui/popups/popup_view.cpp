@@ -46,6 +46,7 @@ void Qor_PopupView::Show() {
     isPopupOn = true;
     IsClosing = false;
     GetNode().GetOrAdd<CanvasGroup>().interactable = true;
+    if (const Ref<Canvas> layer = GetNode().GetInParents<Canvas>()) layer->BringToFront();
     ShowPopup();
     RestBackBtn();
     SetActive(true);

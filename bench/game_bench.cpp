@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -69,6 +71,22 @@ double ThreadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The shares of one core that the process and its main thread take while `frame` runs over and over, once a second of
+/// it has settled: the processor time a second, as a percentage.
+Figures CpuShares(const std::function<void()>& frame) {
+    constexpr double SettlingSeconds = 1, MeasuredSeconds = 5;
+    const auto runFor = [&](double seconds) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            std::chrono::steady_clock::now() < end;)
+            frame();
+    };
+    runFor(SettlingSeconds);
+    const double processBefore = CpuSeconds(), mainBefore = ThreadMilliseconds();
+    const double wall = Milliseconds([&] { runFor(MeasuredSeconds); });
+    return {{"cpu_percent", (CpuSeconds() - processBefore) * 1e5 / wall},
+        {"main_thread_cpu_percent", (ThreadMilliseconds() - mainBefore) * 100 / wall}};
 }
 
 double Quantile(std::vector<double> values, double share) {
@@ -167,16 +185,10 @@ public:
             {"drawn_fps", DrawnFrames * 1000 / drawn}, {"undrawn_x_real_time", SimulatedSeconds * 1000 / undrawn}};
     }
 
-    /// The program's own frames, for that many seconds of real time; the share of one core that they take.
-    double CpuShare(double seconds) {
+    /// The program's own frames, as it runs them.
+    Figures CpuShares() {
         FrameLoop frames(game_);
-        const double cpuBefore = CpuSeconds();
-        const double wall = Milliseconds([&] {
-            for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-                std::chrono::steady_clock::now() < end;)
-                frames.Step();
-        });
-        return (CpuSeconds() - cpuBefore) / (wall / 1000);
+        return dm::CpuShares([&] { frames.Step(); });
     }
 
 private:
@@ -185,13 +197,23 @@ private:
 
 Figures BareWindow() {
     const double processorBefore = ThreadMilliseconds();
-    const double firstFrame = Milliseconds([] {
-        Window::Offscreen().release();
+    std::unique_ptr<Window> window;
+    const double firstFrame = Milliseconds([&] {
+        window = Window::Offscreen();
         glClear(GL_COLOR_BUFFER_BIT);
         glFinish();
     });
-    return {{"first_frame_ms", firstFrame}, {"first_frame_processor_ms", ThreadMilliseconds() - processorBefore},
-        {"peak_mb", Megabytes("VmHWM")}};
+    Figures figures{{"first_frame_ms", firstFrame},
+        {"first_frame_processor_ms", ThreadMilliseconds() - processorBefore}, {"peak_mb", Megabytes("VmHWM")}};
+    // Cleared and shown at the program's rate.
+    auto next = std::chrono::steady_clock::now();
+    figures.merge(CpuShares([&] {
+        window->Poll();
+        glClear(GL_COLOR_BUFFER_BIT);
+        window->Present();
+        std::this_thread::sleep_until(next += std::chrono::microseconds(1'000'000 / FramesPerSecond));
+    }));
+    return figures;
 }
 
 /// Leaves in `folder` what a returning player has stored, from a process of its own, so that this one starts cold.
@@ -219,14 +241,18 @@ Figures Start() {
 Figures HomePage() {
     Session session;
     session.ReachHome();
-    return session.MeasureScene();
+    Figures figures = session.MeasureScene();
+    figures.merge(session.CpuShares());
+    return figures;
 }
 
 Figures InALevel() {
     Session session;
     session.ReachHome();
     session.Change(MyScenes::Gameplay);
-    return session.MeasureScene();
+    Figures figures = session.MeasureScene();
+    figures.merge(session.CpuShares());
+    return figures;
 }
 
 /// The longest frames from the tap on the level list's tab while its page glides in, the first time and again: the
@@ -252,15 +278,12 @@ Figures LevelList() {
     return figures;
 }
 
-/// On the home page, as the program runs it, and then minimised.
+/// On the home page, as the program runs it while minimised.
 Figures Minimised() {
-    constexpr double Seconds = 5;
     Session session;
     session.ReachHome();
-    const double shown = session.CpuShare(Seconds);
     Device::Get().EnterBackground();
-    session.CpuShare(1);
-    return {{"shown_cpu_percent", shown * 100}, {"minimised_cpu_percent", session.CpuShare(Seconds) * 100}};
+    return session.CpuShares();
 }
 
 Figures AHundredLevels() {

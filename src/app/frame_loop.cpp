@@ -29,9 +29,9 @@ void FrameLoop::Step() {
     if (AudioDevice::Exists()) AudioDevice::Get().SetPaused(Engine::Get().IsSuspended());
     if (Device::Get().IsInBackground()) return;
 
-    Renderer::Get().RecordWithoutWaiting();
-    Renderer::Get().Submit();
-    window.Present();
+    Renderer& renderer = Renderer::Get();
+    if (window.TakeLostPicture()) renderer.ForgetShown();
+    if (renderer.DrawChanges()) window.Present();
     std::this_thread::sleep_until(now + ShortestFrame);
 }
 

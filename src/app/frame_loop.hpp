@@ -6,8 +6,9 @@ namespace dm {
 
 class Game;
 
-/// The program's frames. Each runs the game and draws it, no faster than a display shows them. While the device is in
-/// the background nothing is drawn, and a frame runs only when the window has news or half a second has passed.
+/// The program's frames. Each runs the game, no faster than a display shows them, and draws it only where the picture
+/// has changed. While the device is in the background nothing is drawn, and a frame runs only when the window has news
+/// or half a second has passed.
 class FrameLoop {
 public:
     explicit FrameLoop(Game& game) : game_(game) {}

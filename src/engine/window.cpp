@@ -129,8 +129,14 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Screen::SetWindowSize(Vec2(event.window.data1, event.window.data2));
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetWindowSize(Vec2(event.window.data1, event.window.data2));
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: lostPicture_ = true;
+    }
     const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(minimised_, minimised) != minimised) minimisedChanged(minimised);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/ambient.hpp"
 #include "base/event.hpp"
@@ -24,6 +25,8 @@ public:
     /// Passes what has happened on to `Input`, `Screen` and the events below, waiting that long for a first event.
     void Poll(int waitMilliseconds = 0);
     void Present();
+    /// Whether the window has lost its picture since this was last asked: it was uncovered, resized or restored.
+    bool TakeLostPicture() { return std::exchange(lostPicture_, false); }
 
     Event<> closeRequested;
     Event<bool> minimisedChanged;
@@ -37,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool minimised_ = false;
+    bool lostPicture_ = true;
 };
 
 /// The system's clipboard; without a window, one of the program's own.

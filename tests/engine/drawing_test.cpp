@@ -1,7 +1,15 @@
+#include <thread>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/damage.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/textures.hpp"
 #include "engine/text/text.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "support/ui_test.hpp"
 
@@ -25,6 +33,29 @@ struct Drawing : UiTest {
             seen += r > 250 ? 'R' : g > 250 ? 'G' : b > 250 ? 'B' : '.';
         }
         return seen;
+    }
+
+    /// Overlapping squares and a text, then changes to one of the squares, each a frame apart.
+    std::vector<std::pair<const char*, Action>> SmallChanges() {
+        Node* back = &Show(Square(Red, 400));
+        Node* front = &Show(Square(Green, 100).At(150, 0));
+        Show(Square(Blue, 100).At(-150, 0));
+        Node* corners[] = {&Show(Square(Green, 60).At(-450, 800)), &Show(Square(Blue, 60).At(450, -800))};
+        Label("Soup");
+        return {
+            {"none", [] {}},
+            {"a move", [front] { front->SetLocalPosition({100, 50}); }},
+            {"a move in the order", [front] { front->SetAsFirstSibling(); }},
+            {"a move back", [back] { back->SetAsFirstSibling(); }},
+            {"a colour", [front] { front->Get<Image>()->color = Blue; }},
+            {"a hidden square", [front] { front->SetActive(false); }},
+            {"a shown square", [front] { front->SetActive(true); }},
+            {"a destroyed square", [front] { front->Destroy(); }},
+            {"two moves far apart",
+                [corners] {
+                    for (Node* corner : corners) corner->SetLocalPosition(corner->LocalPosition() * 0.95f);
+                }},
+        };
     }
 
     Text& Label(const std::string& text, Vec2 size = {}) {
@@ -77,6 +108,104 @@ TEST_F(Drawing, TextWrapsThenShrinksThenSaysThatItOverflows) {
     EXPECT_FALSE(shrunk.Overflows());
     EXPECT_LE(shrunk.InkBounds().Width(), natural.x * 0.71f);
     EXPECT_TRUE(Label(words, {20, 20}).Overflows());
+}
+
+TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureHasChanged) {
+    Renderer& renderer = Renderer::Get();
+    Node& square = Show(Square(Red, 100));
+    Text& label = Label("Soup");
+    const auto framesDrawn = [&](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            drawn += renderer.DrawChanges();
+        }
+        return drawn;
+    };
+    EXPECT_GE(framesDrawn(10), 1);
+    EXPECT_EQ(framesDrawn(10), 0);
+
+    const std::pair<const char*, Action> changes[] = {
+        {"a move", [&] { square.SetLocalPosition({50, 0}); }},
+        {"a text", [&] { label.SetText("Stew"); }},
+        {"a colour", [&] { square.Get<Image>()->color = Green; }},
+        {"a lost window", [&] { renderer.ForgetShown(); }},
+        {"a resized window", [] { Screen::SetWindowSize({1000, 960}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(framesDrawn(10), 1) << change;
+    }
+
+    tween::MoveLocal(square, {-50, 0}, 5 * FrameTime);
+    EXPECT_EQ(framesDrawn(20), 5);
+
+    // A picture is read from its file on another thread, and drawn again when it arrives.
+    Show(View().Size(200).With<Image>("noto/pizza"));
+    EXPECT_EQ(framesDrawn(1), 1);
+    bool arrived = false;
+    for (int wait = 0; wait < 300 && !arrived; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        arrived = framesDrawn(1) == 1;
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(framesDrawn(10), 0);
+}
+
+TEST_F(Drawing, AChangeIsDrawnWhereItWasAndWhereItIs) {
+    Textures textures(nullptr);
+    DrawList list(textures);
+    Damage damage;
+    const auto measure = [&] {
+        RunFrames();
+        list.Record();
+        const std::span<const Rect> regions = damage.Measure(list, Screen::Viewport(), Screen::WindowSize(), 0);
+        return std::vector<Rect>(regions.begin(), regions.end());
+    };
+    const auto area = [](const std::vector<Rect>& regions) {
+        float sum = 0;
+        for (const Rect& region : regions) sum += region.Width() * region.Height();
+        return sum;
+    };
+    const std::vector<Rect> whole{{{}, Screen::WindowSize()}};
+    for (const auto& [change, make] : SmallChanges()) {
+        if (change == std::string("none")) {
+            EXPECT_EQ(measure(), whole);
+            measure();
+            EXPECT_EQ(measure(), std::vector<Rect>());
+            continue;
+        }
+        make();
+        const std::vector<Rect> changed = measure();
+        EXPECT_FALSE(changed.empty()) << change;
+        EXPECT_LT(area(changed), area(whole) / 8) << change;
+        for (size_t a = 0; a < changed.size(); ++a) {
+            for (size_t b = a + 1; b < changed.size(); ++b) EXPECT_FALSE(changed[a].Overlaps(changed[b])) << change;
+        }
+    }
+    Screen::SetWindowSize(Screen::WindowSize() + Vec2(100, 0));
+    const std::vector<Rect> resized{{{}, Screen::WindowSize()}};
+    EXPECT_EQ(measure(), resized);
+}
+
+TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {
+    Renderer& renderer = Renderer::Get();
+    for (const auto& [change, make] : SmallChanges()) {
+        make();
+        RunFrames();
+        renderer.DrawChanges();
+        const Bitmap fresh = renderer.Capture();
+        Bitmap shown(fresh.width, fresh.height);
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        int differing = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const auto [r, g, b, a] = shown.At(x, shown.height - 1 - y);
+                differing += fresh.At(x, y) != Bitmap::Pixel{r, g, b, 255};
+            }
+        }
+        EXPECT_EQ(differing, 0) << change;
+    }
 }
 
 TEST_F(Drawing, BrokenTagsAndPlayersTagsShowAsText) {

@@ -30,6 +30,7 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    extents_.clear();
     textures_.BeginFrame();
 
     const Affine worldToScreen = Camera::WorldToScreen();
@@ -45,7 +46,12 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         blank_.clip = {center.x, center.y, half.x, half.y};
         blank_.clipRadius = std::min({item.state.clip.radius, half.x, half.y});
         material_ = item.state.material;
+        const size_t drawnBefore = vertices_.size();
         Attempt("", [&] { drawable.Draw(*this); });
+        if (vertices_.size() > drawnBefore) {
+            extents_.push_back(
+                {&drawable, static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(indices_.size())});
+        }
     }
 }
 

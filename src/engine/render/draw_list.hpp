@@ -51,6 +51,13 @@ public:
     std::span<const uint32_t> Indices() const { return indices_; }
     std::span<const Batch> Batches() const { return batches_; }
 
+    /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn.
+    struct Extent {
+        const Drawable* drawable;
+        uint32_t vertexEnd, indexEnd;
+    };
+    std::span<const Extent> Extents() const { return extents_; }
+
 private:
     void SetTransform(const Affine& toScreen);
     bool IsOnScreen(const Rect& rect) const { return toScreen_.Bounds(rect).Overlaps(clip_); }
@@ -68,6 +75,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<Extent> extents_;
 
     // Of the drawable being recorded.
     Affine toScreen_;

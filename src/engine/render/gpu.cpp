@@ -128,6 +128,8 @@ Gpu::Gpu() : program_(glCreateProgram()) {
 }
 
 Gpu::~Gpu() {
+    glDeleteFramebuffers(1, &retainedFramebuffer_);
+    glDeleteTextures(1, &retainedTexture_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
@@ -146,6 +148,7 @@ unsigned Gpu::CreateTexture(int width, int height) {
 }
 
 void Gpu::Upload(unsigned texture, int x, int y, const Bitmap& bitmap) {
+    ++uploads_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(
         GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -167,11 +170,42 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(
         GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    DrawAgain(batches);
+}
+
+void Gpu::DrawAgain(std::span<const Batch> batches) {
     for (const Batch& batch : batches) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));
     }
+}
+
+void Gpu::BeginRetained(glm::ivec2 size) {
+    if (!Retains(size)) {
+        glDeleteFramebuffers(1, &retainedFramebuffer_);
+        glDeleteTextures(1, &retainedTexture_);
+        retainedTexture_ = CreateTexture(size.x, size.y);
+        glGenFramebuffers(1, &retainedFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, retainedFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, retainedTexture_, 0);
+        retainedSize_ = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, retainedFramebuffer_);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Gpu::Scissor(const Rect& region) {
+    const glm::ivec2 low(glm::floor(region.min)), high(glm::ceil(region.max));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void Gpu::EndRetained() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, retainedSize_.x, retainedSize_.y, 0, 0, retainedSize_.x, retainedSize_.y,
+        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::BeginCapture(int width, int height) {

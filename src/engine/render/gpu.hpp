@@ -37,10 +37,25 @@ public:
     unsigned CreateTexture(int width, int height);
     void Upload(unsigned texture, int x, int y, const Bitmap& bitmap);
     void DeleteTexture(unsigned texture);
+    /// How many times a texture's pixels have been written.
+    int Uploads() const { return uploads_; }
 
     /// Clears the target, and makes `viewport` (in its pixels) the area that vertices are measured in.
     void Begin(const Rect& viewport, Color background);
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const Batch> batches);
+
+    /// Draws those batches again, of the vertices and indices that `Draw` was last given.
+    void DrawAgain(std::span<const Batch> batches);
+
+    /// Until `EndRetained`, drawing goes to a picture of the window that is kept from frame to frame, and changes it
+    /// only within the last `Scissor`. A new size starts it afresh, with nothing in it.
+    void BeginRetained(glm::ivec2 size);
+    /// Whether the picture kept is of a window of that size.
+    bool Retains(glm::ivec2 size) const { return retainedTexture_ && size == retainedSize_; }
+    /// In the target's pixels, from its lower left corner.
+    void Scissor(const Rect& region);
+    /// Copies that picture into the window.
+    void EndRetained();
 
     /// Until `EndCapture`, drawing goes to memory.
     void BeginCapture(int width, int height);
@@ -49,6 +64,9 @@ public:
 private:
     unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned captureFramebuffer_ = 0, captureTexture_ = 0;
+    unsigned retainedFramebuffer_ = 0, retainedTexture_ = 0;
+    glm::ivec2 retainedSize_{};
+    int uploads_ = 0;
 };
 
 }  // namespace dm

@@ -2,18 +2,25 @@
 
 #include <malloc.h>
 
+#include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/textures.hpp"
 #include "engine/window.hpp"
 
 namespace dm {
+namespace {
+
+constexpr Color Background = Color::Hex(0x2b2220);
+
+}  // namespace
 
 struct Renderer::Backend {
     std::unique_ptr<Window> hiddenWindow = Window::Exists() ? nullptr : Window::Offscreen();
     Gpu gpu;
     Textures textures{&gpu};
     DrawList list{textures};
+    Damage damage;
 };
 
 // Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
@@ -40,8 +47,35 @@ void Renderer::RecordWithoutWaiting() {
 
 void Renderer::Submit() {
     Backend& backend = GetBackend();
-    backend.gpu.Begin(Screen::Viewport(), Color::Hex(0x2b2220));
+    backend.gpu.Begin(Screen::Viewport(), Background);
     backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.list.Batches());
+}
+
+void Renderer::ForgetShown() {
+    GetBackend().damage.Forget();
+}
+
+bool Renderer::DrawChanges() {
+    RecordWithoutWaiting();
+    Backend& backend = *backend_;
+    const glm::ivec2 window(Screen::WindowSize());
+    if (!backend.gpu.Retains(window)) backend.damage.Forget();
+    const std::span<const Rect> regions =
+        backend.damage.Measure(backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads());
+    if (regions.empty()) return false;
+
+    backend.gpu.BeginRetained(window);
+    for (size_t region = 0; region < regions.size(); ++region) {
+        backend.gpu.Scissor(regions[region]);
+        if (region == 0) {
+            Submit();
+        } else {
+            backend.gpu.Begin(Screen::Viewport(), Background);
+            backend.gpu.DrawAgain(backend.list.Batches());
+        }
+    }
+    backend.gpu.EndRetained();
+    return true;
 }
 
 Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {

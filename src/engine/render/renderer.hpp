@@ -21,6 +21,11 @@ public:
     void RecordWithoutWaiting();
     /// Draws what was recorded into the window.
     void Submit();
+    /// Records without waiting, and draws into the window what differs from the frame that it shows: nothing when
+    /// nothing does. Returns whether it drew.
+    bool DrawChanges();
+    /// The window lost its picture, as when it is uncovered: the next `DrawChanges` draws all of it.
+    void ForgetShown();
     /// The window's picture of the world as it is now; with `layers`, of what those sorting layers draw, over the
     /// background.
     Bitmap Capture(std::span<const SortingLayer> layers = {});

@@ -1,0 +1,134 @@
+#include "engine/render/damage.hpp"
+
+#include <functional>
+#include <limits>
+#include <string_view>
+
+#include "engine/render/draw_list.hpp"
+
+namespace dm {
+namespace {
+
+/// Edges are smoothed over about a pixel, on either side of where a vertex puts them.
+constexpr float EdgePixels = 1;
+
+size_t Mix(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+Rect Cover(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float Area(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+}  // namespace
+
+std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads) {
+    Describe(list, viewport.min);
+    bool whole = !std::exchange(known_, true);
+    whole |= std::exchange(viewport_, viewport) != viewport;
+    whole |= std::exchange(window_, window) != window;
+    whole |= std::exchange(uploads_, uploads) != uploads;
+    regions_.clear();
+    if (whole)
+        Add({{}, window});
+    else
+        Compare();
+    std::erase_if(regions_, [&](Rect& region) { return (region = region.Intersection({{}, window})).IsEmpty(); });
+    std::swap(last_, current_);
+    return regions_;
+}
+
+// A drawable's print covers what it puts in the vertices, the order of its indices and the textures that it samples.
+void Damage::Describe(const DrawList& list, Vec2 origin) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    const std::span<const Batch> batches = list.Batches();
+    current_.clear();
+    uint32_t firstVertex = 0, firstIndex = 0;
+    size_t batch = 0;
+    for (const auto& [drawable, vertexEnd, indexEnd] : list.Extents()) {
+        const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
+        size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(own.data()), own.size_bytes()});
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vertex& vertex : own) {
+            bounds.min = glm::min(bounds.min, vertex.position);
+            bounds.max = glm::max(bounds.max, vertex.position);
+        }
+        for (uint32_t index = firstIndex; index < indexEnd; ++index) print = Mix(print, indices[index] - firstVertex);
+        while (batch + 1 < batches.size() && batches[batch].first + batches[batch].count <= firstIndex) ++batch;
+        for (size_t each = batch; each < batches.size() && batches[each].first < indexEnd; ++each)
+            print = Mix(print, batches[each].texture);
+
+        const Rect placed{bounds.min + origin - EdgePixels, bounds.max + origin + EdgePixels};
+        current_.push_back({drawable, print, own.empty() ? Rect() : placed});
+        std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
+    }
+}
+
+// What is drawn in the same order and the same way as before draws the same pixels, wherever nothing that changed
+// covers them.
+void Damage::Compare() {
+    if (last_.size() == current_.size()) {
+        size_t same = 0;
+        for (; same < current_.size() && current_[same].drawable == last_[same].drawable; ++same) {
+            if (current_[same].print == last_[same].print) continue;
+            Add(last_[same].bounds);
+            Add(current_[same].bounds);
+        }
+        if (same == current_.size()) return;
+        regions_.clear();
+    }
+
+    lastPlaces_.clear();
+    for (size_t place = 0; place < last_.size(); ++place) lastPlaces_.try_emplace(last_[place].drawable, place);
+    matched_.assign(last_.size(), false);
+    size_t inOrderFrom = 0;
+    for (const Item& item : current_) {
+        const auto found = lastPlaces_.find(item.drawable);
+        if (found == lastPlaces_.end()) {
+            Add(item.bounds);
+            continue;
+        }
+        const size_t place = found->second;
+        matched_[place] = true;
+        if (place >= inOrderFrom && last_[place].print == item.print) {
+            inOrderFrom = place + 1;
+        } else {
+            Add(last_[place].bounds);
+            Add(item.bounds);
+        }
+    }
+    for (size_t place = 0; place < last_.size(); ++place) {
+        if (!matched_[place]) Add(last_[place].bounds);
+    }
+}
+
+// A rectangle joins every region that it overlaps, and one that it would cover at no cost; past the most regions, the
+// one that grows least by it.
+void Damage::Add(const Rect& rect) {
+    if (rect.IsEmpty()) return;
+    Rect grown{glm::floor(rect.min), glm::ceil(rect.max)};
+    for (size_t region = 0; region < regions_.size();) {
+        const Rect joined = Cover(grown, regions_[region]);
+        if (grown.Overlaps(regions_[region]) || Area(joined) <= Area(grown) + Area(regions_[region])) {
+            grown = joined;
+            regions_.erase(regions_.begin() + static_cast<ptrdiff_t>(region));
+            region = 0;
+        } else {
+            ++region;
+        }
+    }
+    if (regions_.size() < MostRegions) return regions_.push_back(grown);
+
+    const auto cost = [&](const Rect& region) { return Area(Cover(grown, region)) - Area(region); };
+    const auto cheapest = std::ranges::min_element(regions_, {}, cost);
+    const Rect joined = Cover(grown, *cheapest);
+    regions_.erase(cheapest);
+    Add(joined);
+}
+
+}  // namespace dm

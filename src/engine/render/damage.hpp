@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "base/math.hpp"
+
+namespace dm {
+
+class DrawList;
+class Drawable;
+
+/// The part of the window where a frame differs from the one measured before it, found drawable by drawable: where one
+/// has changed, come, gone or moved in the order, both its old place and its new one.
+class Damage {
+public:
+    /// A few rectangles that do not overlap, in the window's pixels from its lower left corner: none when nothing
+    /// differs, and all of the window when the window or the viewport changed, or the pixels of any texture did
+    /// (`uploads` counts them).
+    std::span<const Rect> Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads);
+    /// The next `Measure` answers all of the window.
+    void Forget() { known_ = false; }
+
+    /// Changes far apart are kept apart, so that little is drawn between them, up to this many.
+    static constexpr size_t MostRegions = 8;
+
+private:
+    struct Item {
+        const Drawable* drawable;
+        size_t print;
+        Rect bounds;
+    };
+
+    void Describe(const DrawList& list, Vec2 origin);
+    void Compare();
+    void Add(const Rect& rect);
+
+    std::vector<Item> last_, current_;
+    std::unordered_map<const Drawable*, size_t> lastPlaces_;
+    std::vector<bool> matched_;
+    std::vector<Rect> regions_;
+    Rect viewport_;
+    Vec2 window_;
+    int uploads_ = 0;
+    bool known_ = false;
+};
+
+}  // namespace dm

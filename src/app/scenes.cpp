@@ -47,6 +47,7 @@
 #include "game/start/install.hpp"
 #include "game/start/reset_switch.hpp"
 #include "game/teams/data/install.hpp"
+#include "game/teams/ui/community/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
 
@@ -131,6 +132,7 @@ void InstallHome(Node& scene) {
     InstallPawAdventureScreens(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
+    InstallCommunity(scene);
 }
 
 void InstallGameplay(Node& scene) {

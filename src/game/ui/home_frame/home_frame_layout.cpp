@@ -11,7 +11,6 @@
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
-#include "game/ui/scrolling/carousel.hpp"
 #include "game/ui/scrolling/scroll_helpers.hpp"
 
 namespace dm {
@@ -36,7 +35,7 @@ constexpr Tab Tabs[] = {
     {"Area", "noto/world-map", Tone::Green, 39},
     {"Leaderboard", "noto/trophy", Tone::Blue, -32, true},
     {"Home", "noto/house-with-garden", Tone::Gold, 0},
-    {"Community", "noto/busts-in-silhouette", Tone::Teal, 54, true},
+    {"Community", "noto/busts-in-silhouette", Tone::Teal, 54},
     {"Events", "noto/spiral-calendar", Tone::Orange, 19},
 };
 
@@ -101,24 +100,9 @@ View Tablecloth(Tone tone) {
                 .With<Qor_RawImageAnimation>(Vec2(0.06f, 0.06f)));
 }
 
-/// What teams will bring, one card after another.
-View TeamsPreview() {
-    constexpr std::pair<const char*, const char*> Cards[] = {
-        {"noto/speech-balloon", "Chat with your teammates."},
-        {"noto/red-heart", "Ask for lives, and send some back."},
-        {"noto/trophy", "Win levels to lift your team in the rankings and in team events."},
-    };
-    return Carousel(Each(Cards, [](const auto& card) {
-        return kit::Column({.gap = kit::Gap::Small, .padding = Insets::Symmetric(kit::Gap::Large, 0)},
-            kit::Icon(card.first, 150), kit::Label(card.second, kit::type::Body()).Height(130).StretchX());
-    })).Size(680, 380);
-}
-
 View ComingSoon(const Tab& tab) {
-    View dialog = kit::Dialog(tab.term, {.tone = tab.tone, .picture = tab.icon, .width = 820},
+    return kit::Dialog(tab.term, {.tone = tab.tone, .picture = tab.icon, .width = 820},
         kit::Label("Coming Soon", kit::type::Heading(72)));
-    if (&tab == &Tabs[static_cast<int>(HomeTab::Community)]) dialog.Append(TeamsPreview());
-    return dialog;
 }
 
 View Page(Owners& owners, int index) {

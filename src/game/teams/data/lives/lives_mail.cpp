@@ -66,6 +66,7 @@ namespace {
 using Times = std::vector<int64_t>;
 
 std::optional<CloudListener> LifeDoc_Listener;
+int LastMailCount = 0;
 std::string LastLoadMailUserID;
 
 /// In ascending order.
@@ -89,6 +90,7 @@ void OnSnapshot(const CloudSnapshot& document) {
     const std::string paidKey = "PaidLivesMails_" + userId;
     const Times paid = FromJson<Times>(SPrefs::GetString(paidKey)).value_or(Times());
     const Times mails = MailTimes(document);
+    LastMailCount = static_cast<int>(mails.size());
     SPrefs::SetString(paidKey, ToJson(mails));
     for (const int64_t time : mails) {
         if (!std::ranges::binary_search(paid, time))
@@ -112,3 +114,11 @@ void ListenLivesMails(const std::string& userId) {
 }
 
 }  // namespace dm::Qor_LifeDocListener
+
+namespace dm {
+
+int Qor_LifeReqSendGetFunctionality::GetLivesDocDataCount() {
+    return Qor_LifeDocListener::LastMailCount;
+}
+
+}  // namespace dm

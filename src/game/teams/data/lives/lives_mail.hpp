@@ -17,6 +17,8 @@ Task<bool> RemoveLifeRequest(const std::string& userId, int64_t time);
 Task<bool> RemoveLifeRequests(const std::string& userId, int maxRemoveLives);
 Task<bool> RemoveGivenLifeRequest(const std::string& userId, std::vector<int64_t> times);
 Task<bool> DeleteLifeRequestOf(std::string userId);
+/// The mails in the player's lives document when it was last heard.
+int GetLivesDocDataCount();
 
 }  // namespace dm::Qor_LifeReqSendGetFunctionality
 

@@ -42,7 +42,9 @@ bool IsCurrentUser(const User& user) {
 }
 
 void RegisterOnlineUser(const User& user) {
-    if (!Qor_AllUsers::IsUserOnline(user.ID)) Qor_AllUsers::OnlineUsers.push_back(user.ID);
+    if (Qor_AllUsers::IsUserOnline(user.ID)) return;
+    Qor_AllUsers::OnlineUsers.push_back(user.ID);
+    Qor_GameDelegates::RaiseOnOnlineUsersCountChange();
 }
 
 Task<> UpdateCurrentTeamIfNeeded(std::string oldTeamId, std::string teamId) {

@@ -1,0 +1,91 @@
+#include "game/teams/ui/community/community_tabs.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/users_listener.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/ui/controls/looks.hpp"
+
+namespace dm {
+namespace {
+
+void Show(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+}  // namespace
+
+void Qor_CommunityTabController::OnEnable() {
+    Qor_AllUsersListener::onUpdateCurrentTeam.Add(*this, &Qor_CommunityTabController::RaiseOnUpdate);
+    Qor_AllUsersListener::onRemoveCurrentTeam.Add(*this, &Qor_CommunityTabController::RaiseOnUpdate);
+}
+
+void Qor_CommunityTabController::OnDisable() {
+    CurrentOpenSideTab = NoTab;
+    Qor_AllUsersListener::onUpdateCurrentTeam.RemoveAll(*this);
+    Qor_AllUsersListener::onRemoveCurrentTeam.RemoveAll(*this);
+}
+
+void Qor_CommunityTabController::SideTabClick(int index) {
+    Show(ConnectFBBlock, false);
+    CurrentOpenSideTab = index;
+    SetConnectToFbView(index);
+    SetTab(index);
+    RefreshTeamIcon();
+}
+
+void Qor_CommunityTabController::SetConnectToFbView(int index) {
+    Show(ConnectFBBlock, index == static_cast<int>(CommunityTab::Join) && !Qor_GameUtilities::IsLoggedIn());
+}
+
+void Qor_CommunityTabController::SetTab(int index) {
+    const bool covered = ConnectFBBlock && ConnectFBBlock->IsActiveSelf();
+    for (int i = 1; i < static_cast<int>(PanelTabs.size()); ++i) {
+        CommunityBoardPanel& tab = PanelTabs[i];
+        const bool current = i == index, shown = current && !covered;
+        if (tab.button) tab.button->SetInteractable(!current);
+        for (const Ref<Qor_ThemeChanger>& changer : tab.themeChangers) {
+            if (changer) changer->SetTheme(current ? 1 : 0);
+        }
+        Show(tab.Panel, shown);
+        (shown ? tab.ActiveEvent : tab.DeactiveEvent)();
+        Show(tab.HasChildTopbar, shown);
+    }
+}
+
+void Qor_CommunityTabController::RefreshTeamIcon() {
+    if (Qor_CurrentUser::IsCurrentUserLoaded()) TakeCurrentFromCaches();
+    if (const auto hub = Qor_CommunityPopupCotroller::THIS)
+        hub->ShowTeam(Qor_TeamManager::IsJoinedTheTeam() ? Qor_CurrentTeam::Team().get() : nullptr);
+    UpdateApplyButtonOnOff();
+}
+
+void Qor_CommunityTabController::UpdateApplyButtonOnOff() {
+    const bool member = Qor_TeamManager::IsJoinedTheTeam();
+    Show(ChatTapButton, member);
+    Show(MyTeamTapButton, member);
+    Show(CreateTeamTapButton, !member);
+    Show(JoinTeamTapButton, !member);
+}
+
+void Qor_CommunityTabController::RaiseOnUpdate(TeamRecord team) {
+    if (Qor_CurrentUser::IsCurrentUserLoaded() && team && !team->TeamID.empty()) TakeCurrentFromCaches();
+    if (Qor_TeamManager::IsJoinedTheTeam()) {
+        StartRoutine(OpenChatSoon());
+        return;
+    }
+    SideTabClick(CommunityTab::Create);
+    UpdateApplyButtonOnOff();
+}
+
+Routine Qor_CommunityTabController::OpenChatSoon() {
+    co_await RealSeconds(0.1f);
+    SideTabClick(CommunityTab::TeamChat);
+    UpdateApplyButtonOnOff();
+}
+
+}  // namespace dm

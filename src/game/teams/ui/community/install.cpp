@@ -1,0 +1,26 @@
+#include "game/teams/ui/community/install.hpp"
+
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/community/community_tabs.hpp"
+#include "game/teams/ui/community/layouts.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/tab_visibility.hpp"
+
+namespace dm {
+
+void InstallCommunity(Node& scene) {
+    Node& room = HomeFrame::In(scene).Page(HomeTab::Community);
+    Node& page = room.Add(CommunityPageLayout());
+    auto& hub = *page.Get<Qor_CommunityPopupCotroller>();
+    // The page opens whenever it comes into view, and closes when it leaves.
+    const Ref<Qor_IsObjectVisible> visibility = room.GetInParents<Qor_IsObjectVisible>();
+    hub.MyPanel = visibility;
+    visibility->onVisible.Add(hub, &Qor_CommunityPopupCotroller::CommunityPanelCicked);
+    visibility->onInvisible.Add(hub, &Qor_CommunityPopupCotroller::CloseClick);
+}
+
+Node& CommunityTabHost(const Node& scene, CommunityTab tab) {
+    return *scene.GetInChildren<Qor_CommunityTabController>()->Tab(tab).Panel;
+}
+
+}  // namespace dm

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+enum class CommunityTab;
+
+/// The community page on the Community tab of the home scene, and its popups.
+void InstallCommunity(Node& scene);
+
+/// The room of side tab `tab` on the community page of `scene`, for a feature's panel; it shows while its tab does:
+///
+///     CommunityTabHost(scene, CommunityTab::Create).Add(CreateTeamLayout(panel));
+Node& CommunityTabHost(const Node& scene, CommunityTab tab);
+
+}  // namespace dm

@@ -79,11 +79,11 @@ void FanOut::Detach(const Hearer& hearer, int64_t number) {
     }
 }
 
-void FanOut::DetachAll(const Hearer& hearer) {
+void FanOut::DetachGone() {
     for (auto at = collections_.begin(); at != collections_.end();) {
         std::erase_if(at->second.listeners, [&](const auto& listener) {
             const auto held = listener->hearer.lock();
-            return !held || held.get() == &hearer;
+            return !held || held->IsGone();
         });
         at = at->second.listeners.empty() ? collections_.erase(at) : std::next(at);
     }

@@ -46,7 +46,9 @@ public:
     /// that the listener must have: its query is to be asked again.
     bool Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found);
     void Detach(const Hearer& hearer, int64_t number);
-    void DetachAll(const Hearer& hearer);
+    /// Forgets the listeners of hearers that are gone. Not while changes are passed on: a hearer that is dropped
+    /// meanwhile is forgotten later.
+    void DetachGone();
 
     /// Where to read each listened collection's log from.
     std::vector<LogPosition> Positions() const;

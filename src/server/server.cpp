@@ -75,7 +75,13 @@ void Server::Accept() {
 
 void Server::Forget(ClientSession* session) {
     clients_.erase(session);
-    fanOut_.DetachAll(*session);
+    // A client may be dropped while the fan-out hands it a change; many that go at once are swept once.
+    if (!std::exchange(sweeping_, true)) {
+        asio::post(io_, [this] {
+            sweeping_ = false;
+            fanOut_.DetachGone();
+        });
+    }
 }
 
 void Server::Perform(std::function<std::function<void()>(Postgres&)> work) {

@@ -71,10 +71,10 @@ private:
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer pollTimer_;
     Sessions sessions_;
-    RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(10)};
+    RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
     FanOut fanOut_;
     std::set<ClientSession*> clients_;
-    bool polling_ = false, kicked_ = false, stopping_ = false;
+    bool polling_ = false, kicked_ = false, stopping_ = false, sweeping_ = false;
     // Last, so that they stop before what their jobs post to.
     Workers workers_, poller_;
 };

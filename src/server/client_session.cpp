@@ -4,6 +4,7 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 
 #include "base/log.hpp"
+#include "base/strings.hpp"
 #include "server/document_store.hpp"
 #include "server/refusal.hpp"
 #include "server/rules.hpp"
@@ -129,8 +130,10 @@ void ClientSession::Carry(cloud::wire::Request request) {
         return Answer(id, wire::Welcome{who_.user});
     }
     if (const auto* signIn = std::get_if<wire::SignIn>(&request.body)) {
-        if (!server_.SignInLimit().Allow(socket_.next_layer().socket().remote_endpoint().address().to_string()))
-            throw Refusal(Code::RateLimited, "Too many sign-ins; wait a few seconds");
+        // Guessing a password is what a flood of sign-ins is for; a guest's secret is too long to guess.
+        if (signIn->provider != "Guest" &&
+            !server_.SignInLimit().Allow(signIn->provider + ":" + ToLower(signIn->account)))
+            throw Refusal(Code::RateLimited, "Too many sign-ins to this account; wait a minute");
         return OnDatabase(id, [this, who, signIn = *signIn, now = server_.Now()](Postgres& db) -> wire::Outcome {
             return SignIn(db, server_.SessionKeys(), signIn, who, now);
         });

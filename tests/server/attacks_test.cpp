@@ -200,6 +200,12 @@ TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
         EXPECT_EQ(forger.Refused(wire::Hello{forged}).code, Code::Denied) << forged;
     EXPECT_EQ(forger.Refused(wire::Commit{{Set("Players/f", R"({"a":1})")}}).code, Code::Denied);
     EXPECT_EQ(forger.Refused(wire::SignIn{"Guest", "", "short"}).code, Code::Denied);
+
+    // Guessing a password is cut short: the first sign-in made the account, nine guesses fail, and then all wait.
+    forger.Expect<wire::SignedIn>(wire::SignIn{"Google", "victim", "the right one"});
+    for (int guess = 0; guess < 9; ++guess)
+        EXPECT_EQ(forger.Refused(wire::SignIn{"Google", "victim", fmt::format("guess {}", guess)}).code, Code::Denied);
+    EXPECT_EQ(forger.Refused(wire::SignIn{"Google", "Victim", "the right one"}).code, Code::RateLimited);
 }
 
 TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {

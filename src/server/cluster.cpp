@@ -67,6 +67,12 @@ EmbeddedCluster::EmbeddedCluster(const fs::path& folder, bool syncWhenMade)
     if (runner) {
         // Only the search bit for others, so that the runner reaches its own folder inside.
         fs::permissions(folder_, fs::perms::others_exec, fs::perm_options::add);
+        for (fs::path above = folder_.parent_path(); above != above.parent_path(); above = above.parent_path()) {
+            if ((fs::status(above).permissions() & fs::perms::others_exec) == fs::perms::none)
+                throw std::runtime_error("The database runs as \"nobody\", who cannot reach " + folder_.string() +
+                                         ": let others search " + above.string() +
+                                         " (chmod o+x), or use another folder");
+        }
     }
     if (!fs::exists(data_ / "PG_VERSION")) {
         fs::create_directories(data_);

@@ -19,6 +19,12 @@ struct Result {
     PGresult* held;
 };
 
+/// A broken connection has no SQLSTATE: it is told apart by its empty one.
+DatabaseError FailureOf(pg_conn* connection, const Result& result) {
+    const char* state = PQresultErrorField(result.held, PG_DIAG_SQLSTATE);
+    return {PQerrorMessage(connection), PQstatus(connection) != CONNECTION_OK || !state ? "" : state};
+}
+
 }  // namespace
 
 Postgres::Postgres(std::string url) : url_(std::move(url)) {}
@@ -29,6 +35,7 @@ Postgres::~Postgres() {
 
 void Postgres::Open() {
     PQfinish(std::exchange(connection_, PQconnectdb(url_.c_str())));
+    statements_.clear();
     if (PQstatus(connection_) != CONNECTION_OK)
         throw DatabaseError(std::string("Cannot reach the database: ") + PQerrorMessage(connection_), "08006");
     Execute("SET client_min_messages = warning", {});
@@ -42,15 +49,18 @@ std::vector<Postgres::Row> Postgres::Run(std::string_view sql, const std::vector
 std::vector<Postgres::Row> Postgres::Execute(std::string_view sql, const std::vector<Cell>& parameters) {
     std::vector<const char*> values;
     for (const Cell& cell : parameters) values.push_back(cell ? cell->c_str() : nullptr);
-    const Result result(PQexecParams(connection_, std::string(sql).c_str(), static_cast<int>(values.size()), nullptr,
-        values.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = PQresultStatus(result.held);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const char* state = PQresultErrorField(result.held, PG_DIAG_SQLSTATE);
-        throw DatabaseError(PQerrorMessage(connection_), PQstatus(connection_) != CONNECTION_OK ? ""
-                                                         : state                                ? state
-                                                                                                : "");
+    // Each statement is planned once a connection: most are run thousands of times a second.
+    auto prepared = statements_.find(sql);
+    if (prepared == statements_.end()) {
+        const std::string name = "s" + std::to_string(statements_.size());
+        const Result made(PQprepare(connection_, name.c_str(), std::string(sql).c_str(), 0, nullptr));
+        if (PQresultStatus(made.held) != PGRES_COMMAND_OK) throw FailureOf(connection_, made);
+        prepared = statements_.emplace(std::string(sql), name).first;
     }
+    const Result result(PQexecPrepared(
+        connection_, prepared->second.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = PQresultStatus(result.held);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw FailureOf(connection_, result);
     std::vector<Row> rows(PQntuples(result.held));
     for (int row = 0; row < std::ssize(rows); ++row) {
         for (int column = 0; column < PQnfields(result.held); ++column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,7 @@ private:
 
     std::string url_;
     pg_conn* connection_ = nullptr;
+    std::map<std::string, std::string, std::less<>> statements_;
 };
 
 /// A text array as SQL reads it: `{"a","b\"c"}`.

@@ -28,6 +28,7 @@ void Write(const std::filesystem::path& file, const Settings& settings) {
 Settings Settings::Load(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "settings.json";
     if (!std::filesystem::exists(file)) {
+        std::filesystem::create_directories(folder);
         const Settings fresh{secrets::RandomHex(32), secrets::RandomHex(32)};
         Write(file, fresh);
         return fresh;

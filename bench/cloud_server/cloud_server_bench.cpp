@@ -1,0 +1,435 @@
+// Loads a cloud server as many players would, on loopback, beside the plain commit rate of its own PostgreSQL:
+// how many sockets one network thread holds, how many writing calls it carries and how fast, and how many pushes it
+// fans out to players in groups. The server runs as its own process, so that its processor time is its own.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "base/format.hpp"
+#include "server/cluster.hpp"
+#include "server/postgres.hpp"
+#include "services/cloud/cloud_wire.hpp"
+
+namespace {
+
+using namespace dm;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace wire = cloud::wire;
+using Clock = std::chrono::steady_clock;
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+/// The server under load, and what it has spent.
+class ServerProcess {
+public:
+    ServerProcess(const std::string& database, const std::filesystem::path& data, int workers) {
+        const std::string program =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("No pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(pipe[1], 1);
+            const std::string count = std::to_string(workers);
+            execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--database", database.c_str(), "--listen",
+                "127.0.0.1:0", "--workers", count.c_str(), nullptr);
+            _exit(127);
+        }
+        close(pipe[1]);
+        FILE* output = fdopen(pipe[0], "r");
+        char line[256] = {};
+        if (!fgets(line, sizeof line, output)) throw std::runtime_error("The server did not start");
+        const std::string said(line);
+        port = static_cast<uint16_t>(std::stoi(said.substr(said.rfind(':') + 1)));
+    }
+    ~ServerProcess() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    /// Seconds of processor time so far.
+    double Cpu() const {
+        std::ifstream in(fmt::format("/proc/{}/stat", pid_));
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int at = 3; fields >> field && at <= 15; ++at) {
+            if (at == 14 || at == 15) ticks += std::stod(field);
+        }
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    /// Resident memory in MiB.
+    double Memory() const {
+        std::ifstream in(fmt::format("/proc/{}/status", pid_));
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
+    int Pid() const { return pid_; }
+
+    uint16_t port = 0;
+
+private:
+    pid_t pid_ = 0;
+};
+
+/// One player's connection. Its handlers run on a strand of its own.
+class Peer : public std::enable_shared_from_this<Peer> {
+public:
+    using Heard = std::function<void(Peer&, std::string_view)>;
+
+    Peer(asio::io_context& io, Heard heard) : socket_(asio::make_strand(io)), heard_(std::move(heard)) {}
+
+    void Open(uint16_t port) {
+        beast::get_lowest_layer(socket_).async_connect(
+            asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
+            [self = shared_from_this()](beast::error_code error) {
+                if (error) return self->Fail(error);
+                beast::get_lowest_layer(self->socket_).socket().set_option(asio::ip::tcp::no_delay(true));
+                self->socket_.async_handshake("127.0.0.1", "/", [self](beast::error_code error) {
+                    if (error) return self->Fail(error);
+                    self->socket_.text(true);
+                    self->heard_(*self, {});
+                    self->Read();
+                });
+            });
+    }
+    /// From the peer's handlers, or through `Post`.
+    void Send(std::string text) {
+        outbox_.push_back(std::move(text));
+        if (!std::exchange(writing_, true)) WriteNext();
+    }
+    void Post(std::function<void(Peer&)> step) {
+        asio::post(socket_.get_executor(), [self = shared_from_this(), step = std::move(step)] { step(*self); });
+    }
+    void Ask(const wire::RequestBody& body) { Send(wire::Encode(wire::Request{++lastId, body})); }
+
+    int64_t lastId = 0;
+    int64_t group = 0, sentAt = 0;
+    std::vector<int64_t> latencies;
+    static inline std::atomic<int> failures{0};
+
+private:
+    void Fail(beast::error_code) { ++failures; }
+    void Read() {
+        socket_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (error) return self->Fail(error);
+            const std::string text = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            self->heard_(*self, text);
+            self->Read();
+        });
+    }
+    void WriteNext() {
+        socket_.async_write(
+            asio::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+                self->outbox_.pop_front();
+                if (error) return self->Fail(error);
+                if (self->outbox_.empty())
+                    self->writing_ = false;
+                else
+                    self->WriteNext();
+            });
+    }
+
+    beast::websocket::stream<beast::tcp_stream> socket_;
+    beast::flat_buffer buffer_;
+    Heard heard_;
+    std::deque<std::string> outbox_;
+    bool writing_ = false;
+};
+
+/// Threads that run the players' side.
+struct Players {
+    explicit Players(int threads) : work(asio::make_work_guard(io)) {
+        for (int i = 0; i < threads; ++i) pool.emplace_back([this] { io.run(); });
+    }
+    ~Players() {
+        work.reset();
+        io.stop();
+        for (std::thread& thread : pool) thread.join();
+    }
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::vector<std::thread> pool;
+};
+
+struct Spread {
+    double p50 = 0, p99 = 0;
+};
+
+Spread SpreadOf(std::vector<int64_t> ns) {
+    if (ns.empty()) return {};
+    std::ranges::sort(ns);
+    const auto at = [&](double share) {
+        return static_cast<double>(ns[static_cast<size_t>(share * (ns.size() - 1))]) / 1e6;
+    };
+    return {at(0.5), at(0.99)};
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds patience) {
+    const auto deadline = Clock::now() + patience;
+    while (!done()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+double PlainCommitRate(const std::string& url, int clients, std::chrono::seconds length) {
+    server::Postgres(url).Run("CREATE TABLE IF NOT EXISTS bench_plain (id BIGSERIAL PRIMARY KEY, v TEXT)");
+    std::atomic<int64_t> commits = 0;
+    std::vector<std::thread> threads;
+    const auto end = Clock::now() + length;
+    for (int i = 0; i < clients; ++i) {
+        threads.emplace_back([&] {
+            server::Postgres db(url);
+            while (Clock::now() < end) {
+                db.Run("INSERT INTO bench_plain (v) VALUES ($1)", {std::string("a row")});
+                ++commits;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return static_cast<double>(commits) / static_cast<double>(length.count());
+}
+
+/// Guest sessions, one a player, made before the clock starts.
+std::string SessionOf(Players& players, uint16_t port, const std::string& secret) {
+    std::promise<std::string> session;
+    auto peer = std::make_shared<Peer>(players.io, [&](Peer& self, std::string_view text) {
+        if (text.empty()) return self.Ask(wire::SignIn{"Guest", "", secret});
+        const auto reply = std::get<wire::Reply>(wire::DecodeServerMessage(text));
+        session.set_value(std::get<wire::SignedIn>(reply.outcome).session);
+    });
+    peer->Open(port);
+    return session.get_future().get();
+}
+
+void HoldSockets(ServerProcess& server, int count) {
+    Players players(4);
+    std::atomic<int> welcomed = 0;
+    std::vector<std::shared_ptr<Peer>> peers;
+    const double memoryBefore = server.Memory();
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        peers.push_back(std::make_shared<Peer>(players.io, [&](Peer& self, std::string_view text) {
+            if (text.empty()) return self.Ask(wire::Hello{});
+            ++welcomed;
+        }));
+        peers.back()->Open(server.port);
+        if (i % 500 == 499) WaitFor([&] { return welcomed + Peer::failures >= i - 1000; }, std::chrono::seconds(30));
+    }
+    WaitFor([&] { return welcomed + Peer::failures >= count; }, std::chrono::seconds(60));
+    const double opened = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpuBefore = server.Cpu();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const double idleCpu = (server.Cpu() - cpuBefore) / 5;
+    fmt::print(
+        "sockets: {} of {} held and answered on one network thread; opened in {:.1f} s; {:.1f} KiB each; "
+        "{:.1f}% of a core while they idle\n",
+        welcomed.load(), count, opened, (server.Memory() - memoryBefore) * 1024 / std::max(1, welcomed.load()),
+        idleCpu * 100);
+    Peer::failures = 0;
+}
+
+/// Into one collection, as the players' saves are, or each player into a collection of its own.
+void WritingCalls(ServerProcess& server, int writers, std::chrono::seconds length, bool apart) {
+    Players players(4);
+    std::vector<std::string> sessions;
+    for (int i = 0; i < writers; ++i)
+        sessions.push_back(SessionOf(players, server.port, fmt::format("bench writer {:08}", i)));
+    std::atomic<int> ready = 0;
+    std::atomic<bool> running = false;
+    std::vector<std::shared_ptr<Peer>> peers;
+    for (int i = 0; i < writers; ++i) {
+        const CloudDocument document =
+            apart ? CloudDocument(CloudPath{"BenchOwn", fmt::format("w{}", i), "Saves", "save"})
+                  : CloudDocument(CloudPath{"BenchSaves", fmt::format("w{}", i)});
+        peers.push_back(std::make_shared<Peer>(players.io, [&, i, document](Peer& self, std::string_view text) {
+            if (text.empty()) return self.Ask(wire::Hello{sessions[i]});
+            if (self.lastId == 1) {
+                ++ready;
+                return;
+            }
+            self.latencies.push_back(NowNs() - self.sentAt);
+            if (!running) return;
+            self.sentAt = NowNs();
+            self.Ask(wire::Commit{{{CloudWrite::Kind::Set, document, {{"coins", self.lastId}, {"level", 12}}}}});
+        }));
+        peers.back()->Open(server.port);
+    }
+    WaitFor([&] { return ready == writers; }, std::chrono::seconds(30));
+    running = true;
+    const double cpuBefore = server.Cpu();
+    const auto start = Clock::now();
+    for (auto& peer : peers) {
+        peer->Post([](Peer& self) {
+            self.sentAt = NowNs();
+            self.Ask(wire::Commit{
+                {{CloudWrite::Kind::Set, CloudDocument(CloudPath{"BenchSaves", "first"}), {{"coins", 1}}}}});
+        });
+    }
+    std::this_thread::sleep_for(length);
+    running = false;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cores = (server.Cpu() - cpuBefore) / seconds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<int64_t> all;
+    for (auto& peer : peers) all.insert(all.end(), peer->latencies.begin(), peer->latencies.end());
+    const Spread spread = SpreadOf(all);
+    fmt::print(
+        "writing calls: {:.0f} a second from {} players {}; p50 {:.1f} ms, p99 {:.1f} ms; "
+        "the server used {:.2f} cores ({:.0f} a second a core)\n",
+        all.size() / seconds, writers, apart ? "each into a collection of its own" : "into one collection", spread.p50,
+        spread.p99, cores, all.size() / seconds / std::max(cores, 0.01));
+}
+
+void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs) {
+    Players players(6);
+    const int groups = (clients + group - 1) / group;
+    const std::string session = SessionOf(players, server.port, "bench listener secret");
+    std::atomic<int> listening = 0;
+    std::atomic<int64_t> delivered = 0;
+    std::atomic<bool> measuring = false;
+    std::vector<std::shared_ptr<Peer>> listeners;
+    for (int i = 0; i < clients; ++i) {
+        const CloudQuery query(CloudPath{"BenchChat", fmt::format("g{}", i / group), "Messages"});
+        listeners.push_back(std::make_shared<Peer>(players.io, [&, query](Peer& self, std::string_view text) {
+            if (text.empty()) {
+                self.Ask(wire::Hello{session});
+                return self.Ask(wire::Listen{1, query});
+            }
+            wire::ServerMessage message = wire::DecodeServerMessage(text);
+            const auto* push = std::get_if<wire::Push>(&message);
+            if (!push) return;
+            if (self.lastId == 2 && self.sentAt == 0) {
+                self.sentAt = 1;
+                ++listening;
+                return;
+            }
+            const int64_t now = NowNs();
+            for (const CloudChange& change : push->changes) {
+                if (!measuring) continue;
+                ++delivered;
+                self.latencies.push_back(now - change.snapshot["sent"].ToLong());
+            }
+        }));
+        listeners.back()->Open(server.port);
+        if (i % 500 == 499) WaitFor([&] { return listening + Peer::failures >= i - 1000; }, std::chrono::seconds(30));
+    }
+    WaitFor([&] { return listening + Peer::failures >= clients; }, std::chrono::seconds(60));
+    // A writer for each group, writing in turn.
+    std::atomic<int> writersReady = 0;
+    std::vector<std::shared_ptr<Peer>> writers;
+    for (int g = 0; g < groups; ++g) {
+        writers.push_back(std::make_shared<Peer>(players.io, [&](Peer& self, std::string_view text) {
+            if (text.empty()) return self.Ask(wire::Hello{session});
+            if (self.lastId == 1) ++writersReady;
+        }));
+        writers.back()->group = g;
+        writers.back()->Open(server.port);
+    }
+    WaitFor([&] { return writersReady == groups; }, std::chrono::seconds(30));
+    measuring = true;
+    const double cpuBefore = server.Cpu();
+    const auto start = Clock::now();
+    int64_t written = 0;
+    for (auto tick = start; Clock::now() - start < length; tick += std::chrono::milliseconds(everyMs)) {
+        for (auto& writer : writers) {
+            writer->Post([n = written++](Peer& self) {
+                const CloudDocument document(
+                    CloudPath{"BenchChat", fmt::format("g{}", self.group), "Messages", fmt::format("m{}", n % 50)});
+                self.Ask(wire::Commit{
+                    {{CloudWrite::Kind::Set, document, {{"sent", NowNs()}, {"text", "see you at the fair"}}}}});
+            });
+        }
+        std::this_thread::sleep_until(tick + std::chrono::milliseconds(everyMs));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    measuring = false;
+    const double cores = (server.Cpu() - cpuBefore) / seconds;
+    std::vector<int64_t> all;
+    for (auto& peer : listeners) peer->Post([](Peer&) {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (auto& peer : listeners) all.insert(all.end(), peer->latencies.begin(), peer->latencies.end());
+    const Spread spread = SpreadOf(all);
+    fmt::print(
+        "fan-out: {} listening of {} in {} groups of {}; {} writes; {:.0f} deliveries a second (of {:.0f} due); "
+        "p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
+        listening.load(), clients, groups, group, written, delivered / seconds,
+        static_cast<double>(written) * group / seconds, spread.p50, spread.p99, cores);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
+    int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 16;
+    bool profile = false;
+    app.add_option("--sockets", sockets)->capture_default_str();
+    app.add_option("--writers", writers)->capture_default_str();
+    app.add_option("--clients", clients)->capture_default_str();
+    app.add_option("--group", group)->capture_default_str();
+    app.add_option("--seconds", seconds, "Length of each timed part")->capture_default_str();
+    app.add_option("--every", everyMs, "Milliseconds between two writes of a group")->capture_default_str();
+    app.add_option("--workers", workers, "The server's database connections")->capture_default_str();
+    app.add_flag("--profile", profile, "Record the server with perf during the fan-out, to bench-perf.data");
+    CLI11_PARSE(app, argc, argv);
+
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::string pattern = "/tmp/dm-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return 1;
+    const std::filesystem::path scratch = pattern;
+    {
+        server::EmbeddedCluster cluster(scratch);
+        fmt::print("PostgreSQL: {:.0f} plain single-row commits a second from 16 clients\n",
+            PlainCommitRate(cluster.Url(), 16, std::chrono::seconds(std::min(seconds, 5))));
+        ServerProcess server(cluster.Url(), scratch / "node", workers);
+        if (sockets > 0) HoldSockets(server, std::min<int>(sockets, static_cast<int>(files.rlim_cur) - 500));
+        if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), false);
+        if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), true);
+        if (clients > 0) {
+            pid_t perf = 0;
+            if (profile && (perf = fork()) == 0) {
+                const std::string pid = std::to_string(server.Pid());
+                execlp("perf", "perf", "record", "-g", "-o", "bench-perf.data", "-p", pid.c_str(), nullptr);
+                _exit(127);
+            }
+            FanOut(server, clients, group, std::chrono::seconds(seconds), everyMs);
+            if (perf > 0) {
+                kill(perf, SIGINT);
+                waitpid(perf, nullptr, 0);
+            }
+        }
+    }
+    std::filesystem::remove_all(scratch);
+}

@@ -5,6 +5,7 @@
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
+#include "game/ui/popups/popup_manager.hpp"
 #include "screens/online.hpp"
 #include "services/device/device.hpp"
 
@@ -78,6 +79,20 @@ const Screen world("community_world", Scene::Home, [] {
     AmongBakers(true);
     OpenSideTab(CommunityTab::GlobalChat);
 });
+
+/// A popup of the team chat, over the page of a member.
+Action Popup(SelectPopup id) {
+    return [id] {
+        AmongBakers(false);
+        OpenCommunity();
+        Qor_PopupManager::THIS->WhichPopupOn(id, false);
+        Run(1.5f);
+    };
+}
+
+const Screen stickers("community_stickers", Scene::Home, Popup(SelectPopup::Qor_ChooseStickerPopup));
+const Screen clearChat("community_clear_chat", Scene::Home, Popup(SelectPopup::Qor_ClearChatPopup));
+const Screen chatPopup("community_chat_popup", Scene::Home, Popup(SelectPopup::Qor_ChatPopup));
 
 }  // namespace
 }  // namespace dm::driver

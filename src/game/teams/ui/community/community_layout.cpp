@@ -141,7 +141,7 @@ View TeamChatTab(Qor_CommunityPopupCotroller& hub) {
     panel.AskHeartBtn = buttons.Find("AskLives")->Get<dm::Button>();
     panel.ChatBtn = buttons.Find("ChatButton")->Get<dm::Button>();
     panel.StickerBtn = buttons.Find("Sticker")->Get<dm::Button>();
-    panel.AskHeartTimertext = panel.WaitAskHeartBtn->Get<Text>();
+    panel.AskHeartTimertext = panel.WaitAskHeartBtn->GetInChildren<Text>();
     Node& typing = *panel.bottombar2;
     panel.ChatMessage_inp = typing.GetInChildren<TextField>();
     panel.SendMessageBtn = typing.Find("Send")->Get<dm::Button>();

@@ -9,7 +9,13 @@
 namespace dm {
 
 void InstallCommunity(Node& scene) {
-    Node& room = HomeFrame::In(scene).Page(HomeTab::Community);
+    HomeFrame& home = HomeFrame::In(scene);
+    Node& popups = home.AddFeature("CommunityPopups");
+    popups.Add(StickerPickerLayout());
+    popups.Add(ClearChatLayout());
+    popups.Add(ChatPopupLayout());
+
+    Node& room = home.Page(HomeTab::Community);
     Node& page = room.Add(CommunityPageLayout());
     auto& hub = *page.Get<Qor_CommunityPopupCotroller>();
     // The page opens whenever it comes into view, and closes when it leaves.

@@ -11,4 +11,10 @@ View CommunityPageLayout();
 /// The world chat's tab, brought up and put away with `tab`.
 View GlobalTabLayout(CommunityBoardPanel& tab);
 
+/// One sticker of the picker, which fills it.
+View StickerCell();
+View StickerPickerLayout();
+View ClearChatLayout();
+View ChatPopupLayout();
+
 }  // namespace dm

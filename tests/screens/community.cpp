@@ -4,6 +4,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
+#include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "screens/online.hpp"
@@ -92,6 +93,12 @@ Action Popup(SelectPopup id) {
 
 const Screen stickers("community_stickers", Scene::Home, Popup(SelectPopup::Qor_ChooseStickerPopup));
 const Screen clearChat("community_clear_chat", Scene::Home, Popup(SelectPopup::Qor_ClearChatPopup));
+const Screen leaderboard("community_leaderboard", Scene::Home, [] {
+    AmongBakers(true);
+    OpenCommunity();
+    LeaderBoardNewPopupController::instance->NewLeaderBoardClick();
+    Run(1.5f);
+});
 const Screen chatPopup("community_chat_popup", Scene::Home, Popup(SelectPopup::Qor_ChatPopup));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/global_tab.hpp"
 #include "game/teams/ui/community/layouts.hpp"
+#include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -32,12 +33,12 @@ constexpr SideTab SideTabs[] = {
     {CommunityTab::GlobalChat, "WorldTab", "World", "noto/globe-showing-europe-africa"},
 };
 
-View Header(Qor_CommunityPopupCotroller& hub) {
+View Header(Qor_CommunityPopupCotroller& hub, LeaderBoardNewPopupController& boards) {
     return Card(Tappable(Icon(TeamModule().TeamIconList[0], 170).Named("TeamBadge").Into(hub.TeamIconAr),
                     Call(hub, &Qor_CommunityPopupCotroller::TeamIconClick)),
         Column({.gap = Gap::Tiny, .across = Align::Start},
-            Label("", type::Heading(), Place::Left).Size(520, 80).Into(hub.TeamNameAr),
-            Label("", type::Body(40), Place::Left).Size(520, 60).Into(hub.OnlineUsersText))
+            Label("", type::Heading(), Place::Left).Size(420, 80).Into(hub.TeamNameAr),
+            Label("", type::Body(40), Place::Left).Size(420, 60).Into(hub.OnlineUsersText))
             .Flex(),
         IconButton("ViewTeam", "noto/magnifying-glass-tilted-left",
             Call(hub, &Qor_CommunityPopupCotroller::ViewTeamClick), Tone::Teal)
@@ -46,6 +47,8 @@ View Header(Qor_CommunityPopupCotroller& hub) {
             Tone::Green)
             .Hidden()
             .Into(hub.CreateBtn),
+        IconButton(
+            "Rankings", "noto/trophy", Call(boards, &LeaderBoardNewPopupController::NewLeaderBoardClick), Tone::Gold),
         IconButton("TeamInfo", "noto/information", Call(hub, &Qor_CommunityPopupCotroller::InfoClick)))
         .Named("Header")
         .Height(HeaderHeight);
@@ -173,6 +176,7 @@ View CommunityPageLayout() {
     View page = View("Community").Stretch();
     auto& hub = page.Add<Qor_CommunityPopupCotroller>();
     auto& tabs = page.Add<Qor_CommunityTabController>();
+    auto& boards = page.Add<LeaderBoardNewPopupController>();
 
     View room = View("TabRoom").Flex();
     for (const SideTab& side : SideTabs) {
@@ -186,12 +190,13 @@ View CommunityPageLayout() {
     room.Append(std::move(block));
 
     return page.Children(
-        Column({.gap = Gap::Small, .padding = {Gap::Medium, Gap::Small, Gap::Medium, Gap::Small}}, Header(hub),
+        Column({.gap = Gap::Small, .padding = {Gap::Medium, Gap::Small, Gap::Medium, Gap::Small}}, Header(hub, boards),
             Row({.gap = Gap::Small, .across = Align::Start}, SideTabColumn(tabs), std::move(room)).Flex())
             .Stretch(),
         Notice("NoInternet", "noto/satellite-antenna", std::string(online_texts::Offline))
             .Hidden()
-            .Into(hub.NoInternetPanel));
+            .Into(hub.NoInternetPanel),
+        LeaderboardPopupLayout(boards));
 }
 
 }  // namespace dm

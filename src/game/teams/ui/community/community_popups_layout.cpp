@@ -1,12 +1,15 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/community/chat_popup.hpp"
 #include "game/teams/ui/community/layouts.hpp"
+#include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/teams/ui/community/online_count.hpp"
 #include "game/teams/ui/community/sticker_picker.hpp"
+#include "game/ui/controls/looks.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -49,7 +52,63 @@ View SwitchButton(const char* term, Action onClick) {
         std::move(onClick));
 }
 
+/// Button `index` of a row of `count`, lit while the row's selected index is its own.
+template <class Record>
+View TopbarButton(std::vector<Record>& row, int index, int count, const char* term, Sprite icon, Action onClick) {
+    View face = View(term).Size(360, 110);
+    auto& theme = face.Add<Qor_ThemeChanger>();
+    for (int look = 0; look < count; ++look) {
+        const bool lit = look == index;
+        theme.theameDataList.push_back({.sprite = lit ? look::Card(Tone::Teal) : look::Card(),
+            .fontColor = lit ? ShadesOf(Tone::Teal).ink : type::Heading(40).color});
+    }
+    View tap = Tappable(View(std::string(term) + "Button").Stretch(), std::move(onClick));
+    Record& record = row[index];
+    record.button = tap.GetNode().Get<dm::Button>();
+    record.themeChangers.emplace_back(theme);
+    return std::move(face).Children(Plate(look::Card()).Stretch().Into(theme.ImageComponent),
+        Row({.gap = Gap::Tiny}, Icon(std::move(icon), 70),
+            Label(term, type::Heading(40)).Size(240, 70).Into(theme.TextComponent)),
+        std::move(tap));
+}
+
 }  // namespace
+
+View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
+    constexpr std::pair<const char*, const char*> Boards[] = {{"Teams", "noto/shield"}, {"Players", "noto/trophy"}};
+    constexpr std::pair<const char*, const char*> Views[] = {
+        {"Local", "noto/house"}, {"World", "noto/globe-showing-europe-africa"}};
+    popup.Topbar1Btns.resize(std::size(Boards));
+    popup.Topbar2Btns.resize(std::size(Views));
+    View boards = Row({.gap = Gap::Small});
+    View views = Row({.gap = Gap::Small});
+    View room = View("Boards").Size(860, 1100);
+    for (int board = 0; board < static_cast<int>(std::size(Boards)); ++board) {
+        boards.Append(TopbarButton(popup.Topbar1Btns, board, std::size(Boards), Boards[board].first,
+            Boards[board].second, Call(popup, &LeaderBoardNewPopupController::Topbar1BtnClick, board)));
+        View panel =
+            View(std::string(Boards[board].first) + "Board").Stretch().Hidden().Into(popup.Topbar1Btns[board].Panel);
+        for (const auto& [term, icon] : Views)
+            panel.Append(View(std::string(Boards[board].first) + term)
+                    .Stretch()
+                    .Hidden()
+                    .Into(popup.Topbar1Btns[board].ToggleBlocks));
+        room.Append(std::move(panel));
+    }
+    for (int view = 0; view < static_cast<int>(std::size(Views)); ++view)
+        views.Append(TopbarButton(popup.Topbar2Btns, view, std::size(Views), Views[view].first, Views[view].second,
+            Call(popup, &LeaderBoardNewPopupController::Topbar2BtnClick, view)));
+    room.Append(Column({.gap = Gap::Medium}, Icon("noto/satellite-antenna", 220),
+        Label(std::string(online_texts::Offline), type::Heading(48)).Size(700, 160))
+            .Stretch()
+            .With<Image>(look::Card())
+            .Hidden()
+            .Into(popup.NoInternetConnection));
+    return Popup("Leaderboard",
+        {.onClose = Call(popup, &LeaderBoardNewPopupController::ClosePopup), .tone = Tone::Blue, .width = 960},
+        std::move(boards), std::move(views), std::move(room))
+        .Into(popup.detector);
+}
 
 View StickerCell() {
     View cell = View("Sticker").Size(180);

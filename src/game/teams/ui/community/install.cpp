@@ -3,6 +3,7 @@
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/layouts.hpp"
+#include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
 
@@ -27,6 +28,11 @@ void InstallCommunity(Node& scene) {
 
 Node& CommunityTabHost(const Node& scene, CommunityTab tab) {
     return *scene.GetInChildren<Qor_CommunityTabController>()->Tab(tab).Panel;
+}
+
+Node& LeaderboardHost(const Node& scene, LeaderboardBoard board, LeaderboardView view) {
+    const Ref<LeaderBoardNewPopupController> popup = scene.GetInChildren<LeaderBoardNewPopupController>();
+    return *popup->Topbar1Btns.at(static_cast<int>(board)).ToggleBlocks.at(static_cast<int>(view));
 }
 
 }  // namespace dm

@@ -4,6 +4,8 @@ namespace dm {
 
 class Node;
 enum class CommunityTab;
+enum class LeaderboardBoard;
+enum class LeaderboardView;
 
 /// The community page on the Community tab of the home scene, and its popups.
 void InstallCommunity(Node& scene);
@@ -12,5 +14,7 @@ void InstallCommunity(Node& scene);
 ///
 ///     CommunityTabHost(scene, CommunityTab::Create).Add(CreateTeamLayout(panel));
 Node& CommunityTabHost(const Node& scene, CommunityTab tab);
+/// The room of one view of a board of the leaderboard popup, for its list; it shows while its view does.
+Node& LeaderboardHost(const Node& scene, LeaderboardBoard board, LeaderboardView view);
 
 }  // namespace dm

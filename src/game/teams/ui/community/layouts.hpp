@@ -16,5 +16,7 @@ View StickerCell();
 View StickerPickerLayout();
 View ClearChatLayout();
 View ChatPopupLayout();
+class LeaderBoardNewPopupController;
+View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup);
 
 }  // namespace dm

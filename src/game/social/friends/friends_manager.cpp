@@ -1,0 +1,491 @@
+#include "game/social/friends/friends_manager.hpp"
+
+#include <map>
+
+#include "base/random.hpp"
+#include "base/strings.hpp"
+#include "engine/scene/node.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/social/community_coin_reward.hpp"
+#include "game/social/friends/friends_cloud.hpp"
+#include "game/social/friends/friendship_listener.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
+
+namespace dm {
+namespace {
+
+using namespace GameFriendsUtilities;
+using Fields = Qor_GameFriendsManager::DataStructure;
+using PaidHelps = std::map<std::string, std::vector<GameFriendChatData>>;
+
+/// The current user's id is not blank, and the cloud has started.
+bool IsReady() {
+    return !IsBlank(Qor_GameFriendsManager::UserID()) && Qor_FirebaseInit::db();
+}
+
+GameFriendRequest Reversed(const GameFriendRequest& request) {
+    return {request.sentToUser, request.sentFromUser};
+}
+
+const GameFriendRequest* FirstRequest(const UserGameFriendsData& record, auto test) {
+    const auto found = std::ranges::find_if(record.gameFriendRequests, test);
+    return found == record.gameFriendRequests.end() ? nullptr : &*found;
+}
+
+bool Lacks(const GameFriendshipData& friendship, const GameFriendChatData& message) {
+    return std::ranges::find(friendship.gameFriendChatDatas, message) == friendship.gameFriendChatDatas.end();
+}
+
+}  // namespace
+
+std::string Qor_GameFriendsManager::UserID() {
+    return Qor_CurrentUser::User()->ID;
+}
+
+std::string Qor_GameFriendsManager::NewFriendshipId() {
+    const DateTime now = Qor_GameUtilities::Now();
+    const int64_t hundredths = now.ticks / (TimeSpan::TicksPerSecond / 100) % 100;
+    return Format("{0}{1:D2}{2}", now.ToString("yyMMddHHmmss"), hundredths, Random().Range(10000, 99999));
+}
+
+void Qor_GameFriendsManager::Awake() {
+    if (Instance) return GetNode().Destroy();
+    Instance = *this;
+}
+
+void Qor_GameFriendsManager::OnEnable() {
+    Qor_GameDelegates::onUserDataParsed.Add(*this, &Qor_GameFriendsManager::GameDelegates_onLogin);
+    Qor_GameDelegates::onLogout.Add(*this, &Qor_GameFriendsManager::GameDelegates_onLogout);
+    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_GameFriendsManager::OnUsersLoaded);
+}
+
+void Qor_GameFriendsManager::OnDisable() {
+    Qor_GameDelegates::onUserDataParsed.RemoveAll(*this);
+    Qor_GameDelegates::onLogout.RemoveAll(*this);
+    Qor_GameDelegates::onLeaderboardUserDataParsed.RemoveAll(*this);
+    RemoveAllFirebaseListerners();
+}
+
+void Qor_GameFriendsManager::OnDestroy() {
+    if (Instance.Get() == this) RemoveAllFirebaseListerners();
+}
+
+void Qor_GameFriendsManager::GameDelegates_onLogin() {
+    ClearManagerData();
+    if (!Qor_AllUsers::Users.empty()) InitializeGameFriendsManagerData();
+}
+
+// The player's record may be parsed before the other users are: the friends on the map should not wait for a screen.
+void Qor_GameFriendsManager::OnUsersLoaded() {
+    if (!isInitializing && !isInitialized && !Qor_AllUsers::Users.empty()) InitializeGameFriendsManagerData();
+}
+
+void Qor_GameFriendsManager::GameDelegates_onLogout() {
+    ClearManagerData();
+}
+
+void Qor_GameFriendsManager::ClearManagerData() {
+    isInitializing = isInitialized = false;
+    heartHelpsChats.clear();
+    userGameFriendsData = {};
+    myGameFriendshipsData.clear();
+    RemoveAllFirebaseListerners();
+}
+
+void Qor_GameFriendsManager::RemoveAllFirebaseListerners() {
+    if (gameFriendRequestsListner) std::exchange(gameFriendRequestsListner, std::nullopt)->Stop();
+    MyGameFriendListener::RemoveFirebaseListerners();
+    heartHelpsChats.clear();
+}
+
+void Qor_GameFriendsManager::InitializeGameFriendsManagerData() {
+    if (Qor_InternetConnection::IsInternetOff() || !Qor_GameUtilities::IsLoggedIn() || UserID().empty()) return;
+    isInitializing = true;
+    ListenGameFriendsData(Guard(*this, [this] {
+        isInitializing = false;
+        isInitialized = true;
+    }));
+}
+
+void Qor_GameFriendsManager::ListenGameFriendsData(Action completion) {
+    const std::optional<CloudDocument> own = friends_cloud::FriendsDocument(UserID());
+    if (!IsReady() || !own) return;
+    if (gameFriendRequestsListner) gameFriendRequestsListner->Stop();
+    initialised_ = std::move(completion);
+    gameFriendRequestsListner = own->Listen(*this, [this, id = UserID()](const CloudSnapshot& snapshot) {
+        if (id != UserID()) return;
+        if (snapshot.exists) {
+            if (!Qor_GameUtilities::IsLoggedIn()) return RemoveAllFirebaseListerners();
+            if (snapshot.Has(Fields::DocumentGameFriendsData))
+                SetUserGameFriendsData(snapshot[Fields::DocumentGameFriendsData].ToString());
+        }
+        if (initialised_) std::exchange(initialised_, {})();
+    });
+}
+
+void Qor_GameFriendsManager::SetUserGameFriendsData(const std::string& json) {
+    if (std::optional<UserGameFriendsData> record = FromJson<UserGameFriendsData>(json))
+        userGameFriendsData = std::move(*record);
+    else
+        Qor_DebugFile::DebugNormalMsg("[GameFriends] The player's friends record cannot be read");
+    const std::string me = UserID();
+    std::erase_if(userGameFriendsData.gameFriendRequests, [&](const GameFriendRequest& request) {
+        return (request.sentFromUser == me && DoesGameFriendExist(userGameFriendsData, request.sentToUser)) ||
+               (request.sentToUser == me && DoesGameFriendExist(userGameFriendsData, request.sentFromUser));
+    });
+    OnListenGameFriendShipData();
+
+    std::vector<std::string> users;
+    for (const GameFriendRequest& request : userGameFriendsData.gameFriendRequests)
+        users.insert(users.end(), {request.sentFromUser, request.sentToUser});
+    for (const GameFriend& entry : userGameFriendsData.gameFriends) users.push_back(entry.userID);
+    std::ranges::sort(users);
+    users.erase(std::ranges::unique(users).begin(), users.end());
+    std::erase_if(users, [](const std::string& id) { return Qor_AllUsers::Users.contains(id); });
+    if (!users.empty()) Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(users));
+    RaiseOnGameFriendsDataChanged();
+}
+
+void Qor_GameFriendsManager::OnListenGameFriendShipData() {
+    MyGameFriendListener::StartListenerIfNot();
+}
+
+void Qor_GameFriendsManager::SetUserGameFriendShipData(const std::string& json) {
+    std::optional<GameFriendshipData> record = FromJson<GameFriendshipData>(json);
+    // Anybody may write a friendship document: only one of the player's own is taken.
+    if (!record || !record->HasMember(UserID()) ||
+        !DoesGameFriendExistWithFriendShipId(userGameFriendsData, record->friendshipUniqueID))
+        return Qor_DebugFile::DebugNormalMsg("[GameFriends] A friendship was refused");
+    const std::string id = record->friendshipUniqueID;
+    const auto held = std::ranges::find(myGameFriendshipsData, id, &GameFriendshipData::friendshipUniqueID);
+    if (held != myGameFriendshipsData.end()) myGameFriendshipsData.erase(held);
+    record->FillLastSeen();
+    myGameFriendshipsData.push_back(std::move(*record));
+    SetHeartHelpChats(myGameFriendshipsData.back());
+    RaiseOnGameFriendshipDataChaged();
+}
+
+void Qor_GameFriendsManager::RemoveFriendShipData(const std::string& json) {
+    const std::optional<GameFriendshipData> record = FromJson<GameFriendshipData>(json);
+    if (!record) return;
+    const auto held =
+        std::ranges::find(myGameFriendshipsData, record->friendshipUniqueID, &GameFriendshipData::friendshipUniqueID);
+    if (held != myGameFriendshipsData.end()) myGameFriendshipsData.erase(held);
+    RaiseOnGameFriendshipDataRemoved();
+}
+
+// A help is paid once: the paid ones are stored in the frame that pays them, and forgotten only once their messages
+// have left the chat, so neither a redelivery before the removal lands nor a restart pays again.
+void Qor_GameFriendsManager::SetHeartHelpChats(const GameFriendshipData& friendship) {
+    const std::string me = UserID();
+    PaidHelps paid = FromJson<PaidHelps>(SPrefs::GetString(Fields::PaidFriendHelpsKey)).value_or(PaidHelps());
+    std::vector<GameFriendChatData>& paidHere = paid[friendship.friendshipUniqueID];
+    std::erase_if(paidHere, [&](const GameFriendChatData& help) { return Lacks(friendship, help); });
+
+    std::vector<GameFriendChatData> toCollect;
+    for (const GameFriendChatData& message : friendship.gameFriendChatDatas) {
+        const bool fromFriend = message.chatUserID != me && friendship.HasMember(message.chatUserID);
+        if (message.chatMessageType != static_cast<int>(MessageType::HelpType) || message.chatMessage != me ||
+            !fromFriend || std::ranges::find(heartHelpsChats, message) != heartHelpsChats.end() ||
+            std::ranges::find(paidHere, message) != paidHere.end())
+            continue;
+        heartHelpsChats.push_back(message);
+        paidHere.push_back(message);
+        toCollect.push_back(message);
+    }
+    const std::vector<GameFriendChatData> toRemove = paidHere;
+    if (paidHere.empty()) paid.erase(friendship.friendshipUniqueID);
+    SPrefs::SetString(Fields::PaidFriendHelpsKey, ToJson(paid));
+    for (size_t i = 0; i < toCollect.size(); ++i) Qor_CommunityCoinReward::Collect(false);
+    // Those paid before, whose removal has not landed, are asked to go again.
+    for (const GameFriendChatData& help : toRemove) OnDeleteHeartHelpRequest(help);
+}
+
+void Qor_GameFriendsManager::OnDeleteHeartHelpRequest(const std::string& senderId, int64_t messageTime) {
+    const auto help = std::ranges::find_if(heartHelpsChats, [&](const GameFriendChatData& message) {
+        return message.chatUserID == senderId && message.chatTime == messageTime;
+    });
+    if (help != heartHelpsChats.end()) OnDeleteHeartHelpRequest(GameFriendChatData(*help));
+}
+
+void Qor_GameFriendsManager::OnDeleteHeartHelpRequest(const GameFriendChatData& message) {
+    std::erase(heartHelpsChats, message);
+    const GameFriendshipData* friendship = GetGameFriendshipDataWithUser(message.chatUserID);
+    if (!friendship || Lacks(*friendship, message)) return;
+    UpdateGameFriendshipDataWithGameFriendshipId(friendship->friendshipUniqueID, [message](GameFriendshipData& chat) {
+        const auto found = std::ranges::find(chat.gameFriendChatDatas, message);
+        if (found != chat.gameFriendChatDatas.end()) chat.gameFriendChatDatas.erase(found);
+    });
+}
+
+Task<bool> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
+    std::string friendshipId, std::function<void(GameFriendshipData&)> change) {
+    const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
+    if (held == myGameFriendshipsData.end() || !IsReady()) co_return false;
+    change(*held);
+    // Made to what is stored, which may hold messages that have not been heard yet.
+    co_return co_await friends_cloud::ChangeFriendship(friendshipId, [change](GameFriendshipData& stored) {
+        change(stored);
+        return true;
+    });
+}
+
+Task<bool> Qor_GameFriendsManager::SaveUserGameFriendsData() {
+    const std::optional<CloudDocument> own = friends_cloud::FriendsDocument(UserID());
+    if (!IsReady() || !own) co_return false;
+    co_await own->Merge({{Fields::DocumentGameFriendsData, ToJson(userGameFriendsData)}}).Settled();
+    co_return true;
+}
+
+Task<bool> Qor_GameFriendsManager::ChangeOwnRecord(std::function<bool(UserGameFriendsData&)> change) {
+    if (!change(userGameFriendsData)) co_return false;
+    co_return co_await friends_cloud::ChangeFriends(UserID(), change);
+}
+
+Task<> Qor_GameFriendsManager::SendFriendRequest(const std::string& receiverId) {
+    return SendFriendRequest(GameFriendRequest(UserID(), receiverId));
+}
+
+Task<> Qor_GameFriendsManager::SendFriendRequest(GameFriendRequest request) {
+    if (!IsReady() || DoesGameFriendRequestExist(userGameFriendsData, request) ||
+        DoesGameFriendRequestExist(userGameFriendsData, Reversed(request)) || request.sentToUser.empty() ||
+        request.sentToUser == request.sentFromUser)
+        co_return;
+    const Task<bool> delivered =
+        friends_cloud::ChangeFriends(request.sentToUser, [request](UserGameFriendsData& theirs) {
+            if (DoesGameFriendRequestExist(theirs, request)) return false;
+            theirs.gameFriendRequests.push_back(request);
+            return true;
+        });
+    Task<bool> kept = Task<bool>::Resolved(false);
+    if (request.sentFromUser == UserID()) {
+        kept = ChangeOwnRecord([request](UserGameFriendsData& own) {
+            if (DoesGameFriendRequestExist(own, request)) return false;
+            own.gameFriendRequests.push_back(request);
+            return true;
+        });
+    }
+    RaiseOnGameFriendsDataChanged();
+    co_await delivered.Settled();
+    co_await kept.Settled();
+}
+
+Task<> Qor_GameFriendsManager::AcceptGameFriendRequest(const std::string& senderId) {
+    const GameFriendRequest* request =
+        FirstRequest(userGameFriendsData, [&](const GameFriendRequest& held) { return held.sentFromUser == senderId; });
+    return request ? Accept(*request) : Task<>::Resolved();
+}
+
+Task<> Qor_GameFriendsManager::AcceptGameFriendRequest(GameFriendRequest request) {
+    return Accept(std::move(request));
+}
+
+Task<> Qor_GameFriendsManager::Accept(GameFriendRequest request) {
+    if (!DoesGameFriendRequestExist(userGameFriendsData, request) ||
+        DoesGameFriendExist(userGameFriendsData, request.sentFromUser))
+        co_return;
+    RemoveGameFriendRequest(userGameFriendsData, request);
+    std::string friendshipId = NewFriendshipId();
+    const std::string me = request.sentToUser, sender = request.sentFromUser;
+    if (IsReady()) {
+        // The sender may list the player already, from an accept that was cut short: that friendship goes on.
+        co_await friends_cloud::ChangeFriends(sender, [&](UserGameFriendsData& theirs) {
+            const GameFriend* listed = FindGameFriend(theirs, me);
+            if (listed && friends_cloud::FriendshipDocument(listed->friendshipUniqueID)) {
+                friendshipId = listed->friendshipUniqueID;
+                return false;
+            }
+            RemoveGameFriendRequest(theirs, request);
+            RemoveGameFriend(theirs, me);
+            theirs.gameFriends.push_back({me, friendshipId});
+            return true;
+        });
+    }
+    const Task<bool> kept = ChangeOwnRecord([request, sender, friendshipId](UserGameFriendsData& own) {
+        RemoveGameFriendRequest(own, request);
+        if (!DoesGameFriendExist(own, sender)) own.gameFriends.push_back({sender, friendshipId});
+        return true;
+    });
+    OnListenGameFriendShipData();
+    if (!IsReady()) co_return;
+    co_await EnsureFriendship(friendshipId, request);
+    co_await kept.Settled();
+    RaiseOnGameFriendsDataChanged();
+}
+
+Task<> Qor_GameFriendsManager::EnsureFriendship(std::string friendshipId, GameFriendRequest request) {
+    const auto create = [friendshipId, request] {
+        GameFriendshipData friendship;
+        friendship.friendshipUniqueID = friendshipId;
+        friendship.friendIds = {request.sentFromUser, request.sentToUser};
+        friendship.lastSeenMessageTime = {0, 0};
+        return std::optional(friendship);
+    };
+    // One that exists already keeps its chat.
+    const auto isNew = [friendshipId](const GameFriendshipData& friendship) {
+        return friendship.gameFriendChatDatas.empty() && friendship.friendshipUniqueID == friendshipId;
+    };
+    co_await friends_cloud::ChangeFriendship(friendshipId, isNew, create);
+}
+
+Task<> Qor_GameFriendsManager::AddNewGameFriend(const std::string& userId) {
+    if (IsUserFriend(userId)) return Task<>::Resolved();
+    const GameFriendRequest request(userId, UserID());
+    if (!DoesGameFriendRequestExist(userGameFriendsData, request))
+        userGameFriendsData.gameFriendRequests.push_back(request);
+    return Accept(request);
+}
+
+Task<> Qor_GameFriendsManager::DeleteGameFriendRequest(const std::string& senderId) {
+    const GameFriendRequest* request =
+        FirstRequest(userGameFriendsData, [&](const GameFriendRequest& held) { return held.sentFromUser == senderId; });
+    return request ? DeleteGameFriendRequest(*request) : Task<>::Resolved();
+}
+
+Task<> Qor_GameFriendsManager::DeleteGameFriendRequest(GameFriendRequest request) {
+    if (!DoesGameFriendRequestExist(userGameFriendsData, request)) co_return;
+    const auto remove = [request](UserGameFriendsData& record) {
+        if (!DoesGameFriendRequestExist(record, request)) return false;
+        RemoveGameFriendRequest(record, request);
+        return true;
+    };
+    const Task<bool> kept = ChangeOwnRecord(remove);
+    if (!IsReady()) co_return;
+    if (request.sentFromUser != UserID()) co_await friends_cloud::ChangeFriends(request.sentFromUser, remove);
+    co_await kept.Settled();
+    RaiseOnGameFriendsDataChanged();
+}
+
+Task<> Qor_GameFriendsManager::DeleteSentGameFriendRequest(const std::string& receiverId) {
+    const std::string me = UserID();
+    const GameFriendRequest* request = FirstRequest(userGameFriendsData,
+        [&](const GameFriendRequest& held) { return held.sentFromUser == me && held.sentToUser == receiverId; });
+    return request ? DeleteSentGameFriendRequest(*request) : Task<>::Resolved();
+}
+
+Task<> Qor_GameFriendsManager::DeleteSentGameFriendRequest(GameFriendRequest request) {
+    if (!IsReady() || DoesGameFriendRequestExist(userGameFriendsData, Reversed(request))) co_return;
+    co_await friends_cloud::ChangeFriends(request.sentToUser, [request](UserGameFriendsData& theirs) {
+        if (!DoesGameFriendRequestExist(theirs, request)) return false;
+        RemoveGameFriendRequest(theirs, request);
+        return true;
+    });
+    co_await DeleteGameFriendRequest(request);
+}
+
+Task<> Qor_GameFriendsManager::RemoveFriend(const std::string& userId) {
+    const GameFriend* entry = FindGameFriend(userGameFriendsData, userId);
+    return entry ? RemoveFriend(*entry) : Task<>::Resolved();
+}
+
+Task<> Qor_GameFriendsManager::RemoveFriend(GameFriend entry) {
+    if (!IsUserFriend(entry.userID)) co_return;
+    const Task<bool> kept = ChangeOwnRecord([entry](UserGameFriendsData& own) {
+        RemoveGameFriend(own, entry.userID);
+        return true;
+    });
+    if (IsReady()) {
+        co_await friends_cloud::ChangeFriends(entry.userID, [me = UserID()](UserGameFriendsData& theirs) {
+            if (!DoesGameFriendExist(theirs, me)) return false;
+            RemoveGameFriend(theirs, me);
+            return true;
+        });
+    }
+    RaiseOnGameFriendsDataChanged();
+    co_await kept.Settled();
+    co_await DeleteFriendChat(entry.friendshipUniqueID);
+}
+
+Task<> Qor_GameFriendsManager::DeleteFriendChat(std::string friendshipId) {
+    const std::optional<CloudDocument> document = friends_cloud::FriendshipDocument(friendshipId);
+    if (!IsReady() || !document) co_return;
+    const Task<> deletion = document->Delete();
+    co_await deletion.Settled();
+    if (deletion.IsFaulted()) LogError("[GameFriends] A friendship could not be deleted: {}", deletion.ErrorText());
+    const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
+    if (held != myGameFriendshipsData.end()) myGameFriendshipsData.erase(held);
+    RaiseOnGameFriendshipDataChaged();
+}
+
+Task<bool> Qor_GameFriendsManager::SendChatToGameFriend(GameFriendChatData message, std::string friendshipId) {
+    if (!IsReady()) return Task<bool>::Resolved(false);
+    return friends_cloud::ChangeFriendship(friendshipId, [message, me = UserID()](GameFriendshipData& chat) {
+        if (!chat.HasMember(me)) return false;
+        chat.gameFriendChatDatas.push_back(message);
+        chat.FillLastSeen();
+        chat.OnSetLastSeenMessage(me, message.chatTime);
+        return true;
+    });
+}
+
+bool Qor_GameFriendsManager::isTeamInviteAlreadySend(const std::string& friendId, const std::string& teamId) const {
+    const std::string& ownTeam = Qor_CurrentUser::User()->TeamID;
+    const GameFriendshipData* friendship = GetGameFriendshipDataWithUser(friendId);
+    if (ownTeam.empty() || friendId.empty() || !IsUserFriend(friendId) || !friendship) return false;
+    return std::ranges::any_of(friendship->gameFriendChatDatas, [&](const GameFriendChatData& message) {
+        return message.chatMessageType == static_cast<int>(MessageType::RequestInviteToJoinTeam) &&
+               message.chatMessage == teamId;
+    });
+}
+
+Task<bool> Qor_GameFriendsManager::SendTeamInviteToFriend(const std::string& friendId) {
+    const std::string& ownTeam = Qor_CurrentUser::User()->TeamID;
+    const GameFriendshipData* friendship = GetGameFriendshipDataWithUser(friendId);
+    if (ownTeam.empty() || friendId.empty() || !IsUserFriend(friendId) || !friendship)
+        return Task<bool>::Resolved(false);
+    return SendChatToGameFriend(
+        {UserID(), static_cast<int>(MessageType::RequestInviteToJoinTeam), ownTeam}, friendship->friendshipUniqueID);
+}
+
+Task<bool> Qor_GameFriendsManager::DeleteFriendChatData(
+    int64_t messageTime, std::string text, std::string friendshipId) {
+    if (!IsReady()) return Task<bool>::Resolved(false);
+    return friends_cloud::ChangeFriendship(friendshipId, [messageTime, text](GameFriendshipData& chat) {
+        const auto found = std::ranges::find_if(chat.gameFriendChatDatas, [&](const GameFriendChatData& message) {
+            return message.chatMessage == text && message.chatTime == messageTime;
+        });
+        if (found == chat.gameFriendChatDatas.end()) return false;
+        chat.gameFriendChatDatas.erase(found);
+        return true;
+    });
+}
+
+const GameFriendshipData* Qor_GameFriendsManager::GetGameFriendshipDataWithUser(const std::string& userId) const {
+    const std::string me = UserID();
+    const auto found = std::ranges::find_if(myGameFriendshipsData,
+        [&](const GameFriendshipData& friendship) { return friendship.HasMember(userId) && friendship.HasMember(me); });
+    return found == myGameFriendshipsData.end() ? nullptr : &*found;
+}
+
+const GameFriendshipData* Qor_GameFriendsManager::GetGameFriendshipDataWithFriendShipId(
+    const std::string& friendshipId) const {
+    const auto found = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
+    return found == myGameFriendshipsData.end() ? nullptr : &*found;
+}
+
+int Qor_GameFriendsManager::GetRequestToRespondCount() const {
+    return static_cast<int>(
+        std::ranges::count(userGameFriendsData.gameFriendRequests, UserID(), &GameFriendRequest::sentToUser));
+}
+
+bool Qor_GameFriendsManager::IsUserFriend(const std::string& userId) const {
+    return DoesGameFriendExist(userGameFriendsData, userId);
+}
+
+bool Qor_GameFriendsManager::IsAlreadyRequestSent(const std::string& userId) const {
+    return FirstRequest(userGameFriendsData, [&](const GameFriendRequest& held) { return held.sentToUser == userId; });
+}
+
+bool Qor_GameFriendsManager::IsUserRequested(const std::string& userId) const {
+    return FirstRequest(
+        userGameFriendsData, [&](const GameFriendRequest& held) { return held.sentFromUser == userId; });
+}
+
+}  // namespace dm

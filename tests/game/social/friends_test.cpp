@@ -1,0 +1,250 @@
+#include "game/social/community_coin_reward.hpp"
+#include "game/social/friends/friends_cloud.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/friends/install.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "game/teams/online_test.hpp"
+#include "support/two_devices.hpp"
+
+namespace dm {
+namespace {
+
+using Fields = Qor_GameFriendsManager::DataStructure;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int Help = static_cast<int>(MessageType::HelpType), Text = static_cast<int>(MessageType::ChatType);
+
+/// A device whose friends service has heard its own friends document.
+class Friends : public OnlineTest {
+protected:
+    static Qor_GameFriendsManager& Service() { return *Qor_GameFriendsManager::Instance; }
+
+    void StartService() {
+        InstallFriends(Spawn(View("Lasting")));
+        Run();
+        if (!Service().isInitializing && !Service().isInitialized) Service().InitializeGameFriendsManagerData();
+        RunUntil([] { return Service().isInitialized; });
+        Run(0.2f);
+    }
+
+    /// The service goes, and a new one starts with what the device stored.
+    void Restart() {
+        Service().GetNode().Destroy();
+        Run();
+        StartService();
+    }
+
+    std::optional<UserGameFriendsData> StoredFriends(const std::string& userId) {
+        return friends_cloud::ReadFriends(
+            Stored(friends_cloud::FriendsDocument(userId))[Fields::DocumentGameFriendsData]);
+    }
+    std::optional<GameFriendshipData> StoredFriendship(const std::string& id) {
+        return friends_cloud::ReadFriendship(
+            Stored(friends_cloud::FriendshipDocument(id))[Fields::DocumentGameFriendShipData]);
+    }
+    size_t FriendshipCount() {
+        return Await(CloudCollection(CloudPath{Fields::UserGameFriendshipDataBase}).Get()).size();
+    }
+    static std::string FriendshipWith(const std::string& userId) {
+        const GameFriendshipData* friendship = Service().GetGameFriendshipDataWithUser(userId);
+        return friendship ? friendship->friendshipUniqueID : "";
+    }
+    void PutFriends(const std::string& userId, CloudMap fields) {
+        Await(friends_cloud::FriendsDocument(userId)->Set(std::move(fields)));
+    }
+    static UserGameFriendsData RequestFrom(const std::string& sender) {
+        return {.gameFriendRequests = {GameFriendRequest(sender, Qor_GameFriendsManager::UserID())}};
+    }
+};
+
+TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnce) {
+    TwoDevices on;
+    int coins = 0;
+    on.First([&] {
+        GoOnline("1", "Anna");
+        StartService();
+    });
+    on.Second([&] {
+        GoOnline("2", "Bert");
+        StartService();
+    });
+    on.First([&] {
+        Await(Service().SendFriendRequest("2"));
+        Await(Service().SendFriendRequest("2"));
+        EXPECT_TRUE(Service().IsAlreadyRequestSent("2"));
+    });
+    on.Second([&] {
+        Run(0.3f);
+        EXPECT_EQ(Service().GetRequestToRespondCount(), 1);
+        EXPECT_TRUE(Service().IsUserRequested("1"));
+        Await(Service().AcceptGameFriendRequest("1"));
+        Run(0.3f);
+        EXPECT_TRUE(Service().IsUserFriend("1"));
+        EXPECT_EQ(Service().GetRequestToRespondCount(), 0);
+    });
+    on.First([&] {
+        Run(0.3f);
+        ASSERT_TRUE(Service().IsUserFriend("2"));
+        const std::string id = FriendshipWith("2");
+        ASSERT_EQ(id.size(), 19);
+        EXPECT_THAT(StoredFriends("1")->gameFriends, ElementsAre(Field(&GameFriend::friendshipUniqueID, id)));
+        EXPECT_THAT(StoredFriends("2")->gameFriends, ElementsAre(Field(&GameFriend::userID, "1")));
+        EXPECT_TRUE(StoredFriends("1")->gameFriendRequests.empty() && StoredFriends("2")->gameFriendRequests.empty());
+        EXPECT_EQ(FriendshipCount(), 1);
+        EXPECT_THAT(StoredFriendship(id)->friendIds, ElementsAre("1", "2"));
+
+        Await(Service().SendChatToGameFriend({"1", Text, "hello"}, id));
+        Await(Service().SendChatToGameFriend({"1", Text, "are you there?"}, id));
+        coins = Coins();
+        // The help's removal fails, here and after the restart.
+        Faults::Get().Arm("cloud.write", 2);
+    });
+    on.Second([&] {
+        Run(0.3f);
+        EXPECT_EQ(Service().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2"), 2);
+        Await(Service().SendChatToGameFriend({"2", Help, "1"}, FriendshipWith("1")));
+    });
+    on.First([&] {
+        Run(0.3f);
+        EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT);
+        Restart();
+        ExpectError("The cloud database failed");
+        EXPECT_EQ(StoredFriendship(FriendshipWith("2"))->gameFriendChatDatas.size(), 3);
+    });
+    on.Second([&] { Await(Service().SendChatToGameFriend({"2", Text, "you are welcome"}, FriendshipWith("1"))); });
+    on.First([&] {
+        Run(0.3f);
+        EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT);
+        EXPECT_THAT(StoredFriendship(FriendshipWith("2"))->gameFriendChatDatas,
+            ElementsAre(Field(&GameFriendChatData::chatMessage, "hello"),
+                Field(&GameFriendChatData::chatMessage, "are you there?"),
+                Field(&GameFriendChatData::chatMessage, "you are welcome")));
+    });
+}
+
+class OneFriend : public Friends {
+protected:
+    OneFriend() {
+        GoOnline();
+        PutUser("2");
+        StartService();
+    }
+};
+
+TEST_F(OneFriend, AcceptingMakesTheFriendshipWhateverTheSendersDocumentHolds) {
+    struct Case {
+        const char* what;
+        CloudMap senders;
+        /// The friendship that the sender lists already, if any.
+        std::string listed;
+    };
+    const GameFriend listed{"1", "26030210000012345"};
+    for (const auto& [what, senders, reused] : {
+             Case{"no friends field", {{"Other", 1}}, ""},
+             Case{"the player listed", {{Fields::DocumentGameFriendsData, ToJson(UserGameFriendsData{{}, {listed}})}},
+                 listed.friendshipUniqueID},
+         }) {
+        SCOPED_TRACE(what);
+        PutFriends("2", senders);
+        PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
+        Run(0.3f);
+        Await(Service().AcceptGameFriendRequest("2"));
+        Run(0.3f);
+
+        const std::string id = FriendshipWith("2");
+        ASSERT_FALSE(id.empty());
+        if (!reused.empty()) EXPECT_EQ(id, reused);
+        EXPECT_THAT(StoredFriends("2")->gameFriends, ElementsAre(Field(&GameFriend::friendshipUniqueID, id)));
+        EXPECT_THAT(StoredFriendship(id)->friendIds, ElementsAre("2", "1"));
+
+        Await(Service().RemoveFriend("2"));
+        Run(0.3f);
+        EXPECT_FALSE(Stored(friends_cloud::FriendshipDocument(id)).exists);
+        EXPECT_TRUE(StoredFriends("2")->gameFriends.empty());
+    }
+}
+
+TEST_F(OneFriend, AChangeToTheChatKeepsWhatTheFriendWroteMeanwhile) {
+    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
+    Run(0.3f);
+    Await(Service().AcceptGameFriendRequest("2"));
+    Run(0.3f);
+    const std::string id = FriendshipWith("2");
+    Await(Service().SendChatToGameFriend({"1", Text, "hi"}, id));
+    Run(0.3f);
+
+    // The friend's answer is stored, but not yet heard, when the player marks the chat seen.
+    GameFriendshipData answered = *StoredFriendship(id);
+    answered.gameFriendChatDatas.push_back({"2", Text, "hello"});
+    const Task<> answer =
+        friends_cloud::FriendshipDocument(id)->Merge({{Fields::DocumentGameFriendShipData, ToJson(answered)}});
+    Await(Service().UpdateGameFriendshipDataWithGameFriendshipId(
+        id, [](GameFriendshipData& chat) { chat.OnGameFriendsShipDataChatVisited("1"); }));
+    Await(answer);
+    EXPECT_THAT(StoredFriendship(id)->gameFriendChatDatas,
+        ElementsAre(Field(&GameFriendChatData::chatMessage, "hi"), Field(&GameFriendChatData::chatMessage, "hello")));
+}
+
+TEST_F(OneFriend, WhatOthersWroteIsTakenOnlyWhereItBelongs) {
+    const std::string id = "26030210000012345";
+    GameFriendshipData strangers;
+    strangers.friendshipUniqueID = id;
+    strangers.friendIds = {"3", "4"};
+    strangers.gameFriendChatDatas = {{"3", Help, "1"}};
+    Await(friends_cloud::FriendshipDocument(id)->Set({{Fields::DocumentGameFriendShipData, ToJson(strangers)}}));
+    const int coins = Coins();
+
+    for (const CloudValue& bad : {CloudValue(7), CloudValue("{\"gameFriends\": [{\"userID\": 5}]}"),
+             CloudValue(std::string(100'000, '[')), CloudValue(ToJson(UserGameFriendsData{{}, {{"2", id}}}))}) {
+        PutFriends("1", {{Fields::DocumentGameFriendsData, bad}});
+        Run(0.3f);
+    }
+    EXPECT_TRUE(Service().myGameFriendshipsData.empty());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(Service().userGameFriendsData.gameFriends, ElementsAre(Field(&GameFriend::userID, "2")));
+    EXPECT_EQ(Service().GetGameFriendshipDataWithUser("2"), nullptr);
+}
+
+/// Records take the game clock's time.
+class FriendshipRecord : public testing::Test {
+protected:
+    Clock clock{DateTime::From(2026, 3, 2, 10)};
+};
+
+TEST_F(FriendshipRecord, CountsWhatAMemberHasNotSeen) {
+    GameFriendshipData chat;
+    chat.friendIds = {"a", "b"};
+    chat.FillLastSeen();
+    chat.gameFriendChatDatas = {{"a", Text, "1"}, {"b", Text, "2"}, {"a", Text, "3"}};
+    for (auto [i, time] : {std::pair{0, 10}, {1, 10}, {2, 12}}) chat.gameFriendChatDatas[i].chatTime = time;
+
+    EXPECT_EQ(chat.GetNewMessagesCount("b"), 3);
+    EXPECT_EQ(chat.GetNewMessagesCount("stranger"), 3);
+    chat.OnSetLastSeenMessage("b", 10);
+    EXPECT_EQ(chat.GetNewMessagesCount("b"), 2);
+    chat.OnSetLastSeenMessage("b", 11);
+    chat.OnSetLastSeenMessage("stranger", 12);
+    EXPECT_THAT(chat.lastSeenMessageTime, ElementsAre(0, 10));
+    chat.OnGameFriendsShipDataChatVisited("b");
+    EXPECT_EQ(chat.GetNewMessagesCount("b"), 0);
+    chat.gameFriendChatDatas.pop_back();
+    EXPECT_EQ(chat.GetNewMessagesCount("b"), 0);
+}
+
+TEST_F(FriendshipRecord, MatchesRequestsByTheirPairAndMessagesByTheirText) {
+    UserGameFriendsData record{{GameFriendRequest("a", "b", 1)}, {{"c", "x"}}};
+    EXPECT_TRUE(GameFriendsUtilities::DoesGameFriendRequestExist(record, GameFriendRequest("a", "b", 2)));
+    EXPECT_FALSE(GameFriendsUtilities::DoesGameFriendRequestExist(record, GameFriendRequest("b", "a", 1)));
+    EXPECT_TRUE(GameFriendsUtilities::DoesGameFriendExist(record, GameFriend{"c", "y"}));
+
+    const GameFriendChatData request("a", static_cast<int>(MessageType::RequestingHeartType), "0/5/");
+    GameFriendChatData rewritten = request;
+    rewritten.chatMessage = "1/5/b";
+    EXPECT_TRUE(request.IsSenderEqual(rewritten));
+    EXPECT_FALSE(request.IsEqual(rewritten));
+    EXPECT_EQ(Qor_GameFriendsManager::NewFriendshipId().size(), 19);
+}
+
+}  // namespace
+}  // namespace dm

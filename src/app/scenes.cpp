@@ -43,6 +43,8 @@
 #include "game/home/spin_wheel/install.hpp"
 #include "game/home/tutorials/install.hpp"
 #include "game/platform/install.hpp"
+#include "game/social/friends/install.hpp"
+#include "game/social/global_chat/install.hpp"
 #include "game/social/profile/install.hpp"
 #include "game/start/install.hpp"
 #include "game/start/reset_switch.hpp"
@@ -61,6 +63,8 @@ void InstallLasting(Node& lasting) {
     InstallSharedUi(lasting);
     InstallBackend(lasting);
     InstallOnlineData();
+    InstallFriends(lasting);
+    InstallGlobalChat(lasting);
     InstallEventFramework(lasting);
     InstallBasketRushEvent(lasting);
     InstallBuilderMissionCounter(lasting);

@@ -1,0 +1,250 @@
+#include "game/social/global_chat/global_chat_manager.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "base/strings.hpp"
+#include "engine/scene/node.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/social/community_coin_reward.hpp"
+#include "game/teams/data/chat/global_chat_listener.hpp"
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+namespace {
+
+namespace Paths = online::Paths;
+
+bool Holds(const std::vector<GlobalChatData>& list, const GlobalChatData& message) {
+    return std::ranges::find(list, message) != list.end();
+}
+
+bool IsReady() {
+    return !IsBlank(Qor_GlobalChatManager::UserID()) && Qor_FirebaseInit::db();
+}
+
+}  // namespace
+
+std::string Qor_GlobalChatManager::UserID() {
+    return Qor_CurrentUser::User()->ID;
+}
+
+void Qor_GlobalChatManager::Awake() {
+    if (Instance) return GetNode().Destroy();
+    Instance = *this;
+}
+
+void Qor_GlobalChatManager::OnEnable() {
+    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_GlobalChatManager::OnUsersLoaded);
+    Qor_GameDelegates::onUserDataParsed.Add(*this, &Qor_GlobalChatManager::OnUserDataParsed);
+    Qor_GameDelegates::onLogout.Add(*this, &Qor_GlobalChatManager::ClearManagerData);
+}
+
+void Qor_GlobalChatManager::OnDisable() {
+    Qor_GameDelegates::onLeaderboardUserDataParsed.RemoveAll(*this);
+    Qor_GameDelegates::onUserDataParsed.RemoveAll(*this);
+    Qor_GameDelegates::onLogout.RemoveAll(*this);
+    RemoveAllFirebaseListeners();
+}
+
+void Qor_GlobalChatManager::OnDestroy() {
+    if (Instance.Get() == this) RemoveAllFirebaseListeners();
+}
+
+void Qor_GlobalChatManager::OnUsersLoaded() {
+    if (!Qor_AllUsers::Users.empty()) InitializeGlobalChatManager();
+}
+
+void Qor_GlobalChatManager::OnUserDataParsed() {
+    ClearManagerData();
+    OnUsersLoaded();
+}
+
+void Qor_GlobalChatManager::ClearManagerData() {
+    isInitializing = isInitialized = false;
+    heartHelpsChats.clear();
+    currentGlobalChatData.clear();
+    usedHelpsChats.clear();
+    RemoveAllFirebaseListeners();
+}
+
+void Qor_GlobalChatManager::RemoveAllFirebaseListeners() {
+    Qor_GlobalChatListener::RemoveGlobalChatListeners();
+    heartHelpsChats.clear();
+}
+
+void Qor_GlobalChatManager::InitializeGlobalChatManager() {
+    if (Qor_AllUsers::Users.empty() || Qor_InternetConnection::IsInternetOff() || isInitializing || isInitialized)
+        return;
+    InitializeGlobalChatData();
+}
+
+void Qor_GlobalChatManager::InitializeGlobalChatData() {
+    isInitializing = true;
+    LoadHeartHelpRequestsLocalDB();
+    Qor_GlobalChatListener::ListenGlobalChatData({Call(*this, &Qor_GlobalChatManager::GlobalChatDataAdded),
+                                                     Call(*this, &Qor_GlobalChatManager::GlobalChatDataModified)},
+        Call(*this, &Qor_GlobalChatManager::OnInitializationFinished));
+}
+
+// Only this service writes the record, so one that cannot be read is damaged: the helps it held are lost, but the
+// chat goes on.
+void Qor_GlobalChatManager::LoadHeartHelpRequestsLocalDB() {
+    const std::string stored = SPrefs::GetString(DataStructure::HeartHelpsLocalDBKey, "");
+    if (stored.empty()) return;
+    const std::optional<HeartHelpsLocalDB> record = FromJson<HeartHelpsLocalDB>(stored);
+    if (!record) return LogError("The global chat's record of helps cannot be read");
+    heartHelpsChats.insert(heartHelpsChats.end(), record->savedHeartHelps.begin(), record->savedHeartHelps.end());
+    usedHelpsChats.insert(usedHelpsChats.end(), record->usedHeartHelps.begin(), record->usedHeartHelps.end());
+}
+
+void Qor_GlobalChatManager::OnInitializationFinished() {
+    CheckForDeleteMessagesIfServerMessagesSizeExceeds();
+    isInitializing = false;
+    isInitialized = true;
+}
+
+void Qor_GlobalChatManager::Insert(const GlobalChatData& message) {
+    const auto after = std::ranges::upper_bound(currentGlobalChatData, message.chatTime, {}, &GlobalChatData::chatTime);
+    currentGlobalChatData.insert(after, message);
+}
+
+void Qor_GlobalChatManager::GlobalChatDataAdded(const GlobalChatData& message) {
+    if (Holds(currentGlobalChatData, message)) return GlobalChatDataModified(message);
+    Insert(message);
+    CheckIfHeartHelpMessage(message);
+    RaiseOnGlobalChatDataAdded(message);
+}
+
+void Qor_GlobalChatManager::GlobalChatDataModified(const GlobalChatData& message) {
+    const auto held = std::ranges::find_if(
+        currentGlobalChatData, [&](const GlobalChatData& known) { return known.IsSameMessage(message); });
+    if (held == currentGlobalChatData.end()) {
+        Insert(message);
+    } else {
+        // The list shows what the sender changed, such as the count of a request for hearts.
+        *held = message;
+    }
+    // A help that took the place of another message of its second is one too.
+    CheckIfHeartHelpMessage(message);
+    if (held == currentGlobalChatData.end())
+        RaiseOnGlobalChatDataAdded(message);
+    else
+        RaiseOnGlobalChatDataModified(message);
+}
+
+void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& message) {
+    if (message.chatMessageType != MessageType::HelpType || Holds(heartHelpsChats, message) ||
+        Holds(usedHelpsChats, message) || message.chatMessage != UserID())
+        return;
+    heartHelpsChats.push_back(message);
+    SaveHeartHelpRequestLocalDB();
+    CollectEnergyDirect(message);
+}
+
+void Qor_GlobalChatManager::CollectEnergyDirect(const GlobalChatData& help) {
+    Qor_CommunityCoinReward::Collect(false);
+    OnDeleteHeartHelpRequest(help.chatUserID, help.chatTime);
+}
+
+void Qor_GlobalChatManager::OnDeleteHeartHelpRequest(const std::string& sentFromUser, int64_t messageTime) {
+    const auto help = std::ranges::find_if(heartHelpsChats, [&](const GlobalChatData& pending) {
+        return pending.chatUserID == sentFromUser && pending.chatTime == messageTime;
+    });
+    if (help != heartHelpsChats.end()) OnDeleteHeartHelpRequest(GlobalChatData(*help));
+}
+
+void Qor_GlobalChatManager::OnDeleteHeartHelpRequest(const GlobalChatData& help) {
+    const auto pending = std::ranges::find(heartHelpsChats, help);
+    if (pending == heartHelpsChats.end()) return;
+    heartHelpsChats.erase(pending);
+    if (!Holds(usedHelpsChats, help)) usedHelpsChats.push_back(help);
+    SaveHeartHelpRequestLocalDB();
+}
+
+void Qor_GlobalChatManager::SaveHeartHelpRequestLocalDB() {
+    CheckForUsedLifeChatDataRemoveFromLocalDB();
+    SPrefs::SetString(DataStructure::HeartHelpsLocalDBKey, ToJson(HeartHelpsLocalDB{heartHelpsChats, usedHelpsChats}));
+}
+
+// Against a room that is still being heard, a used help would look gone and be paid again when it came.
+void Qor_GlobalChatManager::CheckForUsedLifeChatDataRemoveFromLocalDB() {
+    if (!isInitialized) return;
+    std::erase_if(usedHelpsChats, [&](const GlobalChatData& used) { return !Holds(currentGlobalChatData, used); });
+}
+
+Task<bool> Qor_GlobalChatManager::OnSendGlobalChatMessage(GlobalChatData message) {
+    const Paths::Document sender = Paths::GetGlobalChatUserDoc(message.chatUserID);
+    if (!sender) co_return false;
+    co_return co_await online::Outcome(
+        sender->Merge({{message.FieldName(), ToJson(message)}}), "A global chat message could not be sent: ");
+}
+
+void Qor_GlobalChatManager::OnSendGlobalChatMessage(
+    const std::string& userID, const std::string& message, MessageType messageType) {
+    OnSendGlobalChatMessage(GlobalChatData(userID, messageType, message));
+}
+
+// Each device trims from what it has heard, so only the fields of the oldest messages go: a post that arrives
+// meanwhile stays.
+Task<> Qor_GlobalChatManager::CheckForDeleteMessagesIfServerMessagesSizeExceeds() {
+    const auto excess = static_cast<int>(currentGlobalChatData.size()) - settings.maxMessagesForFirestoreDatabase;
+    if (excess <= 0) co_return;
+    const ObjectId self = Id();
+    const std::vector<GlobalChatData> gone =
+        co_await DeleteGlobalChatMessage({currentGlobalChatData.begin(), currentGlobalChatData.begin() + excess});
+    if (!self.IsAlive()) co_return;
+    std::erase_if(currentGlobalChatData, [&](const GlobalChatData& message) { return Holds(gone, message); });
+}
+
+Task<std::vector<GlobalChatData>> Qor_GlobalChatManager::DeleteGlobalChatMessage(std::vector<GlobalChatData> messages) {
+    std::map<std::string, std::vector<GlobalChatData>> bySender;
+    for (const GlobalChatData& message : messages) bySender[message.chatUserID].push_back(message);
+    std::vector<Task<std::optional<int>>> removals;
+    for (const auto& [sender, doomed] : bySender) {
+        const auto isDoomed = [sender, doomed](const std::string& name, const CloudValue& value) {
+            const std::optional<GlobalChatData> message = GlobalChatData::Decode(sender, name, value);
+            return message && Holds(doomed, *message);
+        };
+        removals.push_back(online::RemoveFields(Paths::GetGlobalChatUserDoc(sender), isDoomed,
+            online::WhenEmptied::Keep, "Old global chat messages could not be removed: "));
+    }
+    std::vector<GlobalChatData> gone;
+    auto sender = bySender.begin();
+    for (Task<std::optional<int>>& removal : removals) {
+        if (co_await removal) gone.insert(gone.end(), sender->second.begin(), sender->second.end());
+        ++sender;
+    }
+    co_return gone;
+}
+
+Task<bool> Qor_GlobalChatManager::Tst_OnSendGlobalMessage() {
+    if (!IsReady()) return Task<bool>::Resolved(false);
+    return OnSendGlobalChatMessage(GlobalChatData(Tst_UserId, Tst_MessageType, Tst_Message));
+}
+
+Task<bool> Qor_GlobalChatManager::Tst_OnDeleteAllGlobalChatData() {
+    if (!IsReady()) co_return false;
+    const auto senders = co_await online::Find(Paths::GetGlobalChatCollection(), "The global chat could not be read: ");
+    if (!senders) co_return false;
+    CloudBatch batch;
+    for (const CloudSnapshot& sender : *senders) batch.Delete(sender.document);
+    co_return co_await online::Outcome(batch.Commit(), "The global chat could not be emptied: ");
+}
+
+Task<bool> Qor_GlobalChatManager::Tst_OnDeleteMessages() {
+    if (!IsReady()) co_return false;
+    std::vector<GlobalChatData> doomed;
+    for (const int index : messagesToDelete) {
+        if (index >= 0 && index < static_cast<int>(currentGlobalChatData.size()))
+            doomed.push_back(currentGlobalChatData[index]);
+    }
+    co_return (co_await DeleteGlobalChatMessage(std::move(doomed))).size() > 0;
+}
+
+}  // namespace dm

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+/// The global chat service, which lasts for the whole run and follows the player's sign-ins.
+void InstallGlobalChat(Node& lasting);
+
+}  // namespace dm

@@ -1,0 +1,84 @@
+#include "game/teams/data/chat/global_chat_listener.hpp"
+
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+
+namespace dm::Qor_GlobalChatListener {
+namespace {
+
+using Kind = CloudChange::Kind;
+
+std::optional<CloudListener> globalChatListener;
+/// Tells a fetch that ends after its listener has gone to hand nothing over.
+int generation = 0;
+
+struct Hearing {
+    Handlers handlers;
+    Action completion;
+    /// Senders of the first snapshot still being fetched.
+    int pending = 0;
+    bool firstHeard = false;
+
+    void CompleteIfDue() {
+        if (firstHeard && pending == 0 && completion) std::exchange(completion, {})();
+    }
+};
+
+void HandOver(Hearing& hearing, Kind kind, const CloudSnapshot& sender) {
+    const auto& handler = kind == Kind::Added ? hearing.handlers.added : hearing.handlers.modified;
+    for (const auto& [name, value] : sender.fields) {
+        if (const std::optional<GlobalChatData> message = GlobalChatData::Decode(sender.Id(), name, value))
+            handler(*message);
+    }
+}
+
+Task<> FetchThenHandOver(std::shared_ptr<Hearing> hearing, int heard, Kind kind, CloudSnapshot sender, bool first) {
+    const UserRecord user = co_await Qor_UserManager::FetchUser(sender.Id());
+    if (heard != generation) co_return;
+    if (user) {
+        Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        HandOver(*hearing, kind, sender);
+    }
+    if (first) {
+        --hearing->pending;
+        hearing->CompleteIfDue();
+    }
+}
+
+void GlobalChatDataChangeOperations(const std::shared_ptr<Hearing>& hearing, const std::vector<CloudChange>& changes) {
+    const bool first = !hearing->firstHeard;
+    hearing->firstHeard = true;
+    for (const auto& [kind, sender] : changes) {
+        if (kind == Kind::Removed) continue;
+        if (Qor_AllUsers::GetUserDetail(sender.Id())) {
+            HandOver(*hearing, kind, sender);
+            continue;
+        }
+        if (first) ++hearing->pending;
+        FetchThenHandOver(hearing, generation, kind, sender, first);
+    }
+    hearing->CompleteIfDue();
+}
+
+}  // namespace
+
+void ListenGlobalChatData(Handlers handlers, Action completion) {
+    RemoveGlobalChatListeners();
+    const online::Paths::Collection room = online::Paths::GetGlobalChatCollection();
+    if (!room) return;
+    const auto hearing = std::make_shared<Hearing>(Hearing{std::move(handlers), std::move(completion)});
+    globalChatListener = room->Listen(Forever(),
+        [hearing](const std::vector<CloudChange>& changes) { GlobalChatDataChangeOperations(hearing, changes); });
+}
+
+void RemoveGlobalChatListeners() {
+    ++generation;
+    if (globalChatListener) std::exchange(globalChatListener, std::nullopt)->Stop();
+}
+
+bool IsListening() {
+    return globalChatListener.has_value();
+}
+
+}  // namespace dm::Qor_GlobalChatListener

@@ -1,0 +1,179 @@
+#include "game/social/community_coin_reward.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/social/global_chat/install.hpp"
+#include "game/teams/online_test.hpp"
+#include "support/two_devices.hpp"
+
+namespace dm {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int Reward = Qor_CommunityCoinReward::COIN_REWARD_AMOUNT;
+
+/// A device whose global chat has heard the room.
+class GlobalChat : public OnlineTest {
+protected:
+    static Qor_GlobalChatManager& Service() { return *Qor_GlobalChatManager::Instance; }
+
+    void StartService() {
+        InstallGlobalChat(Spawn(View("Lasting")));
+        Run();
+        Service().InitializeGlobalChatManager();
+        RunUntil([] { return Service().isInitialized; });
+        Run(0.2f);
+    }
+
+    /// The service goes, and a new one starts with what the device stored.
+    void Restart() {
+        Service().GetNode().Destroy();
+        Run();
+        StartService();
+    }
+
+    void Post(const GlobalChatData& message) { ASSERT_TRUE(Await(Service().OnSendGlobalChatMessage(message))); }
+    static GlobalChatData At(const std::string& sender, int64_t time, MessageType kind, const std::string& text) {
+        GlobalChatData message(sender, kind, text);
+        message.chatTime = time;
+        return message;
+    }
+    CloudMap StoredMessages(const std::string& sender) { return Stored(Paths::GetGlobalChatUserDoc(sender)).fields; }
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const GlobalChatData& message : Service().currentGlobalChatData) texts.push_back(message.chatMessage);
+        return texts;
+    }
+};
+
+TEST_F(GlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
+    TwoDevices on;
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    on.First([&] {
+        GoOnline("1", "Anna");
+        StartService();
+    });
+    on.Second([&] {
+        GoOnline("2", "Bert");
+        PutUser("1");
+        StartService();
+    });
+    on.First([&] {
+        Post(At("1", sent, MessageType::RequestingHeartType, "0/5/"));
+        Post(At("1", sent + 1, MessageType::ChatType, "hello"));
+    });
+    std::vector<std::string> changed;
+    on.Second([&] {
+        Qor_GlobalChatManager::onGlobalChatDataModified.Add(
+            Service(), [&](const GlobalChatData& message) { changed.push_back(message.chatMessage); });
+        Run(0.3f);
+        EXPECT_THAT(Texts(), ElementsAre("0/5/", "hello"));
+        // A helper rewrites the request in place.
+        Post(At("1", sent, MessageType::RequestingHeartType, "1/5/2"));
+        Run(0.3f);
+        EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
+        EXPECT_THAT(changed, testing::Contains("1/5/2"));
+    });
+    on.First([&] {
+        Run(0.3f);
+        EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
+    });
+}
+
+TEST_F(GlobalChat, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
+    GoOnline();
+    PutUser("2");
+    const int64_t start = clock.UtcNow().UnixSeconds();
+    CloudMap others, own;
+    for (int i = 0; i < 201; ++i) {
+        const GlobalChatData message =
+            At(i % 2 ? "1" : "2", start - 1000 + i, MessageType::ChatType, std::to_string(i));
+        (i % 2 ? own : others)[message.FieldName()] = ToJson(message);
+    }
+    own["junk"] = "not a message";
+    Await(Paths::GetGlobalChatUserDoc("1")->Set(own));
+    Await(Paths::GetGlobalChatUserDoc("2")->Set(others));
+
+    StartService();
+    Run(0.3f);
+    EXPECT_EQ(Service().currentGlobalChatData.size(), 200);
+    EXPECT_EQ(Service().currentGlobalChatData.front().chatMessage, "1");
+    EXPECT_EQ(StoredMessages("2").size(), 100);
+    EXPECT_FALSE(StoredMessages("2").contains(std::to_string(start - 1000)));
+    EXPECT_EQ(StoredMessages("1").size(), 101);
+
+    // At the limit nothing goes.
+    Restart();
+    EXPECT_EQ(Service().currentGlobalChatData.size(), 200);
+    EXPECT_EQ(StoredMessages("2").size() + StoredMessages("1").size(), 201);
+}
+
+TEST_F(GlobalChat, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
+    GoOnline();
+    PutUser("2");
+    PutUser("3");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    const int coins = Coins();
+
+    Post(At("3", sent, MessageType::HelpType, "1"));
+    Post(At("3", sent + 1, MessageType::HelpType, "2"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Reward);
+    // Its sender posts again, so the help is heard again.
+    Post(At("3", sent + 2, MessageType::ChatType, "you are welcome"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Reward);
+
+    // While the game is off, a new help comes from a sender who is heard before the first: it pays, and the first
+    // does not, though it is heard after it.
+    Service().GetNode().Destroy();
+    Run();
+    const GlobalChatData help = At("2", sent + 3, MessageType::HelpType, "1");
+    Await(Paths::GetGlobalChatUserDoc("2")->Set({{help.FieldName(), ToJson(help)}}));
+    StartService();
+    EXPECT_EQ(Coins(), coins + 2 * Reward);
+    Restart();
+    EXPECT_EQ(Coins(), coins + 2 * Reward);
+    EXPECT_TRUE(Service().heartHelpsChats.empty());
+}
+
+TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {
+    GoOnline();
+    PutUser("2");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    GlobalChatData unknownKind = At("2", sent + 4, MessageType::ChatType, "odd kind");
+    std::string oddJson = ToJson(unknownKind);
+    oddJson.replace(oddJson.find("\"chatMessageType\":2"), 19, "\"chatMessageType\":77");
+    Await(Paths::GetGlobalChatUserDoc("2")->Set({
+        {"not a time", ToJson(At("2", sent, MessageType::ChatType, "unnamed"))},
+        {std::to_string(sent + 1), "{not json"},
+        {std::to_string(sent + 2), 12},
+        {std::to_string(sent + 3), ToJson(At("1", sent + 3, MessageType::HelpType, "2"))},
+        {std::to_string(sent + 4), oddJson},
+        {std::to_string(sent + 5), ToJson(At("2", sent + 5, MessageType::ChatType, "fine"))},
+    }));
+    StartService();
+    EXPECT_THAT(
+        Service().currentGlobalChatData, ElementsAre(Field(&GlobalChatData::chatMessageType, MessageType::ChatType),
+                                             Field(&GlobalChatData::chatMessage, "fine")));
+}
+
+TEST_F(GlobalChat, ASenderWhoIsNotCachedIsFetchedFirstAndADamagedRecordIsLeftBehind) {
+    GoOnline();
+    SPrefs::SetString(Qor_GlobalChatManager::DataStructure::HeartHelpsLocalDBKey, "{damaged");
+    PutUser("9");
+    Qor_AllUsers::Users.erase("9");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    Await(Paths::GetGlobalChatUserDoc("9")->Set(
+        {{std::to_string(sent), ToJson(At("9", sent, MessageType::ChatType, "new here"))}}));
+    Await(Paths::GetGlobalChatUserDoc("8")->Set(
+        {{std::to_string(sent), ToJson(At("8", sent, MessageType::ChatType, "nobody"))}}));
+    StartService();
+    ExpectError("record of helps cannot be read");
+    EXPECT_THAT(Texts(), ElementsAre("new here"));
+    EXPECT_TRUE(Qor_AllUsers::GetUserDetail("9"));
+}
+
+}  // namespace
+}  // namespace dm

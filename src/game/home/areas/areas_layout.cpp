@@ -4,6 +4,7 @@
 #include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/areas/build_task.hpp"
+#include "game/social/friends_map/friends_map.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 
@@ -26,6 +27,7 @@ View AreaTab(Qor_AreaTabHandler& handler, const Qor_AreaInfo& area) {
                 }),
                 kit::Label(area.AreaName, kit::type::Heading(), Place::Left), kit::ProgressBar().Into(tab.AreaProgress))
                 .Flex(),
+            FriendsOnArea(area.AreaID - 1),
             kit::IconButton("Update", "noto/inbox-tray", Call(tab, &Qor_AreaTabController::Redownload), Tone::Gold)
                 .Into(tab.redownloadAreaBtn)
                 .Children(kit::Badge()),

@@ -8,6 +8,7 @@
 #include "game/home/areas/areas_layout.hpp"
 #include "game/home/areas/bundle_manager.hpp"
 #include "game/home/level_list/level_screen.hpp"
+#include "game/social/friends_map/friends_map.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -27,6 +28,7 @@ void InstallAreaList(Node& scene) {
         *scene.GetInChildren<Qor_AreaSelectionLevelScreen>(), &Qor_AreaSelectionLevelScreen::ScrollToLevel);
 
     const auto areas = LoadData<std::vector<Qor_AreaInfo>>("home/areas");
+    feature.Add(FriendsByArea(static_cast<int>(areas.size())));
     feature.Add(AreaListScreen(handler, areas));
 }
 

@@ -185,6 +185,11 @@ void Qor_GameFriendsManager::RemoveFriendShipData(const std::string& json) {
 // have left the chat, so neither a redelivery before the removal lands nor a restart pays again.
 void Qor_GameFriendsManager::SetHeartHelpChats(const GameFriendshipData& friendship) {
     const std::string me = UserID();
+    // Most chats hold no help: they cost no reading of the store. A help that has left stays listed till the next.
+    const bool anyHelp = std::ranges::any_of(friendship.gameFriendChatDatas, [&](const GameFriendChatData& message) {
+        return message.chatMessageType == static_cast<int>(MessageType::HelpType) && message.chatMessage == me;
+    });
+    if (!anyHelp) return;
     PaidHelps paid = FromJson<PaidHelps>(SPrefs::GetString(Fields::PaidFriendHelpsKey)).value_or(PaidHelps());
     std::vector<GameFriendChatData>& paidHere = paid[friendship.friendshipUniqueID];
     std::erase_if(paidHere, [&](const GameFriendChatData& help) { return Lacks(friendship, help); });

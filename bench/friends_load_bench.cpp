@@ -1,12 +1,7 @@
-#include <thread>
-
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include "base/clock.hpp"
-#include "engine/engine.hpp"
-#include "engine/scene/scenes.hpp"
+#include "bench_device.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/view.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -16,8 +11,6 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/teams/data/users/current_user.hpp"
-#include "services/services.hpp"
-#include "services/store/key_value_store.hpp"
 
 namespace dm {
 namespace {
@@ -76,46 +69,23 @@ Task<> FillCloud() {
 
 /// The time is that of the longest frame, from the start of the service until it holds every friendship.
 void LoadFriendsAmongTenThousand(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("dunmarrow-friends-bench-" + std::to_string(getpid()));
-    {
-        Clock clock;
-        KeyValueStore store;
-        Engine engine;
-        Services services({.dataDir = folder / "device"}, folder / "cloud.db");
-        Scenes::Get().Register(0, "LevelScene", [] { return View("Home"); });
-        Scenes::Get().Load("LevelScene");
+    BenchDevice device("dunmarrow-friends-bench");
+    const Task<> filling = FillCloud();
+    device.LongestFrameUntil([&] { return filling.IsDone(); });
+    malloc_trim(0);
 
-        const auto longestFrameUntil = [&](const std::function<bool()>& done) {
-            std::chrono::duration<double> longest{};
-            while (!done()) {
-                const auto start = std::chrono::steady_clock::now();
-                services.Update();
-                engine.Step(1 / 60.f);
-                longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            return longest.count();
-        };
-        const Task<> filling = FillCloud();
-        longestFrameUntil([&] { return filling.IsDone(); });
-        malloc_trim(0);
-
-        Qor_GameUtilities::SetLogin();
-        SPrefs::SetString("UserUniqueIDForDataSave", Player);
-        Qor_CurrentUser::User()->ID = Player;
-        InstallFriends(World::Get().Add(View("Lasting")));
-        longestFrameUntil([] { return bool(Qor_GameFriendsManager::Instance); });
-        Qor_GameFriendsManager& service = *Qor_GameFriendsManager::Instance;
-        for (auto _ : state) {
-            service.InitializeGameFriendsManagerData();
-            state.SetIterationTime(longestFrameUntil(
-                [&] { return service.isInitialized && service.myGameFriendshipsData.size() == PlayersFriends; }));
-        }
-        state.counters["friendships"] = static_cast<double>(service.myGameFriendshipsData.size());
-        engine.Shutdown();
+    Qor_GameUtilities::SetLogin();
+    SPrefs::SetString("UserUniqueIDForDataSave", Player);
+    Qor_CurrentUser::User()->ID = Player;
+    InstallFriends(World::Get().Add(View("Lasting")));
+    device.LongestFrameUntil([] { return bool(Qor_GameFriendsManager::Instance); });
+    Qor_GameFriendsManager& service = *Qor_GameFriendsManager::Instance;
+    for (auto _ : state) {
+        service.InitializeGameFriendsManagerData();
+        state.SetIterationTime(device.LongestFrameUntil(
+            [&] { return service.isInitialized && service.myGameFriendshipsData.size() == PlayersFriends; }));
     }
-    std::filesystem::remove_all(folder);
+    state.counters["friendships"] = static_cast<double>(service.myGameFriendshipsData.size());
 }
 BENCHMARK(LoadFriendsAmongTenThousand)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
+#include "game/social/lasting_service_test.hpp"
 #include "game/teams/data/records/chat_message.hpp"
-#include "game/teams/online_test.hpp"
 #include "support/two_devices.hpp"
 
 namespace dm {
@@ -16,25 +16,9 @@ using testing::Field;
 constexpr int Help = static_cast<int>(MessageType::HelpType), Text = static_cast<int>(MessageType::ChatType);
 
 /// A device whose friends service has heard its own friends document.
-class Friends : public OnlineTest {
+class Friends : public LastingServiceTest<Qor_GameFriendsManager, InstallFriends,
+                    &Qor_GameFriendsManager::InitializeGameFriendsManagerData> {
 protected:
-    static Qor_GameFriendsManager& Service() { return *Qor_GameFriendsManager::Instance; }
-
-    void StartService() {
-        InstallFriends(Spawn(View("Lasting")));
-        Run();
-        if (!Service().isInitializing && !Service().isInitialized) Service().InitializeGameFriendsManagerData();
-        RunUntil([] { return Service().isInitialized; });
-        Run(0.2f);
-    }
-
-    /// The service goes, and a new one starts with what the device stored.
-    void Restart() {
-        Service().GetNode().Destroy();
-        Run();
-        StartService();
-    }
-
     std::optional<UserGameFriendsData> StoredFriends(const std::string& userId) {
         return friends_cloud::ReadFriends(
             Stored(friends_cloud::FriendsDocument(userId))[Fields::DocumentGameFriendsData]);

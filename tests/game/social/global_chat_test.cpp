@@ -1,7 +1,7 @@
 #include "game/social/community_coin_reward.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
-#include "game/teams/online_test.hpp"
+#include "game/social/lasting_service_test.hpp"
 #include "support/two_devices.hpp"
 
 namespace dm {
@@ -13,25 +13,9 @@ using testing::Field;
 constexpr int Reward = Qor_CommunityCoinReward::COIN_REWARD_AMOUNT;
 
 /// A device whose global chat has heard the room.
-class GlobalChat : public OnlineTest {
+class GlobalChat : public LastingServiceTest<Qor_GlobalChatManager, InstallGlobalChat,
+                       &Qor_GlobalChatManager::InitializeGlobalChatManager> {
 protected:
-    static Qor_GlobalChatManager& Service() { return *Qor_GlobalChatManager::Instance; }
-
-    void StartService() {
-        InstallGlobalChat(Spawn(View("Lasting")));
-        Run();
-        Service().InitializeGlobalChatManager();
-        RunUntil([] { return Service().isInitialized; });
-        Run(0.2f);
-    }
-
-    /// The service goes, and a new one starts with what the device stored.
-    void Restart() {
-        Service().GetNode().Destroy();
-        Run();
-        StartService();
-    }
-
     void Post(const GlobalChatData& message) { ASSERT_TRUE(Await(Service().OnSendGlobalChatMessage(message))); }
     static GlobalChatData At(const std::string& sender, int64_t time, MessageType kind, const std::string& text) {
         GlobalChatData message(sender, kind, text);

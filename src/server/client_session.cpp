@@ -106,17 +106,24 @@ void ClientSession::StartNext() {
     }
 }
 
+template <class Step>
+void ClientSession::OnStrand(Step step) {
+    boost::asio::post(
+        socket_.get_executor(), [self = shared_from_this(), step = std::move(step)]() mutable { step(); });
+}
+
 template <class Work>
 void ClientSession::OnDatabase(int64_t id, Work work) {
-    server_.Perform([self = shared_from_this(), id, work = std::move(work)](Postgres& db) -> std::function<void()> {
-        wire::Outcome outcome;
-        try {
-            outcome = work(db);
-        } catch (...) {
-            outcome = FailureOf(std::current_exception());
-        }
-        return [self, id, outcome = std::move(outcome)] { self->Answer(id, outcome); };
-    });
+    server_.Perform(socket_.get_executor(),
+        [self = shared_from_this(), id, work = std::move(work)](Postgres& db) -> std::function<void()> {
+            wire::Outcome outcome;
+            try {
+                outcome = work(db);
+            } catch (...) {
+                outcome = FailureOf(std::current_exception());
+            }
+            return [self, id, outcome = std::move(outcome)] { self->Answer(id, outcome); };
+        });
 }
 
 void ClientSession::Carry(cloud::wire::Request request) {
@@ -180,25 +187,35 @@ void ClientSession::Carry(cloud::wire::Request request) {
         return Subscribe(id, std::move(listener), who);
     }
     if (const auto* unlisten = std::get_if<wire::Unlisten>(&request.body)) {
-        server_.Listeners().Detach(*this, unlisten->listen);
-        return Answer(id, wire::Done{});
+        boost::asio::post(server_.Io(), [self = shared_from_this(), id, number = unlisten->listen] {
+            self->server_.Listeners().Detach(*self, number);
+            self->OnStrand([self, id] { self->Answer(id, wire::Done{}); });
+        });
+        return;
     }
 }
 
 void ClientSession::Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> listener, const Identity& who) {
-    server_.Perform([self = shared_from_this(), id, listener, who](Postgres& db) -> std::function<void()> {
-        try {
-            DocumentStore store(db);
-            rules::CheckListen(who, listener->query, LedgerOf(db, store));
-            return [self, id, listener, who, found = store.Find(listener->query)] {
-                if (self->gone_) return;
-                if (!self->server_.Listeners().Attach(listener, found)) return self->Subscribe(id, listener, who);
-                self->Answer(id, wire::Done{});
-            };
-        } catch (...) {
-            return [self, id, failure = FailureOf(std::current_exception())] { self->Answer(id, failure); };
-        }
-    });
+    server_.Perform(server_.Io().get_executor(),
+        [self = shared_from_this(), id, listener, who](Postgres& db) -> std::function<void()> {
+            try {
+                DocumentStore store(db);
+                rules::CheckListen(who, listener->query, LedgerOf(db, store));
+                // On the node's thread, which holds the listeners; the answer's push goes out before the reply.
+                return [self, id, listener, who, found = store.Find(listener->query)] {
+                    if (self->gone_) return;
+                    const bool attached = self->server_.Listeners().Attach(listener, found);
+                    self->OnStrand([self, id, listener, who, attached] {
+                        if (!attached) return self->Subscribe(id, listener, who);
+                        self->Answer(id, wire::Done{});
+                    });
+                };
+            } catch (...) {
+                return [self, id, failure = FailureOf(std::current_exception())] {
+                    self->OnStrand([self, id, failure] { self->Answer(id, failure); });
+                };
+            }
+        });
 }
 
 void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
@@ -206,15 +223,16 @@ void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
     StartNext();
 }
 
-bool ClientSession::Hear(std::string push) {
-    if (gone_) return false;
+void ClientSession::Hear(std::string push) {
+    if (!gone_)
+        OnStrand([self = shared_from_this(), push = std::move(push)]() mutable { self->Queue(std::move(push)); });
+}
+
+void ClientSession::Queue(std::string push) {
     // One push always goes, however large, so that a client that comes back to many changes catches up.
-    if (!outbox_.empty() && outboxBytes_ + push.size() > server_.Options().queueBytes) {
-        Drop("The connection is too slow for its listeners; connect again to resume");
-        return false;
-    }
+    if (!outbox_.empty() && outboxBytes_ + push.size() > server_.Options().queueBytes)
+        return Close("The connection is too slow for its listeners; connect again to resume");
     Send(std::move(push));
-    return true;
 }
 
 void ClientSession::Send(std::string text) {
@@ -239,19 +257,23 @@ void ClientSession::WriteNext() {
         });
 }
 
-void ClientSession::Drop(std::string_view why) {
+void ClientSession::Drop(std::string why) {
+    OnStrand([self = shared_from_this(), why = std::move(why)] { self->Close(why); });
+}
+
+void ClientSession::Close(const std::string& why) {
     if (gone_) return;
     LogInfo("Dropping a client: {}", why);
     End();
     // A client that reads nothing would hold a closing handshake up as it holds the writes: cut it off.
     if (writing_) return beast::get_lowest_layer(socket_).close();
-    socket_.async_close({beast::websocket::close_code::try_again_later, std::string(why)},
-        [self = shared_from_this()](beast::error_code) {});
+    socket_.async_close(
+        {beast::websocket::close_code::try_again_later, why}, [self = shared_from_this()](beast::error_code) {});
 }
 
 void ClientSession::End() {
-    if (std::exchange(gone_, true)) return;
-    server_.Forget(this);
+    if (gone_.exchange(true)) return;
+    boost::asio::post(server_.Io(), [self = shared_from_this()] { self->server_.Forget(self.get()); });
 }
 
 }  // namespace dm::server

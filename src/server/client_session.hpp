@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -17,18 +18,17 @@ namespace dm::server {
 class Server;
 
 /// One game's connection. It carries out the game's requests one at a time, in their order, so that they take
-/// effect as the game made them; pushes go out between replies. Network thread only.
+/// effect as the game made them; pushes go out between replies. It runs on a strand of the network's threads; what
+/// it asks of the node's shared state it posts to the node's own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
     ClientSession(boost::asio::ip::tcp::socket socket, Server& server);
 
     void Start();
-    bool Hear(std::string push) override;
+    void Hear(std::string push) override;
     bool IsGone() const override { return gone_; }
-    /// Sends `text` and ends the connection, as for a slow client or a server that stops.
-    void Drop(std::string_view why);
-
-    const Identity& Who() const { return who_; }
+    /// Ends the connection, saying why, as for a slow client or a server that stops. Safe on any thread.
+    void Drop(std::string why);
 
 private:
     void ReadNext();
@@ -38,6 +38,11 @@ private:
     template <class Work>
     void OnDatabase(int64_t id, Work work);
     void Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> listener, const Identity& who);
+    void Queue(std::string push);
+    void Close(const std::string& why);
+    /// Runs `step` on this connection's strand.
+    template <class Step>
+    void OnStrand(Step step);
     void Answer(int64_t id, cloud::wire::Outcome outcome);
     void Send(std::string text);
     void WriteNext();
@@ -51,7 +56,8 @@ private:
     bool busy_ = false;
     std::deque<std::string> outbox_;
     size_t outboxBytes_ = 0;
-    bool writing_ = false, gone_ = false;
+    bool writing_ = false;
+    std::atomic<bool> gone_ = false;
 };
 
 }  // namespace dm::server

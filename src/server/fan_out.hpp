@@ -11,12 +11,12 @@
 
 namespace dm::server {
 
-/// Somebody that hears pushes: a game's connection.
+/// Somebody that hears pushes: a game's connection. Both are safe on any thread.
 class Hearer {
 public:
     virtual ~Hearer() = default;
-    /// False when it cannot take any more; it is then dropped, and comes back to resume.
-    virtual bool Hear(std::string push) = 0;
+    /// One that cannot take any more is dropped, and comes back to resume.
+    virtual void Hear(std::string push) = 0;
     virtual bool IsGone() const = 0;
 };
 

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     CLI::App app("The cloud of Dunmarrow: games connect over WebSocket, and the documents are kept in PostgreSQL.");
     Where where;
     std::string listen = "127.0.0.1:8480";
-    int workers = 8;
+    int workers = 32;
     app.add_option("--data", where.data, "Folder of the settings, and of the private database cluster")->required();
     app.add_option("--database", where.database,
         "A PostgreSQL server (postgres://...) to keep the documents in, instead of the private cluster");

@@ -3,6 +3,7 @@
 namespace dm::server {
 
 bool RateLimit::Allow(const std::string& key, Moment now) {
+    const std::scoped_lock lock(mutex_);
     if (now - lastSweep_ > window_) {
         std::erase_if(events_, [&](const auto& entry) { return now - entry.second.back() > window_; });
         lastSweep_ = now;

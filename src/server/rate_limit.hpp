@@ -3,11 +3,12 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace dm::server {
 
-/// At most `count` events for a key in any `window`. One thread only.
+/// At most `count` events for a key in any `window`. Safe on any thread.
 class RateLimit {
 public:
     using Moment = std::chrono::steady_clock::time_point;
@@ -22,6 +23,7 @@ private:
     std::chrono::seconds window_;
     std::map<std::string, std::deque<Moment>> events_;
     Moment lastSweep_;
+    std::mutex mutex_;
 };
 
 }  // namespace dm::server

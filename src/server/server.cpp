@@ -1,6 +1,7 @@
 #include "server/server.hpp"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
 
 #include "base/clock.hpp"
 #include "base/log.hpp"
@@ -33,6 +34,7 @@ void CreateTables(const std::string& url) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
+      networkWork_(asio::make_work_guard(network_)),
       acceptor_(io_, Tcp::endpoint(asio::ip::make_address(options_.host), options_.port)),
       pollTimer_(io_),
       sessions_(options_.settings),
@@ -42,12 +44,24 @@ Server::Server(ServerOptions options)
     CreateTables(options_.database);
 }
 
-Server::~Server() = default;
+Server::~Server() {
+    StopNetwork();
+}
 
 void Server::Run() {
+    for (int thread = 0; thread < std::max(1, options_.networkThreads); ++thread)
+        networkThreads_.emplace_back([this] { network_.run(); });
     Accept();
     SchedulePoll();
     io_.run();
+    StopNetwork();
+}
+
+void Server::StopNetwork() {
+    networkWork_.reset();
+    network_.stop();
+    for (std::thread& thread : networkThreads_) thread.join();
+    networkThreads_.clear();
 }
 
 void Server::Stop() {
@@ -55,18 +69,22 @@ void Server::Stop() {
         stopping_ = true;
         acceptor_.close();
         pollTimer_.cancel();
-        for (ClientSession* client : std::set(clients_)) client->Drop("The server is stopping");
-        io_.stop();
+        for (const auto& [address, client] : clients_) {
+            if (const auto held = client.lock()) held->Drop("The server is stopping");
+        }
+        // A moment for the connections to say so.
+        const auto grace = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(50));
+        grace->async_wait([this, grace](boost::system::error_code) { io_.stop(); });
     });
 }
 
 void Server::Accept() {
-    acceptor_.async_accept([this](boost::system::error_code error, Tcp::socket socket) {
+    acceptor_.async_accept(asio::make_strand(network_), [this](boost::system::error_code error, Tcp::socket socket) {
         if (stopping_ || error == asio::error::operation_aborted) return;
         if (!error) {
             socket.set_option(Tcp::no_delay(true));
             const auto session = std::make_shared<ClientSession>(std::move(socket), *this);
-            clients_.insert(session.get());
+            clients_.emplace(session.get(), session);
             session->Start();
         }
         Accept();
@@ -84,8 +102,8 @@ void Server::Forget(ClientSession* session) {
     }
 }
 
-void Server::Perform(std::function<std::function<void()>(Postgres&)> work) {
-    workers_.Submit([this, work = std::move(work)](Postgres& db) { asio::post(io_, work(db)); });
+void Server::Perform(asio::any_io_executor then, std::function<std::function<void()>(Postgres&)> work) {
+    workers_.Submit([then = std::move(then), work = std::move(work)](Postgres& db) { asio::post(then, work(db)); });
 }
 
 DateTime Server::Now() const {
@@ -128,7 +146,7 @@ void Server::Poll() {
 }
 
 void Server::Refresh(std::shared_ptr<FanOut::Listener> listener) {
-    Perform([this, listener](Postgres& db) -> std::function<void()> {
+    Perform(io_.get_executor(), [this, listener](Postgres& db) -> std::function<void()> {
         try {
             return [this, listener, found = DocumentStore(db).Find(listener->query)] {
                 fanOut_.Refreshed(listener, found);

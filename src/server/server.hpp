@@ -2,8 +2,12 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
 #include <string>
 
 #include <boost/asio/io_context.hpp>
@@ -24,7 +28,9 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     uint16_t port = 0;
     Settings settings;
-    int workers = 8;
+    int workers = 32;
+    /// Threads that carry the games' connections.
+    int networkThreads = 4;
     /// How often the node reads the change log when nothing has told it to.
     std::chrono::milliseconds pollEvery{10};
     /// What a client may have waiting to be sent before it is dropped.
@@ -32,7 +38,8 @@ struct ServerOptions {
 };
 
 /// One node of the cloud: games connect to it over WebSocket, and it keeps the documents in the database, which
-/// other nodes may share. The network runs on the thread that calls `Run`; the database on workers.
+/// other nodes may share. The thread that calls `Run` holds what the node's connections share (the listeners, the
+/// log's reading); the connections run on network threads, and the database on workers.
 class Server {
 public:
     explicit Server(ServerOptions options);
@@ -45,35 +52,40 @@ public:
     /// Safe on any thread.
     void Stop();
 
-    // For the sessions, on the network thread.
+    // For the sessions.
 
+    /// The node's own thread, which alone touches the listeners.
     boost::asio::io_context& Io() { return io_; }
     FanOut& Listeners() { return fanOut_; }
     const Sessions& SessionKeys() const { return sessions_; }
     RateLimit& ChatLimit() { return chatLimit_; }
     RateLimit& SignInLimit() { return signInLimit_; }
     const ServerOptions& Options() const { return options_; }
-    /// Runs `work` on a database worker, and then what it returns on the network thread.
-    void Perform(std::function<std::function<void()>(Postgres&)> work);
+    /// Runs `work` on a database worker, and then what it returns on `then`.
+    void Perform(boost::asio::any_io_executor then, std::function<std::function<void()>(Postgres&)> work);
     /// Reads the change log at once, as after a commit.
     void Kick();
+    /// On the node's thread.
     void Forget(ClientSession* session);
     DateTime Now() const;
 
 private:
     void Accept();
+    void StopNetwork();
     void Poll();
     void SchedulePoll();
     void Refresh(std::shared_ptr<FanOut::Listener> listener);
 
     ServerOptions options_;
-    boost::asio::io_context io_;
+    boost::asio::io_context io_, network_;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> networkWork_;
+    std::vector<std::thread> networkThreads_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer pollTimer_;
     Sessions sessions_;
     RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
     FanOut fanOut_;
-    std::set<ClientSession*> clients_;
+    std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
     bool polling_ = false, kicked_ = false, stopping_ = false, sweeping_ = false;
     // Last, so that they stop before what their jobs post to.
     Workers workers_, poller_;

@@ -129,6 +129,8 @@ public:
     int64_t lastId = 0;
     int64_t group = 0, sentAt = 0;
     std::vector<int64_t> latencies;
+    /// When each request that has no answer yet was sent.
+    std::deque<int64_t> pending;
     static inline std::atomic<int> failures{0};
 
 private:
@@ -347,7 +349,11 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
     for (int g = 0; g < groups; ++g) {
         writers.push_back(std::make_shared<Peer>(players.io, [&](Peer& self, std::string_view text) {
             if (text.empty()) return self.Ask(wire::Hello{session});
-            if (self.lastId == 1) ++writersReady;
+            if (self.lastId == 1) return static_cast<void>(++writersReady);
+            if (!self.pending.empty()) {
+                self.latencies.push_back(NowNs() - self.pending.front());
+                self.pending.pop_front();
+            }
         }));
         writers.back()->group = g;
         writers.back()->Open(server.port);
@@ -362,6 +368,7 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
             writer->Post([n = written++](Peer& self) {
                 const CloudDocument document(
                     CloudPath{"BenchChat", fmt::format("g{}", self.group), "Messages", fmt::format("m{}", n % 50)});
+                self.pending.push_back(NowNs());
                 self.Ask(wire::Commit{
                     {{CloudWrite::Kind::Set, document, {{"sent", NowNs()}, {"text", "see you at the fair"}}}}});
             });
@@ -377,18 +384,21 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (auto& peer : listeners) all.insert(all.end(), peer->latencies.begin(), peer->latencies.end());
     const Spread spread = SpreadOf(all);
+    std::vector<int64_t> commits;
+    for (auto& peer : writers) commits.insert(commits.end(), peer->latencies.begin(), peer->latencies.end());
+    const Spread committed = SpreadOf(commits);
     fmt::print(
         "fan-out: {} listening of {} in {} groups of {}; {} writes; {:.0f} deliveries a second (of {:.0f} due); "
-        "p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
+        "p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
         listening.load(), clients, groups, group, written, delivered / seconds,
-        static_cast<double>(written) * group / seconds, spread.p50, spread.p99, cores);
+        static_cast<double>(written) * group / seconds, spread.p50, spread.p99, committed.p50, committed.p99, cores);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
-    int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 16;
+    int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32;
     bool profile = false;
     app.add_option("--sockets", sockets)->capture_default_str();
     app.add_option("--writers", writers)->capture_default_str();

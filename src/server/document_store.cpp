@@ -127,12 +127,12 @@ std::vector<LoggedChange> DocumentStore::Commit(
             const Postgres::Cell body =
                 after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
             const std::string version = std::to_string(after.version);
+            // The document and its change in one statement: a round trip less while the head is held.
             db_.Run(
-                "INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
-                "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version",
+                "WITH stored AS (INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
+                "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version) "
+                "INSERT INTO changes (collection, change, id, body) VALUES ($1, $4, $2, $3)",
                 {collection, write.document.Id(), body, version});
-            db_.Run("INSERT INTO changes (collection, change, id, body) VALUES ($1, $2, $3, $4)",
-                {collection, version, write.document.Id(), body});
             before = after;
             changes.push_back({collection, after.version, std::move(after)});
         }

@@ -2,8 +2,11 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -59,10 +62,8 @@ ChatMessage Said(const Member& who, double minutesAgo, MessageType type, std::st
     return {who.id, who.name, TeamId, Ago(minutesAgo), type, std::move(text)};
 }
 
-/// A private team that Marta leads, with every kind of line in its chat, from her and from the others.
-void StoreTeamChat() {
-    using enum MessageType;
-    const auto& [kofi, yuki, lola] = Teammates;
+/// A private team that Marta leads, and another team that looks for members.
+void StoreTeams() {
     Qor_UserManager::AddUser(Record(Player));
     for (const Member& member : Teammates) Qor_UserManager::AddUser(Record(member));
     auto team = std::make_shared<Qor_TeamDetail>();
@@ -74,6 +75,24 @@ void StoreTeamChat() {
     team->Member = 4;
     team->TeamIcon = 5;
     Qor_TeamManager::AddNewTeamToServer(team);
+    auto other = std::make_shared<Qor_TeamDetail>();
+    other->TeamID = "crumbs";
+    other->TeamName = "Crumb Club";
+    other->Leader = "nico";
+    other->TeamUserIDs = "nico";
+    other->Member = 1;
+    other->TeamIcon = 9;
+    Qor_TeamManager::AddNewTeamToServer(other);
+    UserRecord nico = Record({"nico", "Nico", 15, 3, false, true});
+    nico->TeamID = "crumbs";
+    Qor_UserManager::AddUser(nico);
+}
+
+/// Every kind of line in the team's chat, from Marta and from the others.
+void StoreTeamChat() {
+    using enum MessageType;
+    const auto& [kofi, yuki, lola] = Teammates;
+    StoreTeams();
     Qor_Team_Chat_Operations::PostMessagesAsync({
         Said(Player, 3000, StartNewTeamType),
         Said(kofi, 2900, JoinedTeamType),
@@ -95,18 +114,89 @@ void StoreTeamChat() {
     });
 }
 
-void OpenTeamChat() {
-    StoreTeamChat();
-    Run(0.5f);
+void SignIn() {
     Qor_GameUtilities::SetLogin();
     SPrefs::SetString("UserUniqueIDForDataSave", Player.id);
     SPrefs::SetString("UserName", Player.name);
-    World::Get().Add(kit::Layer("TeamChat", kit::PopupSorting)
-            .Children(kit::Page("Team Chat", {.picture = "noto/speech-balloon"}, TeamChatList())));
+}
+
+void ShowChat(const std::string& title, Sprite picture, View&& list) {
+    World::Get().Add(kit::Layer("Chat", kit::PopupSorting)
+            .Children(kit::Page(title, {.picture = std::move(picture)}, std::move(list))));
     Run(2);
 }
 
+void OpenTeamChat() {
+    StoreTeamChat();
+    Run(0.5f);
+    SignIn();
+    ShowChat("Team Chat", "noto/speech-balloon", TeamChatList());
+}
+
+GlobalChatData Posted(const Member& who, double minutesAgo, MessageType type, std::string text) {
+    GlobalChatData message(who.id, type, std::move(text));
+    message.chatTime = Ago(minutesAgo);
+    return message;
+}
+
+/// The room that every player shares: talk, stickers, requests for lives and their helps, and teams that invite.
+void OpenGlobalChat() {
+    using enum MessageType;
+    const auto& [kofi, yuki, lola] = Teammates;
+    const Member nico{"nico", "Nico", 15, 3, false, true};
+    StoreTeams();
+    Run(0.5f);
+    Qor_GlobalChatManager& room = Find<Qor_GlobalChatManager>();
+    for (GlobalChatData message : {Posted(nico, 90, RequestInviteToJoinTeam, "crumbs"),
+             Posted(kofi, 80, ChatType, "Anyone else stuck on the bakery level with the two clocks?"),
+             Posted(Player, 79, ChatType, "Look at the shelf above the oven!"), Posted(yuki, 70, EmojiType, "7"),
+             Posted(nico, 60, RequestingHeartType, Hearts({"kofi", "yuki", "marta"})),
+             Posted(Player, 50, RequestingHeartType, Hearts({"nico"})), Posted(nico, 49, HelpType, "marta"),
+             Posted(Player, 20, RequestInviteToJoinTeam, TeamId), Posted(lola, 5, EmojiType, "0"),
+             Posted(Player, 2, EmojiType, "14")})
+        room.OnSendGlobalChatMessage(std::move(message));
+    Run(0.5f);
+    SignIn();
+    ShowChat("Global Chat", "noto/globe-showing-europe-africa", GlobalChatList());
+}
+
+/// Marta's private chat with Kofi.
+void OpenPlaymateChat() {
+    using enum MessageType;
+    const Member& kofi = Teammates[0];
+    StoreTeams();
+    Run(0.5f);
+    SignIn();
+    Qor_APIHandler::LoadAllUser();
+    Run(1);
+    Qor_GameFriendsManager& friends = Find<Qor_GameFriendsManager>();
+    if (!friends.isInitializing && !friends.isInitialized) friends.InitializeGameFriendsManagerData();
+    Run(1);
+    friends.AddNewGameFriend(kofi.id);
+    Run(1);
+    const GameFriendshipData* friendship = friends.GetGameFriendshipDataWithUser(kofi.id);
+    if (!friendship) throw std::runtime_error("No friendship came about");
+    const std::string id = friendship->friendshipUniqueID;
+    const auto said = [](const Member& who, double minutesAgo, MessageType type, std::string text) {
+        GameFriendChatData message(who.id, static_cast<int>(type), std::move(text));
+        message.chatTime = Ago(minutesAgo);
+        return message;
+    };
+    for (const GameFriendChatData& message : {said(kofi, 300, ChatType, "Hey Marta! Thanks for the friend request."),
+             said(Player, 290, ChatType, "Welcome! Want to join my team?"),
+             said(Player, 289, RequestInviteToJoinTeam, TeamId), said(kofi, 200, EmojiType, "2"),
+             said(kofi, 60, RequestingHeartType, Hearts({})), said(Player, 30, RequestingHeartType, Hearts({"kofi"})),
+             said(kofi, 29, HelpType, Player.id), said(Player, 3, EmojiType, "9")}) {
+        friends.SendChatToGameFriend(message, id);
+        Run(0.2f);
+    }
+    Run(0.5f);
+    ShowChat(kofi.name, "noto/two-hearts", PlaymateChatList(id));
+}
+
 const Screen teamChat("chat_team", Scene::Home, OpenTeamChat);
+const Screen globalChat("chat_global", Scene::Home, OpenGlobalChat);
+const Screen playmateChat("chat_playmate", Scene::Home, OpenPlaymateChat);
 const Screen teamChatStart("chat_team_start", Scene::Home, [] {
     OpenTeamChat();
     Find<kit::LiveList>().ScrollTo(0);

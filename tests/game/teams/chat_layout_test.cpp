@@ -2,10 +2,14 @@
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
+#include "game/social/friends/friends_records.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/records/global_chat_data.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -89,6 +93,39 @@ TEST_F(ChatLayoutTest, AStoredLineOfAnUnknownKindIsShownAsText) {
     const MessageShowInformation information = content->GetChatMessageShowInformation(*line);
     EXPECT_TRUE(information.canShowMessage);
     EXPECT_EQ(information.sizeDelta, Layout("2", ChatType, line->Message).sizeDelta);
+}
+
+TEST_F(ChatLayoutTest, TheOtherChatsShowAnyonesRequestsAndInvitationsOfTeamsThatCanBeFound) {
+    const auto global = [&](const std::string& sender, MessageType type, std::string text) {
+        return content->GetChatMessageShowInformation(GlobalChatData(sender, type, std::move(text))).canShowMessage;
+    };
+    EXPECT_TRUE(global("3", RequestingHeartType, "0/5/"));
+    EXPECT_FALSE(global("3", RequestingHeartType, "5/5/{1_3:1},{2_4:1},{3_5:1},{4_6:1},{5_7:1},"));
+    EXPECT_TRUE(global("2", RequestInviteToJoinTeam, "T"));
+    EXPECT_FALSE(global("2", RequestInviteToJoinTeam, "U"));
+    EXPECT_FALSE(global("9", ChatType, "hi"));
+
+    // Team U is in the cloud, not in the cache.
+    auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamID = "U";
+    team->TeamName = "Upper Crust";
+    team->Leader = team->TeamUserIDs = "3";
+    team->Member = 1;
+    Await(Qor_TeamManager::AddNewTeamToServer(team));
+    Qor_AllTeams::Teams.erase("U");
+    const Task<MessageShowInformation> invitation =
+        content->GetChatMessageShowInformation(GameFriendChatData("2", static_cast<int>(RequestInviteToJoinTeam), "U"));
+    EXPECT_FALSE(invitation.IsDone());
+    EXPECT_TRUE(Await(invitation).canShowMessage);
+    EXPECT_TRUE(Qor_AllTeams::GetTeamDetail("U"));
+    EXPECT_GT(Await(invitation).sizeDelta.y, Layout("2", ChatType, "hi").sizeDelta.y);
+
+    for (const auto& [type, text, shown] : {std::tuple(99, "hi", false), std::tuple(13, "nowhere", false),
+             std::tuple(3, "0/5/", true), std::tuple(2, "hi", true)}) {
+        EXPECT_EQ(
+            Await(content->GetChatMessageShowInformation(GameFriendChatData("3", type, text))).canShowMessage, shown)
+            << type;
+    }
 }
 
 TEST_F(ChatLayoutTest, TheTeamChatListShowsWhatTheRulesAdmitAndRedrawsAChangedText) {

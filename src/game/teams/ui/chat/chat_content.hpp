@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/math.hpp"
+#include "base/task.hpp"
 #include "engine/view.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 
@@ -11,6 +12,8 @@ namespace dm {
 
 class Text;
 class Qor_LayoutRefresher;
+struct GameFriendChatData;
+struct GlobalChatData;
 
 struct ChatMessageHeightMap {
     MessageType chatMessageType = MessageType::ChatType;
@@ -33,8 +36,17 @@ public:
     Ref<Qor_LayoutRefresher> textLayoutRefresher;
 
     MessageShowInformation GetChatMessageShowInformation(const ChatMessage& message);
+    MessageShowInformation GetChatMessageShowInformation(const GlobalChatData& message);
+    /// Reads a team that an invitation names from the cloud when it is not cached.
+    Task<MessageShowInformation> GetChatMessageShowInformation(GameFriendChatData message);
 
 private:
+    enum class Chat { Team, Global, Playmate };
+
+    /// The rules that all three chats share; an invitation is hidden here.
+    MessageShowInformation Decide(Chat chat, const std::string& senderId, MessageType type, const std::string& text);
+    /// Shown, as tall as its text, when the team is cached.
+    MessageShowInformation Invitation(Chat chat, const std::string& teamId);
     /// Zero for a kind the table lacks.
     Vec2 SizeOf(MessageType type) const;
     /// The table's size, with the text's height added.

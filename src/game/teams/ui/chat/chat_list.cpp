@@ -1,8 +1,15 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
 #include "engine/ui/recycling_list.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/teams/data/list_events.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/chat/other_chat_rows.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "services/device/device.hpp"
 
 namespace dm {
 
@@ -50,11 +57,124 @@ void Qor_InfiniteScroll_Chat::MoveToLastData() {
     if (rows_ && rows_->Count() > 0) list->ScrollTo(rows_->Count() - 1, 1);
 }
 
+namespace {
+
+/// Offline or signed out before the rows; `Ready` past both.
+LiveState AccountGate() {
+    if (Qor_APIHandler::IsCommingSoon) return LiveState::Offline;
+    return OnlineState(true);
+}
+
+template <class Query>
+void FollowAccount(Query& query) {
+    const auto again = [&query] {
+        query.Invalidate();
+        query.Wake();
+    };
+    Device::Get().onlineChanged.Add(query, again);
+    Qor_GameDelegates::onLogin.Add(query, again);
+    Qor_GameDelegates::onLogout.Add(query, &Query::Invalidate);
+}
+
+std::string KeyOfMessage(const std::string& sender, int64_t time, int type, const std::string& text) {
+    return sender + "/" + std::to_string(time) + "/" + std::to_string(type) + "/" + text;
+}
+
+}  // namespace
+
+GlobalChatQuery::GlobalChatQuery() {
+    Qor_GlobalChatManager::onGlobalChatDataAdded.Add(*this, [this](const GlobalChatData&) { Invalidate(); });
+    Qor_GlobalChatManager::onGlobalChatDataModified.Add(*this, [this](const GlobalChatData&) { Invalidate(); });
+    Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &GlobalChatQuery::Invalidate);
+    FollowAccount(*this);
+}
+
+void GlobalChatQuery::Wake() {
+    if (AccountGate() != LiveState::Ready) return;
+    Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(*this, [this](const auto&) {
+        if (const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance)
+            room->InitializeGlobalChatManager();
+        Invalidate();
+    });
+}
+
+void GlobalChatQuery::Poll() {
+    const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
+    const std::pair seen(room && room->isInitialized, room ? room->currentGlobalChatData.size() : 0);
+    if (std::exchange(seen_, seen) != seen) Invalidate();
+}
+
+LiveState GlobalChatQuery::Gate() {
+    const LiveState gate = AccountGate();
+    if (gate != LiveState::Ready) return gate;
+    const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
+    if (!room || !Qor_APIHandler::IsLoadedUsersAndTeams()) return LiveState::Loading;
+    return room->isInitialized || !room->currentGlobalChatData.empty() ? LiveState::Ready : LiveState::Loading;
+}
+
+void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {
+    rows = Qor_GlobalChatManager::Instance->currentGlobalChatData;
+}
+
+std::string GlobalChatQuery::KeyOf(const GlobalChatData& message) const {
+    return KeyOfMessage(
+        message.chatUserID, message.chatTime, static_cast<int>(message.chatMessageType), message.chatMessage);
+}
+
+PlaymateChatQuery::PlaymateChatQuery(std::string friendshipId) : friendshipId_(std::move(friendshipId)) {
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, &PlaymateChatQuery::Invalidate);
+    Qor_GameFriendsManager::onGameFriendshipDataRemoved.Add(*this, &PlaymateChatQuery::Invalidate);
+    Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &PlaymateChatQuery::Invalidate);
+    FollowAccount(*this);
+}
+
+LiveState PlaymateChatQuery::Gate() {
+    const LiveState gate = AccountGate();
+    if (gate != LiveState::Ready) return gate;
+    const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
+    return friends && friends->isInitialized ? LiveState::Ready : LiveState::Loading;
+}
+
+void PlaymateChatQuery::Collect(std::vector<GameFriendChatData>& rows) {
+    if (const GameFriendshipData* friendship =
+            Qor_GameFriendsManager::Instance->GetGameFriendshipDataWithFriendShipId(friendshipId_))
+        rows = friendship->gameFriendChatDatas;
+}
+
+std::string PlaymateChatQuery::KeyOf(const GameFriendChatData& message) const {
+    return KeyOfMessage(message.chatUserID, message.chatTime, message.chatMessageType, message.chatMessage);
+}
+
 ChatRows::Reader TeamChatReader(live::TeamChatQuery& query, ChatMessageContentSetter& content) {
     return [query = Ref(&query), content = Ref(&content)](int index) -> std::pair<ScrollEntry, MessageShowInformation> {
         if (!query || !content) return {};
         const ChatMessage& message = query->At(index);
         return {std::make_shared<ChatInifiniteScrollData>(message), content->GetChatMessageShowInformation(message)};
+    };
+}
+
+ChatRows::Reader GlobalChatReader(GlobalChatQuery& query, ChatMessageContentSetter& content) {
+    return [query = Ref(&query), content = Ref(&content)](int index) -> std::pair<ScrollEntry, MessageShowInformation> {
+        if (!query || !content) return {};
+        const GlobalChatData& message = query->At(index);
+        return {
+            std::make_shared<GlobalChatInfiniteScrollData>(message), content->GetChatMessageShowInformation(message)};
+    };
+}
+
+ChatRows::Reader PlaymateChatReader(PlaymateChatQuery& query, ChatMessageContentSetter& content) {
+    return [query = Ref(&query), content = Ref(&content)](int index) -> std::pair<ScrollEntry, MessageShowInformation> {
+        if (!query || !content) return {};
+        const GameFriendChatData& message = query->At(index);
+        const Task<MessageShowInformation> layout = content->GetChatMessageShowInformation(message);
+        if (!layout.IsDone()) {
+            // The team that it names is being read: the chat is drawn again once it is cached.
+            layout.Then(*query, [query](const auto&) {
+                if (query) query->Invalidate();
+            });
+            return {};
+        }
+        return {std::make_shared<PlayMatesChatInifiniteScrollData>(query->FriendshipId(), message), layout.Result()};
     };
 }
 
@@ -70,18 +190,55 @@ View ChatScrollList(Template makeRow) {
     return view;
 }
 
-void TeamChatView::Start() {
-    rows_.emplace(query_, TeamChatReader(query_, *content));
+void ChatView::Start() {
+    source_ = make(*content);
+    rows_.emplace(*source_.messages, source_.read);
     scroll->Show(*rows_);
 }
 
-View TeamChatList() {
-    View view = ChatScrollList(ChatRow);
+void ChatView::LateUpdate() {
+    if (source_.poll) source_.poll();
+}
+
+namespace {
+
+View ChatList(Template makeRow, ChatView::Making make) {
+    View view = ChatScrollList(std::move(makeRow));
     View measure = ChatMessageContent();
-    auto& chat = view.Add<TeamChatView>();
+    auto& chat = view.Add<ChatView>();
     chat.scroll = view.GetNode().Get<Qor_InfiniteScroll_Chat>();
     chat.content = measure.GetNode().Get<ChatMessageContentSetter>();
+    chat.make = std::move(make);
     return view.Children(std::move(measure));
+}
+
+}  // namespace
+
+View TeamChatList() {
+    return ChatList(ChatRow, [](ChatMessageContentSetter& content) {
+        auto query = std::make_unique<live::TeamChatQuery>();
+        ChatRows::Reader read = TeamChatReader(*query, content);
+        return ChatView::Source{std::move(query), std::move(read)};
+    });
+}
+
+View GlobalChatList() {
+    return ChatList(GlobalChatRow, [](ChatMessageContentSetter& content) {
+        auto query = std::make_unique<GlobalChatQuery>();
+        ChatRows::Reader read = GlobalChatReader(*query, content);
+        std::function<void()> poll = [room = Ref(query.get())] {
+            if (room) room->Poll();
+        };
+        return ChatView::Source{std::move(query), std::move(read), std::move(poll)};
+    });
+}
+
+View PlaymateChatList(std::string friendshipId) {
+    return ChatList(PlaymateChatRow, [friendshipId](ChatMessageContentSetter& content) {
+        auto query = std::make_unique<PlaymateChatQuery>(friendshipId);
+        ChatRows::Reader read = PlaymateChatReader(*query, content);
+        return ChatView::Source{std::move(query), std::move(read)};
+    });
 }
 
 }  // namespace dm

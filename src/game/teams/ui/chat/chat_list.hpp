@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/view.hpp"
 #include "game/core/live_rows.hpp"
+#include "game/social/friends/friends_records.hpp"
 #include "game/teams/data/live/live_records.hpp"
+#include "game/teams/data/records/global_chat_data.hpp"
 #include "game/teams/ui/chat/chat_content.hpp"
 #include "game/ui/scrolling/scroll_grid.hpp"
 
@@ -71,26 +74,77 @@ private:
     Ref<ChatRows> rows_;
 };
 
-/// The team chat's messages, for `ChatRows`.
+/// The global chat as the room holds it, oldest first. Waking it loads users and teams and joins the room; it is
+/// loading until the room has been read.
+class GlobalChatQuery : public live::Query<GlobalChatData> {
+public:
+    GlobalChatQuery();
+
+    void Wake() override;
+    /// The room says nothing when it has been read or trimmed: its list looks once a frame.
+    void Poll();
+
+protected:
+    LiveState Gate() override;
+    void Collect(std::vector<GlobalChatData>& rows) override;
+    std::string KeyOf(const GlobalChatData& message) const override;
+
+private:
+    std::pair<bool, size_t> seen_;
+};
+
+/// The private chat of one friendship, oldest first; empty once the friendship has gone.
+class PlaymateChatQuery : public live::Query<GameFriendChatData> {
+public:
+    explicit PlaymateChatQuery(std::string friendshipId);
+
+    const std::string& FriendshipId() const { return friendshipId_; }
+
+protected:
+    LiveState Gate() override;
+    void Collect(std::vector<GameFriendChatData>& rows) override;
+    std::string KeyOf(const GameFriendChatData& message) const override;
+
+private:
+    std::string friendshipId_;
+};
+
+/// The messages of each chat, for `ChatRows`.
 ChatRows::Reader TeamChatReader(live::TeamChatQuery& query, ChatMessageContentSetter& content);
+ChatRows::Reader GlobalChatReader(GlobalChatQuery& query, ChatMessageContentSetter& content);
+/// A message whose layout waits for the cloud is left out until it has come.
+ChatRows::Reader PlaymateChatReader(PlaymateChatQuery& query, ChatMessageContentSetter& content);
 
 /// Holds a `Qor_InfiniteScroll_Chat` of `makeRow`'s rows; give it a size.
 View ChatScrollList(Template makeRow);
 
-/// The chat of the player's team, live, as its list shows it.
-class TeamChatView : public Component {
+/// A chat, live, as its list shows it: the messages of its source that the layout decision admits.
+class ChatView : public Component {
 public:
+    struct Source {
+        std::unique_ptr<LiveRows> messages;
+        ChatRows::Reader read;
+        /// Once a frame, when the source must look for what it is not told.
+        std::function<void()> poll;
+    };
+    /// The source, and how its messages become rows, for the view's measuring label.
+    using Making = std::function<Source(ChatMessageContentSetter&)>;
+
     Ref<Qor_InfiniteScroll_Chat> scroll;
     Ref<ChatMessageContentSetter> content;
+    Making make;
 
     void Start() override;
+    void LateUpdate() override;
 
 private:
-    live::TeamChatQuery query_;
+    Source source_;
     std::optional<ChatRows> rows_;
 };
 
-/// A `TeamChatView` over the rows of `ChatRow`; give it a size.
+/// Chats over their own rows; give them a size.
 View TeamChatList();
+View GlobalChatList();
+View PlaymateChatList(std::string friendshipId);
 
 }  // namespace dm

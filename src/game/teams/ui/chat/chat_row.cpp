@@ -1,5 +1,6 @@
 #include "game/teams/ui/chat/chat_row.hpp"
 
+#include "base/clock.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
@@ -8,6 +9,8 @@
 #include "engine/ui/image.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/live_rows.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
@@ -21,6 +24,7 @@
 #include "game/teams/ui/chat/chat_content.hpp"
 #include "game/teams/ui/chat/chat_theme.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -410,6 +414,32 @@ bool Qor_MainMessage::CheckForDeleteUserIfLeft() {
     DeleteFromTeamChat(MessageType::RequestingHeartType, Qor_CurrentUser::User()->TeamID);
     DestroyMsg();
     return true;
+}
+
+std::optional<std::pair<int, int>> Qor_MainMessage::CountHelp() {
+    if (const LiveState gate = OnlineState(); gate != LiveState::Ready) {
+        Qor_ToastMessageController::ShowToastMessage(OnlineText(gate));
+        return std::nullopt;
+    }
+    RequestingHeartTypeBlock& other = HeartTypeBlock.LeftSide;
+    other.Btn->SetInteractable(false);
+    Qor_GameDelegates::Raise_SendHeartHelp();
+    const auto [helpers, asked] = ReadHeartRequest(msg);
+    ++Qor_CurrentUser::User()->Help;
+    ++msgUser->Request;
+    ++other.HeartCount;
+    other.textbox->SetText(Format("{0}/{1}", (helpers + 1) * 10, asked * 10));
+    other.FillHeart->fillAmount = asked > 0 ? std::min(1.f, static_cast<float>(helpers + 1) / asked) : 0;
+    return std::pair(helpers, asked);
+}
+
+std::string Qor_MainMessage::WithPlayersHelp(const std::string& text) {
+    const auto [helpers, asked] = ReadHeartRequest(text);
+    const int count = helpers + 1;
+    HeartTypeBlock.HelpUserIdlist[std::to_string(count) + "_" + Qor_CurrentUser::User()->ID] =
+        Clock::Get().UtcNow().ticks;
+    HeartTypeBlock.LeftSide.HeartCount = count;
+    return Qor_ChatHandler::SetHeartCountIntoStringFormat(count, asked, HeartTypeBlock.HelpUserIdlist);
 }
 
 void Qor_MainMessage::HelpBtnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/date_time.hpp"
@@ -178,6 +179,12 @@ protected:
     virtual bool CanDeleteMessage() { return true; }
     /// The sender for a stored message: the cached record, or one made from the message.
     static UserRecord SenderOf(const ChatMessage& message);
+    /// The first steps of a help with another player's request for lives in the global and playmate chats: false,
+    /// after a toast that says why, when the player may not help now. Otherwise the help is counted on the row and
+    /// on the two players' records, and the number of helpers before it is returned with the lives asked for.
+    std::optional<std::pair<int, int>> CountHelp();
+    /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
+    std::string WithPlayersHelp(const std::string& text);
 
 private:
     void Initilized();
@@ -207,7 +214,9 @@ private:
     Node* ContainerOf(MessageType type) const;
 };
 
-/// A row of the chats, with every block.
+/// A row of the team chat, with every block.
 View ChatRow();
+/// Every block of a chat row, on `view`, which holds `row`.
+View ChatRowBlocks(View view, Qor_MainMessage& row);
 
 }  // namespace dm

@@ -307,6 +307,10 @@ View ChatMessageContent() {
 View ChatRow() {
     View view("ChatRow");
     Row& row = view.Add<Row>();
+    return ChatRowBlocks(std::move(view), row);
+}
+
+View ChatRowBlocks(View view, Qor_MainMessage& row) {
     // In the order of the row's blocks.
     return view.Children(StartBlock(row), JoinedBlock(row), TextBlock(row).Named("Text"),
         HeartBlock(row).Named("Hearts"), StickerBlock(row).Named("Sticker"), JoinRequestBlock(row), GiftBlock(row),

@@ -1,0 +1,180 @@
+#include "game/teams/ui/chat/other_chat_rows.hpp"
+
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+namespace {
+
+/// The cached record, or a stranger's, with what is known of them.
+UserRecord SenderRecord(const std::string& id) {
+    if (UserRecord cached = Qor_AllUsers::GetUserDetail(id)) return cached;
+    auto stranger = std::make_shared<Qor_LBUserDetail>();
+    stranger->ID = id;
+    stranger->DisplayName = Translate("Player");
+    stranger->reachLevel = 4;
+    stranger->AvtarPic = stranger->AvtarFrame = 1;
+    return stranger;
+}
+
+/// Starts a row's binding: false, with the row hidden, unless `entry` is an `Entry`.
+template <class Entry>
+const Entry* BeginBinding(Qor_MainMessage& row, const ScrollEntry& entry) {
+    row.canTurnOffMessage = false;
+    const auto* data = dynamic_cast<const Entry*>(entry.get());
+    if (!data) {
+        row.canTurnOffMessage = true;
+        row.GetNode().SetActive(false);
+        return nullptr;
+    }
+    // These chats keep every message.
+    if (row.chatDeleteButton) row.chatDeleteButton->SetInteractable(false);
+    return data;
+}
+
+/// "Full" when the helpers that the row counts are all that its request asks for, else "Sent".
+void LabelTheHelp(Qor_MainMessage& row, bool translated) {
+    auto& other = row.HeartTypeBlock.LeftSide;
+    const bool full = other.HeartCount >= Qor_ChatHandler::GetHeartCountFromStringFormat(row.msg).asked;
+    const char* label = full ? "Full" : "Sent";
+    if (translated)
+        other.BtnLabel->SetTerm(label);
+    else
+        other.BtnLabel->SetPlain(label);
+}
+
+bool DoneFetching() {
+    return !Qor_APIHandler::isFetching();
+}
+
+}  // namespace
+
+void Qor_GlobalChatMessage::UpdateData(const ScrollEntry& entry) {
+    ScrollItem::UpdateData(entry);
+    const auto* data = BeginBinding<GlobalChatInfiniteScrollData>(*this, entry);
+    if (!data) return;
+    const GlobalChatData& message = data->globalChatData;
+    SetMessage(SenderRecord(message.chatUserID), message.chatMessageType, message.chatTime, message.chatMessage, false);
+    canTurnOffMessage = true;
+}
+
+void Qor_GlobalChatMessage::HelpBtnClick() {
+    if (CountHelp()) StartRoutine(SendHelpAndRequestMessage());
+}
+
+Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
+    const auto* data = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
+    const Ref<Qor_GlobalChatManager> manager = Qor_GlobalChatManager::Instance;
+    if (data && manager) {
+        // The request as the room holds it now, so that a help that came meanwhile is kept.
+        const GlobalChatData& shown = data->globalChatData;
+        const auto listed = std::ranges::find_if(manager->currentGlobalChatData, [&](const GlobalChatData& message) {
+            return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
+        });
+        if (listed != manager->currentGlobalChatData.end()) {
+            GlobalChatData request = *listed;
+            request.chatMessage = msg = WithPlayersHelp(listed->chatMessage);
+            // The requester's own document holds the request; the answer goes into the player's.
+            manager->OnSendGlobalChatMessage(std::move(request));
+            GlobalChatData answer(Qor_CurrentUser::User()->ID, MessageType::HelpType, msgUser->ID);
+            answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
+            manager->OnSendGlobalChatMessage(std::move(answer));
+        }
+    }
+    co_await Until(DoneFetching);
+    LabelTheHelp(*this, true);
+}
+
+void Qor_PlaymatePrivateMessage::UpdateData(const ScrollEntry& entry) {
+    ScrollItem::UpdateData(entry);
+    const auto* data = BeginBinding<PlayMatesChatInifiniteScrollData>(*this, entry);
+    if (!data) return;
+    const GameFriendChatData& message = data->gameFriendsChatData;
+    const auto type = static_cast<MessageType>(message.chatMessageType);
+    SetMessage(SenderRecord(message.chatUserID), type, message.chatTime, message.chatMessage, false);
+    UpdateLayoutRefreshers();
+    canTurnOffMessage = true;
+}
+
+void Qor_PlaymatePrivateMessage::HelpBtnClick() {
+    const auto counted = CountHelp();
+    if (!counted) return;
+    if (Qor_APIHandler::isdebugTest) {
+        const std::string& player = Qor_CurrentUser::User()->DisplayName;
+        Qor_DebugFile::DebugNormalMsg(Format(
+            "------HeartBtnClick <color=cyan>({0} give {1} heart) ||  ( {2}:HelpCount , {3}:HeartCount ) : ({4}, "
+            "{5}/5) </color>---------",
+            player, msgUser->DisplayName, player, msgUser->DisplayName, Qor_CurrentUser::User()->Help,
+            counted->first + 1));
+    }
+    StartRoutine(SendHelpAndRequestMessage());
+}
+
+Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
+    co_await RealSeconds(0.01f);
+    const auto* data = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
+    const Ref<Qor_GameFriendsManager> manager = Qor_GameFriendsManager::Instance;
+    if (data && manager) {
+        const GameFriendChatData shown = data->gameFriendsChatData;
+        const std::string player = Qor_CurrentUser::User()->ID, requester = msgUser->ID;
+        // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have
+        // moved on since the row was bound.
+        const Ref<Qor_PlaymatePrivateMessage> self(this);
+        manager->UpdateGameFriendshipDataWithGameFriendshipId(
+            data->gameFriendShipId, [self, shown, player, requester](GameFriendshipData& friendship) {
+                auto& chat = friendship.gameFriendChatDatas;
+                const auto request = std::ranges::find_if(
+                    chat, [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
+                if (request == chat.end() || !self) return;
+                request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
+                GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);
+                answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
+                chat.push_back(answer);
+                friendship.OnSetLastSeenMessage(player, answer.chatTime);
+            });
+    }
+    co_await Until(DoneFetching);
+    LabelTheHelp(*this, false);
+}
+
+void Qor_PlaymatePrivateMessage::OnEnable() {
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, &Qor_PlaymatePrivateMessage::OnFriendshipChanged);
+}
+
+void Qor_PlaymatePrivateMessage::OnDisable() {
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.RemoveAll(*this);
+}
+
+void Qor_PlaymatePrivateMessage::OnFriendshipChanged() {
+    const auto* data = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
+    const Ref<Qor_GameFriendsManager> manager = Qor_GameFriendsManager::Instance;
+    if (!data || !manager) return;
+    const GameFriendshipData* friendship = manager->GetGameFriendshipDataWithFriendShipId(data->gameFriendShipId);
+    if (!friendship) return;
+    for (const GameFriendChatData& message : friendship->gameFriendChatDatas) {
+        if (message.IsSenderEqual(data->gameFriendsChatData)) return UpdateMessage(message.chatMessage);
+    }
+}
+
+View GlobalChatRow() {
+    View view("GlobalChatRow");
+    auto& row = view.Add<Qor_GlobalChatMessage>();
+    return ChatRowBlocks(std::move(view), row);
+}
+
+View PlaymateChatRow() {
+    View view("PlaymateChatRow");
+    auto& row = view.Add<Qor_PlaymatePrivateMessage>();
+    return ChatRowBlocks(std::move(view), row);
+}
+
+}  // namespace dm

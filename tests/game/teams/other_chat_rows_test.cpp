@@ -1,0 +1,168 @@
+#include "game/teams/ui/chat/other_chat_rows.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/friends/install.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/social/global_chat/install.hpp"
+#include "game/teams/chat_fixture.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "services/device/device.hpp"
+
+namespace dm {
+namespace {
+
+using enum MessageType;
+
+/// With the global chat and the friends service running, and one row of each of their chats on screen.
+class OtherChatRows : public ChatFixture {
+protected:
+    OtherChatRows() {
+        Node& lasting = Spawn(View("Lasting"));
+        InstallGlobalChat(lasting);
+        InstallFriends(lasting);
+        Spawn(View("Chat").With<Canvas>().Children(
+            GlobalChatRow().Size(1080, 300).Into(global), PlaymateChatRow().Size(1080, 300).Into(playmate)));
+        Run();
+        Room().InitializeGlobalChatManager();
+        if (!Friends().isInitializing && !Friends().isInitialized) Friends().InitializeGameFriendsManagerData();
+        RunUntil([] { return Room().isInitialized && Friends().isInitialized; });
+    }
+
+    static Qor_GlobalChatManager& Room() { return *Qor_GlobalChatManager::Instance; }
+    static Qor_GameFriendsManager& Friends() { return *Qor_GameFriendsManager::Instance; }
+
+    GlobalChatData Post(const std::string& sender, MessageType type, std::string text) {
+        GlobalChatData message(sender, type, std::move(text));
+        message.chatTime = clock.UtcNow().UnixSeconds() - 60;
+        EXPECT_TRUE(Await(Room().OnSendGlobalChatMessage(message)));
+        Run(0.3f);
+        return message;
+    }
+    void Bind(const GlobalChatData& message) {
+        global->UpdateData(std::make_shared<GlobalChatInfiniteScrollData>(message));
+    }
+    /// The global messages stored in the sender's document.
+    std::vector<GlobalChatData> RoomOf(const std::string& sender) {
+        std::vector<GlobalChatData> messages;
+        for (const auto& [name, value] : OnlineTest::Stored(Paths::GetGlobalChatUserDoc(sender)).fields)
+            if (auto message = GlobalChatData::Decode(sender, name, value)) messages.push_back(*message);
+        return messages;
+    }
+
+    Ref<Qor_GlobalChatMessage> global;
+    Ref<Qor_PlaymatePrivateMessage> playmate;
+};
+
+TEST_F(OtherChatRows, AHelpInTheGlobalChatCountsAtOnceAndIsWrittenBackWithAnAnswer) {
+    const GlobalChatData request = Post("2", RequestingHeartType, "0/5/");
+    Bind(request);
+    auto& other = global->HeartTypeBlock.LeftSide;
+    EXPECT_EQ(other.textbox->GetText(), "0/50");
+
+    global->HelpBtnClick();
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_FLOAT_EQ(other.FillHeart->fillAmount, 0.2f);
+    EXPECT_FALSE(other.Btn->IsInteractable());
+    Run(0.5f);
+
+    const std::vector<GlobalChatData> bobs = RoomOf("2");
+    ASSERT_EQ(bobs.size(), 1u);
+    const auto written = Qor_ChatHandler::GetHeartCountFromStringFormat(bobs[0].chatMessage);
+    ASSERT_EQ(written.givers.size(), 1u);
+    EXPECT_TRUE(written.givers.begin()->first.starts_with("1_1"));
+    const std::vector<GlobalChatData> annas = RoomOf("1");
+    ASSERT_EQ(annas.size(), 1u);
+    EXPECT_EQ(annas[0].chatMessageType, HelpType);
+    EXPECT_EQ(annas[0].chatMessage, "2");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
+TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {
+    const GlobalChatData request = Post("2", RequestingHeartType, "0/5/");
+    Bind(request);
+    // Cleo's help reaches the room, but not yet this row.
+    GlobalChatData helped = request;
+    helped.chatMessage = Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", 5}});
+    Await(Room().OnSendGlobalChatMessage(helped));
+    Run(0.3f);
+    global->HelpBtnClick();
+    Run(0.5f);
+    const auto written = Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage);
+    EXPECT_EQ(written.givers.size(), 2u);
+    EXPECT_TRUE(written.givers.contains("2_1"));
+}
+
+TEST_F(OtherChatRows, OfflineOrSignedOutAHelpChangesNothing) {
+    Bind(Post("2", RequestingHeartType, "1/5/{1_3:5},"));
+    for (const bool offline : {true, false}) {
+        Device::Get().SetOnline(!offline);
+        if (!offline) Qor_GameUtilities::SetLogout();
+        global->HelpBtnClick();
+        Run(0.3f);
+        EXPECT_EQ(global->HeartTypeBlock.LeftSide.textbox->GetText(), "10/50");
+        EXPECT_TRUE(global->HeartTypeBlock.LeftSide.Btn->IsInteractable());
+    }
+    Device::Get().SetOnline(true);
+    EXPECT_TRUE(RoomOf("1").empty());
+}
+
+TEST_F(OtherChatRows, AStrangerIsDrawnAsAPlayerAndAWrongEntryHidesTheRow) {
+    GlobalChatData stranger("9", ChatType, "hello from far away");
+    Bind(stranger);
+    EXPECT_TRUE(global->GetNode().IsActiveSelf());
+    EXPECT_EQ(global->msgUser->ID, "9");
+    EXPECT_EQ(global->chatTypeBlock.LeftSide.playernameTextbox->GetText(), "Player");
+    EXPECT_EQ(global->msgUser->reachLevel, 4);
+
+    // A request without its total asks for five.
+    Bind(GlobalChatData("2", RequestingHeartType, "3"));
+    EXPECT_EQ(global->HeartTypeBlock.LeftSide.textbox->GetText(), "0/50");
+
+    for (const ScrollEntry& wrong :
+        {ScrollEntry(), ScrollEntry(std::make_shared<ChatInifiniteScrollData>(ChatMessage{}))}) {
+        global->GetNode().SetActive(true);
+        global->UpdateData(wrong);
+        EXPECT_FALSE(global->GetNode().IsActiveSelf());
+        EXPECT_TRUE(global->canTurnOffMessage);
+    }
+}
+
+TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
+    Await(Friends().AddNewGameFriend("2"));
+    Run(0.5f);
+    const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("2");
+    ASSERT_TRUE(friendship);
+    const std::string id = friendship->friendshipUniqueID;
+    GameFriendChatData request("2", static_cast<int>(RequestingHeartType), "0/5/");
+    request.chatTime = clock.UtcNow().UnixSeconds() - 60;
+    Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
+        id, [request](GameFriendshipData& chat) { chat.gameFriendChatDatas.push_back(request); }));
+    Run(0.3f);
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    auto& other = playmate->HeartTypeBlock.LeftSide;
+    EXPECT_EQ(other.textbox->GetText(), "0/50");
+
+    // Cleo's help, say, changes the stored text: the row redraws from it.
+    Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
+        id, [&](GameFriendshipData& chat) { chat.gameFriendChatDatas.back().chatMessage = "1/5/{1_3:5},"; }));
+    Run(0.3f);
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+
+    playmate->HelpBtnClick();
+    Run(0.5f);
+    const GameFriendshipData& stored = *Friends().GetGameFriendshipDataWithFriendShipId(id);
+    ASSERT_EQ(stored.gameFriendChatDatas.size(), 2u);
+    const auto written = Qor_ChatHandler::GetHeartCountFromStringFormat(stored.gameFriendChatDatas[0].chatMessage);
+    EXPECT_EQ(written.givers.size(), 2u);
+    EXPECT_TRUE(written.givers.contains("2_1"));
+    EXPECT_EQ(stored.gameFriendChatDatas[1].chatMessageType, static_cast<int>(HelpType));
+    EXPECT_EQ(stored.gameFriendChatDatas[1].chatMessage, "2");
+    EXPECT_EQ(stored.GetNewMessagesCount("1"), 0);
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
+}  // namespace
+}  // namespace dm

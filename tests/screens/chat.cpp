@@ -120,9 +120,12 @@ void SignIn() {
     SPrefs::SetString("UserName", Player.name);
 }
 
+/// The list of the chat on show.
+Ref<kit::LiveList> shown;
+
 void ShowChat(const std::string& title, Sprite picture, View&& list) {
     World::Get().Add(kit::Layer("Chat", kit::PopupSorting)
-            .Children(kit::Page(title, {.picture = std::move(picture)}, std::move(list))));
+            .Children(kit::Page(title, {.picture = std::move(picture)}, std::move(list.Into(shown)))));
     Run(2);
 }
 
@@ -194,14 +197,21 @@ void OpenPlaymateChat() {
     ShowChat(kofi.name, "noto/two-hearts", PlaymateChatList(id));
 }
 
+/// The same chat, scrolled to its oldest line.
+Action AtStart(Action open) {
+    return [open] {
+        open();
+        shown->ScrollTo(0);
+        Run(0.5f);
+    };
+}
+
 const Screen teamChat("chat_team", Scene::Home, OpenTeamChat);
+const Screen teamChatStart("chat_team_start", Scene::Home, AtStart(OpenTeamChat));
 const Screen globalChat("chat_global", Scene::Home, OpenGlobalChat);
+const Screen globalChatStart("chat_global_start", Scene::Home, AtStart(OpenGlobalChat));
 const Screen playmateChat("chat_playmate", Scene::Home, OpenPlaymateChat);
-const Screen teamChatStart("chat_team_start", Scene::Home, [] {
-    OpenTeamChat();
-    Find<kit::LiveList>().ScrollTo(0);
-    Run(0.5f);
-});
+const Screen playmateChatStart("chat_playmate_start", Scene::Home, AtStart(OpenPlaymateChat));
 
 /// Every sticker that a chat can send, as the sticker picker will lay them out.
 const Screen stickers("chat_stickers", Scene::Home, [] {

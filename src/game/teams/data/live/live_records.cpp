@@ -14,6 +14,17 @@
 #include "services/device/device.hpp"
 
 namespace dm::live {
+
+void FollowAccount(LiveRows& query, const Action& invalidate) {
+    const auto again = [&query, invalidate] {
+        invalidate();
+        query.Wake();
+    };
+    Device::Get().onlineChanged.Add(query, again);
+    Qor_GameDelegates::onLogin.Add(query, again);
+    Qor_GameDelegates::onLogout.Add(query, invalidate);
+}
+
 namespace {
 
 /// Offline, signed out, or loading users and teams; `Ready` past all three. A switched-off cloud is out of reach.
@@ -22,18 +33,6 @@ LiveState CacheGate(bool needsSignIn) {
     const LiveState online = OnlineState(needsSignIn);
     if (online != LiveState::Ready) return online;
     return Qor_APIHandler::IsLoadedUsersAndTeams() ? LiveState::Ready : LiveState::Loading;
-}
-
-/// What every query hears: the connection, the account and the end of a load.
-template <class Query>
-void FollowAccount(Query& query) {
-    const auto again = [&query] {
-        query.Invalidate();
-        query.Wake();
-    };
-    Device::Get().onlineChanged.Add(query, again);
-    Qor_GameDelegates::onLogin.Add(query, again);
-    Qor_GameDelegates::onLogout.Add(query, &Query::Invalidate);
 }
 
 template <class Record>

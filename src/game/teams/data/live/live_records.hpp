@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/action.hpp"
 #include "game/teams/data/live/live_query.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/records/team_detail.hpp"
@@ -8,6 +9,13 @@
 /// Live queries over the user, team and chat caches. Each follows its cache's additions, changes and removals, and
 /// the connection, the sign-in and the loader, so a screen only shows it: `list.ShowRecords(players, BindPlayer)`.
 namespace dm::live {
+
+/// What every query hears: the connection and the account, after which it looks again, and wakes unless signed out.
+void FollowAccount(LiveRows& query, const Action& invalidate);
+template <class Row>
+void FollowAccount(Query<Row>& query) {
+    FollowAccount(query, [&query] { query.Invalidate(); });
+}
 
 using UserFilter = Filter<Qor_LBUserDetail>;
 using TeamFilter = Filter<Qor_TeamDetail>;

@@ -1,7 +1,6 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
 #include "engine/ui/recycling_list.hpp"
-#include "game/core/game_delegates.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/teams/data/list_events.hpp"
@@ -9,7 +8,6 @@
 #include "game/teams/ui/chat/chat_row.hpp"
 #include "game/teams/ui/chat/other_chat_rows.hpp"
 #include "game/ui/kit/live_list.hpp"
-#include "services/device/device.hpp"
 
 namespace dm {
 
@@ -65,17 +63,6 @@ LiveState AccountGate() {
     return OnlineState(true);
 }
 
-template <class Query>
-void FollowAccount(Query& query) {
-    const auto again = [&query] {
-        query.Invalidate();
-        query.Wake();
-    };
-    Device::Get().onlineChanged.Add(query, again);
-    Qor_GameDelegates::onLogin.Add(query, again);
-    Qor_GameDelegates::onLogout.Add(query, &Query::Invalidate);
-}
-
 std::string KeyOfMessage(const std::string& sender, int64_t time, int type, const std::string& text) {
     return sender + "/" + std::to_string(time) + "/" + std::to_string(type) + "/" + text;
 }
@@ -86,7 +73,7 @@ GlobalChatQuery::GlobalChatQuery() {
     Qor_GlobalChatManager::onGlobalChatDataAdded.Add(*this, [this](const GlobalChatData&) { Invalidate(); });
     Qor_GlobalChatManager::onGlobalChatDataModified.Add(*this, [this](const GlobalChatData&) { Invalidate(); });
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &GlobalChatQuery::Invalidate);
-    FollowAccount(*this);
+    live::FollowAccount(*this);
 }
 
 void GlobalChatQuery::Wake() {
@@ -125,7 +112,7 @@ PlaymateChatQuery::PlaymateChatQuery(std::string friendshipId) : friendshipId_(s
     Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, &PlaymateChatQuery::Invalidate);
     Qor_GameFriendsManager::onGameFriendshipDataRemoved.Add(*this, &PlaymateChatQuery::Invalidate);
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &PlaymateChatQuery::Invalidate);
-    FollowAccount(*this);
+    live::FollowAccount(*this);
 }
 
 LiveState PlaymateChatQuery::Gate() {

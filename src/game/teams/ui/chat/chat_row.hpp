@@ -177,6 +177,8 @@ protected:
     /// Removes the request for lives of a sender who has left the team; true when it did.
     virtual bool CheckForDeleteUserIfLeft();
     virtual bool CanDeleteMessage() { return true; }
+    /// Keeps the entry that the row shows, without drawing it.
+    void KeepEntry(const ScrollEntry& entry) { ScrollItem::UpdateData(entry); }
     /// The sender for a stored message: the cached record, or one made from the message.
     static UserRecord SenderOf(const ChatMessage& message);
     /// The first steps of a help with another player's request for lives in the global and playmate chats: false,

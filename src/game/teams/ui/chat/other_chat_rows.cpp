@@ -59,7 +59,7 @@ bool DoneFetching() {
 }  // namespace
 
 void Qor_GlobalChatMessage::UpdateData(const ScrollEntry& entry) {
-    ScrollItem::UpdateData(entry);
+    KeepEntry(entry);
     const auto* data = BeginBinding<GlobalChatInfiniteScrollData>(*this, entry);
     if (!data) return;
     const GlobalChatData& message = data->globalChatData;
@@ -95,7 +95,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
 }
 
 void Qor_PlaymatePrivateMessage::UpdateData(const ScrollEntry& entry) {
-    ScrollItem::UpdateData(entry);
+    KeepEntry(entry);
     const auto* data = BeginBinding<PlayMatesChatInifiniteScrollData>(*this, entry);
     if (!data) return;
     const GameFriendChatData& message = data->gameFriendsChatData;

@@ -145,6 +145,10 @@ TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedTod
         Qor_ChatHandler::SetHeartCountIntoStringFormat(2, 5, {{"1_1", today.ticks}, {"x", 0}}));
     EXPECT_TRUE(other.Btn->IsInteractable());
     EXPECT_EQ(ShownBlock(), "Hearts");
+
+    // Another player's text may ask for any number of lives.
+    Draw("2", RequestingHeartType, "0/2000000000/");
+    EXPECT_EQ(other.textbox->GetText(), "0/20000000000");
 }
 
 TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerWhoLeftIsDeletedFromTheStore) {

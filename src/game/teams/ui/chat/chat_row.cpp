@@ -54,6 +54,11 @@ void FitToText(Node& node, Text& text, float padding, float widest) {
     SetWidth(node, std::min(text.PreferredWidth(), widest) + 2 * padding);
 }
 
+/// A life shows as ten. Another player's text may ask for any number.
+std::string HeartCounter(int helpers, int asked) {
+    return Format("{0}/{1}", int64_t{helpers} * 10, int64_t{asked} * 10);
+}
+
 void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
@@ -280,7 +285,7 @@ bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* tr
 }
 
 void Qor_MainMessage::DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked) {
-    side.textbox->SetText(Format("{0}/{1}", helpers * 10, asked * 10));
+    side.textbox->SetText(HeartCounter(helpers, asked));
     side.FillHeart->fillAmount = asked > 0 ? std::clamp(static_cast<float>(helpers) / asked, 0.f, 1.f) : 0;
     Show(&side.Btn->GetNode(), true);
     side.HeartCount = helpers;
@@ -428,7 +433,7 @@ std::optional<std::pair<int, int>> Qor_MainMessage::CountHelp() {
     ++Qor_CurrentUser::User()->Help;
     ++msgUser->Request;
     ++other.HeartCount;
-    other.textbox->SetText(Format("{0}/{1}", (helpers + 1) * 10, asked * 10));
+    other.textbox->SetText(HeartCounter(helpers + 1, asked));
     other.FillHeart->fillAmount = asked > 0 ? std::min(1.f, static_cast<float>(helpers + 1) / asked) : 0;
     return std::pair(helpers, asked);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/social/profile/profile_picture.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
@@ -110,9 +111,16 @@ TEST_F(ChatRowTest, OwnMessagesAreOnTheRightAsYouAndOthersOnTheLeftByName) {
     EXPECT_TRUE(block.LeftSide.msgBlock->IsVip);
 }
 
-TEST_F(ChatRowTest, AStickerNumberOutsideTheListShowsTheFirstSticker) {
+TEST_F(ChatRowTest, APeersNumbersOutsideTheirListsShowTheFirstPicture) {
+    const UserRecord bob = Qor_AllUsers::GetUserDetail("2");
+    bob->AvtarPic = 9999;
+    bob->AvtarFrame = -3;
+    Draw("2", ChatType, "hi");
+    const Qor_ProfilePictureController& picture = *row->chatTypeBlock.LeftSide.pictureController;
+    EXPECT_EQ(picture.AvtarImgSprite->sprite, TeamModule().AvtarSpritePicList[0]);
+    EXPECT_EQ(picture.FrameImg->sprite, TeamModule().AvtarFrameList[0]);
+
     const SpriteList& stickers = TeamModule().EmojiList;
-    ASSERT_GT(stickers.Count(), 4);
     const std::pair<std::string, int> cases[] = {{"3", 3}, {"x", 0}, {"-2", 0}, {std::to_string(stickers.Count()), 0}};
     for (const auto& [text, index] : cases) {
         Draw("2", EmojiType, text);

@@ -78,6 +78,15 @@ TEST_F(OtherChatRows, AHelpInTheGlobalChatCountsAtOnceAndIsWrittenBackWithAnAnsw
     EXPECT_EQ(annas[0].chatMessageType, HelpType);
     EXPECT_EQ(annas[0].chatMessage, "2");
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+
+    // The room hears the request's new text, and its list binds the row to it again.
+    const auto heard =
+        std::ranges::find(Room().currentGlobalChatData, RequestingHeartType, &GlobalChatData::chatMessageType);
+    ASSERT_NE(heard, Room().currentGlobalChatData.end());
+    Bind(*heard);
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+    EXPECT_FALSE(other.Btn->IsInteractable());
 }
 
 TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {

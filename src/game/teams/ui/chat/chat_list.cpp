@@ -42,15 +42,6 @@ void Qor_InfiniteScroll_Chat::Show(ChatRows& rows) {
         [this](int index) { return rows_ ? rows_->Height(index) : DefaultItemSize; });
 }
 
-void Qor_InfiniteScroll_Chat::UpdateData(const ScrollEntry& entry) {
-    if (!rows_) return;
-    for (int index = 0; index < rows_->Count(); ++index) {
-        if (rows_->Entry(index) != entry) continue;
-        if (const Ref<Node> cell = list->rows->CellOf(index)) cell->Get<ScrollItem>()->UpdateData(entry);
-        return;
-    }
-}
-
 void Qor_InfiniteScroll_Chat::MoveToLastData() {
     if (rows_ && rows_->Count() > 0) list->ScrollTo(rows_->Count() - 1, 1);
 }

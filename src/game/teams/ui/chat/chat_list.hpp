@@ -66,8 +66,7 @@ public:
 
     /// Rows are `ScrollItem`s, which bind the entries.
     void Show(ChatRows& rows);
-    /// Binds the row of that entry again, if it is shown.
-    void UpdateData(const ScrollEntry& entry);
+    /// Brings the newest message into view.
     void MoveToLastData();
 
 private:

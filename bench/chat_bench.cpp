@@ -16,6 +16,8 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
+#include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/social/global_chat/install.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/install.hpp"
@@ -83,8 +85,24 @@ Task<> FillChat() {
     co_await Qor_APIHandler::LoadAllUser();
 }
 
-/// Measures opening the team chat with its 200 lines, until the rows show, and then a fast scroll through it.
-void OpenAndScrollAChatOf200(benchmark::State& state) {
+enum class Chat { Team, World };
+
+/// The same lines in the room of all players, where the team's news is an invitation to it.
+Task<> FillRoom() {
+    Qor_GlobalChatManager& room = *Qor_GlobalChatManager::Instance;
+    room.InitializeGlobalChatManager();
+    for (int index = 0; index < MessageCount; ++index) {
+        const ChatMessage line = Line(index);
+        const bool news = line.Messagetype == MessageType::JoinedTeamType;
+        GlobalChatData message(
+            line.UserID, news ? MessageType::RequestInviteToJoinTeam : line.Messagetype, news ? "T" : line.Message);
+        message.chatTime = line.Messagetime;
+        co_await room.OnSendGlobalChatMessage(message);
+    }
+}
+
+/// Measures opening a chat of 200 lines, until the rows show, and then a fast scroll through it.
+void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
     const auto folder = std::filesystem::temp_directory_path() / ("dunmarrow-chat-bench-" + std::to_string(getpid()));
     {
         Clock clock;
@@ -117,15 +135,26 @@ void OpenAndScrollAChatOf200(benchmark::State& state) {
         };
         const Task<> filling = FillChat();
         until([&] { return filling.IsDone(); });
-        Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
-        until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == MessageCount; });
+        if (kind == Chat::Team) {
+            Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
+            until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == MessageCount; });
+        } else {
+            // Once the scene is up, and only for the room: the service outlives a run.
+            InstallGlobalChat(World::Get().Add(View("Lasting")));
+            until([] { return bool(Qor_GlobalChatManager::Instance); });
+            const Task<> posting = FillRoom();
+            until([&] {
+                return posting.IsDone() && Qor_GlobalChatManager::Instance->isInitialized &&
+                       Qor_GlobalChatManager::Instance->currentGlobalChatData.size() == MessageCount;
+            });
+        }
 
         std::vector<double> scrollFrames;
         for (auto _ : state) {
             Ref<kit::LiveList> list;
             const double start = ThreadSeconds();
-            Node& chat =
-                World::Get().Add(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1700).Into(list)));
+            Node& chat = World::Get().Add(View("Chat").With<Canvas>().Children(
+                (kind == Chat::Team ? TeamChatList() : GlobalChatList()).Size(1080, 1700).Into(list)));
             const double building = ThreadSeconds() - start;
             // Shown at its newest line.
             const double opening =
@@ -148,7 +177,14 @@ void OpenAndScrollAChatOf200(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(OpenAndScrollAChatOf200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndScrollAChatOf200, Team, Chat::Team)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndScrollAChatOf200, World, Chat::World)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dm

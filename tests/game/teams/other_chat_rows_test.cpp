@@ -3,13 +3,17 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
+#include "game/ui/kit/live_list.hpp"
 #include "services/device/device.hpp"
+#include "support/two_devices.hpp"
 
 namespace dm {
 namespace {
@@ -171,6 +175,64 @@ TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
     EXPECT_EQ(stored.gameFriendChatDatas[1].chatMessage, "2");
     EXPECT_EQ(stored.GetNewMessagesCount("1"), 0);
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
+}  // namespace
+}  // namespace dm
+
+namespace dm {
+namespace {
+
+/// A device that shows the world chat, as its panel does.
+class WorldChatOnTwoDevices : public OnlineTest {
+protected:
+    void ShowRoom(const std::string& id, const std::string& name, const std::string& other) {
+        GoOnline(id, name);
+        PutUser(other);
+        InstallGlobalChat(Spawn(View("Lasting")));
+        Spawn(View("Chat").With<Canvas>().Children(GlobalChatList().Size(1080, 1600).Into(list)));
+        Run(1);
+        RunUntil([] { return Qor_GlobalChatManager::Instance && Qor_GlobalChatManager::Instance->isInitialized; });
+    }
+
+    /// The shown row of the request for lives.
+    Qor_GlobalChatMessage* Request() {
+        for (int index = 0; index < 4; ++index) {
+            const Ref<Node> cell = list->rows->CellOf(index);
+            auto* row = cell ? cell->Get<Qor_GlobalChatMessage>().Get() : nullptr;
+            if (row && row->selectType == MessageType::RequestingHeartType) return row;
+        }
+        return nullptr;
+    }
+
+    Ref<kit::LiveList> list;
+};
+
+TEST_F(WorldChatOnTwoDevices, AHelpShowsOnTheRequestersOwnRow) {
+    TwoDevices on;
+    on.First([&] { ShowRoom("1", "Anna", "2"); });
+    on.Second([&] {
+        ShowRoom("2", "Bert", "1");
+        GlobalChatData request("2", MessageType::RequestingHeartType, "0/5/");
+        Await(Qor_GlobalChatManager::Instance->OnSendGlobalChatMessage(request));
+        Run(0.5f);
+        ASSERT_TRUE(Request());
+        EXPECT_EQ(Request()->HeartTypeBlock.RightSide.textbox->GetText(), "0/50");
+    });
+    on.First([&] {
+        Run(0.5f);
+        ASSERT_TRUE(Request());
+        Request()->HelpBtnClick();
+        Run(0.5f);
+        EXPECT_EQ(Request()->HeartTypeBlock.LeftSide.textbox->GetText(), "10/50");
+        EXPECT_EQ(Request()->HeartTypeBlock.LeftSide.BtnLabel->GetText(), "Sent");
+    });
+    on.Second([&] {
+        Run(0.5f);
+        ASSERT_TRUE(Request());
+        EXPECT_EQ(Request()->HeartTypeBlock.RightSide.textbox->GetText(), "10/50");
+        EXPECT_FLOAT_EQ(Request()->HeartTypeBlock.RightSide.FillHeart->fillAmount, 0.2f);
+    });
 }
 
 }  // namespace

@@ -71,12 +71,14 @@ void Qor_ChatPopup::SaveData() {
 
 void Qor_ChatPopup::LoadTeamChat() {
     if (Qor_InternetConnection::IsInternetOff() || !Qor_GameUtilities::IsLoggedIn()) return;
-    const std::string stored = SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
-    const bool isNewChat = CurrentTeamId.empty() || CurrentTeamId != stored;
-    if (isNewChat) {
-        Qor_CurrentUser::User()->TeamID = stored;
-        CurrentTeamId = stored;
-    }
+    // The player's record names the team. The stored id may lag behind it, or be missing on a device that did not
+    // join, so it never overwrites the record: that record is shared with the cache, and a later upload would take the
+    // player out of the team.
+    const std::string teamId = Qor_CurrentUser::User()->TeamID;
+    if (teamId != SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID))
+        Qor_DebugFile::DebugNormalMsg("The stored team id is not the record's: " + teamId);
+    const bool isNewChat = CurrentTeamId.empty() || CurrentTeamId != teamId;
+    if (isNewChat) CurrentTeamId = teamId;
     Qor_DebugFile::DebugNormalMsg("CurrentTeamID: " + CurrentTeamId + ",isNewChat:  " + (isNewChat ? "true" : "false"));
     if (CurrentTeamId.empty()) {
         Qor_CurrentTeam_ChatManager::FlusOldChatPanel();

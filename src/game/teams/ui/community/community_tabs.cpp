@@ -3,8 +3,10 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/users_listener.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
@@ -73,7 +75,14 @@ void Qor_CommunityTabController::UpdateApplyButtonOnOff() {
 }
 
 void Qor_CommunityTabController::RaiseOnUpdate(TeamRecord team) {
-    if (Qor_CurrentUser::IsCurrentUserLoaded() && team && !team->TeamID.empty()) TakeCurrentFromCaches();
+    // The event comes before the player's record is replaced, so the cached one is taken now.
+    if (Qor_CurrentUser::IsCurrentUserLoaded()) {
+        if (const UserRecord cached = Qor_AllUsers::GetUserDetail(Qor_CurrentUser::User()->ID)) {
+            Qor_CurrentUser::SetCurrentUser(cached);
+            if (team && !team->TeamID.empty() && Qor_AllTeams::GetTeamDetail(cached->TeamID))
+                Qor_CurrentTeam::UpdateTeam();
+        }
+    }
     if (Qor_TeamManager::IsJoinedTheTeam()) {
         StartRoutine(OpenChatSoon());
         return;

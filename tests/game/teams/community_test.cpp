@@ -1,0 +1,362 @@
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/community/chat_popup.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/community/community_tabs.hpp"
+#include "game/teams/ui/community/global_tab.hpp"
+#include "game/teams/ui/community/heart_ask.hpp"
+#include "game/teams/ui/community/layouts.hpp"
+#include "game/teams/ui/community/leaderboard_popup.hpp"
+#include "game/teams/ui/community/online_count.hpp"
+#include "game/teams/ui/community/sticker_picker.hpp"
+#include "game/teams/ui/community/team_chat_panel.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
+
+namespace dm {
+namespace {
+
+using enum MessageType;
+using testing::ElementsAre;
+
+/// Anna's community page, open, with her teammate Bob.
+class CommunityTest : public OnlineTest {
+protected:
+    CommunityTest() {
+        // The chat of an earlier test's cloud is not this one's.
+        Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}});
+        PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
+        GoOnline();
+        FoundTeam("T", ",2");
+        page = Spawn(View("Screen").With<Canvas>().Children(CommunityPageLayout().Size(1080, 1600)))
+                   .GetInChildren<Qor_CommunityPopupCotroller>();
+        Run();
+        hub().CommunityPanelCicked();
+        Run(0.5f);
+    }
+
+    Qor_CommunityPopupCotroller& hub() { return *page; }
+    static Qor_CommunityTabController& tabs() { return *Qor_CommunityTabController::instance; }
+    static Qor_ChatTeamPanel& panel() { return *Qor_ChatTeamPanel::THIS; }
+    bool Shows(CommunityTab tab) { return tabs().Tab(tab).Panel->IsActiveSelf(); }
+
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+
+    /// The kinds and texts of the stored chat, oldest first, after the founding line.
+    std::vector<std::string> Said() {
+        std::vector<std::string> lines;
+        for (const ChatMessage& message : Qor_CurrentTeam_ChatManager::GetChatMessageData())
+            lines.push_back(NameOf(message.Messagetype) + " " + message.Message);
+        return lines;
+    }
+
+    void LeaveTeam() {
+        PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", ""}});
+        Run(0.3f);
+    }
+
+    Ref<Qor_CommunityPopupCotroller> page;
+};
+
+TEST_F(CommunityTest, AMemberLandsOnTheChatAndMovesToCreateAtOnceWhenTheTeamGoesAndBackWhenItComes) {
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1);
+    EXPECT_TRUE(Shows(CommunityTab::TeamChat));
+    EXPECT_TRUE(tabs().ChatTapButton->IsActiveSelf());
+    EXPECT_FALSE(tabs().CreateTeamTapButton->IsActiveSelf());
+
+    LeaveTeam();
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 3) << "at once";
+    EXPECT_TRUE(Shows(CommunityTab::Create));
+    EXPECT_FALSE(Shows(CommunityTab::TeamChat));
+    EXPECT_EQ(hub().TeamNameAr[0]->GetText(), "Create Team");
+
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", "T"}});
+    Run(0.3f);
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1);
+    EXPECT_NE(hub().TeamNameAr[0]->GetText(), "Create Team");
+}
+
+TEST_F(CommunityTest, ARefreshMovesMembersOffOutsidersTabsButATeamsChangeNeverMovesAnOutsider) {
+    tabs().SideTabClick(CommunityTab::Join);
+    hub().UpdateTeamIcon();
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1);
+
+    Qor_AllUsers::GetUserDetail("1")->TeamID.clear();
+    tabs().SideTabClick(CommunityTab::TeamChat);
+    hub().UpdateTeamIcon(Qor_CurrentTeam::Team());
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1) << "the change of one team";
+    hub().UpdateTeamIcon();
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 3);
+}
+
+TEST_F(CommunityTest, TheJoinTabIsCoveredWhileSignedOut) {
+    int shown = 0, hidden = 0;
+    CommunityBoardPanel& join = tabs().Tab(CommunityTab::Join);
+    join.ActiveEvent.Add(hub(), [&] { ++shown; });
+    join.DeactiveEvent.Add(hub(), [&] { ++hidden; });
+    SPrefs::SetBool(TeamChatModuleCommonStringKeys::IsLoggedIn, false);
+    tabs().SideTabClick(CommunityTab::Join);
+    EXPECT_TRUE(tabs().ConnectFBBlock->IsActiveSelf());
+    EXPECT_FALSE(Shows(CommunityTab::Join));
+    EXPECT_EQ(hidden, 1);
+
+    Qor_GameUtilities::SetLogin();
+    tabs().SideTabClick(CommunityTab::Join);
+    EXPECT_FALSE(tabs().ConnectFBBlock->IsActiveSelf());
+    EXPECT_TRUE(Shows(CommunityTab::Join));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CommunityTest, TheHeadersOnlineLineCountsThePlayerWithinTheTeamWhileTheTeamsOwnShowsWhatItCounts) {
+    View label = View("Online").With<Text>();
+    auto& count = label.Add<Qor_OnlineTeamUsersCount>();
+    count.onlineTeamUsersText = label.GetNode().Get<Text>();
+    Spawn(std::move(label));
+    const struct {
+        std::vector<std::string> online;
+        int members;
+        const char *header, *team;
+    } cases[] = {
+        {{}, 5, "Online : 1/5", "Online : 0/5"},
+        {{"1", "2"}, 1, "Online : 1/1", "Online : 2/1"},
+        {{"2"}, 2, "Online : 1/2", "Online : 1/2"},
+    };
+    for (const auto& [online, members, header, team] : cases) {
+        Qor_AllUsers::OnlineUsers = online;
+        Qor_CurrentTeam::Team()->Member = members;
+        hub().SetOnlineUsersCount();
+        Qor_GameDelegates::RaiseOnOnlineUsersCountChange();
+        EXPECT_EQ(hub().OnlineUsersText->GetText(), header);
+        EXPECT_EQ(count.onlineTeamUsersText->GetText(), team);
+    }
+}
+
+TEST_F(CommunityTest, ATextIsCheckedBeforeItIsSent) {
+    const std::string emoji = "Hi \xf0\x9f\x98\x80!";
+    const struct {
+        std::string text, toast, left;
+    } refusals[] = {
+        {"", "Please Enter Message!", ""},
+        {"   ", "Invalid Characters!", "   "},
+        {emoji, "Invalid Characters!", "Hi !"},
+    };
+    for (const auto& [text, toast, left] : refusals) {
+        panel().ChatMessage_inp->SetText(text);
+        panel().SendBtnClick();
+        EXPECT_EQ(Toast(), toast) << text;
+        EXPECT_EQ(panel().ChatMessage_inp->GetText(), left);
+    }
+    panel().SendBtnClick();
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("ChatType Hi !"));
+    EXPECT_EQ(panel().ChatMessage_inp->GetText(), "") << "emptied after a send";
+}
+
+TEST_F(CommunityTest, APlayerWhoseRecordLostItsTeamIsSentToCreateBeforeAnyTestOfTheConnection) {
+    Device::Get().SetOnline(false);
+    Qor_CurrentUser::User()->TeamID.clear();
+    panel().SendMessageBtnClick("hello");
+    EXPECT_EQ(Toast(), "Please refresh, You are not a member of this team");
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 3);
+}
+
+TEST_F(CommunityTest, ARequestForLivesIsPostedOnceAndWaitsFourHoursWhicheverScreenAsked) {
+    panel().AskHeartBtnClick();
+    panel().AskHeartBtnClick();
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("RequestingHeartType 0/5/"));
+    EXPECT_FALSE(panel().isHeartBtnOn);
+    EXPECT_EQ(panel().AskHeartTimertext->GetText(), " 04:00:00 ");
+    EXPECT_FALSE(panel().AskHeartBtn->IsActiveSelf());
+
+    // The popup asks through the panel, so it posts nothing while the wait runs, and shows the same countdown.
+    Qor_ChatPopup& popup =
+        *Spawn(View("Popup").With<Canvas>().Children(ChatPopupLayout())).GetInChildren<Qor_ChatPopup>();
+    Run();
+    popup.Initilized();
+    popup.AskHeartBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Said().size(), 1u);
+    EXPECT_FALSE(popup.isHeartBtnOn);
+
+    clock.Advance(TimeSpan::FromHours(4));
+    Run(1.5f);
+    EXPECT_TRUE(panel().isHeartBtnOn);
+    popup.AskHeartBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Said().size(), 2u) << "the popup's request is a real one";
+}
+
+TEST_F(CommunityTest, ThePopupSendsItsTextAndStickerThroughThePanel) {
+    Qor_ChatPopup& popup =
+        *Spawn(View("Popup").With<Canvas>().Children(ChatPopupLayout())).GetInChildren<Qor_ChatPopup>();
+    Run();
+    popup.Initilized();
+    popup.SendMessageBtnClick("From the popup");
+    popup.SelectedEmojiSticker(4);
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("ChatType From the popup", "EmojiType 4"));
+}
+
+using HeartAskTest = OnlineTest;
+
+TEST_F(HeartAskTest, TheWaitIsFourHoursAndARequestOfYesterdayOrADamagedOneIsForgotten) {
+    const DateTime now = DateTime::From(2026, 3, 2, 12);
+    constexpr auto Key = "AskHeart_Test";
+    const struct {
+        std::optional<std::string> stored;
+        bool free;
+        std::string label;
+    } cases[] = {
+        {std::nullopt, true, ""},
+        {std::to_string((now - TimeSpan::FromHours(3)).ticks), false, " 01:00:00 "},
+        {std::to_string((now - TimeSpan::FromHours(5)).ticks), false, ""},
+        {std::to_string((now - TimeSpan::FromHours(25)).ticks), true, ""},
+        {"soup", true, ""},
+    };
+    for (const auto& [stored, free, label] : cases) {
+        if (stored)
+            SPrefs::SetString(Key, *stored);
+        else
+            SPrefs::DeleteKey(Key);
+        EXPECT_EQ(HeartAsk::IsFree(now, Key), free) << stored.value_or("none");
+        const TimeSpan remaining = HeartAsk::Remaining(now, Key);
+        if (!label.empty()) EXPECT_EQ(HeartAsk::Format(remaining), label);
+        if (label.empty() && !free) EXPECT_LE(remaining.ticks, 0) << "over: the button is back";
+    }
+}
+
+TEST_F(CommunityTest, TheStickerGoesToTheChatThatAskedForItAndOtherwiseToTheTeam) {
+    Qor_ChooseStickerPopup& picker =
+        *Spawn(View("Picker").With<Canvas>().Children(StickerPickerLayout())).GetInChildren<Qor_ChooseStickerPopup>();
+    Run();
+    picker.Initilized();
+    ASSERT_GT(picker.EmojiList.size(), 3u);
+
+    std::vector<int> asked;
+    picker.Show();
+    picker.InitOnSelectedEmojiAction([&](int index) { asked.push_back(index); });
+    picker.SelectClick(3);
+    EXPECT_TRUE(picker.EmojiList[3]->select->IsActiveSelf());
+    EXPECT_FALSE(picker.EmojiList[0]->select->IsActiveSelf());
+    picker.OnSelectEmojiClick();
+    Run(1);
+    EXPECT_THAT(asked, ElementsAre(3));
+    EXPECT_TRUE(Said().empty()) << "nothing to the team";
+
+    picker.Show();
+    Device::Get().SetOnline(false);
+    picker.OnSelectEmojiClick();
+    EXPECT_TRUE(picker.isPopupOn) << "offline, it stays";
+    Device::Get().SetOnline(true);
+    picker.OnSelectEmojiClick();
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("EmojiType 3"));
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(CommunityTest, OnlyTheLeaderClearsTheChat) {
+    Qor_ClearChatPopup& popup =
+        *Spawn(View("Clear").With<Canvas>().Children(ClearChatLayout())).GetInChildren<Qor_ClearChatPopup>();
+    Run();
+    popup.Initilized();
+    panel().SendMessageBtnClick("soon gone");
+    Run(0.5f);
+
+    Qor_CurrentTeam::Team()->Leader = "2";
+    popup.Show();
+    popup.YesClick();
+    Run(0.5f);
+    EXPECT_TRUE(popup.isPopupOn);
+    EXPECT_EQ(Said().size(), 1u);
+
+    Qor_CurrentTeam::Team()->Leader = "1";
+    popup.YesClick();
+    Run(1);
+    EXPECT_THAT(Said(), testing::IsEmpty());
+    EXPECT_EQ(Toast(), "Chat history has been deleted");
+}
+
+TEST_F(CommunityTest, AMessageDeletedInTheStoreLeavesTheListEvenWhenAnotherArrivesWithIt) {
+    using namespace Qor_Team_Chat_Operations;
+    Await(PostMessagesAsync({{"2", "Bob", "T", 10, ChatType, "one"}, {"2", "Bob", "T", 11, ChatType, "two"}}));
+    Run(0.5f);
+    const Ref<kit::LiveList> list = tabs().Tab(CommunityTab::TeamChat).Panel->GetInChildren<kit::LiveList>();
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int index = 0; index < 6; ++index) {
+            if (const Ref<Node> cell = list->rows->CellOf(index); cell && cell->IsActiveSelf())
+                texts.push_back(cell->Get<Qor_MainMessage>()->msg);
+        }
+        return texts;
+    };
+    EXPECT_THAT(shown(), ElementsAre("one", "two"));
+    DeleteMessage("T", {"2", "Bob", "T", 10, ChatType, "one"});
+    PostMessage({"2", "Bob", "T", 12, ChatType, "three"});
+    Run(0.5f);
+    EXPECT_THAT(shown(), ElementsAre("two", "three"));
+}
+
+TEST_F(CommunityTest, TheWorldChatWarningShowsOnTheFirstOpeningEverAndAtEachStartUntilClosed) {
+    auto open = [&] {
+        tabs().SideTabClick(CommunityTab::GlobalChat);
+        tabs().SideTabClick(CommunityTab::TeamChat);
+    };
+    Qor_GlobalTabContent& world = *tabs().Tab(CommunityTab::GlobalChat).Panel->GetInChildren<Qor_GlobalTabContent>();
+    tabs().SideTabClick(CommunityTab::GlobalChat);
+    EXPECT_TRUE(world.chatWarning->IsActiveSelf());
+    EXPECT_TRUE(world.isActive);
+    world.chatWarning->SetActive(false);
+    open();
+    EXPECT_FALSE(world.chatWarning->IsActiveSelf()) << "only the first opening";
+    EXPECT_FALSE(world.isActive);
+
+    world.Start();
+    EXPECT_TRUE(world.chatWarning->IsActiveSelf()) << "each start until it is closed";
+    world.CloseChatWarning();
+    world.Start();
+    EXPECT_FALSE(world.chatWarning->IsActiveSelf());
+    EXPECT_EQ(Qor_MyDB::GetIntData(Qor_GlobalTabContent::ClosedKey), 1);
+}
+
+TEST_F(CommunityTest, TheLeaderboardOpensOnTheWorldsPlayersAndABoardChosenAgainWakesAgain) {
+    LeaderBoardNewPopupController& boards = *LeaderBoardNewPopupController::instance;
+    boards.NewLeaderBoardClick();
+    Run(0.5f);
+    EXPECT_TRUE(boards.isActive);
+    const auto& players = boards.Topbar1Btns[static_cast<int>(LeaderboardBoard::Players)];
+    EXPECT_TRUE(players.Panel->IsActiveSelf());
+    EXPECT_FALSE(players.ToggleBlocks[0]->IsActiveSelf());
+    EXPECT_TRUE(players.ToggleBlocks[1]->IsActiveSelf());
+    EXPECT_FALSE(boards.Topbar2Btns[1].button->IsInteractable());
+
+    struct Waker : Component {
+        explicit Waker(int& wakes) : wakes(wakes) {}
+        int& wakes;
+        void OnEnable() override { ++wakes; }
+    };
+    int wakes = 0;
+    players.Panel->Add<Waker>(wakes);
+    wakes = 0;
+    boards.Topbar1BtnClick(static_cast<int>(LeaderboardBoard::Players));
+    boards.Topbar1BtnClick(static_cast<int>(LeaderboardBoard::Players));
+    EXPECT_EQ(wakes, 2);
+    boards.Topbar1BtnClick(static_cast<int>(LeaderboardBoard::Teams));
+    EXPECT_FALSE(players.Panel->IsActiveSelf());
+    EXPECT_TRUE(boards.Topbar1Btns[0].ToggleBlocks[0]->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dm

@@ -250,7 +250,7 @@ void HoldSockets(ServerProcess& server, int count) {
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const double idleCpu = (server.Cpu() - cpuBefore) / 5;
     fmt::print(
-        "sockets: {} of {} held and answered on one network thread; opened in {:.1f} s; {:.1f} KiB each; "
+        "sockets: {} of {} held and answered by one node; opened in {:.1f} s; {:.1f} KiB each; "
         "{:.1f}% of a core while they idle\n",
         welcomed.load(), count, opened, (server.Memory() - memoryBefore) * 1024 / std::max(1, welcomed.load()),
         idleCpu * 100);
@@ -324,19 +324,20 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
                 self.Ask(wire::Hello{session});
                 return self.Ask(wire::Listen{1, query});
             }
-            wire::ServerMessage message = wire::DecodeServerMessage(text);
-            const auto* push = std::get_if<wire::Push>(&message);
-            if (!push) return;
-            if (self.lastId == 2 && self.sentAt == 0) {
+            // The first push answers the listen; later ones are read only for their times, so that the players'
+            // side keeps up with the server.
+            if (!text.starts_with(R"({"push")")) return;
+            if (self.sentAt == 0) {
                 self.sentAt = 1;
                 ++listening;
                 return;
             }
             const int64_t now = NowNs();
-            for (const CloudChange& change : push->changes) {
+            constexpr std::string_view Sent = R"("sent":)";
+            for (size_t at = text.find(Sent); at != std::string_view::npos; at = text.find(Sent, at + 1)) {
                 if (!measuring) continue;
                 ++delivered;
-                self.latencies.push_back(now - change.snapshot["sent"].ToLong());
+                self.latencies.push_back(now - std::strtoll(text.data() + at + Sent.size(), nullptr, 10));
             }
         }));
         listeners.back()->Open(server.port);

@@ -103,6 +103,7 @@ EmbeddedCluster::~EmbeddedCluster() {
 void EmbeddedCluster::Start() {
     if (Run(Program("pg_ctl"), {"-D", data_.string(), "status"})) {
         LogInfo("Taking over the database cluster that is running in {}", data_.string());
+        wasRunning_ = true;
     } else if (!Run(Program("pg_ctl"), {"-D", data_.string(), "-l", log_.string(), "-w", "-t", "60", "start"})) {
         throw std::runtime_error(
             "The database cluster did not start; the end of " + log_.string() + ":\n" + TailOf(log_));

@@ -23,6 +23,10 @@ public:
     void Start();
     /// Stops it at once; the clients are cut off.
     void Stop();
+    /// Whether it was running already, for a server of its own, when this took it over.
+    bool WasRunning() const { return wasRunning_; }
+    /// Leaves it running when this ends.
+    void LeaveRunning() { running_ = false; }
 
 private:
     /// Runs a program of PostgreSQL's, as the cluster's user, with its output in the log.
@@ -30,7 +34,7 @@ private:
 
     std::filesystem::path folder_, data_, log_;
     std::string url_;
-    bool running_ = false;
+    bool running_ = false, wasRunning_ = false;
 };
 
 }  // namespace dm::server

@@ -59,6 +59,8 @@ int Serve(const Where& where, const std::string& listen, int workers) {
 int Put(const Where& where, const std::string& path, const std::string& fields) {
     std::optional<EmbeddedCluster> cluster;
     const std::string url = where.database.empty() ? cluster.emplace(where.data).Url() : where.database;
+    // A node that serves the folder goes on with its cluster, and hears the write from the log.
+    if (cluster && cluster->WasRunning()) cluster->LeaveRunning();
     Postgres db(url);
     DocumentStore::CreateTables(db);
     const CloudDocument document(Split(path, "/"));

@@ -27,21 +27,31 @@ void Write(const std::filesystem::path& file, const Settings& settings) {
 
 Settings Settings::Load(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "settings.json";
+    Settings settings;
     if (!std::filesystem::exists(file)) {
         std::filesystem::create_directories(folder);
-        const Settings fresh{secrets::RandomHex(32), secrets::RandomHex(32)};
-        Write(file, fresh);
-        return fresh;
+        settings = {secrets::RandomHex(32), secrets::RandomHex(32)};
+        Write(file, settings);
+    } else {
+        std::ifstream in(file);
+        const nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+        const auto text = [&](const char* name) {
+            return read.is_object() && read.contains(name) && read[name].is_string() ? read[name].get<std::string>()
+                                                                                     : "";
+        };
+        settings = {text("sessionSecret"), text("operatorToken")};
     }
-    std::ifstream in(file);
-    const nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
-    const auto text = [&](const char* name) {
-        const std::string value = read.is_object() && read.contains(name) && read[name].is_string() ? read[name] : "";
+    // The environment overrides the file, for nodes whose secrets come from elsewhere.
+    for (const auto& [variable, value] : {std::pair{"DUNMARROW_SESSION_SECRET", &settings.sessionSecret},
+             std::pair{"DUNMARROW_OPERATOR_TOKEN", &settings.operatorToken}}) {
+        if (const char* given = std::getenv(variable)) *value = given;
+    }
+    for (const auto& [name, value] :
+        {std::pair{"sessionSecret", settings.sessionSecret}, std::pair{"operatorToken", settings.operatorToken}}) {
         if (value.size() < LeastSecretBytes)
             throw std::runtime_error(file.string() + ": \"" + name + "\" must be a text of 16 characters or more");
-        return value;
-    };
-    return {text("sessionSecret"), text("operatorToken")};
+    }
+    return settings;
 }
 
 }  // namespace dm::server

@@ -5,8 +5,9 @@
 
 namespace dm::server {
 
-/// What the operator sets: `settings.json` in the data folder. A folder without one gets fresh random secrets at
-/// the first start. Nodes that serve one world need the same file.
+/// What the operator sets: `settings.json` in the data folder, or DUNMARROW_SESSION_SECRET and
+/// DUNMARROW_OPERATOR_TOKEN, which override it. A folder without one gets fresh random secrets at the first start.
+/// Nodes that serve one world need the same secrets.
 struct Settings {
     /// Signs sessions.
     std::string sessionSecret;

@@ -94,6 +94,27 @@ TEST(Recovery, AServerKilledMidPlayAndStartedAgainLosesNoWrite) {
     EXPECT_EQ(again.Stop(SIGTERM), 0);
 }
 
+TEST(Recovery, TheOperatorWritesBesideARunningServer) {
+    LeftOver scratch;
+    CloudProcess server(scratch.folder.path);
+    TestGame game(server.Port());
+    game.SignInGuest("the device secret of anna");
+    game.Expect<wire::Done>(wire::Listen{1, Query("RemoteConfig")});
+    EXPECT_TRUE(game.NextPush()->changes.empty());
+
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
+    const std::string command = program + " --data " + scratch.folder.path.string() +
+                                R"( put RemoteConfig/Values '{"coins_per_win":10}' > /dev/null 2>&1)";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::optional<wire::Push> push = game.NextPush();
+    ASSERT_TRUE(push);
+    ASSERT_EQ(push->changes.size(), 1u);
+    EXPECT_EQ(push->changes[0].snapshot["coins_per_win"], CloudValue(10));
+    // The server still has its database.
+    game.Expect<wire::Done>(wire::Commit{{Set("Wins/w", R"({"level":1})")}});
+}
+
 using DatabaseRestart = CloudTest;
 
 TEST_F(DatabaseRestart, WritesFailClearlyWhileItIsDownAndGoOnAfter) {

@@ -133,7 +133,9 @@ void ClientSession::Carry(cloud::wire::Request request) {
         if (hello->version != wire::ProtocolVersion)
             throw Refusal(Code::Invalid, "This server speaks version " + std::to_string(wire::ProtocolVersion) +
                                              " of the protocol; update the game");
-        who_ = hello->session.empty() ? Identity() : server_.SessionKeys().Open(hello->session, server_.Now());
+        // A refused session leaves the connection signed out, not in the session that it had.
+        who_ = {};
+        if (!hello->session.empty()) who_ = server_.SessionKeys().Open(hello->session, server_.Now());
         return Answer(id, wire::Welcome{who_.user});
     }
     if (const auto* signIn = std::get_if<wire::SignIn>(&request.body)) {

@@ -179,6 +179,12 @@ TEST_F(Attacks, OversizedDeepAndMalformedRequestsAreRefusedAndTheConnectionGoesO
     mallory->Expect<wire::Done>(wire::Commit{{Set("Players/n", fmt::format(R"({{"a":"{}"}})", half))}});
     EXPECT_EQ(mallory->Refused(wire::Commit{{Merge("Players/n", fmt::format(R"({{"b":"{}"}})", half))}}).code,
         Code::TooLarge);
+
+    // A message past the limit of a request is not read at all: the connection ends, and the next one is served.
+    mallory->SendRaw(commit('"' + std::string(wire::MaxRequestBytes, 'x') + '"'));
+    EXPECT_TRUE(mallory->ReceiveRaw().empty());
+    EXPECT_FALSE(mallory->IsOpen());
+    Guest("the device secret of mallory")->Expect<wire::Done>(wire::Commit{{Set("Players/m", R"({"a":2})")}});
 }
 
 TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
@@ -198,6 +204,9 @@ TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
     for (const std::string& forged :
         {real.session + "0", std::string("someone.someone.99999999999999999.00"), std::string("x")})
         EXPECT_EQ(forger.Refused(wire::Hello{forged}).code, Code::Denied) << forged;
+    EXPECT_EQ(forger.Refused(wire::Commit{{Set("Players/f", R"({"a":1})")}}).code, Code::Denied);
+    forger.Expect<wire::Welcome>(wire::Hello{real.session});
+    EXPECT_EQ(forger.Refused(wire::Hello{real.session + "0"}).code, Code::Denied);
     EXPECT_EQ(forger.Refused(wire::Commit{{Set("Players/f", R"({"a":1})")}}).code, Code::Denied);
     EXPECT_EQ(forger.Refused(wire::SignIn{"Guest", "", "short"}).code, Code::Denied);
 

@@ -51,7 +51,12 @@ TestGame::TestGame(uint16_t port) : socket_(io_) {
 }
 
 void TestGame::SendRaw(const std::string& text) {
-    socket_.write(asio::buffer(text));
+    try {
+        socket_.write(asio::buffer(text));
+    } catch (const boost::system::system_error&) {
+        // The server has closed the connection, as it does for a message past its limit.
+        open_ = false;
+    }
 }
 
 std::string TestGame::ReceiveRaw(std::chrono::milliseconds patience) {

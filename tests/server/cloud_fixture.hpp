@@ -57,7 +57,7 @@ public:
     /// Signs in as the guest of `secret` and says hello with the session; the user.
     std::string SignInGuest(const std::string& secret);
     std::string SignIn(const std::string& provider, const std::string& account, const std::string& password);
-    /// Sends text as it stands.
+    /// Sends text as it stands; a connection that the server has closed is then closed here.
     void SendRaw(const std::string& text);
     /// The next message from the server, as it stands; empty once the connection is closed.
     std::string ReceiveRaw(std::chrono::milliseconds patience = std::chrono::seconds(5));

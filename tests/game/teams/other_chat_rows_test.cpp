@@ -10,6 +10,8 @@
 #include "game/social/global_chat/install.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "services/device/device.hpp"
@@ -175,6 +177,29 @@ TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
     EXPECT_EQ(stored.gameFriendChatDatas[1].chatMessage, "2");
     EXPECT_EQ(stored.GetNewMessagesCount("1"), 0);
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
+TEST_F(OtherChatRows, APlaymateInvitationToATeamNotCachedShowsOnceTheTeamIsRead) {
+    auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamID = "U";
+    team->TeamName = "Upper Crust";
+    team->Leader = team->TeamUserIDs = "2";
+    team->Member = 1;
+    Await(Qor_TeamManager::AddNewTeamToServer(team));
+    Qor_AllTeams::Teams.erase("U");
+    Await(Friends().AddNewGameFriend("2"));
+    Run(0.5f);
+    const std::string id = Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID;
+    GameFriendChatData invitation("2", static_cast<int>(RequestInviteToJoinTeam), "U");
+    Await(Friends().SendChatToGameFriend(invitation, id));
+
+    Ref<kit::LiveList> list;
+    Spawn(View("Private").With<Canvas>().Children(PlaymateChatList(id).Size(1080, 1600).Into(list)));
+    Run(1);
+    const Ref<Node> cell = list->rows->CellOf(0);
+    ASSERT_TRUE(cell);
+    const auto& shown = cell->Get<Qor_PlaymatePrivateMessage>()->requestInviteToTeamBlock.LeftSide;
+    EXPECT_EQ(shown.textbox->GetText(), "Team Upper Crust is looking for members.Get free Life here.");
 }
 
 }  // namespace

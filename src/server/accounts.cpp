@@ -50,7 +50,7 @@ cloud::wire::SignedIn SignIn(
     if (request.provider == "Guest") {
         if (request.password.size() < LeastDeviceSecret)
             Deny("A guest signs in with a device secret of 16 characters or more");
-        const std::string user = "guest-" + secrets::Sha256Hex(request.password).substr(0, 32);
+        const std::string user = cloud::wire::GuestUserOf(request.password);
         return {sessions.Issue(user, user, now), user, "", ""};
     }
     if (request.provider != "Google" && request.provider != "Apple")

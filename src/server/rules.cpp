@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/format.hpp"
+#include "base/strings.hpp"
 #include "server/refusal.hpp"
 #include "services/cloud/document_rules.hpp"
 
@@ -83,12 +84,17 @@ void CheckCounter(const Identity& who, const CloudWrite& write, const CloudSnaps
     ledger.take(number, who.user);
 }
 
+/// The game names a Google account by its address, from which the account's user is made.
+bool Names(const Identity& who, const std::string& platform, const std::string& id) {
+    return who.Is(id) || (platform == "GOOGLE" && who.Is(Md5("Google:" + ToLower(id))));
+}
+
 void CheckIdentityRecord(
     const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
     if (!Owns(who, before.Id(), ledger)) Deny("Only its owner writes the identity record " + before.Id());
     const auto had = NamedIn(before.fields);
     for (const auto& identity : NamedIn(after.fields)) {
-        if (!had.contains(identity) && !who.Is(identity.second))
+        if (!had.contains(identity) && !Names(who, identity.first, identity.second))
             Deny(
                 fmt::format("An identity record may name only its writer, not {} {}", identity.first, identity.second));
     }

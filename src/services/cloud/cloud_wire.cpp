@@ -1,6 +1,7 @@
 #include "services/cloud/cloud_wire.hpp"
 
 #include <fmt/ranges.h>
+#include <openssl/evp.h>
 #include <nlohmann/json.hpp>
 
 #include "base/format.hpp"
@@ -514,6 +515,16 @@ CloudMap DecodeFields(std::string_view text) {
 
 std::string_view NameOf(Failure::Code code) {
     return NameIn(CodeNames, code);
+}
+
+std::string GuestUserOf(std::string_view secret) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(secret.data(), secret.size(), digest, &length, EVP_sha256(), nullptr);
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string user = "guest-";
+    for (unsigned int at = 0; at < 16; ++at) user += {Digits[digest[at] >> 4], Digits[digest[at] & 15]};
+    return user;
 }
 
 }  // namespace dm::cloud::wire

@@ -143,4 +143,8 @@ CloudMap DecodeFields(std::string_view text);
 
 std::string_view NameOf(Failure::Code code);
 
+/// The user that a guest's device secret proves: "guest-" and the first 32 hex digits of the secret's SHA-256. The
+/// server names the guest so, and the device names itself so in the documents that name a device.
+std::string GuestUserOf(std::string_view secret);
+
 }  // namespace dm::cloud::wire

@@ -98,7 +98,7 @@ double Quantile(std::vector<double> values, double share) {
 class Session {
 public:
     explicit Session(const std::filesystem::path& folder = Scratch(getpid()))
-        : game_({.device = {.dataDir = folder / "device"}, .cloudFile = folder / "cloud.db"}, 1,
+        : game_({.device = {.dataDir = folder / "device"}, .cloud = folder / "cloud.db"}, 1,
               DateTime::From(2026, 3, 6, 10)) {
         Qor_MyDB::Initialize();
         SPrefs::SetInt(Qor_DBKeys::Level, SeasonedLevel);

@@ -18,7 +18,7 @@ constexpr int FramesPerFind = 60, Frames = 9 * FramesPerFind;
 void LevelFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("dunmarrow-bench-" + std::to_string(getpid()));
     {
-        Game game({.device = {folder}, .cloudFile = folder / "cloud.db"}, 1, DateTime::FromUnixSeconds(1772445600));
+        Game game({.device = {folder}, .cloud = folder / "cloud.db"}, 1, DateTime::FromUnixSeconds(1772445600));
         Device::Get().SetOnline(false);
         const auto settle = [&] {
             for (int frame = 0; frame < 300; ++frame) game.Step(FrameTime);

@@ -10,7 +10,7 @@ namespace dm {
 Game::Game(const Options& options, uint64_t seed, std::optional<DateTime> virtualNow)
     : clock_(virtualNow ? Clock(*virtualNow) : Clock()),
       store_(options.device.dataDir),
-      services_(options.device, options.cloudFile) {
+      services_(options.device, options.cloud) {
     Assets::Require("pictures.json");
     Random() = Generator(seed);
     if (virtualNow) Screen::SetWindowSize(options.size);

@@ -33,10 +33,12 @@ Options Options::Parse(CLI::App& parser, int argc, char** argv) {
     const std::map<std::string, Platform> platforms = {
         {"android", Platform::Android}, {"ios", Platform::iOS}, {"editor", Platform::Editor}};
     Options options;
-    std::string dataDir = DefaultDataDir(), cloudFile, platform = "android";
+    std::string dataDir = DefaultDataDir(), cloud, platform = "android";
 
     parser.add_option("--data-dir", dataDir, "One device: its store, caches and logs")->capture_default_str();
-    parser.add_option("--cloud", cloudFile, "The cloud database (default: cloud.db beside the data folder)");
+    parser.add_option("--cloud", cloud,
+        "The cloud database: a file, or a server's ws://HOST:PORT or wss://HOST:PORT (default: cloud.db beside the "
+        "data folder)");
     parser.add_option("--platform", platform, "Which device the game believes it is on")
         ->check(CLI::IsMember(platforms));
     parser.add_flag("--tester", options.device.tester, "Makes the device a tester's");
@@ -53,7 +55,13 @@ Options Options::Parse(CLI::App& parser, int argc, char** argv) {
 
     options.device.platform = platforms.at(platform);
     options.device.dataDir = (fs::absolute(dataDir) / "").lexically_normal().parent_path();
-    options.cloudFile = cloudFile.empty() ? options.device.dataDir.parent_path() / "cloud.db" : fs::absolute(cloudFile);
+    if (cloud.starts_with("ws://") || cloud.starts_with("wss://")) {
+        const std::optional<cloud::ServerAddress> server = cloud::ServerAddress::Parse(cloud);
+        if (!server) std::exit(parser.exit(CLI::ValidationError("--cloud", "takes ws://HOST:PORT or wss://HOST:PORT")));
+        options.cloud = *server;
+    } else {
+        options.cloud = cloud.empty() ? options.device.dataDir.parent_path() / "cloud.db" : fs::absolute(cloud);
+    }
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/math.hpp"
+#include "services/cloud/server_address.hpp"
 #include "services/device/device.hpp"
 
 namespace CLI {
@@ -17,7 +18,7 @@ struct Options {
     static Options Parse(CLI::App& parser, int argc, char** argv);
 
     DeviceOptions device;
-    std::filesystem::path cloudFile;
+    CloudPlace cloud;
     Vec2 size{540, 960};
 };
 

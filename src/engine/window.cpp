@@ -26,6 +26,7 @@ void PressKey(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_ESCAPE: return input.PressKey(Key::Back);
         case SDLK_RETURN: return input.PressKey(Key::Enter);
+        case SDLK_TAB: return input.Type("\t");
         case SDLK_BACKSPACE: return input.PressKey(Key::Backspace);
         case SDLK_DELETE: return input.PressKey(Key::Delete);
         case SDLK_LEFT: return input.PressKey(Key::Left);

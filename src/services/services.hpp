@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/ambient.hpp"
+#include "services/cloud/server_address.hpp"
 #include "services/device/device.hpp"
 
 namespace dm {
@@ -12,7 +13,7 @@ namespace dm {
 /// `Engine`; the game reaches each service through its own interface.
 class Services : public Ambient<Services> {
 public:
-    Services(const DeviceOptions& device, const std::filesystem::path& cloudFile);
+    Services(const DeviceOptions& device, const CloudPlace& cloud);
     ~Services();
 
     /// Before each step of the engine.

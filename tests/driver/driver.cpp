@@ -18,6 +18,7 @@
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/users/all_users.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
@@ -118,6 +119,13 @@ Json Driver::Obey(const Json& request) {
     if (verb == "keys") return {{"keys", KeysOf(KeyValueStore::Get().All())}};
     if (verb == "screens") return {{"screens", KeysOf(Screen::All())}};
     if (verb == "stats") return Stats();
+    if (verb == "cached") {
+        const UserRecord user = Qor_AllUsers::GetUserDetail(request.at("user"));
+        if (!user) return {{"fields", nullptr}};
+        Json fields = Json::object();
+        for (const auto& [name, value] : user->ToDictionary()) fields[name] = value.ToString();
+        return {{"fields", fields}};
+    }
     if (verb == "record") {
         const auto document = Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
         Require(document.has_value(), "The game has not connected to the cloud");

@@ -24,9 +24,11 @@ protected:
             std::filesystem::temp_directory_path() / ("dunmarrow-test-" + std::to_string(getpid()));
     };
 
-    /// With no start the clock is the system's.
-    explicit ServicesTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10))
-        : clock(start ? Clock(*start) : Clock()) {}
+    /// With no start the clock is the system's. Without a cloud, the test has a file of its own.
+    explicit ServicesTest(
+        std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10), std::optional<CloudPlace> cloud = {})
+        : clock(start ? Clock(*start) : Clock()),
+          services({.dataDir = scratch.path / "device"}, cloud ? *cloud : scratch.path / "cloud.db") {}
     ~ServicesTest() override { engine.Shutdown(); }
 
     void Run(float seconds = FrameTime) {
@@ -81,7 +83,7 @@ protected:
     Scratch scratch;
     Clock clock;
     KeyValueStore store;
-    Services services{{.dataDir = scratch.path / "device"}, scratch.path / "cloud.db"};
+    Services services;
 };
 
 }  // namespace dm

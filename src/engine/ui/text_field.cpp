@@ -12,6 +12,8 @@ namespace dm {
 namespace {
 
 Ref<TextField> focused;
+/// The frame whose typing a field has taken, so that a field that gains the focus in it does not take it again.
+int typingTaken = -1;
 
 }  // namespace
 
@@ -46,14 +48,26 @@ void TextField::Blur() {
 void TextField::Update() {
     if (!IsFocused()) return;
     const Input& input = Input::Get();
-    if (!input.TypedText().empty()) Insert(input.TypedText());
-    for (const Key key : input.Keys()) Edit(key);
+    if (std::exchange(typingTaken, Time::FrameCount()) != Time::FrameCount()) {
+        if (!input.TypedText().empty()) Take(input.TypedText());
+        for (const Key key : input.Keys())
+            if (focused) focused->Edit(key);
+    }
+    if (!IsFocused()) return;
     for (const Touch& touch : input.Touches()) {
         if (touch.phase == TouchPhase::Began && !GetNode().WorldRect().Contains(Camera::ScreenToWorld(touch.position)))
             Blur();
     }
     caret->SetActive(IsFocused() && std::fmod(Time::RealNow(), 1.0) < 0.6);
     caret->SetLocalPosition({label->CaretX(caretIndex_), label->GetNode().LocalRect().Center().y});
+}
+
+void TextField::Take(std::string_view typed) {
+    const size_t tab = typed.find('\t');
+    if (tab != 0) Insert(typed.substr(0, tab));
+    if (tab == std::string_view::npos || !next) return;
+    next->Focus();
+    next->Take(typed.substr(tab + 1));
 }
 
 void TextField::Insert(std::string_view text) {
@@ -84,7 +98,7 @@ void TextField::Edit(Key key) {
 }
 
 void TextField::Changed() {
-    label->SetPlain(GetText());
+    label->SetPlain(hidden ? EncodeUtf8(std::u32string(text_.size(), U'\u2022')) : GetText());
     placeholder->SetActive(text_.empty());
     onValueChanged(GetText());
 }

@@ -10,7 +10,8 @@ namespace dm {
 class Text;
 enum class Key;
 
-/// One line that the player types. A tap gives it the focus; Enter, or a press elsewhere, takes it away.
+/// One line that the player types. A tap gives it the focus; Enter, or a press elsewhere, takes it away. Tab hands
+/// the focus, and what is typed after it, to the `next` field.
 class TextField : public Component, public PressHandler {
 public:
     Ref<Text> label;
@@ -20,6 +21,9 @@ public:
     Ref<Node> caret;
     /// In UTF-16 units; 0 is no limit.
     int characterLimit = 0;
+    /// Shows a dot for each letter, as a password's line does.
+    bool hidden = false;
+    Ref<TextField> next;
     Event<std::string> onValueChanged, onSubmit, onEndEdit;
 
     std::string GetText() const;
@@ -34,6 +38,8 @@ public:
     void OnDisable() override { Blur(); }
 
 private:
+    /// What was typed in this frame, up to a tab; the rest goes to the next field.
+    void Take(std::string_view typed);
     void Insert(std::string_view text);
     void Edit(Key key);
     void Changed();

@@ -32,8 +32,10 @@ public:
     bool IsTester() const { return options_.tester; }
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
 
-    /// The same for a data folder on one machine even after it has been emptied, as after a reinstallation.
+    /// The same for a data folder on one machine even after it has been emptied, as after a reinstallation. On a
+    /// cloud server it is the guest that the device's secret proves, and goes with the secret.
     const std::string& Id() const { return id_; }
+    void SetId(std::string id) { id_ = std::move(id); }
     std::string Name() const { return "Test phone"; }
     std::string Model() const { return "Dunmarrow stand-in"; }
     /// On Android the API level follows its first "-".

@@ -15,16 +15,22 @@ namespace {
 
 class Sheet : public Component {
 public:
-    explicit Sheet(const Question& question) : needsText_(question.entry && !question.entry->optional) {}
+    explicit Sheet(const Question& question)
+        : needsText_(question.entry && !question.entry->optional),
+          needsPassword_(question.password && !question.password->optional) {}
 
     Promise<Answer> answer;
-    Ref<TextField> field;
+    Ref<TextField> field, passwordField;
     Ref<Button> acceptButton;
 
     void Awake() override {
         if (!field) return;
-        field->onSubmit.Add(*this, [this] { Finish(true); });
-        field->onValueChanged.Add(*this, &Sheet::RefreshButton);
+        for (TextField* each : {field.Get(), passwordField.Get()}) {
+            if (!each) continue;
+            each->onSubmit.Add(*this, [this] { Finish(true); });
+            each->onValueChanged.Add(*this, &Sheet::RefreshButton);
+        }
+        if (passwordField) field->next = passwordField;
         field->Focus();
         RefreshButton();
     }
@@ -37,17 +43,19 @@ public:
     void Finish(bool accepted) {
         if (accepted && !CanAccept()) return;
         GetNode().Destroy();
-        answer.Resolve(Answer{accepted, field ? field->GetText() : ""});
+        answer.Resolve(Answer{accepted, field ? field->GetText() : "", passwordField ? passwordField->GetText() : ""});
     }
 
 private:
-    bool CanAccept() const { return !needsText_ || !IsBlank(field->GetText()); }
+    bool CanAccept() const {
+        return (!needsText_ || !IsBlank(field->GetText())) && (!needsPassword_ || !passwordField->GetText().empty());
+    }
     void RefreshButton() { acceptButton->SetInteractable(CanAccept()); }
 
-    bool needsText_;
+    bool needsText_, needsPassword_;
 };
 
-View EntryLine(const Entry& entry) {
+View EntryLine(const Entry& entry, bool hidden = false) {
     constexpr float LetterSize = 44;
     constexpr Insets Margins = Insets::Symmetric(36, 8);
     const auto leftAligned = [](Text& text) {
@@ -59,6 +67,7 @@ View EntryLine(const Entry& entry) {
                     .Size(0, 124);
     TextField& field = line.Add<TextField>();
     field.characterLimit = entry.characterLimit;
+    field.hidden = hidden;
     line.GetNode().Add(
         Label(entry.placeholder, LetterSize, FadedInk).Set<Text>(leftAligned).Stretch(Margins).Into(field.placeholder));
     line.GetNode().Add(Label("", LetterSize)
@@ -76,6 +85,7 @@ View Card(const Question& question, Sheet& sheet) {
     rows.push_back(Heading(question.title, 64));
     if (!question.message.empty()) rows.push_back(Label(question.message, 42, FadedInk));
     if (question.entry) rows.push_back(EntryLine(*question.entry).Into(sheet.field));
+    if (question.password) rows.push_back(EntryLine(*question.password, true).Into(sheet.passwordField));
 
     if (!question.decline.empty())
         choices.push_back(Choice(question.decline, false, Call(sheet, &Sheet::Finish, false)).Flex());

@@ -23,6 +23,8 @@ struct Question {
     /// Empty for a sheet with one button.
     std::string decline;
     std::optional<Entry> entry;
+    /// A second line below the entry, whose letters are hidden; Tab in the entry moves to it.
+    std::optional<Entry> password;
     /// As another app in front of it would.
     bool suspendsGame = true;
     /// Hears whether it was accepted before the game has the focus back.
@@ -31,8 +33,8 @@ struct Question {
 
 struct Answer {
     bool accepted = false;
-    /// What the entry held, whether accepted or not.
-    std::string text;
+    /// What the entry and the password held, whether accepted or not.
+    std::string text, password;
 };
 
 /// Shows a sheet from the next frame until it is answered. The back key declines, and Enter accepts an entry.

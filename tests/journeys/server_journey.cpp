@@ -1,0 +1,161 @@
+#include <chrono>
+#include <thread>
+
+#include "journeys/account.hpp"
+#include "journeys/play.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto Anna = "1";
+
+/// The server stamps trusted time with its own clock, so the games start at its time.
+std::vector<std::string> On(const CloudServer& server) {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
+    return {"--cloud", server.Address(), "--now", text};
+}
+
+/// The level of the player's record, as another device's cache holds it; empty while it holds none.
+std::string CachedLevel(Player& reader, const std::string& user) {
+    const Json fields = reader.Do("cached", {{"user", user}})["fields"];
+    return fields.is_null() ? "" : fields.value("ReachLevel", "");
+}
+
+std::string StoredLevel(Player& reader, const std::string& user) {
+    return reader.Do("record", {{"user", user}})["fields"].value("ReachLevel", "");
+}
+
+/// Anna at level `level` and Bert, each signed in on a device of their own. Anna holds the season pass, and Bert
+/// watches its ranking, where she is.
+void Meet(Player& anna, Player& bert, int level) {
+    anna.StartAtHome(level);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(20);
+    SignIn(bert, "bert\tsecret");
+    bert.Tap("SeasonPass");
+    bert.Tap("Ranking");
+    bert.WaitFor("No records yet. Be the first!");
+
+    anna.Tap("SeasonPass");
+    anna.Tap("Activate");
+    anna.Tap("season_pass");
+    anna.Tap("Buy");
+    anna.WaitFor("Golden");
+    anna.Tap("Close");
+    bert.WaitFor("anna");
+    bert.WaitUntil("Anna in Bert's cache", [&] { return CachedLevel(bert, Anna) == std::to_string(level); });
+}
+
+/// From the home page, through the win, to the home page. Returns the real time from the start of the step of
+/// Anna's game in which her record took the win, to the frame in which it reached Bert's cache.
+WallClock::duration WinWhileBertWatches(Player& anna, Player& bert, const std::string& wonLevel) {
+    StartLevel(anna);
+    FindAll(anna);
+    const Json proceed = anna.RestingRect("Continue");
+    for (int step = 0;; ++step) {
+        if (step > 900) throw std::runtime_error("Anna's win never reached her record");
+        const auto start = WallClock::now();
+        step == 0 ? anna.TapRect(proceed) : anna.Run(1.0 / 30);
+        if (StoredLevel(anna, Anna) != wonLevel) continue;
+        while (CachedLevel(bert, Anna) != wonLevel) {
+            if (WallClock::now() - start > std::chrono::seconds(10)) throw std::runtime_error("Bert never heard");
+            bert.Run(1.0 / 60);
+        }
+        const auto heard = WallClock::now() - start;
+        anna.WaitForScene("LevelScene");
+        return heard;
+    }
+}
+
+TEST(ServerJourney, AWinOnOneGameReachesTheOthersCacheWithinATenthOfASecond) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    Meet(anna, bert, 12);
+    const auto heard = WinWhileBertWatches(anna, bert, "13");
+    std::printf(
+        "A win reached the other game's cache in %.1f ms\n", std::chrono::duration<double, std::milli>(heard).count());
+    EXPECT_LT(heard, std::chrono::milliseconds(100));
+}
+
+TEST(ServerJourney, AServerKilledMidPlayAndARestartedDatabaseLoseNoWriteAndPayNothingTwice) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    Meet(anna, bert, 12);
+
+    // The win is sent while the server is away and back within the moment that a game waits for it.
+    StartLevel(anna);
+    FindAll(anna);
+    server.Kill();
+    std::thread comeback([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        server.Start();
+    });
+    const int coins = anna.Coins();
+    anna.Tap("Continue");
+    anna.WaitForScene("LevelScene");
+    comeback.join();
+    bert.WaitUntil("the win made while the server was away", [&] { return CachedLevel(bert, Anna) == "13"; });
+
+    // So is the next one, while the database restarts under the server.
+    StartLevel(anna);
+    FindAll(anna);
+    std::thread restart([&] { server.RestartCluster(); });
+    anna.Tap("Continue");
+    anna.WaitForScene("LevelScene");
+    restart.join();
+    bert.WaitUntil("the win made while the database restarted", [&] { return CachedLevel(bert, Anna) == "14"; });
+    const int paid = anna.Coins();
+    EXPECT_GT(paid, coins);
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(3);
+    EXPECT_EQ(anna.Get("CurrentLevelActiveNo"), 14);
+    EXPECT_EQ(anna.Coins(), paid);
+    EXPECT_EQ(StoredLevel(anna, Anna), "14");
+}
+
+TEST(ServerJourney, AnAccountOpensOnAnotherDeviceOnlyWithItsPassword) {
+    CloudServer server;
+    {
+        Player anna(On(server));
+        anna.StartAtHome(40);
+        SignIn(anna, "anna\tsecret");
+    }
+    Player other(On(server));
+    other.StartAtHome(3);
+    BeginSignIn(other, "anna\tguess");
+    other.Tap("Continue");
+    other.WaitFor("Log In Failed!");
+    EXPECT_EQ(other.Get("UserUniqueIDForDataSave"), nullptr);
+    EXPECT_EQ(other.Get("CurrentLevelActiveNo"), 3);
+
+    other.Run(3);
+    other.Tap("Sign in with Google");
+    other.WaitFor("Google account");
+    other.Do("type", {{"text", "anna\tsecret"}});
+    other.Tap("Continue");
+    other.WaitFor("Signed In!");
+    other.Tap("OK");
+    other.WaitForScene("LevelScene");
+    EXPECT_EQ(other.Get("UserUniqueIDForDataSave"), Anna);
+    EXPECT_EQ(other.Get("CurrentLevelActiveNo"), 40);
+}
+
+TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
+    CloudServer first;
+    CloudServer second(first.ClusterUrl());
+    Player anna(On(first)), bert(On(second));
+    Meet(anna, bert, 12);
+    WinLevel(anna);
+    bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
+}
+
+}  // namespace
+}  // namespace dm

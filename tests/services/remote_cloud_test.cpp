@@ -1,0 +1,106 @@
+#include "services/cloud/remote_cloud_database.hpp"
+
+#include "support/cloud_server.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+cloud::ServerAddress AddressOf(const CloudServer& server) {
+    return *cloud::ServerAddress::Parse(server.Address());
+}
+
+/// A device on a server of its own, beside which the test keeps a second device as a writer.
+class RemoteCloudTest : public ServicesTest {
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<CloudServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    RemoteCloudTest() : ServicesTest(DateTime::From(2026, 3, 2, 10), AddressOf(*server)) {}
+
+    /// Runs both devices' frames, for at most some real seconds: what comes from the server comes in real time.
+    void RunWith(RemoteCloudDatabase& other, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
+            other.Update();
+            Run();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void Write(RemoteCloudDatabase& writer, std::vector<CloudWrite> writes) {
+        const Task<> commit = writer.Commit(std::move(writes));
+        RunWith(writer, [&] { return commit.IsDone(); });
+        ASSERT_TRUE(commit.Succeeded()) << commit.ErrorText();
+    }
+
+    /// A write sent before the game has heard that the connection is gone fails, as it may have been received.
+    void NoticeTheDrop() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Run();
+    }
+
+    static inline std::unique_ptr<CloudServer> server;
+};
+
+std::string Described(const CloudChange& change) {
+    constexpr std::string_view Kinds = "+~-";
+    return Kinds[static_cast<int>(change.kind)] + change.snapshot.Id() + change.snapshot["n"].ToString();
+}
+
+TEST_F(RemoteCloudTest, AListenerHearsEveryChangeOnceAcrossAServerRestart) {
+    const CloudCollection notes = CloudDatabase::Get().Collection("Notes");
+    std::vector<std::string> heard;
+    int calls = 0;
+    notes.Listen(canvas, [&](std::vector<CloudChange> changes) {
+        ++calls;
+        for (const CloudChange& change : changes) heard.push_back(Described(change));
+    });
+    std::filesystem::create_directories(scratch.path / "writer");
+    RemoteCloudDatabase writer(AddressOf(*server), scratch.path / "writer");
+    RunWith(writer, [&] { return calls == 1; });
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    Write(writer, {{CloudWrite::Kind::Set, notes.Document("a"), {{"n", 1}}}});
+    RunWith(writer, [&] { return heard.size() == 1; });
+
+    // What is written while the listener is away comes when it is back, after what it had heard.
+    server->Kill();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writer.Update();
+    server->Start();
+    Write(writer, {{CloudWrite::Kind::Set, notes.Document("b"), {{"n", 1}}}});
+    Write(writer, {{CloudWrite::Kind::Set, notes.Document("c"), {{"n", 1}}}});
+    RunWith(writer, [&] { return heard.size() == 3; });
+    Write(writer,
+        {{CloudWrite::Kind::Merge, notes.Document("a"), {{"n", 2}}}, {CloudWrite::Kind::Delete, notes.Document("b")}});
+    RunWith(writer, [&] { return heard.size() == 5; });
+    Run(1);
+    EXPECT_THAT(heard, testing::ElementsAre("+a1", "+b1", "+c1", "~a2", "-b1"));
+}
+
+TEST_F(RemoteCloudTest, AWriteWaitsForAServerThatComesBackAndFailsWhileItStaysAway) {
+    const CloudDocument note = CloudDatabase::Get().Collection("Notes").Document("waiting");
+    Await(CloudDatabase::Get().Connect());
+    server->Kill();
+    NoticeTheDrop();
+    std::thread comeback([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        server->Start();
+    });
+    const Task<> write = note.Set({{"n", 1}});
+    const std::string error = ErrorOf(write);
+    comeback.join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(Await(note.Get())["n"].ToLong(), 1);
+
+    server->Kill();
+    NoticeTheDrop();
+    EXPECT_THAT(ErrorOf(note.Set({{"n", 2}})), testing::HasSubstr("cannot be reached"));
+    server->Start();
+    EXPECT_EQ(Await(note.Get())["n"].ToLong(), 1);
+}
+
+}  // namespace
+}  // namespace dm

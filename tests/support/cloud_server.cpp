@@ -1,0 +1,125 @@
+#include "support/cloud_server.hpp"
+
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace dm {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Beside(const std::string& program) {
+    return fs::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+int Spawn(std::vector<std::string> arguments, int output, const fs::path& log) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_CREAT | O_WRONLY | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, log.c_str(), O_CREAT | O_WRONLY | O_APPEND, 0600);
+    int pid = 0;
+    const int failure = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failure) throw std::runtime_error("Cannot start " + arguments[0]);
+    return pid;
+}
+
+int Wait(int pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+/// PostgreSQL's control program, as the cluster's own user: PostgreSQL will not run as root.
+std::vector<std::string> ClusterControl(std::vector<std::string> arguments) {
+    const fs::path program = "/usr/lib/postgresql/15/bin/pg_ctl";
+    arguments.insert(arguments.begin(), fs::exists(program) ? program.string() : "pg_ctl");
+    if (geteuid() == 0) arguments.insert(arguments.begin(), {"runuser", "-u", "nobody", "--"});
+    return arguments;
+}
+
+std::string Tail(const fs::path& file) {
+    std::ifstream stream(file);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    return text.substr(text.size() - std::min<size_t>(text.size(), 3000));
+}
+
+}  // namespace
+
+CloudServer::CloudServer(std::string database) : database_(std::move(database)) {
+    static int made = 0;
+    folder_ =
+        fs::temp_directory_path() / ("dunmarrow-cloud-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Start();
+}
+
+CloudServer::~CloudServer() {
+    if (pid_ != 0) {
+        kill(pid_, SIGTERM);
+        Wait(pid_);
+    }
+    // A cluster that a killed server left is stopped by the start that took it over, or here.
+    if (database_.empty() && fs::exists(folder_ / "postgres" / "postmaster.pid")) {
+        Wait(Spawn(ClusterControl({"-D", folder_ / "postgres", "-m", "immediate", "-w", "stop"}), -1,
+            folder_ / "journey.log"));
+    }
+    fs::remove_all(folder_);
+}
+
+std::string CloudServer::Address() const {
+    return "ws://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string CloudServer::ClusterUrl() const {
+    return "postgresql:///postgres?host=" + (folder_ / "postgres").string() + "&port=5432&user=dunmarrow";
+}
+
+void CloudServer::Start() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_, "--listen",
+        "127.0.0.1:" + std::to_string(port_), "--workers", "2"};
+    if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    pid_ = Spawn(arguments, output[1], folder_ / "server.log");
+    close(output[1]);
+    FILE* said = fdopen(output[0], "r");
+    std::string line;
+    for (int letter; (letter = getc_unlocked(said)) != EOF && letter != '\n';) line += static_cast<char>(letter);
+    std::fclose(said);
+    const size_t colon = line.rfind(':');
+    if (!line.starts_with("listening on ") || colon == std::string::npos)
+        throw std::runtime_error("The cloud server did not start:\n" + Tail(folder_ / "server.log"));
+    port_ = std::stoi(line.substr(colon + 1));
+}
+
+void CloudServer::Kill() {
+    const int pid = std::exchange(pid_, 0);
+    kill(pid, SIGKILL);
+    Wait(pid);
+}
+
+void CloudServer::RestartCluster() {
+    const std::vector<std::string> arguments =
+        ClusterControl({"-D", folder_ / "postgres", "-l", folder_ / "postgres.log", "-m", "fast", "-w", "restart"});
+    if (const int status = Wait(Spawn(arguments, -1, folder_ / "journey.log")); status != 0)
+        throw std::runtime_error("The cluster did not restart:\n" + Tail(folder_ / "journey.log"));
+}
+
+}  // namespace dm

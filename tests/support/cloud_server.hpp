@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+/// A `dunmarrow-cloud` found beside this program, on loopback, with its folder under /tmp. Its first start picks a
+/// free port, which it keeps when started again. Without `database`, it runs its own PostgreSQL cluster in its
+/// folder, which stays up when the server is killed and which the next start takes over.
+class CloudServer {
+public:
+    explicit CloudServer(std::string database = {});
+    CloudServer(const CloudServer&) = delete;
+    /// Stops it, and its cluster with it.
+    ~CloudServer();
+
+    /// `ws://HOST:PORT`, for the games' `--cloud`.
+    std::string Address() const;
+    /// For another node's `database`: the cluster of this one.
+    std::string ClusterUrl() const;
+
+    void Start();
+    /// At once, with no chance to finish anything.
+    void Kill();
+    /// Restarts the cluster under the running server, which loses its connections.
+    void RestartCluster();
+
+private:
+    std::string database_;
+    std::filesystem::path folder_;
+    int pid_ = 0, port_ = 0;
+};
+
+}  // namespace dm

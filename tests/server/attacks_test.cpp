@@ -224,22 +224,26 @@ TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {
     const auto writer = Guest("the device secret of anna"), slow = Guest("the device secret of ben", small.Port());
     slow->Expect<wire::Done>(wire::Listen{1, Query("Big")});
     const int64_t after = slow->NextPush()->after;
+    // More than the kernel's buffers of both ends and the node's queue hold together.
+    constexpr int Documents = 120;
     const std::string body(200 << 10, 'z');
-    for (int document = 0; document < 60; ++document)
+    for (int document = 0; document < Documents; ++document)
         writer->Expect<wire::Done>(
             wire::Commit{{Set(fmt::format("Big/d{}", document), fmt::format(R"({{"a":"{}"}})", body))}});
-    // It has read nothing meanwhile, so the server has given up on it.
-    while (slow->IsOpen()) slow->ReceiveRaw(std::chrono::seconds(5));
+    // It has read nothing meanwhile, so the server has given up on it: what it then reads ends in the close.
+    for (int message = 0; message < 2 * Documents && slow->IsOpen(); ++message)
+        slow->ReceiveRaw(std::chrono::seconds(1));
+    EXPECT_FALSE(slow->IsOpen());
 
     const auto back = Guest("the device secret of ben", small.Port());
     back->Expect<wire::Done>(wire::Listen{1, Query("Big"), after, {}});
     size_t heard = 0;
-    while (heard < 60) {
+    while (heard < Documents) {
         const std::optional<wire::Push> push = back->NextPush();
         ASSERT_TRUE(push);
         heard += push->changes.size();
     }
-    EXPECT_EQ(heard, 60u);
+    EXPECT_EQ(heard, size_t{Documents});
 }
 
 }  // namespace

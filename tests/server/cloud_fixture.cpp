@@ -48,6 +48,7 @@ TestGame::TestGame(uint16_t port) : socket_(io_) {
     beast::get_lowest_layer(socket_).connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
     socket_.handshake("127.0.0.1", "/");
     socket_.text(true);
+    socket_.read_message_max(wire::MaxReplyBytes);
 }
 
 void TestGame::SendRaw(const std::string& text) {

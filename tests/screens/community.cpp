@@ -21,8 +21,9 @@ std::vector<online::Player> Bakers() {
     return players;
 }
 
-/// Anna leads a team of six whose chat holds a little of everything, unless `quiet`.
-void AmongBakers(bool quiet) {
+/// Anna leads a team of six whose chat holds a little of everything, unless `quiet`. The device is hers, or that of
+/// `self`, one of the others.
+void AmongBakers(bool quiet, const online::Player& self = {.id = "me", .name = "Anna"}) {
     const std::vector<online::Player> players = Bakers();
     std::string ids;
     for (const online::Player& player : players) ids += player.id + ",";
@@ -31,7 +32,7 @@ void AmongBakers(bool quiet) {
         {Qor_TeamDetail::Leader_Path, "me"}, {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())},
         {Qor_TeamDetail::TeamIcon_Path, 5}, {Qor_TeamDetail::TeamType_Path, "Public"},
         {Qor_TeamDetail::RequiredLevel_Path, 5}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
-    online::SignInAmong(players);
+    online::SignInAmong(players, self);
     if (quiet) return;
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
     const auto said = [&](const online::Player& who, int minutesAgo, MessageType type, std::string text = {}) {
@@ -73,6 +74,12 @@ const Screen signedOut("community_sign_in", Scene::Home, [] { OpenSideTab(Commun
 
 const Screen offline("community_no_internet", Scene::Home, [] {
     Device::Get().SetOnline(false);
+    OpenCommunity();
+});
+
+/// The device of Anna's teammate, with her team as it stands: a second device for the team's journeys.
+const Screen teammate("community_teammate", Scene::Home, [] {
+    AmongBakers(true, Bakers().front());
     OpenCommunity();
 });
 

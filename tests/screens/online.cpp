@@ -32,7 +32,7 @@ void RunUntil(const std::function<bool()>& done) {
     for (int step = 0; step < 100 && !done(); ++step) Run(0.05f);
 }
 
-void SignInAmong(const std::vector<Player>& others) {
+void SignInAmong(const std::vector<Player>& others, const Player& self) {
     Qor_FirebaseInit::InitFirebase();
     RunUntil(Qor_FirebaseInit::IsFirebaseInitCompleted);
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
@@ -46,8 +46,8 @@ void SignInAmong(const std::vector<Player>& others) {
         Qor_FirebaseDocumentPaths::GetLBUserData(player.id)->Set(fields);
     }
     Qor_GameUtilities::SetLogin();
-    SPrefs::SetString("UserUniqueIDForDataSave", "me");
-    SPrefs::SetString("UserName", "Anna");
+    SPrefs::SetString("UserUniqueIDForDataSave", self.id);
+    SPrefs::SetString("UserName", self.name);
     const Task<bool> load = Qor_APIHandler::LoadAllUser();
     RunUntil([load] { return load.IsDone(); });
 }

@@ -20,9 +20,9 @@ struct Player {
 /// `count` made-up players, "p1" onwards, of levels falling from 48, with faces and frames in turn.
 std::vector<Player> MadeUp(int count, const CloudMap& fields = {});
 
-/// The player "Anna" ("me") signs in, `others` are put in the cloud, and all are loaded: the screen that opens next
-/// finds its users and teams as it would in play.
-void SignInAmong(const std::vector<Player>& others);
+/// The player "Anna" ("me"), or `self`, signs in, `others` are put in the cloud, and all are loaded: the screen that
+/// opens next finds its users and teams as it would in play.
+void SignInAmong(const std::vector<Player>& others, const Player& self = {.id = "me", .name = "Anna"});
 /// Runs frames until `done`, for at most a few seconds of game time.
 void RunUntil(const std::function<bool()>& done);
 

@@ -111,7 +111,7 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
 }
 
 View StickerCell() {
-    View cell = View("Sticker").Size(180);
+    View cell = View("StickerCell").Size(180);
     auto& emoji = cell.Add<Qor_Emoji>();
     View tappable = Tappable(std::move(cell).Children(Plate(look::Well()).Stretch(), Icon({}, 150).Into(emoji.image),
         Plate(look::Ring(Tone::Teal, 12)).Stretch().Hidden().Into(emoji.select)));

@@ -1,0 +1,78 @@
+#include "journeys/player.hpp"
+
+namespace dm {
+namespace {
+
+/// The middle of the first text on screen that holds `part`, across the screen from 0 to 1.
+double Across(Player& player, const std::string& part) {
+    const Player::Json look = player.Do("look");
+    double width = 0;
+    for (const auto& text : look["texts"])
+        width = std::max(width, text["rect"][0].get<double>() + text["rect"][2].get<double>());
+    for (const auto& text : look["texts"]) {
+        if (text["text"].get<std::string>().find(part) == std::string::npos) continue;
+        return (text["rect"][0].get<double>() + text["rect"][2].get<double>() / 2) / width;
+    }
+    ADD_FAILURE() << "no text holds " << part << ": " << player.Describe();
+    return 0;
+}
+
+/// Anna's team of six, on two devices: hers, and her teammate Amara's.
+class CommunityJourney : public testing::Test {
+protected:
+    CommunityJourney() {
+        anna.StartAtHome(12);
+        amara.StartAtHome(12);
+        anna.Open("community_empty");
+        amara.Open("community_teammate");
+    }
+
+    Player anna, amara;
+};
+
+TEST_F(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideAndTheWaitOutlastsARestart) {
+    anna.WaitFor("No messages yet. Say hello!");
+    anna.Tap("ChatButton");
+    anna.WaitFor("Type here");
+    anna.Do("type", {{"text", "Morning, bakers!"}});
+    anna.Tap("Done");
+    anna.WaitFor("Morning, bakers!");
+    amara.WaitFor("Morning, bakers!");
+    EXPECT_GT(Across(anna, "Morning, bakers!"), 0.5) << "her own, on the right";
+    EXPECT_LT(Across(amara, "Morning, bakers!"), 0.5) << "another's, on the left";
+    EXPECT_TRUE(anna.Sees("You"));
+    EXPECT_TRUE(amara.Sees("Anna"));
+
+    anna.Tap("Sticker");
+    anna.WaitFor("Stickers");
+    anna.Tap("StickerCell");
+    anna.Tap("SendSticker");
+    amara.WaitUntil("the sticker", [&] {
+        const Player::Json look = amara.Do("look");
+        return std::ranges::count_if(look["texts"], [](const auto& text) { return text["text"] == "Anna"; }) == 2;
+    });
+
+    anna.Tap("AskLives");
+    anna.WaitFor("03:59:");
+    amara.WaitFor("I need a life!");
+    EXPECT_FALSE(anna.CanTap("AskLives")) << "four hours to wait";
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Tap("Community");
+    anna.WaitFor("Morning, bakers!");
+    anna.WaitFor("03:5");
+    EXPECT_FALSE(anna.CanTap("AskLives"));
+}
+
+TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
+    anna.Tap("ChatButton");
+    anna.Do("type", {{"text", "Hi \xf0\x9f\x98\x80"}});
+    anna.Tap("Done");
+    anna.WaitFor("Invalid Characters!");
+    anna.Run(1);
+    EXPECT_TRUE(amara.Sees("No messages yet. Say hello!"));
+}
+
+}  // namespace
+}  // namespace dm

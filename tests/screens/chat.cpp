@@ -2,6 +2,7 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/economy/vip/vip.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -104,6 +105,7 @@ void StoreTeamChat() {
         Said(Player, 149, ChatType, "Count me in. I'll bring the croissants!"),
         Said(yuki, 148, EmojiType, "3"),
         Said(Player, 147, EmojiType, "12"),
+        Said(kofi, 2000, CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 50, {"marta"})),
         Said(yuki, 120, CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 100, {"kofi"})),
         Said(kofi, 60, RequestingHeartType, Hearts({"yuki", "lola"})),
         Said(yuki, 50, HelpType, "kofi"),
@@ -208,8 +210,14 @@ Action AtStart(Action open) {
 
 const Screen teamChat("chat_team", Scene::Home, OpenTeamChat);
 const Screen teamChatStart("chat_team_start", Scene::Home, AtStart(OpenTeamChat));
-const Screen globalChat("chat_global", Scene::Home, OpenGlobalChat);
-const Screen globalChatStart("chat_global_start", Scene::Home, AtStart(OpenGlobalChat));
+/// Marta has the VIP pass there, which dresses her messages, and has had today's gift of it.
+void BuyVip() {
+    Qor_VIPPassManager::OnVIPOfferPurcahsed(Qor_VIPPassManager::VIPOfferDataList()[1]);
+    Qor_VIPPassManager::OnTodayRewardCollect();
+}
+
+const Screen globalChat("chat_global", Scene::Home, OpenGlobalChat, BuyVip);
+const Screen globalChatStart("chat_global_start", Scene::Home, AtStart(OpenGlobalChat), BuyVip);
 const Screen playmateChat("chat_playmate", Scene::Home, OpenPlaymateChat);
 const Screen playmateChatStart("chat_playmate_start", Scene::Home, AtStart(OpenPlaymateChat));
 

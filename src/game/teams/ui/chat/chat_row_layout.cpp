@@ -115,6 +115,10 @@ View Bubble(Side& side, SideOf at, const BubbleStyle& style, View&& content) {
                      .Hidden();
     anim.VipObjects.push_back(&crown.GetNode());
     bubble.Append(Tail(at.own ? "chat/tail_own" : "kit/tail", at));
+    // Over the plain tail, in the VIP background's colours.
+    View goldTail = Tail("chat/vip_arrow", at).Named("VipTail").Hidden();
+    anim.VipObjects.push_back(&goldTail.GetNode());
+    bubble.Append(std::move(goldTail));
     bubble.Append(std::move(content));
     if (style.themed) {
         auto& theme = bubble.Add<Qor_ChatThemeAssigner>();

@@ -32,7 +32,8 @@ namespace {
 /// A request for lives is complete with this many helpers, whatever it asked for.
 constexpr int FullRequest = 5;
 
-void Fill(const std::function<void(Qor_MainMessage&)>& hook, Qor_MainMessage& row) {
+/// Hands the row to the screens' operation, if they have given one.
+void RunHook(const std::function<void(Qor_MainMessage&)>& hook, Qor_MainMessage& row) {
     if (hook) hook(row);
 }
 
@@ -448,25 +449,25 @@ std::string Qor_MainMessage::WithPlayersHelp(const std::string& text) {
 }
 
 void Qor_MainMessage::HelpBtnClick() {
-    Fill(chat_row_hooks::help, *this);
+    RunHook(chat_row_hooks::help, *this);
 }
 void Qor_MainMessage::RequestToJoinYesClick() {
-    Fill(chat_row_hooks::acceptJoin, *this);
+    RunHook(chat_row_hooks::acceptJoin, *this);
 }
 void Qor_MainMessage::RequestToJoinNoClick() {
-    Fill(chat_row_hooks::declineJoin, *this);
+    RunHook(chat_row_hooks::declineJoin, *this);
 }
 void Qor_MainMessage::ClaimCookPassClick() {
-    Fill(chat_row_hooks::claimGift, *this);
+    RunHook(chat_row_hooks::claimGift, *this);
 }
 void Qor_MainMessage::OnButtonClick_ViewTeam() {
-    Fill(chat_row_hooks::viewTeam, *this);
+    RunHook(chat_row_hooks::viewTeam, *this);
 }
 void Qor_MainMessage::DeleteThisMessage() {
-    Fill(chat_row_hooks::deleteMessage, *this);
+    RunHook(chat_row_hooks::deleteMessage, *this);
 }
 void Qor_MainMessage::InboxBtnClick() {
-    Fill(chat_row_hooks::openInbox, *this);
+    RunHook(chat_row_hooks::openInbox, *this);
 }
 
 }  // namespace dm

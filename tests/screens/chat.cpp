@@ -15,6 +15,7 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "services/device/device.hpp"
 
 namespace dm::driver {
 namespace {
@@ -220,6 +221,21 @@ const Screen globalChat("chat_global", Scene::Home, OpenGlobalChat, BuyVip);
 const Screen globalChatStart("chat_global_start", Scene::Home, AtStart(OpenGlobalChat), BuyVip);
 const Screen playmateChat("chat_playmate", Scene::Home, OpenPlaymateChat);
 const Screen playmateChatStart("chat_playmate_start", Scene::Home, AtStart(OpenPlaymateChat));
+
+// A chat that has nothing to show says why.
+const Screen worldChatEmpty("chat_global_empty", Scene::Home, [] {
+    StoreTeams();
+    Run(0.5f);
+    SignIn();
+    ShowChat("Global Chat", "noto/globe-showing-europe-africa", GlobalChatList());
+});
+const Screen teamChatOffline("chat_team_offline", Scene::Home, [] {
+    StoreTeamChat();
+    Run(0.5f);
+    SignIn();
+    Device::Get().SetOnline(false);
+    ShowChat("Team Chat", "noto/speech-balloon", TeamChatList());
+});
 
 /// Every sticker that a chat can send, as the sticker picker will lay them out.
 const Screen stickers("chat_stickers", Scene::Home, [] {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -9,6 +10,7 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/community/chat_height.hpp"
 #include "game/teams/ui/community/chat_popup.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
@@ -98,6 +100,14 @@ TEST_F(CommunityTest, ARefreshMovesMembersOffOutsidersTabsButATeamsChangeNeverMo
     hub().UpdateTeamIcon(Qor_CurrentTeam::Team());
     EXPECT_EQ(tabs().CurrentOpenSideTab, 1) << "the change of one team";
     hub().UpdateTeamIcon();
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 3);
+}
+
+TEST_F(CommunityTest, ATeamsEventOpensTheOwnTeamOrMovesAPlayerWithoutOneToCreate) {
+    Qor_CommunityPopupCotroller::OpenForTeamEvent();
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 2);
+    Qor_AllUsers::GetUserDetail("1")->TeamID.clear();
+    Qor_CommunityPopupCotroller::OpenForTeamEvent();
     EXPECT_EQ(tabs().CurrentOpenSideTab, 3);
 }
 
@@ -356,6 +366,32 @@ TEST_F(CommunityTest, TheLeaderboardOpensOnTheWorldsPlayersAndABoardChosenAgainW
     boards.Topbar1BtnClick(static_cast<int>(LeaderboardBoard::Teams));
     EXPECT_FALSE(players.Panel->IsActiveSelf());
     EXPECT_TRUE(boards.Topbar1Btns[0].ToggleBlocks[0]->IsActiveSelf());
+}
+
+TEST_F(CommunityTest, TheWayDownShowsWellAboveTheNewestLineGoesFourSecondsAfterTheLastMoveAndGlidesDown) {
+    ChatMessages lines;
+    for (int index = 0; index < 30; ++index) lines.push_back({"2", "Bob", "T", 100 + index, ChatType, "line"});
+    Await(Qor_Team_Chat_Operations::PostMessagesAsync(lines));
+    Run(2);
+    Qor_SetChatHeight& height = *tabs().Tab(CommunityTab::TeamChat).Panel->GetInChildren<Qor_SetChatHeight>();
+    ScrollView& scroll = *height.scroll;
+    ASSERT_TRUE(height.alreadySet);
+    EXPECT_FALSE(height.bottomButton->IsActiveSelf());
+
+    scroll.JumpTo(scroll.MaxOffset() - 150);
+    Run(0.1f);
+    EXPECT_FALSE(height.bottomButton->IsActiveSelf()) << "near the end";
+    scroll.JumpTo(0);
+    Run(3.5f);
+    EXPECT_TRUE(height.bottomButton->IsActiveSelf());
+    Run(0.6f);
+    EXPECT_FALSE(height.bottomButton->IsActiveSelf());
+
+    height.GotoBottom();
+    Run(0.25f);
+    EXPECT_LT(scroll.Offset(), scroll.MaxOffset() - 1);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(scroll.Offset(), scroll.MaxOffset());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/home/panels/notices.hpp"
+#include "game/teams/data/hooks.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -26,6 +27,7 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -74,6 +76,8 @@ void Qor_CommunityPopupCotroller::OnEnable() {
              &Qor_LeaderBoardTeamDelegates::onRemoveTeam})
         event->Add(*this, [this](TeamRecord team) { UpdateTeamIcon(std::move(team)); });
     Qor_GameDelegates::onLogin.Add(*this, &Qor_CommunityPopupCotroller::OnLogin);
+    // The page is covered for a second while the team's chat starts to load.
+    online_hooks::chatLoading.Add(*this, [this] { LoadingActivate(1); });
     // The page follows the connection while it shows, so that its notice comes and goes with it.
     Device::Get().onlineChanged.Add(*this, [this](bool) { OnLogin(); });
 }
@@ -85,6 +89,7 @@ void Qor_CommunityPopupCotroller::OnDisable() {
     Qor_LeaderBoardTeamDelegates::onRemoveTeam.RemoveAll(*this);
     Qor_GameDelegates::onLogin.RemoveAll(*this);
     Device::Get().onlineChanged.RemoveAll(*this);
+    online_hooks::chatLoading.RemoveAll(*this);
 }
 
 void Qor_CommunityPopupCotroller::OnApplicationFocus(bool focused) {
@@ -102,6 +107,12 @@ void Qor_CommunityPopupCotroller::CommunityPanelCicked() {
         Refresh();
     else
         RestartRoutine(wait_, WaitForUsersAndTeams());
+}
+
+void Qor_CommunityPopupCotroller::OpenForTeamEvent() {
+    if (const auto home = Qor_TabsHandler::instance) home->OpenTab(static_cast<int>(HomeTab::Community));
+    if (const Ref<Tabs> tabs = Tabs::instance) tabs->CurrentOpenSideTab = static_cast<int>(CommunityTab::MyTeam);
+    if (const auto hub = THIS) hub->CommunityPanelCicked();
 }
 
 Routine Qor_CommunityPopupCotroller::WaitForUsersAndTeams() {

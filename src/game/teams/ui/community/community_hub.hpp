@@ -36,6 +36,9 @@ public:
 
     /// Brings the page up to date for the player, once users and teams are loaded, and reopens its tab.
     void CommunityPanelCicked();
+    /// How a team's event brings the page up: on the Community tab, at the own team, or at creating one for a player
+    /// who has none.
+    static void OpenForTeamEvent();
     void Show();
     void CloseClick();
     void UpdateTeamIcon();

@@ -1,8 +1,10 @@
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
+#include "game/teams/ui/community/chat_height.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/global_tab.hpp"
@@ -149,6 +151,13 @@ View TeamChatTab(Qor_CommunityPopupCotroller& hub) {
     panel.ChatMessage_inp = typing.GetInChildren<TextField>();
     panel.SendMessageBtn = typing.Find("Send")->Get<dm::Button>();
     panel.MessageCloseBtn = typing.Find("CloseTyping")->Get<dm::Button>();
+    auto& height = list.Add<Qor_SetChatHeight>();
+    height.scroll = list.GetNode().GetInChildren<ScrollView>();
+    View toBottom = ArrowButton("GoToBottom", -90, Call(height, &Qor_SetChatHeight::GotoBottom))
+                        .Anchor(Place::BottomRight, {-70, 70})
+                        .Hidden()
+                        .Into(height.bottomButton);
+    list.Append(std::move(toBottom));
     return view.Children(Column({.gap = Gap::Tiny}, std::move(list), std::move(bars)).Stretch());
 }
 

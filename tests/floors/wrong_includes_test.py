@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Compiles a line in each floor, as one of its sources would be compiled, and fails unless a wrong include or call
+is refused and a sound one compiles. The argument is the build folder."""
+import json
+import shlex
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+# (floor, line, compiles): a wrong line is refused; a sound one shows that the floor's flags were used.
+PROBES = [
+    ("base", '#include "base/strings.hpp"', True),
+    ("base", '#include "engine/engine.hpp"', False),
+    ("base", "#include <SDL2/SDL.h>", False),
+    ("base", "#include <boost/asio.hpp>", False),
+    ("engine", "#include <SDL2/SDL.h>", True),
+    ("engine", '#include "services/settings.hpp"', False),
+    ("engine", "#include <sqlite3.h>", False),
+    ("engine", "#include <curl/curl.h>", False),
+    ("services", "#include <sqlite3.h>", True),
+    ("services", '#include "game/core/prefs.hpp"', False),
+    ("services", "#include <SDL2/SDL.h>", False),
+    ("server", "#include <boost/asio/io_context.hpp>", True),
+    ("server", '#include "game/core/prefs.hpp"', False),
+    ("server", "#include <SDL2/SDL.h>", False),
+    ("game", '#include "game/home/map/level_scene_controller.hpp"', True),
+    ("game", '  #  include "app/game.hpp"', False),
+    ("game", '#include "server/server.hpp"', False),
+    ("game", "#include <sqlite3.h>", False),
+    ("game", "#include <SDL2/SDL.h>", False),
+    ("app", "#include <CLI/CLI.hpp>", True),
+    ("app", '#include "server/server.hpp"', False),
+    ("app", "#include <sqlite3.h>", False),
+]
+
+
+def command_of(entries, floor):
+    """The compiler's arguments for a source of the floor's own target, less its output."""
+    target = f"/CMakeFiles/dm_{floor}.dir/"
+    entry = next(each for each in entries if target in each["command"])
+    arguments = shlex.split(entry["command"])
+    arguments = arguments[next(i for i, each in enumerate(arguments) if "clang++" in each) :]
+    kept, skip = [], False
+    for each in arguments:
+        if skip:
+            skip = False
+        elif each in ("-o", "-MF", "-MT", "-c"):
+            skip = True
+        elif each != "-MD":
+            kept.append(each)
+    return kept, entry["directory"]
+
+
+def main():
+    entries = json.loads((Path(sys.argv[1]) / "compile_commands.json").read_text())
+    faults = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for number, (floor, line, compiles) in enumerate(PROBES):
+            arguments, directory = command_of(entries, floor)
+            source = Path(folder) / f"probe_{number}.cpp"
+            source.write_text(line + "\n")
+            result = subprocess.run([*arguments, "-fsyntax-only", str(source)], cwd=directory, capture_output=True)
+            if (result.returncode == 0) != compiles:
+                faults += 1
+                print(f"{floor}: {line.strip()} {'does not compile' if compiles else 'compiles'}")
+                print(result.stderr.decode()[-600:])
+    print(f"{len(PROBES) - faults} passed, {faults} failed")
+    return 1 if faults else 0
+
+
+sys.exit(main())

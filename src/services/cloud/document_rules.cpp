@@ -108,87 +108,71 @@ struct ToTree {
     int depth = 0;
 };
 
-/// Builds the document as the reader meets its parts, so that no depth of nesting costs stack.
-class Builder {
+/// Reads a document's bytes, part by part. It finds its way by the headers alone, never reading a value that it
+/// passes.
+class Reader {
 public:
-    using Integer = Tree::number_integer_t;
-    using Unsigned = Tree::number_unsigned_t;
-    using Real = Tree::number_float_t;
-    using Text = Tree::string_t;
-    using Bytes = Tree::binary_t;
-
-    CloudMap Document() {
-        if (!error_.empty()) throw std::invalid_argument("The document cannot be read: " + error_);
-        if (!done_ || !done_->As<CloudMap>()) throw std::invalid_argument("The document is not a map");
-        return std::get<CloudMap>(std::move(done_->held));
-    }
-
-    bool null() { return Put({}); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(Integer value) { return Put(value); }
-    bool number_unsigned(Unsigned value) { return Put(static_cast<int64_t>(value)); }
-    bool number_float(Real value, const Text&) { return Put(value); }
-    bool string(Text& value) { return Put(std::move(value)); }
-    bool binary(Bytes& value) {
-        TickBytes bytes{};
-        std::copy_n(value.begin(), std::min(bytes.size(), value.size()), bytes.begin());
-        return Put(DateTime{std::bit_cast<int64_t>(bytes)});
-    }
-    bool start_object(size_t) { return Open(CloudMap()); }
-    bool key(Text& name) {
-        open_.back().name = std::move(name);
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(size_t) { return Open(CloudArray()); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
-        error_ = error.what();
-        return false;
-    }
-
-private:
-    struct Container {
-        CloudValue value;
-        std::string name;
-    };
-
-    bool Open(CloudValue container) {
-        if (open_.size() == MaxDocumentDepth) {
-            error_ = fmt::format("it is nested deeper than {} levels", MaxDocumentDepth);
-            return false;
-        }
-        open_.push_back({std::move(container)});
-        return true;
-    }
-    bool Close() {
-        CloudValue closed = std::move(open_.back().value);
-        open_.pop_back();
-        return Put(std::move(closed));
-    }
-    bool Put(CloudValue value) {
-        if (open_.empty()) {
-            done_ = std::move(value);
-        } else if (auto* items = std::get_if<CloudArray>(&open_.back().value.held)) {
-            items->push_back(std::move(value));
-        } else {
-            std::get<CloudMap>(open_.back().value.held)
-                .insert_or_assign(std::move(open_.back().name), std::move(value));
-        }
-        return true;
-    }
-
-    std::vector<Container> open_;
-    std::optional<CloudValue> done_;
-    std::string error_;
-};
-
-/// Finds its way through a document's bytes by their headers alone, never reading a value that it passes.
-class Skimmer {
-public:
-    explicit Skimmer(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     size_t At() const { return at_; }
+
+    /// The value that starts here; for a map or an array, an empty one, and the count of the values that it holds.
+    std::pair<CloudValue, uint64_t> Head() {
+        const uint8_t type = Byte();
+        if (type <= 0x7f) return {int64_t{type}, 0};
+        if (type >= 0xe0) return {int64_t{static_cast<int8_t>(type)}, 0};
+        if ((type & 0xf0) == 0x80) return {CloudMap(), type & 0x0f};
+        if ((type & 0xf0) == 0x90) return {CloudArray(), type & 0x0f};
+        if ((type & 0xe0) == 0xa0) return {std::string(Pass(type & 0x1f)), 0};
+        switch (type) {
+            case 0xc0: return {CloudValue(), 0};
+            case 0xc2: return {false, 0};
+            case 0xc3: return {true, 0};
+            case 0xc4:
+            case 0xc5:
+            case 0xc6: return {TimeOf(Pass(Number(1 << (type - 0xc4)))), 0};
+            case 0xc7:
+            case 0xc8:
+            case 0xc9: {
+                const uint64_t size = Number(1 << (type - 0xc7));
+                Pass(1);
+                return {TimeOf(Pass(size)), 0};
+            }
+            case 0xca: return {static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(Number(4)))), 0};
+            case 0xcb: return {std::bit_cast<double>(Number(8)), 0};
+            case 0xcc:
+            case 0xcd:
+            case 0xce:
+            case 0xcf: return {static_cast<int64_t>(Number(1 << (type - 0xcc))), 0};
+            case 0xd0:
+            case 0xd1:
+            case 0xd2:
+            case 0xd3: {
+                const int shift = 64 - 8 * (1 << (type - 0xd0));
+                return {static_cast<int64_t>(Number(1 << (type - 0xd0)) << shift) >> shift, 0};
+            }
+            case 0xd4:
+            case 0xd5:
+            case 0xd6:
+            case 0xd7:
+            case 0xd8: Pass(1); return {TimeOf(Pass(1 << (type - 0xd4))), 0};
+            case 0xd9:
+            case 0xda:
+            case 0xdb: return {std::string(Pass(Number(1 << (type - 0xd9)))), 0};
+            case 0xdc:
+            case 0xdd: return {CloudArray(), Number(type == 0xdc ? 2 : 4)};
+            case 0xde:
+            case 0xdf: return {CloudMap(), Number(type == 0xde ? 2 : 4)};
+            default: throw Unreadable("it holds a value of no known kind");
+        }
+    }
+
+    /// The name of a map's entry.
+    std::string_view Name() {
+        const std::optional<std::string_view> name = Text();
+        if (!name) throw Unreadable("a name in it is no text");
+        return *name;
+    }
 
     /// The entries of the map that starts here.
     uint64_t MapSize() {
@@ -240,7 +224,7 @@ public:
             else if (type >= 0xd4 && type <= 0xd8)
                 Pass((1 << (type - 0xd4)) + 1);
             else
-                throw std::invalid_argument("The document holds a value of no known kind");
+                throw Unreadable("it holds a value of no known kind");
         }
     }
 
@@ -248,8 +232,19 @@ private:
     /// Of floats, unsigned and signed integers, from 0xca on.
     static constexpr int FixedWidths[] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};
 
+    static std::invalid_argument Unreadable(std::string_view why) {
+        return std::invalid_argument(fmt::format("The document cannot be read: {}", why));
+    }
+
+    /// A time is its ticks, in the machine's order.
+    static DateTime TimeOf(std::string_view bytes) {
+        TickBytes ticks{};
+        std::copy_n(bytes.begin(), std::min(ticks.size(), bytes.size()), ticks.begin());
+        return DateTime{std::bit_cast<int64_t>(ticks)};
+    }
+
     uint8_t Peek() const {
-        if (at_ >= bytes_.size()) throw std::invalid_argument("The document ends too soon");
+        if (at_ >= bytes_.size()) throw Unreadable("it ends too soon");
         return static_cast<uint8_t>(bytes_[at_]);
     }
     uint8_t Byte() {
@@ -264,7 +259,7 @@ private:
         return number;
     }
     std::string_view Pass(uint64_t size) {
-        if (size > bytes_.size() - at_) throw std::invalid_argument("The document ends too soon");
+        if (size > bytes_.size() - at_) throw Unreadable("it ends too soon");
         const std::string_view passed = bytes_.substr(at_, size);
         at_ += size;
         return passed;
@@ -310,22 +305,59 @@ std::string Encode(const CloudMap& fields) {
 CloudMap Decode(std::string_view bytes) {
     if (bytes.size() > CloudDatabase::MaxDocumentBytes)
         throw std::invalid_argument(fmt::format("The document is larger than 1 MiB: {} bytes", bytes.size()));
-    Builder builder;
-    Tree::sax_parse(bytes.begin(), bytes.end(), &builder, Tree::input_format_t::msgpack);
-    return builder.Document();
+    // The maps and arrays open around the value being read, so that no depth of nesting costs stack.
+    struct Open {
+        CloudValue value;
+        uint64_t left;
+        std::string name;
+    };
+    std::vector<Open> open;
+    Reader reader(bytes);
+    CloudValue document;
+    for (;;) {
+        CloudValue value;
+        if (!open.empty() && open.back().left == 0) {
+            value = std::move(open.back().value);
+            open.pop_back();
+        } else {
+            if (!open.empty() && open.back().value.As<CloudMap>()) open.back().name = reader.Name();
+            auto [head, holds] = reader.Head();
+            if (head.As<CloudMap>() || head.As<CloudArray>()) {
+                if (open.size() == MaxDocumentDepth)
+                    throw std::invalid_argument(
+                        fmt::format("The document is nested deeper than {} levels", MaxDocumentDepth));
+                open.push_back({std::move(head), holds});
+                continue;
+            }
+            value = std::move(head);
+        }
+        if (open.empty()) {
+            document = std::move(value);
+            break;
+        }
+        Open& parent = open.back();
+        --parent.left;
+        if (auto* items = std::get_if<CloudArray>(&parent.value.held))
+            items->push_back(std::move(value));
+        else
+            std::get<CloudMap>(parent.value.held).insert_or_assign(std::move(parent.name), std::move(value));
+    }
+    if (reader.At() != bytes.size()) throw std::invalid_argument("The document cannot be read: bytes follow it");
+    if (!document.As<CloudMap>()) throw std::invalid_argument("The document is not a map");
+    return std::get<CloudMap>(std::move(document.held));
 }
 
 CloudValue DecodeField(std::string_view bytes, std::string_view name) {
     if (bytes.size() > CloudDatabase::MaxDocumentBytes)
         throw std::invalid_argument(fmt::format("The document is larger than 1 MiB: {} bytes", bytes.size()));
-    Skimmer skimmer(bytes);
+    Reader reader(bytes);
     // As when the whole is read, the last of a name holds.
     std::optional<std::string_view> found;
-    for (uint64_t entries = skimmer.MapSize(); entries > 0; --entries) {
-        const bool wanted = skimmer.Text() == name;
-        const size_t start = skimmer.At();
-        skimmer.Skip();
-        if (wanted) found = bytes.substr(start, skimmer.At() - start);
+    for (uint64_t entries = reader.MapSize(); entries > 0; --entries) {
+        const bool wanted = reader.Text() == name;
+        const size_t start = reader.At();
+        reader.Skip();
+        if (wanted) found = bytes.substr(start, reader.At() - start);
     }
     if (!found) return {};
     return Decode("\x81\xa0" + std::string(*found)).at("");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "services/cloud/document_file.hpp"
 #include "services/store/sqlite.hpp"
 
 namespace dm {
@@ -16,6 +17,7 @@ struct PlantedRow {
 /// Writes a row into a cloud file as another program could, past every rule of the cloud's own writes.
 inline void PlantRow(const std::filesystem::path& cloudFile, const std::string& collection, const PlantedRow& row) {
     Sqlite file(cloudFile);
+    cloud::DocumentFile::Define(file);
     file.Transact([&] {
         const auto head = file.Run("SELECT version FROM head");
         const int64_t next = (head.empty() ? 0 : std::get<int64_t>(head[0][0])) + 1;

@@ -23,23 +23,6 @@ std::string KeyOf(const std::string& field) {
     return "sort_key(body, " + Literal(field) + ")";
 }
 
-/// sort_key(body, field). It may make unlike values equal: `Matches` has the last word.
-Sqlite::Value SortKey(const Sqlite::Row& arguments) {
-    const auto* bytes = std::get_if<std::string>(&arguments[0]);
-    const auto* field = std::get_if<std::string>(&arguments[1]);
-    if (!bytes || bytes->empty() || !field) return {};
-    CloudValue value;
-    try {
-        value = DecodeField(*bytes, *field);
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
-    if (const auto* text = value.As<std::string>()) return *text;
-    if (const auto* time = value.As<DateTime>()) return time->ticks;
-    if (const auto* number = value.As<double>()) return *number;
-    return value.ToLong(value.ToBool());
-}
-
 const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     return file;
@@ -59,9 +42,30 @@ void Note(Watch& watch, CloudSnapshot snapshot, std::vector<CloudChange>& change
 
 }  // namespace
 
+void DocumentFile::Define(Sqlite& file) {
+    file.Define("sort_key", 2, SortKey, CloudDatabase::MaxDocumentBytes);
+}
+
+// It may make unlike values equal: `Matches` has the last word.
+Sqlite::Value DocumentFile::SortKey(const Sqlite::Row& arguments) {
+    const auto* bytes = std::get_if<std::string>(&arguments[0]);
+    const auto* field = std::get_if<std::string>(&arguments[1]);
+    if (!bytes || bytes->empty() || !field) return {};
+    CloudValue value;
+    try {
+        value = DecodeField(*bytes, *field);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+    if (const auto* text = value.As<std::string>()) return *text;
+    if (const auto* time = value.As<DateTime>()) return time->ticks;
+    if (const auto* number = value.As<double>()) return *number;
+    return value.ToLong(value.ToBool());
+}
+
 DocumentFile::DocumentFile(const std::filesystem::path& path, Sqlite::Patience patience)
     : db_(WithFolder(path), std::move(patience)) {
-    db_.Define("sort_key", 2, SortKey, CloudDatabase::MaxDocumentBytes);
+    Define(db_);
     db_.Transact([this] {
         db_.Run("CREATE TABLE IF NOT EXISTS documents(collection, id, body, version, UNIQUE(collection, id))");
         db_.Run("CREATE INDEX IF NOT EXISTS changes ON documents(collection, version)");

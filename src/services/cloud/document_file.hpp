@@ -27,6 +27,9 @@ class DocumentFile {
 public:
     explicit DocumentFile(const std::filesystem::path& path, Sqlite::Patience patience = {});
 
+    /// Gives another connection to the file the functions that its indexes use.
+    static void Define(Sqlite& file);
+
     CloudSnapshot Read(const CloudDocument& document);
     std::vector<CloudSnapshot> Find(const CloudQuery& query);
     void Commit(const std::vector<CloudWrite>& writes, DateTime now);
@@ -34,6 +37,8 @@ public:
     std::vector<CloudChange> Advance(Watch& watch);
 
 private:
+    /// sort_key(body, field): what a query orders and filters a field by.
+    static Sqlite::Value SortKey(const Sqlite::Row& arguments);
     int64_t Version();
     /// None for a row that cannot be named.
     std::optional<CloudSnapshot> SnapshotOf(const CloudPath& collection, const Sqlite::Row& row);

@@ -6,6 +6,7 @@
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "server/document_store.hpp"
+#include "server/ledger.hpp"
 #include "server/refusal.hpp"
 #include "server/rules.hpp"
 #include "server/server.hpp"
@@ -17,42 +18,6 @@ namespace {
 namespace beast = boost::beast;
 namespace wire = cloud::wire;
 using Code = wire::Failure::Code;
-
-/// What the game is told of a failed request.
-wire::Failure FailureOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Refusal& refusal) {
-        return {refusal.code, refusal.what()};
-    } catch (const wire::WireError& malformed) {
-        return {Code::Invalid, malformed.what()};
-    } catch (const std::invalid_argument& invalid) {
-        return {Code::Invalid, invalid.what()};
-    } catch (const DatabaseError& failure) {
-        LogWarning("A request failed in the database: {}", failure.what());
-        return {Code::Unavailable, "The cloud's database is unavailable; try again"};
-    } catch (const std::exception& failure) {
-        LogError("A request failed: {}", failure.what());
-        return {Code::Unavailable, "The cloud failed to carry out the request"};
-    }
-}
-
-rules::Ledger LedgerOf(Postgres& db, DocumentStore& store) {
-    return {
-        [&store](const CloudDocument& document) { return store.Read(document); },
-        [&db](const std::string& number) {
-            const auto rows = db.Run("SELECT taker FROM account_numbers WHERE number = $1", {number});
-            return rows.empty() ? std::string() : rows[0][0].value_or("");
-        },
-        [&db](const std::string& number, const std::string& user) {
-            if (db.Run("INSERT INTO account_numbers (number, taker) VALUES ($1, $2) ON CONFLICT DO NOTHING "
-                       "RETURNING number",
-                      {number, user})
-                    .empty())
-                throw Refusal(Code::Denied, "The account number " + number + " is in use");
-        },
-    };
-}
 
 }  // namespace
 
@@ -170,15 +135,8 @@ void ClientSession::Carry(cloud::wire::Request request) {
         rules::CheckBatch(who, commit->writes);
         if (rules::IsChatLike(commit->writes) && !server_.ChatLimit().Allow(who.user))
             throw Refusal(Code::RateLimited, "Too many messages; wait a few seconds");
-        return OnDatabase(id, [this, who, writes = commit->writes, now = server_.Now()](Postgres& db) -> wire::Outcome {
-            DocumentStore store(db);
-            const rules::Ledger ledger = LedgerOf(db, store);
-            store.Commit(writes, now, [&](const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after) {
-                rules::CheckWrite(who, write, before, after, ledger);
-            });
-            boost::asio::post(server_.Io(), [this, self = shared_from_this()] { server_.Kick(); });
-            return wire::Done{};
-        });
+        return server_.Commit(who, commit->writes, socket_.get_executor(),
+            [self = shared_from_this(), id](wire::Outcome outcome) { self->Answer(id, std::move(outcome)); });
     }
     if (const auto* listen = std::get_if<wire::Listen>(&request.body)) {
         rules::CheckRead(who, listen->query);

@@ -1,6 +1,7 @@
 #include "server/document_store.hpp"
 
 #include <map>
+#include <set>
 
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -93,54 +94,91 @@ DocumentStore::Found DocumentStore::Find(const CloudQuery& query) {
 
 std::vector<LoggedChange> DocumentStore::Commit(
     const std::vector<CloudWrite>& writes, DateTime now, const Judge& judge) {
-    std::map<std::string, int> counts;
-    // A required document's collection is taken too, so that nobody writes the document before the commit.
-    for (const CloudWrite& write : writes)
-        counts[cloud::JoinPath(write.document.Parent().collection)] += write.kind == Kind::Require ? 0 : 1;
-    return db_.Transact([&] {
-        // The next change id of each collection; taking the heads in order keeps two batches from a deadlock.
-        std::map<std::string, int64_t> next;
-        for (const auto& [collection, count] : counts) {
-            const auto head = db_.Run(
-                "INSERT INTO heads (collection, head) VALUES ($1, $2) ON CONFLICT (collection) "
-                "DO UPDATE SET head = heads.head + $2 RETURNING head",
-                {collection, std::to_string(count)});
-            next[collection] = Whole(head[0][0]) - count + 1;
-        }
-        std::map<std::string, CloudSnapshot> latest;
-        std::vector<LoggedChange> changes;
-        for (const CloudWrite& write : writes) {
-            const std::string collection = cloud::JoinPath(write.document.Parent().collection);
-            const std::string key = cloud::JoinPath(write.document.Path());
-            if (!latest.contains(key)) latest[key] = ReadRow(collection, write.document);
-            CloudSnapshot& before = latest[key];
-            if (write.kind == Kind::Require) {
-                if (before.version != write.version) throw Refusal(Code::Conflict, CloudConflict().what());
-                continue;
-            }
-            if (write.kind == Kind::Update && !before.exists)
-                throw Refusal(Code::Missing, "There is no document to update: " + key);
+    Outcome outcome = std::move(CommitTogether({{writes, judge}}, now).front());
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    return std::move(outcome.changes);
+}
 
-            CloudSnapshot after{write.document, write.kind != Kind::Delete, {}, next[collection]++};
-            if (after.exists) after.fields = cloud::Apply(write, before.fields, now);
-            if (judge) judge(write, before, after);
-            const Postgres::Cell body =
-                after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
-            const std::string version = std::to_string(after.version);
-            // The document and its change in one statement: a round trip less while the head is held.
-            db_.Run(
-                "WITH stored AS (INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
-                "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version) "
-                "INSERT INTO changes (collection, change, id, body) VALUES ($1, $4, $2, $3)",
-                {collection, write.document.Id(), body, version});
-            before = after;
-            changes.push_back({collection, after.version, std::move(after)});
+std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
+    const std::vector<Proposal>& proposals, DateTime now) {
+    // A required document's collection is taken too, so that nobody writes the document before the commit.
+    std::set<std::string> collections;
+    for (const Proposal& proposal : proposals) {
+        for (const CloudWrite& write : proposal.writes)
+            collections.insert(cloud::JoinPath(write.document.Parent().collection));
+    }
+    return db_.Transact([&] {
+        // Taking the heads in the order of their names keeps two commits from a deadlock; holding them orders the log.
+        std::map<std::string, int64_t> heads;
+        for (const std::string& collection : collections) {
+            const auto head = db_.Run(
+                "INSERT INTO heads (collection, head) VALUES ($1, 0) ON CONFLICT (collection) "
+                "DO UPDATE SET head = heads.head RETURNING head",
+                {collection});
+            heads[collection] = Whole(head[0][0]);
         }
-        std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
-            return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);
-        });
-        return changes;
+        std::map<std::string, int64_t> last = heads;
+        std::vector<Outcome> outcomes(proposals.size());
+        for (size_t at = 0; at < proposals.size(); ++at) {
+            // Each proposal stands alone: one that is refused leaves the others as they are.
+            const bool alone = proposals.size() == 1;
+            if (!alone) db_.Run("SAVEPOINT proposal");
+            std::map<std::string, int64_t> mine = last;
+            try {
+                outcomes[at].changes = Apply(proposals[at], mine, now);
+                if (!alone) db_.Run("RELEASE SAVEPOINT proposal");
+                last = std::move(mine);
+            } catch (const DatabaseError& failure) {
+                if (alone || failure.IsRetryable() || failure.IsConnectionLost()) throw;
+                db_.Run("ROLLBACK TO SAVEPOINT proposal");
+                outcomes[at] = {{}, std::current_exception()};
+            } catch (...) {
+                if (alone) throw;
+                db_.Run("ROLLBACK TO SAVEPOINT proposal");
+                outcomes[at] = {{}, std::current_exception()};
+            }
+        }
+        for (const auto& [collection, head] : last) {
+            if (head != heads[collection])
+                db_.Run("UPDATE heads SET head = $2 WHERE collection = $1", {collection, std::to_string(head)});
+        }
+        return outcomes;
     });
+}
+
+std::vector<LoggedChange> DocumentStore::Apply(
+    const Proposal& proposal, std::map<std::string, int64_t>& last, DateTime now) {
+    std::map<std::string, CloudSnapshot> latest;
+    std::vector<LoggedChange> changes;
+    for (const CloudWrite& write : proposal.writes) {
+        const std::string collection = cloud::JoinPath(write.document.Parent().collection);
+        const std::string key = cloud::JoinPath(write.document.Path());
+        if (!latest.contains(key)) latest[key] = ReadRow(collection, write.document);
+        CloudSnapshot& before = latest[key];
+        if (write.kind == Kind::Require) {
+            if (before.version != write.version) throw Refusal(Code::Conflict, CloudConflict().what());
+            continue;
+        }
+        if (write.kind == Kind::Update && !before.exists)
+            throw Refusal(Code::Missing, "There is no document to update: " + key);
+
+        CloudSnapshot after{write.document, write.kind != Kind::Delete, {}, ++last[collection]};
+        if (after.exists) after.fields = cloud::Apply(write, before.fields, now);
+        if (proposal.judge) proposal.judge(write, before, after);
+        const Postgres::Cell body = after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
+        // The document and its change in one statement: a round trip less while the head is held.
+        db_.Run(
+            "WITH stored AS (INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version) "
+            "INSERT INTO changes (collection, change, id, body) VALUES ($1, $4, $2, $3)",
+            {collection, write.document.Id(), body, std::to_string(after.version)});
+        before = after;
+        changes.push_back({collection, after.version, std::move(after)});
+    }
+    std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
+        return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);
+    });
+    return changes;
 }
 
 std::vector<LoggedChange> DocumentStore::ChangesSince(const std::vector<LogPosition>& positions, int limit) {

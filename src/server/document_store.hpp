@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,17 @@ public:
     /// what the write leaves.
     using Judge = std::function<void(const CloudWrite&, const CloudSnapshot& before, CloudSnapshot& after)>;
     std::vector<LoggedChange> Commit(const std::vector<CloudWrite>& writes, DateTime now, const Judge& judge = {});
+    /// Commits that name the same collections, in one transaction that holds their heads once, so that a busy
+    /// collection takes many in one flush of the database's log. Each proposal takes effect or is refused alone.
+    struct Proposal {
+        std::vector<CloudWrite> writes;
+        Judge judge;
+    };
+    struct Outcome {
+        std::vector<LoggedChange> changes;
+        std::exception_ptr failure;
+    };
+    std::vector<Outcome> CommitTogether(const std::vector<Proposal>& proposals, DateTime now);
     /// Up to `limit` changes past these positions, by collection and then change id.
     std::vector<LoggedChange> ChangesSince(const std::vector<LogPosition>& positions, int limit);
     std::vector<LoggedChange> ChangesSince(const LogPosition& position, int limit) {
@@ -55,6 +68,8 @@ public:
 
 private:
     CloudSnapshot ReadRow(const std::string& collection, const CloudDocument& document);
+    /// One proposal's writes, numbered on from `last`, each collection's last change id.
+    std::vector<LoggedChange> Apply(const Proposal& proposal, std::map<std::string, int64_t>& last, DateTime now);
 
     Postgres& db_;
 };

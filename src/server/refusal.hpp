@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 
 #include "services/cloud/cloud_wire.hpp"
@@ -12,5 +13,9 @@ struct Refusal : std::runtime_error {
 
     cloud::wire::Failure::Code code;
 };
+
+/// What the game is told of a failed request: a refusal as it is, a failure of the database or of the server as a
+/// fault of the moment, which is logged.
+cloud::wire::Failure FailureOf(const std::exception_ptr& error);
 
 }  // namespace dm::server

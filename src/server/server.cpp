@@ -7,11 +7,19 @@
 #include "base/log.hpp"
 #include "server/client_session.hpp"
 #include "server/document_store.hpp"
+#include "server/ledger.hpp"
+#include "server/refusal.hpp"
+#include "server/rules.hpp"
+#include "services/cloud/document_rules.hpp"
 
 namespace dm::server {
 namespace {
 
 constexpr int PollBatch = 5000;
+/// Commits of one group that share a transaction.
+constexpr size_t MostTogether = 64;
+
+namespace wire = cloud::wire;
 
 namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
@@ -116,6 +124,59 @@ void Server::SchedulePoll() {
         if (error || stopping_) return;
         Poll();
         SchedulePoll();
+    });
+}
+
+void Server::Commit(
+    Identity who, std::vector<CloudWrite> writes, asio::any_io_executor then, std::function<void(wire::Outcome)> done) {
+    std::set<std::string> collections;
+    for (const CloudWrite& write : writes) collections.insert(cloud::JoinPath(write.document.Parent().collection));
+    std::string key;
+    for (const std::string& collection : collections) key += collection + "\n";
+    asio::post(
+        io_, [this, key = std::move(key),
+                 waiting = Waiting{std::move(who), std::move(writes), std::move(then), std::move(done)}]() mutable {
+            Group& group = groups_[key];
+            group.waiting.push_back(std::move(waiting));
+            if (!group.busy) Launch(key);
+        });
+}
+
+void Server::Launch(const std::string& key) {
+    Group& group = groups_[key];
+    if (group.waiting.empty()) {
+        groups_.erase(key);
+        return;
+    }
+    group.busy = true;
+    std::vector<Waiting> taken;
+    while (!group.waiting.empty() && taken.size() < MostTogether) {
+        taken.push_back(std::move(group.waiting.front()));
+        group.waiting.pop_front();
+    }
+    workers_.Submit([this, key, taken = std::move(taken), now = Now()](Postgres& db) {
+        DocumentStore store(db);
+        const rules::Ledger ledger = LedgerOf(db, store);
+        std::vector<DocumentStore::Proposal> proposals;
+        for (const Waiting& waiting : taken) {
+            proposals.push_back(
+                {waiting.writes, [&ledger, who = waiting.who](const CloudWrite& write, const CloudSnapshot& before,
+                                     CloudSnapshot& after) { rules::CheckWrite(who, write, before, after, ledger); }});
+        }
+        std::vector<wire::Outcome> outcomes;
+        try {
+            for (const DocumentStore::Outcome& outcome : store.CommitTogether(proposals, now))
+                outcomes.push_back(outcome.failure ? wire::Outcome(FailureOf(outcome.failure)) : wire::Done{});
+        } catch (...) {
+            outcomes.assign(taken.size(), FailureOf(std::current_exception()));
+        }
+        for (size_t at = 0; at < taken.size(); ++at)
+            asio::post(taken[at].then, [done = taken[at].done, outcome = outcomes[at]] { done(outcome); });
+        asio::post(io_, [this, key] {
+            groups_[key].busy = false;
+            Kick();
+            Launch(key);
+        });
     });
 }
 

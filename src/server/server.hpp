@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,10 @@ public:
     const ServerOptions& Options() const { return options_; }
     /// Runs `work` on a database worker, and then what it returns on `then`.
     void Perform(boost::asio::any_io_executor then, std::function<std::function<void()>(Postgres&)> work);
+    /// Commits `writes` as `who`, together with the commits that wait for the same collections, and hands the
+    /// answer to `done` on `then`. Safe on any thread.
+    void Commit(Identity who, std::vector<CloudWrite> writes, boost::asio::any_io_executor then,
+        std::function<void(cloud::wire::Outcome)> done);
     /// Reads the change log at once, as after a commit.
     void Kick();
     /// On the node's thread.
@@ -70,6 +75,18 @@ public:
     DateTime Now() const;
 
 private:
+    struct Waiting {
+        Identity who;
+        std::vector<CloudWrite> writes;
+        boost::asio::any_io_executor then;
+        std::function<void(cloud::wire::Outcome)> done;
+    };
+    /// Commits that name the same collections, of which one transaction at a time is in the database.
+    struct Group {
+        std::deque<Waiting> waiting;
+        bool busy = false;
+    };
+    void Launch(const std::string& key);
     void Accept();
     void StopNetwork();
     void Poll();
@@ -86,6 +103,7 @@ private:
     RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
     FanOut fanOut_;
     std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
+    std::map<std::string, Group> groups_;
     bool polling_ = false, kicked_ = false, stopping_ = false, sweeping_ = false;
     // Last, so that they stop before what their jobs post to.
     Workers workers_, poller_;

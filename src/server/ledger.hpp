@@ -1,0 +1,11 @@
+#pragma once
+
+#include "server/document_store.hpp"
+#include "server/rules.hpp"
+
+namespace dm::server {
+
+/// What the rules may ask of the database, in the transaction of `db`.
+rules::Ledger LedgerOf(Postgres& db, DocumentStore& store);
+
+}  // namespace dm::server

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "server/cloud_fixture.hpp"
+#include "server/document_store.hpp"
+#include "server/refusal.hpp"
+
+namespace dm::server {
+namespace {
+
+using Code = cloud::wire::Failure::Code;
+
+class CommitsTogether : public testing::Test, public ErrorWatch {
+protected:
+    CommitsTogether() : cluster_(scratch_.path, false), db_(cluster_.Url()) { DocumentStore::CreateTables(db_); }
+
+    ScratchFolder scratch_;
+    EmbeddedCluster cluster_;
+    Postgres db_;
+};
+
+Code CodeOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    }
+}
+
+TEST_F(CommitsTogether, ARefusedProposalLeavesTheOthersAndNoGapInTheLog) {
+    DocumentStore store(db_);
+    const DocumentStore::Judge refuseAll = [](const CloudWrite&, const CloudSnapshot&, CloudSnapshot&) {
+        throw Refusal(Code::Denied, "not this one");
+    };
+    const auto outcomes = store.CommitTogether(
+        {
+            {{Set("Chat/a", R"({"n":1})")}, {}},
+            {{Set("Chat/x", R"({"n":1})"), Update("Chat/none", R"({"n":1})")}, {}},
+            {{Set("Chat/b", R"({"n":2})"), Set("Chat/a", R"({"n":3})")}, {}},
+            {{Set("Chat/y", R"({"n":1})")}, refuseAll},
+        },
+        DateTime{});
+    ASSERT_EQ(outcomes.size(), 4u);
+    EXPECT_FALSE(outcomes[0].failure);
+    EXPECT_EQ(CodeOf(outcomes[1].failure), Code::Missing);
+    EXPECT_FALSE(outcomes[2].failure);
+    EXPECT_EQ(CodeOf(outcomes[3].failure), Code::Denied);
+
+    EXPECT_FALSE(store.Read(Document("Chat/x")).exists);
+    EXPECT_FALSE(store.Read(Document("Chat/y")).exists);
+    EXPECT_EQ(store.Read(Document("Chat/a"))["n"], CloudValue(3));
+    std::vector<int64_t> ids;
+    for (const LoggedChange& change : store.ChangesSince(LogPosition{"Chat", 0}, 100)) ids.push_back(change.change);
+    EXPECT_THAT(ids, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(store.Find(Query("Chat")).head, 3);
+}
+
+}  // namespace
+}  // namespace dm::server

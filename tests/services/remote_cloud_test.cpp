@@ -2,6 +2,7 @@
 
 #include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
+#include "support/tls_front.hpp"
 
 namespace dm {
 namespace {
@@ -100,6 +101,32 @@ TEST_F(RemoteCloudTest, AWriteWaitsForAServerThatComesBackAndFailsWhileItStaysAw
     EXPECT_THAT(ErrorOf(note.Set({{"n", 2}})), testing::HasSubstr("cannot be reached"));
     server->Start();
     EXPECT_EQ(Await(note.Get())["n"].ToLong(), 1);
+}
+
+TEST_F(RemoteCloudTest, ASecureAddressSpeaksTlsToAServerThatItTrustsAndToNoOther) {
+    const std::filesystem::path trusted = scratch.path / "trusted.pem", other = scratch.path / "other.pem";
+    TlsFront front(server->Port(), trusted), stranger(server->Port(), other);
+    setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    const auto device = [&](const std::string& name, const TlsFront& at) {
+        std::filesystem::create_directories(scratch.path / name);
+        return std::make_unique<RemoteCloudDatabase>(
+            cloud::ServerAddress{.secure = true, .host = "127.0.0.1", .port = at.Port()}, scratch.path / name);
+    };
+    const auto secure = device("secure", front), fooled = device("fooled", stranger);
+    unsetenv("SSL_CERT_FILE");
+
+    const CloudDocument note = secure->Collection("Notes").Document("sealed");
+    Write(*secure, {{CloudWrite::Kind::Set, note, {{"n", 7}}}});
+    const Task<CloudSnapshot> read = secure->Read(note);
+    RunWith(*secure, [&] { return read.IsDone(); });
+    EXPECT_EQ(read.Result()["n"].ToLong(), 7);
+
+    const Task<> refused = fooled->Commit({{CloudWrite::Kind::Set, note, {{"n", 8}}}});
+    RunWith(*fooled, [&] { return refused.IsDone(); });
+    EXPECT_THAT(refused.ErrorText(), testing::HasSubstr("certificate verify failed"));
+    const Task<CloudSnapshot> after = secure->Read(note);
+    RunWith(*secure, [&] { return after.IsDone(); });
+    EXPECT_EQ(after.Result()["n"].ToLong(), 7);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
 
     /// `ws://HOST:PORT`, for the games' `--cloud`.
     std::string Address() const;
+    int Port() const { return port_; }
     /// For another node's `database`: the cluster of this one.
     std::string ClusterUrl() const;
 

@@ -155,7 +155,10 @@ private:
         if (!wanted_) throw std::runtime_error("The connection is no longer wanted");
         bottom.socket().set_option(tcp::no_delay(true));
         if constexpr (std::is_same_v<Stream, SecureStream>) {
-            if (!SSL_set_tlsext_host_name(socket.next_layer().native_handle(), address_.host.c_str()))
+            // A name is sent for the server to choose its certificate by; an address is not.
+            boost::system::error_code notAnAddress;
+            asio::ip::make_address(address_.host, notAnAddress);
+            if (notAnAddress && !SSL_set_tlsext_host_name(socket.next_layer().native_handle(), address_.host.c_str()))
                 throw std::runtime_error("The server's name cannot be sent");
             socket.next_layer().set_verify_callback(asio::ssl::host_name_verification(address_.host));
             co_await socket.next_layer().async_handshake(asio::ssl::stream_base::client, use_awaitable);
@@ -252,6 +255,7 @@ CloudSocket::CloudSocket(ServerAddress address, std::string caFile)
 CloudSocket::~CloudSocket() = default;
 
 void CloudSocket::Want(bool wanted) {
+    if (std::exchange(wanted_, wanted) == wanted) return;
     worker_->Do([worker = worker_.get(), wanted] { worker->Want(wanted); });
 }
 

@@ -54,6 +54,8 @@ public:
 private:
     class Worker;
     std::unique_ptr<Worker> worker_;
+    /// As last asked, so that asking again costs nothing.
+    bool wanted_ = false;
 };
 
 }  // namespace dm::cloud

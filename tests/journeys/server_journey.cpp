@@ -83,6 +83,23 @@ TEST(ServerJourney, AWinOnOneGameReachesTheOthersCacheWithinATenthOfASecond) {
     EXPECT_LT(heard, std::chrono::milliseconds(100));
 }
 
+TEST(ServerJourney, AGameThatWasOfflineHearsOnItsReturnWhatChangedMeanwhile) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    Meet(anna, bert, 12);
+    bert.Do("online", {{"on", false}});
+    bert.WaitFor("Please Check Your Internet Connection!");
+    EXPECT_FALSE(bert.Sees("anna"));
+    WinLevel(anna);
+    bert.Run(2);
+    EXPECT_EQ(CachedLevel(bert, Anna), "12");
+
+    bert.Do("online", {{"on", true}});
+    bert.WaitFor("anna");
+    bert.WaitUntil("the win made while Bert was offline", [&] { return CachedLevel(bert, Anna) == "13"; });
+    EXPECT_TRUE(bert.Sees("13"));
+}
+
 TEST(ServerJourney, AServerKilledMidPlayAndARestartedDatabaseLoseNoWriteAndPayNothingTwice) {
     CloudServer server;
     Player anna(On(server)), bert(On(server));

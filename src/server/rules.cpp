@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/format.hpp"
+#include "base/json.hpp"
 #include "base/strings.hpp"
 #include "server/refusal.hpp"
 #include "services/cloud/document_rules.hpp"
@@ -18,7 +19,14 @@ constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", Co
                CounterField = "UniqueIDDocName", Saves = "SaveUserDataRoot/SaveData/AllUsers",
                Players = "FBLeaderBoard/LeaderBoard/LBData", Teams = "FBLeaderBoard/LeaderBoard/LBTeam",
                TrustedTime = "TestTime",
-               GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData";
+               GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData",
+               Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData";
+
+/// Of a friendship's record, what tells who may read its chat.
+struct Friendship {
+    std::vector<std::string> friendIds;
+    DM_RECORD(friendIds);
+};
 /// What only the operator writes.
 const std::set<std::string, std::less<>> OperatorsOnly = {
     "RemoteConfig", "FBLeaderBoard/LeaderBoard/Inbox", "AssetBundle"};
@@ -57,7 +65,22 @@ bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) 
 }
 
 bool IsOwnersOnly(std::string_view collection) {
-    return collection == Saves || collection == Identities;
+    return collection == Saves || collection == Identities || collection == Friendships;
+}
+
+/// Whether `who` is one of the two friends of a friendship, whose record holds its private chat.
+bool IsFriend(const Identity& who, const CloudSnapshot& friendship, const Ledger& ledger) {
+    const std::string* text = friendship[FriendshipField].As<std::string>();
+    const std::optional<Friendship> record = text ? FromJson<Friendship>(*text) : std::nullopt;
+    return record && std::ranges::any_of(record->friendIds,
+                         [&](const std::string& number) { return !number.empty() && Owns(who, number, ledger); });
+}
+
+/// Whether `who` may read an existing document.
+bool MayRead(const Identity& who, const CloudSnapshot& snapshot, const Ledger& ledger) {
+    const std::string collection = CollectionOf(snapshot.document);
+    if (collection == Friendships) return who.isOperator || IsFriend(who, snapshot, ledger);
+    return !IsOwnersOnly(collection) || Owns(who, snapshot.Id(), ledger);
 }
 
 /// The identities that a record names, as platform and id.
@@ -150,14 +173,17 @@ void CheckRead(const Identity& who, const CloudQuery& query) {
 void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger) {
     const std::string collection = cloud::JoinPath(query.collection);
     if (who.isOperator || !IsOwnersOnly(collection)) return;
-    if (!query.onlyId || !Owns(who, *query.onlyId, ledger))
+    if (!query.onlyId) Deny("Only their owners listen to the documents of " + collection + ", one at a time");
+    // A friendship is listened to before the accepting friend makes it.
+    const CloudSnapshot document = ledger.read(CloudCollection(query.collection).Document(*query.onlyId));
+    if (collection == Friendships ? document.exists && !IsFriend(who, document, ledger)
+                                  : !Owns(who, *query.onlyId, ledger))
         Deny("Only their owners listen to the documents of " + collection + ", one at a time");
 }
 
 std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger) {
-    std::erase_if(found, [&](const CloudSnapshot& snapshot) {
-        return snapshot.exists && IsOwnersOnly(CollectionOf(snapshot.document)) && !Owns(who, snapshot.Id(), ledger);
-    });
+    std::erase_if(
+        found, [&](const CloudSnapshot& snapshot) { return snapshot.exists && !MayRead(who, snapshot, ledger); });
     return found;
 }
 
@@ -191,6 +217,9 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
     if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
+    if (collection == Friendships &&
+        ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))
+        Deny("Only its two friends write the friendship " + before.Id());
 }
 
 bool IsChatLike(const std::vector<CloudWrite>& writes) {

@@ -17,7 +17,8 @@ namespace dm::server {
 /// A player is known by an account number, handed out by the counter that the game advances. The number belongs to
 /// the user that took it, and to every user that its identity record names; only they read and write its cloud save
 /// and its identity record, and only they write the fields of its player record that are not another player's to
-/// touch. A user adds only itself, or its own device, to an identity record.
+/// touch. A user adds only itself, or its own device, to an identity record. A friendship, which holds the private
+/// chat of two players, is read and written by those two alone.
 namespace rules {
 
 /// What a check may ask of the database, inside the transaction of the request.

@@ -116,6 +116,39 @@ TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
     anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"IsNoADPurchase":true})")}});
 }
 
+TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
+                      malloryNumber = TakeNumber(*mallory);
+    const auto friendship = [](const std::string& a, const std::string& b, const std::string& line) {
+        const std::string record =
+            fmt::format(R"({{"friendIds":["{}","{}"],"gameFriendChatDatas":["{}"]}})", a, b, line);
+        return CloudWrite{Kind::Merge, Document("UserGameFriendshipDataBase/f1"), {{"UserGameFriendShipData", record}}};
+    };
+    const CloudQuery one = [] {
+        CloudQuery query = Query("UserGameFriendshipDataBase");
+        query.onlyId = "f1";
+        return query;
+    }();
+    ben->Expect<wire::Done>(wire::Listen{1, one});
+    EXPECT_TRUE(ben->NextPush()->changes.empty());
+    EXPECT_EQ(mallory->Refused(wire::Commit{{friendship(annaNumber, malloryNumber + "x", "hi")}}).code, Code::Denied);
+    anna->Expect<wire::Done>(wire::Commit{{friendship(benNumber, annaNumber, "see you at the fair")}});
+    EXPECT_EQ(ben->NextPush()->changes.size(), 1u);
+
+    EXPECT_EQ(mallory->Refused(wire::Read{Document("UserGameFriendshipDataBase/f1")}).code, Code::Denied);
+    EXPECT_TRUE(mallory->Expect<wire::Snapshots>(wire::Find{Query("UserGameFriendshipDataBase")}).snapshots.empty());
+    EXPECT_EQ(mallory->Refused(wire::Listen{2, one}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Listen{3, Query("UserGameFriendshipDataBase")}).code, Code::Denied);
+    EXPECT_EQ(
+        mallory->Refused(wire::Commit{{friendship(malloryNumber, malloryNumber, "mine now")}}).code, Code::Denied);
+    // Nor may a friend hand the chat to somebody else.
+    EXPECT_EQ(anna->Refused(wire::Commit{{friendship(malloryNumber, malloryNumber, "yours")}}).code, Code::Denied);
+    EXPECT_TRUE(
+        ben->Expect<wire::Snapshots>(wire::Read{Document("UserGameFriendshipDataBase/f1")}).snapshots.at(0).exists);
+}
+
 TEST_F(Attacks, TheOperatorAloneWritesTheConfigurationAndTheInbox) {
     const auto mallory = Guest("the device secret of mallory");
     for (const char* path : {"RemoteConfig/Values", "FBLeaderBoard/LeaderBoard/Inbox/gift", "AssetBundle/MapBundle"})

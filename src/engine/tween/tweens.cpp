@@ -11,6 +11,7 @@ namespace {
 
 /// Keeps 60 steps of 1/60 s from falling just short of a second.
 constexpr float Slack = 1e-4f;
+constexpr size_t PrefetchAhead = 8;
 
 }  // namespace
 
@@ -84,19 +85,30 @@ int Tweens::Count() const {
         std::ranges::count_if(all_, [](const auto& tween) { return tween->IsAlive() && !tween->nested; }));
 }
 
+// What has ended is dropped in the same pass, by swapping what goes on to the front in its order: every entry stays a
+// tween, for a callback that looks through them, and one made meanwhile waits at the end.
 void Tweens::Update() {
-    for (size_t i = 0, count = all_.size(); i < count; ++i) {
+    const auto goesOn = [](const TweenState& tween) { return !tween.nested && tween.IsAlive(); };
+    size_t kept = 0;
+    const size_t count = all_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The states lie all over the heap: fetching them ahead takes the wait for memory out of the loop.
+        if (i + PrefetchAhead < count) __builtin_prefetch(all_[i + PrefetchAhead].get());
         TweenState& tween = *all_[i];
-        if (tween.nested || tween.paused || !tween.IsAlive()) continue;
-        tween.elapsed += tween.unscaled ? Time::RealDelta() : Time::Delta();
-        if (tween.elapsed + Slack < tween.delay) continue;
-        const bool sound = Attempt("", [&] {
-            tween.Seek(std::max(0.f, tween.elapsed - tween.delay));
-            if (tween.completed) tween.Kill();
-        });
-        if (!sound) tween.killed = true;
+        if (!tween.nested && !tween.paused && tween.IsAlive()) Step(tween);
+        if (goesOn(tween)) std::swap(all_[kept++], all_[i]);
     }
-    std::erase_if(all_, [](const auto& tween) { return tween->nested || !tween->IsAlive(); });
+    all_.erase(all_.begin() + static_cast<ptrdiff_t>(kept), all_.begin() + static_cast<ptrdiff_t>(count));
+}
+
+void Tweens::Step(TweenState& tween) {
+    tween.elapsed += tween.unscaled ? Time::RealDelta() : Time::Delta();
+    if (tween.elapsed + Slack < tween.delay) return;
+    const bool sound = Attempt("", [&] {
+        tween.Seek(std::max(0.f, tween.elapsed - tween.delay));
+        if (tween.completed) tween.Kill();
+    });
+    if (!sound) tween.killed = true;
 }
 
 }  // namespace dm

@@ -20,21 +20,23 @@ struct detail::TweenState {
     void Seek(float time);
     void Kill();
 
+    // What every frame reads comes first, in one cache line.
     ObjectId target, owner;
+    float duration = 0, delay = 0, elapsed = 0;
+    int loops = 1, cycle = 0;
+    Loop loopKind = Loop::Restart;
+    Ease ease = Ease::OutQuad;
+    float overshoot = DefaultOvershoot;
+    bool relative = false, unscaled = false, paused = false;
+    bool nested = false, started = false, completed = false, killed = false;
+
     /// Reads the starting value, and returns what poses the target for an eased progress.
     std::function<std::function<void(float)>(bool relative)> begin;
     std::function<void(float)> apply;
     std::vector<Child> children;
     Action onStart, onComplete, onKill;
-
-    float duration = 0, delay = 0, elapsed = 0, lastAppendedAt = 0;
-    Ease ease = Ease::OutQuad;
-    float overshoot = DefaultOvershoot;
+    float lastAppendedAt = 0;
     Curve curve;
-    int loops = 1, cycle = 0;
-    Loop loopKind = Loop::Restart;
-    bool relative = false, unscaled = false, paused = false;
-    bool nested = false, started = false, completed = false, killed = false;
 
 private:
     void Pose(float time, bool forwards);
@@ -50,6 +52,8 @@ public:
     void Update();
 
 private:
+    static void Step(detail::TweenState& tween);
+
     std::vector<std::shared_ptr<detail::TweenState>> all_;
 };
 

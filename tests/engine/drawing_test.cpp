@@ -81,6 +81,13 @@ TEST_F(Drawing, ClipsFillsAndFades) {
     EXPECT_EQ(ColorsAt({{0, 780}, {180, 780}, {100, 100}, {-100, 100}, {0, -600}}), "R.G..");
 }
 
+// Pictures alone are drawn by a simpler shader, which must not take one that its clip cuts.
+TEST_F(Drawing, APictureThatItsClipCutsIsCutAmongPicturesAlone) {
+    Show(View().Size(400).With<ClipMask>(200).Children(Square(Red, 900)));
+    Show(Square(Green, 100).At(0, -700));
+    EXPECT_EQ(ColorsAt({{0, 0}, {180, 180}, {0, 300}, {0, -700}}), "R..G");
+}
+
 TEST_F(Drawing, AWideWindowShowsACentredStrip) {
     Screen::SetWindowSize({1600, 800});
     Show(Square(Red).Stretch());

@@ -1,5 +1,6 @@
 #include "engine/render/damage.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -112,6 +113,7 @@ void Damage::Compare() {
 void Damage::Add(const Rect& rect) {
     if (rect.IsEmpty()) return;
     Rect grown{glm::floor(rect.min), glm::ceil(rect.max)};
+    if (std::ranges::any_of(regions_, [&](const Rect& region) { return region.Intersection(grown) == grown; })) return;
     for (size_t region = 0; region < regions_.size();) {
         const Rect joined = Cover(grown, regions_[region]);
         if (grown.Overlaps(regions_[region]) || Area(joined) <= Area(grown) + Area(regions_[region])) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/log.hpp"
 #include "engine/render/camera.hpp"
@@ -162,7 +163,7 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int
         vertex.color = Pack(each.color);
         vertices_.push_back(vertex);
     }
-    Extend(region.texture, triangles.size());
+    Extend(region.texture, triangles.size(), false);
 }
 
 void DrawList::AddDistanceField(
@@ -203,20 +204,31 @@ void DrawList::AddQuad(
     const auto first = static_cast<uint32_t>(vertices_.size());
     const Corners uvs = CornersOf(uv);
     const Bitmap::Pixel lower = Pack(bottom), upper = top == bottom ? lower : Pack(top);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int i = 0; i < 4; ++i) {
         vertex.position = toScreen_.Point(corners[i]);
         vertex.uv = uvs[i];
         vertex.color = i < 2 ? lower : upper;
         vertices_.push_back(vertex);
+        low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
     }
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-    Extend(texture, 6);
+    Extend(texture, 6, vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
 }
 
-void DrawList::Extend(unsigned texture, size_t indexCount) {
+// The shader fades a pixel by how far it lies inside the clip's rounded rectangle: no more than half a pixel.
+bool DrawList::IsClearOfClip(const Rect& rect) const {
+    const Vec2 center(blank_.clip[0], blank_.clip[1]);
+    const Vec2 within = Vec2(blank_.clip[2], blank_.clip[3]) - std::max(blank_.clipRadius, 0.5f);
+    return glm::all(glm::lessThanEqual(glm::abs(rect.min - center), within)) &&
+           glm::all(glm::lessThanEqual(glm::abs(rect.max - center), within));
+}
+
+void DrawList::Extend(unsigned texture, size_t indexCount, bool plain) {
     if (batches_.empty() || batches_.back().texture != texture)
         batches_.push_back({texture, indices_.size() - indexCount, 0});
     batches_.back().count += indexCount;
+    batches_.back().plain &= plain;
 }
 
 }  // namespace dm

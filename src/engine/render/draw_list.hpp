@@ -69,7 +69,8 @@ private:
     Vertex TexturedVertex() const;
     Color Recoloured(Color color) const;
     Bitmap::Pixel Pack(Color color) const;
-    void Extend(unsigned texture, size_t indexCount);
+    bool IsClearOfClip(const Rect& rect) const;
+    void Extend(unsigned texture, size_t indexCount, bool plain);
 
     Textures& textures_;
     std::vector<Vertex> vertices_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -70,6 +71,32 @@ void main() {
     result *= clamp(0.5 - RoundedRectDistance(uvAndClipOffset.zw, clipAndMode.xy, clipAndMode.z), 0.0, 1.0);
 })";
 
+// The same vertices, for a batch of plain pictures. A software driver sets up a triangle in about a third of the time
+// when the shader passes on only these.
+constexpr const char* PlainVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 aPositionUv;
+layout(location = 1) in vec4 aColor;
+uniform vec2 viewport;
+out vec2 uv;
+out vec4 color;
+
+void main() {
+    uv = aPositionUv.zw;
+    color = vec4(aColor.rgb * aColor.a, aColor.a);
+    gl_Position = vec4(aPositionUv.xy / viewport * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* PlainFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D atlas;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+
+void main() {
+    result = textureLod(atlas, uv, 0.0) * color;
+})";
+
 void AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -107,12 +134,17 @@ void DescribeVertex() {
     }
 }
 
+GLuint Link(const char* vertexShader, const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+    return program;
+}
+
 }  // namespace
 
-Gpu::Gpu() : program_(glCreateProgram()) {
-    AttachShader(program_, GL_VERTEX_SHADER, VertexShader);
-    AttachShader(program_, GL_FRAGMENT_SHADER, FragmentShader);
-    glLinkProgram(program_);
+Gpu::Gpu() : program_(Link(VertexShader, FragmentShader)), plainProgram_(Link(PlainVertexShader, PlainFragmentShader)) {
     glUseProgram(program_);
 
     glGenVertexArrays(1, &vertexArray_);
@@ -133,6 +165,7 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteProgram(plainProgram_);
     glDeleteProgram(program_);
 }
 
@@ -161,20 +194,39 @@ void Gpu::DeleteTexture(unsigned texture) {
 void Gpu::Begin(const Rect& viewport, Color background) {
     const glm::ivec2 origin(viewport.min), size(viewport.Size());
     glViewport(origin.x, origin.y, size.x, size.y);
-    glUniform2f(glGetUniformLocation(program_, "viewport"), viewport.Width(), viewport.Height());
+    for (const GLuint program : {plainProgram_, program_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "viewport"), viewport.Width(), viewport.Height());
+    }
+    plainInUse_ = false;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+namespace {
+
+// Writing into the storage that a buffer has, rather than giving it new storage each frame, spares a software driver
+// the mapping of fresh pages for every frame's vertices.
+void Fill(GLenum target, size_t& capacity, size_t bytes, const void* data) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 3 / 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const Batch> batches) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(
-        GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size_bytes(), vertices.data());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size_bytes(), indices.data());
     DrawAgain(batches);
 }
 
 void Gpu::DrawAgain(std::span<const Batch> batches) {
     for (const Batch& batch : batches) {
+        if (std::exchange(plainInUse_, batch.plain) != batch.plain)
+            glUseProgram(batch.plain ? plainProgram_ : program_);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));

@@ -26,6 +26,8 @@ struct Vertex {
 struct Batch {
     unsigned texture = 0;
     size_t first = 0, count = 0;
+    /// Every vertex is a picture's, tinted and no more, and lies clear of its clip: a much simpler shader draws them.
+    bool plain = true;
 };
 
 /// The only code that speaks OpenGL. It needs a current context for as long as it lives.
@@ -62,11 +64,13 @@ public:
     Bitmap EndCapture(int width, int height);
 
 private:
-    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned program_ = 0, plainProgram_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned captureFramebuffer_ = 0, captureTexture_ = 0;
+    size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     unsigned retainedFramebuffer_ = 0, retainedTexture_ = 0;
     glm::ivec2 retainedSize_{};
     int uploads_ = 0;
+    bool plainInUse_ = false;
 };
 
 }  // namespace dm

@@ -12,6 +12,8 @@ namespace dm {
 namespace {
 
 constexpr Color Background = Color::Hex(0x2b2220);
+/// The share of the window past which a frame is drawn whole.
+constexpr float MostlyChanged = 0.5f;
 
 }  // namespace
 
@@ -21,6 +23,8 @@ struct Renderer::Backend {
     Textures textures{&gpu};
     DrawList list{textures};
     Damage damage;
+    /// Whether the picture of the window that the GPU keeps is of the frame last drawn.
+    bool retainedIsCurrent = false;
 };
 
 // Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
@@ -55,15 +59,26 @@ void Renderer::ForgetShown() {
     GetBackend().damage.Forget();
 }
 
+// A frame that has changed over most of the window is drawn whole, straight into it, which spares copying the kept
+// picture; that picture is then out of date, and the next frame that changes less draws all of it there first.
 bool Renderer::DrawChanges() {
     RecordWithoutWaiting();
     Backend& backend = *backend_;
     const glm::ivec2 window(Screen::WindowSize());
-    if (!backend.gpu.Retains(window)) backend.damage.Forget();
-    const std::span<const Rect> regions =
+    if (!backend.gpu.Retains(window)) backend.retainedIsCurrent = false;
+    std::span<const Rect> regions =
         backend.damage.Measure(backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads());
     if (regions.empty()) return false;
 
+    const Rect all{{}, Vec2(window)};
+    float changed = 0;
+    for (const Rect& region : regions) changed += region.Width() * region.Height();
+    if (changed >= all.Width() * all.Height() * MostlyChanged) {
+        Submit();
+        backend.retainedIsCurrent = false;
+        return true;
+    }
+    if (!std::exchange(backend.retainedIsCurrent, true)) regions = {&all, 1};
     backend.gpu.BeginRetained(window);
     for (size_t region = 0; region < regions.size(); ++region) {
         backend.gpu.Scissor(regions[region]);

@@ -1,22 +1,15 @@
 // The whole game, measured beside a bare window. Each figure comes from a process of its own, as the game's does.
 
 #include <chrono>
-#include <fstream>
-#include <functional>
-#include <map>
 #include <thread>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/frame_loop.hpp"
 #include "app/game.hpp"
-#include "base/json.hpp"
-#include "base/log.hpp"
-#include "base/parse.hpp"
 #include "driver/screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -26,78 +19,20 @@
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
+#include "measures.hpp"
 #include "services/device/device.hpp"
 
 namespace dm {
 namespace {
 
-using Figures = std::map<std::string, double>;
-
 constexpr int FramesPerSecond = 60;
 /// Every event has been unlocked by then.
 constexpr int SeasonedLevel = 60;
 
-std::filesystem::path Scratch(pid_t process) {
-    return std::filesystem::temp_directory_path() / fmt::format("dunmarrow-bench-{}", process);
-}
-
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// A line of /proc/self/status.
-double Megabytes(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != name + ":") {
-    }
-    status >> word;
-    return ParseDouble(word).value_or(0) / 1024;
-}
-
-/// The processor time of all the process's threads.
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// The calling thread's own processor time, which other work on a busy machine does not lengthen.
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// The shares of one core that the process and its main thread take while `frame` runs over and over, once a second of
-/// it has settled: the processor time a second, as a percentage.
-Figures CpuShares(const std::function<void()>& frame) {
-    constexpr double SettlingSeconds = 1, MeasuredSeconds = 5;
-    const auto runFor = [&](double seconds) {
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            std::chrono::steady_clock::now() < end;)
-            frame();
-    };
-    runFor(SettlingSeconds);
-    const double processBefore = CpuSeconds(), mainBefore = ThreadMilliseconds();
-    const double wall = Milliseconds([&] { runFor(MeasuredSeconds); });
-    return {{"cpu_percent", (CpuSeconds() - processBefore) * 1e5 / wall},
-        {"main_thread_cpu_percent", (ThreadMilliseconds() - mainBefore) * 100 / wall}};
-}
-
-double Quantile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
 /// A returning player's game.
 class Session {
 public:
-    explicit Session(const std::filesystem::path& folder = Scratch(getpid()))
+    explicit Session(const std::filesystem::path& folder = Scratch())
         : game_({.device = {.dataDir = folder / "device"}, .cloud = folder / "cloud.db"}, 1,
               DateTime::From(2026, 3, 6, 10)) {
         Qor_MyDB::Initialize();
@@ -227,7 +162,7 @@ void PlayedBefore(const std::filesystem::path& folder) {
 }
 
 Figures Start() {
-    PlayedBefore(Scratch(getpid()));
+    PlayedBefore(Scratch());
     std::optional<Session> session;
     const double processorBefore = ThreadMilliseconds();
     const double firstFrame = Milliseconds([&] { session.emplace().DrawnFrame(); });
@@ -305,25 +240,6 @@ Figures AHundredLevels() {
     return figures;
 }
 
-void Apart(benchmark::State& state, Figures (*measure)()) {
-    for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            SetLogSink([](LogLevel, std::string_view) {});
-            std::filesystem::create_directories(Scratch(getpid()));
-            std::ofstream(Scratch(getpid()) / "figures.json") << ToJson(measure());
-            _exit(0);
-        }
-        waitpid(child, nullptr, 0);
-
-        std::string text;
-        std::ifstream(Scratch(child) / "figures.json") >> text;
-        std::filesystem::remove_all(Scratch(child));
-        const auto figures = FromJson<Figures>(text);
-        if (!figures) return state.SkipWithError("The game did not finish");
-        state.counters.insert(figures->begin(), figures->end());
-    }
-}
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);

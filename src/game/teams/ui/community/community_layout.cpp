@@ -135,9 +135,10 @@ View TeamChatBars(Qor_ChatTeamPanel& panel) {
     return View("Bars").Height(BarHeight).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing));
 }
 
-View TeamChatTab(Qor_CommunityPopupCotroller& hub) {
+View TeamChatTab(Qor_CommunityPopupCotroller& hub, CommunityBoardPanel& tab) {
     View view = View("TeamChatTab").Stretch();
     auto& panel = view.Add<Qor_ChatTeamPanel>();
+    tab.ActiveEvent.Add(panel, &Qor_ChatTeamPanel::ChatPanelActive);
     View list = TeamChatList().Flex();
     panel.chatList = list.GetNode().Get<Qor_InfiniteScroll_Chat>();
     hub.ChatScrollView = list.GetNode().Find("Content");
@@ -190,7 +191,7 @@ View CommunityPageLayout() {
     View room = View("TabRoom").Flex();
     for (const SideTab& side : SideTabs) {
         View host = View(std::string(side.name) + "Room").Stretch().Hidden().Into(tabs.Tab(side.tab).Panel);
-        if (side.tab == CommunityTab::TeamChat) host.Append(TeamChatTab(hub));
+        if (side.tab == CommunityTab::TeamChat) host.Append(TeamChatTab(hub, tabs.Tab(side.tab)));
         if (side.tab == CommunityTab::GlobalChat) host.Append(GlobalTabLayout(tabs.Tab(side.tab)));
         room.Append(std::move(host));
     }

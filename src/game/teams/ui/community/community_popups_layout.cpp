@@ -9,6 +9,7 @@
 #include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/teams/ui/community/online_count.hpp"
 #include "game/teams/ui/community/sticker_picker.hpp"
+#include "game/teams/ui/team_screens.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -162,7 +163,8 @@ View ChatPopupLayout() {
     popup.unselect = look::Card();
     View online = Label("", type::Body(40), Place::Left).Size(460, 56);
     online.Add<Qor_OnlineTeamUsersCount>().onlineTeamUsersText = online.GetNode().Get<Text>();
-    View header = Card(Icon(TeamModule().TeamIconList[0], 130).Into(popup.teamImage),
+    View header = Card(Tappable(Icon(TeamModule().TeamIconList[0], 130).Named("PopupTeamBadge").Into(popup.teamImage),
+                           [] { TeamScreens::TeamIconClick(); }),
         Column({.gap = Gap::Tiny, .across = Align::Start},
             Label("", type::Heading(), Place::Left).Size(460, 70).Into(popup.teamName), std::move(online))
             .Flex(),

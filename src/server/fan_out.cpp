@@ -44,10 +44,13 @@ std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::F
     }
     listener.known = std::move(now);
     listener.seen = std::max(listener.seen, found.head);
+    listener.answered = found.head;
     return changes;
 }
 
 bool FanOut::Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found) {
+    if (listener->query.limit && listener->shared.empty())
+        listener->shared = cloud::wire::Encode(cloud::wire::Request{0, cloud::wire::Find{listener->query}});
     Collection& collection = collections_[listener->collection];
     if (collection.listeners.empty() && collection.position < found.head) {
         collection.position = found.head;
@@ -126,10 +129,7 @@ void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
         if (listener->seen >= last) continue;
         if (listener->query.limit) {
             listener->seen = last;
-            if (std::exchange(listener->refreshing, true))
-                listener->again = true;
-            else
-                refresh_(listener);
+            AskAgain(*listener);
             continue;
         }
         std::vector<std::string_view> heard;
@@ -154,16 +154,33 @@ void FanOut::Deliver(Listener& listener, int64_t after, std::vector<CloudChange>
         hearer->Hear(cloud::wire::Encode(cloud::wire::Push{listener.number, after, std::move(changes)}));
 }
 
-void FanOut::Refreshed(const std::shared_ptr<Listener>& listener, const DocumentStore::Found& found) {
-    listener->refreshing = false;
-    const auto hearer = listener->hearer.lock();
-    if (!hearer || hearer->IsGone()) return;
-    std::vector<CloudChange> changes = Diff(*listener, found);
-    if (!changes.empty()) Deliver(*listener, listener->seen, std::move(changes));
-    if (std::exchange(listener->again, false)) {
-        listener->refreshing = true;
-        refresh_(listener);
+void FanOut::AskAgain(const Listener& listener) {
+    const auto [asking, fresh] = refreshing_.try_emplace(listener.shared, false);
+    if (!fresh) {
+        asking->second = true;
+        return;
     }
+    refresh_(listener.shared, listener.query);
+}
+
+void FanOut::Refreshed(const std::string& shared, const DocumentStore::Found& found) {
+    const auto asking = refreshing_.find(shared);
+    if (asking == refreshing_.end()) return;
+    const bool again = asking->second;
+    refreshing_.erase(asking);
+    std::shared_ptr<Listener> any;
+    for (auto& [name, collection] : collections_) {
+        for (const std::shared_ptr<Listener>& listener : collection.listeners) {
+            // One that attached with a later answer has heard more than this one holds.
+            if (listener->shared != shared || listener->answered > found.head) continue;
+            any = listener;
+            const auto hearer = listener->hearer.lock();
+            if (!hearer || hearer->IsGone()) continue;
+            std::vector<CloudChange> changes = Diff(*listener, found);
+            if (!changes.empty()) Deliver(*listener, listener->seen, std::move(changes));
+        }
+    }
+    if (again && any) AskAgain(*any);
 }
 
 size_t FanOut::ListenerCount() const {

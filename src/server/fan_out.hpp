@@ -22,7 +22,8 @@ public:
 
 /// The live queries of one node. The node reads the change log of every collection that is listened to with one
 /// query, and this hands each change to the listeners of its collection from memory: their rights were checked
-/// when they subscribed. A listener with a limit asks for its query again instead. One thread only.
+/// when they subscribed. A listener with a limit has its query asked again instead, once for all the listeners that
+/// share the query, as the players of a ranking do. One thread only.
 class FanOut {
 public:
     struct Listener {
@@ -34,11 +35,14 @@ public:
         std::map<std::string, int64_t> known;
         /// The last change id that it has had.
         int64_t seen = 0;
-        bool refreshing = false, again = false;
+        /// The head of the last answer to its query that it heard.
+        int64_t answered = 0;
+        /// For a limited query, the query as text: listeners of the same text share its answers.
+        std::string shared;
     };
-    using Refresh = std::function<void(std::shared_ptr<Listener>)>;
+    using Refresh = std::function<void(const std::string& shared, const CloudQuery& query)>;
 
-    /// `refresh` runs a limited listener's query again, and hands the answer to `Refreshed`.
+    /// `refresh` runs a limited query again, and hands the answer to `Refreshed`.
     explicit FanOut(Refresh refresh) : refresh_(std::move(refresh)) {}
 
     /// A listener whose query was answered at `found.head`. It hears the answer as it differs from what it `known`
@@ -54,7 +58,7 @@ public:
     std::vector<LogPosition> Positions() const;
     /// New changes from the log, in its order.
     void Absorb(const std::vector<LoggedChange>& changes);
-    void Refreshed(const std::shared_ptr<Listener>& listener, const DocumentStore::Found& found);
+    void Refreshed(const std::string& shared, const DocumentStore::Found& found);
 
     size_t ListenerCount() const;
 
@@ -68,12 +72,15 @@ private:
     };
 
     void Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes);
+    void AskAgain(const Listener& listener);
     static std::vector<CloudChange> Diff(Listener& listener, const DocumentStore::Found& found);
     void Pass(Collection& collection, const std::vector<const LoggedChange*>& changes,
         const std::vector<std::shared_ptr<Listener>>& listeners);
 
     Refresh refresh_;
     std::map<std::string, Collection> collections_;
+    /// The limited queries being asked again, and whether a change has come since they were asked.
+    std::map<std::string, bool> refreshing_;
 };
 
 }  // namespace dm::server

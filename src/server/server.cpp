@@ -46,7 +46,7 @@ Server::Server(ServerOptions options)
       acceptor_(io_, Tcp::endpoint(asio::ip::make_address(options_.host), options_.port)),
       pollTimer_(io_),
       sessions_(options_.settings),
-      fanOut_([this](std::shared_ptr<FanOut::Listener> listener) { Refresh(std::move(listener)); }),
+      fanOut_([this](const std::string& shared, const CloudQuery& query) { Refresh(shared, query); }),
       workers_(options_.database, options_.workers),
       poller_(options_.database, 1) {
     CreateTables(options_.database);
@@ -206,18 +206,16 @@ void Server::Poll() {
     });
 }
 
-void Server::Refresh(std::shared_ptr<FanOut::Listener> listener) {
-    Perform(io_.get_executor(), [this, listener](Postgres& db) -> std::function<void()> {
+void Server::Refresh(const std::string& shared, const CloudQuery& query) {
+    Perform(io_.get_executor(), [this, shared, query](Postgres& db) -> std::function<void()> {
         try {
-            return [this, listener, found = DocumentStore(db).Find(listener->query)] {
-                fanOut_.Refreshed(listener, found);
-            };
+            return [this, shared, found = DocumentStore(db).Find(query)] { fanOut_.Refreshed(shared, found); };
         } catch (const std::exception& failure) {
             LogWarning("Cannot ask a limited query again, so trying in a moment: {}", failure.what());
-            return [this, listener] {
+            return [this, shared, query] {
                 const auto later = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(200));
-                later->async_wait([this, listener, later](boost::system::error_code error) {
-                    if (!error && !stopping_) Refresh(listener);
+                later->async_wait([this, shared, query, later](boost::system::error_code error) {
+                    if (!error && !stopping_) Refresh(shared, query);
                 });
             };
         }

@@ -91,7 +91,7 @@ private:
     void StopNetwork();
     void Poll();
     void SchedulePoll();
-    void Refresh(std::shared_ptr<FanOut::Listener> listener);
+    void Refresh(const std::string& shared, const CloudQuery& query);
 
     ServerOptions options_;
     boost::asio::io_context io_, network_;

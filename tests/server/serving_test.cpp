@@ -71,6 +71,35 @@ TEST_F(Serving, AListenerHearsTheAnswerAndThenEachChangeOnce) {
     EXPECT_FALSE(ben->NextPush(std::chrono::milliseconds(200)));
 }
 
+TEST_F(Serving, ListenersOfALimitedQueryHearItsTopAsItChanges) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               cal = Guest("the device secret of cal");
+    anna->Expect<wire::Done>(wire::Commit{
+        {Set("Ranks/a", R"({"points":5})"), Set("Ranks/b", R"({"points":9})"), Set("Ranks/c", R"({"points":7})")}});
+    const CloudQuery top = Query("Ranks").OrderByDescending("points").Limit(2);
+    for (TestGame* listener : {ben.get(), cal.get()}) {
+        listener->Expect<wire::Done>(wire::Listen{1, top});
+        std::set<std::string> answer;
+        const std::optional<wire::Push> first = listener->NextPush();
+        ASSERT_TRUE(first);
+        for (const CloudChange& change : first->changes) answer.insert(change.snapshot.Id());
+        EXPECT_THAT(answer, testing::ElementsAre("b", "c"));
+    }
+
+    anna->Expect<wire::Done>(wire::Commit{{Set("Ranks/d", R"({"points":1})")}});
+    anna->Expect<wire::Done>(wire::Commit{{Set("Ranks/a", R"({"points":8})")}});
+    for (TestGame* listener : {ben.get(), cal.get()}) {
+        std::set<std::pair<Kind, std::string>> heard;
+        while (heard.size() < 2) {
+            const std::optional<wire::Push> push = listener->NextPush();
+            ASSERT_TRUE(push);
+            for (const CloudChange& change : push->changes) heard.insert({change.kind, change.snapshot.Id()});
+        }
+        EXPECT_THAT(heard, testing::ElementsAre(std::pair(Kind::Added, "a"), std::pair(Kind::Removed, "c")));
+        EXPECT_FALSE(listener->NextPush(std::chrono::milliseconds(200)));
+    }
+}
+
 TEST_F(Serving, AListenerThatComesBackHearsOnlyWhatItMissed) {
     const auto anna = Guest("the device secret of anna");
     anna->Expect<wire::Done>(wire::Commit{{Set("Chat/one", R"({"text":"hi"})"), Set("Chat/two", R"({"text":"yo"})")}});

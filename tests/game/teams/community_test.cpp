@@ -169,8 +169,9 @@ TEST_F(CommunityTest, ATextIsCheckedBeforeItIsSent) {
         EXPECT_EQ(panel().ChatMessage_inp->GetText(), left);
     }
     panel().SendBtnClick();
+    panel().SendBtnClick();
     Run(0.5f);
-    EXPECT_THAT(Said(), ElementsAre("ChatType Hi !"));
+    EXPECT_THAT(Said(), ElementsAre("ChatType Hi !")) << "once, however quick the second tap";
     EXPECT_EQ(panel().ChatMessage_inp->GetText(), "") << "emptied after a send";
 }
 
@@ -261,6 +262,7 @@ TEST_F(CommunityTest, TheStickerGoesToTheChatThatAskedForItAndOtherwiseToTheTeam
     picker.SelectClick(3);
     EXPECT_TRUE(picker.EmojiList[3]->select->IsActiveSelf());
     EXPECT_FALSE(picker.EmojiList[0]->select->IsActiveSelf());
+    picker.OnSelectEmojiClick();
     picker.OnSelectEmojiClick();
     Run(1);
     EXPECT_THAT(asked, ElementsAre(3));

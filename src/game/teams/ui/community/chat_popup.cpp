@@ -174,7 +174,7 @@ void Qor_ChatPopup::SetTimer() {
 }
 
 void Qor_ClearChatPopup::YesClick() {
-    if (IsOffline()) return;
+    if (IsClosing || IsOffline()) return;
     if (IsBlank(Qor_CurrentUser::User()->TeamID)) {
         Qor_ToastMessageController::ShowToastMessage("Please Check your team!");
         return;

@@ -88,6 +88,8 @@ void Qor_ChooseStickerPopup::SelectClick(int index) {
 }
 
 void Qor_ChooseStickerPopup::OnSelectEmojiClick() {
+    // Once chosen, the sticker is on its way while the picker closes.
+    if (IsClosing) return;
     if (Qor_InternetConnection::IsInternetOff()) {
         Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
         return;

@@ -184,7 +184,8 @@ bool Qor_ChatTeamPanel::CheckIsMember(const Qor_LBUserDetail& user) {
 }
 
 void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
-    if (!isInitilized || !ChatMessage_inp) return;
+    // A second tap before the sent text has left the field would send it again.
+    if (!isInitilized || !ChatMessage_inp || flushing_) return;
     const UserRecord user = Qor_CurrentUser::User();
     if (!CheckIsMember(*user) || IsOffline()) return;
     if (!IsBlank(text)) ChatMessage_inp->SetText(text);
@@ -205,7 +206,9 @@ void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
     Bottombar2Close();
     GenerateMessage(*user, MessageType::ChatType, Qor_GameUtilities::Now().UnixSeconds(), std::move(message));
     Invoke(1, Call(*this, &Qor_ChatTeamPanel::ScrollToNewest));
+    flushing_ = true;
     Invoke(0.3f, [this] {
+        flushing_ = false;
         if (isInitilized && ChatMessage_inp) ChatMessage_inp->SetText({});
     });
 }

@@ -81,6 +81,7 @@ private:
     Routine AskKeyboard(int ask);
 
     int keyboardAsk_ = 0;
+    bool flushing_ = false;
 };
 
 /// Drops every character outside the Basic Multilingual Plane, such as most emoji; true when there was one.

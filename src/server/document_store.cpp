@@ -102,26 +102,28 @@ std::vector<LoggedChange> DocumentStore::Commit(
 std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
     const std::vector<Proposal>& proposals, DateTime now) {
     // A required document's collection is taken too, so that nobody writes the document before the commit.
-    std::set<std::string> collections;
+    std::map<std::string, int64_t> counts;
     for (const Proposal& proposal : proposals) {
         for (const CloudWrite& write : proposal.writes)
-            collections.insert(cloud::JoinPath(write.document.Parent().collection));
+            counts[cloud::JoinPath(write.document.Parent().collection)] += write.kind == Kind::Require ? 0 : 1;
     }
+    const bool alone = proposals.size() == 1;
     return db_.Transact([&] {
         // Taking the heads in the order of their names keeps two commits from a deadlock; holding them orders the log.
+        // A proposal alone moves them on as it takes them, since it takes effect whole or not at all.
         std::map<std::string, int64_t> heads;
-        for (const std::string& collection : collections) {
+        for (const auto& [collection, count] : counts) {
+            const std::string step = std::to_string(alone ? count : 0);
             const auto head = db_.Run(
-                "INSERT INTO heads (collection, head) VALUES ($1, 0) ON CONFLICT (collection) "
-                "DO UPDATE SET head = heads.head RETURNING head",
-                {collection});
-            heads[collection] = Whole(head[0][0]);
+                "INSERT INTO heads (collection, head) VALUES ($1, $2) ON CONFLICT (collection) "
+                "DO UPDATE SET head = heads.head + $2 RETURNING head",
+                {collection, step});
+            heads[collection] = Whole(head[0][0]) - (alone ? count : 0);
         }
         std::map<std::string, int64_t> last = heads;
         std::vector<Outcome> outcomes(proposals.size());
         for (size_t at = 0; at < proposals.size(); ++at) {
             // Each proposal stands alone: one that is refused leaves the others as they are.
-            const bool alone = proposals.size() == 1;
             if (!alone) db_.Run("SAVEPOINT proposal");
             std::map<std::string, int64_t> mine = last;
             try {
@@ -139,7 +141,7 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
             }
         }
         for (const auto& [collection, head] : last) {
-            if (head != heads[collection])
+            if (!alone && head != heads[collection])
                 db_.Run("UPDATE heads SET head = $2 WHERE collection = $1", {collection, std::to_string(head)});
         }
         return outcomes;

@@ -50,15 +50,20 @@ bool IsChatCollection(std::string_view collection) {
            (collection.starts_with("FBLeaderBoard/LeaderBoard/LBChat/") && collection.ends_with("/Messages"));
 }
 
+/// The game names a Google account by its address, from which the account's user is made.
+bool Names(const Identity& who, const std::string& platform, const std::string& id) {
+    return who.Is(id) || (platform == "GOOGLE" && who.Is(Md5("Google:" + ToLower(id))));
+}
+
 /// Whether `who` holds the account number `number`.
 bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) {
     if (who.isOperator) return true;
     if (who.Is(ledger.takerOf(number))) return true;
     const CloudSnapshot record = ledger.read(CloudCollection({Identities}).Document(number));
     for (const auto& [platform, value] : record.fields) {
-        if (who.Is(value.ToString())) return true;
+        if (Names(who, platform, value.ToString())) return true;
         for (const CloudValue& item : value.Items()) {
-            if (who.Is(item.ToString())) return true;
+            if (Names(who, platform, item.ToString())) return true;
         }
     }
     return false;
@@ -105,11 +110,6 @@ void CheckCounter(const Identity& who, const CloudWrite& write, const CloudSnaps
         ledger.read(CloudCollection(CloudPath{"SaveUserDataRoot", "SaveData", "AllUsers"}).Document(number)).exists)
         Deny(fmt::format("The account number {} is in use", number));
     ledger.take(number, who.user);
-}
-
-/// The game names a Google account by its address, from which the account's user is made.
-bool Names(const Identity& who, const std::string& platform, const std::string& id) {
-    return who.Is(id) || (platform == "GOOGLE" && who.Is(Md5("Google:" + ToLower(id))));
 }
 
 void CheckIdentityRecord(

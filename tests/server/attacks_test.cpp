@@ -83,8 +83,9 @@ TEST_F(Attacks, AnAccountRestoresOnANewDeviceOnlyWithItsPassword) {
     const auto phone = Guest("the device secret of the phone");
     const std::string number = TakeNumber(*phone);
     const std::string google = phone->SignIn("Google", "anna", "secret");
-    phone->Expect<wire::Done>(wire::Commit{{Merge(Identities + number, fmt::format(R"({{"GOOGLE":["{}"]}})", google)),
-        Set(Saves + number, R"({"coins":500})")}});
+    // The game names the account by its address.
+    phone->Expect<wire::Done>(wire::Commit{
+        {Merge(Identities + number, R"({"GOOGLE":["anna@example.test"]})"), Set(Saves + number, R"({"coins":500})")}});
 
     const auto tablet = Guest("the device secret of the tablet");
     EXPECT_EQ(tablet->Refused(wire::SignIn{"Google", "anna", "guess"}).code, Code::Denied);

@@ -193,10 +193,13 @@ void Server::Poll() {
     polling_ = true;
     poller_.Submit([this, positions = std::move(positions)](Postgres& db) {
         std::vector<LoggedChange> changes;
+        // Only the poller touches `logUnread_`. An outage is told once, and its end.
         try {
             changes = DocumentStore(db).ChangesSince(positions, PollBatch);
+            if (std::exchange(logUnread_, false)) LogInfo("The change log can be read again");
         } catch (const std::exception& failure) {
-            LogWarning("Cannot read the change log: {}", failure.what());
+            if (!std::exchange(logUnread_, true))
+                LogWarning("Cannot read the change log, so trying on: {}", failure.what());
         }
         asio::post(io_, [this, changes = std::move(changes)] {
             polling_ = false;

@@ -105,6 +105,7 @@ private:
     std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
     std::map<std::string, Group> groups_;
     bool polling_ = false, kicked_ = false, stopping_ = false, sweeping_ = false;
+    bool logUnread_ = false;
     // Last, so that they stop before what their jobs post to.
     Workers workers_, poller_;
 };

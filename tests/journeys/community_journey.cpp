@@ -1,4 +1,4 @@
-#include "journeys/player.hpp"
+#include "journeys/account.hpp"
 
 namespace dm {
 namespace {
@@ -72,6 +72,33 @@ TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingRe
     anna.WaitFor("Invalid Characters!");
     anna.Run(1);
     EXPECT_TRUE(amara.Sees("No messages yet. Say hello!"));
+}
+
+TEST(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineNoticeFollowsTheConnection) {
+    Player player;
+    player.StartAtHome(20);
+    player.Tap("Community");
+    player.WaitFor("Create Team");
+    player.Tap("JoinTab");
+    player.WaitFor("Sign in to find a team and play together.");
+    player.Tap("SignIn");
+    player.WaitFor("Google account");
+    player.Do("type", {{"text", "anna"}});
+    player.Tap("Continue");
+    player.WaitFor("Signed In!");
+    player.Tap("OK");
+    player.WaitForScene("LevelScene");
+
+    player.Tap("Community");
+    player.Tap("JoinTab");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Sign in to find a team and play together."));
+    player.Do("online", {{"on", false}});
+    player.WaitFor("Please Check Your Internet Connection!");
+    EXPECT_FALSE(player.CanTap("CreateTab")) << "the notice covers the page";
+    player.Do("online", {{"on", true}});
+    player.WaitUntil("the notice to go", [&] { return player.CanTap("CreateTab"); });
+    EXPECT_FALSE(player.Sees("Please Check Your Internet Connection!"));
 }
 
 }  // namespace

@@ -111,6 +111,20 @@ TEST_F(CommunityTest, ATeamsEventOpensTheOwnTeamOrMovesAPlayerWithoutOneToCreate
     EXPECT_EQ(tabs().CurrentOpenSideTab, 3);
 }
 
+TEST_F(CommunityTest, TheHeadersButtonsSayWhyTheyCannot) {
+    Device::Get().SetOnline(false);
+    for (auto button :
+        {&Qor_CommunityPopupCotroller::ViewTeamClick, &Qor_CommunityPopupCotroller::OnLoginButtonClick}) {
+        Qor_ToastMessageController::ShowToastMessage("");
+        (hub().*button)();
+        EXPECT_EQ(Toast(), "Please Check Your Internet Connection!");
+    }
+    Device::Get().SetOnline(true);
+    Qor_CurrentUser::User()->TeamID.clear();
+    hub().TeamIconClick();
+    EXPECT_EQ(Toast(), "Please create or join the team!");
+}
+
 TEST_F(CommunityTest, TheJoinTabIsCoveredWhileSignedOut) {
     int shown = 0, hidden = 0;
     CommunityBoardPanel& join = tabs().Tab(CommunityTab::Join);

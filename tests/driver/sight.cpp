@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
@@ -221,6 +222,12 @@ std::vector<Hidden> HiddenTexts(const std::vector<Text*>& texts, const std::vect
     return hidden;
 }
 
+/// The em of its smallest letter on screen, in pixels, along the text's own upright, which may be turned.
+float DrawnSize(Text& text) {
+    const Affine toScreen = Camera::WorldToScreen() * text.GetNode().LocalToWorld();
+    return glm::length(toScreen.Vector({0, text.SmallestDrawnSize()}));
+}
+
 }  // namespace
 
 Json ToWindowRect(const Rect& world) {
@@ -252,14 +259,21 @@ Json Look(bool reachableOnly) {
 }
 
 std::vector<std::string> Audit() {
-    // A control may be caught a little shrunk by its idle animation.
-    const float leastSide = kit::TouchSize * 0.92f * Canvas::ScaleFactor();
+    // A control, or a text on it, may be caught a little shrunk by its idle animation.
+    constexpr float Slack = 0.92f;
+    const float leastSide = kit::TouchSize * Slack * Canvas::ScaleFactor();
+    const float leastText = kit::LeastTextSize * Slack * Canvas::ScaleFactor();
     const std::vector<DrawItem>& order = CollectDrawOrder();
     std::vector<std::string> faults;
     const std::vector<Text*> texts = VisibleTexts(order);
     for (Text* text : texts) {
         if (text->Overflows()) faults.push_back("overflows: " + text->VisibleText());
         if (text->HasMissingGlyphs()) faults.push_back("lacks a glyph: " + text->VisibleText());
+        if (const float size = DrawnSize(*text); size < leastText)
+            faults.push_back(
+                fmt::format("too small to read: \"{}\" is drawn at {:.1f} px, and text is at least {:.1f} px "
+                            "({} of the canvas's units) at this size of screen",
+                    text->VisibleText(), size, leastText / Slack, kit::LeastTextSize));
     }
     for (const DrawItem& item : order) {
         if (LacksPicture(item) && OnScreen(item.drawable->GetNode().LocalToWorld().Bounds(item.drawable->Bounds()))

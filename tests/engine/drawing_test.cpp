@@ -215,6 +215,29 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {
     }
 }
 
+TEST_F(Drawing, APlayersNameShrinksNoSmallerThanItsLeastSizeAndIsThenCutShort) {
+    const std::string words = "Midnight Bakers of Marrow Lane";
+    const Vec2 natural = Label(words).InkBounds().Size();
+    const auto name = [&](float room) -> Text& {
+        Text& text = Label("", {natural.x * room, natural.y});
+        text.SetPlain(words);
+        text.SetWrapping(false);
+        text.SetLeastSize(40);
+        return text;
+    };
+    // Shrunk whole, by steps of 5%.
+    Text& shrunk = name(0.9f);
+    EXPECT_NEAR(shrunk.SmallestDrawnSize(), 50 * 0.95f * 0.95f * 0.95f, 0.1f);
+    EXPECT_NEAR(shrunk.InkBounds().Width(), natural.x * 0.95f * 0.95f * 0.95f, 1);
+
+    Text& cut = name(0.5f);
+    EXPECT_FALSE(cut.Overflows());
+    EXPECT_GE(cut.SmallestDrawnSize(), 40);
+    EXPECT_LE(cut.InkBounds().Width(), natural.x * 0.5f + 1);
+    EXPECT_GT(cut.InkBounds().Width(), natural.x * 0.3f);
+    EXPECT_EQ(cut.VisibleText(), words);
+}
+
 TEST_F(Drawing, BrokenTagsAndPlayersTagsShowAsText) {
     EXPECT_EQ(Label("<color=#ff0000>a</color><size=80%>b</size><sprite=noto/pizza>").VisibleText(), "ab");
     for (const char* broken : {"<color=#zz>a", "a</size>", "<size=1e9>a", "1 < 2 > 0", "<sprite=nothing>", "<"})

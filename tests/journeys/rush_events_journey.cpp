@@ -81,6 +81,8 @@ TEST(RushEventsJourney, AnOldGroupIsShownOffBeforeANewStartPays) {
     player.Tap("Finish Race");
     EXPECT_EQ(player.Coins(), before);
 
+    player.Run(1);
+    ASSERT_TRUE(player.RevealSideButton("Deze Dadi"));
     player.Tap("Deze Dadi");
     player.Tap("How to play");
     player.Tap("Tap to continue");

@@ -21,6 +21,8 @@ constexpr Rect PictureBounds{{0.02f, -0.2f}, {1.12f, 0.9f}};
 
 struct Text::Cache {
     Typeset typeset;
+    /// Cut short to fit, with an ellipsis.
+    std::optional<Typeset> shortened;
     /// What the rest was worked out for.
     std::optional<Rect> box;
     std::vector<Typeset::PlacedGlyph> glyphs;
@@ -72,6 +74,11 @@ void Text::SetWrapping(bool wraps) {
     Invalidate();
 }
 
+void Text::SetLeastSize(float size) {
+    leastSize_ = size;
+    Invalidate();
+}
+
 void Text::Invalidate() {
     cache_.reset();
     GetNode().InvalidateLayout();
@@ -91,21 +98,33 @@ Text::Cache& Text::Placed() {
 
     const Vec2 room(
         box.Width() > 0 ? box.Width() + Tolerance : Unlimited, box.Height() > 0 ? box.Height() + Tolerance : Unlimited);
+    const bool shortens = leastSize_ > 0 && plain_;
+    const float least = shortens ? std::min(1.f, leastSize_ / style_.size) : SmallestScale;
     std::vector<Typeset::Line> lines;
     float scale = 1;
     for (;; scale *= ShrinkStep) {
-        const bool smallest = scale * ShrinkStep < SmallestScale;
-        lines = cache.typeset.Break(wraps_ ? room.x / scale : Unlimited, smallest);
+        const bool smallest = scale * ShrinkStep < least;
+        lines = cache.typeset.Break(wraps_ ? room.x / scale : Unlimited, smallest && !shortens);
         cache.overflows = glm::any(glm::greaterThan(Typeset::Extent(lines) * scale, room));
         if (!cache.overflows || smallest) break;
     }
+    // Letters go from the end until the rest fits with an ellipsis.
+    cache.shortened.reset();
+    for (std::u32string kept = cache.typeset.Source().characters; cache.overflows && shortens && !kept.empty();) {
+        kept.pop_back();
+        while (!kept.empty() && kept.back() == U' ') kept.pop_back();
+        cache.shortened.emplace(RichText::Plain(EncodeUtf8(kept) + "\u2026", style_), style_.font);
+        lines = cache.shortened->Break(wraps_ ? room.x / scale : Unlimited, false);
+        cache.overflows = glm::any(glm::greaterThan(Typeset::Extent(lines) * scale, room));
+    }
+    const Typeset& typeset = cache.shortened ? *cache.shortened : cache.typeset;
 
     // A translation that reads from the right begins at the right.
     const bool mirrored = alignment_.x == 0 && box.Width() > 0 && !term_.empty() && Language::IsRightToLeft();
     const Vec2 alignment(mirrored ? 1 : alignment_.x, alignment_.y);
     const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment;
     cache.ink = {corner, corner + extent};
-    cache.glyphs = cache.typeset.Place(lines, scale, box, alignment);
+    cache.glyphs = typeset.Place(lines, scale, box, alignment);
     return cache;
 }
 
@@ -121,6 +140,14 @@ Rect Text::InkBounds() {
 bool Text::Overflows() {
     return Placed().overflows;
 }
+float Text::SmallestDrawnSize() {
+    float smallest = 0;
+    for (const auto& glyph : Placed().glyphs) {
+        if (smallest == 0 || glyph.size < smallest) smallest = glyph.size;
+    }
+    return smallest;
+}
+
 bool Text::HasMissingGlyphs() {
     return Shaped().typeset.HasMissingGlyphs();
 }

@@ -34,6 +34,9 @@ public:
     /// Where in the rectangle the text lies, as one of `Place`. The centre at first.
     void SetAlignment(Vec2 place);
     void SetWrapping(bool wraps);
+    /// For a player's own words, which may be of any length: a plain text shrinks to fit no smaller than an em of
+    /// `size`, and past that it is cut short with an ellipsis.
+    void SetLeastSize(float size);
 
     /// May move the corners of each glyph (lower left, lower right, upper right, upper left) as it is drawn.
     std::function<void(std::array<Vec2, 4>& corners)> warp;
@@ -46,6 +49,8 @@ public:
     float CaretX(size_t index);
     /// Whether it does not fit even at its smallest.
     bool Overflows();
+    /// The em of its smallest letter as drawn, after any shrinking to fit, in the node's units; 0 with no letters.
+    float SmallestDrawnSize();
     bool HasMissingGlyphs();
 
     float PreferredWidth() override;
@@ -66,6 +71,7 @@ private:
     std::vector<FormatArg> termArgs_;
     TextStyle style_;
     Vec2 alignment_{0.5f};
+    float leastSize_ = 0;
     bool plain_ = false, wraps_ = true;
     /// Set once the text listens for a change of language.
     bool translated_ = false;

@@ -22,14 +22,14 @@ namespace {
 using HomePartsTest = UiTest;
 
 TEST_F(HomePartsTest, ALongSideColumnScrollsToItsLastButtonsRatherThanShrinkingPastReadable) {
-    constexpr float Room = 1200;
+    constexpr float Room = 1150;
     struct Case {
         int buttons;
         float scale;
         bool scrolls;
     };
-    for (const Case& row : {Case{3, 1, false}, Case{6, 1, false}, Case{8, Room / (8 * 196 - 16 + 24), false},
-             Case{9, Room / (8 * 196 - 16 + 24), true}}) {
+    for (const Case& row : {Case{3, 1, false}, Case{5, 1, false}, Case{6, Room / (6 * 196 - 16 + 24), false},
+             Case{7, Room / (6 * 196 - 16 + 24), true}}) {
         SCOPED_TRACE(row.buttons);
         View body = View().Size(500, Room + 100);
         auto& fit = body.Add<SideColumnFit>();

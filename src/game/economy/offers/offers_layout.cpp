@@ -42,9 +42,11 @@ View NoAdsOverlay(Qor_NoAdsPanelController& offer) {
 }
 
 View NoAdsButton(Qor_NoAdsPanelController& offer) {
-    return kit::SideButton("No Ads", Products::Get().noAds.picture, Call(offer, &Qor_NoAdsPanelController::Show, true))
-        .Into(offer.NoAdsBtn)
-        .Children(kit::Icon("noto/prohibited", 72).At(34, -4));
+    View button =
+        kit::SideButton("No Ads", Products::Get().noAds.picture, Call(offer, &Qor_NoAdsPanelController::Show, true));
+    // On the medallion, so that it squashes with it and stays below the caption.
+    button.GetNode().Child(0).Add(kit::Icon("noto/prohibited", 72).At(34, -18));
+    return button.Into(offer.NoAdsBtn);
 }
 
 View BundlesOverlay(Qor_StarterPacksShopBundles& bundles) {

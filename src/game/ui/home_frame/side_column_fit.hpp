@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "game/ui/kit/controls.hpp"
 
 namespace dm {
 
@@ -16,7 +17,7 @@ public:
     /// A button and the gap below it; the last one shown has no gap, so that no badge of the next peeps in.
     static constexpr float Pitch = 196, Gap = 16, Padding = 24;
     /// Smaller, the captions could hardly be read.
-    static constexpr float SmallestScale = 0.75f;
+    static constexpr float SmallestScale = kit::LeastTextSize / kit::SideCaptionSize;
 
     /// How many of `buttons` a column shows at once in `room`.
     static int ButtonsShown(int buttons, float room);

@@ -112,10 +112,10 @@ View SideButton(std::string caption, Sprite icon, Action onClick) {
                                .Pin(Place::Top)
                                .Into(squash.AnimatableObject)
                                .Children(Icon(std::move(icon), 104).At(0, 4)),
-        Plate(look::DarkPill())
-            .Size(156, 48)
-            .Pin(Place::Bottom)
-            .Children(Label(caption, type::Small().Sized(32)).Stretch(Insets::Symmetric(10, 0))));
+        Column({.padding = Insets::Symmetric(10, 4)}, Label(caption, type::Small().Sized(SideCaptionSize)))
+            .With<Image>(look::DarkPill())
+            .Width(192)
+            .Pin(Place::Bottom));
 }
 
 View Switch(std::string name) {

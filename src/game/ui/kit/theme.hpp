@@ -29,6 +29,8 @@ constexpr float Tiny = 8, Small = 16, Medium = 28, Large = 44;
 
 /// The least that a finger can be asked to hit.
 constexpr float TouchSize = 96;
+/// The least em of a text that a player must read: some 10 sp on a phone.
+constexpr float LeastTextSize = 30;
 
 namespace type {
 /// White, outlined in the tone's ink: for anything on a picture or a coloured plate.

@@ -10,12 +10,13 @@ using Entries = std::span<const Qor_EventCalenderUI::Entry>;
 
 constexpr int Week = 7;
 constexpr const char* DayNames[Week] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr float WeekCell = 88, MonthCell = 134;
+constexpr float WeekCell = 100, MonthCell = 134;
 
 View DayHeading(int index, float width, bool isToday) {
     return Plate(look::Plate(isToday ? Tone::Green : Tone::Brown, 20))
         .Size(width, 64)
-        .Children(Label(DayNames[index], type::Small(isToday ? Tone::Green : Tone::Brown)).Stretch(6));
+        .Children(
+            Label(DayNames[index], type::Small(isToday ? Tone::Green : Tone::Brown)).Stretch(Insets::Symmetric(2, 6)));
 }
 
 View WeekRow(const Qor_EventCalenderUI::Entry& entry, DateTime monday) {

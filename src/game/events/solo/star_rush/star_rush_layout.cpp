@@ -32,9 +32,11 @@ void ShowAccount(kit::RankRow& row, const UserRecord& account) {
     row.name->GetNode().Add(kit::Row({.gap = kit::Gap::Tiny}, kit::Icon(TeamModule().TeamIconList[team->TeamIcon], 36),
         kit::Label("", kit::type::Caption(), Place::Left).Flex().Set<Text>([&](Text& text) {
             text.SetPlain(team->TeamName);
+            text.SetWrapping(false);
+            text.SetLeastSize(kit::LeastTextSize);
         }))
             .Named("Team")
-            .Height(40)
+            .Height(44)
             .At(0, -44)
             .StretchX());
 }

@@ -267,7 +267,7 @@ View GiftBlock(Row& row) {
         kit::Column({.gap = 4, .across = Align::Start},
             kit::Label("", kit::type::Heading(40), Place::Left).Size(380, 52).Into(block.textbox),
             kit::Label("", kit::type::Prize(44), Place::Left).Size(380, 52).Hidden().Into(block.GoldenNameTextbox),
-            kit::Label("shared a gift with the team!", kit::type::Body(34), Place::Left).Size(380, 48))
+            kit::Label("shared a gift with the team!", kit::type::Body(34), Place::Left).Width(380))
             .Flex(),
         kit::Column({.gap = 0}, kit::Icon("noto/coin", 72),
             kit::Label("", kit::type::Prize(48)).Size(130, 56).Into(block.RewardAmountText)),

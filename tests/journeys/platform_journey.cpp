@@ -217,6 +217,28 @@ TEST(PlatformJourney, MoreGamesAreListedAfterAMissingAndAMalformedList) {
     EXPECT_EQ(asked, 3);
 }
 
+TEST(PlatformJourney, MoreGamesListTheGamesOfThisDevicesStoreBySection) {
+    for (const std::string platform : {"android", "ios"}) {
+        SCOPED_TRACE(platform);
+        Player player({"--platform", platform});
+        player.Do("seed");
+        player.Open("more_games");
+        player.Run(1);
+        const Player::Json texts = player.Do("look")["texts"];
+        const auto top = [&](const std::string& text) {
+            for (const Player::Json& each : texts)
+                if (each["text"] == text) return each["rect"][1].get<double>();
+            return -1.0;
+        };
+        // The list gives the third section before the second.
+        const double first = top("New from our kitchen"), second = top("Puzzles"), third = top("Cozy and calm");
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, third);
+        EXPECT_EQ(player.Sees("Pancake Tower"), platform == "android");
+    }
+}
+
 TEST(PlatformJourney, AShortcutOpensTheShopAtHomeAndIsDroppedInALevel) {
     Player player;
     player.StartAtHome();

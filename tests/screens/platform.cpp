@@ -24,7 +24,7 @@ const Seed pastThePrompts([] {
 
 void GiveLinks() {
     for (const char* link : {"MoreAppsLink", "LiveSupportLink", "PrivaryPolicyLink", "CommunityLink", "FacebookLink",
-             "InstagramLink", "YoutubeLink", "TwitterLink", "MoreAppsListUrl"})
+             "InstagramLink", "YoutubeLink", "TwitterLink", "MoreAppsListUrl", "MoreAppsListUrl_IOS"})
         Settings::Get().Set(link, "http://127.0.0.1:1/dunmarrow");
 }
 
@@ -44,16 +44,47 @@ void OpenRating() {
     Qor_RateUs::instance->ChooseStars(4);
 }
 
+/// The maker's list as its storage serves it: its own games, one of them not yet on iOS.
+constexpr std::string_view PromotedGames = R"([
+  {"id": "noodle_night", "package_name": "com.marrowlane.noodlenight", "ios_package_name": "com.marrowlane.noodlenight",
+   "app_name": "Noodle Night Market", "app_icon_url": "https://cdn.marrowlane.test/more-games/noodle_night.png",
+   "ios_url": "6479015231", "is_promote": "1", "section_id": "1.New from our kitchen"},
+  {"id": "sushi_solitaire", "package_name": "com.marrowlane.sushisolitaire",
+   "ios_package_name": "com.marrowlane.sushisolitaire", "app_name": "Sushi Solitaire",
+   "app_icon_url": "https://cdn.marrowlane.test/more-games/sushi_solitaire.png", "ios_url": "6470338120",
+   "is_promote": "1", "section_id": "1.New from our kitchen"},
+  {"id": "teacup_garden", "package_name": "com.marrowlane.teacupgarden", "ios_package_name": "com.marrowlane.teacupgarden",
+   "app_name": "Teacup Garden", "app_icon_url": "https://cdn.marrowlane.test/more-games/teacup_garden.png",
+   "ios_url": "6466902417", "is_promote": "0", "section_id": "1.New from our kitchen"},
+  {"id": "cozy_knit_sort", "package_name": "com.marrowlane.cozyknit", "ios_package_name": "com.marrowlane.cozyknit",
+   "app_name": "Cozy Knit Sort", "app_icon_url": "https://cdn.marrowlane.test/more-games/cozy_knit_sort.png",
+   "ios_url": "6453187706", "is_promote": "0", "section_id": "3.Cozy and calm"},
+  {"id": "bubble_tea_pop", "package_name": "com.marrowlane.bubbleteapop", "ios_package_name": "com.marrowlane.bubbleteapop",
+   "app_name": "Bubble Tea Pop", "app_icon_url": "https://cdn.marrowlane.test/more-games/bubble_tea_pop.png",
+   "ios_url": "6449270583", "is_promote": "0", "section_id": "3.Cozy and calm"},
+  {"id": "pancake_tower", "package_name": "com.marrowlane.pancaketower", "ios_package_name": "",
+   "app_name": "Pancake Tower", "app_icon_url": "https://cdn.marrowlane.test/more-games/pancake_tower.png",
+   "ios_url": "", "is_promote": "0", "section_id": "3.Cozy and calm"},
+  {"id": "bakery_spot_it", "package_name": "com.marrowlane.bakeryspotit", "ios_package_name": "com.marrowlane.bakeryspotit",
+   "app_name": "Bakery Spot It", "app_icon_url": "https://cdn.marrowlane.test/more-games/bakery_spot_it.png",
+   "ios_url": "1608847251", "is_promote": "0", "section_id": "2.Puzzles"},
+  {"id": "jigsaw_picnic", "package_name": "com.marrowlane.jigsawpicnic", "ios_package_name": "com.marrowlane.jigsawpicnic",
+   "app_name": "Jigsaw Picnic", "app_icon_url": "https://cdn.marrowlane.test/more-games/jigsaw_picnic.png",
+   "ios_url": "1587730264", "is_promote": "0", "section_id": "2.Puzzles"},
+  {"id": "word_kitchen", "package_name": "com.marrowlane.wordkitchen", "ios_package_name": "com.marrowlane.wordkitchen",
+   "app_name": "Word Kitchen", "app_icon_url": "https://cdn.marrowlane.test/more-games/word_kitchen.png",
+   "ios_url": "1559012783", "is_promote": "0", "section_id": "2.Puzzles"}
+])";
+
+/// The list as if it had come, with the icons already at hand.
 void OpenMoreGames() {
     Qor_MoreAppsPopup& popup = *Qor_MoreAppsPopup::instance;
     popup.OnPopupOpen();
     popup.Loader->SetActive(false);
-    std::vector<AppData> games;
-    for (const char* icon : {"noto/puzzle-piece", "noto/game-die", "noto/pizza", "noto/rocket"}) {
-        Qor_MoreAppsPopup::_appDataSpriteDict[icon] = icon;
-        games.push_back({.id = icon, .app_name = "Supper Puzzle", .section_id = "1.Puzzles"});
-    }
-    popup._spawnParent->Add(MoreAppsSectionLayout()).Get<Qor_MoreItemSection>()->Init(games);
+    const auto games = ParseJson<std::vector<AppData>>(PromotedGames);
+    for (const AppData& game : games) Qor_MoreAppsPopup::_appDataSpriteDict[game.id] = "more_games/" + game.id;
+    for (const auto& [place, entries] : MoreApps::Sections(games))
+        popup._spawnParent->Add(MoreAppsSectionLayout()).Get<Qor_MoreItemSection>()->Init(entries);
 }
 
 const Screen settings("settings", Scene::Home, [] { SettingsPanel::instance->ShowPanel(); });

@@ -420,7 +420,9 @@ int main(int argc, char** argv) {
     std::string pattern = "/tmp/dm-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) return 1;
     const std::filesystem::path scratch = pattern;
-    {
+    // A failure on the way still stops the cluster and clears the folder.
+    int status = 0;
+    try {
         server::EmbeddedCluster cluster(scratch);
         fmt::print("PostgreSQL: {:.0f} plain single-row commits a second from 16 clients\n",
             PlainCommitRate(cluster.Url(), 16, std::chrono::seconds(std::min(seconds, 5))));
@@ -441,6 +443,10 @@ int main(int argc, char** argv) {
                 waitpid(perf, nullptr, 0);
             }
         }
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "dunmarrow-cloud-bench: {}\n", failure.what());
+        status = 1;
     }
     std::filesystem::remove_all(scratch);
+    return status;
 }

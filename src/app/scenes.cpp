@@ -50,6 +50,8 @@
 #include "game/start/reset_switch.hpp"
 #include "game/teams/data/install.hpp"
 #include "game/teams/ui/community/install.hpp"
+#include "game/teams/ui/found/install.hpp"
+#include "game/teams/ui/team_popup/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
 
@@ -137,6 +139,8 @@ void InstallHome(Node& scene) {
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
     InstallCommunity(scene);
+    InstallFound(scene);
+    InstallTeamPopup(scene);
 }
 
 void InstallGameplay(Node& scene) {

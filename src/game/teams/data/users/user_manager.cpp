@@ -45,6 +45,15 @@ Task<bool> UpdateUserToServer(UserRecord user) {
         document->Update(user->ToDictionary()), "UserManager Update Complete With Exception : ");
 }
 
+Task<bool> UpdateUserFields(std::string userId, CloudMap fields) {
+    if (!IsAvailable() || IsBlank(userId)) co_return false;
+    const Paths::Document document = Paths::GetLBUserData(userId);
+    if (!document) co_return false;
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    fields[Qor_LBUserDetail::LastUpdateTime_Path] = Clock::Get().UtcNow().UnixSeconds() + Random().Range(1, 30);
+    co_return co_await Outcome(document->Update(std::move(fields)), "UserManager Update Complete With Exception : ");
+}
+
 Task<bool> AddUser(UserRecord user) {
     const Paths::Document document = PrepareWrite(user);
     if (!document || !co_await Outcome(document->Set(user->ToDictionary()), "addUser exception:: ")) co_return false;

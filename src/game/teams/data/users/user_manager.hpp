@@ -9,6 +9,9 @@ namespace dm::Qor_UserManager {
 
 /// Sends all fields to the existing document.
 Task<bool> UpdateUserToServer(UserRecord user);
+/// Sends only `fields` of somebody's document, and a fresh `LastUpdateTime`: how one player changes another's record
+/// without undoing that player's newer progress.
+Task<bool> UpdateUserFields(std::string userId, CloudMap fields);
 /// Creates or replaces the document.
 Task<bool> AddUser(UserRecord user);
 Task<bool> RemoveUser(std::string userId);

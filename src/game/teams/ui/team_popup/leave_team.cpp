@@ -1,0 +1,174 @@
+#include "game/teams/ui/team_popup/leave_team.hpp"
+
+#include <algorithm>
+
+#include "base/strings.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/found/create_team_popup.hpp"
+#include "game/teams/ui/found/team_form.hpp"
+#include "game/teams/ui/found/team_panels.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+
+namespace dm {
+namespace {
+
+bool leaving = false;
+
+/// The listed ids but the player's, each once.
+std::vector<std::string> Others(const Qor_TeamDetail& team, const std::string& playerId) {
+    std::vector<std::string> others;
+    for (std::string& id : team.MemberIds()) {
+        if (!IsBlank(id) && id != playerId && std::ranges::find(others, id) == others.end())
+            others.push_back(std::move(id));
+    }
+    return others;
+}
+
+void ForgetTeamEvents() {
+    using namespace Qor_DBKeys;
+    Qor_CheckEventActivateDeActivate::DeleteEventKeys(TeamTournamentEvent, true, true);
+    Qor_CheckEventActivateDeActivate::DeleteEventKeys(TeamTreasureEvent, true, true);
+    for (const char* key : {TeamTreasureScore, TeamTournamentScore, TeamTournamentDataKey, TeamTreasureDataKey})
+        SPrefs::DeleteKey(key);
+}
+
+/// The player's record, left with no team score of the old team.
+void ClearTeamScores(Qor_LBUserDetail& player) {
+    player.Request = 0;
+    player.TeamTournamentScore = 0;
+    player.TeamTreasureScore = 0;
+}
+
+}  // namespace
+
+void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
+    team.Member = std::max(1, team.Member - 1);
+    team.TeamScore = std::max(0, team.TeamScore - player.reachLevel);
+    team.TeamRequest = std::max(0, team.TeamRequest - player.Request);
+    // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first.
+    const std::vector<std::string> listed = Others(team, player.ID);
+    std::vector<std::string> stay, cachedStaying;
+    for (const std::string& id : cachedOrder) {
+        if (id == player.ID || std::ranges::find(stay, id) != stay.end()) continue;
+        stay.push_back(id);
+        cachedStaying.push_back(id);
+    }
+    for (const std::string& id : listed) {
+        if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
+    }
+    team.TeamUserIDs = Join(stay, ",");
+    if (team.Leader == player.ID && !cachedStaying.empty()) {
+        const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
+        team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();
+    }
+    // A co-leader who leaves, or who now leads, is no longer the co-leader.
+    if (team.CoLeader == player.ID || team.CoLeader == team.Leader) team.CoLeader.clear();
+}
+
+namespace Qor_LeaveCurrentTeam {
+
+bool IsLeaving() {
+    return leaving;
+}
+
+Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTeam, Action FinalAction) {
+    leaving = true;
+    Qor_APIHandler::IsUserLeaveTeam = true;
+    SetSceneLoading(true);
+    Qor_APIHandler::isUpdateUsers = true;
+    co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(Qor_CurrentTeam::Team()->TeamID);
+
+    const int membersCount = Qor_TeamManager::GetTotalUsersInTeamFromAllUsersData(CurrentTeamId);
+    ForgetTeamEvents();
+    UserRecord player = Qor_CurrentUser::User();
+    const TeamRecord oldteam = co_await Qor_TeamManager::GetTeamFromServerByTeamID(CurrentTeamId);
+    // Members who could not be loaded still count: the team goes only when its list names nobody else either.
+    if (!oldteam) {
+        Qor_DebugFile::DebugNormalMsg("LeaveTeam: the old team is gone already: " + CurrentTeamId);
+    } else if (membersCount < 2 && Others(*oldteam, player->ID).empty()) {
+        co_await Qor_TeamManager::DeleteTeamFromServer(CurrentTeamId);
+    } else {
+        std::vector<std::string> cachedOrder;
+        for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(oldteam->TeamID))
+            cachedOrder.push_back(member->ID);
+        const Task<bool> deletion = Qor_Team_Chat_Operations::DeleteRequestingHeartMessages(CurrentTeamId, player->ID);
+        for (float waited = 0; !deletion.IsDone() && waited <= 1.0f; waited += 0.1f) co_await RealSeconds(0.1f);
+        Qor_MessageSendHalper::SendLeftTeamMessage(*player, CurrentTeamId);
+        co_await RealSeconds(0.1f);
+        TakeOutOfTeam(*oldteam, *player, cachedOrder);
+        Qor_TeamManager::UpdateTeamToServer(oldteam);
+    }
+
+    player = Qor_CurrentUser::User();
+    if (newTeam) {
+        Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(newTeam);
+        newTeam->Member += 1;
+        newTeam->TeamScore += player->reachLevel;
+        // The new team lists the player, or the next repair of its members would drop them again.
+        if (const std::vector<std::string> listed = newTeam->MemberIds();
+            std::ranges::find(listed, player->ID) == listed.end())
+            newTeam->TeamUserIDs += (IsBlank(newTeam->TeamUserIDs) ? "" : ",") + player->ID;
+        player->TeamID = newTeam->TeamID;
+        ClearTeamScores(*player);
+        Qor_CurrentUser::SetCurrentUser(player);
+        Qor_UserManager::UpdateUserToServer(player);
+        Qor_TeamManager::UpdateTeamToServer(newTeam);
+        Qor_AllUsers::AddOrUpdateUserToAllUser(player);
+        SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, newTeam->TeamID);
+        co_await RealSeconds(0.1f);
+        Qor_MessageSendHalper::SendJoinedMessage(*player, newTeam->TeamID);
+        Qor_CurrentTeam_ChatManager::ListenMyTeamChat(newTeam->TeamID);
+        if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(SelectPopup::Qor_ChatPopup, true);
+        if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
+    } else {
+        Qor_CurrentTeam::Initialize();
+        SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+        player->TeamID.clear();
+        ClearTeamScores(*player);
+        Qor_CurrentUser::SetCurrentUser(player);
+        Qor_UserManager::UpdateUserToServer(player);
+        Qor_AllUsers::AddOrUpdateUserToAllUser(player);
+        co_await RealSeconds(0.1f);
+        if (const auto panel = Qor_CreateTeamPanel::THIS) panel->isModifiedTeam = false;
+        Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+        if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(SelectPopup::Qor_CreateTeamPopup, true);
+        if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->CreateButtonClick();
+    }
+    co_await RealSeconds(0.1f);
+    Qor_APIHandler::isUpdateUsers = false;
+    co_await RealSeconds(0.1f);
+    SetSceneLoading(false);
+    Qor_CurrentTeam_ChatManager::onTeamPanelChatModified.Raise();
+    Qor_GameDelegates::RaiseOnUserTeamDataChaged();
+    leaving = false;
+    if (FinalAction) FinalAction();
+}
+
+}  // namespace Qor_LeaveCurrentTeam
+
+void LeaveTeam(TeamRecord newTeam) {
+    const std::string teamId = Qor_CurrentUser::User()->TeamID;
+    const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
+    if (IsBlank(teamId) || Qor_LeaveCurrentTeam::IsLeaving() || !router) return;
+    router->StartRoutine(Qor_LeaveCurrentTeam::LeaveTeam_JoinNewIfProvided(teamId, std::move(newTeam), {}));
+}
+
+}  // namespace dm

@@ -1,0 +1,298 @@
+#include "game/teams/ui/team_popup/team_popup.hpp"
+
+#include <algorithm>
+
+#include "base/random.hpp"
+#include "base/strings.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/list_events.hpp"
+#include "game/teams/data/live/live_records.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/community/chat_popup.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/found/team_form.hpp"
+#include "game/teams/ui/team_popup/leave_popups.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+void Open(SelectPopup popup, bool closeOthers) {
+    if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(popup, closeOthers);
+}
+
+bool IsPrivate(const Qor_TeamDetail& team) {
+    return team.TeamType == "Private";
+}
+
+void BindMember(Node& row, const UserRecord& user, int index) {
+    row.Get<kit::RankRow>()->Show(
+        index + 1, user->DisplayName, user->reachLevel, user->ID == Qor_CurrentUser::User()->ID);
+    row.Get<Qor_ProfilePictureController>()->SetData(user);
+}
+
+}  // namespace
+
+Qor_TeamPopup::Qor_TeamPopup() = default;
+Qor_TeamPopup::~Qor_TeamPopup() = default;
+
+void Qor_TeamPopup::OnEnable() {
+    SetData(Qor_CurrentTeam::Team());
+    Qor_LeaderBoardTeamDelegates::onUpdateTeam.Add(*this, &Qor_TeamPopup::OnMyTeamUpdate);
+}
+
+void Qor_TeamPopup::OnDisable() {
+    Qor_LeaderBoardTeamDelegates::onUpdateTeam.Remove(*this, &Qor_TeamPopup::OnMyTeamUpdate);
+}
+
+void Qor_TeamPopup::SetData(TeamRecord team) {
+    if (!GetNode().IsActiveInHierarchy() || !team) return;
+    if (const TeamRecord cached = Qor_AllTeams::GetTeamDetail(team->TeamID)) team = cached;
+    teamDetail = team;
+    members = Qor_AllTeams::GetTeamMembers(team->TeamID);
+    if (RecyclableScrollView && queryTeam_ != team->TeamID) {
+        queryTeam_ = team->TeamID;
+        query_ = std::make_unique<live::UserQuery>(live::MembersOf(team->TeamID));
+        RecyclableScrollView->ShowRecords(*query_, BindMember);
+    }
+    IsViewTeam = !IsBlank(team->TeamID) && team->TeamID == Qor_CurrentUser::User()->TeamID;
+    // The record is mended only from a full picture: a member who has not been loaded yet is not a member who left.
+    const bool loaded = MembersLoaded(*team);
+    if (loaded && RepairTeam(*team)) Qor_TeamManager::UpdateTeamToServer(team);
+    SetTeamDataInUI(*team);
+    if (loaded) RemoveExtraMembers();
+    if (JoinBtn) {
+        JoinBtn->SetInteractable(false);
+        JoinBtn->GetNode().SetActive(true);
+    }
+    if (RequestingBtn) RequestingBtn->GetNode().SetActive(false);
+    if (team->Member > 0 && !IsViewTeam) SetRequestOrJoinButton(team);
+    if (loaded && members.empty()) {
+        Toast("Team has been deleted by Leader!");
+        StartRoutine(CloseSoon());
+    }
+    SetBtns();
+}
+
+bool Qor_TeamPopup::MembersLoaded(const Qor_TeamDetail& team) {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return false;
+    std::vector<std::string> missing;
+    for (const std::string& id : team.MemberIds()) {
+        if (!IsBlank(id) && !Qor_AllUsers::Users.contains(id)) missing.push_back(id);
+    }
+    if (missing.empty() || askedTeam_ == team.TeamID) return true;
+    if (!loading_) StartRoutine(LoadMembers(teamDetail, std::move(missing)));
+    return false;
+}
+
+Routine Qor_TeamPopup::LoadMembers(TeamRecord team, std::vector<std::string> missing) {
+    loading_ = true;
+    // Those that cannot be read now are gone for good; a load that could not even be tried is tried again later.
+    const bool tried = co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(missing));
+    loading_ = false;
+    if (!tried) co_return;
+    askedTeam_ = team->TeamID;
+    SetData(std::move(team));
+}
+
+bool Qor_TeamPopup::RepairTeam(Qor_TeamDetail& team) {
+    bool changed = false;
+    const auto isLeader = [&team](const UserRecord& member) { return member->ID == team.Leader; };
+    if (!members.empty() && std::ranges::none_of(members, isLeader)) {
+        team.Leader = members[Random().Range(0, static_cast<int>(members.size()))]->ID;
+        changed = true;
+    }
+    if (team.Member != static_cast<int>(members.size())) {
+        team.Member = static_cast<int>(members.size());
+        changed = true;
+    }
+    TeamScore = 0;
+    for (const UserRecord& member : members) TeamScore += member->reachLevel;
+    if (team.TeamScore != TeamScore) {
+        team.TeamScore = TeamScore;
+        changed = true;
+    }
+    IdsList = team.MemberIds();
+    if (static_cast<int>(IdsList.size()) != team.Member) {
+        std::vector<std::string> ids;
+        for (const UserRecord& member : members) ids.push_back(member->ID);
+        team.TeamUserIDs = dm::Join(ids, ",");
+        IdsList = team.MemberIds();
+        changed = true;
+    }
+    return changed;
+}
+
+void Qor_TeamPopup::RemoveExtraMembers() {
+    if (static_cast<int>(members.size()) <= MaxMembers) return;
+    const std::string playerId = Qor_CurrentUser::User()->ID;
+    for (size_t index = members.size(); index-- > MaxMembers;) {
+        const UserRecord member = members[index];
+        if (member->ID == playerId) continue;
+        member->TeamID.clear();
+        // Only the team goes: the rest of that player's record is theirs, and may be newer than the cache's.
+        Qor_UserManager::UpdateUserFields(member->ID, {{Qor_LBUserDetail::TeamID_Path, ""}});
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+void Qor_TeamPopup::SetTeamDataInUI(const Qor_TeamDetail& team) {
+    const auto set = [](const Ref<Text>& label, std::string text) {
+        if (label) label->SetPlain(std::move(text));
+    };
+    if (aboutTeam.teamIcon) aboutTeam.teamIcon->sprite = TeamModule().TeamIconList[team.TeamIcon];
+    set(aboutTeam.teamName, team.TeamName);
+    set(aboutTeam.teamType, team.TeamType);
+    set(aboutTeam.teamScore, std::to_string(team.TeamScore));
+    set(aboutTeam.requiredLevel, std::to_string(team.RequiredLevel));
+    set(aboutTeam.helps, std::to_string(team.Help));
+    set(aboutTeam.members, std::to_string(std::clamp(team.Member, 1, MaxMembers)) + "/" + std::to_string(MaxMembers));
+    set(aboutTeam.teamId, team.TeamID);
+    set(aboutTeam.teamBio, team.TeamDESC);
+}
+
+void Qor_TeamPopup::SetRequestOrJoinButton(const TeamRecord& team) {
+    if (!IsPrivate(*team)) {
+        if (JoinBtn) JoinBtn->SetInteractable(true);
+        return;
+    }
+    Qor_Team_Chat_Operations::FetchChatHistory(team->TeamID)
+        .Then(*this, [this](const Task<std::optional<ChatMessages>>& read) {
+            if (!read.Succeeded() || !read.Result()) return;
+            const std::string playerId = Qor_CurrentUser::User()->ID;
+            const auto requested = [&playerId](const ChatMessage& message) {
+                return message.Messagetype == MessageType::RequestToJoinTeamType && message.UserID == playerId;
+            };
+            if (std::ranges::any_of(*read.Result(), requested)) {
+                if (JoinBtn) JoinBtn->GetNode().SetActive(false);
+                if (RequestingBtn) RequestingBtn->GetNode().SetActive(true);
+            } else if (JoinBtn) {
+                JoinBtn->SetInteractable(true);
+            }
+        });
+}
+
+void Qor_TeamPopup::SetBtns() {
+    if (BtnBlocks[0]) BtnBlocks[0]->SetActive(!IsViewTeam);
+    if (BtnBlocks[1]) BtnBlocks[1]->SetActive(IsViewTeam);
+    if (!IsViewTeam || !teamDetail) return;
+    const bool leads = teamDetail->Leader == Qor_CurrentUser::User()->ID;
+    if (ClearChatBtn) ClearChatBtn->GetNode().SetActive(leads);
+    if (EditBtn) EditBtn->GetNode().SetActive(leads);
+}
+
+void Qor_TeamPopup::AboutJoinClick() {
+    if (!teamDetail) return;
+    const TeamRecord team = teamDetail;
+    const UserRecord player = Qor_CurrentUser::User();
+    if (!Qor_GameUtilities::IsLoggedIn()) return Toast(online_texts::SignedOut);
+    if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
+    const TeamRecord current = Qor_CurrentTeam::Team();
+    if (!IsBlank(player->TeamID) && !IsBlank(current->TeamID) && team->TeamID == player->TeamID &&
+        team->TeamID == current->TeamID)
+        return Toast("It's your Team!");
+    if (static_cast<int>(Qor_AllTeams::GetTeamMembers(team->TeamID).size()) >= MaxMembers)
+        return Toast("Team is full!");
+    if (SPrefs::GetInt(Qor_DBKeys::Level) < team->RequiredLevel)
+        return Toast("Your level is not enough for this team!");
+    if (IsPrivate(*team)) {
+        if (Qor_TeamManager::GetTeamDetails(player->TeamID)) return Toast("First You have to Leave Your Current Team");
+        Qor_MessageSendHalper::SendJoinRequest(*player, team->TeamID);
+        if (RequestingBtn) RequestingBtn->GetNode().SetActive(true);
+        if (JoinBtn) JoinBtn->GetNode().SetActive(false);
+        return;
+    }
+    if (!IsBlank(player->TeamID) && Qor_AllTeams::Teams.contains(player->TeamID)) return OpenChangeTeam(team);
+    StartRoutine(Join(team));
+}
+
+Routine Qor_TeamPopup::Join(TeamRecord team) {
+    Qor_APIHandler::IsUserLeaveTeam = true;
+    const UserRecord player = Qor_CurrentUser::User();
+    team->Member += 1;
+    team->TeamScore += player->reachLevel;
+    team->TeamUserIDs += (IsBlank(team->TeamUserIDs) ? "" : ",") + player->ID;
+    // The player joins whether or not the cache holds them yet.
+    player->TeamID = team->TeamID;
+    if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
+    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
+    if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID)) co_return;
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
+    Qor_UserManager::UpdateUserToServer(player);
+    Qor_TeamManager::UpdateTeamToServer(team);
+    Open(SelectPopup::Qor_ChatPopup, true);
+    if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
+    Toast("You Joined the Team");
+}
+
+void Qor_TeamPopup::LeaveClick() {
+    if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
+    Open(SelectPopup::Qor_LeaveTeamPopup, false);
+}
+
+void Qor_TeamPopup::EditClick() {
+    if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
+    if (!Qor_GameUtilities::IsLoggedIn()) return Toast(online_texts::SignedOut);
+    Open(SelectPopup::EditTeam, false);
+}
+
+void Qor_TeamPopup::ClearChatHistoryClick() {
+    if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
+    if (IsBlank(Qor_CurrentUser::User()->TeamID)) return Toast("Please Check your team!");
+    if (const auto popup = Qor_ClearChatPopup::THIS) {
+        popup->CloseClick();
+        Open(SelectPopup::Qor_ClearChatPopup, false);
+    } else if (Qor_CurrentTeam::I_Am_TeamLeader()) {
+        Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages();
+        CloseClick();
+    }
+}
+
+void Qor_TeamPopup::CloseClick() {
+    IsViewTeam = false;
+    members.clear();
+}
+
+Routine Qor_TeamPopup::CloseSoon() {
+    co_await Seconds(animationduration);
+    CloseClick();
+}
+
+void Qor_TeamPopup::OnMyTeamUpdate(TeamRecord team) {
+    if (team && teamDetail && team->TeamID == teamDetail->TeamID) StartRoutine(Refill(std::move(team)));
+}
+
+Routine Qor_TeamPopup::Refill(TeamRecord team) {
+    co_await RealSeconds(0.5f);
+    SetData(std::move(team));
+}
+
+bool IsSubStringExist(const std::string& text, const std::string& part) {
+    // Matched as plain text: a typed pattern could otherwise be malformed, or take forever.
+    return !IsBlank(part) && part.size() <= text.size() && Contains(ToLower(text), ToLower(part));
+}
+
+}  // namespace dm

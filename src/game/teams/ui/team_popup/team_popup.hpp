@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+namespace dm {
+
+class Button;
+class Image;
+class Text;
+namespace kit {
+class LiveList;
+}
+namespace live {
+class UserQuery;
+}
+
+/// The own-team tab of the community page: the player's team, its members, and what a member may do with it. As it
+/// fills itself it repairs the team's record, once every listed member has been loaded.
+class Qor_TeamPopup : public Component {
+public:
+    static constexpr int MaxMembers = 30;
+    static constexpr int InviteLimit = 50;
+
+    struct AboutTeam {
+        Ref<Image> teamIcon;
+        Ref<Text> teamName, teamType, teamScore, requiredLevel, helps, members, teamId, teamBio;
+    };
+
+    /// The shown team is the player's own.
+    static inline bool IsViewTeam = false;
+
+    AboutTeam aboutTeam;
+    Ref<Button> JoinBtn, RequestingBtn, EditBtn, LeaveBtn, ClearChatBtn;
+    /// 0: an outsider's buttons, 1: a member's.
+    std::array<Ref<Node>, 2> BtnBlocks;
+    TeamRecord teamDetail;
+    float animationduration = 0.54f;
+    std::vector<std::string> IdsList;
+    int TeamScore = 0;
+    /// The cached members, highest level first.
+    UserList members;
+    Ref<kit::LiveList> RecyclableScrollView;
+
+    void SetData(TeamRecord team);
+    void SetBtns();
+    void AboutJoinClick();
+    void LeaveClick();
+    void EditClick();
+    void ClearChatHistoryClick();
+    void CloseClick();
+    void OnMyTeamUpdate(TeamRecord team);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Qor_TeamPopup();
+    ~Qor_TeamPopup() override;
+
+private:
+    /// Whether every listed member is in the user cache, or has been asked for once.
+    bool MembersLoaded(const Qor_TeamDetail& team);
+    /// Writes what the cached members say of the team into its record; whether anything changed.
+    bool RepairTeam(Qor_TeamDetail& team);
+    void RemoveExtraMembers();
+    void SetTeamDataInUI(const Qor_TeamDetail& team);
+    void SetRequestOrJoinButton(const TeamRecord& team);
+    Routine Refill(TeamRecord team);
+    Routine LoadMembers(TeamRecord team, std::vector<std::string> missing);
+    Routine CloseSoon();
+    Routine Join(TeamRecord team);
+
+    std::unique_ptr<live::UserQuery> query_;
+    std::string queryTeam_, askedTeam_;
+    bool loading_ = false;
+};
+
+/// Whether `part` is not blank, no longer than `text`, and found in it as a pattern, ignoring case.
+bool IsSubStringExist(const std::string& text, const std::string& part);
+
+}  // namespace dm

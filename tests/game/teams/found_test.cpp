@@ -1,0 +1,340 @@
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/teams/ui/found/badge_picker.hpp"
+#include "game/teams/ui/found/layouts.hpp"
+#include "game/teams/ui/found/team_form.hpp"
+#include "game/teams/ui/found/team_panels.hpp"
+#include "game/teams/ui/team_popup/layouts.hpp"
+#include "game/teams/ui/team_popup/leave_team.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "services/faults.hpp"
+
+namespace dm {
+namespace {
+
+TEST(TeamTexts, TheFirstFailingTestRefusesInEitherWording) {
+    struct Case {
+        std::string name, description;
+        int badge;
+        TeamTextWording wording;
+        std::string refusal;
+    };
+    const TeamTextLimits panel{}, popup{.descriptionMax = 20};
+    const auto counted = TeamTextWording::Counted, fixed = TeamTextWording::Fixed;
+    const std::string desc21(21, 'd'), desc30(30, 'd');
+    const std::vector<std::pair<Case, TeamTextLimits>> cases = {
+        {{"  ", "   ", 1, counted, "Invalid Characters!"}, panel},
+        {{" ", "Bakers", 1, counted, "Invalid Characters in TeamName!"}, panel},
+        {{"Owls", "    ", 1, counted, "Invalid Characters in TeamDescription!"}, panel},
+        {{"Ow", "We bake", 1, counted, "Please Enter TeamName atleast 3 Characters!"}, panel},
+        {{"", "We bake", 1, fixed, "Please Enter TeamName atleast 3 Characters!"}, panel},
+        {{"Owls", "Bake", 1, counted, "Please Enter TeamDescription atleast 5 Characters!"}, panel},
+        {{"Thirteen Owls", "We bake", 1, fixed, "Please maintain TeamName in 3 to 12 Characters!"}, panel},
+        {{"Owls", desc30 + "d", 1, counted, "Please maintain TeamDescription in 5 to 30 Characters!"}, panel},
+        {{"Owls", desc21, 1, fixed, "Please maintain TeamDescription in 5 to 20 Characters!"}, popup},
+        {{"Owls", desc21, 1, fixed, ""}, panel},
+        {{"Owls", desc30, 0, counted, "Please Select TeamBadge!"}, panel},
+        // Twelve letters of two bytes each are twelve units, the longest name.
+        {{"ÑÑÑÑÑÑÑÑÑÑÑÑ", "We bake", 3, counted, ""}, panel},
+    };
+    for (const auto& [c, limits] : cases) {
+        std::string description = c.description;
+        EXPECT_EQ(TeamTextRefusal(c.name, description, c.badge, limits, c.wording), c.refusal) << c.name;
+        EXPECT_EQ(description, c.description);
+    }
+}
+
+TEST(TeamTexts, ADescriptionLosesWhatLiesBeyondTheBasicPlaneAndIsRefused) {
+    std::string description = "We bake \xF0\x9F\x8D\xB0 pies";
+    EXPECT_EQ(TeamTextRefusal("Owls", description, 1, {}, TeamTextWording::Counted), "Invalid Characters!");
+    EXPECT_EQ(description, "We bake  pies");
+    EXPECT_EQ(TeamTextRefusal("Owls", description, 1, {}, TeamTextWording::Counted), "");
+}
+
+TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedMembersStayListed) {
+    Qor_TeamDetail team;
+    team.Leader = "me";
+    team.CoLeader = "c";
+    team.TeamUserIDs = "me,a,c,far";
+    team.Member = 4;
+    team.TeamScore = 50;
+    Qor_LBUserDetail me;
+    me.ID = "me";
+    me.reachLevel = 20;
+    TakeOutOfTeam(team, me, {"a", "me", "c"});
+    EXPECT_EQ(team.Leader, "c");
+    EXPECT_EQ(team.CoLeader, "");
+    EXPECT_EQ(team.TeamUserIDs, "a,c,far");
+    EXPECT_EQ(team.Member, 3);
+    EXPECT_EQ(team.TeamScore, 30);
+
+    team.CoLeader = "a";
+    team.Leader = "c";
+    Qor_LBUserDetail a;
+    a.ID = "a";
+    a.reachLevel = 99;
+    TakeOutOfTeam(team, a, {"a", "c"});
+    EXPECT_EQ(team.Leader, "c") << "a co-leader who leaves hands over nothing";
+    EXPECT_EQ(team.CoLeader, "");
+    EXPECT_EQ(team.TeamScore, 0);
+
+    Qor_TeamDetail alone;
+    alone.Leader = "me";
+    alone.TeamUserIDs = "me";
+    alone.Member = 1;
+    TakeOutOfTeam(alone, me, {"me"});
+    EXPECT_EQ(alone.Leader, "me") << "nobody cached to lead";
+    EXPECT_EQ(alone.Member, 1);
+}
+
+/// Anna, signed in with 500 coins, and the create tab's form.
+class FoundTest : public OnlineTest {
+protected:
+    FoundTest() {
+        Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+        SPrefs::SetInt(Qor_DBKeys::Level, 20);
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}, {"ReachLevel", 20}});
+        GoOnline();
+        Qor_MyDB::SaveRewardData(RewardTypes::Coin, 500);
+        View view = View("Screen").With<Canvas>();
+        auto& added = view.Add<Qor_CreateTeamPanel>();
+        Spawn(std::move(view).Children(CreateTeamLayout(added).Size(1080, 1600)));
+        panel = added;
+        Run();
+    }
+
+    TeamForm& form() { return panel->form; }
+    void Fill(const std::string& name, const std::string& description, int badge) {
+        form().TeamName->SetText(name);
+        form().TeamDescription->SetText(description);
+        form().SetChangeTeamIcon(badge);
+    }
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+    static std::string Founded() { return SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID); }
+
+    Ref<Qor_CreateTeamPanel> panel;
+};
+
+TEST_F(FoundTest, FoundingCostsAHundredCoinsOnlyOnceTheTeamIsInTheCloud) {
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, 99);
+    Fill("Owls", "We bake", 4);
+    panel->CreateBtnClick();
+    EXPECT_EQ(Toast(), "You don't have Enough Coins to CreateTeam!");
+
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, 100);
+    Fill("Owls", "We bake", 0);
+    panel->CreateBtnClick();
+    EXPECT_EQ(Toast(), "Please Select TeamBadge!");
+
+    Fill("Owls", "We bake", 4);
+    Faults::Get().Arm("cloud.write");
+    panel->CreateBtnClick();
+    Run(1);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Coins(), 100) << "nothing was founded";
+    EXPECT_EQ(Founded(), "");
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "");
+
+    panel->CreateBtnClick();
+    panel->CreateBtnClick();
+    Run(1);
+    EXPECT_EQ(Coins(), 0) << "paid once";
+    EXPECT_EQ(Toast(), "Congratulations, You have created a New team");
+    const std::string id = Founded();
+    ASSERT_FALSE(id.empty());
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData(id));
+    EXPECT_EQ(team["TeamUserIDs"], "1");
+    EXPECT_EQ(team["Leader"], "1");
+    EXPECT_EQ(team["TeamIcon"], 4);
+    EXPECT_EQ(team["RequiredLevel"], 4);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], id);
+    const auto chat = Await(Qor_Team_Chat_Operations::FetchChatHistory(id));
+    ASSERT_TRUE(chat && chat->size() == 1);
+    EXPECT_EQ(chat->front().Message, "Anna has started a new Team");
+
+    panel->CreateBtnClick();
+    EXPECT_EQ(Toast(), "You Already joined in Other Team!");
+}
+
+TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
+    FoundTeam("T", ",2");
+    Await(Qor_TeamManager::GetTeamFromServerByTeamID("T"));
+    Run(0.5f);
+    panel->isModifiedTeam = true;
+    panel->Show();
+    EXPECT_EQ(form().Name(), "");
+    panel->ModifyBtnClick();
+    EXPECT_EQ(Toast(), "Please Enter TeamName atleast 3 Characters!");
+
+    Fill("Owls", "We bake", 3);
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail("T");
+    ASSERT_TRUE(team);
+    form().ApplyTo(*team);
+    panel->ModifyBtnClick();
+    EXPECT_EQ(Toast(), "Please Modify TeamDetails!");
+
+    form().TeamDescription->SetText("We bake at night");
+    Faults::Get().Arm("cloud.write");
+    panel->ModifyBtnClick();
+    Run(1.5f);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Toast(), "The team could not be changed. Please try again!");
+    EXPECT_EQ(team->TeamDESC, "We bake") << "the shown team stays as the cloud holds it";
+
+    panel->ModifyBtnClick();
+    Run(1.5f);
+    EXPECT_EQ(Toast(), "Team has been Modified Sucessfully");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["TeamDESC"], "We bake at night");
+
+    Qor_AllTeams::GetTeamDetail("T")->Leader = "2";
+    form().TeamDescription->SetText("Bob's now");
+    panel->ModifyBtnClick();
+    Run(1.5f);
+    EXPECT_EQ(Toast(), "Only the team's leader may change it!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["Leader"], "1") << "a save never makes its saver the leader";
+}
+
+/// Anna's team T with the members listed in `ids`.
+class TeamViewTest : public OnlineTest {
+protected:
+    const std::string T = "T";
+
+    TeamViewTest() {
+        Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+        SPrefs::SetInt(Qor_DBKeys::Level, 40);
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});
+    }
+
+    /// Signed in, with the team cached as the player's.
+    void Load() {
+        GoOnline();
+        RunUntil([this] {
+            const UserRecord me = Qor_AllUsers::GetUserDetail("1");
+            return Qor_AllTeams::GetTeamDetail(T) && me && me->TeamID == T;
+        });
+        Qor_CurrentTeam::UpdateTeam();
+    }
+
+    void Open() {
+        Load();
+        View view = View("Screen").With<Canvas>();
+        auto& added = view.Add<Qor_TeamPopup>();
+        Spawn(std::move(view).Children(TeamViewLayout(added).Size(1080, 1600)));
+        shown = added;
+        Run(1);
+    }
+
+    void PutTeam(const std::string& leader, const std::string& ids, int member) {
+        Await(Paths::GetLBTeamData(T)->Set(
+            {{"TeamID", T}, {"Leader", leader}, {"TeamUserIDs", ids}, {"Member", member}, {"TeamName", "Owls"}}));
+    }
+
+    Ref<Qor_TeamPopup> shown;
+};
+
+TEST_F(TeamViewTest, TheRecordIsMendedOnlyOnceEveryListedMemberHasBeenLoaded) {
+    // Carl played long ago, so the cache has not loaded him.
+    PutUser("3", {{"DisplayName", "Carl"}, {"TeamID", T}, {"LastUpdateTime", 1000}});
+    PutTeam("3", "1,3", 2);
+    Open();
+    EXPECT_EQ(Stored(Paths::GetLBTeamData(T))["Leader"], "3") << "Carl was loaded, and leads";
+    EXPECT_EQ(shown->members.size(), 2U);
+
+    Qor_AllTeams::GetTeamDetail(T)->Leader = "gone";
+    shown->SetData(Qor_AllTeams::GetTeamDetail(T));
+    Run(1);
+    const std::string leader = Stored(Paths::GetLBTeamData(T))["Leader"].ToString();
+    EXPECT_TRUE(leader == "1" || leader == "3") << "a leader who is not a member is replaced: " << leader;
+}
+
+TEST_F(TeamViewTest, TrimmingABigTeamWritesOnlyTheTeamOfThoseCutAndLeavesTheirProgress) {
+    std::string ids = "1";
+    for (int i = 2; i <= 32; ++i) {
+        PutUser(std::to_string(i), {{"TeamID", T}, {"ReachLevel", 40 - i}, {"Help", 7}});
+        ids += "," + std::to_string(i);
+    }
+    PutTeam("1", ids, 32);
+    Open();
+    // The device's copy of the last one is out of date; the trim must not send it.
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("32"));
+    Qor_AllUsers::GetUserDetail("32")->Help = 0;
+    shown->SetData(Qor_AllTeams::GetTeamDetail(T));
+    Run(1);
+    for (const char* cut : {"31", "32"}) {
+        const CloudSnapshot user = Stored(Paths::GetLBUserData(cut));
+        EXPECT_EQ(user["TeamID"], "") << cut;
+        EXPECT_EQ(user["Help"], 7) << cut;
+    }
+    EXPECT_EQ(Stored(Paths::GetLBUserData("30"))["TeamID"], T);
+}
+
+/// Anna leaves team T, or changes it for "U".
+class LeaveTest : public TeamViewTest {
+protected:
+    LeaveTest() { Spawn<Qor_PopupManager>(); }
+
+    void Leave(TeamRecord newTeam = nullptr) {
+        LeaveTeam(newTeam);
+        LeaveTeam(newTeam);
+        RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
+        Run(0.5f);
+    }
+    int Left() {
+        const auto history = Await(Qor_Team_Chat_Operations::FetchChatHistory(T));
+        int count = 0;
+        for (const ChatMessage& message : history.value_or(ChatMessages{}))
+            count += message.Messagetype == MessageType::LeaveType;
+        return count;
+    }
+};
+
+TEST_F(LeaveTest, TheLastMemberDeletesTheTeamButNotWhileItsListNamesSomebodyElse) {
+    // Dora is listed, but her record names no team: the cache counts Anna alone.
+    PutUser("4", {{"DisplayName", "Dora"}});
+    PutTeam("1", "1,4", 2);
+    Load();
+    Leave();
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData(T));
+    ASSERT_TRUE(team.exists) << "Dora is still listed";
+    EXPECT_EQ(team["TeamUserIDs"], "4");
+    EXPECT_EQ(Left(), 1) << "a second yes started no second flow";
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "");
+
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});
+    PutTeam("1", "1", 1);
+    Run(0.5f);
+    Qor_CurrentTeam::UpdateTeam();
+    Leave();
+    EXPECT_FALSE(Stored(Paths::GetLBTeamData(T)).exists);
+}
+
+TEST_F(LeaveTest, ChangingTeamListsThePlayerInTheNewOne) {
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T}});
+    PutUser("5", {{"DisplayName", "Eve"}, {"TeamID", "U"}});
+    PutTeam("1", "1,2", 2);
+    Await(Paths::GetLBTeamData("U")->Set(
+        {{"TeamID", "U"}, {"Leader", "5"}, {"TeamUserIDs", "5"}, {"Member", 1}, {"TeamName", "Crumbs"}}));
+    Load();
+    Leave(Await(Qor_TeamManager::GetTeamFromServerByTeamID("U")));
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("U"));
+    EXPECT_EQ(team["TeamUserIDs"], "5,1");
+    EXPECT_EQ(team["Member"], 2);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData(T))["Leader"], "2");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "U");
+}
+
+}  // namespace
+}  // namespace dm

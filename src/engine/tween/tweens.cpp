@@ -11,7 +11,7 @@ namespace {
 
 /// Keeps 60 steps of 1/60 s from falling just short of a second.
 constexpr float Slack = 1e-4f;
-constexpr size_t PrefetchAhead = 8;
+constexpr size_t PrefetchAhead = 8, CacheLine = 64;
 
 }  // namespace
 
@@ -93,7 +93,11 @@ void Tweens::Update() {
     const size_t count = all_.size();
     for (size_t i = 0; i < count; ++i) {
         // The states lie all over the heap: fetching them ahead takes the wait for memory out of the loop.
-        if (i + PrefetchAhead < count) __builtin_prefetch(all_[i + PrefetchAhead].get());
+        if (i + PrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(all_[i + PrefetchAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + CacheLine);
+        }
         TweenState& tween = *all_[i];
         if (!tween.nested && !tween.paused && tween.IsAlive()) Step(tween);
         if (goesOn(tween)) std::swap(all_[kept++], all_[i]);

@@ -20,7 +20,7 @@ struct detail::TweenState {
     void Seek(float time);
     void Kill();
 
-    // What every frame reads comes first, in one cache line.
+    // What every frame reads comes first, in the first two cache lines.
     ObjectId target, owner;
     float duration = 0, delay = 0, elapsed = 0;
     int loops = 1, cycle = 0;
@@ -29,14 +29,14 @@ struct detail::TweenState {
     float overshoot = DefaultOvershoot;
     bool relative = false, unscaled = false, paused = false;
     bool nested = false, started = false, completed = false, killed = false;
-
-    /// Reads the starting value, and returns what poses the target for an eased progress.
-    std::function<std::function<void(float)>(bool relative)> begin;
     std::function<void(float)> apply;
+    Curve curve;
+
+    /// Reads the starting value, and returns what `apply` becomes: what poses the target for an eased progress.
+    std::function<std::function<void(float)>(bool relative)> begin;
     std::vector<Child> children;
     Action onStart, onComplete, onKill;
     float lastAppendedAt = 0;
-    Curve curve;
 
 private:
     void Pose(float time, bool forwards);

@@ -193,6 +193,9 @@ TEST_F(Drawing, AChangeIsDrawnWhereItWasAndWhereItIs) {
     Screen::SetWindowSize(Screen::WindowSize() + Vec2(100, 0));
     const std::vector<Rect> resized{{{}, Screen::WindowSize()}};
     EXPECT_EQ(measure(), resized);
+    // Most of the window is as much as all of it.
+    Show(View().Size({1080, 1200}).With<Image>(Sprite(), Image::Fit::Stretch, Blue));
+    EXPECT_EQ(measure(), resized);
 }
 
 TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {

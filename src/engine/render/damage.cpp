@@ -34,6 +34,7 @@ std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport
     whole |= std::exchange(window_, window) != window;
     whole |= std::exchange(uploads_, uploads) != uploads;
     regions_.clear();
+    whole_ = false;
     if (whole)
         Add({{}, window});
     else
@@ -75,12 +76,12 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
 void Damage::Compare() {
     if (last_.size() == current_.size()) {
         size_t same = 0;
-        for (; same < current_.size() && current_[same].drawable == last_[same].drawable; ++same) {
+        for (; same < current_.size() && current_[same].drawable == last_[same].drawable && !whole_; ++same) {
             if (current_[same].print == last_[same].print) continue;
             Add(last_[same].bounds);
             Add(current_[same].bounds);
         }
-        if (same == current_.size()) return;
+        if (same == current_.size() || whole_) return;
         regions_.clear();
     }
 
@@ -89,6 +90,7 @@ void Damage::Compare() {
     matched_.assign(last_.size(), false);
     size_t inOrderFrom = 0;
     for (const Item& item : current_) {
+        if (whole_) return;
         const auto found = lastPlaces_.find(item.drawable);
         if (found == lastPlaces_.end()) {
             Add(item.bounds);
@@ -111,7 +113,7 @@ void Damage::Compare() {
 // A rectangle joins every region that it overlaps, and one that it would cover at no cost; past the most regions, the
 // one that grows least by it.
 void Damage::Add(const Rect& rect) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty() || whole_) return;
     Rect grown{glm::floor(rect.min), glm::ceil(rect.max)};
     if (std::ranges::any_of(regions_, [&](const Rect& region) { return region.Intersection(grown) == grown; })) return;
     for (size_t region = 0; region < regions_.size();) {
@@ -124,7 +126,18 @@ void Damage::Add(const Rect& rect) {
             ++region;
         }
     }
-    if (regions_.size() < MostRegions) return regions_.push_back(grown);
+    if (regions_.size() < MostRegions) {
+        regions_.push_back(grown);
+        float changed = 0;
+        for (const Rect& region : regions_) {
+            if (const Rect shown = region.Intersection({{}, window_}); !shown.IsEmpty()) changed += Area(shown);
+        }
+        if (changed > Area({{}, window_}) * MostlyChanged) {
+            regions_.assign(1, {{}, window_});
+            whole_ = true;
+        }
+        return;
+    }
 
     const auto cost = [&](const Rect& region) { return Area(Cover(grown, region)) - Area(region); };
     const auto cheapest = std::ranges::min_element(regions_, {}, cost);

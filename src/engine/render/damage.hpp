@@ -17,13 +17,15 @@ class Damage {
 public:
     /// A few rectangles that do not overlap, in the window's pixels from its lower left corner: none when nothing
     /// differs, and all of the window when the window or the viewport changed, or the pixels of any texture did
-    /// (`uploads` counts them).
+    /// (`uploads` counts them), or what differs covers more than `MostlyChanged` of it.
     std::span<const Rect> Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads);
     /// The next `Measure` answers all of the window.
     void Forget() { known_ = false; }
 
     /// Changes far apart are kept apart, so that little is drawn between them, up to this many.
     static constexpr size_t MostRegions = 8;
+    /// Past this share of the window, drawing all of it costs about what drawing its parts does.
+    static constexpr float MostlyChanged = 0.5f;
 
 private:
     struct Item {
@@ -44,6 +46,8 @@ private:
     Vec2 window_;
     int uploads_ = 0;
     bool known_ = false;
+    /// Of the frame being measured: it differs over most of the window, and the rest of it need not be looked at.
+    bool whole_ = false;
 };
 
 }  // namespace dm

@@ -12,8 +12,6 @@ namespace dm {
 namespace {
 
 constexpr Color Background = Color::Hex(0x2b2220);
-/// The share of the window past which a frame is drawn whole.
-constexpr float MostlyChanged = 0.5f;
 
 }  // namespace
 
@@ -59,8 +57,8 @@ void Renderer::ForgetShown() {
     GetBackend().damage.Forget();
 }
 
-// A frame that has changed over most of the window is drawn whole, straight into it, which spares copying the kept
-// picture; that picture is then out of date, and the next frame that changes less draws all of it there first.
+// A frame that has changed all over is drawn whole, straight into the window, which spares copying the kept picture;
+// that picture is then out of date, and the next frame that changes less draws all of it there first.
 bool Renderer::DrawChanges() {
     RecordWithoutWaiting();
     Backend& backend = *backend_;
@@ -71,9 +69,7 @@ bool Renderer::DrawChanges() {
     if (regions.empty()) return false;
 
     const Rect all{{}, Vec2(window)};
-    float changed = 0;
-    for (const Rect& region : regions) changed += region.Width() * region.Height();
-    if (changed >= all.Width() * all.Height() * MostlyChanged) {
+    if (regions.size() == 1 && regions[0] == all) {
         Submit();
         backend.retainedIsCurrent = false;
         return true;

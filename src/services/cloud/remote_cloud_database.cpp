@@ -299,7 +299,7 @@ void RemoteCloudDatabase::Update() {
 }
 
 void RemoteCloudDatabase::TakeEvents() {
-    for (const auto& event : socket_.Take()) Hear(event);
+    for (auto& event : socket_.Take()) Hear(std::move(event));
     GiveUpWaiting("The cloud server cannot be reached");
 }
 
@@ -309,7 +309,7 @@ bool RemoteCloudDatabase::IsAwaitingAnswers() const {
     });
 }
 
-void RemoteCloudDatabase::Hear(const cloud::CloudSocket::Event& event) {
+void RemoteCloudDatabase::Hear(cloud::CloudSocket::Event event) {
     if (const auto* up = std::get_if<cloud::CloudSocket::Up>(&event)) {
         LogInfo("Connected to the cloud server");
         link_ = up->link;
@@ -318,7 +318,7 @@ void RemoteCloudDatabase::Hear(const cloud::CloudSocket::Event& event) {
         tried_ = true;
         if (link_ != 0) LogInfo("The connection to the cloud server was lost: {}", down->reason);
         if (std::exchange(closing_, std::nullopt) != down->link) WentDown(down->reason);
-    } else if (const auto& heard = std::get<cloud::CloudSocket::Heard>(event); heard.link == link_) {
+    } else if (auto& heard = std::get<cloud::CloudSocket::Heard>(event); heard.link == link_) {
         if (const auto* unreadable = std::get_if<std::string>(&heard.message)) {
             LogError("The cloud server sent a message that cannot be read: {}", *unreadable);
             // Its answer is lost, so the connection starts over rather than leave a request waiting for ever.
@@ -326,7 +326,7 @@ void RemoteCloudDatabase::Hear(const cloud::CloudSocket::Event& event) {
         } else if (const auto* reply = std::get_if<wire::Reply>(&std::get<wire::ServerMessage>(heard.message))) {
             Answer(*reply);
         } else {
-            Deliver(std::get<wire::Push>(std::get<wire::ServerMessage>(heard.message)));
+            Deliver(std::move(std::get<wire::Push>(std::get<wire::ServerMessage>(heard.message))));
         }
     }
 }
@@ -369,24 +369,25 @@ void RemoteCloudDatabase::Ready() {
     Resubscribe();
 }
 
-void RemoteCloudDatabase::Deliver(const wire::Push& push) {
+void RemoteCloudDatabase::Deliver(wire::Push push) {
     const auto found = subscriptions_.find(push.listen);
     if (found == subscriptions_.end() || found->second->link != link_) return;
     const std::shared_ptr<Subscription> subscription = found->second;
     std::vector<CloudChange> changes;
     changes.reserve(push.changes.size());
     // What the listener is told follows what it holds, whatever the server took it to hold.
-    for (const CloudChange& change : push.changes) {
-        const std::string& id = change.snapshot.Id();
-        const auto last = subscription->known.find(id);
+    for (CloudChange& change : push.changes) {
+        const auto last = subscription->known.find(change.snapshot.Id());
         if (change.kind == CloudChange::Kind::Removed) {
             if (last == subscription->known.end()) continue;
             changes.push_back({CloudChange::Kind::Removed, std::move(last->second)});
             subscription->known.erase(last);
+        } else if (last == subscription->known.end()) {
+            subscription->known.emplace(change.snapshot.Id(), change.snapshot);
+            changes.push_back({CloudChange::Kind::Added, std::move(change.snapshot)});
         } else {
-            const bool held = last != subscription->known.end();
-            subscription->known[id] = change.snapshot;
-            changes.push_back({held ? CloudChange::Kind::Modified : CloudChange::Kind::Added, change.snapshot});
+            last->second = change.snapshot;
+            changes.push_back({CloudChange::Kind::Modified, std::move(change.snapshot)});
         }
     }
     subscription->after = std::max(subscription->after, push.after);

@@ -48,12 +48,12 @@ private:
     /// Sends at once once the connection is ready, and otherwise when it is.
     void Send(std::shared_ptr<Call> call);
     void SendNow(std::shared_ptr<Call> call);
-    void Hear(const cloud::CloudSocket::Event& event);
+    void Hear(cloud::CloudSocket::Event event);
     void Answer(const cloud::wire::Reply& reply);
     /// Its session is heard out, or it signs in as a guest; then it is ready.
     void Greeted(const Outcome& welcome);
     void Ready();
-    void Deliver(const cloud::wire::Push& push);
+    void Deliver(cloud::wire::Push push);
     /// Under a number of its own each time, so that what an earlier listen still pushes is told apart.
     void Subscribe(const std::shared_ptr<Subscription>& subscription);
     void Resubscribe();

@@ -38,6 +38,7 @@ void ShowNode(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 void Qor_ChatPopup::Initilized() {
+    THIS = this;
     Qor_PopupView::Initilized();
     if (ChatMessage_inp) {
         ChatMessage_inp->onSubmit.RemoveAll(*this);

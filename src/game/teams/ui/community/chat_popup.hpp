@@ -72,6 +72,11 @@ public:
     void YesClick();
     void NoClick() { Hide(); }
 
+    /// The router sets it up before it first shows, and others may then ask for it.
+    void Initilized() override {
+        THIS = this;
+        Qor_PopupView::Initilized();
+    }
     void Awake() override { THIS = this; }
 };
 

@@ -26,6 +26,8 @@
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
+#include "game/teams/ui/found/team_panels.hpp"
+#include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/loader/loader.hpp"
@@ -49,7 +51,7 @@ bool IsMember() {
     return Qor_CurrentUser::IsCurrentUserLoaded() && Qor_TeamManager::IsJoinedTheTeam();
 }
 
-void Toast(std::string_view text) {
+void Say(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
 }
 
@@ -138,7 +140,7 @@ void Qor_CommunityPopupCotroller::Show() {
 
 void Qor_CommunityPopupCotroller::CloseClick() {
     isActive = false;
-    // The create panel forgets its half-filled form when it lands; the global chat's keyboard likewise.
+    if (const auto create = Qor_CreateTeamPanel::THIS) create->ClearFillData();
     if (const auto panel = Qor_ChatTeamPanel::THIS) panel->CloseChatKeyboard();
 }
 
@@ -223,6 +225,7 @@ void Qor_CommunityPopupCotroller::CreateButtonClick() {
         tabs->UpdateTab();
         tabs->SideTabClick(CommunityTab::Create);
     }
+    if (const auto create = Qor_CreateTeamPanel::THIS) create->Show();
 }
 
 void Qor_CommunityPopupCotroller::GlobalChatButtonClick() {
@@ -232,10 +235,13 @@ void Qor_CommunityPopupCotroller::GlobalChatButtonClick() {
 void Qor_CommunityPopupCotroller::TeamIconClick() {
     const TeamRecord team = Qor_TeamManager::GetTeamDetails(Qor_CurrentUser::User()->TeamID);
     if (!team) {
-        Toast("Please create or join the team!");
+        Say("Please create or join the team!");
         return;
     }
     Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::AboutLeaveTeamPopup, false);
+    Qor_PopupManager::THIS->WhenOpen(SelectPopup::AboutLeaveTeamPopup, [team] {
+        if (const auto popup = Qor_AboutLeaveTeamPopup::THIS) popup->SetData(team);
+    });
 }
 
 void Qor_CommunityPopupCotroller::InfoClick() {
@@ -244,7 +250,7 @@ void Qor_CommunityPopupCotroller::InfoClick() {
 
 void Qor_CommunityPopupCotroller::ViewTeamClick() {
     if (Qor_InternetConnection::IsInternetOff()) {
-        Toast(online_texts::Offline);
+        Say(online_texts::Offline);
         return;
     }
     StartRoutine(OpenTeamView());
@@ -264,7 +270,7 @@ Routine Qor_CommunityPopupCotroller::OpenTeamView() {
 
 void Qor_CommunityPopupCotroller::OnLoginButtonClick() {
     if (Qor_InternetConnection::IsInternetOff()) {
-        Toast(online_texts::Offline);
+        Say(online_texts::Offline);
         return;
     }
     Qor_DebugFile::DebugNormalMsg("Google LoginBtnClick :: ");

@@ -38,6 +38,7 @@ void Qor_Emoji::Start() {
 }
 
 void Qor_ChooseStickerPopup::Initilized() {
+    THIS = this;
     Qor_PopupView::Initilized();
     GenerateEmojis();
 }

@@ -51,6 +51,7 @@
 #include "game/teams/data/install.hpp"
 #include "game/teams/ui/community/install.hpp"
 #include "game/teams/ui/found/install.hpp"
+#include "game/teams/ui/join/install.hpp"
 #include "game/teams/ui/team_popup/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
@@ -141,6 +142,7 @@ void InstallHome(Node& scene) {
     InstallCommunity(scene);
     InstallFound(scene);
     InstallTeamPopup(scene);
+    InstallJoin(scene);
 }
 
 void InstallGameplay(Node& scene) {

@@ -173,6 +173,13 @@ public:
 
     void Start() override { Initilized(); }
 
+    /// The first steps of a help with another player's request for lives, in every chat: false, after a toast that
+    /// says why, when the player may not help now. Otherwise the help is counted on the row and on the two players'
+    /// records, and the number of helpers before it is returned with the lives asked for.
+    std::optional<std::pair<int, int>> CountHelp();
+    /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
+    std::string WithPlayersHelp(const std::string& text);
+
 protected:
     /// Removes the request for lives of a sender who has left the team; true when it did.
     virtual bool CheckForDeleteUserIfLeft();
@@ -181,12 +188,6 @@ protected:
     void KeepEntry(const ScrollEntry& entry) { ScrollItem::UpdateData(entry); }
     /// The sender for a stored message: the cached record, or one made from the message.
     static UserRecord SenderOf(const ChatMessage& message);
-    /// The first steps of a help with another player's request for lives in the global and playmate chats: false,
-    /// after a toast that says why, when the player may not help now. Otherwise the help is counted on the row and
-    /// on the two players' records, and the number of helpers before it is returned with the lives asked for.
-    std::optional<std::pair<int, int>> CountHelp();
-    /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
-    std::string WithPlayersHelp(const std::string& text);
 
 private:
     void Initilized();

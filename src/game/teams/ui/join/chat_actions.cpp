@@ -1,0 +1,254 @@
+#include "game/teams/ui/join/chat_actions.hpp"
+
+#include <algorithm>
+
+#include "base/strings.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
+#include "game/core/waits.hpp"
+#include "game/home/map/level_scene_controller.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/lives/lives_mail.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/chat/chat_row.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/rewards/backpack.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm::ChatActions {
+namespace {
+
+using Row = Qor_MainMessage;
+
+/// A team holds no more.
+constexpr int MaxMembers = 30;
+/// A request row lingers this long after its answer.
+constexpr float AnswerLinger = 0.2f;
+
+void Toast(std::string_view text) {
+    Qor_ToastMessageController::ShowToastMessage(text);
+}
+
+bool RefusedOffline() {
+    if (!Qor_InternetConnection::IsInternetOff()) return false;
+    Toast(online_texts::Offline);
+    return true;
+}
+
+/// Runs `routine` where it outlives `row`, which may be reused or hidden before the cloud answers.
+void RunLasting(Row& row, Routine routine) {
+    if (const Ref<Qor_CoroutineHandler> lasting = Qor_CoroutineHandler::Instance)
+        lasting->StartRoutine(std::move(routine));
+    else
+        row.StartRoutine(std::move(routine));
+}
+
+/// The row's message as it is stored, with another kind and text.
+ChatMessage Stored(const Row& row, MessageType type, std::string text) {
+    return {row.msgUser->ID, row.msgUser->DisplayName, row.msgUser->TeamID, row.messageTime, type, std::move(text)};
+}
+
+void DeleteFromStore(const std::string& teamId, ChatMessage message) {
+    Qor_Team_Chat_Operations::DeleteMessage(teamId, std::move(message));
+}
+
+void DestroyLater(Row& row) {
+    RunLasting(row, Qor_GameUtilities::WaitAndCallAction(AnswerLinger, Guard(row, [&row] { row.DestroyMsg(); })));
+}
+
+// Help with lives
+
+Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed) {
+    co_await NextFrame();
+    Qor_LifeReqSendGetFunctionality::AddLifeRequest(requester, Qor_CurrentUser::User()->ID, 0);
+    if (!changed.Message.empty()) Qor_Team_Chat_Operations::ModifiedMessage(teamId, changed);
+}
+
+void Help(Row& row) {
+    const auto counted = row.CountHelp();
+    if (!counted) return;
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
+    Toast("Congratulations, You have got 5 Coins!");
+
+    const UserRecord player = Qor_CurrentUser::User();
+    Qor_UserManager::UpdateUserToServer(player);
+    // Only the count of the requester's record changes: the rest of it is theirs, and may be newer than the cache.
+    Qor_UserManager::UpdateUserFields(row.msgUser->ID, {{Qor_LBUserDetail::Request_Path, CloudValue::Increment(1)}});
+    if (!IsBlank(player->TeamID)) {
+        if (IsBlank(Qor_CurrentTeam::Team()->TeamID)) Qor_CurrentTeam::UpdateTeam();
+        ++Qor_CurrentTeam::Team()->Help;
+    }
+
+    auto& other = row.HeartTypeBlock.LeftSide;
+    const std::string key = std::to_string(counted->first + 1) + "_" + player->ID;
+    ChatMessage changed = Stored(row, MessageType::RequestingHeartType, {});
+    if (row.HeartTypeBlock.HelpUserIdlist.contains(key))
+        Qor_DebugFile::DebugErrorMsg("The request already counts this help: " + key);
+    else
+        changed.Message = row.WithPlayersHelp(row.msg);
+    other.BtnLabel->SetTerm(other.HeartCount >= 5 ? "Full" : "Help");
+    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, std::move(changed)));
+}
+
+// Requests to join
+
+/// After the requester's record has been read.
+Routine Admit(std::string requesterId, std::string teamId, ChatMessage request) {
+    const UserRecord requester = co_await Qor_UserManager::FetchUser(requesterId);
+    if (!requester) co_return;
+    if (!IsBlank(requester->TeamID)) {
+        Toast("User has been already Joined other team!");
+        DeleteFromStore(teamId, std::move(request));
+        co_return;
+    }
+    requester->TeamID = teamId;
+    co_await Qor_MessageSendHalper::SendJoinedMessage(*requester, teamId);
+    DeleteFromStore(teamId, std::move(request));
+
+    const TeamRecord team = Qor_CurrentTeam::Team();
+    const std::vector<std::string> members = Split(team->TeamUserIDs, ",");
+    if (std::ranges::find(members, requester->ID) == members.end()) {
+        ++team->Member;
+        team->TeamScore += requester->reachLevel;
+        team->TeamUserIDs += (IsBlank(team->TeamUserIDs) ? "" : ",") + requester->ID;
+    }
+    co_await Qor_TeamManager::UpdateTeamToServer(team);
+    Qor_UserManager::UpdateUserFields(requester->ID, {{Qor_LBUserDetail::TeamID_Path, teamId}});
+}
+
+void AcceptJoin(Row& row) {
+    const std::string teamId = Qor_CurrentUser::User()->TeamID;
+    if (RefusedOffline()) {
+    } else if (std::ssize(Qor_AllTeams::GetTeamMembers(teamId)) < MaxMembers) {
+        // The row goes away before the record can be read; it is not given back, so a second tap cannot admit twice.
+        row.requestToJoinTeamTypeBlock.YesBtn->SetInteractable(false);
+        RunLasting(row, Admit(row.msgUser->ID, teamId, Stored(row, row.selectType, row.msg)));
+    } else {
+        Toast("Team is full!");
+    }
+    DestroyLater(row);
+}
+
+void DeclineJoin(Row& row) {
+    if (!RefusedOffline()) DeleteFromStore(Qor_CurrentUser::User()->TeamID, Stored(row, row.selectType, row.msg));
+    row.DestroyMsg();
+}
+
+// Gifts
+
+void MarkClaimed(Row::CookPassTypeBlock& block) {
+    block.ClaimBtn->SetInteractable(false);
+    block.isClaimed = true;
+    block.ClaimText->SetTerm("Claimed");
+    TextStyle plain = block.ClaimOutlined;
+    plain.outlineWidth = 0;
+    block.ClaimText->SetStyle(plain);
+}
+
+void ClaimGift(Row& row) {
+    if (RefusedOffline()) return;
+    auto& block = row.cookPassTypeBlock;
+    if (block.isClaimed) {
+        Toast("Already Claimed");
+        MarkClaimed(block);
+        return;
+    }
+    Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(row.msg);
+    block.RewardAmountText->SetNumber(claim.amount);
+    block.RewardAmount = claim.amount;
+    const std::string& player = Qor_CurrentUser::User()->ID;
+    if (std::ranges::find(claim.userIds, player) != claim.userIds.end()) {
+        MarkClaimed(block);
+        Toast("Already Claimed");
+        return;
+    }
+    MarkClaimed(block);
+    claim.userIds.push_back(player);
+
+    const ChatMessage claimed = Stored(row, MessageType::CookPassType,
+        Qor_ChatHandler::SetCookPassClaimUsersMsg(claim.rewardType, claim.amount, claim.userIds));
+    for (ChatMessage& kept : Qor_TeamChatHistory::CurrentTeamChatHistoryData)
+        if (kept.IsSenderEqual(claimed)) kept = claimed;
+    Qor_Team_Chat_Operations::ModifiedMessage(row.msgUser->TeamID, claimed);
+
+    // The text's amount is the giver's word; the gift pays a fixed sum, and shows what it pays.
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + GiftCoins);
+    if (Qor_LevelSceneController::instance) Qor_LevelSceneController::UpdateTopUICoinInfo();
+    const Ref<Qor_BoosterBackPack> bag = Qor_BoosterBackPack::instance;
+    if (bag)
+        RunLasting(row, bag->PlayRewardCollectAnimation(
+                            {{RewardTypes::Coin, GiftCoins}}, {.start = block.ClaimBtn->GetNode().Position(),
+                                                                  .startSize = 1.2f,
+                                                                  .endSize = 0.75f,
+                                                                  .showBlackBG = true}));
+}
+
+// Invitations
+
+void SetLoading(bool state) {
+    if (const Ref<Qor_CommonLevelSceneUIManager> ui = Qor_CommonLevelSceneUIManager::Instance) ui->SetLoading(state);
+}
+
+Routine OpenInvitedTeam(std::string teamId) {
+    const TeamRecord stored = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId);
+    if (!stored) {
+        Toast("Team has been removed!");
+        co_return;
+    }
+    SetLoading(true);
+    co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(teamId);
+    if (const Ref<Qor_PopupManager> popups = Qor_PopupManager::THIS)
+        popups->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
+    SetLoading(false);
+}
+
+void ViewTeam(Row& row) {
+    const std::string teamId = row.msg;
+    Qor_DebugFile::DebugMsgWithColor("OnButtonClick_ViewTeam: " + teamId, "yellow");
+    const TeamRecord cached = Qor_AllTeams::GetTeamDetail(teamId);
+    if (!cached) {
+        Toast("Team has been removed!");
+        return;
+    }
+    if (IsBlank(cached->TeamUserIDs)) return;
+    RunLasting(row, OpenInvitedTeam(teamId));
+}
+
+// The rest
+
+void DeleteMessage(Row& row) {
+    if (!row.msgUser || IsBlank(row.msgUser->ID)) return;
+    DeleteFromStore(row.msgUser->TeamID, Stored(row, row.selectType, row.msg));
+    row.DestroyMsg();
+}
+
+void OpenInbox(Row& /*row*/) {
+    if (const Ref<Qor_PopupManager> popups = Qor_PopupManager::THIS)
+        popups->WhichPopupOn(SelectPopup::InboxPopup, false);
+}
+
+}  // namespace
+
+void Install() {
+    chat_row_hooks::help = Help;
+    chat_row_hooks::acceptJoin = AcceptJoin;
+    chat_row_hooks::declineJoin = DeclineJoin;
+    chat_row_hooks::claimGift = ClaimGift;
+    chat_row_hooks::viewTeam = ViewTeam;
+    chat_row_hooks::deleteMessage = DeleteMessage;
+    chat_row_hooks::openInbox = OpenInbox;
+}
+
+}  // namespace dm::ChatActions

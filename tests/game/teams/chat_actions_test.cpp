@@ -1,0 +1,220 @@
+#include "game/teams/ui/join/chat_actions.hpp"
+
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/waits.hpp"
+#include "game/teams/chat_fixture.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/ui/chat/chat_row.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
+
+namespace dm {
+namespace {
+
+using enum MessageType;
+
+/// One team chat row on screen, with the chat's operations behind its buttons. Anna ("1") plays.
+class ChatActionsTest : public ChatFixture {
+protected:
+    ChatActionsTest() {
+        ChatActions::Install();
+        PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", "T"}});
+        Spawn(View("Routines").With<Qor_CoroutineHandler>());
+        Spawn(View("Chat").With<Canvas>().Children(ChatRow().Size(1080, 400).Into(row)));
+        Run();
+    }
+
+    /// Posts the message and draws it on the row.
+    ChatMessage Show(const std::string& sender, MessageType type, std::string text) {
+        const UserRecord user = Qor_AllUsers::GetUserDetail(sender);
+        // A request to join is posted to the team that it asks for.
+        ChatMessage message{
+            sender, user->DisplayName, "T", Qor_GameUtilities::Now().UnixSeconds() - 60, type, std::move(text)};
+        EXPECT_TRUE(Await(Qor_Team_Chat_Operations::PostMessage(message)));
+        row->SetMessage(user, type, message.Messagetime, message.Message, false);
+        return message;
+    }
+    ChatMessages StoredChat() {
+        return Await(Qor_Team_Chat_Operations::FetchChatHistory("T")).value_or(ChatMessages{});
+    }
+    std::optional<ChatMessage> StoredOf(const std::string& sender, MessageType type) {
+        for (const ChatMessage& message : StoredChat())
+            if (message.UserID == sender && message.Messagetype == type) return message;
+        return std::nullopt;
+    }
+    CloudMap UserDoc(const std::string& id) { return Stored(Paths::GetLBUserData(id)).fields; }
+    /// Changes a field of somebody's document behind the cache's back, as their own device would.
+    void ChangeElsewhere(const std::string& id, const std::string& field, int value) {
+        Await(Paths::GetLBUserData(id)->Update({{field, value}}));
+    }
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+
+    Ref<Qor_MainMessage> row;
+};
+
+TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutUndoingTheRequestersProgress) {
+    const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
+    Show("2", RequestingHeartType,
+        Qor_ChatHandler::SetHeartCountIntoStringFormat(2, 5, {{"1_3", earlier.ticks}, {"2_4", earlier.ticks}}));
+    ChangeElsewhere("2", Qor_LBUserDetail::ReachLevel_Path, 40);
+    const int coins = Coins();
+    auto& other = row->HeartTypeBlock.LeftSide;
+
+    row->HelpBtnClick();
+    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(Toast(), "Congratulations, You have got 5 Coins!");
+    EXPECT_EQ(other.textbox->GetText(), "30/50");
+    EXPECT_FLOAT_EQ(other.FillHeart->fillAmount, 0.6f);
+    EXPECT_FALSE(other.Btn->IsInteractable());
+    Run(0.5f);
+
+    const auto stored = StoredOf("2", RequestingHeartType);
+    ASSERT_TRUE(stored);
+    const auto request = Qor_ChatHandler::GetHeartCountFromStringFormat(stored->Message);
+    EXPECT_EQ(request.received, 3);
+    EXPECT_TRUE(request.givers.contains("3_1"));
+    const CloudMap bob = UserDoc("2");
+    EXPECT_EQ(FieldOf(bob, Qor_LBUserDetail::Request_Path).ToInt(), 1);
+    EXPECT_EQ(FieldOf(bob, Qor_LBUserDetail::ReachLevel_Path).ToInt(), 40) << "the cached level was written back";
+    EXPECT_EQ(Stored(Paths::GetLBLifeUserData("2")).fields.size(), 1u) << "one lives mail for Bob";
+    EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 1);
+}
+
+TEST_F(ChatActionsTest, AHelpThatTheRequestCountsAlreadyLeavesTheMessageButStillPays) {
+    const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
+    // A damaged request: one helper counted, with the key that the next helper would take.
+    const std::string text = Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"2_1", earlier.ticks}});
+    Show("2", RequestingHeartType, text);
+    const int coins = Coins();
+
+    row->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(StoredOf("2", RequestingHeartType)->Message, text);
+    EXPECT_EQ(Stored(Paths::GetLBLifeUserData("2")).fields.size(), 1u);
+}
+
+TEST_F(ChatActionsTest, AcceptingAJoinRequestAddsTheRequesterAndWritesOnlyTheirTeam) {
+    Show("3", RequestToJoinTeamType, "T");
+    ChangeElsewhere("3", Qor_LBUserDetail::ReachLevel_Path, 33);
+
+    row->RequestToJoinYesClick();
+    EXPECT_FALSE(row->requestToJoinTeamTypeBlock.YesBtn->IsInteractable());
+    row->RequestToJoinYesClick();  // a second tap admits nobody twice
+    Run(1);
+
+    const CloudMap cleo = UserDoc("3");
+    EXPECT_EQ(FieldOf(cleo, Qor_LBUserDetail::TeamID_Path).ToString(), "T");
+    EXPECT_EQ(FieldOf(cleo, Qor_LBUserDetail::ReachLevel_Path).ToInt(), 33);
+    const TeamRecord team = Await(Qor_TeamManager::FetchTeam("T"));
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->Member, 3);
+    EXPECT_EQ(team->TeamUserIDs, "1,2,3");
+    EXPECT_FALSE(StoredOf("3", RequestToJoinTeamType));
+    EXPECT_TRUE(StoredOf("3", JoinedTeamType));
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+}
+
+TEST_F(ChatActionsTest, AJoinRequestThatCannotBeAcceptedSaysWhyAndStillGoes) {
+    struct Case {
+        const char* why;
+        std::function<void()> arrange;
+        const char* toast;
+        bool requestKept;
+    };
+    // The full team comes last, since its members stay.
+    const Case cases[] = {
+        {"a requester who joined another team",
+            [this] { Await(Paths::GetLBUserData("3")->Update({{Qor_LBUserDetail::TeamID_Path, "U"}})); },
+            "User has been already Joined other team!", false},
+        {"a full team",
+            [] {
+                for (int member = 4; member < 32; ++member) {
+                    auto user = std::make_shared<Qor_LBUserDetail>();
+                    user->ID = std::to_string(member);
+                    user->TeamID = "T";
+                    Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+                }
+            },
+            "Team is full!", true},
+    };
+    for (const Case& c : cases) {
+        Show("3", RequestToJoinTeamType, "T");
+        c.arrange();
+        row->RequestToJoinYesClick();
+        Run(1);
+        EXPECT_EQ(Toast(), c.toast) << c.why;
+        EXPECT_EQ(StoredOf("3", RequestToJoinTeamType).has_value(), c.requestKept) << c.why;
+        EXPECT_FALSE(row->GetNode().IsActiveSelf()) << c.why;
+        EXPECT_EQ(Await(Qor_TeamManager::FetchTeam("T"))->Member, 2) << c.why;
+        row->GetNode().SetActive(true);
+    }
+}
+
+TEST_F(ChatActionsTest, DecliningDeletesTheRequest) {
+    Show("3", RequestToJoinTeamType, "T");
+    row->RequestToJoinNoClick();
+    Run(0.5f);
+    EXPECT_FALSE(StoredOf("3", RequestToJoinTeamType));
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    EXPECT_EQ(FieldOf(UserDoc("3"), Qor_LBUserDetail::TeamID_Path).ToString(), "");
+}
+
+TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
+    Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3"}));
+    const int coins = Coins();
+    auto& block = row->cookPassTypeBlock;
+
+    row->ClaimCookPassClick();
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    EXPECT_TRUE(block.isClaimed);
+    EXPECT_FALSE(block.ClaimBtn->IsInteractable());
+    EXPECT_EQ(block.ClaimText->GetText(), "Claimed");
+    row->ClaimCookPassClick();
+    EXPECT_EQ(Toast(), "Already Claimed");
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    Run(0.5f);
+
+    const auto claim = Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message);
+    EXPECT_EQ(claim.userIds, (std::vector<std::string>{"3", "1"}));
+    // Drawn again from the store, the gift is still claimed.
+    row->SetMessage(
+        Qor_AllUsers::GetUserDetail("2"), CookPassType, row->messageTime, StoredOf("2", CookPassType)->Message, false);
+    row->ClaimCookPassClick();
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+}
+
+TEST_F(ChatActionsTest, OfflineNothingIsPaidOrWritten) {
+    Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 100, {}));
+    const int coins = Coins();
+    Device::Get().SetOnline(false);
+    row->ClaimCookPassClick();
+    EXPECT_EQ(Toast(), "Please Check Your Internet Connection!");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(row->cookPassTypeBlock.isClaimed);
+}
+
+TEST_F(ChatActionsTest, AnInvitationOfARemovedTeamSaysSo) {
+    Show("2", RequestInviteToJoinTeam, "gone");
+    row->OnButtonClick_ViewTeam();
+    EXPECT_EQ(Toast(), "Team has been removed!");
+}
+
+TEST_F(ChatActionsTest, DeletingRemovesTheMessageFromTheStore) {
+    Show("2", ChatType, "hello");
+    row->DeleteThisMessage();
+    Run(0.5f);
+    EXPECT_FALSE(StoredOf("2", ChatType));
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dm

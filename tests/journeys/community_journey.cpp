@@ -65,6 +65,26 @@ TEST_F(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     EXPECT_FALSE(anna.CanTap("AskLives"));
 }
 
+TEST_F(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSentAcrossARestart) {
+    anna.Tap("AskLives");
+    anna.WaitFor("03:59:");
+    amara.WaitFor("I need a life!");
+    const int helperCoins = amara.Coins();
+    amara.Tap("Help");
+    amara.WaitFor("Congratulations, You have got 5 Coins!");
+    amara.WaitFor("Sent");
+    EXPECT_EQ(amara.Coins(), helperCoins + 5);
+    EXPECT_FALSE(amara.CanTap("Help")) << "once a day";
+    anna.WaitFor("10/50");
+
+    amara.Restart();
+    amara.WaitForScene("LevelScene");
+    amara.Tap("Community");
+    amara.WaitFor("Sent");
+    amara.Run(2);
+    EXPECT_EQ(amara.Coins(), helperCoins + 5);
+}
+
 TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
     anna.Tap("ChatButton");
     anna.Do("type", {{"text", "Hi \xf0\x9f\x98\x80"}});

@@ -16,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float FormWidth = 760, CaptionWidth = 250, ValueWidth = 240;
+constexpr float FormWidth = 780, CaptionWidth = 320, ValueWidth = 220;
 
 View Caption(const char* term) {
     return Label(term, type::Strong(), Place::Left).Size(CaptionWidth, 90);

@@ -163,7 +163,9 @@ void Qor_EditTeamPanel::TeamBadgeViewClick() {
 
 void Qor_EditTeamPanel::ModifyBtnClick() {
     if (!MayModify(form, Qor_CreateTeamPanel::Limits)) return;
-    StartRoutine(ModifyTeam(&form, Ref<Component>(this), [this] { CloseClick(); }));
+    // The router runs the save, which goes on if the popup is closed meanwhile.
+    Component& runner = Qor_PopupManager::THIS ? static_cast<Component&>(*Qor_PopupManager::THIS) : *this;
+    runner.StartRoutine(ModifyTeam(&form, Ref<Component>(this), [this] { CloseClick(); }));
 }
 
 void ShowPlayersTeam(TeamForm& form) {
@@ -220,11 +222,11 @@ Routine ModifyTeam(TeamForm* formPointer, Ref<Component> host, Action done) {
     }
     co_await RealSeconds(1);
     if (!host) co_return;
-    Toast(saved ? "Team has been Modified Sucessfully" : "The team could not be changed. Please try again!");
     if (const auto tabs = Qor_CommunityTabController::instance) tabs->RefreshTeamIcon();
     if (form.ChangeBtn) form.ChangeBtn->SetInteractable(true);
     SetSceneLoading(false);
     if (saved && done) done();
+    Toast(saved ? "Team has been Modified Sucessfully" : "The team could not be changed. Please try again!");
 }
 
 }  // namespace dm

@@ -81,7 +81,7 @@ void Qor_AboutLeaveTeamPopup::SetData(const TeamRecord& team) {
     };
     set(fieldAboutTeamData.TeamID, team->TeamID);
     set(fieldAboutTeamData.TeamScore, std::to_string(team->TeamScore));
-    set(fieldAboutTeamData.TeamType, team->TeamType);
+    if (fieldAboutTeamData.TeamType) fieldAboutTeamData.TeamType->SetTerm(team->TeamType);
     set(fieldAboutTeamData.Help, std::to_string(team->Help));
     set(fieldAboutTeamData.RequiredLevel, std::to_string(team->RequiredLevel));
     set(teamTab.team_description, team->TeamDESC);

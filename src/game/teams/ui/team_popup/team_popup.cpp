@@ -165,7 +165,8 @@ void Qor_TeamPopup::SetTeamDataInUI(const Qor_TeamDetail& team) {
     };
     if (aboutTeam.teamIcon) aboutTeam.teamIcon->sprite = TeamModule().TeamIconList[team.TeamIcon];
     set(aboutTeam.teamName, team.TeamName);
-    set(aboutTeam.teamType, team.TeamType);
+    // Shown in the player's language; any other stored type as it is.
+    if (aboutTeam.teamType) aboutTeam.teamType->SetTerm(team.TeamType);
     set(aboutTeam.teamScore, std::to_string(team.TeamScore));
     set(aboutTeam.requiredLevel, std::to_string(team.RequiredLevel));
     set(aboutTeam.helps, std::to_string(team.Help));

@@ -20,9 +20,9 @@ using namespace kit;
 View Fact(const char* term, Sprite icon, Ref<Text>& value, float width = 250) {
     return Plate(look::Well())
         .Size(width, 150)
-        .Children(Column({.gap = Gap::Tiny},
-            Row({.gap = Gap::Tiny}, Icon(std::move(icon), 50), Label(term, type::Small()).Size(width - 80, 50)),
-            Label("", type::Heading(48)).Size(width - 20, 70).Into(value)));
+        .Children(Column({.gap = Gap::Tiny}, Label(term, type::Small()).Size(width - 16, 56),
+            Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56),
+                Label("", type::Heading(48)).Size(width - 90, 70).Into(value))));
 }
 
 View MemberRow() {

@@ -1,0 +1,67 @@
+#include "journeys/account.hpp"
+
+namespace dm {
+namespace {
+
+void TypeInto(Player& player, const std::string& field, const std::string& text) {
+    player.Tap(field);
+    player.Do("type", {{"text", text}});
+}
+
+TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
+    Player anna;
+    anna.StartAtHome(19);
+    SignIn(anna, "anna");
+
+    anna.Set("CoinsStorage", 99);
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    TypeInto(anna, "TeamNameField", "Owls");
+    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.Tap("CreateTeamButton");
+    anna.WaitFor("You don't have Enough Coins to CreateTeam!");
+
+    anna.Set("CoinsStorage", 100);
+    anna.Tap("CreateTeamButton");
+    anna.WaitFor("Please Select TeamBadge!");
+
+    anna.Tap("ChooseBadge");
+    anna.WaitFor("Team Badge");
+    anna.Tap("TeamBadge");
+    anna.Tap("SelectBadge");
+    anna.Run(1);
+    anna.Tap("CreateTeamButton");
+    anna.WaitFor("Congratulations, You have created a New team");
+    anna.WaitFor("has started a new Team");
+    EXPECT_EQ(anna.Coins(), 0);
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    EXPECT_FALSE(team.empty());
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Tap("Community");
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("We bake at night");
+    anna.Tap("EditTeam");
+    anna.WaitFor("Edit Team");
+    anna.Tap("SaveTeam");
+    anna.WaitFor("Please Modify TeamDetails!");
+    anna.WaitUntil("the toast to go", [&] { return !anna.Sees("Please Modify TeamDetails!"); });
+    TypeInto(anna, "TeamDescriptionField", "!");
+    anna.Tap("SaveTeam");
+    anna.WaitFor("Team has been Modified Sucessfully");
+    anna.WaitFor("We bake at night!");
+
+    anna.Tap("LeaveTeam");
+    anna.WaitFor("Do you really want to leave your team?");
+    anna.Tap("LeaveYes");
+    anna.WaitFor("A team costs 100 coins.");
+    EXPECT_TRUE(anna.Get("CurrentUser_TeamID").is_null());
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Tap("Community");
+    anna.WaitFor("A team costs 100 coins.");
+}
+
+}  // namespace
+}  // namespace dm

@@ -10,6 +10,7 @@
 
 namespace dm {
 namespace {
+using namespace std::string_literals;
 
 uint32_t Crc(std::string_view bytes) {
     uint32_t crc = 0xffffffff;
@@ -47,7 +48,7 @@ TEST(Bitmap, RefusesAVastPictureByItsHeaderBeforeMakingRoomForIt) {
     EXPECT_LT(PeakKilobytes() - before, 64 * 1024);
 
     for (const std::string& bad : {ClaimedPng(0, 4), ClaimedPng(4097, 4), ClaimedPng(0xffffffff, 4),
-             ClaimedPng(4, 4).substr(0, 20), std::string("\xff\xd8\xff\xc0\x00\x11\x08\x2e\xe0\x2e\xe0\xff\xd9")})
+             ClaimedPng(4, 4).substr(0, 20), "\xff\xd8\xff\xc0\x00\x11\x08\x2e\xe0\x2e\xe0\xff\xd9"s})
         EXPECT_FALSE(Bitmap::Decode(bad));
 }
 

@@ -8,6 +8,7 @@
 
 namespace dm {
 namespace {
+using namespace std::string_literals;
 
 constexpr auto Players = "FBLeaderBoard/LeaderBoard/LBData", Teams = "FBLeaderBoard/LeaderBoard/LBTeam",
                SignIns = "UniqueIDPlatformRoot";
@@ -75,7 +76,7 @@ TEST(HostileCloudJourney, JunkHugeRecordsAndLongNamesLeaveTheRankingWholeAndQuic
 
     PlantJunk(anna, Players, {{"ReachLevel", CloudMap{}}, {"IsPurchasedCookPass", "yes"}, {"DisplayName", 5}});
     PlantJunk(anna, Teams, {{"TeamName", CloudArray{}}, {"Member", "many"}});
-    PlantRow(CloudOf(anna), Players, {"9", "\x81\xa1x\xdb\x06\x40\x00\x00" + std::string(100 << 20, 'x')});
+    PlantRow(CloudOf(anna), Players, {"9", "\x81\xa1x\xdb\x06\x40\x00\x00"s + std::string(100 << 20, 'x')});
     for (int id = 10; id < 40; ++id) {
         PlantRow(CloudOf(anna), Players,
             {std::to_string(id), cloud::Encode({{"DisplayName", std::string(1'000'000, 'n')}, {"ReachLevel", 2},

@@ -18,6 +18,7 @@ namespace {
 using namespace Qor_UserManager;
 using Qor_CurrentUser::User;
 using testing::ElementsAre;
+using namespace std::string_literals;
 using testing::UnorderedElementsAre;
 using OnlineUsers = OnlineTest;
 
@@ -228,7 +229,7 @@ TEST_F(OnlineUsersOnAThread, HugeRecordsAndLongNamesCostNoLongFrame) {
     Connect();
     for (int id = 10; id < 40; ++id) PutUser(std::to_string(id), {{"DisplayName", std::string(1'000'000, 'n')}});
     PlantRow(scratch.path / "cloud.db", "FBLeaderBoard/LeaderBoard/LBData",
-        {"9", "\x81\xa1x\xdb\x06\x40\x00\x00" + std::string(100 << 20, 'x')});
+        {"9", "\x81\xa1x\xdb\x06\x40\x00\x00"s + std::string(100 << 20, 'x')});
     LogIn("1", "Anna");
     const Task<bool> load = Qor_APIHandler::LoadAllUser();
     double longest = 0;

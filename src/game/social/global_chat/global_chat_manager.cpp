@@ -244,7 +244,7 @@ Task<bool> Qor_GlobalChatManager::Tst_OnDeleteMessages() {
         if (index >= 0 && index < static_cast<int>(currentGlobalChatData.size()))
             doomed.push_back(currentGlobalChatData[index]);
     }
-    co_return (co_await DeleteGlobalChatMessage(std::move(doomed))).size() > 0;
+    co_return !(co_await DeleteGlobalChatMessage(std::move(doomed))).empty();
 }
 
 }  // namespace dm

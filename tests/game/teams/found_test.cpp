@@ -3,6 +3,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -196,6 +197,19 @@ TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
     Run(1.5f);
     EXPECT_EQ(Toast(), "Team has been Modified Sucessfully");
     EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["TeamDESC"], "We bake at night");
+
+    // A private team that opens loses its requests to join, which nobody would answer now.
+    Qor_AllTeams::GetTeamDetail("T")->TeamType = "Private";
+    Qor_MessageSendHalper::SendJoinRequest(*Qor_AllUsers::GetUserDetail("2"), "T");
+    Run(0.5f);
+    form().SetTeamType("Public");
+    panel->ModifyBtnClick();
+    Run(1.5f);
+    EXPECT_EQ(Toast(), "Team has been Modified Sucessfully");
+    const auto chat = Await(Qor_Team_Chat_Operations::FetchChatHistory("T"));
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(std::ranges::none_of(
+        *chat, [](const ChatMessage& message) { return message.Messagetype == MessageType::RequestToJoinTeamType; }));
 
     Qor_AllTeams::GetTeamDetail("T")->Leader = "2";
     form().TeamDescription->SetText("Bob's now");

@@ -11,6 +11,7 @@
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -209,6 +210,14 @@ Routine ModifyTeam(TeamForm* formPointer, Ref<Component> host, Action done) {
     const UserRecord player = Qor_CurrentUser::User();
     const TeamRecord cached = Qor_AllTeams::GetTeamDetail(player->TeamID);
     const TeamRecord team = cached ? cached : Qor_CurrentTeam::Team();
+    // A team that turns public has nobody left to accept: its requests to join go first, or nothing changes.
+    const bool opens = team->TeamType == TeamForm::TeamType_Private && form.TypeName() != TeamForm::TeamType_Private;
+    if (opens && !co_await Qor_Team_Chat_Operations::DeleteAllRequestToJoinMessages(player->TeamID)) {
+        if (form.ChangeBtn) form.ChangeBtn->SetInteractable(true);
+        SetSceneLoading(false);
+        if (host) Toast("Server Error, Please Modify After sometimes!");
+        co_return;
+    }
     // The change is made on a copy, so that a refused write leaves the shown team as the cloud holds it.
     auto changed = std::make_shared<Qor_TeamDetail>(*team);
     changed->TeamID = player->TeamID;

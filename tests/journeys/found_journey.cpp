@@ -63,5 +63,30 @@ TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhi
     anna.WaitFor("A team costs 100 coins.");
 }
 
+TEST(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARestart) {
+    Player anna, amara;
+    anna.StartAtHome(12);
+    amara.StartAtHome(12);
+    anna.Open("community_empty");
+    amara.Open("community_teammate");
+
+    amara.Tap("MyTeamTab");
+    amara.WaitFor("Midnight Bakers");
+    EXPECT_FALSE(amara.CanTap("EditTeam")) << "only the leader edits";
+    amara.Tap("LeaveTeam");
+    amara.WaitFor("Do you really want to leave your team?");
+    amara.Tap("LeaveYes");
+    amara.WaitFor("A team costs 100 coins.");
+    anna.WaitFor("Aarav left the Team");
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("5/30");
+    EXPECT_FALSE(anna.Sees("Aarav"));
+
+    amara.Restart();
+    amara.WaitForScene("LevelScene");
+    amara.Tap("Community");
+    amara.WaitFor("A team costs 100 coins.");
+}
+
 }  // namespace
 }  // namespace dm

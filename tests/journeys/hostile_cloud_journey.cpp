@@ -36,6 +36,7 @@ void QuitExpectingPassedOver(Player& player, const std::vector<std::string>& nam
 }
 
 void BuyPassAndOpenTheRanking(Player& player) {
+    ASSERT_TRUE(player.RevealSideButton("SeasonPass"));
     player.Tap("SeasonPass");
     player.Tap("Activate");
     player.Tap("season_pass");

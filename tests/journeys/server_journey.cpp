@@ -38,10 +38,12 @@ void Meet(Player& anna, Player& bert, int level) {
     SignIn(anna, "anna\tsecret");
     bert.StartAtHome(20);
     SignIn(bert, "bert\tsecret");
+    bert.RevealSideButton("SeasonPass");
     bert.Tap("SeasonPass");
     bert.Tap("Ranking");
     bert.WaitFor("No records yet. Be the first!");
 
+    anna.RevealSideButton("SeasonPass");
     anna.Tap("SeasonPass");
     anna.Tap("Activate");
     anna.Tap("season_pass");

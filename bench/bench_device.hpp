@@ -6,12 +6,16 @@
 #include <string>
 #include <thread>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "base/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/view.hpp"
+#include "game/backend/firebase_init.hpp"
+#include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/dummy_data.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
 
@@ -28,6 +32,30 @@ public:
         Scenes::Get().Load("LevelScene");
     }
     ~BenchDevice() { engine_.Shutdown(); }
+
+    /// One frame; the result is the main thread's own processor time for it, in seconds, which the cloud's thread and
+    /// a busy machine do not lengthen.
+    double Frame() {
+        const double start = ThreadSeconds();
+        services_.Update();
+        engine_.Step(1 / 60.f);
+        return ThreadSeconds() - start;
+    }
+    /// Runs frames until `done`; the result is their processor time, as `Frame` counts it.
+    double WorkUntil(const std::function<bool()>& done) {
+        double work = 0;
+        while (!done()) {
+            work += Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return work;
+    }
+
+    static double ThreadSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
 
     /// Runs frames until `done`; the result is the longest, in seconds.
     double LongestFrameUntil(const std::function<bool()>& done) {
@@ -55,5 +83,22 @@ private:
     Engine engine_;
     Services services_;
 };
+
+/// Puts `dummies`' players, active this week, and teams in the cloud, `teams` teams of `usersPerTeam` players.
+inline Task<> FillPlayersAndTeams(DummyData& dummies, size_t teams, int usersPerTeam) {
+    co_await Qor_FirebaseInit::InitFirebase();
+    for (size_t made = 1; made <= teams; ++made) {
+        dummies.AddUsers(usersPerTeam);
+        while (dummies.AllTeamList.size() < made) dummies.GenerateDummyTeams();
+    }
+    CloudBatch batch;
+    for (const UserRecord& user : dummies.AllUserList) {
+        user->LastUpdateTime = Clock::Get().UtcNow().UnixSeconds() + 1;
+        batch.Set(*Qor_FirebaseDocumentPaths::GetLBUserData(user->ID), user->ToDictionary());
+    }
+    for (const TeamRecord& team : dummies.AllTeamList)
+        batch.Set(*Qor_FirebaseDocumentPaths::GetLBTeamData(team->TeamID), team->ToDictionary());
+    co_await batch.Commit();
+}
 
 }  // namespace dm

@@ -18,20 +18,8 @@ constexpr size_t TeamCount = 500;
 constexpr int UsersPerTeam = 20;
 
 Task<> FillCloud() {
-    co_await Qor_FirebaseInit::InitFirebase();
     DummyData dummies;
-    for (size_t teams = 1; teams <= TeamCount; ++teams) {
-        dummies.AddUsers(UsersPerTeam);
-        while (dummies.AllTeamList.size() < teams) dummies.GenerateDummyTeams();
-    }
-    CloudBatch batch;
-    for (const UserRecord& user : dummies.AllUserList) {
-        user->LastUpdateTime = Clock::Get().UtcNow().UnixSeconds() + 1;
-        batch.Set(*Qor_FirebaseDocumentPaths::GetLBUserData(user->ID), user->ToDictionary());
-    }
-    for (const TeamRecord& team : dummies.AllTeamList)
-        batch.Set(*Qor_FirebaseDocumentPaths::GetLBTeamData(team->TeamID), team->ToDictionary());
-    co_await batch.Commit();
+    co_await FillPlayersAndTeams(dummies, TeamCount, UsersPerTeam);
 }
 
 /// The time is that of the longest frame. The listeners start once a run, so there is one iteration.

@@ -19,8 +19,8 @@ using namespace kit;
 /// A caption over a value, as the team's facts are shown.
 View Fact(const char* term, Sprite icon, Ref<Text>& value, float width = 250) {
     return Plate(look::Well())
-        .Size(width, 150)
-        .Children(Column({.gap = Gap::Tiny}, Label(term, type::Small()).Size(width - 16, 56),
+        .Size(width, 176)
+        .Children(Column({.gap = Gap::Tiny}, Label(term, type::Small()).Size(width - 16, 88),
             Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56),
                 Label("", type::Heading(48)).Size(width - 90, 70).Into(value))));
 }

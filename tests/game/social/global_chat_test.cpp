@@ -122,6 +122,32 @@ TEST_F(GlobalChat, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
     EXPECT_TRUE(Service().heartHelpsChats.empty());
 }
 
+// A run that cannot read a helper has not heard the help: that is no sign that it has left the room.
+TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
+    GoOnline();
+    PutUser("3");
+    PutUser("4");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    const int coins = Coins();
+    Post(At("3", sent, MessageType::HelpType, "1"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Reward);
+
+    Service().GetNode().Destroy();
+    Run();
+    Await(Paths::GetLBUserData("3")->Delete());
+    Qor_AllUsers::Users.erase("3");
+    StartService();
+    Post(At("4", sent + 1, MessageType::HelpType, "1"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + 2 * Reward);
+
+    PutUser("3");
+    Restart();
+    EXPECT_EQ(Coins(), coins + 2 * Reward);
+}
+
 TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {
     GoOnline();
     PutUser("2");

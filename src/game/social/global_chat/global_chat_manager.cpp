@@ -172,9 +172,10 @@ void Qor_GlobalChatManager::SaveHeartHelpRequestLocalDB() {
     SPrefs::SetString(DataStructure::HeartHelpsLocalDBKey, ToJson(HeartHelpsLocalDB{heartHelpsChats, usedHelpsChats}));
 }
 
-// Against a room that is still being heard, a used help would look gone and be paid again when it came.
+// Against a room that is still being heard, or whose helper could not be read, a used help would look gone and be
+// paid again when it came.
 void Qor_GlobalChatManager::CheckForUsedLifeChatDataRemoveFromLocalDB() {
-    if (!isInitialized) return;
+    if (!isInitialized || !Qor_GlobalChatListener::HeardEverySender()) return;
     std::erase_if(usedHelpsChats, [&](const GlobalChatData& used) { return !Holds(currentGlobalChatData, used); });
 }
 

@@ -1,5 +1,7 @@
 #include "game/teams/data/chat/global_chat_listener.hpp"
 
+#include <algorithm>
+
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -12,6 +14,8 @@ using Kind = CloudChange::Kind;
 std::optional<CloudListener> globalChatListener;
 /// Tells a fetch that ends after its listener has gone to hand nothing over.
 int generation = 0;
+/// Some messages of this listener were dropped with their sender, who could not be read.
+bool missedMessages = false;
 
 struct Hearing {
     Handlers handlers;
@@ -24,6 +28,11 @@ struct Hearing {
         if (firstHeard && pending == 0 && completion) std::exchange(completion, {})();
     }
 };
+
+bool HoldsAMessage(const CloudSnapshot& sender) {
+    return std::ranges::any_of(sender.fields,
+        [&](const auto& field) { return GlobalChatData::Decode(sender.Id(), field.first, field.second).has_value(); });
+}
 
 void HandOver(Hearing& hearing, Kind kind, const CloudSnapshot& sender) {
     const auto& handler = kind == Kind::Added ? hearing.handlers.added : hearing.handlers.modified;
@@ -39,6 +48,8 @@ Task<> FetchThenHandOver(std::shared_ptr<Hearing> hearing, int heard, Kind kind,
     if (user) {
         Qor_AllUsers::AddOrUpdateUserToAllUser(user);
         HandOver(*hearing, kind, sender);
+    } else if (HoldsAMessage(sender)) {
+        missedMessages = true;
     }
     if (first) {
         --hearing->pending;
@@ -65,6 +76,7 @@ void GlobalChatDataChangeOperations(const std::shared_ptr<Hearing>& hearing, con
 
 void ListenGlobalChatData(Handlers handlers, Action completion) {
     RemoveGlobalChatListeners();
+    missedMessages = false;
     const online::Paths::Collection room = online::Paths::GetGlobalChatCollection();
     if (!room) return;
     const auto hearing = std::make_shared<Hearing>(Hearing{std::move(handlers), std::move(completion)});
@@ -75,6 +87,10 @@ void ListenGlobalChatData(Handlers handlers, Action completion) {
 void RemoveGlobalChatListeners() {
     ++generation;
     if (globalChatListener) std::exchange(globalChatListener, std::nullopt)->Stop();
+}
+
+bool HeardEverySender() {
+    return !missedMessages;
 }
 
 bool IsListening() {

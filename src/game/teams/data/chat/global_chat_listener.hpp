@@ -18,5 +18,7 @@ struct Handlers {
 void ListenGlobalChatData(Handlers handlers, Action completion = {});
 void RemoveGlobalChatListeners();
 bool IsListening();
+/// No message of the present listener has been dropped with its sender.
+bool HeardEverySender();
 
 }  // namespace dm::Qor_GlobalChatListener

@@ -52,6 +52,7 @@
 #include "game/teams/ui/community/install.hpp"
 #include "game/teams/ui/found/install.hpp"
 #include "game/teams/ui/join/install.hpp"
+#include "game/teams/ui/lives/install.hpp"
 #include "game/teams/ui/team_popup/install.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/rewards/install.hpp"
@@ -110,6 +111,7 @@ void InstallHome(Node& scene) {
     InstallRushEvents(scene);
     InstallUtilityPanels(scene);
     InstallHearts(scene);
+    InstallLivesInbox(scene);
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);

@@ -85,6 +85,24 @@ TEST_F(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSent
     EXPECT_EQ(amara.Coins(), helperCoins + 5);
 }
 
+TEST_F(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithoutAToastAcrossARestart) {
+    anna.Tap("AskLives");
+    amara.WaitFor("I need a life!");
+    const int coins = anna.Coins();
+    amara.Tap("Help");
+    amara.WaitFor("Sent");
+    anna.WaitUntil("the mail's ten coins", [&] { return anna.Coins() == coins + 10; });
+    EXPECT_FALSE(anna.Sees("Congratulations, you have got 10 Coin"));
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+    anna.Tap("Lives");
+    anna.Tap("Lives Mail");
+    anna.WaitFor("No lives yet. Ask your team for some!");
+}
+
 TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
     anna.Tap("ChatButton");
     anna.Do("type", {{"text", "Hi \xf0\x9f\x98\x80"}});

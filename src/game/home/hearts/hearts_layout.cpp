@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/home/hearts/hearts.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 
@@ -39,7 +40,13 @@ View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
         kit::Column({.gap = kit::Gap::Medium}, kit::Showpiece("noto/heart-on-fire", 240),
             kit::Label("Your Have Unlimited Life !"), kit::TimerPill().Into(popup.infTimerText))
             .Into(popup.infiniteLifeParent),
-        Refill(hearts).Hidden().Into(popup.refillParent), kit::Button("OK", {.onClick = close}))
+        Refill(hearts).Hidden().Into(popup.refillParent),
+        kit::Row({.gap = kit::Gap::Medium},
+            kit::Button("Lives Mail", {.tone = kit::Tone::Red,
+                                          .size = {360, 140},
+                                          .icon = "noto/love-letter",
+                                          .onClick = [] { ui_hooks::livesMailWanted(); }}),
+            kit::Button("OK", {.size = {300, 140}, .onClick = close})))
         .Into(popup.detector);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dm {
+
+class Node;
+
+/// The lives inbox, which the lives popup opens.
+void InstallLivesInbox(Node& scene);
+
+}  // namespace dm

@@ -48,7 +48,12 @@ std::vector<Postgres::Row> Postgres::Run(std::string_view sql, const std::vector
 
 std::vector<Postgres::Row> Postgres::Execute(std::string_view sql, const std::vector<Cell>& parameters) {
     std::vector<const char*> values;
-    for (const Cell& cell : parameters) values.push_back(cell ? cell->c_str() : nullptr);
+    for (const Cell& cell : parameters) {
+        // A text goes as a C string, so the database would keep it cut at a NUL: another name than the one checked.
+        if (cell && cell->find('\0') != std::string::npos)
+            throw std::invalid_argument("A text of the request holds a NUL character");
+        values.push_back(cell ? cell->c_str() : nullptr);
+    }
     // Each statement is planned once a connection: most are run thousands of times a second.
     auto prepared = statements_.find(sql);
     if (prepared == statements_.end()) {

@@ -36,10 +36,29 @@ TEST_F(Attacks, AnotherPlayersSaveAndIdentityAreNeitherReadNorWritten) {
     EXPECT_EQ(mallory->Refused(wire::Commit{{Set(Saves + number, R"({"coins":0})")}}).code, Code::Denied);
     EXPECT_EQ(mallory->Refused(wire::Read{Document(Saves + number)}).code, Code::Denied);
     EXPECT_EQ(mallory->Refused(wire::Listen{1, Query("SaveUserDataRoot/SaveData/AllUsers")}).code, Code::Denied);
+    CloudQuery annasOnly = Query("SaveUserDataRoot/SaveData/AllUsers");
+    annasOnly.onlyId = number;
+    EXPECT_EQ(mallory->Refused(wire::Listen{2, annasOnly}).code, Code::Denied);
     EXPECT_TRUE(
         mallory->Expect<wire::Snapshots>(wire::Find{Query("SaveUserDataRoot/SaveData/AllUsers")}).snapshots.empty());
     EXPECT_EQ(
         again->Expect<wire::Snapshots>(wire::Read{Document(Saves + number)}).snapshots.at(0)["coins"], CloudValue(120));
+}
+
+TEST_F(Attacks, ANameWithANulCharacterDoesNotSlipPastTheRules) {
+    // The database would keep such a name cut at the NUL, as the name that the rules guard.
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string number = TakeNumber(*anna);
+    anna->Expect<wire::Done>(wire::Commit{{Set(Saves + number, R"({"coins":120})")}});
+    const std::string nul(1, '\0');
+    for (const std::string& path : {"SaveUserDataRoot/SaveData/AllUsers" + nul + "/" + number, Saves + number + nul,
+             "RemoteConfig" + nul + "/Values", "TestTime" + nul + "/TimeStore"})
+        EXPECT_EQ(mallory->Refused(wire::Commit{{Set(path, R"({"coins":0})")}}).code, Code::Invalid);
+    EXPECT_EQ(mallory->Refused(wire::Read{Document(Saves + number + nul)}).code, Code::Invalid);
+    EXPECT_EQ(mallory->Refused(wire::SignIn{"Google", "anna" + nul + "x", "secret"}).code, Code::Invalid);
+    EXPECT_EQ(
+        anna->Expect<wire::Snapshots>(wire::Read{Document(Saves + number)}).snapshots.at(0)["coins"], CloudValue(120));
+    EXPECT_FALSE(mallory->Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0).exists);
 }
 
 TEST_F(Attacks, TheCounterOnlyMovesOnAndANumberIsHandedOutOnce) {

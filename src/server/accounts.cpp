@@ -43,6 +43,11 @@ void CreateAccountTables(Postgres& db) {
     db.Run("CREATE TABLE IF NOT EXISTS account_numbers (number TEXT PRIMARY KEY, taker TEXT NOT NULL)");
 }
 
+std::string AccountOf(std::string_view typed) {
+    const std::string name(Trim(typed));
+    return ToLower(Contains(name, "@") ? name : name + "@example.test");
+}
+
 cloud::wire::SignedIn SignIn(
     Postgres& db, const Sessions& sessions, const cloud::wire::SignIn& request, const Identity& current, DateTime now) {
     if (request.account.size() > MostField || request.password.size() > MostField)
@@ -57,7 +62,7 @@ cloud::wire::SignedIn SignIn(
         Deny("Unknown sign-in provider " + request.provider);
     const std::string name(Trim(request.account));
     if (name.empty() || request.password.empty()) Deny("Type the account and its password");
-    const std::string email = ToLower(Contains(name, "@") ? name : name + "@example.test");
+    const std::string email = AccountOf(name);
 
     const std::string salt = secrets::RandomHex(16);
     db.Run("INSERT INTO accounts (provider, account, salt, hash) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING",

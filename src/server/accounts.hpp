@@ -33,6 +33,9 @@ private:
     Settings settings_;
 };
 
+/// The account that a typed name stands for: its address, in lower case, "anna" being "anna@example.test".
+std::string AccountOf(std::string_view typed);
+
 /// Signs in to an account of the stand-in providers, making it at its first sign-in. Only a slow hash of the
 /// password is kept. A guest's user is worked out from its device secret, which is kept nowhere. A sign-in on a
 /// device that is signed in as a guest keeps that device in the session.

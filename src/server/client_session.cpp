@@ -106,7 +106,7 @@ void ClientSession::Carry(cloud::wire::Request request) {
     if (const auto* signIn = std::get_if<wire::SignIn>(&request.body)) {
         // Guessing a password is what a flood of sign-ins is for; a guest's secret is too long to guess.
         if (signIn->provider != "Guest" &&
-            !server_.SignInLimit().Allow(signIn->provider + ":" + ToLower(signIn->account)))
+            !server_.SignInLimit().Allow(signIn->provider + ":" + AccountOf(signIn->account)))
             throw Refusal(Code::RateLimited, "Too many sign-ins to this account; wait a minute");
         return OnDatabase(id, [this, who, signIn = *signIn, now = server_.Now()](Postgres& db) -> wire::Outcome {
             return SignIn(db, server_.SessionKeys(), signIn, who, now);

@@ -267,7 +267,9 @@ TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
     forger.Expect<wire::SignedIn>(wire::SignIn{"Google", "victim", "the right one"});
     for (int guess = 0; guess < 9; ++guess)
         EXPECT_EQ(forger.Refused(wire::SignIn{"Google", "victim", fmt::format("guess {}", guess)}).code, Code::Denied);
-    EXPECT_EQ(forger.Refused(wire::SignIn{"Google", "Victim", "the right one"}).code, Code::RateLimited);
+    // However the account is typed.
+    for (const char* typed : {"Victim", " victim", "victim@example.test", "VICTIM@Example.test "})
+        EXPECT_EQ(forger.Refused(wire::SignIn{"Google", typed, "the right one"}).code, Code::RateLimited) << typed;
 }
 
 TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {

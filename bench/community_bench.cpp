@@ -62,6 +62,11 @@ void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
     const Task<bool> load = Qor_APIHandler::LoadAllUser();
     device.WorkUntil([&] { return load.IsDone(); });
     malloc_trim(0);
+    // The online data loads once a run, so after another bench's cloud the player is not among it.
+    if (!Qor_AllUsers::GetUserDetail(SPrefs::GetString("UserUniqueIDForDataSave"))) {
+        state.SkipWithError("run it on its own: the players were loaded from another bench's cloud");
+        return;
+    }
 
     std::vector<double> scrollFrames;
     double wall = 0;

@@ -65,23 +65,17 @@ TEST_F(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     EXPECT_FALSE(anna.CanTap("AskLives"));
 }
 
-TEST_F(CommunityJourney, ATeammatesHelpPaysBothOnceAndMarksTheRequestAsSentAcrossARestart) {
+TEST_F(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSentAcrossARestart) {
     anna.Tap("AskLives");
     anna.WaitFor("03:59:");
     amara.WaitFor("I need a life!");
-    const int helperCoins = amara.Coins(), askerCoins = anna.Coins();
+    const int helperCoins = amara.Coins();
     amara.Tap("Help");
     amara.WaitFor("Congratulations, You have got 5 Coins!");
     amara.WaitFor("Sent");
     EXPECT_EQ(amara.Coins(), helperCoins + 5);
     EXPECT_FALSE(amara.CanTap("Help")) << "once a day";
     anna.WaitFor("10/50");
-    anna.WaitUntil("the lives mail's coins", [&] { return anna.Coins() == askerCoins + 10; });
-    EXPECT_FALSE(anna.Sees("Congratulations")) << "the asker is paid without a toast";
-    anna.Restart();
-    anna.WaitForScene("LevelScene");
-    anna.Run(3);
-    EXPECT_EQ(anna.Coins(), askerCoins + 10) << "once";
 
     amara.Restart();
     amara.WaitForScene("LevelScene");

@@ -97,7 +97,7 @@ TEST(HostileCloudJourney, JunkHugeRecordsAndLongNamesLeaveTheRankingWholeAndQuic
     EXPECT_TRUE(bert.Sees(std::string(30, 'n')));
     EXPECT_FALSE(bert.Sees(std::string(31, 'n')));
     // The driver works the cloud file within its frames; the shipped game, on a thread of its own.
-    EXPECT_LT(frames["max"].get<double>(), 500);
+    EXPECT_LT(frames["max"].get<double>(), 200);
     QuitExpectingPassedOver(anna);
     QuitExpectingPassedOver(bert, {"LBData/9"});
 }

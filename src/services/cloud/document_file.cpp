@@ -10,7 +10,8 @@ namespace {
 
 using Test = CloudQuery::Filter::Test;
 
-const std::string Columns = "SELECT id, body, version FROM documents ";
+// A body is read apart, by its row, so that one too large to be a document is never read.
+const std::string Columns = "SELECT id, typeof(body), version, rowid FROM documents ";
 
 /// An index needs its expressions spelled out; as hexadecimal digits, no name can be anything but data.
 std::string Literal(std::string_view bytes) {
@@ -73,7 +74,8 @@ DocumentFile::DocumentFile(const std::filesystem::path& path, Sqlite::Patience p
     });
 }
 
-std::optional<CloudSnapshot> DocumentFile::SnapshotOf(const CloudPath& collection, const Sqlite::Row& row) {
+std::optional<CloudSnapshot> DocumentFile::SnapshotOf(
+    const CloudPath& collection, const Sqlite::Row& row, Sqlite::CellReader& bodies) {
     const auto* id = std::get_if<std::string>(&row[0]);
     if (!id || id->empty() || Contains(*id, "/")) {
         Complain(collection, row, "its id is not a valid one");
@@ -82,12 +84,14 @@ std::optional<CloudSnapshot> DocumentFile::SnapshotOf(const CloudPath& collectio
     CloudSnapshot snapshot{CloudCollection(collection).Document(*id)};
     const auto* version = std::get_if<int64_t>(&row[2]);
     snapshot.version = version ? *version : 0;
-    const auto* body = std::get_if<std::string>(&row[1]);
-    if (body && body->empty()) return snapshot;
     try {
-        if (!body) throw std::invalid_argument("Its body is not a text");
+        if (row[1] != Sqlite::Value("text")) throw std::invalid_argument("Its body is not a text");
+        const Sqlite::CellReader::Cell body = bodies.Read(std::get<int64_t>(row[3]), CloudDatabase::MaxDocumentBytes);
+        if (body.size == 0) return snapshot;
+        if (!body.content)
+            throw std::invalid_argument(fmt::format("The document is larger than 1 MiB: {} bytes", body.size));
         if (!version) throw std::invalid_argument("Its version is not a whole number");
-        snapshot.fields = Decode(*body);
+        snapshot.fields = Decode(*body.content);
         snapshot.exists = true;
     } catch (const std::invalid_argument& error) {
         Complain(collection, row, error.what());
@@ -106,8 +110,14 @@ void DocumentFile::Complain(const CloudPath& collection, const Sqlite::Row& row,
 CloudSnapshot DocumentFile::Read(const CloudDocument& document) {
     RequireValid(document.Path());
     const CloudPath collection = document.Parent().collection;
-    const auto rows = db_.Run(Columns + "WHERE collection = ? AND id = ?", {JoinPath(collection), document.Id()});
-    return rows.empty() ? CloudSnapshot{document} : SnapshotOf(collection, rows.front()).value();
+    Sqlite::CellReader bodies = Bodies();
+    CloudSnapshot found{document};
+    db_.Scan(Columns + "WHERE collection = ? AND id = ?", {JoinPath(collection), document.Id()},
+        [&](const Sqlite::Row& row) {
+            found = SnapshotOf(collection, row, bodies).value();
+            return false;
+        });
+    return found;
 }
 
 std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
@@ -124,8 +134,10 @@ std::vector<CloudSnapshot> DocumentFile::Find(const CloudQuery& query) {
     for (const CloudQuery::Filter& filter : query.filters) {
         if (filter.test != Test::ArrayContains) operands.push_back(Encode({{"", filter.value}}));
     }
+    Sqlite::CellReader bodies = Bodies();
     db_.Scan(Plan(query), operands, [&](const Sqlite::Row& row) {
-        if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row)) keep(std::move(*snapshot));
+        if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row, bodies))
+            keep(std::move(*snapshot));
         return std::ssize(found) != query.limit;
     });
     return found;
@@ -178,6 +190,10 @@ void DocumentFile::Write(const CloudWrite& write, DateTime now, int64_t version)
         {JoinPath(write.document.Parent().collection), write.document.Id(), body, version});
 }
 
+Sqlite::CellReader DocumentFile::Bodies() {
+    return Sqlite::CellReader(db_, "documents", "body");
+}
+
 int64_t DocumentFile::Version() {
     const auto rows = db_.Run("SELECT version FROM head");
     return rows.empty() ? 0 : std::get<int64_t>(rows[0][0]);
@@ -185,13 +201,14 @@ int64_t DocumentFile::Version() {
 
 std::vector<CloudSnapshot> DocumentFile::ChangedSince(const CloudQuery& query, int64_t version) {
     std::vector<CloudSnapshot> changed;
-    for (const Sqlite::Row& row :
-        db_.Run(Columns + "INDEXED BY changes WHERE collection = ? AND version > ? ORDER BY version",
-            {JoinPath(query.collection), version})) {
-        if (query.onlyId && row[0] != Sqlite::Value(*query.onlyId)) continue;
-        if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row))
-            changed.push_back(std::move(*snapshot));
-    }
+    Sqlite::CellReader bodies = Bodies();
+    db_.Scan(Columns + "INDEXED BY changes WHERE collection = ? AND version > ? ORDER BY version",
+        {JoinPath(query.collection), version}, [&](const Sqlite::Row& row) {
+            if (query.onlyId && row[0] != Sqlite::Value(*query.onlyId)) return true;
+            if (std::optional<CloudSnapshot> snapshot = SnapshotOf(query.collection, row, bodies))
+                changed.push_back(std::move(*snapshot));
+            return true;
+        });
     return changed;
 }
 

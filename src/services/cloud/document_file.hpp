@@ -40,8 +40,10 @@ private:
     /// sort_key(body, field): what a query orders and filters a field by.
     static Sqlite::Value SortKey(const Sqlite::Row& arguments);
     int64_t Version();
-    /// None for a row that cannot be named.
-    std::optional<CloudSnapshot> SnapshotOf(const CloudPath& collection, const Sqlite::Row& row);
+    /// None for a row that cannot be named. Within the scan that found the row.
+    std::optional<CloudSnapshot> SnapshotOf(
+        const CloudPath& collection, const Sqlite::Row& row, Sqlite::CellReader& bodies);
+    Sqlite::CellReader Bodies();
     void Complain(const CloudPath& collection, const Sqlite::Row& row, std::string_view reason);
     void Write(const CloudWrite& write, DateTime now, int64_t version);
     std::string Plan(const CloudQuery& query);

@@ -140,4 +140,25 @@ void Sqlite::Scan(const std::string& sql, const Row& parameters, const std::func
     }
 }
 
+Sqlite::CellReader::~CellReader() {
+    sqlite3_blob_close(blob_);
+}
+
+// One handle moves from row to row, which costs far less than opening one for each.
+Sqlite::CellReader::Cell Sqlite::CellReader::Read(int64_t row, size_t longest) {
+    if (!blob_ || sqlite3_blob_reopen(blob_, row) != SQLITE_OK) {
+        sqlite3_blob_close(std::exchange(blob_, nullptr));
+        if (sqlite3_blob_open(database_.connection_, "main", table_, column_, row, 0, &blob_) != SQLITE_OK) {
+            sqlite3_blob_close(std::exchange(blob_, nullptr));
+            database_.Fail();
+        }
+    }
+    Cell cell{static_cast<size_t>(sqlite3_blob_bytes(blob_))};
+    if (cell.size > longest) return cell;
+    std::string content(cell.size, '\0');
+    if (sqlite3_blob_read(blob_, content.data(), static_cast<int>(cell.size), 0) != SQLITE_OK) database_.Fail();
+    cell.content = std::move(content);
+    return cell;
+}
+
 }  // namespace dm

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 struct sqlite3_context;
 struct sqlite3_value;
 
@@ -46,6 +48,28 @@ public:
     std::vector<Row> Run(const std::string& sql, const Row& parameters = {});
     /// The same, handing the rows to `visit` for as long as it returns true.
     void Scan(const std::string& sql, const Row& parameters, const std::function<bool(Row)>& visit);
+
+    /// Reads the texts or blobs in one column of a table by row id, while a scan of the same rows runs, so that they
+    /// are of its moment. The content of one over a size is not read at all.
+    class CellReader {
+    public:
+        CellReader(Sqlite& database, const char* table, const char* column)
+            : database_(database), table_(table), column_(column) {}
+        CellReader(const CellReader&) = delete;
+        ~CellReader();
+
+        struct Cell {
+            size_t size;
+            /// None when the cell holds more than the longest asked for.
+            std::optional<std::string> content;
+        };
+        Cell Read(int64_t row, size_t longest);
+
+    private:
+        Sqlite& database_;
+        const char *table_, *column_;
+        sqlite3_blob* blob_ = nullptr;
+    };
 
     /// Gives SQL a pure function, which an index may use. A text longer than `longest` bytes reaches it as null,
     /// uncopied.

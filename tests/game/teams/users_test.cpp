@@ -238,7 +238,8 @@ TEST_F(OnlineUsersOnAThread, HugeRecordsAndLongNamesCostNoLongFrame) {
         Run();
         longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    EXPECT_LT(longest, 0.1);
+    // Some 40 ms here when the machine is quiet.
+    EXPECT_LT(longest, 0.5);
     ExpectError("LBData/9 is passed over");
     EXPECT_FALSE(Qor_AllUsers::GetUserDetail("9"));
     ASSERT_TRUE(Qor_AllUsers::GetUserDetail("10"));

@@ -29,7 +29,7 @@ dm_library_headers(tests gtest/*.h gmock/*.h benchmark/*.h httplib.h)
 
 # The floors whose libraries are all known here; a floor that is new gets its root at once and its poison once its
 # libraries are listed above.
-set(DM_POISONED_FLOORS base engine services server game app)
+set(DM_POISONED_FLOORS base engine services server game_core game_ui game app)
 
 # dm_floor_root(NAME FOLDER... BELOW FLOOR...): makes the floor's include root, with its folders (below src/) and the
 # roots of the floors below it.

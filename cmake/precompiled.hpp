@@ -35,3 +35,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+
+#ifdef DM_GAME_RULES
+#include "game_rules.hpp"
+#endif

@@ -2,6 +2,7 @@
 """Compiles a line in each floor, as one of its sources would be compiled, and fails unless a wrong include or call
 is refused and a sound one compiles. The argument is the build folder."""
 import json
+import re
 import shlex
 import subprocess
 import sys
@@ -24,12 +25,23 @@ PROBES = [
     ("server", "#include <boost/asio/io_context.hpp>", True),
     ("server", '#include "game/core/prefs.hpp"', False),
     ("server", "#include <SDL2/SDL.h>", False),
+    ("game_core", '#include "engine/engine.hpp"', True),
+    ("game_core", '#include "game/ui/kit/kit.hpp"', False),
+    ("game_core", '#include "game/home/map/level_scene_controller.hpp"', False),
+    ("game_ui", '#include "game/core/prefs.hpp"', True),
+    ("game_ui", '#include "game/home/map/level_scene_controller.hpp"', False),
+    ("game_ui", "auto now = std::chrono::system_clock::now();", False),
     ("game", '#include "game/home/map/level_scene_controller.hpp"', True),
+    ("game", "auto now = std::chrono::steady_clock::now();", False),
+    ("game", "std::mt19937 chance;", False),
+    ("game", "int roll = rand();", False),
+    ("game", "std::random_device seed;", False),
     ("game", '  #  include "app/game.hpp"', False),
     ("game", '#include "server/server.hpp"', False),
     ("game", "#include <sqlite3.h>", False),
     ("game", "#include <SDL2/SDL.h>", False),
     ("app", "#include <CLI/CLI.hpp>", True),
+    ("app", "#include <random>\nstd::random_device seed;", True),
     ("app", '#include "server/server.hpp"', False),
     ("app", "#include <sqlite3.h>", False),
 ]
@@ -61,7 +73,9 @@ def main():
             source = Path(folder) / f"probe_{number}.cpp"
             source.write_text(line + "\n")
             result = subprocess.run([*arguments, "-fsyntax-only", str(source)], cwd=directory, capture_output=True)
-            if (result.returncode == 0) != compiles:
+            # Refused for its fault, and not for another reason.
+            refused = re.search(rb"may not include|file not found|poisoned identifier", result.stderr)
+            if (result.returncode == 0 and not result.stderr) != compiles or (not compiles and not refused):
                 faults += 1
                 print(f"{floor}: {line.strip()} {'does not compile' if compiles else 'compiles'}")
                 print(result.stderr.decode()[-600:])

@@ -48,11 +48,8 @@ Action Closing(Controller& pass, Ref<Qor_PopOnOffHelper> Controller::* popup) {
 }
 
 View RankingRow() {
-    View view = kit::LeaderboardRow("noto/star");
-    const kit::RankRow& row = *view.GetNode().Get<kit::RankRow>();
-    auto& profile = view.Add<Qor_ProfilePictureController>();
-    profile.AvtarImgSprite = row.picture;
-    profile.FrameImg = row.frame;
+    View view = PlayerRankRow();
+    auto& profile = *view.GetNode().Get<Qor_ProfilePictureController>();
     return kit::Tappable(
         std::move(view), Guard(profile, [&profile] { Qor_DazirPassLeaderBoardPanel::AboutUserClick(profile); }));
 }

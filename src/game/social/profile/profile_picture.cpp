@@ -97,4 +97,13 @@ View ProfilePicture(const ProfilePictureStyle& style) {
         .Into(picture.button);
 }
 
+View PlayerRankRow() {
+    View view = kit::LeaderboardRow("noto/star");
+    const kit::RankRow& row = *view.GetNode().Get<kit::RankRow>();
+    auto& profile = view.Add<Qor_ProfilePictureController>();
+    profile.AvtarImgSprite = row.picture;
+    profile.FrameImg = row.frame;
+    return view;
+}
+
 }  // namespace dm

@@ -50,4 +50,7 @@ struct ProfilePictureStyle {
 /// Holds a `Qor_ProfilePictureController`.
 View ProfilePicture(const ProfilePictureStyle& style = {});
 
+/// A line of a ranking with a player's picture: holds a `kit::RankRow` and a `Qor_ProfilePictureController`.
+View PlayerRankRow();
+
 }  // namespace dm

@@ -4,20 +4,11 @@
 
 #include "engine/scene/world.hpp"
 #include "game/core/game_utilities.hpp"
-#include "game/core/online_texts.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
-namespace {
-
-bool RefusedOffline() {
-    if (!Qor_InternetConnection::IsInternetOff()) return false;
-    Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
-    return true;
-}
-
-}  // namespace
+using Qor_GameUtilities::RefusedOffline;
 
 void Qor_PopupManager::Awake() {
     THIS = this;

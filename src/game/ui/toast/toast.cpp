@@ -70,6 +70,12 @@ bool Qor_GameUtilities::CanDoOnlineAction() {
     return false;
 }
 
+bool Qor_GameUtilities::RefusedOffline() {
+    if (!IsInternetOff()) return false;
+    Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
+    return true;
+}
+
 void ui_hooks::Want(Event<>& hook) {
     if (hook.HasSubscribers())
         hook();

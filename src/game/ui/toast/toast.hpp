@@ -45,6 +45,8 @@ public:
 namespace Qor_GameUtilities {
 /// Whether the player is online and signed in; if not, a toast says which.
 bool CanDoOnlineAction();
+/// Whether the device is offline, in which case a toast says so.
+bool RefusedOffline();
 }  // namespace Qor_GameUtilities
 
 namespace ui_hooks {

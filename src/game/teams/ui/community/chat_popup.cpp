@@ -8,7 +8,6 @@
 #include "engine/ui/text_field.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
-#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
@@ -25,11 +24,7 @@
 namespace dm {
 namespace {
 
-bool IsOffline() {
-    if (!Qor_InternetConnection::IsInternetOff()) return false;
-    Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
-    return true;
-}
+using Qor_GameUtilities::RefusedOffline;
 
 void ShowNode(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -136,7 +131,7 @@ void Qor_ChatPopup::SendBtnClick() {
 // The panel checks and sends; the popup only hands its input over, and takes back what the panel left in it.
 void Qor_ChatPopup::SendMessageBtnClick(const std::string& text) {
     const Ref<Qor_ChatTeamPanel> panel = Qor_ChatTeamPanel::THIS;
-    if (IsOffline() || !panel || !ChatMessage_inp) return;
+    if (RefusedOffline() || !panel || !ChatMessage_inp) return;
     panel->SendMessageBtnClick(text.empty() ? ChatMessage_inp->GetText() : text);
     Bottombar2Close();
     Invoke(0.3f, [this] {
@@ -145,7 +140,7 @@ void Qor_ChatPopup::SendMessageBtnClick(const std::string& text) {
 }
 
 void Qor_ChatPopup::StickerBtnClick() {
-    if (IsOffline()) return;
+    if (RefusedOffline()) return;
     Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_ChooseStickerPopup, false);
 }
 
@@ -156,7 +151,7 @@ void Qor_ChatPopup::SelectedEmojiSticker(int index) {
 
 void Qor_ChatPopup::AskHeartBtnClick() {
     const Ref<Qor_ChatTeamPanel> panel = Qor_ChatTeamPanel::THIS;
-    if (IsOffline() || !panel) return;
+    if (RefusedOffline() || !panel) return;
     // The wait starts only if the panel sent the request.
     panel->AskHeartBtnClick();
     SetTimer();
@@ -175,7 +170,7 @@ void Qor_ChatPopup::SetTimer() {
 }
 
 void Qor_ClearChatPopup::YesClick() {
-    if (IsClosing || IsOffline()) return;
+    if (IsClosing || RefusedOffline()) return;
     if (IsBlank(Qor_CurrentUser::User()->TeamID)) {
         Qor_ToastMessageController::ShowToastMessage("Please Check your team!");
         return;

@@ -41,11 +41,7 @@ void Toast(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
 }
 
-bool IsOffline() {
-    if (!Qor_InternetConnection::IsInternetOff()) return false;
-    Toast(online_texts::Offline);
-    return true;
-}
+using Qor_GameUtilities::RefusedOffline;
 
 /// The time that a countdown trusts.
 DateTime TrustedNow() {
@@ -187,7 +183,7 @@ void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
     // A second tap before the sent text has left the field would send it again.
     if (!isInitilized || !ChatMessage_inp || flushing_) return;
     const UserRecord user = Qor_CurrentUser::User();
-    if (!CheckIsMember(*user) || IsOffline()) return;
+    if (!CheckIsMember(*user) || RefusedOffline()) return;
     if (!IsBlank(text)) ChatMessage_inp->SetText(text);
     std::string message = ChatMessage_inp->GetText();
     if (RemoveSurrogates(message)) {
@@ -214,7 +210,7 @@ void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
 }
 
 void Qor_ChatTeamPanel::StickerBtnClick() {
-    if (!isInitilized || IsOffline()) return;
+    if (!isInitilized || RefusedOffline()) return;
     if (!Qor_GameUtilities::IsLoggedIn()) {
         Toast(online_texts::SignedOut);
         return;
@@ -232,7 +228,7 @@ void Qor_ChatTeamPanel::StickerBtnClick() {
 }
 
 void Qor_ChatTeamPanel::SelectedEmojiSticker(int index) {
-    if (!isInitilized || IsOffline()) return;
+    if (!isInitilized || RefusedOffline()) return;
     const UserRecord user = TakeCachedPlayer();
     if (!user || !CheckIsMember(*user)) return;
     GenerateMessage(*user, MessageType::EmojiType, Qor_GameUtilities::Now().UnixSeconds(), std::to_string(index));
@@ -241,7 +237,7 @@ void Qor_ChatTeamPanel::SelectedEmojiSticker(int index) {
 
 void Qor_ChatTeamPanel::AskHeartBtnClick() {
     // A second tap before the button has gone asks nothing more.
-    if (!isInitilized || !isHeartBtnOn || IsOffline()) return;
+    if (!isInitilized || !isHeartBtnOn || RefusedOffline()) return;
     const Ref<Qor_ServerTimeCheckController> server = Qor_ServerTimeCheckController::instance;
     if (server && !server->IsCheckedServerTime()) {
         server->FetchServerTime();
@@ -306,7 +302,7 @@ void Qor_ChatTeamPanel::CloseChatKeyboard() {
 }
 
 void Qor_ChatTeamPanel::ChatButtonAction() {
-    if (!isInitilized || IsOffline()) return;
+    if (!isInitilized || RefusedOffline()) return;
     if (!Qor_GameUtilities::IsLoggedIn()) {
         Toast(online_texts::SignedOut);
         return;

@@ -8,7 +8,6 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
-#include "game/core/online_texts.hpp"
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -41,11 +40,7 @@ void Toast(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
 }
 
-bool RefusedOffline() {
-    if (!Qor_InternetConnection::IsInternetOff()) return false;
-    Toast(online_texts::Offline);
-    return true;
-}
+using Qor_GameUtilities::RefusedOffline;
 
 /// Runs `routine` where it outlives `row`, which may be reused or hidden before the cloud answers.
 void RunLasting(Row& row, Routine routine) {

@@ -8,11 +8,7 @@ namespace dm {
 namespace {
 
 View PlayerRow() {
-    View view = kit::LeaderboardRow("noto/star");
-    const kit::RankRow& rank = *view.GetNode().Get<kit::RankRow>();
-    auto& profile = view.Add<Qor_ProfilePictureController>();
-    profile.AvtarImgSprite = rank.picture;
-    profile.FrameImg = rank.frame;
+    View view = PlayerRankRow();
     auto& row = view.Add<Qor_TopPlayers_LBUserDetail>();
     return kit::Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
 }

@@ -25,15 +25,6 @@ View Fact(const char* term, Sprite icon, Ref<Text>& value, float width = 250) {
                 Label("", type::Heading(48)).Size(width - 90, 70).Into(value))));
 }
 
-View MemberRow() {
-    View view = LeaderboardRow("noto/star");
-    const RankRow& row = *view.GetNode().Get<RankRow>();
-    auto& profile = view.Add<Qor_ProfilePictureController>();
-    profile.AvtarImgSprite = row.picture;
-    profile.FrameImg = row.frame;
-    return view;
-}
-
 /// The team's badge and name, wired into `tab`.
 View TeamTab(TeamTabClass& tab, float width) {
     return Column({.gap = Gap::Tiny}, Icon(TeamModule().TeamIconList[0], 150).Into(tab.img),
@@ -59,7 +50,7 @@ View TeamViewLayout(Qor_TeamPopup& view) {
     View facts = Grid(3, {.gap = Gap::Small}, Fact("Type", "noto/shield", about.teamType),
         Fact("Score", "noto/trophy", about.teamScore), Fact("Required Level", "noto/star", about.requiredLevel),
         Fact("Helps", "noto/red-heart", about.helps), Fact("Members", "noto/busts-in-silhouette", about.members));
-    View list = OnlineList(MemberRow, {.emptyText = "No members yet.", .emptyPicture = "noto/busts-in-silhouette"})
+    View list = OnlineList(PlayerRankRow, {.emptyText = "No members yet.", .emptyPicture = "noto/busts-in-silhouette"})
                     .Named("Members")
                     .Flex()
                     .Into(view.RecyclableScrollView);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "services/cloud/cloud_database.hpp"
+
 namespace dm::cloud::wire {
 namespace {
 
@@ -96,6 +98,39 @@ TEST(CloudWire, CarriesRepliesAndPushes) {
     ASSERT_EQ(push.changes.size(), 2u);
     EXPECT_EQ(push.changes[1].kind, CloudChange::Kind::Removed);
     EXPECT_EQ(push.changes[0].snapshot.fields, EveryKind);
+}
+
+TEST(CloudWire, LeavesOutAloneEachDocumentOfAServerMessageThatDoesNotDecode) {
+    const auto snapshot = [](const std::string& id, const std::string& fields) {
+        return R"({"path":["users",")" + id + R"("],"version":1,"fields":)" + fields + "}";
+    };
+    const std::string bad[] = {
+        snapshot("deep", R"({"a":)" + Nested(50000) + "}"),
+        snapshot("deeper", R"({"a":)" + Nested(20) + "}"),
+        snapshot("odd", R"({"a":{"$time":"soon"}})"),
+        R"({"path":["users"]})",
+        snapshot("huge", R"({"a":")" + std::string(CloudDatabase::MaxDocumentBytes, 'x') + "\"}"),
+    };
+    const std::string good = snapshot("fine", R"({"n":1})");
+    std::string changes = R"({"kind":"added","snapshot":)" + good + "}";
+    std::string snapshots = good;
+    for (const std::string& each : bad) {
+        changes += R"(,{"kind":"modified","snapshot":)" + each + "}";
+        snapshots += "," + each;
+    }
+    const Push push = std::get<Push>(DecodeServerMessage(R"({"push":3,"after":90,"changes":[)" + changes + "]}"));
+    EXPECT_EQ(push.after, 90);
+    ASSERT_EQ(push.changes.size(), 1u);
+    EXPECT_EQ(push.changes[0].snapshot.Id(), "fine");
+    EXPECT_THAT(
+        push.skipped, testing::ElementsAre(HasSubstr("deeper than 20"), HasSubstr("deeper than 20"),
+                          HasSubstr("time in ticks"), HasSubstr("names no document"), HasSubstr("larger than 1 MiB")));
+
+    const auto found = std::get<Snapshots>(
+        std::get<Reply>(DecodeServerMessage(R"({"id":2,"snapshots":[)" + snapshots + "]}")).outcome);
+    ASSERT_EQ(found.snapshots.size(), 1u);
+    EXPECT_EQ(found.snapshots[0].fields.at("n").ToLong(), 1);
+    EXPECT_EQ(found.skipped.size(), 5u);
 }
 
 TEST(CloudWire, AcceptsADocumentOfTwentyLevels) {

@@ -22,6 +22,9 @@ constexpr auto TimeTag = "$time", BytesTag = "$bytes", DeleteTag = "$delete", Se
 
 /// The envelope of a message and of a write or a query around a document's own levels.
 constexpr int EnvelopeDepth = 6;
+/// What a server's message holds in place of a value nested past any document's depth, so that only the document
+/// that holds it is refused.
+constexpr auto TooDeepTag = "$tooDeep";
 
 [[noreturn]] void Refuse(const std::string& why) {
     throw WireError(why);
@@ -185,6 +188,7 @@ CloudMap FieldsOf(const Tree& tree, int depth, bool inWrite) {
 }
 
 CloudValue TaggedOf(const std::string& tag, const Tree& value, int depth, bool inWrite) {
+    if (tag == TooDeepTag) Refuse(fmt::format("A document is nested deeper than {} levels", MaxDocumentDepth));
     if (tag == TimeTag) return DateTime{WholeOf(value, "a time in ticks")};
     if (tag == BytesTag) return Unhex(TextOf(value, "bytes in hexadecimal"));
     if (!inWrite) Refuse("A transform stands outside a write's own fields");
@@ -325,9 +329,14 @@ Tree SnapshotTree(const CloudSnapshot& snapshot) {
     return tree;
 }
 
-CloudSnapshot SnapshotOf(const Tree& tree) {
+/// With `measure`, refuses a document larger than one may be stored.
+CloudSnapshot SnapshotOf(const Tree& tree, bool measure) {
     ObjectOf(tree, "a snapshot");
     const Tree& fields = Member(tree, "fields");
+    if (measure && !fields.is_null()) {
+        if (const size_t bytes = fields.dump().size(); bytes > CloudDatabase::MaxDocumentBytes)
+            Refuse(fmt::format("A document is larger than 1 MiB: {} bytes", bytes));
+    }
     return {CloudDocument(PathOf(Member(tree, "path"), true)), !fields.is_null(),
         fields.is_null() ? CloudMap() : FieldsOf(ObjectOf(fields, "a snapshot's fields"), 1, false),
         OptionalWhole(tree, "version")};
@@ -337,29 +346,51 @@ Tree ChangeTree(const CloudChange& change) {
     return {{"kind", NameIn(ChangeNames, change.kind)}, {"snapshot", SnapshotTree(change.snapshot)}};
 }
 
-std::vector<CloudChange> ChangesOf(const Tree& tree) {
-    std::vector<CloudChange> changes;
-    for (const Tree& change : ArrayOf(tree, "changes")) {
-        ObjectOf(change, "a change");
-        changes.push_back(
-            {NamedOf(ChangeNames, Member(change, "kind"), "change kind"), SnapshotOf(Member(change, "snapshot"))});
+/// Each item alone: one that does not decode is left out, and why is kept in `skipped`.
+template <class Item>
+std::vector<Item> ItemsEachOf(const Tree& tree, const char* what, const std::function<Item(const Tree&)>& read,
+    std::vector<std::string>& skipped) {
+    std::vector<Item> items;
+    for (const Tree& item : ArrayOf(tree, what)) {
+        try {
+            items.push_back(read(item));
+        } catch (const WireError& error) {
+            skipped.emplace_back(error.what());
+        } catch (const Tree::exception& bad) {
+            skipped.push_back(std::string("A document has the wrong shape: ") + bad.what());
+        }
     }
-    return changes;
+    return items;
 }
 
-std::vector<CloudSnapshot> SnapshotsOf(const Tree& tree) {
-    std::vector<CloudSnapshot> snapshots;
-    for (const Tree& snapshot : ArrayOf(tree, "snapshots")) snapshots.push_back(SnapshotOf(snapshot));
-    return snapshots;
+std::vector<CloudChange> ChangesOf(const Tree& tree, bool measure, std::vector<std::string>& skipped) {
+    return ItemsEachOf<CloudChange>(
+        tree, "changes",
+        [measure](const Tree& change) {
+            ObjectOf(change, "a change");
+            return CloudChange{NamedOf(ChangeNames, Member(change, "kind"), "change kind"),
+                SnapshotOf(Member(change, "snapshot"), measure)};
+        },
+        skipped);
 }
 
-/// Refuses a message too large or too deep before it is built, and turns the library's errors into ours.
-Tree Parse(std::string_view text, size_t limit) {
+std::vector<CloudSnapshot> SnapshotsOf(const Tree& tree, bool measure, std::vector<std::string>& skipped) {
+    return ItemsEachOf<CloudSnapshot>(
+        tree, "snapshots", [measure](const Tree& snapshot) { return SnapshotOf(snapshot, measure); }, skipped);
+}
+
+/// Refuses a message too large or too deep before it is built, and turns the library's errors into ours. With
+/// `containDepth`, what is nested too deep is held as small as it closes, for the document that holds it alone to
+/// be refused.
+Tree Parse(std::string_view text, size_t limit, bool containDepth = false) {
     if (text.size() > limit) Refuse(fmt::format("A message of {} bytes is over the limit of {}", text.size(), limit));
-    const auto bounded = [](int depth, Tree::parse_event_t event, Tree&) {
-        if ((event == Tree::parse_event_t::object_start || event == Tree::parse_event_t::array_start) &&
-            depth >= MaxDocumentDepth + EnvelopeDepth)
+    const auto bounded = [containDepth](int depth, Tree::parse_event_t event, Tree& parsed) {
+        if (depth < MaxDocumentDepth + EnvelopeDepth) return true;
+        const bool starts = event == Tree::parse_event_t::object_start || event == Tree::parse_event_t::array_start;
+        if (starts && !containDepth)
             Refuse(fmt::format("A document is nested deeper than {} levels", MaxDocumentDepth));
+        if (event == Tree::parse_event_t::object_end || event == Tree::parse_event_t::array_end)
+            parsed = Tree{{TooDeepTag, nullptr}};
         return true;
     };
     try {
@@ -446,14 +477,17 @@ struct OutcomeTree {
     }
 };
 
-Outcome OutcomeOf(const Tree& tree) {
+Outcome OutcomeOf(const Tree& tree, bool measure) {
     if (const Tree& welcome = Member(tree, "welcome"); !welcome.is_null())
         return Welcome{TextOf(Member(welcome, "user"), "a user")};
     if (const Tree& in = Member(tree, "signedIn"); !in.is_null())
         return SignedIn{TextOf(Member(in, "session"), "a session"), TextOf(Member(in, "user"), "a user"),
             TextOf(Member(in, "email"), "an email"), TextOf(Member(in, "displayName"), "a name")};
-    if (const Tree& snapshots = Member(tree, "snapshots"); !snapshots.is_null())
-        return Snapshots{SnapshotsOf(snapshots)};
+    if (const Tree& snapshots = Member(tree, "snapshots"); !snapshots.is_null()) {
+        Snapshots found;
+        found.snapshots = SnapshotsOf(snapshots, measure, found.skipped);
+        return found;
+    }
     if (!Member(tree, "done").is_null()) return Done{};
     if (const Tree& failure = Member(tree, "failure"); !failure.is_null())
         return Failure{NamedOf(CodeNames, Member(failure, "code"), "failure code"),
@@ -495,12 +529,16 @@ std::string EncodePush(int64_t listen, int64_t after, const std::vector<std::str
 }
 
 ServerMessage DecodeServerMessage(std::string_view text) {
-    const Tree tree = Parse(text, MaxReplyBytes);
+    const Tree tree = Parse(text, MaxReplyBytes, true);
+    // No document of a smaller message can be too large.
+    const bool measure = text.size() > CloudDatabase::MaxDocumentBytes;
     return Guarded<ServerMessage>([&]() -> ServerMessage {
-        if (const Tree& listen = Member(tree, "push"); !listen.is_null())
-            return Push{WholeOf(listen, "a listen number"), WholeOf(Member(tree, "after"), "a change id"),
-                ChangesOf(Member(tree, "changes"))};
-        return Reply{WholeOf(Member(tree, "id"), "a reply id"), OutcomeOf(tree)};
+        if (const Tree& listen = Member(tree, "push"); !listen.is_null()) {
+            Push push{WholeOf(listen, "a listen number"), WholeOf(Member(tree, "after"), "a change id")};
+            push.changes = ChangesOf(Member(tree, "changes"), measure, push.skipped);
+            return push;
+        }
+        return Reply{WholeOf(Member(tree, "id"), "a reply id"), OutcomeOf(tree, measure)};
     });
 }
 

@@ -22,8 +22,9 @@
 /// The server decides who may do what. It takes the author of every write from the session, never from a request.
 ///
 /// Decoding is strict and bounded: a message larger than its limit, nested deeper than a document may be, or of the
-/// wrong shape throws a `WireError` and builds nothing. A document holds at most `MaxDocumentDepth` levels of maps
-/// and arrays, its own fields being the first.
+/// wrong shape throws a `WireError` and builds nothing; only a document of a server's message that is too deep or
+/// does not decode is left out alone, so that one hostile document blocks nothing else. A document holds at most
+/// `MaxDocumentDepth` levels of maps and arrays, its own fields being the first.
 namespace dm::cloud::wire {
 
 constexpr int ProtocolVersion = 1;
@@ -87,9 +88,10 @@ struct SignedIn {
     std::string session;
     std::string user, email, displayName;
 };
-/// To a `Read` (one snapshot) and a `Find`.
+/// To a `Read` (one snapshot) and a `Find`. `skipped` says why each document that did not decode was left out.
 struct Snapshots {
     std::vector<CloudSnapshot> snapshots;
+    std::vector<std::string> skipped;
 };
 /// To a `Commit`, a `Listen` and an `Unlisten`.
 struct Done {};
@@ -124,6 +126,8 @@ struct Push {
     int64_t listen = 0;
     int64_t after = 0;
     std::vector<CloudChange> changes;
+    /// Why each change that did not decode was left out; the others and `after` stand.
+    std::vector<std::string> skipped;
 };
 using ServerMessage = std::variant<Reply, Push>;
 

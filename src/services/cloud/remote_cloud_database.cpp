@@ -71,6 +71,11 @@ std::string DeviceSecret(const fs::path& dataDir) {
     return secret;
 }
 
+/// A document that did not decode is left out of what is heard, and the rest goes on.
+void LogSkipped(const std::vector<std::string>& skipped) {
+    for (const std::string& why : skipped) LogError("A cloud document from the server was skipped: {}", why);
+}
+
 wire::Failure Unreachable(std::string text) {
     return {Code::Unavailable, std::move(text)};
 }
@@ -143,13 +148,17 @@ Task<> RemoteCloudDatabase::Connect() {
 
 Task<CloudSnapshot> RemoteCloudDatabase::Read(CloudDocument document) {
     wire::Snapshots found = Expect<wire::Snapshots>(co_await Ask(wire::Read{document}, "cloud.read"));
+    LogSkipped(found.skipped);
+    if (!found.skipped.empty()) throw std::runtime_error(found.skipped.front());
     if (found.snapshots.size() != 1 || found.snapshots[0].document.Path() != document.Path())
         throw std::runtime_error("The cloud server answered a read with another document");
     co_return std::move(found.snapshots[0]);
 }
 
 Task<std::vector<CloudSnapshot>> RemoteCloudDatabase::Find(CloudQuery query) {
-    co_return Expect<wire::Snapshots>(co_await Ask(wire::Find{std::move(query)}, "cloud.read")).snapshots;
+    wire::Snapshots found = Expect<wire::Snapshots>(co_await Ask(wire::Find{std::move(query)}, "cloud.read"));
+    LogSkipped(found.skipped);
+    co_return std::move(found.snapshots);
 }
 
 Task<> RemoteCloudDatabase::Commit(std::vector<CloudWrite> writes) {
@@ -372,6 +381,7 @@ void RemoteCloudDatabase::Ready() {
 void RemoteCloudDatabase::Deliver(wire::Push push) {
     const auto found = subscriptions_.find(push.listen);
     if (found == subscriptions_.end() || found->second->link != link_) return;
+    LogSkipped(push.skipped);
     const std::shared_ptr<Subscription> subscription = found->second;
     std::vector<CloudChange> changes;
     changes.reserve(push.changes.size());

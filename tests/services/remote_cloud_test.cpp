@@ -1,5 +1,7 @@
 #include "services/cloud/remote_cloud_database.hpp"
 
+#include "services/cloud/cloud_socket.hpp"
+
 #include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
 #include "support/tls_front.hpp"
@@ -127,6 +129,36 @@ TEST_F(RemoteCloudTest, ASecureAddressSpeaksTlsToAServerThatItTrustsAndToNoOther
     const Task<CloudSnapshot> after = secure->Read(note);
     RunWith(*secure, [&] { return after.IsDone(); });
     EXPECT_EQ(after.Result()["n"].ToLong(), 7);
+}
+
+TEST_F(RemoteCloudTest, ASocketDropsAConnectionWhoseMessagesPileUpUntaken) {
+    cloud::CloudSocket socket(AddressOf(*server), {}, 2048);
+    socket.SetHello(cloud::wire::Encode(cloud::wire::Request{0, cloud::wire::Hello{}}));
+    socket.Want(true);
+    std::vector<cloud::CloudSocket::Event> events;
+    while (events.empty() && socket.WaitForEvent(std::chrono::seconds(10))) events = socket.Take();
+    ASSERT_FALSE(events.empty());
+    const int link = std::get<cloud::CloudSocket::Up>(events.front()).link;
+
+    const CloudDocument note = CloudCollection({"Notes"}).Document("piled");
+    for (int64_t id = 1; id <= 100; ++id)
+        socket.Send(link, cloud::wire::Encode(cloud::wire::Request{id, cloud::wire::Read{note}}));
+    const auto dropped = [&] {
+        return std::ranges::any_of(events, [](const auto& event) {
+            const auto* down = std::get_if<cloud::CloudSocket::Down>(&event);
+            return down && down->reason.find("fell behind") != std::string::npos;
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!dropped() && std::chrono::steady_clock::now() < deadline) {
+        // Nothing is taken for a while, as a frame that takes long.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::ranges::move(socket.Take(), std::back_inserter(events));
+    }
+    EXPECT_TRUE(dropped());
+    EXPECT_LT(std::ranges::count_if(
+                  events, [](const auto& event) { return std::holds_alternative<cloud::CloudSocket::Heard>(event); }),
+        100);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ constexpr std::chrono::milliseconds FirstPause{250}, LongestPause{8000};
 /// Everything but the constructor, `Post`, `Take` and `WaitForEvent` runs on the thread of `io_`.
 class CloudSocket::Worker {
 public:
-    Worker(ServerAddress address, const std::string& caFile)
-        : address_(std::move(address)), tls_(asio::ssl::context::tls_client) {
+    Worker(ServerAddress address, const std::string& caFile, size_t holdLimit)
+        : address_(std::move(address)), tls_(asio::ssl::context::tls_client), holdLimit_(holdLimit) {
         if (address_.secure) {
             tls_.set_verify_mode(asio::ssl::verify_peer);
             caFile.empty() ? tls_.set_default_verify_paths() : tls_.load_verify_file(caFile);
@@ -88,6 +88,7 @@ public:
 
     std::vector<Event> Take() {
         const std::scoped_lock lock(mutex_);
+        held_ = 0;
         return {std::make_move_iterator(inbox_.begin()), std::make_move_iterator(std::exchange(inbox_, {}).end())};
     }
 
@@ -97,12 +98,16 @@ public:
     }
 
 private:
-    void Post(Event event) {
+    /// How many bytes of messages wait, with `bytes` more.
+    size_t Post(Event event, size_t bytes = 0) {
+        size_t held = 0;
         {
             const std::scoped_lock lock(mutex_);
             inbox_.push_back(std::move(event));
+            held = held_ += bytes;
         }
         arrived_.notify_all();
+        return held;
     }
 
     asio::awaitable<void> Pause(std::chrono::steady_clock::duration length) {
@@ -180,13 +185,15 @@ private:
         for (;;) {
             co_await socket.async_read(buffer, use_awaitable);
             Heard heard{link_, std::string()};
+            const size_t bytes = buffer.size();
             try {
                 heard.message = wire::DecodeServerMessage(beast::buffers_to_string(buffer.data()));
             } catch (const std::exception& error) {
                 heard.message = std::string(error.what());
             }
             buffer.clear();
-            Post(std::move(heard));
+            if (Post(std::move(heard), bytes) > holdLimit_)
+                throw std::runtime_error("The game fell behind what the server sent");
         }
     }
 
@@ -235,6 +242,7 @@ private:
     asio::steady_timer pause_{io_};
     const ServerAddress address_;
     asio::ssl::context tls_;
+    const size_t holdLimit_;
     std::variant<std::monostate, PlainStream, SecureStream> stream_;
     std::deque<std::string> outbox_;
     std::string hello_;
@@ -244,13 +252,15 @@ private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<Event> inbox_;
+    /// The bytes of the messages in `inbox_`.
+    size_t held_ = 0;
 
     std::promise<void> ended_;
     std::jthread thread_;
 };
 
-CloudSocket::CloudSocket(ServerAddress address, std::string caFile)
-    : worker_(std::make_unique<Worker>(std::move(address), caFile)) {}
+CloudSocket::CloudSocket(ServerAddress address, std::string caFile, size_t holdLimit)
+    : worker_(std::make_unique<Worker>(std::move(address), caFile, holdLimit)) {}
 
 CloudSocket::~CloudSocket() = default;
 

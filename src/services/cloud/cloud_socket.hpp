@@ -13,7 +13,9 @@ namespace dm::cloud {
 
 /// One WebSocket to the cloud server, kept on a thread of its own: it connects while it is wanted, says `hello`
 /// first on every connection, and reconnects after a drop, waiting longer after each failed try. What it hears is
-/// decoded on that thread and waits in order for `Take`, on whichever thread.
+/// decoded on that thread and waits in order for `Take`, on whichever thread. What waits is bounded: once it holds
+/// more than `holdLimit` bytes of messages, the connection is dropped, to be made again, as a server drops a client
+/// that falls behind.
 class CloudSocket {
 public:
     /// A connection, numbered from 1.
@@ -33,7 +35,7 @@ public:
     using Event = std::variant<Up, Down, Heard>;
 
     /// `caFile` names the certificates that a secure server's must chain to; empty for the system's.
-    CloudSocket(ServerAddress address, std::string caFile = {});
+    CloudSocket(ServerAddress address, std::string caFile = {}, size_t holdLimit = wire::MaxReplyBytes);
     /// Closes the connection at once.
     ~CloudSocket();
 

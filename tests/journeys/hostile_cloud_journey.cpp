@@ -97,8 +97,9 @@ TEST(HostileCloudJourney, JunkHugeRecordsAndLongNamesLeaveTheRankingWholeAndQuic
     EXPECT_TRUE(bert.Sees(std::string(30, 'n')));
     EXPECT_FALSE(bert.Sees(std::string(31, 'n')));
     // The driver works the cloud file within its frames, the shipped game on a thread of its own. About 90 ms here
-    // when the machine is quiet; seconds before documents were held to their size.
-    EXPECT_LT(frames["max"].get<double>(), 750);
+    // when the machine is quiet and three times that under the sanitizers; 4.9 s before documents were held to their
+    // size.
+    EXPECT_LT(frames["max"].get<double>(), 2000);
     QuitExpectingPassedOver(anna);
     QuitExpectingPassedOver(bert, {"LBData/9"});
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/date_time.hpp"
+#include "game/core/rewards.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+/// What the team events share. They keep no team document: each device works out its team's progress from the
+/// teammates' cloud records in the user cache.
+namespace dm::TeamEvents {
+
+/// How far a stored round may start from the running one and still be the same round.
+inline constexpr TimeSpan RoundSlack = TimeSpan::FromHours(26);
+
+/// Whether a state that was begun at `startTicks` (UTC) in team `teamId` belongs to the round that began at
+/// `roundStart` (UTC) in team `currentTeamId`. A state of an earlier round or of another team counts for nothing.
+bool IsOfRound(int64_t startTicks, std::string_view teamId, DateTime roundStart, std::string_view currentTeamId);
+
+/// The cached records of the player's team, the player too when cached, in the cache's order.
+UserList Members();
+
+/// A member's share of a team reward: each amount divided by `divisor`, the remainder dropped.
+Rewards Share(const Rewards& rewards, int divisor);
+
+}  // namespace dm::TeamEvents

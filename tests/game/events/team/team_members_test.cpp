@@ -1,0 +1,67 @@
+#include "game/events/team/common/team_members.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "support/services_test.hpp"
+
+namespace dm {
+namespace {
+
+const DateTime Round = DateTime::From(2026, 3, 4);
+
+TEST(TeamMembersTest, AStateCountsOnlyWithinADayAndTwoHoursOfTheRoundAndInTheSameTeam) {
+    struct Case {
+        double hoursFromRound;
+        const char* team;
+        bool counts;
+    };
+    for (const Case& c :
+        {Case{0, "bakers", true}, Case{-20, "bakers", true}, Case{26, "bakers", true}, Case{-26.01, "bakers", false},
+            Case{-30, "bakers", false}, Case{-168, "bakers", false}, Case{0, "cooks", false}, Case{0, "", false}}) {
+        EXPECT_EQ(TeamEvents::IsOfRound(Round.AddHours(c.hoursFromRound).ticks, c.team, Round, "bakers"), c.counts)
+            << c.hoursFromRound << " hours, team " << c.team;
+    }
+}
+
+TEST(TeamMembersTest, AShareDropsTheRemainderSoThatTooSmallALineGivesNothing) {
+    const Rewards chest{{RewardTypes::Coin, 500}, {RewardTypes::Hint, 29}, {RewardTypes::Coin, 120}};
+    EXPECT_EQ(TeamEvents::Share(chest, 50),
+        (Rewards{{RewardTypes::Coin, 10}, {RewardTypes::Hint, 0}, {RewardTypes::Coin, 2}}));
+    EXPECT_EQ(TeamEvents::Share(chest, 30),
+        (Rewards{{RewardTypes::Coin, 16}, {RewardTypes::Hint, 0}, {RewardTypes::Coin, 4}}));
+}
+
+UserRecord Member(std::string id, std::string team) {
+    auto user = std::make_shared<Qor_LBUserDetail>();
+    user->ID = std::move(id);
+    user->TeamID = std::move(team);
+    Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+    return user;
+}
+
+class TeamOfThePlayerTest : public ServicesTest {};
+
+TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndNobodyWithoutATeam) {
+    Member("bea", "bakers");
+    Member("carl", "cooks");
+    Member("me", "bakers")->DisplayName = "stale";
+    Member("dan", "bakers");
+    const auto me = std::make_shared<Qor_LBUserDetail>();
+    me->ID = "me";
+    me->TeamID = "bakers";
+    Qor_CurrentUser::SetCurrentUser(me);
+
+    const UserList members = TeamEvents::Members();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]->ID, "bea");
+    EXPECT_EQ(members[1], Qor_CurrentUser::User());
+    EXPECT_EQ(members[2]->ID, "dan");
+
+    Qor_CurrentUser::User()->TeamID.clear();
+    EXPECT_TRUE(TeamEvents::Members().empty());
+}
+
+}  // namespace
+}  // namespace dm

@@ -29,6 +29,7 @@
 #include "game/events/solo/secret_box/install.hpp"
 #include "game/events/solo/star_rush/install.hpp"
 #include "game/events/solo/weekly_menu/install.hpp"
+#include "game/events/team/team_quest/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -76,6 +77,7 @@ void InstallLasting(Node& lasting) {
     InstallWeeklyMenuDays(lasting);
     InstallPawTrailEvent(lasting);
     InstallPawAdventure(lasting);
+    InstallTeamQuestEvent(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
@@ -134,6 +136,7 @@ void InstallHome(Node& scene) {
     InstallVipPass(scene);
     InstallWeeklyMenu(scene);
     InstallStarRush(scene);
+    InstallTeamQuest(scene);
     InstallBalloonRace(scene);
     InstallPawTrail(scene);
     InstallPlatformScreens(scene);

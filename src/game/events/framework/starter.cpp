@@ -32,16 +32,14 @@ void Qor_EventsStarterController::OnEnable() {
     onAreaTaskDone.Add(*this, [] { RaiseOnGameEventTargetRaise(EventGoalTarget::TaskComplete, 1); });
     onSendHeartHelp.Add(*this, [] { RaiseOnGameEventTargetRaise(EventGoalTarget::sendHelp, 1); });
     onRequestHeartHelp.Add(*this, [] { RaiseOnGameEventTargetRaise(EventGoalTarget::requestedHelp, 1); });
-    onCurrencyChange.Add(*this, [](RewardTypes type, int value) {
-        if (type == RewardTypes::Coin && value < 0) RaiseOnGameEventTargetRaise(EventGoalTarget::spendCoin, -value);
-    });
+    onCoinSpend.Add(*this, [](int amount) { RaiseOnGameEventTargetRaise(EventGoalTarget::spendCoin, amount); });
 }
 
 void Qor_EventsStarterController::OnDisable() {
     for (Event<>* event :
         {&onLevelWin, &onUserDataChaged, &onUserDataParsed, &onAreaTaskDone, &onSendHeartHelp, &onRequestHeartHelp})
         event->RemoveAll(*this);
-    onCurrencyChange.RemoveAll(*this);
+    onCoinSpend.RemoveAll(*this);
 }
 
 Routine Qor_EventsStarterController::StartUp() {

@@ -26,7 +26,11 @@ View TeamChest(std::string name, Sprite closed, Sprite open, Action onTap, float
     View view = View(std::move(name)).Size(size, size + 44);
     auto& mark = view.Add<TeamChestMark>();
     return Tappable(std::move(view).Children(Icon(closed, size).Pin(Place::Top).Into(mark.shut),
-                        Pulsing(Icon(closed, size), 1.12f, 0.8f).Pin(Place::Top).Hidden().Into(mark.ready),
+                        Pulsing(Icon(closed, size), 1.12f, 0.8f)
+                            .Pin(Place::Top)
+                            .Hidden()
+                            .Into(mark.ready)
+                            .Children(Badge().Pin(Place::TopRight)),
                         View("Opened")
                             .Size(size)
                             .Pin(Place::Top)
@@ -34,7 +38,7 @@ View TeamChest(std::string name, Sprite closed, Sprite open, Action onTap, float
                             .Into(mark.opened)
                             .Children(Icon(std::move(open), size),
                                 Icon("noto/check-mark-button", size * 0.45f).Pin(Place::BottomRight)),
-                        Label("", type::Caption()).DockBottom(44).Into(mark.goal)),
+                        Label("", type::Outlined(36)).DockBottom(44).Into(mark.goal)),
         std::move(onTap));
 }
 

@@ -1,0 +1,439 @@
+#include "game/events/team/team_quest/screens.hpp"
+
+#include <algorithm>
+
+#include "base/strings.hpp"
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/target_views.hpp"
+#include "game/events/team/common/member_list.hpp"
+#include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_quest/controller.hpp"
+#include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/panels/confirmation.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+using enum TeamQuestEventState;
+
+void Toast(std::string_view message) {
+    Qor_ToastMessageController::ShowToastMessage(message);
+}
+
+Qor_SquadMissionController& Controller() {
+    return *Qor_SquadMissionController::Instance;
+}
+
+const TeamQuestEventCalculationData& Totals() {
+    return Controller().teamQuestEventCalculationData;
+}
+
+TeamQuestEventState State() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    return event ? event->currentTeamQuestEventState : NOT_ACTIVE;
+}
+
+}  // namespace
+
+// The information popup
+
+void Qor_SquadMissionEventInfoPopUp::ShowPanel() {
+    panelDetector->SetActive(true);
+    if (!Qor_GameUtilities::IsLoggedIn()) {
+        SignInBtn->SetActive(true);
+        PlayBtn->SetActive(false);
+        eventStartedGameobject->SetActive(false);
+        eventNotActiveGameobject->SetActive(true);
+        return;
+    }
+    SignInBtn->SetActive(false);
+    PlayBtn->SetActive(true);
+    const TeamQuestEventState state = State();
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (state == ACTIVE_AND_RUNNING && event && event->PlayerPrefs())
+        Qor_SquadMissionController::SetLastPopUpShowdEventTime(event->PlayerPrefs()->EventStartDate);
+    eventStartedGameobject->SetActive(state == ACTIVE_AND_RUNNING);
+    eventNotActiveGameobject->SetActive(state == NOT_ACTIVE || state == EVENT_FINISHED);
+    continueButtonText->SetTerm(state == ACTIVE_AND_RUNNING ? "Play" : "Continue");
+}
+
+void Qor_SquadMissionEventInfoPopUp::HidePanel() {
+    panelDetector->SetActive(false);
+}
+
+void Qor_SquadMissionEventInfoPopUp::OnButtonClick_Play() {
+    if (Qor_InternetConnection::IsInternetOff()) return Toast(online_texts::Offline);
+    if (!Qor_GameUtilities::IsLoggedIn()) {
+        Toast(online_texts::SignedOut);
+        return SignInClick();
+    }
+    if (IsBlank(Qor_CurrentUser::User()->TeamID)) {
+        Toast("Please join the team!");
+        HidePanel();
+        return Qor_CommunityPopupCotroller::OpenForTeamEvent();
+    }
+    const auto event = Qor_SquadMissionEvent::Get();
+    const int required = event ? event->teamQuestData.teamMemberRequired : 0;
+    if (Qor_CurrentTeam::Team()->Member < required) {
+        Toast(Translate("Your team must have at least {0} members to participate in the Team Tournament!", required));
+        return HidePanel();
+    }
+    HidePanel();
+    if (State() == ACTIVE_AND_RUNNING) controller->OnButtonClick_Play();
+}
+
+void Qor_SquadMissionEventInfoPopUp::SignInClick() {
+    HidePanel();
+    ui_hooks::signInWanted();
+}
+
+// A quest row
+
+const Qor_TeamSingleQuestData& Qor_SingleSquadMissionInfoUI::Quest() const {
+    return Qor_SquadMissionEvent::Get()->teamQuestData.teamSingleQuestDatas.at(questIndex);
+}
+
+void Qor_SingleSquadMissionInfoUI::SetUI() {
+    const Qor_TeamSingleQuestData& quest = Quest();
+    const auto* team = Totals().GetQuestCalculationDataOf(QuestID());
+    isCollected = false;
+    eventTargetView->SetUI(TeamQuestUtilities::GetEventTargetData(&quest));
+    infoText->SetPlain(quest.InfoString());
+    taskTakenText->SetTerm("{0}/{1} is taken", {team ? team->TakenCount() : 0, quest.totalNumberOfTasks});
+    rewardCoinsText->SetNumber(quest.questReward.Amount);
+    rewardImage->sprite = kit::RewardSprite(quest.questReward.SelectRewardType);
+    SetUIData(GetDefaultSingleTeamQuestUIShowData());
+}
+
+SingleTeamQuestUIShowData Qor_SingleSquadMissionInfoUI::GetDefaultSingleTeamQuestUIShowData() const {
+    const Qor_LBUserDetail& me = *Qor_CurrentUser::User();
+    const auto* team = Totals().GetQuestCalculationDataOf(QuestID());
+    SingleTeamQuestUIShowData data;
+    const auto event = Qor_SquadMissionEvent::Get();
+    data.isQuestActive = event && event->GetActiveTaskID() == QuestID();
+    data.isQuestCompleted =
+        Totals().IsQuestCompletedBy(me, QuestID()) || (!data.isQuestActive && !(team && team->CanTakeQuest()));
+    data.questProgress = event ? event->GetTaskScore(QuestID()) : 0;
+    return data;
+}
+
+void Qor_SingleSquadMissionInfoUI::SetUIData(const SingleTeamQuestUIShowData& data) {
+    const auto* team = Totals().GetQuestCalculationDataOf(QuestID());
+    const bool canTake = team && team->CanTakeQuest();
+    const bool open = !data.isQuestCompleted && (canTake || data.isQuestActive);
+    starGameObject->SetActive(canTake || data.isQuestActive);
+    rewardInfoGameObject->SetActive(open);
+    claimedButtonGameObject->SetActive(!open);
+    progressGameObject->SetActive(open && data.isQuestActive);
+    questBGImage->sprite = open ? kit::look::Card() : kit::look::Card(kit::Tone::Green);
+    progress->Show(data.questProgress, Quest().TotalTarget());
+}
+
+void Qor_SingleSquadMissionInfoUI::OnButtonClick_ShowQuest() {
+    if (isCollected) return;
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    if (!event->IsRewardCollectionPending(QuestID())) return popup->questPopup->ShowPanel(questIndex);
+    if (!event->OnQuestEventDataClaim(QuestID())) return;
+    isCollected = true;
+    popup->OnEachSingleQuestUIRefresh();
+    // The balance was credited by the claim; the coins only fly.
+    const RewardDataType reward = Quest().questReward;
+    if (reward.SelectRewardType == RewardTypes::Coin && Qor_ItemMover::instance)
+        Qor_ItemMover::instance->MultipleCoinCollectAnimation(reward.Amount, {}, GetNode());
+}
+
+// The quest popup
+
+void Qor_SquadMissionEventQuestInfoPopUp::ShowPanel(int quest) {
+    questIndex = quest;
+    panelDetector->SetActive(true);
+    SetUI();
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::HidePanel() {
+    panelDetector->SetActive(false);
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::SetUI() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event || questIndex < 0) return;
+    const Qor_TeamSingleQuestData& quest = event->teamQuestData.teamSingleQuestDatas.at(questIndex);
+    const std::string id = Qor_SquadMissionData::GetQuestIDOf(questIndex);
+    const auto* team = Totals().GetQuestCalculationDataOf(id);
+    const UserRecord me = Qor_CurrentUser::User();
+    const bool running =
+        team && std::ranges::find(team->runningQuestByParticipants, me->ID) != team->runningQuestByParticipants.end();
+    const bool done = team && std::ranges::find(team->completedQuestByParticipants, me->ID) !=
+                                  team->completedQuestByParticipants.end();
+    const bool canTake = team && team->CanTakeQuest();
+    const bool active = event->currentTeamQuestEventState == ACTIVE_AND_RUNNING;
+
+    const bool holdsOther = event->DoIHaveAnyActiveTask() && event->GetActiveTaskID() != id;
+    const bool holdsThis = event->GetActiveTaskID() == id;
+    selectTaskButton->SetActive(active && !done && canTake && !holdsThis);
+    selectButtonText->SetTerm(holdsOther ? "Switch" : "Choose");
+    leaveTaskButton->SetActive(running && active);
+
+    const auto& goals = quest.taskSingleQuestGoalDatas;
+    const auto& progress = event->PlayerPrefs() ? event->PlayerPrefs()->myActiveTaskProgress : std::vector<int>();
+    for (size_t bar = 0; bar < questProgressViews.size(); ++bar) {
+        const bool shown = (running || done) && bar < goals.size();
+        questProgressViews[bar]->SetActive(shown);
+        if (!shown) continue;
+        const int most = goals[bar].requiredAmount;
+        const int have = holdsThis && bar < progress.size() ? progress[bar] : done ? most : 0;
+        questProgressViews[bar]->Show(have, most);
+    }
+    tickParent->SetActive(running || done ? done : !canTake);
+    eventTargetView->SetUI(TeamQuestUtilities::GetEventTargetData(&quest));
+    eventQuestInfoText->SetPlain(quest.InfoString());
+    starParent->SetActive(running || canTake);
+    rewardInfoParent->SetActive(running || done ? running : canTake);
+    rewardCountText->SetNumber(quest.questReward.Amount);
+    rewardImage->sprite = kit::RewardSprite(quest.questReward.SelectRewardType);
+
+    const Sprite doneLook = kit::look::Card(kit::Tone::Green), runningLook = kit::look::Card();
+    myQuestBGImage->sprite = (running && !done) || (!running && canTake && !done) ? runningLook : doneLook;
+    myQuestParticipantText->SetPlain(running || done ? me->DisplayName : "");
+
+    // The other places, the teammates who did the quest first, then those who hold it.
+    std::vector<std::pair<std::string, bool>> others;
+    if (team) {
+        for (const auto& user : team->completedQuestByParticipants) others.emplace_back(user, true);
+        for (const auto& user : team->runningQuestByParticipants) others.emplace_back(user, false);
+    }
+    std::erase_if(others, [&](const auto& other) { return other.first == me->ID; });
+    const int places = std::max(quest.totalNumberOfTasks - 1, 0);
+    for (int slot = 0; slot < std::ssize(questBGImages); ++slot) {
+        questBGImages[slot]->SetActive(slot < places);
+        const bool filled = slot < std::ssize(others);
+        questBGImages[slot]->sprite = filled && others[slot].second ? doneLook : runningLook;
+        const UserRecord user = filled ? Totals().GetUserData(others[slot].first) : nullptr;
+        questTakenParticipantsTexts[slot]->SetPlain(user ? user->DisplayName : "");
+    }
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::OnButtonClick_SelectTask() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    const std::string id = Qor_SquadMissionData::GetQuestIDOf(questIndex);
+    if (!event->DoIHaveAnyActiveTask()) return OnChooseSelectedTask();
+    if (event->GetActiveTaskID() == id) return;
+    Qor_ConfimationPopupController::instance->ShowConfimationPopUp("Are you sure?",
+        "Do you want to switch Quest? Current Progress will be lost !",
+        Guard(*this, [this] { OnChooseSelectedTask(); }));
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::OnChooseSelectedTask() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    event->ClearColletIds();
+    event->OnChooseQuest(questIndex);
+    HidePanel();
+    popup->OnEachSingleQuestUIRefresh();
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::OnButtonClick_LevelTask() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event || event->GetActiveTaskID() != Qor_SquadMissionData::GetQuestIDOf(questIndex)) return;
+    Qor_ConfimationPopupController::instance->ShowConfimationPopUp("Are you sure?",
+        "Do you want to Leave Quest? Current Progress will be lost !", Guard(*this, [this] { OnChooseToLeaveTask(); }));
+}
+
+void Qor_SquadMissionEventQuestInfoPopUp::OnChooseToLeaveTask() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    event->ClearColletIds();
+    event->OnLeaveQuest(questIndex);
+    HidePanel();
+    popup->OnEachSingleQuestUIRefresh();
+}
+
+// The main popup
+
+void Qor_SquadMissionMainPopUp::OnEnable() {
+    tabs->onSelected.RemoveAll(*this);
+    tabs->onSelected.Add(*this, [this](int tab) {
+        if (tab == 0)
+            EnableTasksScrollView();
+        else
+            EnableTeamMembersScrollView();
+    });
+}
+
+void Qor_SquadMissionMainPopUp::ShowPanel(std::function<void(Qor_SquadMissionMainPopUp&)> onShown) {
+    RestartRoutine(load_, WaitForUsersToLoad(std::move(onShown)));
+}
+
+Routine Qor_SquadMissionMainPopUp::WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown) {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+    AfteruserLoad();
+    if (onShown) onShown(*this);
+}
+
+void Qor_SquadMissionMainPopUp::AfteruserLoad() {
+    controller->InitializeTeamQuestEventCalculationData();
+    panelDetector->SetActive(true);
+    tabs->Select(0);
+    EnableTasksScrollView();
+    SetUI(Totals().totalStarsCollected);
+}
+
+void Qor_SquadMissionMainPopUp::HidePanel() {
+    if (const auto event = Qor_SquadMissionEvent::Get()) event->OnCheckForEventOver();
+    panelDetector->SetActive(false);
+}
+
+float Qor_SquadMissionMainPopUp::FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests) {
+    float fill = 0, previousFill = 0;
+    int previousScore = 0, remaining = stars;
+    for (const auto& chest : chests) {
+        const int segment = chest.goalToReach - previousScore;
+        const float ratio = segment == 0 ? 0 : std::clamp(static_cast<float>(remaining) / segment, 0.f, 1.f);
+        fill += (chest.targetFillAmount - previousFill) * ratio;
+        remaining = std::clamp(stars - chest.goalToReach, 0, remaining);
+        if (remaining == 0) break;
+        previousFill = chest.targetFillAmount;
+        previousScore = chest.goalToReach;
+    }
+    return fill;
+}
+
+void Qor_SquadMissionMainPopUp::SetUI(int totalScore) {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    const auto& chests = event->teamQuestData.teamQuestCheckPointRewardDatas;
+    progressFillImage->fillAmount = FillFor(totalScore, chests);
+    starsText->SetNumber(totalScore);
+    for (int index = 0; index < std::ssize(teamQuestRewardChestUIs) && index < std::ssize(chests); ++index) {
+        const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(index);
+        using enum TeamEvents::ChestState;
+        const auto state = event->IsRewardCollected(id) ? Claimed
+                           : totalScore >= chests[index].goalToReach && event->IsRewardCollectionPending(id)
+                               ? Claimable
+                               : InProgress;
+        teamQuestRewardChestUIs[index]->Show(state, chests[index].goalToReach);
+    }
+}
+
+void Qor_SquadMissionMainPopUp::UpdateView() {
+    for (const auto& row : generatedTeamQuestInfoObjects) row->SetUI();
+    SetUI(Totals().totalStarsCollected);
+}
+
+void Qor_SquadMissionMainPopUp::OnEachSingleQuestUIRefresh() {
+    for (int index = 0; index < std::ssize(generatedTeamQuestInfoObjects); ++index) {
+        tween::Delay(*this, index * 0.05f, [row = generatedTeamQuestInfoObjects[index]] {
+            if (row) row->SetUI();
+        });
+    }
+    SetUI(Totals().totalStarsCollected);
+}
+
+void Qor_SquadMissionMainPopUp::EnableTasksScrollView() {
+    teamMembersScrollView->SetActive(false);
+    tasksScrollView->SetActive(true);
+    for (const auto& row : generatedTeamQuestInfoObjects) row->SetUI();
+    tasksScroll->JumpTo(0);
+}
+
+void Qor_SquadMissionMainPopUp::EnableTeamMembersScrollView() {
+    tasksScrollView->SetActive(false);
+    teamMembersScrollView->SetActive(true);
+    const TeamQuestEventCalculationData& totals = Totals();
+    std::vector<TeamMemberList::Entry> ranked;
+    for (const UserRecord& member : totals.eventAllParticipants)
+        ranked.push_back(
+            {member, totals.GetTotalStarsEarnedBy(*member), totals.GetTotalQuestsCompletedBy(*member) > 0});
+    // Best first; members who did no quest make a group of their own below the others.
+    std::ranges::stable_sort(ranked, std::greater(), &TeamMemberList::Entry::score);
+    std::ranges::stable_partition(ranked, &TeamMemberList::Entry::hasShare);
+    members->Show(ranked);
+}
+
+void Qor_SquadMissionMainPopUp::OnButtonClick_CurrentStars() {
+    RewardTooltip().OnShowPopUpInformation(
+        {.text = Translate("Collected") + " " + std::to_string(Totals().totalStarsCollected) + " {0}",
+            .picture = "noto/star"},
+        progressFillImage->GetNode());
+}
+
+void Qor_SquadMissionMainPopUp::ShowChestRewardDataOfIndex(int index) {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event || index >= std::ssize(event->teamQuestData.teamQuestCheckPointRewardDatas)) return;
+    const auto& chest = event->teamQuestData.teamQuestCheckPointRewardDatas[index];
+    RewardTooltip().OnShowPopUpInformation(
+        {.text = Translate(StarMessage, chest.goalToReach, Translate("Star")), .rewards = chest.rewardsOfChest},
+        teamQuestRewardChestUIs[index]->GetNode());
+}
+
+void Qor_SquadMissionMainPopUp::ChestTapped(int index) {
+    if (teamQuestRewardChestUIs.at(index)->State() == TeamEvents::ChestState::InProgress)
+        ShowChestRewardDataOfIndex(index);
+    else
+        controller->OnClaimRewardBox(index);
+}
+
+Ref<Qor_SingleSquadMissionInfoUI> Qor_SquadMissionMainPopUp::GetSingleQuestUIOfIndex(std::string_view questId) const {
+    for (const auto& row : generatedTeamQuestInfoObjects) {
+        if (row->QuestID() == questId) return row;
+    }
+    return {};
+}
+
+void Qor_SquadMissionMainPopUp::PlayProgressAnimation(TeamQuestProgressAnimationData data) {
+    RestartRoutine(playBack_, PlayBack(std::move(data)));
+}
+
+Routine Qor_SquadMissionMainPopUp::PlayBack(TeamQuestProgressAnimationData data) {
+    const Ref<Qor_SingleSquadMissionInfoUI> row = GetSingleQuestUIOfIndex(data.taskID);
+    if (!row) co_return;
+    const int start = data.previousScoreValue, end = data.previousScoreValue + data.totalAddedProgress;
+    Qor_UICanvasController::BlockInput(true);
+    row->SetUIData({.isQuestCompleted = false, .questProgress = start, .isQuestActive = true});
+    if (data.isTaskCompleted) SetUI(Totals().totalStarsCollected);
+
+    // Rows come three to a screen; the list scrolls to the row's screen.
+    const int index =
+        static_cast<int>(std::ranges::find(generatedTeamQuestInfoObjects, row) - generatedTeamQuestInfoObjects.begin());
+    const float rowHeight = row->GetNode().Size().y;
+    const int rowsBefore = index < 3 ? 0 : index / 3 - 1;
+    tasksScroll->GlideTo(static_cast<float>(rowsBefore) * rowHeight);
+    co_await Seconds(0.4f);
+
+    const float total = static_cast<float>(std::max(data.totalTargetProgress, 0));
+    row->progress->fill->fillAmount = total > 0 ? std::min(start / total, 1.f) : 0;
+    co_await tween::Fill(row->progress->fill, total > 0 ? std::min(end / total, 1.f) : 0, 0.8f);
+    row->progress->Show(end, data.totalTargetProgress);
+    Qor_UICanvasController::BlockInput(false);
+    if (!data.isTaskCompleted) co_return UpdateView();
+
+    // The star flies from the row to the team's bar, and the row's tap then claims the quest.
+    starObject->SetActive(true);
+    starObject->SetPosition(row->starGameObject->Position());
+    co_await tween::Move(starObject, starTarget->Position(), 0.7f).Eased(Ease::InQuad);
+    starObject->SetActive(false);
+    if (row) row->OnButtonClick_ShowQuest();
+    UpdateView();
+}
+
+}  // namespace dm

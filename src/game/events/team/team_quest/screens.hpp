@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "game/events/team/team_quest/team_quest_data.hpp"
+
+namespace dm {
+
+class Image;
+class Qor_EventTargetView;
+class Qor_PopOnOffHelper;
+class Qor_SquadMissionController;
+class Qor_SquadMissionMainPopUp;
+class Qor_WeekMonthlyEventTimer;
+class ScrollView;
+class TeamChestMark;
+class TeamMemberList;
+class Text;
+struct TeamQuestSinglQuestCalculationData;
+namespace kit {
+class Progress;
+class TabStrip;
+}  // namespace kit
+
+/// Rovad Uviredo's first screen in a round, and the one for a player who cannot take part yet.
+class Qor_SquadMissionEventInfoPopUp : public Component {
+public:
+    Ref<Qor_SquadMissionController> controller;
+    Ref<Qor_WeekMonthlyEventTimer> timeScript;
+    Ref<Qor_PopOnOffHelper> panelDetector;
+    Ref<Node> eventStartedGameobject, eventNotActiveGameobject, SignInBtn, PlayBtn;
+    Ref<Text> continueButtonText;
+
+    void ShowPanel();
+    void HidePanel();
+    void OnButtonClick_Play();
+    void SignInClick();
+};
+
+struct SingleTeamQuestUIShowData {
+    bool isQuestCompleted = false;
+    int questProgress = 0;
+    bool isQuestActive = false;
+};
+
+/// A quest of the main popup: its goals, its reward, how many teammates hold it, and the player's progress.
+class Qor_SingleSquadMissionInfoUI : public Component {
+public:
+    Ref<Qor_SquadMissionMainPopUp> popup;
+    int questIndex = 0;
+    Ref<Qor_EventTargetView> eventTargetView;
+    Ref<Image> rewardImage, questBGImage;
+    Ref<Text> infoText, rewardCoinsText, taskTakenText;
+    Ref<Node> rewardInfoGameObject, starGameObject, progressGameObject, claimedButtonGameObject;
+    Ref<kit::Progress> progress;
+    /// The reward has just been claimed.
+    bool isCollected = false;
+
+    const Qor_TeamSingleQuestData& Quest() const;
+    std::string QuestID() const { return Qor_SquadMissionData::GetQuestIDOf(questIndex); }
+    void SetUI();
+    SingleTeamQuestUIShowData GetDefaultSingleTeamQuestUIShowData() const;
+    void SetUIData(const SingleTeamQuestUIShowData& data);
+    void OnButtonClick_ShowQuest();
+};
+
+/// A quest up close: choose, switch or leave it, and see who of the team holds it or has done it.
+class Qor_SquadMissionEventQuestInfoPopUp : public Component {
+public:
+    Ref<Qor_SquadMissionMainPopUp> popup;
+    Ref<Qor_PopOnOffHelper> panelDetector;
+    Ref<Node> selectTaskButton, leaveTaskButton, tickParent, starParent, rewardInfoParent;
+    Ref<Text> selectButtonText, eventQuestInfoText, rewardCountText, myQuestParticipantText;
+    Ref<Image> rewardImage, myQuestBGImage;
+    std::vector<Ref<Image>> questBGImages;
+    std::vector<Ref<Text>> questTakenParticipantsTexts;
+    std::vector<Ref<kit::Progress>> questProgressViews;
+    Ref<Qor_EventTargetView> eventTargetView;
+    int questIndex = -1;
+
+    void ShowPanel(int quest);
+    void HidePanel();
+    void OnButtonClick_SelectTask();
+    void OnChooseSelectedTask();
+    void OnButtonClick_LevelTask();
+    void OnChooseToLeaveTask();
+
+private:
+    void SetUI();
+};
+
+/// The event's main screen: the team's stars against the chests, the quests, and the team.
+class Qor_SquadMissionMainPopUp : public Component {
+public:
+    static constexpr auto StarMessage = "Collect At {0} {1} Rewards will be divided among Team Members!";
+
+    Ref<Qor_SquadMissionController> controller;
+    Ref<Qor_PopOnOffHelper> panelDetector;
+    Ref<Node> tasksScrollView, teamMembersScrollView;
+    Ref<ScrollView> tasksScroll;
+    Ref<Image> progressFillImage;
+    Ref<Text> starsText;
+    std::vector<Ref<TeamChestMark>> teamQuestRewardChestUIs;
+    std::vector<Ref<Qor_SingleSquadMissionInfoUI>> generatedTeamQuestInfoObjects;
+    Ref<Qor_SquadMissionEventQuestInfoPopUp> questPopup;
+    Ref<TeamMemberList> members;
+    Ref<kit::TabStrip> tabs;
+    /// Flies from a completed quest to the bar.
+    Ref<Node> starObject, starTarget;
+
+    /// `onShown` runs once the popup has its data.
+    void ShowPanel(std::function<void(Qor_SquadMissionMainPopUp&)> onShown = {});
+    /// Closes the round if it is over and owes nothing.
+    void HidePanel();
+    void SetUI(int totalScore);
+    void UpdateView();
+    void OnEachSingleQuestUIRefresh();
+    void EnableTasksScrollView();
+    void EnableTeamMembersScrollView();
+    void OnButtonClick_CurrentStars();
+    void ShowChestRewardDataOfIndex(int index);
+    void ChestTapped(int index);
+    Ref<Qor_SingleSquadMissionInfoUI> GetSingleQuestUIOfIndex(std::string_view questId) const;
+
+    /// Plays back progress made since the popup was last seen: the row fills, and a completed quest sends its star to
+    /// the bar and pays its reward.
+    void PlayProgressAnimation(TeamQuestProgressAnimationData data);
+
+    /// Where `stars` lies on a bar whose chests sit at their fills.
+    static float FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests);
+
+    void OnEnable() override;
+
+private:
+    Routine WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown);
+    Routine PlayBack(TeamQuestProgressAnimationData data);
+    void AfteruserLoad();
+
+    RoutineHandle load_, playBack_;
+};
+
+}  // namespace dm

@@ -1,0 +1,300 @@
+#include "game/events/team/team_quest/team_quest.hpp"
+
+#include <algorithm>
+
+#include "game/core/db_keys.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/data_manager.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/framework/starter.hpp"
+#include "game/events/team/common/team_members.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+
+namespace dm {
+namespace {
+
+constexpr auto Key = Qor_DBKeys::Qor_SquadMissionEvent;
+
+bool Contains(const std::vector<std::string>& ids, std::string_view id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void Remove(std::vector<std::string>& ids, std::string_view id) {
+    std::erase(ids, std::string(id));
+}
+
+}  // namespace
+
+Ref<Qor_SquadMissionEvent> Qor_SquadMissionEvent::Get() {
+    const auto& starter = Qor_EventsStarterController::instance;
+    return starter ? starter->GetOnlineEvent<Qor_SquadMissionEvent>() : Ref<Qor_SquadMissionEvent>();
+}
+
+bool Qor_SquadMissionEvent::IsEventUnlocked() const {
+    return EventStore::IsEventUnlocked(Key);
+}
+bool Qor_SquadMissionEvent::IsEventRunning() {
+    return EventStore::IsEventUnlockedAndActive(Key);
+}
+
+void Qor_SquadMissionEvent::OnEnable() {
+    Qor_EventsStarterController::onGameEventTargetRaise.Add(*this, &Qor_SquadMissionEvent::OnGoalRaised);
+}
+void Qor_SquadMissionEvent::OnDisable() {
+    Qor_EventsStarterController::onGameEventTargetRaise.RemoveAll(*this);
+}
+
+void Qor_SquadMissionEvent::InitializeBasicEvent() {
+    prefs_.reset();
+    const UserRecord user = Qor_CurrentUser::User();
+    if (user->ID.empty()) return;
+    auto stored = TeamQuestUtilities::ConvertPrefs(user->TeamQuestPrefsDataString);
+    if (eventStartDateTime == DateTime()) {
+        // Until the schedule has told the round, a stored state cannot be judged, and is not to be replaced.
+        prefs_ = std::move(stored);
+    } else if (stored && TeamEvents::IsOfRound(
+                             stored->EventStartDate, stored->currentTeamID, eventStartDateTime.ToUtc(), user->TeamID)) {
+        prefs_ = std::move(stored);
+    } else {
+        NewState();
+    }
+    UpdateEventState();
+    onCurrentQuestDataChanged();
+    Register();
+}
+
+void Qor_SquadMissionEvent::NewState() {
+    const UserRecord user = Qor_CurrentUser::User();
+    prefs_ =
+        Qor_SquadMissionPlayerPrefs{.EventStartDate = eventStartDateTime.ToUtc().ticks, .currentTeamID = user->TeamID};
+    const std::string json = ToJson(*prefs_);
+    Qor_DebugFile::DebugNormalMsg("Team Quest Issue 11 : " + json);
+    user->TeamQuestPrefsDataString = json;
+    Qor_UserManager::UpdatedUserIfRequire(false);
+}
+
+void Qor_SquadMissionEvent::Register() {
+    if (!Qor_EventsDataManager::instance) return;
+    if (CanCollectProgress())
+        Qor_EventsDataManager::instance->AddEvent(*this);
+    else
+        Qor_EventsDataManager::instance->RemoveEvent(*this);
+}
+
+void Qor_SquadMissionEvent::OnPlayerDataParseComplete() {
+    const UserRecord user = Qor_CurrentUser::User();
+    Qor_DebugFile::DebugNormalMsg("Team Quest Issue 8 : " + user->TeamQuestPrefsDataString);
+    if (!user->TeamQuestPrefsDataString.empty())
+        prefs_ = TeamQuestUtilities::ConvertPrefs(user->TeamQuestPrefsDataString);
+    if (!prefs_ || eventStartDateTime != DateTime()) return InitializeBasicEvent();
+    UpdateEventState();
+    Register();
+}
+
+void Qor_SquadMissionEvent::OnLevelWin() {
+    if (isDataChanged) SaveData();
+}
+
+const Qor_TeamSingleQuestData* Qor_SquadMissionEvent::GetActiveTask() const {
+    return DoIHaveAnyActiveTask() ? teamQuestData.GetQuestOf(prefs_->myActiveTask) : nullptr;
+}
+
+int Qor_SquadMissionEvent::GetTaskScore(std::string_view taskId) const {
+    if (!DoIHaveAnyActiveTask() || prefs_->myActiveTask != taskId) return 0;
+    int score = 0;
+    for (const int progress : prefs_->myActiveTaskProgress) score += std::max(progress, 0);
+    return score;
+}
+
+bool Qor_SquadMissionEvent::IsRewardCollectionPending(std::string_view id) const {
+    return prefs_ && Contains(prefs_->myRewardsToCollectIds, id);
+}
+bool Qor_SquadMissionEvent::IsRewardCollected(std::string_view id) const {
+    return prefs_ && Contains(prefs_->myRewardCollectedIds, id);
+}
+
+bool Qor_SquadMissionEvent::IsCurrentActiveQuestCompleted() const {
+    const Qor_TeamSingleQuestData* quest = GetActiveTask();
+    if (!quest) return false;
+    const auto& progress = prefs_->myActiveTaskProgress;
+    for (size_t goal = 0; goal < quest->taskSingleQuestGoalDatas.size(); ++goal) {
+        const int have = goal < progress.size() ? progress[goal] : 0;
+        if (have < quest->taskSingleQuestGoalDatas[goal].requiredAmount) return false;
+    }
+    return true;
+}
+
+void Qor_SquadMissionEvent::UpdateEventState() {
+    using enum TeamQuestEventState;
+    currentTeamQuestEventState = NOT_ACTIVE;
+    if (!prefs_) return;
+    if (prefs_->EventFinishedDate != 0)
+        currentTeamQuestEventState = EVENT_FINISHED;
+    else if (IsEventRunning())
+        currentTeamQuestEventState = ACTIVE_AND_RUNNING;
+    else if (IsEventUnlocked() && IsAnyRewardCollectionPending())
+        currentTeamQuestEventState = QUEST_RESULT;
+}
+
+void Qor_SquadMissionEvent::OnCheckForEventOver() {
+    if (prefs_ && IsEventUnlocked() && !IsEventRunning() && !IsAnyRewardCollectionPending()) {
+        prefs_->EventFinishedDate = Qor_GameUtilities::Now().ticks;
+        SaveData();
+    }
+    UpdateEventState();
+}
+
+void Qor_SquadMissionEvent::OnGoalRaised(EventGoalTarget eventGoalTarget, int progress) {
+    const Qor_TeamSingleQuestData* quest = GetActiveTask();
+    if (currentTeamQuestEventState == TeamQuestEventState::ACTIVE_AND_RUNNING && quest) {
+        const auto& goals = quest->taskSingleQuestGoalDatas;
+        auto& have = prefs_->myActiveTaskProgress;
+        if (have.size() < goals.size()) {
+            have.resize(goals.size(), 0);
+            isDataChanged = true;
+        }
+        int added = 0;
+        for (size_t goal = 0; goal < goals.size(); ++goal) {
+            if (goals[goal].taskTarget != eventGoalTarget) continue;
+            const int old = have[goal];
+            have[goal] = std::clamp(old + progress, 0, std::max(goals[goal].requiredAmount, 0));
+            added += have[goal] - old;
+            isDataChanged = true;
+        }
+        UpdateEventRewardsState();
+        if (added >= 1) {
+            const std::string id = prefs_->myActiveTask;
+            ProgressAnimation = TeamQuestProgressAnimationData{.taskID = id,
+                .previousScoreValue = std::max(GetTaskScore(id) - added, 0),
+                .totalAddedProgress = added,
+                .totalTargetProgress = quest->TotalTarget(),
+                .isTaskCompleted = IsRewardCollectionPending(id),
+                .taskCompletedStarAdded = quest->starRewardOfQuest};
+        }
+    }
+    if (isDataChanged) SaveData();
+}
+
+void Qor_SquadMissionEvent::UpdateEventRewardsState() {
+    if (!DoIHaveAnyActiveTask()) return;
+    if (IsCurrentActiveQuestCompleted() && !IsRewardCollected(prefs_->myActiveTask))
+        prefs_->AddRewardToClaim(prefs_->myActiveTask);
+    SaveData();
+}
+
+void Qor_SquadMissionEvent::UpdateChestRewardState(int totalStars) {
+    if (!prefs_ || prefs_->myDoneTasks.empty()) return;
+    bool any = false;
+    const auto& chests = teamQuestData.teamQuestCheckPointRewardDatas;
+    for (int index = 0; index < std::ssize(chests); ++index) {
+        const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(index);
+        if (chests[index].goalToReach > totalStars || IsRewardCollected(id)) continue;
+        prefs_->AddRewardToClaim(id);
+        any = true;
+    }
+    if (any) SaveData();
+}
+
+void Qor_SquadMissionEvent::OnChooseQuest(int questIndex) {
+    if (!prefs_ || questIndex < 0 || questIndex >= std::ssize(teamQuestData.teamSingleQuestDatas)) return;
+    prefs_->myActiveTask = Qor_SquadMissionData::GetQuestIDOf(questIndex);
+    prefs_->myActiveTaskProgress.assign(
+        teamQuestData.teamSingleQuestDatas[questIndex].taskSingleQuestGoalDatas.size(), 0);
+    SaveData();
+    onRecalculateTeamQuestEventData();
+    onCurrentQuestDataChanged();
+}
+
+void Qor_SquadMissionEvent::OnLeaveQuest(int questIndex) {
+    if (!prefs_ || prefs_->myActiveTask != Qor_SquadMissionData::GetQuestIDOf(questIndex))
+        return onRecalculateTeamQuestEventData();
+    prefs_->myActiveTask.clear();
+    prefs_->myActiveTaskProgress.clear();
+    SaveData();
+    onRecalculateTeamQuestEventData();
+    onCurrentQuestDataChanged();
+}
+
+void Qor_SquadMissionEvent::ClearColletIds() {
+    if (prefs_) prefs_->myRewardsToCollectIds.clear();
+}
+
+bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questRewardID) {
+    if (questRewardID.empty()) return false;
+    const Qor_TeamSingleQuestData* quest = teamQuestData.GetQuestOf(questRewardID);
+    // Only the held quest can be claimed, and only the quest that was asked for is paid.
+    if (!quest || !prefs_ || prefs_->myActiveTask != questRewardID || !IsRewardCollectionPending(questRewardID)) {
+        onRecalculateTeamQuestEventData();
+        return false;
+    }
+    Qor_MyDB::AddReward(quest->questReward.SelectRewardType, quest->questReward.Amount);
+    Remove(prefs_->myRewardsToCollectIds, questRewardID);
+    prefs_->OnRewardCollected(questRewardID);
+    if (!prefs_->HasDone(questRewardID)) prefs_->myDoneTasks.push_back(questRewardID);
+    prefs_->myActiveTask.clear();
+    prefs_->myActiveTaskProgress.clear();
+    SaveData();
+    onRecalculateTeamQuestEventData();
+    onCurrentQuestDataChanged();
+    return true;
+}
+
+bool Qor_SquadMissionEvent::OnQuestChestDataClaim(int chestIndex) {
+    const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(chestIndex);
+    const bool pending = IsRewardCollectionPending(id);
+    if (pending) {
+        Remove(prefs_->myRewardsToCollectIds, id);
+        prefs_->OnRewardCollected(id);
+        SaveData();
+        onCurrentQuestDataChanged();
+    }
+    onRecalculateTeamQuestEventData();
+    return pending;
+}
+
+void Qor_SquadMissionEvent::OnStartAndEndTimeAssigned() {
+    if (!prefs_ || prefs_->EventStartDate != 0) return InitializeBasicEvent();
+    prefs_->EventStartDate = eventStartDateTime.ToUtc().ticks;
+    SaveData();
+}
+
+void Qor_SquadMissionEvent::SaveData() {
+    if (!prefs_) return;
+    const UserRecord user = Qor_CurrentUser::User();
+    user->TeamQuestPrefsDataString = ToJson(*prefs_);
+    Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
+void Qor_SquadMissionEvent::ForceAddProgress(int progress) {
+    const Qor_TeamSingleQuestData* quest = GetActiveTask();
+    if (!quest) return;
+    for (const auto goal : quest->taskSingleQuestGoalDatas) OnGoalRaised(goal.taskTarget, progress);
+}
+
+void Qor_SquadMissionEvent::ForceCompleteQuestWithID(int index) {
+    if (!prefs_ || index < 0 || index >= std::ssize(teamQuestData.teamSingleQuestDatas)) return;
+    const std::string id = Qor_SquadMissionData::GetQuestIDOf(index);
+    if (prefs_->myActiveTask == id) {
+        prefs_->myActiveTask.clear();
+        prefs_->myActiveTaskProgress.clear();
+        onCurrentQuestDataChanged();
+    }
+    if (!prefs_->HasDone(id)) prefs_->myDoneTasks.push_back(id);
+    prefs_->OnRewardCollected(id);
+    SaveData();
+}
+
+void Qor_SquadMissionEvent::SetRewardChestIDToCollect() {
+    if (!prefs_) return;
+    const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(_TstChest);
+    Remove(prefs_->myRewardCollectedIds, id);
+    prefs_->myRewardsToCollectIds.push_back(id);
+    SaveData();
+    UpdateEventRewardsState();
+    onRecalculateTeamQuestEventData();
+}
+
+}  // namespace dm

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+
+#include "base/date_time.hpp"
+#include "base/event.hpp"
+#include "game/events/framework/basic_event.hpp"
+#include "game/events/team/team_quest/team_quest_data.hpp"
+
+namespace dm {
+
+class Qor_EventResourceLoader;
+
+enum class TeamQuestEventState { NOT_ACTIVE, ACTIVE_AND_RUNNING, QUEST_RESULT, EVENT_FINISHED };
+
+/// Rovad Uviredo. Each member of a team holds one quest at a time; done quests add stars to the team, and the team's
+/// stars open chests that every member who did a quest shares. The member's state lives only in the member's cloud
+/// record, where teammates read it; without a user id there is none.
+class Qor_SquadMissionEvent : public Qor_IBasicEvent,
+                              public Qor_ILevelWinDependentEvent,
+                              public Qor_IAPIHandlerPlayerDataDependentEvent {
+public:
+    static constexpr auto Title = "Rovad Uviredo";
+
+    explicit Qor_SquadMissionEvent(Qor_SquadMissionData data) : teamQuestData(std::move(data)) {}
+
+    /// None outside a run of the game.
+    static Ref<Qor_SquadMissionEvent> Get();
+
+    /// The team totals must be worked out again; the held quest has changed.
+    static inline Event<> onRecalculateTeamQuestEventData, onCurrentQuestDataChanged;
+
+    const Qor_SquadMissionData teamQuestData;
+    /// The round's bounds, from the schedule.
+    DateTime eventStartDateTime, eventEndDateTime;
+    TeamQuestEventState currentTeamQuestEventState = TeamQuestEventState::NOT_ACTIVE;
+    std::optional<TeamQuestProgressAnimationData> ProgressAnimation;
+    /// For the tester's chest.
+    int _TstChest = 0;
+
+    const std::optional<Qor_SquadMissionPlayerPrefs>& PlayerPrefs() const { return prefs_; }
+    bool IsEventUnlocked() const;
+
+    // Queries
+
+    bool DoIHaveAnyActiveTask() const { return prefs_ && !prefs_->myActiveTask.empty(); }
+    const Qor_TeamSingleQuestData* GetActiveTask() const;
+    std::string GetActiveTaskID() const { return prefs_ ? prefs_->myActiveTask : ""; }
+    int GetTaskScore(std::string_view taskId) const;
+    bool IsRewardCollectionPending(std::string_view id) const;
+    bool IsRewardCollected(std::string_view id) const;
+    bool IsAnyRewardCollectionPending() const { return prefs_ && !prefs_->myRewardsToCollectIds.empty(); }
+    bool IsCurrentActiveQuestCompleted() const;
+
+    // Commands
+
+    void OnChooseQuest(int questIndex);
+    void OnLeaveQuest(int questIndex);
+    /// Drops every unclaimed reward, before a quest is switched or left.
+    void ClearColletIds();
+    /// Pays the held quest's reward and marks it done; true when it did.
+    bool OnQuestEventDataClaim(const std::string& questRewardID);
+    /// Marks the chest claimed; the caller pays it in the same frame. True when it was pending.
+    bool OnQuestChestDataClaim(int chestIndex);
+    /// Makes the chests that the team's stars reach pending, for a member who did a quest.
+    void UpdateChestRewardState(int totalStars);
+    void UpdateEventRewardsState();
+    /// When the main popup closes: a round that is over and owes nothing is finished.
+    void OnCheckForEventOver();
+    void UpdateEventState();
+    /// The start check has set the round's bounds.
+    void OnStartAndEndTimeAssigned();
+    void OnProgressAnimationFetched() { ProgressAnimation.reset(); }
+    void SaveData();
+
+    /// The goal handler.
+    void OnGoalRaised(EventGoalTarget eventGoalTarget, int progress);
+
+    // For testers
+
+    void ForceAddProgress(int progress);
+    void ForceCompleteQuestWithID(int index);
+    void SetRewardChestIDToCollect();
+
+    void InitializeBasicEvent() override;
+    Qor_EventsNames GetMyName() const override { return Qor_EventsNames::Qor_SquadMissionEvent; }
+    void CollectEventRewards() override {}
+    bool IsEventRunning() override;
+    bool CanCollectProgress() override { return IsEventRunning(); }
+    std::optional<EventStateData> GetEventStateData(int) override { return std::nullopt; }
+    void OnLevelWin() override;
+    void OnPlayerDataParseComplete() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void NewState();
+    void Register();
+
+    std::optional<Qor_SquadMissionPlayerPrefs> prefs_;
+    bool isDataChanged = false;
+};
+
+}  // namespace dm

@@ -1,0 +1,97 @@
+#include "game/events/team/team_quest/team_totals.hpp"
+
+#include <algorithm>
+
+#include "game/events/framework/views/target_views.hpp"
+#include "game/events/team/common/team_members.hpp"
+#include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+
+EventTargetData TeamQuestUtilities::GetEventTargetData(const Qor_TeamSingleQuestData* quest) {
+    EventTargetData data;
+    if (!quest) return data;
+    for (const auto& goal : quest->taskSingleQuestGoalDatas) {
+        data.taskGoals.push_back({Qor_SpriteCollection::GetTargetSpirteForCollection(goal.taskTarget), goal.taskTarget,
+            goal.requiredAmount});
+    }
+    return data;
+}
+
+TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(const Qor_SquadMissionEvent& event) {
+    TeamQuestEventCalculationData totals;
+    totals.data_ = &event.teamQuestData;
+    totals.roundStart_ = event.eventStartDateTime.ToUtc().ticks;
+    totals.teamId_ = Qor_CurrentUser::User()->TeamID;
+    totals.eventAllParticipants = TeamEvents::Members();
+    for (const UserRecord& member : totals.eventAllParticipants) {
+        if (totals.GetTotalQuestsCompletedBy(*member) == 0) continue;
+        totals.eventRewardableParticipants.push_back(member);
+        totals.totalStarsCollected += totals.GetTotalStarsEarnedBy(*member);
+    }
+    const auto& quests = event.teamQuestData.teamSingleQuestDatas;
+    for (int index = 0; index < std::ssize(quests); ++index) {
+        TeamQuestSinglQuestCalculationData entry{.questID = Qor_SquadMissionData::GetQuestIDOf(index),
+            .totalQuestsNumber = quests[index].totalNumberOfTasks};
+        for (const UserRecord& member : totals.eventAllParticipants) {
+            if (totals.IsQuestCompletedBy(*member, entry.questID))
+                entry.completedQuestByParticipants.push_back(member->ID);
+            else if (totals.IsQuestRunningBy(*member, entry.questID))
+                entry.runningQuestByParticipants.push_back(member->ID);
+        }
+        totals.teamQuestSinglQuestCalculationDatas.push_back(std::move(entry));
+    }
+    return totals;
+}
+
+std::optional<Qor_SquadMissionPlayerPrefs> TeamQuestEventCalculationData::StateOf(const Qor_LBUserDetail& user) const {
+    auto state = TeamQuestUtilities::ConvertPrefs(user.TeamQuestPrefsDataString);
+    if (!state || !TeamEvents::IsOfRound(state->EventStartDate, state->currentTeamID, DateTime{roundStart_}, teamId_))
+        return std::nullopt;
+    return state;
+}
+
+int TeamQuestEventCalculationData::GetTotalQuestsCompletedBy(const Qor_LBUserDetail& user) const {
+    const auto state = StateOf(user);
+    return state ? static_cast<int>(state->myDoneTasks.size()) : 0;
+}
+
+int TeamQuestEventCalculationData::GetTotalStarsEarnedBy(const Qor_LBUserDetail& user) const {
+    const auto state = StateOf(user);
+    if (!state || !data_) return 0;
+    int stars = 0;
+    for (const std::string& id : state->myDoneTasks) {
+        if (const auto* quest = data_->GetQuestOf(id)) stars += quest->starRewardOfQuest;
+    }
+    return stars;
+}
+
+bool TeamQuestEventCalculationData::IsQuestCompletedBy(const Qor_LBUserDetail& user, std::string_view questId) const {
+    const auto state = StateOf(user);
+    return state && state->HasDone(questId);
+}
+
+bool TeamQuestEventCalculationData::IsQuestRunningBy(const Qor_LBUserDetail& user, std::string_view questId) const {
+    const auto state = StateOf(user);
+    return state && state->myActiveTask == questId;
+}
+
+int TeamQuestEventCalculationData::GetTotalQuestsCompletedByMe() const {
+    return GetTotalQuestsCompletedBy(*Qor_CurrentUser::User());
+}
+
+const TeamQuestSinglQuestCalculationData* TeamQuestEventCalculationData::GetQuestCalculationDataOf(
+    std::string_view questId) const {
+    const auto found =
+        std::ranges::find(teamQuestSinglQuestCalculationDatas, questId, &TeamQuestSinglQuestCalculationData::questID);
+    return found == teamQuestSinglQuestCalculationDatas.end() ? nullptr : &*found;
+}
+
+UserRecord TeamQuestEventCalculationData::GetUserData(std::string_view userId) const {
+    const auto found =
+        std::ranges::find_if(eventAllParticipants, [&](const UserRecord& user) { return user->ID == userId; });
+    return found == eventAllParticipants.end() ? nullptr : *found;
+}
+
+}  // namespace dm

@@ -1,0 +1,199 @@
+#include "game/events/team/team_quest/team_quest.hpp"
+
+#include "../events_test.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/events/team/team_quest/screens.hpp"
+#include "game/events/team/team_quest/team_totals.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+namespace {
+
+using Goal = Qor_TaskSingleQuestGoalData;
+using enum EventGoalTarget;
+
+Qor_TeamSingleQuestData Quest(std::vector<Goal> goals, int stars = 1, int places = 5) {
+    return {.questInfoString = "Quest",
+        .starRewardOfQuest = stars,
+        .questReward = {RewardTypes::Coin, 50},
+        .taskSingleQuestGoalDatas = std::move(goals),
+        .totalNumberOfTasks = places};
+}
+
+/// Anna of the bakers, in a round that began on Monday at midnight.
+class TeamQuestTest : public EventsTest {
+protected:
+    TeamQuestTest() {
+        SPrefs::SetInt(Qor_DBKeys::Level, 50);
+        auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
+        entry.UnlockedAt = 45;
+        Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, entry);
+        RunFrames();
+        auto me = std::make_shared<Qor_LBUserDetail>();
+        me->ID = "me";
+        me->DisplayName = "Anna";
+        me->TeamID = "bakers";
+        Qor_CurrentUser::SetCurrentUser(me);
+        Qor_AllUsers::AddOrUpdateUserToAllUser(me);
+        event.eventStartDateTime = Round;
+        event.InitializeBasicEvent();
+    }
+
+    static Qor_SquadMissionData Data() {
+        return {.teamQuestCheckPointRewardDatas = {{.goalToReach = 3, .rewardsOfChest = {{RewardTypes::Coin, 500}}},
+                    {.goalToReach = 6, .rewardsOfChest = {{RewardTypes::Coin, 1000}}}},
+            .teamSingleQuestDatas = {Quest({{sendHelp, 5}}), Quest({{spendCoin, 300}, {spendCoin, 1000}}, 2, 2),
+                Quest({{sendHelp, 1}, {spendCoin, 10}}, 3)}};
+    }
+
+    /// A teammate whose record holds this state.
+    void Teammate(const std::string& id, const Qor_SquadMissionPlayerPrefs& state) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = id;
+        user->TeamID = "bakers";
+        user->TeamQuestPrefsDataString = ToJson(state);
+        Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+    }
+    Qor_SquadMissionPlayerPrefs OfRound(std::vector<std::string> done, std::string held = {}) const {
+        return {.EventStartDate = Round.ToUtc().ticks,
+            .currentTeamID = "bakers",
+            .myDoneTasks = std::move(done),
+            .myActiveTask = std::move(held)};
+    }
+
+    const std::vector<int>& Progress() const { return event.PlayerPrefs()->myActiveTaskProgress; }
+
+    static inline const DateTime Round = DateTime::From(2026, 3, 2);
+    Qor_SquadMissionEvent& event = Spawn<Qor_SquadMissionEvent>(Data());
+};
+
+TEST_F(TeamQuestTest, GoalsTakeOnlyTheirOwnKindUpToTheirAmountAndOnlyWhileTheRoundRuns) {
+    ASSERT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::ACTIVE_AND_RUNNING);
+    event.OnChooseQuest(1);
+    event.OnGoalRaised(sendHelp, 1);
+    EXPECT_EQ(Progress(), (std::vector{0, 0}));
+    event.OnGoalRaised(spendCoin, 250);
+    EXPECT_EQ(Progress(), (std::vector{250, 250}));
+    event.OnGoalRaised(spendCoin, 250);
+    EXPECT_EQ(Progress(), (std::vector{300, 500}));
+    EXPECT_EQ(event.ProgressAnimation->previousScoreValue, 500);
+    EXPECT_EQ(event.ProgressAnimation->totalAddedProgress, 300);
+    EXPECT_FALSE(event.ProgressAnimation->isTaskCompleted);
+
+    event.OnGoalRaised(spendCoin, 5000);
+    EXPECT_EQ(Progress(), (std::vector{300, 1000}));
+    EXPECT_TRUE(event.ProgressAnimation->isTaskCompleted);
+    EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_2"));
+    // The member's state reaches the member's record, where teammates read it.
+    EXPECT_EQ(TeamQuestUtilities::ConvertPrefs(Qor_CurrentUser::User()->TeamQuestPrefsDataString)->myActiveTaskProgress,
+        (std::vector{300, 1000}));
+
+    GoTo("2026-03-06T10:00:00Z");
+    event.InitializeBasicEvent();
+    event.OnGoalRaised(spendCoin, -50);
+    EXPECT_EQ(Progress(), (std::vector{300, 1000}));
+}
+
+TEST_F(TeamQuestTest, AStoredStateLastsWhileItsRoundAndTeamDoAndIsKeptUntilTheRoundIsKnown) {
+    const auto storedAt = [&](double hours, const char* team) {
+        auto state = OfRound({"TeamQuest_1"});
+        state.EventStartDate = Round.ToUtc().AddHours(hours).ticks;
+        state.currentTeamID = team;
+        Qor_CurrentUser::User()->TeamQuestPrefsDataString = ToJson(state);
+        event.InitializeBasicEvent();
+        return !event.PlayerPrefs()->myDoneTasks.empty();
+    };
+    EXPECT_TRUE(storedAt(-20, "bakers"));
+    EXPECT_FALSE(storedAt(-30, "bakers"));
+    EXPECT_FALSE(storedAt(0, "cooks"));
+
+    // Before the schedule has told the round, nothing can be judged, and nothing is thrown away.
+    storedAt(-200, "bakers");
+    event.eventStartDateTime = {};
+    storedAt(-200, "bakers");
+    EXPECT_FALSE(event.PlayerPrefs()->myDoneTasks.empty());
+    EXPECT_NE(Qor_CurrentUser::User()->TeamQuestPrefsDataString.find("TeamQuest_1"), std::string::npos);
+}
+
+TEST_F(TeamQuestTest, OnlyTeammatesStatesOfThisRoundAndTeamCountTowardStarsAndPlaces) {
+    Teammate("bea", OfRound({"TeamQuest_1", "TeamQuest_3", "TeamQuest_9"}, "TeamQuest_2"));
+    Teammate("carl", OfRound({"TeamQuest_1"}, "TeamQuest_1"));
+    auto lastWeek = OfRound({"TeamQuest_3", "TeamQuest_3"}, "TeamQuest_2");
+    lastWeek.EventStartDate = Round.ToUtc().AddDays(-7).ticks;
+    Teammate("dan", lastWeek);
+    auto otherTeam = OfRound({"TeamQuest_3"}, "TeamQuest_2");
+    otherTeam.currentTeamID = "cooks";
+    Teammate("eve", otherTeam);
+    auto broken = std::make_shared<Qor_LBUserDetail>();
+    broken->ID = "fay";
+    broken->TeamID = "bakers";
+    broken->TeamQuestPrefsDataString = R"({"myDoneTasks": 7, "EventStartDate": "soon")";
+    Qor_AllUsers::AddOrUpdateUserToAllUser(broken);
+    event.OnChooseQuest(1);
+
+    const auto totals = TeamQuestEventCalculationData::Of(event);
+    EXPECT_EQ(totals.eventAllParticipants.size(), 6u);
+    EXPECT_EQ(totals.eventRewardableParticipants.size(), 2u);
+    EXPECT_EQ(totals.totalStarsCollected, 1 + 3 + 1);
+    const auto& second = *totals.GetQuestCalculationDataOf("TeamQuest_2");
+    EXPECT_EQ(second.runningQuestByParticipants, (std::vector<std::string>{"me", "bea"}));
+    EXPECT_FALSE(second.CanTakeQuest());
+    const auto& first = *totals.GetQuestCalculationDataOf("TeamQuest_1");
+    EXPECT_EQ(first.completedQuestByParticipants, (std::vector<std::string>{"bea", "carl"}));
+    EXPECT_TRUE(first.runningQuestByParticipants.empty());
+}
+
+TEST_F(TeamQuestTest, AQuestPaysOnceAndChestsWaitOnlyForMembersWhoDidAQuest) {
+    event.UpdateChestRewardState(10);
+    EXPECT_FALSE(event.IsAnyRewardCollectionPending());
+
+    event.OnChooseQuest(2);
+    event.OnGoalRaised(sendHelp, 1);
+    EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_1"));
+    event.OnGoalRaised(spendCoin, 10);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    EXPECT_TRUE(event.OnQuestEventDataClaim("TeamQuest_3"));
+    EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_3"));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_EQ(event.PlayerPrefs()->myDoneTasks, (std::vector<std::string>{"TeamQuest_3"}));
+    EXPECT_FALSE(event.DoIHaveAnyActiveTask());
+
+    event.UpdateChestRewardState(5);
+    EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+    EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_Chest_2"));
+    EXPECT_TRUE(event.OnQuestChestDataClaim(0));
+    EXPECT_FALSE(event.OnQuestChestDataClaim(0));
+    event.UpdateChestRewardState(6);
+    EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+    EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_2"));
+}
+
+TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
+    event.OnChooseQuest(2);
+    event.ForceAddProgress(10);
+    GoTo("2026-03-06T10:00:00Z");
+    event.InitializeBasicEvent();
+    EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::QUEST_RESULT);
+    event.OnCheckForEventOver();
+    EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::QUEST_RESULT);
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_3"));
+    event.OnCheckForEventOver();
+    EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::EVENT_FINISHED);
+}
+
+TEST(TeamQuestBarTest, StarsFillTheBarPieceByPieceBetweenTheChests) {
+    using Chest = Qor_SquadMissionCheckPointRewardData;
+    const std::vector<Chest> chests{
+        {.goalToReach = 10, .targetFillAmount = 0.3f}, {.goalToReach = 30, .targetFillAmount = 1}};
+    EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(0, chests), 0);
+    EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(5, chests), 0.15f);
+    EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(20, chests), 0.65f);
+    EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(99, chests), 1);
+    const std::vector<Chest> twins{
+        {.goalToReach = 10, .targetFillAmount = 0.5f}, {.goalToReach = 10, .targetFillAmount = 0.8f}};
+    EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(10, twins), 0.5f);
+}
+
+}  // namespace
+}  // namespace dm

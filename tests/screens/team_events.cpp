@@ -1,0 +1,118 @@
+#include "driver/screens.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/team/team_quest/controller.hpp"
+#include "game/events/team/team_quest/screens.hpp"
+#include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "screens/online.hpp"
+
+namespace dm::driver {
+namespace {
+
+constexpr auto TeamId = "7788990";
+
+Action AtLevel(int level) {
+    return [=] { SPrefs::SetInt(Qor_DBKeys::Level, level); };
+}
+
+/// A state of the running round, with these quests done and that one held.
+std::string QuestState(std::vector<std::string> done, std::string held = {}, std::vector<int> progress = {}) {
+    return ToJson(Qor_SquadMissionPlayerPrefs{.EventStartDate = Qor_GameUtilities::Now().ToUtc().ticks,
+        .currentTeamID = TeamId,
+        .myDoneTasks = std::move(done),
+        .myActiveTask = std::move(held),
+        .myActiveTaskProgress = std::move(progress)});
+}
+
+/// Anna's team "Copper Pots" of five or more, whose members carry these states; Anna's own is `mine`.
+void QuestTeam(const std::vector<std::string>& states, const std::string& mine = {}) {
+    std::vector<online::Player> players = online::MadeUp(static_cast<int>(states.size()));
+    for (size_t i = 0; i < states.size(); ++i) {
+        players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamID_Path, TeamId);
+        players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamQuestPrefsDataString_Path, states[i]);
+    }
+    online::Player me{.id = "me", .name = "Anna", .level = 50, .fields = {{Qor_LBUserDetail::TeamID_Path, TeamId}}};
+    if (!mine.empty()) me.fields.emplace(Qor_LBUserDetail::TeamQuestPrefsDataString_Path, mine);
+    players.push_back(me);
+    std::string ids;
+    for (const online::Player& player : players) ids += (ids.empty() ? "" : ",") + player.id;
+    Qor_FirebaseDocumentPaths::GetLBTeamData(TeamId)->Set({{Qor_TeamDetail::TeamID_Path, TeamId},
+        {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
+        {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())}, {Qor_TeamDetail::TeamIcon_Path, 3},
+        {Qor_TeamDetail::TeamType_Path, "Public"}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
+    online::SignInAmong(players);
+}
+
+/// Five teammates who did quests worth six stars between them, two of them on the first quest.
+void BusyTeam(const std::string& mine) {
+    QuestTeam({QuestState({"TeamQuest_1", "TeamQuest_2"}), QuestState({"TeamQuest_3"}, "TeamQuest_1", {1}),
+                  QuestState({}, "TeamQuest_2", {120}), QuestState({"TeamQuest_2"}), QuestState({})},
+        mine);
+}
+
+void OpenEvent() {
+    Qor_SquadMissionController::SetLastPopUpShowdEventTime(
+        Qor_SquadMissionEvent::Get()->eventStartDateTime.ToUtc().ticks);
+    Qor_SquadMissionController::Instance->OnButtonClick_Play();
+    Run(2);
+}
+
+const Screen info(
+    "team_quest_info", Scene::Home,
+    [] {
+        BusyTeam({});
+        Qor_SquadMissionController::ClearKey();
+        Qor_SquadMissionController::Instance->OnButtonClick_Play();
+    },
+    AtLevel(50));
+
+const Screen main(
+    "team_quest_main", Scene::Home,
+    [] {
+        BusyTeam(QuestState({"TeamQuest_4"}, "TeamQuest_2", {350}));
+        OpenEvent();
+    },
+    AtLevel(50));
+
+const Screen members(
+    "team_quest_members", Scene::Home,
+    [] {
+        BusyTeam(QuestState({"TeamQuest_4"}, "TeamQuest_2", {350}));
+        OpenEvent();
+        Find<Qor_SquadMissionMainPopUp>().EnableTeamMembersScrollView();
+    },
+    AtLevel(50));
+
+const Screen quest(
+    "team_quest_quest", Scene::Home,
+    [] {
+        BusyTeam(QuestState({}, "TeamQuest_2", {350}));
+        OpenEvent();
+        Find<Qor_SquadMissionEventQuestInfoPopUp>().ShowPanel(0);
+    },
+    AtLevel(50));
+
+const Screen claim(
+    "team_quest_claim", Scene::Home,
+    [] {
+        BusyTeam(QuestState({"TeamQuest_4"}, "TeamQuest_1", {2}));
+        OpenEvent();
+    },
+    AtLevel(50));
+
+const Screen finished(
+    "team_quest_finished", Scene::Home,
+    [] {
+        auto state = *TeamQuestUtilities::ConvertPrefs(QuestState({"TeamQuest_1"}));
+        state.EventFinishedDate = Qor_GameUtilities::Now().ticks;
+        BusyTeam(ToJson(state));
+        Qor_SquadMissionController::Instance->OnButtonClick_Play();
+    },
+    AtLevel(50));
+
+}  // namespace
+}  // namespace dm::driver

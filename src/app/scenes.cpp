@@ -46,6 +46,7 @@
 #include "game/platform/install.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/global_chat/install.hpp"
+#include "game/social/leaderboards/install.hpp"
 #include "game/social/profile/install.hpp"
 #include "game/start/install.hpp"
 #include "game/start/reset_switch.hpp"
@@ -70,6 +71,7 @@ void InstallLasting(Node& lasting) {
     InstallOnlineData();
     InstallFriends(lasting);
     InstallGlobalChat(lasting);
+    InstallLeaderboardCounters(lasting);
     InstallEventFramework(lasting);
     InstallBasketRushEvent(lasting);
     InstallBuilderMissionCounter(lasting);
@@ -114,6 +116,7 @@ void InstallHome(Node& scene) {
     InstallUtilityPanels(scene);
     InstallHearts(scene);
     InstallLivesInbox(scene);
+    InstallLeaderboards(scene);
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);

@@ -98,7 +98,11 @@ View ProfilePicture(const ProfilePictureStyle& style) {
 }
 
 View PlayerRankRow() {
-    View view = kit::LeaderboardRow("noto/star");
+    return PlayerRankRowWith("noto/star");
+}
+
+View PlayerRankRowWith(Sprite scoreIcon) {
+    View view = kit::LeaderboardRow(std::move(scoreIcon));
     const kit::RankRow& row = *view.GetNode().Get<kit::RankRow>();
     auto& profile = view.Add<Qor_ProfilePictureController>();
     profile.AvtarImgSprite = row.picture;

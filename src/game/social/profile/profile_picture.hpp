@@ -8,6 +8,7 @@ namespace dm {
 
 class Button;
 class Image;
+class Sprite;
 class View;
 
 /// A player's avatar in its frame, wherever a player is shown.
@@ -52,5 +53,7 @@ View ProfilePicture(const ProfilePictureStyle& style = {});
 
 /// A line of a ranking with a player's picture: holds a `kit::RankRow` and a `Qor_ProfilePictureController`.
 View PlayerRankRow();
+/// The same, with another picture by the score.
+View PlayerRankRowWith(Sprite scoreIcon);
 
 }  // namespace dm

@@ -27,13 +27,11 @@ struct Tab {
     Tone tone;
     /// From the place that the bar gives the tab, to its middle.
     float middle;
-    /// No feature fills its page.
-    bool comingSoon = false;
 };
 
 constexpr Tab Tabs[] = {
     {"Area", "noto/world-map", Tone::Green, 39},
-    {"Leaderboard", "noto/trophy", Tone::Blue, -32, true},
+    {"Leaderboard", "noto/trophy", Tone::Blue, -32},
     {"Home", "noto/house-with-garden", Tone::Gold, 0},
     {"Community", "noto/busts-in-silhouette", Tone::Teal, 54},
     {"Events", "noto/spiral-calendar", Tone::Orange, 19},
@@ -100,11 +98,6 @@ View Tablecloth(Tone tone) {
                 .With<Qor_RawImageAnimation>(Vec2(0.06f, 0.06f)));
 }
 
-View ComingSoon(const Tab& tab) {
-    return kit::Dialog(tab.term, {.tone = tab.tone, .picture = tab.icon, .width = 820},
-        kit::Label("Coming Soon", kit::type::Heading(72)));
-}
-
 View Page(Owners& owners, int index) {
     constexpr float Share = 1.f / Qor_TabsHandler::TabCount;
     const bool isHome = index == Qor_TabsHandler::HomeIndex;
@@ -117,7 +110,6 @@ View Page(Owners& owners, int index) {
 
     View body = View("Body").Stretch({.top = TopBarHeight, .bottom = TabBarHeight}).Into(owners.frame.pages);
     if (isHome) FillHomePage(owners, body);
-    if (Tabs[index].comingSoon) body.Append(ComingSoon(Tabs[index]));
     return page.Into(owners.tabs.allCanvasVisibleScripts)
         .Children(isHome ? StreetLayout() : Tablecloth(Tabs[index].tone), View("Safe").With<SafeArea>().Children(body));
 }

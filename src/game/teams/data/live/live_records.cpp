@@ -25,15 +25,14 @@ void FollowAccount(LiveRows& query, const Action& invalidate) {
     Qor_GameDelegates::onLogout.Add(query, invalidate);
 }
 
-namespace {
-
-/// Offline, signed out, or loading users and teams; `Ready` past all three. A switched-off cloud is out of reach.
 LiveState CacheGate(bool needsSignIn) {
     if (Qor_APIHandler::IsCommingSoon) return LiveState::Offline;
     const LiveState online = OnlineState(needsSignIn);
     if (online != LiveState::Ready) return online;
     return Qor_APIHandler::IsLoadedUsersAndTeams() ? LiveState::Ready : LiveState::Loading;
 }
+
+namespace {
 
 template <class Record>
 void FollowEvents(Query<std::shared_ptr<Record>>& query, Event<std::shared_ptr<Record>>& added,

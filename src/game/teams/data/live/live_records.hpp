@@ -17,6 +17,9 @@ void FollowAccount(Query<Row>& query) {
     FollowAccount(query, [&query] { query.Invalidate(); });
 }
 
+/// Offline, signed out, or loading users and teams; `Ready` past all three. A switched-off cloud is out of reach.
+LiveState CacheGate(bool needsSignIn);
+
 using UserFilter = Filter<Qor_LBUserDetail>;
 using TeamFilter = Filter<Qor_TeamDetail>;
 

@@ -28,13 +28,14 @@ bool IsPlayersTeam(const std::string& teamId) {
 
 }  // namespace
 
-void Qor_TopPlayers_LBUserDetail::SetData(UserRecord user, int place) {
+void Qor_TopPlayers_LBUserDetail::SetData(UserRecord user, int place, std::optional<int> points) {
     CurrentPrefabUser = std::move(user);
     index = place;
     GetNode().SetActive(CurrentPrefabUser != nullptr);
     if (!CurrentPrefabUser) return;
     const Qor_LBUserDetail& shown = *CurrentPrefabUser;
-    GetNode().Get<kit::RankRow>()->Show(index + 1, shown.DisplayName, shown.reachLevel, IsPlayer(shown.ID));
+    GetNode().Get<kit::RankRow>()->Show(
+        index + 1, shown.DisplayName, points.value_or(shown.reachLevel), IsPlayer(shown.ID));
     GetNode().Get<Qor_ProfilePictureController>()->SetData(CurrentPrefabUser);
 }
 

@@ -18,7 +18,8 @@ public:
     UserRecord CurrentPrefabUser;
     int index = 0;
 
-    void SetData(UserRecord user, int place);
+    /// Shows the player's level, or `points` when given.
+    void SetData(UserRecord user, int place, std::optional<int> points = {});
     /// Opens the player's profile.
     void OnClick();
 };

@@ -5,6 +5,8 @@
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -60,6 +62,23 @@ void OpenEvent() {
     Qor_SquadMissionController::Instance->OnButtonClick_Play();
     Run(2);
 }
+
+/// Anna's team at the start of her round: four teammates who did quests worth four stars, two of whom ask for lives
+/// in the team's chat. Nothing opens: the journeys go on from the home page.
+const Screen team(
+    "team_quest_team", Scene::Home,
+    [] {
+        QuestTeam(
+            {QuestState({"TeamQuest_2", "TeamQuest_3"}), QuestState({"TeamQuest_2"}), QuestState({}), QuestState({})});
+        const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
+        std::vector<ChatMessage> asks;
+        for (const char* asker : {"p3", "p4"}) {
+            asks.push_back({asker, asker, TeamId, now - 600, MessageType::RequestingHeartType,
+                Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5)});
+        }
+        Qor_Team_Chat_Operations::PostMessagesAsync(asks);
+    },
+    AtLevel(50));
 
 const Screen info(
     "team_quest_info", Scene::Home,

@@ -179,7 +179,19 @@ void Qor_SquadMissionEventStartCheck::SaveStartAndEndTime() {
 }
 
 void Qor_SquadMissionEventStartCheck::StartThisEvent() {
-    if (EventStore::IsEventUnlocked(timeScript->EventName()) && CheckIsUnlockedAt()) InitEventUIButton();
+    const bool unlocked = EventStore::IsEventUnlocked(timeScript->EventName()) && CheckIsUnlockedAt();
+    if (unlocked) InitEventUIButton();
+    ShowHomeButton();
+    // After the round only the player's record tells whether rewards wait, and nothing else may have read it yet.
+    if (unlocked && !timeScript->IsEventActiveAndUnlocked()) RestartRoutine(open_, ReadOwnRecord());
+}
+
+Routine Qor_SquadMissionEventStartCheck::ReadOwnRecord() {
+    if (Qor_CurrentUser::IsCurrentUserLoaded() || !Qor_GameUtilities::IsLoggedIn() ||
+        !Qor_GameUtilities::IsUserIdExist() || Qor_InternetConnection::IsInternetOff())
+        co_return;
+    if (!co_await Qor_UserManager::CreateOrUpdateCurrentUserDetails()) co_return;
+    if (const auto event = Qor_SquadMissionEvent::Get()) event->InitializeBasicEvent();
     ShowHomeButton();
 }
 

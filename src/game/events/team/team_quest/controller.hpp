@@ -86,6 +86,7 @@ public:
 
 private:
     Routine OpenPopupIE();
+    Routine ReadOwnRecord();
     RoutineHandle open_;
 };
 

@@ -336,6 +336,8 @@ void Qor_SquadMissionMainPopUp::SetUI(int totalScore) {
 }
 
 void Qor_SquadMissionMainPopUp::UpdateView() {
+    // A quest claimed here may have brought the team to a chest.
+    if (const auto event = Qor_SquadMissionEvent::Get()) event->UpdateChestRewardState(Totals().totalStarsCollected);
     for (const auto& row : generatedTeamQuestInfoObjects) row->SetUI();
     SetUI(Totals().totalStarsCollected);
 }

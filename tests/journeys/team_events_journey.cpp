@@ -1,0 +1,123 @@
+#include <nlohmann/json.hpp>
+
+#include "journeys/player.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// The player's state in the event, as her cloud record holds it for her teammates.
+Json QuestState(Player& anna) {
+    const std::string text = anna.Do("record", {{"user", "me"}})["fields"].value("TeamQuestPrefsDataString", "");
+    return text.empty() ? Json() : Json::parse(text);
+}
+
+/// Anna, at level 50 in a team of five whose other members did quests worth four stars this round.
+class TeamQuestJourney : public testing::Test {
+protected:
+    TeamQuestJourney() {
+        anna.StartAtHome(50);
+        anna.Open("team_quest_team");
+    }
+
+    /// Takes the welcome back and closes what the home page brings up after days away.
+    void Settle() {
+        for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
+            anna.Run(2);
+            const bool popup = anna.CanTap("Tap to claim") || anna.CanTap("Close");
+            quiet = popup ? 0 : quiet + 1;
+            if (anna.CanTap("Tap to claim"))
+                anna.Tap("Tap to claim");
+            else if (popup)
+                anna.Tap("Close");
+        }
+    }
+
+    void OpenEvent() {
+        ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo")) << anna.Describe();
+        anna.Tap("Rovad Uviredo");
+    }
+
+    Player anna;
+};
+
+TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTheTeamsChestWhichAKillCannotPayTwice) {
+    OpenEvent();
+    anna.WaitFor("Take a quest and reach its goals.");
+    anna.Tap("Play");
+    anna.WaitFor("Give 2 lives to teammates");
+    EXPECT_TRUE(anna.Sees("0/5 is taken"));
+    anna.Tap("Quest 1");
+    anna.WaitFor("Choose");
+    anna.Tap("Choose");
+    anna.WaitFor("1/5 is taken");
+    EXPECT_EQ(QuestState(anna)["myActiveTask"], "TeamQuest_1");
+    anna.Tap("Close");
+
+    anna.Tap("Community");
+    anna.WaitFor("I need a life!");
+    for (int help = 0; help < 2; ++help) {
+        anna.Tap("Help");
+        anna.Run(1);
+    }
+    anna.Tap("Home");
+    anna.Run(1);
+
+    const int coins = anna.Coins();
+    OpenEvent();
+    anna.WaitFor("Give 2 lives to teammates");
+    anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 50);
+    EXPECT_EQ(QuestState(anna)["myDoneTasks"], Json::array({"TeamQuest_1"}));
+    EXPECT_EQ(QuestState(anna)["myActiveTask"], "");
+    EXPECT_TRUE(anna.Sees("1/5 is taken")) << "done, and still counted";
+
+    // Five stars reach the first chest, of 500 coins, of which each member's share is 10.
+    anna.Tap("Chest 1");
+    anna.KillAndRestart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 60);
+    EXPECT_EQ(QuestState(anna)["myRewardCollectedIds"], Json::array({"TeamQuest_1", "TeamQuest_Chest_1"}));
+    OpenEvent();
+    anna.WaitFor("Give 2 lives to teammates");
+    anna.Tap("Chest 1");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 60);
+}
+
+TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButtonAndThenTheRoundCloses) {
+    OpenEvent();
+    anna.Tap("Play");
+    anna.Tap("Quest 1");
+    anna.Tap("Choose");
+    anna.WaitFor("1/5 is taken");
+    anna.Tap("Close");
+    anna.Tap("Community");
+    anna.WaitFor("I need a life!");
+    for (int help = 0; help < 2; ++help) {
+        anna.Tap("Help");
+        anna.Run(1);
+    }
+    anna.Tap("Home");
+
+    anna.Skip(4 * Player::Day);
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    Settle();
+    const int coins = anna.Coins();
+    OpenEvent();
+    anna.WaitFor("Give 2 lives to teammates");
+    anna.Tap("Quest 1");
+    anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
+    anna.Tap("Close");
+    anna.Run(1);
+    EXPECT_NE(QuestState(anna)["EventFinishedDate"], 0) << "over, and nothing owed";
+    EXPECT_FALSE(anna.RevealSideButton("Rovad Uviredo"));
+}
+
+}  // namespace
+}  // namespace dm

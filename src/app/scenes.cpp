@@ -107,6 +107,7 @@ void InstallHome(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallHomeFrame(scene);
     InstallOwnAvatar(scene);
+    InstallProfile(scene);
     InstallLevelEntry(scene);
     InstallRewardUi(scene);
     InstallMap(scene);

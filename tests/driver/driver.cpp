@@ -155,6 +155,10 @@ Json Driver::Obey(const Json& request) {
     } else if (verb == "type") {
         input.Type(request.at("text").get<std::string>());
         RunFrames(2);
+    } else if (verb == "erase") {
+        // Backspace, `times` times, as a player empties the focused field.
+        for (int time = request.value("times", 1); time > 0; --time) input.PressKey(Key::Backspace);
+        RunFrames(2);
     } else if (verb == "set") {
         Store(request.at("key"), request.at("value"));
     } else if (verb == "seed") {

@@ -13,12 +13,8 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr auto Anna = "1";
 
-/// The server stamps trusted time with its own clock, so the games start at its time.
 std::vector<std::string> On(const CloudServer& server) {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char text[32];
-    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
-    return {"--cloud", server.Address(), "--now", text};
+    return server.GameOptions();
 }
 
 /// The level of the player's record, as another device's cache holds it; empty while it holds none.

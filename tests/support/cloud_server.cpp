@@ -1,6 +1,8 @@
 #include "support/cloud_server.hpp"
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -84,6 +86,13 @@ CloudServer::~CloudServer() {
 
 std::string CloudServer::Address() const {
     return "ws://127.0.0.1:" + std::to_string(port_);
+}
+
+std::vector<std::string> CloudServer::GameOptions() const {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
+    return {"--cloud", Address(), "--now", text};
 }
 
 std::string CloudServer::ClusterUrl() const {

@@ -21,6 +21,9 @@ public:
     int Port() const { return port_; }
     /// For another node's `database`: the cluster of this one.
     std::string ClusterUrl() const;
+    /// A game's options to play on this server. The server stamps trusted time with its own clock, so the game
+    /// starts at its time.
+    std::vector<std::string> GameOptions() const;
 
     void Start();
     /// At once, with no chance to finish anything.

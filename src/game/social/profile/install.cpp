@@ -2,7 +2,10 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
+#include "game/social/profile/layouts.hpp"
+#include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/top_bar.hpp"
 #include "game/ui/hooks.hpp"
 
@@ -15,6 +18,14 @@ void InstallOwnAvatar(Node& home) {
     picture.AvtarImgSprite = bar->AvtarImg;
     picture.FrameImg = bar->FrameImg;
     ui_hooks::ownProfileWanted.Add(picture, &Qor_ProfilePictureController::OnButtonClick);
+}
+
+void InstallProfile(Node& home) {
+    Node& popups = HomeFrame::In(home).AddFeature("ProfilePopups");
+    popups.Add<Qor_PlayerStatsUpdater>();
+    popups.Add(ProfilePanelLayout());
+    popups.Add(EditProfileLayout());
+    popups.Add(LogoutPopupLayout());
 }
 
 }  // namespace dm

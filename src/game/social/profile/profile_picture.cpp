@@ -4,6 +4,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
+#include "game/social/profile/picture_loaders.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -37,10 +38,22 @@ void Qor_ProfilePictureController::SetData(UserRecord user) {
         module.AvtarSpritePicList[isPlayer ? SPrefs::GetInt(Qor_DBKeys::AvtarKey) : userDetail->AvtarPic];
     FrameImg->sprite =
         userDetail->IsPurchasedCookPass ? module.GoldenFrame : module.AvtarFrameList[userDetail->AvtarFrame];
+    if (userDetail->AvtarPic != Qor_FirebaseDocumentPaths::AvtarPicFromFacebook) {
+        if (profilePicture) profilePicture->GetNode().SetActive(false);
+        return LoaderState(false);
+    }
+    if (!profilePicture) return;
+    profilePicture->GetNode().SetActive(true);
+    profilePicture->LoadImageUsingTask(GetProfilePicLink());
+}
+
+void Qor_ProfilePictureController::LoaderState(bool state) {
+    if (LoaderObj) LoaderObj->SetActive(state);
 }
 
 void Qor_ProfilePictureController::SetLook(int avatar, int frame) {
     userDetail = nullptr;
+    if (profilePicture) profilePicture->GetNode().SetActive(false);
     AvtarImgSprite->sprite = TeamModule().AvtarSpritePicList[avatar];
     FrameImg->sprite = TeamModule().AvtarFrameList[frame];
 }
@@ -86,12 +99,21 @@ void Qor_ProfilePictureController::OpenProfile() const {
     router->WhenOpen(SelectPopup::Qor_AboutUserPopup, [user = userDetail] { profileOpened(user); });
 }
 
+View AccountPicture(Ref<Qor_ProfilePictureSetter>& into, float size) {
+    View view = View("AccountPicture").Stretch().Hidden();
+    auto& setter = view.Add<Qor_ProfilePictureSetter>();
+    into = &setter;
+    return std::move(view).Children(kit::Icon({}, size).Named("Account").Hidden().Into(setter.imageToUpdate));
+}
+
 View ProfilePicture(const ProfilePictureStyle& style) {
     View root = kit::Avatar(TeamModule().AvtarSpritePicList[0], TeamModule().AvtarFrameList[0], style.size);
     auto& picture = root.Add<Qor_ProfilePictureController>();
     picture.isMine = style.isMine;
-    picture.AvtarImgSprite = root.GetNode().Find("Picture")->Get<Image>();
+    Node& face = *root.GetNode().Find("Picture");
+    picture.AvtarImgSprite = face.Get<Image>();
     picture.FrameImg = root.GetNode().Find("Frame")->Get<Image>();
+    face.Parent()->Add(AccountPicture(picture.profilePicture, style.size * 0.8f));
     if (!style.opensProfile) return root;
     return kit::Tappable(std::move(root), Call(picture, &Qor_ProfilePictureController::OnButtonClick))
         .Into(picture.button);

@@ -8,6 +8,7 @@ namespace dm {
 
 class Button;
 class Image;
+class Qor_ProfilePictureSetter;
 class Sprite;
 class View;
 
@@ -20,6 +21,9 @@ public:
     /// None where a tap does nothing.
     Ref<Button> button;
     Ref<Image> AvtarImgSprite, FrameImg;
+    /// Optional: the account's own picture, over the avatar, for a player whose avatar is 0.
+    Ref<Qor_ProfilePictureSetter> profilePicture;
+    Ref<Node> LoaderObj;
     /// Shows the player, and follows the player's changes.
     bool isMine = false;
     UserRecord userDetail;
@@ -29,6 +33,7 @@ public:
     void SetLook(int avatar, int frame);
     /// Empty unless the account's own picture is to be shown.
     std::string GetProfilePicLink() const;
+    void LoaderState(bool state);
 
     /// Opens the profile, or says why not.
     void OnButtonClick();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/view.hpp"
+
+namespace dm {
+
+/// The router's profile popup, the own or another player's.
+View ProfilePanelLayout();
+/// The router's profile editor, with its avatar and frame pickers.
+View EditProfileLayout();
+/// The router's sign-out question.
+View LogoutPopupLayout();
+
+}  // namespace dm

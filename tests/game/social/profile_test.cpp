@@ -1,0 +1,234 @@
+#include "engine/assets/assets.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/waits.hpp"
+#include "game/social/profile/edit_profile.hpp"
+#include "game/social/profile/layouts.hpp"
+#include "game/social/profile/picture_loaders.hpp"
+#include "game/social/profile/profile_panel.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
+#include "support/loopback_server.hpp"
+
+namespace dm {
+namespace {
+
+TEST(ProfileVisitors, EachVisitorCountsOnceInTheOrderOfTheFirstVisitAndTheOwnerNever) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> ids;
+        const char* afterAVisitByCleo;
+    };
+    const std::vector<Case> cases = {
+        {"A, B,A", {"A"}, "A, B,A,C"},
+        {"", {}, "C"},
+        {", ,B", {}, ", ,B,C"},
+        {"C,A", {"C", "A"}, "C,A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ViewedUserIds(c.stored, "B"), c.ids) << c.stored;
+        EXPECT_EQ(AddViewedUser(c.stored, "C"), c.afterAVisitByCleo) << c.stored;
+    }
+}
+
+/// Anna signed in among the cloud's players, with the profile popup and the editor in a canvas.
+class ProfileTest : public OnlineTest {
+protected:
+    ProfileTest() {
+        SPrefs::SetInt(Qor_DBKeys::Level, 30);
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}, {"ReachLevel", 30}});
+        PutUser("2", {{"DisplayName", "Bea"}, {"ReachLevel", 44}, {"Help", 6}});
+        GoOnline();
+        Node& screen = Spawn(View("Screen").With<Canvas>().Children(
+            ProfilePanelLayout().Size(1080, 1920), EditProfileLayout().Size(1080, 1920)));
+        Spawn(View("Router").With<Qor_PopupManager>().With<Qor_CoroutineHandler>());
+        Run();
+        panel = screen.GetInChildren<Qor_ProfilePanelController>();
+        editor = screen.GetInChildren<Qor_EditProfilePopup>();
+    }
+
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+
+    Ref<Qor_ProfilePanelController> panel;
+    Ref<Qor_EditProfilePopup> editor;
+};
+
+TEST_F(ProfileTest, AVisitWritesOnlyTheVisitorsSoTheVisitedPlayersNewerProgressStays) {
+    const UserRecord bea = Qor_AllUsers::GetUserDetail("2");
+    ASSERT_TRUE(bea);
+    // Bea has won since this device last heard of her.
+    PutUser("2", {{"DisplayName", "Bea"}, {"ReachLevel", 51}, {"Help", 9}});
+    bea->reachLevel = 44;
+    const int64_t before = Stored(Paths::GetLBUserData("2"))["LastUpdateTime"].ToLong();
+    clock.Advance(TimeSpan::FromSeconds(5));
+
+    panel->SetData(bea);
+    Run(0.5f);
+    const CloudSnapshot stored = Stored(Paths::GetLBUserData("2"));
+    EXPECT_EQ(stored["ViewedUsers"], "1");
+    EXPECT_EQ(stored["ReachLevel"], 51);
+    EXPECT_EQ(stored["Help"], 9);
+    EXPECT_GT(stored["LastUpdateTime"].ToLong(), before);
+
+    // The second visit finds Anna listed, and writes nothing.
+    Await(Paths::GetLBUserData("2")->Update({{"ViewedUsers", "1,7"}}));
+    bea->ViewedUsers = "1";
+    panel->SetData(bea);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["ViewedUsers"], "1,7");
+}
+
+TEST_F(ProfileTest, AHostileRecordShowsTheFirstPictureOfEachListAndTheRestOfTheProfile) {
+    PutUser("3", {{"DisplayName", "Mallory"}, {"AvtarPic", 9999}, {"AvtarFrame", -4}, {"UserZodiacSign", 77},
+                     {"Gender", "Robot"}, {"TeamID", "nowhere"}, {"WinStreak", 12}});
+    Run(0.5f);
+    const UserRecord mallory = Qor_AllUsers::GetUserDetail("3");
+    ASSERT_TRUE(mallory);
+    panel->SetData(mallory);
+    Run();
+    EXPECT_EQ(panel->zodiacSignIcon->sprite, panel->zodiacSign[0]);
+    EXPECT_EQ(panel->GenderIconBig->sprite, panel->GenderSprites[1]) << "any gender but Male and None";
+    EXPECT_EQ(panel->teamNameTxt->GetText(), "No Team");
+    EXPECT_EQ(panel->winStreakTxt->GetText(), "12");
+    EXPECT_EQ(panel->joinDateTxt->GetText(), "06/2023");
+}
+
+TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
+    const UserRecord me = Qor_CurrentUser::User();
+    me->ViewedUsers = "2, 2,1";
+    panel->SetData(me);
+    EXPECT_EQ(panel->ViewsText->GetText(), "1");
+    panel->ViewsClick();
+    EXPECT_TRUE(panel->ProfileBlocksAr[0]->IsActiveSelf());
+    EXPECT_FALSE(panel->ProfileBlocksAr[1]->IsActiveSelf());
+
+    me->ViewedUsers = " ,1";
+    panel->SetData(me);
+    EXPECT_EQ(panel->ViewsText->GetText(), "-");
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["ViewedUsers"], "");
+    panel->ViewsClick();
+    EXPECT_EQ(Toast(), "No profile visits yet.");
+}
+
+TEST_F(ProfileTest, TheEditorRefusesABadNameAndStoresNothingThenSavesTheChoicesToTheRecord) {
+    Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_EditProfilePopup, false);
+    Run(2);
+    struct Case {
+        std::string name, refusal;
+    };
+    for (const auto& [name, refusal] :
+        std::vector<Case>{{"   ", "Invalid Characters!"}, {"A", "Please EnterName in upto 2-12 Characters!"},
+            {"ThirteenChars", "Please EnterName in upto 2-12 Characters!"},
+            {"UserName", "Please Update Your Name First!"}}) {
+        editor->EditName->characterLimit = 0;
+        editor->EditName->SetText(name);
+        editor->SaveChangesClick();
+        EXPECT_EQ(Toast(), refusal) << name;
+        EXPECT_EQ(SPrefs::GetString(Qor_DBKeys::Login_UserName), "Anna") << name;
+    }
+
+    editor->EditName->SetText("Annabel");
+    editor->SelectProfileClick(5, WhichBlock::ProfileBlock);
+    editor->SelectFrameClick(2);
+    editor->OnGenderDropdownValueChanged(2);
+    editor->SaveChangesClick();
+    Run(1);
+    EXPECT_EQ(Toast(), "Your Profile has been Updated!");
+    const CloudSnapshot stored = Stored(Paths::GetLBUserData("1"));
+    EXPECT_EQ(stored["DisplayName"], "Annabel");
+    EXPECT_EQ(stored["AvtarPic"], 5);
+    EXPECT_EQ(stored["AvtarFrame"], 2);
+    EXPECT_EQ(stored["Gender"], "Female");
+}
+
+TEST_F(ProfileTest, OnlyTheSeasonPassesHoldersMayTakeTheLastFrame) {
+    Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_EditProfilePopup, false);
+    Run(2);
+    const Ref<Qor_SelectBlock> passFrame = editor->FrameList.back();
+    EXPECT_TRUE(passFrame->blockdata.islocked);
+    passFrame->OnClick();
+    EXPECT_EQ(Toast(), "Only For Didov Pass User!");
+
+    Qor_CurrentUser::User()->IsPurchasedCookPass = true;
+    passFrame->OnEnable();
+    EXPECT_FALSE(passFrame->blockdata.islocked);
+}
+
+class PickerPositions : public ServicesTest {
+protected:
+    PickerPositions() : ServicesTest(std::nullopt) {}
+};
+
+TEST_F(PickerPositions, ProgressOpensPositionsBeyondTheFirstTwoHundredOnly) {
+    struct Case {
+        int level, stored, count, open;
+    };
+    for (const auto& [level, stored, count, open] :
+        std::vector<Case>{{0, 0, 34, 200}, {2500, 0, 300, 250}, {5000, 0, 300, 300}, {100, 240, 300, 240}}) {
+        SPrefs::SetInt(Qor_DBKeys::Level, level);
+        EXPECT_EQ(Qor_EditProfilePopup::GetMinMaxIndex(stored, count), open) << level << " " << stored;
+    }
+}
+
+/// Pictures from a web server on loopback.
+class PictureLoaderTest : public OnlineTest {
+protected:
+    PictureLoaderTest() {
+        server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            ++requests;
+            if (request.path != "/face.png") return void(response.status = 404);
+            response.set_content(picture, "image/png");
+        });
+        Node& node = Spawn(View("Face").With<Canvas>().Children(
+            View("Setter").With<Qor_ProfilePictureSetter>().Children(View("Image").With<Image>())));
+        setter = node.GetInChildren<Qor_ProfilePictureSetter>();
+        setter->imageToUpdate = node.Find("Image")->Get<Image>();
+        Run();
+    }
+
+    void Load(const std::string& address) {
+        setter->LoadImageUsingTask(address);
+        RunUntil([&] { return setter->imageToUpdate->sprite || !setter->imageToUpdate->GetNode().IsActiveSelf(); });
+        Run(0.2f);
+    }
+
+    const std::string picture = Assets::Require("pictures/noto/star.png");
+    std::atomic<int> requests = 0;
+    LoopbackServer server;
+    Ref<Qor_ProfilePictureSetter> setter;
+};
+
+TEST_F(PictureLoaderTest, AWebPictureIsFetchedOnceAndAnAddressOfThisDeviceNever) {
+    for (const std::string address : {"file:///etc/passwd", "/data/user/0/secret.png", "C:\\face.png"}) {
+        setter->LoadImageUsingTask(address);
+        EXPECT_FALSE(setter->imageToUpdate->GetNode().IsActiveSelf()) << address;
+    }
+    ExpectError("not a web address");
+
+    Load(server.Url("/face.png"));
+    EXPECT_TRUE(setter->imageToUpdate->GetNode().IsActiveSelf());
+    EXPECT_TRUE(setter->imageToUpdate->sprite);
+    setter->imageToUpdate->sprite = {};
+    Load(server.Url("/face.png"));
+    EXPECT_TRUE(setter->imageToUpdate->sprite);
+    EXPECT_EQ(requests, 1) << "the second came from the cache";
+
+    Load(server.Url("/missing.png"));
+    EXPECT_FALSE(setter->imageToUpdate->GetNode().IsActiveSelf());
+
+    Device::Get().SetOnline(false);
+    setter->LoadImageUsingTask(server.Url("/face.png"));
+    EXPECT_FALSE(setter->imageToUpdate->GetNode().IsActiveSelf()) << "offline, even a held picture hides";
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,111 @@
+// Profiles between two games on the cloud server: the own profile, a visit, the editor and signing out.
+
+#include "journeys/account.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+constexpr auto Anna = "1";
+
+/// The last reachable button whose path holds `part` and ends in `name`.
+Json LastButton(Player& player, const std::string& part, const std::string& name) {
+    Json found;
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        const std::string path = button["path"];
+        if (button["reachable"] && path.find(part) != std::string::npos && path.ends_with("/" + name))
+            found = button["rect"];
+    }
+    return found;
+}
+
+std::string StoredField(Player& reader, const std::string& user, const std::string& field) {
+    return reader.Do("record", {{"user", user}})["fields"].value(field, "");
+}
+
+/// Empties the editor's name, as a player would, types `name` and saves.
+void SaveName(Player& player, const std::string& name) {
+    player.Tap("ProfileName");
+    player.Do("erase", {{"times", 12}});
+    player.Do("type", {{"text", name}});
+    player.Tap("SaveProfile");
+}
+
+/// Bert finds Anna among the players of the world and opens her profile.
+void BertVisitsAnna(Player& bert) {
+    bert.Tap("Community");
+    bert.Tap("Rankings");
+    // Her row of the ranking is a button labelled with her name.
+    bert.WaitUntil("Anna's row", [&] { return bert.CanTap("anna"); });
+    bert.Tap("anna");
+    bert.WaitFor("Add Friend");
+    bert.Tap("ProfilePopup/Popup/Dialog/Close");
+    bert.Run(1);
+    bert.Back();
+    bert.Run(1);
+}
+
+TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSeesTheNewName) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(12);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(20);
+    SignIn(bert, "bert\tsecret");
+
+    anna.Tap("TopBar/Profile");
+    anna.WaitFor("User ID:" + std::string(Anna));
+    EXPECT_TRUE(anna.Sees("-"));
+    anna.Tap("ProfileViews");
+    anna.WaitFor("No profile visits yet.");
+    anna.Tap("CopyUserID");
+    anna.WaitFor("User ID copied");
+
+    BertVisitsAnna(bert);
+    BertVisitsAnna(bert);
+    anna.WaitUntil("one visitor", [&] { return StoredField(anna, Anna, "ViewedUsers") == "2"; });
+    EXPECT_EQ(StoredField(anna, Anna, "ReachLevel"), "12") << "the visit wrote only the visitors";
+
+    anna.Tap("ProfilePopup/Popup/Dialog/Close");
+    anna.Run(1);
+    anna.Tap("TopBar/Profile");
+    anna.WaitFor("User ID:" + std::string(Anna));
+    anna.WaitUntil("the count", [&] { return anna.CanTap("ProfileViews") && anna.Sees("1"); });
+
+    anna.Tap("EditPhoto");
+    anna.WaitFor("Edit Profile");
+    SaveName(anna, "A");
+    anna.WaitFor("Please EnterName in upto 2-12 Characters!");
+
+    anna.Tap("Frames");
+    anna.Run(0.5);
+    const Json passFrame = LastButton(anna, "FramePage", "Choice");
+    ASSERT_FALSE(passFrame.is_null()) << anna.Describe();
+    anna.TapRect(passFrame);
+    anna.WaitFor("Only For Didov Pass User!");
+
+    SaveName(anna, "Annabel");
+    anna.WaitFor("Your Profile has been Updated!");
+    anna.WaitUntil("the new name in the cloud", [&] { return StoredField(anna, Anna, "DisplayName") == "Annabel"; });
+    EXPECT_EQ(StoredField(anna, Anna, "ViewedUsers"), "2") << "Anna's own upload kept her visitor";
+
+    bert.Tap("Community");
+    bert.Tap("Rankings");
+    bert.WaitFor("Annabel");
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    EXPECT_EQ(anna.Get("UserName"), "Annabel");
+    anna.Tap("TopBar/Profile");
+    anna.WaitFor("Annabel");
+    anna.Tap("ProfileLogout");
+    anna.Tap("LogoutYes");
+    anna.WaitFor("Logout Successfully");
+    EXPECT_EQ(anna.Get("IsLoggedIn"), 0);
+}
+
+}  // namespace
+}  // namespace dm

@@ -10,6 +10,9 @@
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/picture_loaders.hpp"
 #include "game/social/profile/profile_panel.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/social/profile/user_name_label.hpp"
+#include "game/ui/kit/kit.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -161,6 +164,38 @@ TEST_F(ProfileTest, OnlyTheSeasonPassesHoldersMayTakeTheLastFrame) {
     Qor_CurrentUser::User()->IsPurchasedCookPass = true;
     passFrame->OnEnable();
     EXPECT_FALSE(passFrame->blockdata.islocked);
+}
+
+TEST_F(ProfileTest, ANameIsGoldenForAPassHolderLitForThePlayerAndPlainForOthers) {
+    PutUser("3", {{"DisplayName", "Cleo"}, {"IsPurchasedCookPass", true}});
+    Run(0.5f);
+    Node& row = Spawn(View("Rows").With<Canvas>().Children(PlayerRankRow())).Child(0);
+    const Ref<Qor_UserNameTextUI> label = row.GetInChildren<Qor_UserNameTextUI>();
+    const auto colorOf = [&](const std::string& id) {
+        ShowPlayerRank(row, 1, Qor_AllUsers::GetUserDetail(id), 10);
+        return label->userNameText->Style().color;
+    };
+    const Color plain = label->defaultTextPreset.textColor, mine = label->myNameTextPreset.textColor,
+                golden = label->passPurchasedHighlightTextPreset.textColor;
+    EXPECT_EQ(colorOf("2"), plain);
+    EXPECT_EQ(colorOf("1"), mine);
+    EXPECT_EQ(colorOf("3"), golden);
+    EXPECT_EQ(label->userNameText->GetText(), "Cleo");
+    Qor_AllUsers::GetUserDetail("1")->IsPurchasedCookPass = true;
+    EXPECT_EQ(colorOf("1"), golden) << "the player's own pass outshines the player's look";
+
+    const Font goldenFont = label->userNameText->Style().font;
+    label->SetUserNameColor(Color::Hex(0x123456));
+    EXPECT_EQ(label->userNameText->Style().color, golden);
+    label->SetUserNameMaterial(kit::type::Small(), true);
+    EXPECT_EQ(label->userNameText->Style().font, goldenFont);
+    EXPECT_EQ(label->userNameText->Style().color, Color::White());
+
+    label->SetUserName("Nobody", "404");
+    EXPECT_EQ(label->userNameText->Style().color, plain);
+    Node& bare = Spawn(View("Bare").With<Qor_UserNameTextUI>());
+    bare.Get<Qor_UserNameTextUI>()->SetUserName("Anna", "1");
+    EXPECT_FALSE(bare.Get<Qor_UserNameTextUI>()->userNameText);
 }
 
 class PickerPositions : public ServicesTest {

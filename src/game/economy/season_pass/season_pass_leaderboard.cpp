@@ -13,9 +13,7 @@ namespace dm {
 namespace {
 
 void BindRow(Node& row, const UserRecord& user, int index) {
-    row.Get<kit::RankRow>()->Show(
-        index + 1, user->DisplayName, user->reachLevel, user->ID == Qor_CurrentUser::User()->ID);
-    row.Get<Qor_ProfilePictureController>()->SetData(user);
+    ShowPlayerRank(row, index + 1, user, user->reachLevel);
 }
 
 }  // namespace

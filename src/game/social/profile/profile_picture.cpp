@@ -1,10 +1,12 @@
 #include "game/social/profile/profile_picture.hpp"
 
+#include "base/strings.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/social/profile/picture_loaders.hpp"
+#include "game/social/profile/user_name_label.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -129,7 +131,20 @@ View PlayerRankRowWith(Sprite scoreIcon) {
     auto& profile = view.Add<Qor_ProfilePictureController>();
     profile.AvtarImgSprite = row.picture;
     profile.FrameImg = row.frame;
+    auto& name = row.name->GetNode().Add<Qor_UserNameTextUI>();
+    name.userNameText = row.name;
+    name.defaultTextPreset = {kit::type::Body(), kit::type::Body().color};
+    name.myNameTextPreset = {kit::type::Body(), kit::ShadesOf(kit::Tone::Green).ink};
+    name.passPurchasedHighlightTextPreset = {TeamModule().GoldenNameMaterial, TeamModule().GoldenNameMaterial.color};
     return view;
+}
+
+void ShowPlayerRank(Node& row, int place, const UserRecord& user, int points) {
+    const UserRecord player = Qor_CurrentUser::User();
+    const bool isPlayer = IsLoggedIn() && player && !IsBlank(user->ID) && user->ID == player->ID;
+    row.Get<kit::RankRow>()->Show(place, user->DisplayName, points, isPlayer);
+    row.GetInChildren<Qor_UserNameTextUI>()->SetUserName(user->DisplayName, user->ID);
+    row.Get<Qor_ProfilePictureController>()->SetData(user);
 }
 
 }  // namespace dm

@@ -60,5 +60,7 @@ View ProfilePicture(const ProfilePictureStyle& style = {});
 View PlayerRankRow();
 /// The same, with another picture by the score.
 View PlayerRankRowWith(Sprite scoreIcon);
+/// Fills a row of `PlayerRankRowWith` with a player: place, picture, points and the name in the player's look.
+void ShowPlayerRank(Node& row, int place, const UserRecord& user, int points);
 
 }  // namespace dm

@@ -20,8 +20,7 @@ void TeamMemberList::Show(const std::vector<Entry>& ranked) {
         if (!row.IsActiveSelf()) continue;
         const Entry& entry = ranked[place++];
         const bool isPlayer = !me.empty() && entry.user->ID == me;
-        row.Get<kit::RankRow>()->Show(place, entry.user->DisplayName, entry.score, isPlayer);
-        row.Get<Qor_ProfilePictureController>()->SetData(entry.user);
+        ShowPlayerRank(row, place, entry.user, entry.score);
         if (isPlayer) playerRow_ = row;
     }
     // The strip stands over the first member without a share, and the rows keep their order around it.

@@ -18,10 +18,6 @@
 namespace dm {
 namespace {
 
-bool IsPlayer(const std::string& userId) {
-    return Qor_GameUtilities::IsLoggedIn() && !IsBlank(userId) && userId == Qor_CurrentUser::User()->ID;
-}
-
 bool IsPlayersTeam(const std::string& teamId) {
     return Qor_GameUtilities::IsLoggedIn() && !IsBlank(teamId) && teamId == Qor_CurrentUser::User()->TeamID;
 }
@@ -33,10 +29,7 @@ void Qor_TopPlayers_LBUserDetail::SetData(UserRecord user, int place, std::optio
     index = place;
     GetNode().SetActive(CurrentPrefabUser != nullptr);
     if (!CurrentPrefabUser) return;
-    const Qor_LBUserDetail& shown = *CurrentPrefabUser;
-    GetNode().Get<kit::RankRow>()->Show(
-        index + 1, shown.DisplayName, points.value_or(shown.reachLevel), IsPlayer(shown.ID));
-    GetNode().Get<Qor_ProfilePictureController>()->SetData(CurrentPrefabUser);
+    ShowPlayerRank(GetNode(), index + 1, CurrentPrefabUser, points.value_or(CurrentPrefabUser->reachLevel));
 }
 
 void Qor_TopPlayers_LBUserDetail::OnClick() {

@@ -49,9 +49,7 @@ bool IsPrivate(const Qor_TeamDetail& team) {
 }
 
 void BindMember(Node& row, const UserRecord& user, int index) {
-    row.Get<kit::RankRow>()->Show(
-        index + 1, user->DisplayName, user->reachLevel, user->ID == Qor_CurrentUser::User()->ID);
-    row.Get<Qor_ProfilePictureController>()->SetData(user);
+    ShowPlayerRank(row, index + 1, user, user->reachLevel);
 }
 
 }  // namespace

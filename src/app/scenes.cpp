@@ -30,6 +30,7 @@
 #include "game/events/solo/star_rush/install.hpp"
 #include "game/events/solo/weekly_menu/install.hpp"
 #include "game/events/team/team_quest/install.hpp"
+#include "game/events/team/team_treasure/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -141,6 +142,7 @@ void InstallHome(Node& scene) {
     InstallWeeklyMenu(scene);
     InstallStarRush(scene);
     InstallTeamQuest(scene);
+    InstallTeamTreasure(scene);
     InstallBalloonRace(scene);
     InstallPawTrail(scene);
     InstallPlatformScreens(scene);

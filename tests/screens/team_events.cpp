@@ -5,6 +5,8 @@
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/events/team/team_treasure/start_check.hpp"
+#include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/document_paths.hpp"
@@ -130,6 +132,74 @@ const Screen finished(
         state.EventFinishedDate = Qor_GameUtilities::Now().ticks;
         BusyTeam(ToJson(state));
         Qor_SquadMissionController::Instance->OnButtonClick_Play();
+    },
+    AtLevel(50));
+
+/// Anna's team of `size` for the gift boxes: the others' stars this round come to `othersStars`.
+void TreasureTeam(int size, int othersStars) {
+    const int others = size - 1;
+    std::vector<online::Player> players = online::MadeUp(others);
+    const int64_t now = Qor_GameUtilities::Now().ticks;
+    for (int i = 0; i < others; ++i) {
+        const int stars = othersStars / others + (i < othersStars % others ? 1 : 0);
+        players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamID_Path, TeamId);
+        players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamTreasureScore_Path, stars);
+        players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamTreasureScoreUpdateDate_Path, now);
+    }
+    players.push_back({.id = "me", .name = "Anna", .level = 50, .fields = {{Qor_LBUserDetail::TeamID_Path, TeamId}}});
+    std::string ids;
+    for (const online::Player& player : players) ids += (ids.empty() ? "" : ",") + player.id;
+    Qor_FirebaseDocumentPaths::GetLBTeamData(TeamId)->Set({{Qor_TeamDetail::TeamID_Path, TeamId},
+        {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
+        {Qor_TeamDetail::Member_Path, size}, {Qor_TeamDetail::TeamIcon_Path, 3},
+        {Qor_TeamDetail::TeamType_Path, "Public"}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
+    online::SignInAmong(players);
+}
+
+/// Opens the boxes' popup as the play button would, and gives Anna `stars` of her own.
+void OpenTreasure(int stars) {
+    auto& check = Find<Qor_SquadTreasureEventStartCheck>();
+    check.CheckAndOpneMainPopup();
+    Run(2);
+    SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, stars);
+    Qor_CurrentUser::User()->TeamTreasureScore = stars;
+    Qor_CurrentUser::User()->TeamTreasureScoreUpdateDate = Qor_GameUtilities::Now().ticks;
+    Find<Qor_SquadTreasureMainPopUp>().NewSetUp();
+    Run(1);
+}
+
+const Screen treasureInfo(
+    "team_treasure_info", Scene::Home,
+    [] {
+        TreasureTeam(5, 490);
+        Find<Qor_SquadTreasureEventStartCheck>().UnlockedBtnClick();
+    },
+    AtLevel(50));
+
+const Screen treasure(
+    "team_treasure_main", Scene::Home,
+    [] {
+        TreasureTeam(6, 1600);
+        OpenTreasure(12);
+    },
+    AtLevel(50));
+
+const Screen treasureClaimed(
+    "team_treasure_claimed", Scene::Home,
+    [] {
+        TreasureTeam(5, 490);
+        OpenTreasure(10);
+        auto& popup = Find<Qor_SquadTreasureMainPopUp>();
+        popup.OnClaimed(0);
+        popup.SetRewardBoxes();
+    },
+    AtLevel(50));
+
+const Screen treasureFinished(
+    "team_treasure_finished", Scene::Home,
+    [] {
+        TreasureTeam(5, 490);
+        Find<Qor_SquadTreasure_InfoPopup>().OpenInfoPopup(false);
     },
     AtLevel(50));
 

@@ -1,0 +1,442 @@
+#include "game/events/team/team_treasure/team_treasure.hpp"
+
+#include <algorithm>
+
+#include "base/parse.hpp"
+#include "base/strings.hpp"
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/team/common/member_list.hpp"
+#include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_treasure/start_check.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+using namespace Qor_DBKeys;
+constexpr auto Key = TeamTreasureEvent;
+
+std::string StoredUserId() {
+    return SPrefs::GetString(UserUniqueIDForDataSave);
+}
+std::string StoredTeamId() {
+    return SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+}
+
+/// The freshest record of a member: the player's own, or the cache's.
+UserRecord Cached(const std::string& id) {
+    const UserRecord me = Qor_CurrentUser::User();
+    return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
+}
+
+}  // namespace
+
+void Qor_SquadTreasureMainPopUp::Awake() {
+    instance = this;
+}
+
+void Qor_SquadTreasureMainPopUp::Start() {
+    StartRoutine(ResetWhenReady());
+}
+
+std::string Qor_SquadTreasureMainPopUp::PlayerId() const {
+    return Qor_CurrentUser::User()->ID;
+}
+
+bool Qor_SquadTreasureMainPopUp::HasDataKey() {
+    if (!SPrefs::HasKey(TeamTreasureDataKey)) return false;
+    auto record = FromJson<TeamTreasureUsersClass>(SPrefs::GetString(TeamTreasureDataKey));
+    if (!record || record->CurrentUserID != StoredUserId() || record->TeamId != StoredTeamId()) {
+        SPrefs::DeleteKey(TeamTreasureDataKey);
+        teamTreasureUsersClass.reset();
+        return false;
+    }
+    teamTreasureUsersClass = std::move(record);
+    const std::string start = std::to_string(teamTreasureUsersClass->StartDate);
+    if (teamTreasureUsersClass->StartDate != 0 && SPrefs::GetString(TeamTreasureScore_Date) != start)
+        SPrefs::SetString(TeamTreasureScore_Date, start);
+    return true;
+}
+
+bool Qor_SquadTreasureMainPopUp::SetTeamTreasureQuote() {
+    const bool running = !teamTreasureUsersClass ||
+                         (EventStore::CheckEvent_LastupdateTime(Key, DateTime{teamTreasureUsersClass->StartDate}) &&
+                             startCheck && startCheck->timeScript->IsEventActiveAndUnlocked());
+    IsNewRecord = running;
+    if (TimerText) TimerText->SetActive(running);
+    if (FinishedText) FinishedText->SetActive(!running);
+    return running;
+}
+
+int Qor_SquadTreasureMainPopUp::ReachScoreOf(const Qor_LBUserDetail& user) const {
+    return Qor_AllTeams::IsCurrentInterval(Key, user.TeamTreasureScoreUpdateDate, !IsNewRecord) ? user.TeamTreasureScore
+                                                                                                : 0;
+}
+
+TeamTreasureUser Qor_SquadTreasureMainPopUp::EntryOf(const Qor_LBUserDetail& user) const {
+    return {.UserID = user.ID,
+        .DisplayName = user.DisplayName,
+        .Avtar = user.AvtarPic,
+        .Frame = user.AvtarFrame,
+        .StartScore = 0,
+        .ReachScore = ReachScoreOf(user)};
+}
+
+void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return;
+    const UserRecord me = Qor_CurrentUser::User();
+    if (HasDataKey()) {
+        const auto date = ParseLong(SPrefs::GetString(TeamTreasureScore_Date, "0")).value_or(0);
+        if (me->TeamTreasureScoreUpdateDate != date) Qor_UserManager::UpdatedUserIfRequire(false);
+        SetTeamTreasureQuote();
+        return UpdatedMembers();
+    }
+    // A new round starts the player's stars afresh.
+    SPrefs::DeleteKey(TeamTreasureScore);
+    me->TeamTreasureScore = 0;
+    Qor_UserManager::UpdatedUserIfRequire(true);
+    std::vector<std::string> ids{me->ID};
+    std::ranges::copy(Qor_AllTeams::GetTeamMembersIds(me->TeamID), std::back_inserter(ids));
+    teamTreasureUsersClass = TeamTreasureUsersClass{.StartDate = startCheck->timeScript->GetTimeNow().ticks,
+        .CurrentUserID = me->ID,
+        .TeamId = me->TeamID,
+        .claims = std::vector<bool>(data.boxes.size(), false)};
+    SetTeamTreasureQuote();
+    for (const std::string& id : ids) {
+        if (const UserRecord user = Cached(id)) teamTreasureUsersClass->eventGrpUsers.push_back(EntryOf(*user));
+    }
+    SPrefs::SetString(TeamTreasureScore_Date, std::to_string(teamTreasureUsersClass->StartDate));
+    SaveDataKey();
+}
+
+void Qor_SquadTreasureMainPopUp::UpdatedMembers() {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !teamTreasureUsersClass ||
+        teamTreasureUsersClass->eventGrpUsers.empty() || IsBlank(StoredTeamId()))
+        return;
+    const std::vector<std::string> team = Qor_AllTeams::GetTeamMembersIds(StoredTeamId());
+    const std::string me = StoredUserId();
+    auto& roster = teamTreasureUsersClass->eventGrpUsers;
+    std::erase_if(roster, [&](const TeamTreasureUser& user) {
+        return user.UserID != me && std::ranges::find(team, user.UserID) == team.end();
+    });
+    for (const std::string& id : team) {
+        if (IsMemberExist(id)) continue;
+        if (const UserRecord user = Cached(id)) roster.push_back(EntryOf(*user));
+    }
+    std::vector<std::string> seen;
+    std::erase_if(roster, [&](const TeamTreasureUser& user) {
+        if (std::ranges::find(seen, user.UserID) != seen.end()) return true;
+        seen.push_back(user.UserID);
+        return false;
+    });
+    // The stars refreshed with the roster are stored too, changed or not.
+    SaveDataKey();
+}
+
+bool Qor_SquadTreasureMainPopUp::IsMemberExist(std::string_view userId) const {
+    return GetIndexOfTeamtreasureUser(userId) >= 0;
+}
+
+int Qor_SquadTreasureMainPopUp::GetIndexOfTeamtreasureUser(std::string_view userId) const {
+    if (!teamTreasureUsersClass) return -1;
+    const auto& roster = teamTreasureUsersClass->eventGrpUsers;
+    const auto found = std::ranges::find(roster, userId, &TeamTreasureUser::UserID);
+    return found == roster.end() ? -1 : static_cast<int>(found - roster.begin());
+}
+
+void Qor_SquadTreasureMainPopUp::SetTeamTreasureUsers() {
+    if (!teamTreasureUsersClass) return;
+    if (Qor_APIHandler::IsLoadedUsersAndTeams()) {
+        for (TeamTreasureUser& entry : teamTreasureUsersClass->eventGrpUsers) {
+            const UserRecord user = Cached(entry.UserID);
+            if (!user) continue;
+            entry.DisplayName = user->DisplayName;
+            entry.Avtar = user->AvtarPic;
+            entry.Frame = user->AvtarFrame;
+            entry.ReachScore = ReachScoreOf(*user);
+            if (user->TeamTreasureScore < entry.StartScore) entry.StartScore = user->TeamTreasureScore - 1;
+        }
+    }
+    DrawMembers();
+}
+
+std::vector<TeamTreasureUser> Qor_SquadTreasureMainPopUp::GetSortedParticipantDatas() const {
+    if (!teamTreasureUsersClass) return {};
+    std::vector<TeamTreasureUser> ranked = teamTreasureUsersClass->eventGrpUsers;
+    std::ranges::stable_sort(ranked, std::greater(), &TeamTreasureUser::Contribution);
+    return ranked;
+}
+
+int Qor_SquadTreasureMainPopUp::GetRank(std::string_view userId) const {
+    const auto ranked = GetSortedParticipantDatas();
+    const auto found = std::ranges::find(ranked, userId, &TeamTreasureUser::UserID);
+    return found == ranked.end() ? -1 : static_cast<int>(found - ranked.begin());
+}
+
+void Qor_SquadTreasureMainPopUp::SetUsersRank() {
+    if (!teamTreasureUsersClass) return;
+    for (TeamTreasureUser& entry : teamTreasureUsersClass->eventGrpUsers) entry.Rank = GetRank(entry.UserID) + 1;
+    if (const int rank = GetRank(StoredUserId()); rank >= 0) YourRank = rank + 1;
+}
+
+int Qor_SquadTreasureMainPopUp::GetTeamScore() const {
+    if (!teamTreasureUsersClass || data.boxes.empty()) return 0;
+    int score = 0;
+    for (const TeamTreasureUser& entry : teamTreasureUsersClass->eventGrpUsers) score += entry.Contribution();
+    return std::min(score, data.boxes.back().GoalScore);
+}
+
+void Qor_SquadTreasureMainPopUp::SaveDataKey() const {
+    if (!teamTreasureUsersClass) return;
+    const std::string text = ToJson(*teamTreasureUsersClass);
+    if (SPrefs::GetString(TeamTreasureDataKey) != text) SPrefs::SetString(TeamTreasureDataKey, text);
+}
+
+void Qor_SquadTreasureMainPopUp::ClearDataKey() {
+    SPrefs::DeleteKey(TeamTreasureScore);
+    SPrefs::DeleteKey(TeamTreasureDataKey);
+    teamTreasureUsersClass.reset();
+    IsNewRecord = true;
+    if (startCheck) startCheck->IsOpenOnce = false;
+    DrawBoxes();
+    Qor_CurrentUser::User()->TeamTreasureScore = 0;
+    Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
+void Qor_SquadTreasureMainPopUp::NewSetUp() {
+    ActivateTeamTreasure();
+    SetTeamTreasureUsers();
+    SetUsersRank();
+    SetRewardBoxes();
+    SaveDataKey();
+    hasClaimRewardAvailable = HasClaimAvailable(PlayerId());
+}
+
+Routine Qor_SquadTreasureMainPopUp::ResetWhenReady() {
+    while (!startCheck || !startCheck->timeScript || !startCheck->timeScript->IsSet) co_await NextFrame();
+    EndOfEventReset();
+}
+
+void Qor_SquadTreasureMainPopUp::EndOfEventReset() {
+    const auto& timer = *startCheck->timeScript;
+    if (timer.IsEventActiveAndUnlocked() && !Qor_InternetConnection::IsInternetOff() && Qor_GameUtilities::IsLoggedIn())
+        EventStore::CheckIsOpenOnce(Key);
+    if (timer.IsEventIsActive || Qor_MyDB::GetIntData(TeamTreasureScore) <= 0) return;
+    // The stars of a round that is over still count for the boxes that the player has yet to take.
+    if (HasDataKey()) {
+        SetTeamTreasureQuote();
+        if (HasClaimAvailable(StoredUserId())) return;
+    }
+    Qor_MyDB::SETDATA(TeamTreasureScore, 0);
+    Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
+// The boxes
+
+bool Qor_SquadTreasureMainPopUp::Claimed(int box) const {
+    const auto& claims = teamTreasureUsersClass->claims;
+    return box < std::ssize(claims) && claims[box];
+}
+
+bool Qor_SquadTreasureMainPopUp::CanUserClaimReward(std::string_view userId) const {
+    if (!teamTreasureUsersClass) return false;
+    return std::ranges::any_of(teamTreasureUsersClass->eventGrpUsers, [&](const TeamTreasureUser& user) {
+        return user.UserID == userId && user.Contribution() >= data.minRequiredLevelForGettingReward;
+    });
+}
+
+bool Qor_SquadTreasureMainPopUp::HasClaimAvailable(std::string_view userId) const {
+    if (!CanUserClaimReward(userId)) return false;
+    const int score = GetTeamScore();
+    for (int box = 0; box < std::ssize(data.boxes); ++box) {
+        if (data.boxes[box].GoalScore <= score && !Claimed(box)) return true;
+    }
+    return false;
+}
+
+bool Qor_SquadTreasureMainPopUp::HasNewsFeedClaim() {
+    const bool claim = HasDataKey() && HasClaimAvailable(StoredUserId());
+    if (startCheck) startCheck->timeScript->HasClaimAvailable = claim;
+    return claim;
+}
+
+void Qor_SquadTreasureMainPopUp::SetRewardBoxes() {
+    TeamTrmScore = GetTeamScore();
+    if (teamTreasureUsersClass && teamTreasureUsersClass->claims.size() != data.boxes.size())
+        teamTreasureUsersClass->claims.assign(data.boxes.size(), false);
+    boxes.assign(data.boxes.size(), {});
+    const bool qualified = Qor_CurrentUser::User()->TeamTreasureScore >= data.minRequiredLevelForGettingReward;
+    for (int box = 0; box < std::ssize(data.boxes); ++box) {
+        if (TeamTrmScore < data.boxes[box].GoalScore || !qualified || !teamTreasureUsersClass) continue;
+        boxes[box] = {.isUnlocked = true, .isClaimed = Claimed(box)};
+    }
+    DrawBoxes();
+}
+
+void Qor_SquadTreasureMainPopUp::OnClaimed(int claimNo) {
+    if (!teamTreasureUsersClass || claimNo < 0 || claimNo >= std::ssize(teamTreasureUsersClass->claims)) return;
+    if (IsMemberExist(StoredUserId())) teamTreasureUsersClass->claims[claimNo] = true;
+    SaveDataKey();
+}
+
+void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
+    const int box = boxNumber - 1;
+    if (box < 0 || box >= std::ssize(data.boxes) || box >= std::ssize(boxes)) return;
+    if (!boxes[box].isUnlocked)
+        return RewardTooltip().OnShowPopUpInformation(
+            {.rewards = data.boxes[box].ContainsRewards}, boxMarks[box]->GetNode());
+    if (boxes[box].isClaimed) return;
+    if (!CanUserClaimReward(PlayerId()))
+        return Qor_ToastMessageController::ShowToastMessage(
+            Translate("Alteast gether {0} star to collect reward.", data.minRequiredLevelForGettingReward));
+    boxes[box].isClaimed = true;
+    TeamEvents::PayShare(
+        data.boxes[box].DividedRewardsOfChest(), [this, box] { OnClaimed(box); },
+        Guard(*this, [this] { DrawBoxes(); }));
+    DrawBoxes();
+}
+
+void Qor_SquadTreasureMainPopUp::ClosePopup() {
+    Rewards rewards;
+    std::vector<int> claimed;
+    const int score = GetTeamScore();
+    const std::string me = StoredUserId();
+    const bool qualified = CanUserClaimReward(me);
+    for (int box = 0; teamTreasureUsersClass && qualified && box < std::ssize(data.boxes); ++box) {
+        if (data.boxes[box].GoalScore > score || Claimed(box)) continue;
+        std::ranges::copy(data.boxes[box].DividedRewardsOfChest(), std::back_inserter(rewards));
+        claimed.push_back(box);
+    }
+    const bool running = IsNewRecord;
+    // After the round the place pays too, with the boxes.
+    if (!running && !rewards.empty()) {
+        const int rank = GetRank(me);
+        if (rank >= 0 && rank < std::ssize(data.rankRewards)) rewards.push_back(data.rankRewards[rank]);
+    }
+    const auto settle = [this, claimed, running] {
+        for (const int box : claimed) OnClaimed(box);
+        if (!running) ClearDataKey();
+    };
+    if (rewards.empty()) {
+        if (!running) ClearDataKey();
+        return HideMenu();
+    }
+    HideMenu();
+    TeamEvents::PayShare(rewards, settle, {});
+}
+
+// The screen
+
+float Qor_SquadTreasureMainPopUp::FillFor(int score, const std::vector<TeamTreasureGiftBoxData>& boxes) {
+    if (boxes.empty() || boxes.back().GoalScore <= 0) return 0;
+    const int reached = std::min(score, boxes.back().GoalScore);
+    const float fill = static_cast<float>(reached) / static_cast<float>(boxes.back().GoalScore);
+    float lower = fill == 0 ? 0 : 0.05f, upper = 1;
+    for (size_t box = 0; box < boxes.size(); ++box) {
+        if (boxes[box].GoalScore <= reached) continue;
+        upper = boxes[box].FillerAmount;
+        if (box > 0) lower = boxes[box - 1].FillerAmount;
+        break;
+    }
+    return std::clamp(fill, std::min(lower, upper), upper);
+}
+
+void Qor_SquadTreasureMainPopUp::DrawBoxes() {
+    if (!TeamTrmScoreText) return;
+    const int goal = data.boxes.empty() ? 0 : data.boxes.back().GoalScore;
+    TeamTrmScoreText->SetText(Format("{0}/{1}", TeamTrmScore, goal));
+    tween::Fill(RewardFiller, FillFor(TeamTrmScore, data.boxes), 0.5f).Unscaled();
+    for (int box = 0; box < std::ssize(boxMarks) && box < std::ssize(data.boxes); ++box) {
+        using enum TeamEvents::ChestState;
+        const BoxState state = box < std::ssize(boxes) ? boxes[box] : BoxState{};
+        boxMarks[box]->Show(!state.isUnlocked ? InProgress
+                            : state.isClaimed ? Claimed
+                                              : Claimable,
+            data.boxes[box].GoalScore);
+    }
+}
+
+void Qor_SquadTreasureMainPopUp::DrawMembers() {
+    if (!members || !teamTreasureUsersClass) return;
+    std::vector<TeamMemberList::Entry> ranked;
+    for (const TeamTreasureUser& entry : GetSortedParticipantDatas()) {
+        UserRecord user = Qor_APIHandler::IsLoadedUsersAndTeams() ? Cached(entry.UserID) : nullptr;
+        if (!user) {
+            user = std::make_shared<Qor_LBUserDetail>();
+            user->ID = entry.UserID;
+            user->DisplayName = entry.DisplayName;
+            user->AvtarPic = entry.Avtar;
+            user->AvtarFrame = entry.Frame;
+            user->Country = "US";
+            user->TeamTreasureScore = entry.ReachScore;
+        }
+        ranked.push_back({user, entry.Contribution(), entry.Contribution() >= data.minRequiredLevelForGettingReward});
+    }
+    members->Show(ranked);
+}
+
+void Qor_SquadTreasureMainPopUp::OpenPopup() {
+    Detector->SetActive(true);
+    const auto& timer = *startCheck->timeScript;
+    if (timer.IsEventActiveAndUnlocked()) {
+        if (!HasDataKey() && !startCheck->IsOpenOnce) return;
+        startCheck->timeScript->IsOpenOnceCalled();
+    } else if (!HasNewsFeedClaim()) {
+        return;
+    }
+    RestartRoutine(open_, Open());
+}
+
+Routine Qor_SquadTreasureMainPopUp::Open() {
+    co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+    const UserRecord me = Qor_CurrentUser::User();
+    if (IsBlank(me->TeamID)) {
+        Qor_ToastMessageController::ShowToastMessage("Please join the team!");
+        co_return ClosePopup();
+    }
+    if (const TeamRecord team = Qor_AllTeams::GetTeamDetail(me->TeamID)) {
+        Qor_CurrentTeam::UpdateTeam();
+        TeamIcon->sprite = TeamModule().TeamIconList[team->TeamIcon];
+        TeamNameText->SetPlain(team->TeamName);
+        if (team->Member < Qor_SquadTreasureData::memberRequirement) {
+            Qor_ToastMessageController::ShowToastMessage("Atleast 5 Members in your team to start this Event!");
+            co_return ClosePopup();
+        }
+    }
+    NewSetUp();
+}
+
+void Qor_SquadTreasureMainPopUp::HideMenu() {
+    if (Detector) Detector->SetActive(false);
+}
+
+void Qor_SquadTreasureMainPopUp::TestAdd10Score() {
+    if (!HasDataKey()) return;
+    if (SPrefs::HasKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID) &&
+        GetTeamScore() < data.boxes.back().GoalScore)
+        Qor_MyDB::SETDATA(TeamTreasureScore, Qor_MyDB::GetIntData(TeamTreasureScore) + 50);
+    Qor_UserManager::UpdatedUserIfRequire(true);
+    NewSetUp();
+    Qor_DebugFile::DebugNormalMsg("TestAdd100Score: " + std::to_string(Qor_MyDB::GetIntData(TeamTreasureScore)));
+}
+
+}  // namespace dm

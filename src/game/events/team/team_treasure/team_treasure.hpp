@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "game/events/team/team_treasure/team_treasure_data.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+
+namespace dm {
+
+class Image;
+class Qor_PopOnOffHelper;
+class Qor_SquadTreasureEventStartCheck;
+class Qor_WeekMonthlyEventTimer;
+class TeamChestMark;
+class TeamMemberList;
+class Text;
+
+/// Varev Avizerir. Every level won in the round is a star; the stars that the team's members gathered in it open
+/// three gift boxes, of which every member with enough stars of their own takes a share. The player's device keeps the
+/// round, with the team as it counted it; teammates' stars come from their cloud records.
+class Qor_SquadTreasureMainPopUp : public Component {
+public:
+    static constexpr auto Title = "Varev Avizerir";
+
+    struct BoxState {
+        bool isUnlocked = false, isClaimed = false;
+    };
+
+    explicit Qor_SquadTreasureMainPopUp(Qor_SquadTreasureData data) : data(std::move(data)) {}
+
+    static inline Ref<Qor_SquadTreasureMainPopUp> instance;
+    /// Whether the player had a box to take at the last full set-up.
+    static inline bool hasClaimRewardAvailable = false;
+
+    const Qor_SquadTreasureData data;
+    Ref<Qor_SquadTreasureEventStartCheck> startCheck;
+    std::optional<TeamTreasureUsersClass> teamTreasureUsersClass;
+    /// Whether the round of the record runs.
+    bool IsNewRecord = true;
+    /// From 1.
+    int YourRank = 0;
+    int TeamTrmScore = 0;
+    std::vector<BoxState> boxes;
+
+    // The screen
+    Ref<Qor_PopOnOffHelper> Detector;
+    Ref<Node> TimerText, FinishedText;
+    Ref<Text> TeamNameText, TeamTrmScoreText;
+    Ref<Image> TeamIcon, RewardFiller;
+    Ref<TeamMemberList> members;
+    std::vector<Ref<TeamChestMark>> boxMarks;
+
+    // The record
+
+    /// Whether the stored round is the player's, in the player's team. One that is not is deleted.
+    bool HasDataKey();
+    void ActivateTeamTreasure();
+    bool SetTeamTreasureQuote();
+    /// Brings the roster in line with the team, and stores it.
+    void UpdatedMembers();
+    bool IsMemberExist(std::string_view userId) const;
+    void SetTeamTreasureUsers();
+    void SetUsersRank();
+    /// -1 when absent.
+    int GetIndexOfTeamtreasureUser(std::string_view userId) const;
+    /// Most stars first; a tie keeps the roster's order.
+    std::vector<TeamTreasureUser> GetSortedParticipantDatas() const;
+    /// From 0; -1 when absent.
+    int GetRank(std::string_view userId) const;
+    int GetTeamScore() const;
+    void SaveDataKey() const;
+    void ClearDataKey();
+    void NewSetUp();
+    /// Once the round is over, its stars go, unless a box still waits for the player.
+    void EndOfEventReset();
+
+    // The boxes
+
+    bool CanUserClaimReward(std::string_view userId) const;
+    bool HasClaimAvailable(std::string_view userId) const;
+    bool HasNewsFeedClaim();
+    void SetRewardBoxes();
+    void OnClaimed(int claimNo);
+    /// From 1.
+    void OpenBox(int boxNumber);
+    /// Pays what is due and hides the popup; after the round it ends the record.
+    void ClosePopup();
+
+    // The screen
+
+    void OpenPopup();
+    void HideMenu();
+    void TestAdd10Score();
+
+    /// Where the score lies on a bar whose boxes sit at their fills.
+    static float FillFor(int score, const std::vector<TeamTreasureGiftBoxData>& boxes);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    TeamTreasureUser EntryOf(const Qor_LBUserDetail& user) const;
+    int ReachScoreOf(const Qor_LBUserDetail& user) const;
+    std::string PlayerId() const;
+    bool Claimed(int box) const;
+    void DrawBoxes();
+    void DrawMembers();
+    Routine Open();
+    Routine ResetWhenReady();
+
+    RoutineHandle open_;
+};
+
+}  // namespace dm

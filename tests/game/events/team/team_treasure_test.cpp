@@ -1,0 +1,172 @@
+#include "game/events/team/team_treasure/team_treasure.hpp"
+
+#include "../events_test.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/team/team_treasure/start_check.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/install.hpp"
+
+namespace dm {
+namespace {
+
+using Popup = Qor_SquadTreasureMainPopUp;
+
+/// Anna of the bakers with four teammates, in a round that runs from Monday to Thursday.
+class TeamTreasureTest : public EventsTest {
+protected:
+    TeamTreasureTest() {
+        View scene("Scene");
+        scene.Append(View().Hidden().Into(scene.Add<Qor_UICanvasController>().InputBlocker));
+        InstallRewardUi(scene.GetNode());
+        Spawn(std::move(scene));
+        SPrefs::SetInt(Qor_DBKeys::Level, 50);
+        auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
+        entry.UnlockedAt = 30;
+        check.timeScript = Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::TeamTreasureEvent, entry);
+        popup.startCheck = check;
+        check.mainPopup = popup;
+        RunFrames();
+
+        SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "me");
+        SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, "bakers");
+        Qor_GameUtilities::SetLogin();
+        Qor_CurrentUser::SetCurrentUser(Member("me", 0));
+        for (const char* id : {"bea", "carl", "dan", "eve"}) Member(id, 0);
+        auto team = std::make_shared<Qor_TeamDetail>();
+        team->TeamID = "bakers";
+        team->Member = 5;
+        Qor_AllTeams::Teams["bakers"] = team;
+        Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+        popup.NewSetUp();
+    }
+
+    static UserRecord Member(const std::string& id, int stars) {
+        auto user = Qor_AllUsers::GetUserDetail(id);
+        if (!user) {
+            user = std::make_shared<Qor_LBUserDetail>();
+            user->ID = user->DisplayName = id;
+            user->TeamID = "bakers";
+            Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        }
+        // The player's own stars are the device's, which reach the player's record.
+        for (const UserRecord& record : {user, id == "me" ? Qor_CurrentUser::User() : user}) {
+            record->TeamTreasureScore = stars;
+            record->TeamTreasureScoreUpdateDate = stars > 0 ? Qor_GameUtilities::Now().ticks : 0;
+        }
+        if (id == "me") SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, stars);
+        return user;
+    }
+
+    static TeamTreasureUsersClass Stored() {
+        return ParseJson<TeamTreasureUsersClass>(SPrefs::GetString(Qor_DBKeys::TeamTreasureDataKey));
+    }
+
+    static Qor_SquadTreasureData Data() {
+        return {.boxes = {{500, 0.2f, {{RewardTypes::Coin, 300}}}, {1500, 0.6f, {{RewardTypes::Coin, 900}}},
+                    {3000, 1, {{RewardTypes::Coin, 29}}}},
+            .rankRewards = {{RewardTypes::Hint, 3}, {RewardTypes::Hint, 2}, {RewardTypes::Hint, 1}}};
+    }
+
+    static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
+
+    Qor_SquadTreasureEventStartCheck& check = Spawn<Qor_SquadTreasureEventStartCheck>();
+    Popup& popup = Spawn<Popup>(Data());
+};
+
+TEST_F(TeamTreasureTest, TheRosterFollowsTheTeamAndEveryRefreshIsStoredChangedOrNot) {
+    ASSERT_EQ(Stored().eventGrpUsers.size(), 5u);
+    EXPECT_EQ(Stored().eventGrpUsers.front().UserID, "me");
+    Member("bea", 40);
+    Qor_AllUsers::GetUserDetail("carl")->TeamID = "cooks";
+    Member("fay", 7);
+    popup.NewSetUp();
+    const auto roster = Stored().eventGrpUsers;
+    std::vector<std::string> ids;
+    for (const auto& user : roster) ids.push_back(user.UserID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"me", "bea", "dan", "eve", "fay"}));
+    EXPECT_EQ(roster[1].ReachScore, 40);
+
+    Member("dan", 60);
+    popup.NewSetUp();
+    EXPECT_EQ(Stored().eventGrpUsers[2].ReachScore, 60) << "a refresh without a change of roster is kept too";
+    EXPECT_EQ(popup.GetRank("dan"), 0);
+    EXPECT_EQ(popup.GetRank("me"), 3);
+    EXPECT_EQ(popup.GetRank("eve"), 4) << "equal stars keep the roster's order";
+    EXPECT_EQ(popup.GetTeamScore(), 107);
+}
+
+TEST_F(TeamTreasureTest, ABoxIsStoredAsTakenInTheFrameThatPaysIt) {
+    Member("me", 10);
+
+    Member("bea", 490);
+    popup.NewSetUp();
+    ASSERT_TRUE(popup.boxes[0].isUnlocked);
+    const int coins = Coins();
+    popup.OpenBox(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_TRUE(Stored().claims[0]);
+    popup.OpenBox(1);
+    Run(3);
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+TEST_F(TeamTreasureTest, AfterTheRoundOnlyAQualifiedMemberIsPaidAndThePlacePaysWithAnyBox) {
+    Member("me", 10);
+    Member("bea", 400);
+    Member("carl", 100);
+    popup.NewSetUp();
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    ASSERT_FALSE(popup.SetTeamTreasureQuote());
+    const int coins = Coins(), hints = Qor_MyDB::GetRewardData(RewardTypes::Hint);
+    popup.ClosePopup();
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1) << "the third place, with one line of boxes";
+    EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+}
+
+TEST_F(TeamTreasureTest, AfterTheRoundAMemberWithTooFewStarsIsPaidNothing) {
+    Member("me", 9);
+    Member("bea", 600);
+    popup.NewSetUp();
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    popup.SetTeamTreasureQuote();
+    const int coins = Coins();
+    popup.ClosePopup();
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(TeamTreasureTest, TheEndOfTheRoundKeepsTheStarsWhileABoxWaitsForThePlayer) {
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, 10);
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    popup.EndOfEventReset();
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTreasureScore), 10);
+    EXPECT_TRUE(popup.HasNewsFeedClaim());
+
+    popup.OnClaimed(0);
+    popup.EndOfEventReset();
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTreasureScore), 0);
+}
+
+TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {
+    const std::vector<TeamTreasureGiftBoxData> boxes{{500, 0.3f, {}}, {1500, 0.6f, {}}, {3000, 1, {}}};
+    EXPECT_FLOAT_EQ(Popup::FillFor(0, boxes), 0);
+    EXPECT_FLOAT_EQ(Popup::FillFor(1, boxes), 0.05f);
+    EXPECT_NEAR(Popup::FillFor(1000, boxes), 1.f / 3, 1e-6);
+    EXPECT_FLOAT_EQ(Popup::FillFor(600, boxes), 0.3f);
+    EXPECT_FLOAT_EQ(Popup::FillFor(2000, boxes), 2000.f / 3000);
+    EXPECT_FLOAT_EQ(Popup::FillFor(9999, boxes), 1);
+}
+
+}  // namespace
+}  // namespace dm

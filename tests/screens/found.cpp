@@ -1,5 +1,7 @@
 #include "driver/screens.hpp"
+#include "engine/ui/button.hpp"
 #include "game/core/my_db.hpp"
+#include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
@@ -95,6 +97,21 @@ const Screen change("team_change", Scene::Home, [] {
     Run(1.5f);
     Qor_ChangeTeamPopup::THIS->SetData(Qor_AllTeams::GetTeamDetail(TeamId), other);
     Run(0.2f);
+});
+
+/// The actions offered on another member, as a tap on the member's line brings them up.
+const Screen memberActions("team_member_actions", Scene::Home, [] {
+    LeadingOwls(3);
+    OpenTab(CommunityTab::MyTeam);
+    for (const Ref<Qor_ProfilePictureController>& row :
+        World::Get().Root().GetAllInChildren<Qor_ProfilePictureController>()) {
+        const Ref<Button> button = row->GetNode().Get<Button>();
+        if (!button || !row->userDetail || row->userDetail->ID == "me" || !row->GetNode().IsActiveInHierarchy())
+            continue;
+        button->onClick();
+        break;
+    }
+    Run(0.6f);
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/social/profile/user_action_popup.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/top_bar.hpp"
 #include "game/ui/hooks.hpp"
@@ -26,6 +27,7 @@ void InstallProfile(Node& home) {
     popups.Add(ProfilePanelLayout());
     popups.Add(EditProfileLayout());
     popups.Add(LogoutPopupLayout());
+    popups.Add(UserActionPopupLayout());
 }
 
 }  // namespace dm

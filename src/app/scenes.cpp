@@ -48,6 +48,7 @@
 #include "game/social/friends/install.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/social/leaderboards/install.hpp"
+#include "game/social/playmates/install.hpp"
 #include "game/social/profile/install.hpp"
 #include "game/start/install.hpp"
 #include "game/start/reset_switch.hpp"
@@ -154,6 +155,7 @@ void InstallHome(Node& scene) {
     InstallFound(scene);
     InstallTeamPopup(scene);
     InstallJoin(scene);
+    InstallPlaymates(scene);
 }
 
 void InstallGameplay(Node& scene) {

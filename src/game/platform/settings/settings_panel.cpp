@@ -17,6 +17,7 @@
 #include "game/platform/rate_us/rate_us_prompts.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/controls.hpp"
+#include "game/social/playmates/invite_share.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "services/device/system_ui.hpp"
@@ -148,6 +149,10 @@ void Panel::EditBtnClick() {
 
 void Panel::RateUsClicked() {
     Qor_LevelScenePanelsChecker::instance->OpenRateUsPanel();
+}
+
+void Panel::OnInviteFriendsClick() {
+    InviteFriendsNativeShare::InviteFriendsThroughNativeShare();
 }
 
 void Panel::MoreApps() {

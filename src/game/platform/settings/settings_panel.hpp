@@ -53,6 +53,8 @@ public:
     void EditBtnClick();
 
     void RateUsClicked();
+    /// Shares the invitation to the game through the device's share sheet.
+    void OnInviteFriendsClick();
     void MoreApps();
     void LiveSupport();
     void PrivacyPolicy();

@@ -99,7 +99,11 @@ std::string GlobalChatQuery::KeyOf(const GlobalChatData& message) const {
         message.chatUserID, message.chatTime, static_cast<int>(message.chatMessageType), message.chatMessage);
 }
 
-PlaymateChatQuery::PlaymateChatQuery(std::string friendshipId) : friendshipId_(std::move(friendshipId)) {
+PlaymateChatQuery::PlaymateChatQuery(std::string friendshipId)
+    : PlaymateChatQuery([friendshipId = std::move(friendshipId)] { return friendshipId; }) {}
+
+PlaymateChatQuery::PlaymateChatQuery(std::function<std::string()> friendshipId)
+    : friendshipId_(std::move(friendshipId)) {
     Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, &PlaymateChatQuery::Invalidate);
     Qor_GameFriendsManager::onGameFriendshipDataRemoved.Add(*this, &PlaymateChatQuery::Invalidate);
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &PlaymateChatQuery::Invalidate);
@@ -115,7 +119,7 @@ LiveState PlaymateChatQuery::Gate() {
 
 void PlaymateChatQuery::Collect(std::vector<GameFriendChatData>& rows) {
     if (const GameFriendshipData* friendship =
-            Qor_GameFriendsManager::Instance->GetGameFriendshipDataWithFriendShipId(friendshipId_))
+            Qor_GameFriendsManager::Instance->GetGameFriendshipDataWithFriendShipId(friendshipId_()))
         rows = friendship->gameFriendChatDatas;
 }
 
@@ -212,6 +216,10 @@ View GlobalChatList() {
 }
 
 View PlaymateChatList(std::string friendshipId) {
+    return PlaymateChatList([friendshipId = std::move(friendshipId)] { return friendshipId; });
+}
+
+View PlaymateChatList(std::function<std::string()> friendshipId) {
     return ChatList(PlaymateChatRow, [friendshipId](ChatMessageContentSetter& content) {
         auto query = std::make_unique<PlaymateChatQuery>(friendshipId);
         ChatRows::Reader read = PlaymateChatReader(*query, content);

@@ -92,12 +92,14 @@ private:
     std::pair<bool, size_t> seen_;
 };
 
-/// The private chat of one friendship, oldest first; empty once the friendship has gone.
+/// The private chat of one friendship, oldest first; empty once the friendship has gone. A chat that moves from
+/// friendship to friendship names the one open at the time, and is invalidated when it moves.
 class PlaymateChatQuery : public live::Query<GameFriendChatData> {
 public:
     explicit PlaymateChatQuery(std::string friendshipId);
+    explicit PlaymateChatQuery(std::function<std::string()> friendshipId);
 
-    const std::string& FriendshipId() const { return friendshipId_; }
+    std::string FriendshipId() const { return friendshipId_(); }
 
 protected:
     LiveState Gate() override;
@@ -105,7 +107,7 @@ protected:
     std::string KeyOf(const GameFriendChatData& message) const override;
 
 private:
-    std::string friendshipId_;
+    std::function<std::string()> friendshipId_;
 };
 
 /// The messages of each chat, for `ChatRows`.
@@ -133,6 +135,9 @@ public:
     Ref<ChatMessageContentSetter> content;
     Making make;
 
+    /// None before the view has started.
+    LiveRows* Messages() const { return source_.messages.get(); }
+
     void Start() override;
     void LateUpdate() override;
 
@@ -145,5 +150,6 @@ private:
 View TeamChatList();
 View GlobalChatList();
 View PlaymateChatList(std::string friendshipId);
+View PlaymateChatList(std::function<std::string()> friendshipId);
 
 }  // namespace dm

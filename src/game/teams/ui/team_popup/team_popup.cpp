@@ -32,6 +32,7 @@
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/found/team_form.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
+#include "game/social/playmates/teammate_invite.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -245,6 +246,15 @@ Routine Qor_TeamPopup::Join(TeamRecord team) {
     Open(SelectPopup::Qor_ChatPopup, true);
     if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
     Toast("You Joined the Team");
+}
+
+void Qor_TeamPopup::OnButtonClick_AddTeammate() {
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(Qor_CurrentUser::User()->TeamID);
+    if (!team) return;
+    if (team->Member >= InviteLimit) return Qor_ToastMessageController::ShowToastMessage("Team is Already Full!");
+    const Ref<Qor_TeammateInvitePopUp> panel = Qor_TeammateInvitePopUp::Instance;
+    if (!panel) return;
+    team->Leader == Qor_CurrentUser::User()->ID ? panel->OnShowPopUp() : panel->OnButtonClick_FriendsInvite();
 }
 
 void Qor_TeamPopup::LeaveClick() {

@@ -52,6 +52,8 @@ public:
     void SetBtns();
     void AboutJoinClick();
     void LeaveClick();
+    /// The leader chooses how to invite; any other member invites playmates.
+    void OnButtonClick_AddTeammate();
     void EditClick();
     void ClearChatHistoryClick();
     void CloseClick();

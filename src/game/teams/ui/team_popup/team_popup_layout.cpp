@@ -66,6 +66,8 @@ View TeamViewLayout(Qor_TeamPopup& view) {
             .Into(view.RequestingBtn))
                         .Into(view.BtnBlocks[0]);
     View member = Row({.gap = Gap::Small},
+        IconButton("AddTeammate", "noto/busts-in-silhouette", Call(view, &Qor_TeamPopup::OnButtonClick_AddTeammate),
+            Tone::Green, 120),
         kit::Button("Edit", {.tone = Tone::Blue,
                                 .size = {240, 120},
                                 .icon = "noto/pencil",

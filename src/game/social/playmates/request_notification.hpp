@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/social/friends/friends_records.hpp"
+
+namespace dm {
+
+class Qor_ProfilePictureController;
+class Qor_ThemeChanger;
+class Text;
+
+/// Pops up on the home page when another player's friend request arrives, with its answers. Requests that were there
+/// when the list was first seen never pop up.
+class Qor_PlaymateFriendsNotificationPopUp : public Component {
+public:
+    static inline Ref<Qor_PlaymateFriendsNotificationPopUp> Instance;
+    /// The requests seen last, across scenes; none before the first sighting.
+    static inline std::optional<std::vector<GameFriendRequest>> gameFriendRequests;
+
+    Ref<Node> popUpTargetUIObject;
+    Ref<Qor_ThemeChanger> genderSet;
+    Ref<Text> userNameText;
+    Ref<Qor_ProfilePictureController> profilePictureController;
+    std::optional<GameFriendRequest> popUpGameFriendRequest;
+
+    void OnShowPopUp(const GameFriendRequest& request);
+    void SetUI();
+    void OnButtonClick_Accept();
+    void OnButtonClick_Reject();
+    void OnButtonClick_TapOnUserProfile();
+    void OnHidePopUp();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFriendsChanged();
+    void Answer(bool accept);
+
+    Tween outSeq;
+};
+
+}  // namespace dm

@@ -31,6 +31,14 @@ void Qor_PlaymateFriendsNotificationPopUp::OnEnable() {
     Qor_GameDelegates::onLogout.Add(*this, [] { gameFriendRequests = std::vector<GameFriendRequest>(); });
 }
 
+// A player whose friends document does not exist yet is initialised without a change: the list is first seen then,
+// empty, so that the first request ever sent to the player pops up too.
+void Qor_PlaymateFriendsNotificationPopUp::LateUpdate() {
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    if (!gameFriendRequests && service && service->isInitialized)
+        gameFriendRequests = service->userGameFriendsData.gameFriendRequests;
+}
+
 void Qor_PlaymateFriendsNotificationPopUp::OnDisable() {
     Qor_GameFriendsManager::onGameFriendsDataChanged.RemoveAll(*this);
     Qor_GameDelegates::onLogout.RemoveAll(*this);

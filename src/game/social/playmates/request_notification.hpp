@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:

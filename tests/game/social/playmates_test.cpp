@@ -1,0 +1,324 @@
+#include "base/log.hpp"
+#include "base/strings.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/social/friends/friends_cloud.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/friends/install.hpp"
+#include "game/social/playmates/friend_request_popup.hpp"
+#include "game/social/playmates/layouts.hpp"
+#include "game/social/playmates/playmate_chat_popup.hpp"
+#include "game/social/playmates/playmates_popup.hpp"
+#include "game/social/playmates/request_notification.hpp"
+#include "game/social/playmates/teammate_invite.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/records/chat_message.hpp"
+#include "engine/scene/time.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/toast/toast.hpp"
+#include "support/two_devices.hpp"
+
+namespace dm {
+namespace {
+
+using Fields = Qor_GameFriendsManager::DataStructure;
+using Kind = PlaymatesLine::Kind;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int Text = static_cast<int>(MessageType::ChatType);
+
+/// A signed-in device with the friends service and the playmates' screens.
+class Playmates : public OnlineTest {
+protected:
+    Playmates() { Connect(); }
+
+    static Qor_GameFriendsManager& Friends() { return *Qor_GameFriendsManager::Instance; }
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+
+    /// Signed in as `id`, with the screens up and the friends heard.
+    void Start(const std::string& id, const std::string& name) {
+        GoOnline(id, name);
+        InstallFriends(Spawn(View("Lasting")));
+        Node& screens = Spawn(View("Playmates").With<Canvas>());
+        playmates = &screens.Add<Qor_GamePlayMatesPopupController>();
+        finder = &screens.Add<Qor_FriendsRequestPopupController>();
+        chat = &screens.Add<Qor_GameFriendChatPopUpController>();
+        teammates = &screens.Add<Qor_TeammateInvitePopUp>();
+        inviter = &screens.Add<Qor_FriendsInviteToTeamPopUpController>();
+        notification = &screens.Add<Qor_PlaymateFriendsNotificationPopUp>();
+        screens.Add(PlaymatesPopupLayout(*playmates));
+        screens.Add(FriendRequestPopupLayout(*finder));
+        screens.Add(PlaymateChatPopupLayout(*chat));
+        screens.Add(TeammateInviteLayout(*teammates));
+        screens.Add(InviteToTeamPopupLayout(*inviter));
+        screens.Add(RequestNotificationLayout(*notification));
+        Run();
+        if (!Friends().isInitializing && !Friends().isInitialized) Friends().InitializeGameFriendsManagerData();
+        RunUntil([] { return Friends().isInitialized; });
+        Run(0.3f);
+    }
+    /// Anna's friends document, as another device would write it.
+    void PutFriends(const UserGameFriendsData& record) {
+        Await(friends_cloud::FriendsDocument("1")->Set({{Fields::DocumentGameFriendsData, ToJson(record)}}));
+        Run(0.3f);
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const PlaymatesLine& line : playmates->lines.Rows())
+            lines.push_back(line.kind == Kind::Heading ? line.title + " " + line.count : line.user->ID);
+        return lines;
+    }
+    std::vector<std::string> Found() {
+        Run(0.3f);
+        std::vector<std::string> ids;
+        for (const auto& line : finder->lines.Rows()) ids.push_back(line.user->ID);
+        return ids;
+    }
+
+    Qor_GamePlayMatesPopupController* playmates = nullptr;
+    Qor_FriendsRequestPopupController* finder = nullptr;
+    Qor_GameFriendChatPopUpController* chat = nullptr;
+    Qor_TeammateInvitePopUp* teammates = nullptr;
+    Qor_FriendsInviteToTeamPopUpController* inviter = nullptr;
+    Qor_PlaymateFriendsNotificationPopUp* notification = nullptr;
+};
+
+TEST_F(Playmates, ListTheRequestsReceivedUpToTheirLimitAndTheCachedFriendsByTheirLastPlay) {
+    for (int i = 2; i <= 8; ++i) PutUser(std::to_string(i), {{"LastUpdateTime", 1000 + i}});
+    Start("1", "Anna");
+    playmates->maxfriendRequestCount = 2;
+    playmates->maxSuggestedPlayersCount = 1;
+    playmates->OnShowPopUp();
+    Run(0.3f);
+    // Nobody yet: the screen says how to find playmates, rather than suggest them alone.
+    EXPECT_EQ(playmates->lines.State(), LiveState::Empty);
+
+    // Only a request that she sent: the list shows, with its suggestion.
+    PutFriends({.gameFriendRequests = {GameFriendRequest("1", "8")}});
+    ASSERT_EQ(playmates->lines.State(), LiveState::Ready);
+    EXPECT_EQ(Lines().at(0), "Suggested Playmates 1/1");
+    playmates->maxSuggestedPlayersCount = 0;
+    playmates->OnShowPopUp();
+
+    PutFriends({.gameFriendRequests = {GameFriendRequest("5", "1"), GameFriendRequest("1", "8"),
+                    GameFriendRequest("6", "1"), GameFriendRequest("7", "1"), GameFriendRequest("missing", "1")},
+        .gameFriends = {{"2", "f2"}, {"gone", "f9"}, {"4", "f4"}, {"3", "f3"}}});
+    EXPECT_THAT(Lines(), ElementsAre("Friend Requests 2/3", "5", "6", "Playmates 3/50", "4", "3", "2"));
+    EXPECT_EQ(playmates->playmatesShowText, "3/50");
+}
+
+TEST_F(Playmates, ARequestThatArrivesPopsUpOnceAndOnlyTheFirstOfAChange) {
+    for (const char* id : {"2", "3", "4"}) PutUser(id);
+    PutUser("5", {{"AvtarPic", 999}, {"AvtarFrame", -3}, {"Gender", "Female"}});
+    PutFriends({.gameFriendRequests = {GameFriendRequest("2", "1")}});
+    Start("1", "Anna");
+    EXPECT_FALSE(notification->popUpGameFriendRequest);
+
+    PutFriends({.gameFriendRequests = {GameFriendRequest("2", "1"), GameFriendRequest("1", "3"),
+                    GameFriendRequest("5", "1"), GameFriendRequest("4", "1")}});
+    ASSERT_TRUE(notification->popUpGameFriendRequest);
+    EXPECT_EQ(notification->popUpGameFriendRequest->sentFromUser, "5");
+    EXPECT_TRUE(notification->popUpTargetUIObject->IsActiveSelf());
+    // Another player's numbers index nothing that is not there: the first face and frame stand in.
+    EXPECT_EQ(notification->profilePictureController->AvtarImgSprite->sprite, TeamModule().AvtarSpritePicList[0]);
+    EXPECT_EQ(notification->profilePictureController->FrameImg->sprite, TeamModule().AvtarFrameList[0]);
+    EXPECT_EQ(notification->userNameText->GetText(), "Player5");
+
+    notification->OnButtonClick_Reject();
+    EXPECT_EQ(Toast(), "Friend Request Rejected!");
+    Run(1);
+    EXPECT_FALSE(notification->popUpTargetUIObject->IsActiveSelf());
+    EXPECT_FALSE(Friends().IsUserRequested("5"));
+    notification->OnButtonClick_Accept();
+    EXPECT_EQ(Toast(), "Something Went Wrong ! Please Try Again Later !");
+}
+
+TEST_F(Playmates, ASearchFindsByNameInTheCacheAndByIdInTheCloudButNeverThePlayerOrAFriend) {
+    PutUser("2", {{"DisplayName", "Bert"}});
+    PutUser("3", {{"DisplayName", "Bertha"}});
+    PutUser("4", {{"DisplayName", "Berty"}});
+    Start("1", "Anna");
+    PutFriends({.gameFriends = {{"4", "f4"}}});
+    finder->OpenPopup();
+    Run(0.3f);
+
+    const auto search = [&](const char* text) {
+        finder->inputField->SetText(text);
+        finder->OnButtonClick_Search();
+    };
+    search("bert");
+    EXPECT_THAT(Found(), ElementsAre("2", "3"));
+    // A number is an id: the cache's ids are never matched, and the cloud is asked.
+    PutUser("77", {{"DisplayName", "Seventy"}});
+    search("77");
+    EXPECT_THAT(Found(), ElementsAre("77"));
+    for (const char* refused : {"1", "4", "nobody"}) {
+        search(refused);
+        EXPECT_THAT(Found(), ElementsAre()) << refused;
+        EXPECT_EQ(Toast(), "Try Entering User ID Or Exact User Name");
+    }
+    finder->inputField->SetText("   ");
+    finder->OnButtonClick_Search();
+    EXPECT_EQ(Toast(), "Invalid Characters!");
+    EXPECT_EQ(finder->lines.State(), LiveState::Ready);
+}
+
+TEST_F(Playmates, TwoPlaymatesRequestAcceptChatAndTheReadCountStaysRead) {
+    TwoDevices on;
+    on.First([&] { Start("1", "Anna"); });
+    on.Second([&] { Start("2", "Bert"); });
+    on.First([&] {
+        finder->OpenPopup();
+        finder->inputField->SetText("2");
+        finder->OnButtonClick_Search();
+        ASSERT_THAT(Found(), ElementsAre("2"));
+        EXPECT_EQ(finder->GetFriendRequestType("2"), FriendRequestType::Add);
+        Await(Friends().SendFriendRequest("2"));
+        EXPECT_EQ(finder->GetFriendRequestType("2"), FriendRequestType::RequestSent);
+    });
+    on.Second([&] {
+        RunUntil([] { return Friends().GetRequestToRespondCount() == 1; });
+        ASSERT_TRUE(notification->popUpGameFriendRequest);
+        notification->OnButtonClick_Accept();
+        EXPECT_EQ(Toast(), "Friend Request Accepted!");
+        RunUntil([] { return Friends().GetGameFriendshipDataWithUser("1"); });
+    });
+    on.First([&] {
+        RunUntil([] { return Friends().GetGameFriendshipDataWithUser("2"); });
+        const std::string id = Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID;
+        for (const char* text : {"hi", "there"}) {
+            Await(Friends().SendChatToGameFriend(GameFriendChatData("1", Text, text), id));
+            Run(1.1f);
+        }
+    });
+    on.Second([&] {
+        RunUntil([] { return Friends().GetGameFriendshipDataWithUser("1")->gameFriendChatDatas.size() == 2; });
+        const GameFriendshipData friendship = *Friends().GetGameFriendshipDataWithUser("1");
+        EXPECT_EQ(friendship.GetNewMessagesCount("2"), 2);
+        chat->OnOpenPopUp(friendship);
+        Run(0.5f);
+        EXPECT_EQ(chat->titleText->GetText(), "Anna");
+        EXPECT_EQ(Friends().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2"), 0);
+    });
+    on.First([&] {
+        const std::string id = Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID;
+        Await(Friends().SendChatToGameFriend(GameFriendChatData("1", Text, "again"), id));
+    });
+    on.Second([&] {
+        chat->OnClosePopUp();
+        RunUntil([] { return Friends().GetGameFriendshipDataWithUser("1")->gameFriendChatDatas.size() == 3; });
+        // What was read is stored: the friendship as heard again counts only the new message.
+        EXPECT_EQ(Friends().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2"), 1);
+    });
+}
+
+TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyForDebugging) {
+    PutUser("2", {{"DisplayName", "Bert"}});
+    Start("1", "Anna");
+    Await(Friends().AddNewGameFriend("2"));
+    RunUntil([] { return Friends().GetGameFriendshipDataWithUser("2"); });
+    chat->OnOpenPopUp(*Friends().GetGameFriendshipDataWithUser("2"));
+    Run(0.3f);
+    std::vector<std::string> logged;
+    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view line) {
+        logged.emplace_back(line);
+        if (previous) previous(level, line);
+    });
+    const auto messages = [&] {
+        Run(0.5f);
+        std::vector<std::string> texts;
+        auto& query = dynamic_cast<PlaymateChatQuery&>(*chat->chat->Messages());
+        for (const GameFriendChatData& message : query.Rows()) texts.push_back(message.chatMessage);
+        return texts;
+    };
+    for (const char* typed : {"see you  ", "   "}) {
+        chat->messageToSend = typed;
+        chat->inputField->SetText(typed);
+        chat->OnSend_ChatMessage();
+        Run(0.5f);
+    }
+    EXPECT_EQ(Toast(), "Invalid Characters!");
+    SetLogSink(previous);
+    EXPECT_THAT(messages(), ElementsAre("see you"));
+    EXPECT_TRUE(std::ranges::none_of(logged, [](const std::string& line) { return Contains(line, "see you"); }));
+
+    const GameFriendChatData sent = Friends().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas.at(0);
+    Await(Friends().DeleteFriendChatData(sent.chatTime, sent.chatMessage,
+        Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID));
+    EXPECT_THAT(messages(), ElementsAre());
+}
+
+TEST_F(Playmates, AskingAPlaymateForAHeartRestsEveryPrivateChatAndSurvivesAReinstallInTheRecord) {
+    PutUser("2");
+    Start("1", "Anna");
+    Await(Friends().AddNewGameFriend("2"));
+    RunUntil([] { return Friends().GetGameFriendshipDataWithUser("2"); });
+    chat->OnOpenPopUp(*Friends().GetGameFriendshipDataWithUser("2"));
+    EXPECT_TRUE(chat->requestLifeParent->IsActiveSelf());
+    chat->OnButtonClick_RequestLifeFromGameFriend();
+    chat->OnButtonClick_RequestLifeFromGameFriend();
+    Run(0.5f);
+    EXPECT_EQ(Friends().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas.size(), 1);
+    EXPECT_FALSE(chat->requestLifeParent->IsActiveSelf());
+    EXPECT_EQ(chat->requestLifeTimerText->GetText(), "02:00:00");
+
+    const int64_t asked = Qor_CurrentUser::User()->PlaymateLifetime;
+    EXPECT_GT(asked, 0);
+    SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat);
+    chat->SetRequestTimerUI();
+    EXPECT_FALSE(chat->requestLifeParent->IsActiveSelf());
+    clock.Advance(TimeSpan::FromHours(2));
+    chat->OnOpenPopUp(*Friends().GetGameFriendshipDataWithUser("2"));
+    EXPECT_TRUE(chat->requestLifeParent->IsActiveSelf());
+}
+
+TEST_F(Playmates, TheTeammatePanelSendsAMemberStraightToThePlaymatesAndRestsTheWorldInvitation) {
+    PutUser("2");
+    Start("1", "Anna");
+    FoundTeam("crumbs");
+    Await(Qor_APIHandler::LoadAllUser());
+    Run(0.3f);
+    teammates->OnShowPopUp();
+    Run(0.5f);
+    EXPECT_TRUE(teammates->popUpTargetUIObject->IsActiveSelf());
+    EXPECT_TRUE(teammates->globalButton->GetNode().IsActiveSelf());
+
+    // A tap outside, straight after it opened, leaves it; one later closes it.
+    const auto touchOutside = [&] {
+        Input::Get().Press(0, {5, 5});
+        Run();
+        Input::Get().Release(0, {5, 5});
+        Run(0.5f);
+    };
+    teammates->popUpInTime = Time::Now();
+    touchOutside();
+    EXPECT_TRUE(teammates->popUpTargetUIObject->IsActiveSelf());
+    touchOutside();
+    EXPECT_FALSE(teammates->popUpTargetUIObject->IsActiveSelf());
+
+    teammates->OnShowPopUp();
+    teammates->OnButtonClick_GlobalInvite();
+    Run(0.5f);
+    EXPECT_FALSE(teammates->popUpTargetUIObject->IsActiveSelf());
+    EXPECT_FALSE(teammates->globalButton->GetNode().IsActiveSelf());
+    EXPECT_EQ(teammates->globalCountdownTimerText->GetText(), "00:30:00");
+
+    // Not the leader: the playmates invitation opens, and no panel.
+    Qor_CurrentTeam::Team()->Leader = "2";
+    teammates->OnShowPopUp();
+    Run(0.5f);
+    EXPECT_FALSE(teammates->popUpTargetUIObject->IsActiveSelf());
+    EXPECT_TRUE(inviter->detector->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dm

@@ -164,6 +164,8 @@ void Qor_FriendsRequestPopupController::OnButtonClick_Search() {
 }
 
 void Qor_FriendsRequestPopupController::FindClick(std::string findname) {
+    // The field shows what is searched for, however the search came.
+    if (inputField && !IsBlank(findname)) inputField->SetText(findname);
     if (!IsSearchable(inputField, findname)) return ResetUsers();
     StartRoutine(Search(std::move(findname), ++search_));
 }

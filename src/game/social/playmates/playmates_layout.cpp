@@ -128,8 +128,8 @@ View PlaymatesLineCell() {
         PlayerRow().Stretch().Into(cell.player));
 }
 
-View SearchBar(Ref<TextField>& field, Action search) {
-    return Row({.gap = Gap::Small}, InputField("Name or ID", 30).Size(660, 120).Into(field),
+View SearchBar(const char* name, Ref<TextField>& field, Action search) {
+    return Row({.gap = Gap::Small}, InputField("Name or ID", 30).Named(name).Size(660, 120).Into(field),
         IconButton("Search", "noto/magnifying-glass-tilted-left", std::move(search), Tone::Blue, 120));
 }
 
@@ -173,7 +173,8 @@ View FriendRequestPopupLayout(Qor_FriendsRequestPopupController& popup) {
         });
     return Popup("Find Playmates",
         {.onClose = Call(popup, &Qor_FriendsRequestPopupController::ClosePopup), .tone = Tone::Blue},
-        SearchBar(popup.inputField, Call(popup, &Qor_FriendsRequestPopupController::OnButtonClick_Search)),
+        SearchBar("PlaymateSearchField", popup.inputField,
+            Call(popup, &Qor_FriendsRequestPopupController::OnButtonClick_Search)),
         ListHolder(1000, std::move(list)))
         .Into(popup.detector);
 }
@@ -188,7 +189,7 @@ View InviteToTeamPopupLayout(Qor_FriendsInviteToTeamPopUpController& popup) {
     });
     return Popup("Invite Playmates",
         {.onClose = Call(popup, &Qor_FriendsInviteToTeamPopUpController::ClosePopup), .tone = Tone::Green},
-        SearchBar(popup.inputField, Call(popup, &Qor_FriendsInviteToTeamPopUpController::FindClick)),
+        SearchBar("InviteSearchField", popup.inputField, Call(popup, &Qor_FriendsInviteToTeamPopUpController::FindClick)),
         ListHolder(1000, std::move(list)))
         .Into(popup.detector);
 }
@@ -224,7 +225,7 @@ View PlaymateChatPopupLayout(Qor_GameFriendChatPopUpController& popup) {
         popup.OnSend_ChatMessage();
     };
     View typing = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Small, 0)},
-        InputField("Type a message", 500).Flex().Height(120).Into(popup.inputField),
+        InputField("Type a message", 500).Named("PlaymateMessageField").Flex().Height(120).Into(popup.inputField),
         IconButton("Send", "noto/right-arrow", Guard(popup, submit), Tone::Green, 120),
         CloseButton(Call(popup, &Qor_GameFriendChatPopUpController::Bottombar2Close)).Named("CloseTyping"))
                       .Named("TypingBar")

@@ -1,0 +1,157 @@
+#include <chrono>
+#include <ctime>
+
+#include "journeys/account.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// The server stamps trusted time with its own clock, so the games start at its time.
+std::vector<std::string> On(const CloudServer& server) {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
+    return {"--cloud", server.Address(), "--now", text};
+}
+
+void TypeInto(Player& player, const std::string& field, const std::string& text) {
+    player.Tap(field);
+    player.Do("type", {{"text", text}});
+}
+
+/// The count that a badge on the button shows; empty without one.
+std::string BadgeOn(Player& player, const std::string& button) {
+    const Json look = player.Do("look");
+    for (const Json& each : look["buttons"]) {
+        if (!each["path"].get<std::string>().ends_with("/" + button)) continue;
+        const Json& area = each["rect"];
+        for (const Json& text : look["texts"]) {
+            const Json centre = Player::CentreOf(text["rect"]);
+            const double x = centre[0], y = centre[1];
+            if (x > area[0] && x < area[0].get<double>() + area[2].get<double>() && y > area[1] &&
+                y < area[1].get<double>() + area[3].get<double>() && text["text"].get<std::string>().find_first_not_of(
+                                                                          "0123456789") == std::string::npos)
+                return text["text"];
+        }
+    }
+    return "";
+}
+
+void OpenPlaymates(Player& player) {
+    player.RevealSideButton("Playmates");
+    player.Tap("Playmates");
+    player.WaitFor("Add Playmates");
+}
+
+/// Through the device's keyboard, as a phone sends a message.
+void Say(Player& player, const std::string& text) {
+    player.Tap("ChatButton");
+    player.WaitFor("Keyboard");
+    player.Do("type", {{"text", text}});
+    player.Tap("Done");
+    player.WaitFor(text);
+    player.Run(1.5);
+}
+
+TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    anna.StartAtHome(19);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(20);
+    SignIn(bert, "bert\tsecret");
+    // Bert has looked at his playmates once, which puts his record in the cloud.
+    OpenPlaymates(bert);
+    bert.WaitFor("No playmates yet. Add some and play together!");
+    bert.Tap("Close");
+
+    // Anna finds Bert by his id, which the cloud answers.
+    OpenPlaymates(anna);
+    anna.WaitFor("No playmates yet. Add some and play together!");
+    anna.Tap("AddMates");
+    anna.WaitFor("Find Playmates");
+    const std::string bertId = bert.Get("UserUniqueIDForDataSave");
+    anna.WaitUntil("Bert's record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
+    TypeInto(anna, "PlaymateSearchField", bertId);
+    anna.Tap("Search");
+    anna.WaitFor("bert");
+    anna.Tap("AddPlaymate");
+    anna.WaitFor("Request sent");
+
+    // Bert's badge counts it, and its notification pops up on his home page.
+    bert.WaitFor("Friend Request");
+    bert.WaitUntil("the badge", [&] { return BadgeOn(bert, "Playmates") == "1"; });
+    bert.Tap("AcceptRequest");
+    bert.WaitFor("Friend Request Accepted!");
+    bert.WaitUntil("the badge to go", [&] { return BadgeOn(bert, "Playmates").empty(); });
+
+    // Anna's list has him now; two messages wait unread on his side.
+    anna.Back();
+    anna.WaitFor("Playmates");
+    anna.WaitFor("bert");
+    anna.Tap("Chat");
+    anna.WaitFor("No messages yet. Say hello!");
+    Say(anna, "hi");
+    Say(anna, "there");
+    OpenPlaymates(bert);
+    bert.WaitFor("anna");
+    bert.WaitUntil("two unread", [&] { return BadgeOn(bert, "Chat") == "2"; });
+
+    // She asks him for a life, which he gives: ten coins for her, once, across a restart.
+    const int coins = anna.Coins();
+    anna.Tap("AskLives");
+    anna.WaitFor("I need a life!");
+    bert.Tap("Chat");
+    bert.WaitFor("I need a life!");
+    EXPECT_TRUE(BadgeOn(bert, "Chat").empty());
+    bert.Tap("Help");
+    bert.WaitFor("10/10");
+    bert.Run(2);
+    anna.WaitUntil("the life's coins", [&] { return anna.Coins() == coins + 10; });
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+
+    // She founds a team and invites him from it.
+    anna.Set("CoinsStorage", 100);
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    TypeInto(anna, "TeamNameField", "Owls");
+    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.Tap("ChooseBadge");
+    anna.WaitFor("Team Badge");
+    anna.Tap("TeamBadge");
+    anna.Tap("SelectBadge");
+    anna.Run(1);
+    anna.Tap("CreateTeamButton");
+    anna.Tap("MyTeamTab");
+    anna.Tap("AddTeammate");
+    anna.Tap("InvitePlaymates");
+    anna.WaitFor("Invite Playmates");
+    anna.WaitFor("bert");
+    anna.Tap("InvitePlaymate");
+    anna.WaitFor("Friend Invited");
+    EXPECT_TRUE(anna.CanTap("Invited"));
+    bert.WaitFor("Owls");
+}
+
+TEST(PlaymatesJourney, TheSettingsShareAnInvitationToTheGame) {
+    Player anna;
+    anna.StartAtHome(11);
+    anna.Tap("TopBar/Menu");
+    anna.Tap("Settings");
+    anna.Tap("Social");
+    anna.Tap("Invite Friends");
+    anna.WaitFor("Dunmarrow with Me !");
+    anna.Tap("Copy");
+    anna.WaitUntil("the sheet to go", [&] { return !anna.Sees("Dunmarrow with Me !"); });
+}
+
+}  // namespace
+}  // namespace dm

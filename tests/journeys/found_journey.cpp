@@ -3,11 +3,6 @@
 namespace dm {
 namespace {
 
-void TypeInto(Player& player, const std::string& field, const std::string& text) {
-    player.Tap(field);
-    player.Do("type", {{"text", text}});
-}
-
 TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
     Player anna;
     anna.StartAtHome(19);
@@ -16,8 +11,8 @@ TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhi
     anna.Set("CoinsStorage", 99);
     anna.Tap("Community");
     anna.WaitFor("Create Team");
-    TypeInto(anna, "TeamNameField", "Owls");
-    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.TypeInto("TeamNameField", "Owls");
+    anna.TypeInto("TeamDescriptionField", "We bake at night");
     anna.Tap("CreateTeamButton");
     anna.WaitFor("You don't have Enough Coins to CreateTeam!");
 
@@ -47,7 +42,7 @@ TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhi
     anna.Tap("SaveTeam");
     anna.WaitFor("Please Modify TeamDetails!");
     anna.WaitUntil("the toast to go", [&] { return !anna.Sees("Please Modify TeamDetails!"); });
-    TypeInto(anna, "TeamDescriptionField", "!");
+    anna.TypeInto("TeamDescriptionField", "!");
     anna.Tap("SaveTeam");
     anna.WaitFor("Team has been Modified Sucessfully");
     anna.WaitFor("We bake at night!");

@@ -85,6 +85,11 @@ public:
     bool brushesAdsAside = true;
 
     void Back() { Do("back"); }
+    /// Taps the field, which takes the focus, and types.
+    void TypeInto(const std::string& field, const std::string& text) {
+        Tap(field);
+        Do("type", {{"text", text}});
+    }
     void Open(const std::string& screen) { Do("open", {{"screen", screen}}); }
 
 private:

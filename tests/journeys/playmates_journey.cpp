@@ -17,11 +17,6 @@ std::vector<std::string> On(const CloudServer& server) {
     return {"--cloud", server.Address(), "--now", text};
 }
 
-void TypeInto(Player& player, const std::string& field, const std::string& text) {
-    player.Tap(field);
-    player.Do("type", {{"text", text}});
-}
-
 /// The count that a badge on the button shows; empty without one.
 std::string BadgeOn(Player& player, const std::string& button) {
     const Json look = player.Do("look");
@@ -32,8 +27,8 @@ std::string BadgeOn(Player& player, const std::string& button) {
             const Json centre = Player::CentreOf(text["rect"]);
             const double x = centre[0], y = centre[1];
             if (x > area[0] && x < area[0].get<double>() + area[2].get<double>() && y > area[1] &&
-                y < area[1].get<double>() + area[3].get<double>() && text["text"].get<std::string>().find_first_not_of(
-                                                                          "0123456789") == std::string::npos)
+                y < area[1].get<double>() + area[3].get<double>() &&
+                text["text"].get<std::string>().find_first_not_of("0123456789") == std::string::npos)
                 return text["text"];
         }
     }
@@ -75,7 +70,7 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.WaitFor("Find Playmates");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
     anna.WaitUntil("Bert's record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
-    TypeInto(anna, "PlaymateSearchField", bertId);
+    anna.TypeInto("PlaymateSearchField", bertId);
     anna.Tap("Search");
     anna.WaitFor("bert");
     anna.Tap("AddPlaymate");
@@ -122,8 +117,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.Set("CoinsStorage", 100);
     anna.Tap("Community");
     anna.WaitFor("Create Team");
-    TypeInto(anna, "TeamNameField", "Owls");
-    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.TypeInto("TeamNameField", "Owls");
+    anna.TypeInto("TeamDescriptionField", "We bake at night");
     anna.Tap("ChooseBadge");
     anna.WaitFor("Team Badge");
     anna.Tap("TeamBadge");

@@ -50,9 +50,8 @@ void OpenPlaymates() {
     Run(1);
 }
 
-const online::ListScreens playmates(
-    "playmates", Scene::Home, {.full = [] { AmongPlaymates(4, 2); }, .empty = [] { AmongPlaymates(0, 0); }},
-    OpenPlaymates);
+const online::ListScreens playmates("playmates", Scene::Home,
+    {.full = [] { AmongPlaymates(4, 2); }, .empty = [] { AmongPlaymates(0, 0); }}, OpenPlaymates);
 
 void OpenFinder() {
     Find<Qor_FriendsRequestPopupController>().OpenPopup();
@@ -76,14 +75,12 @@ void LeadingATeam() {
     Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set({{Qor_TeamDetail::TeamID_Path, "bakers"},
         {Qor_TeamDetail::TeamName_Path, "Midnight Bakers"}, {Qor_TeamDetail::Leader_Path, "me"},
         {Qor_TeamDetail::Member_Path, 3}, {Qor_TeamDetail::TeamUserIDs_Path, "me,p1,p2,"}});
-    for (const char* id : {"me", "p1", "p2"})
-        Qor_FirebaseDocumentPaths::GetLBUserData(id)->Merge(team);
+    for (const char* id : {"me", "p1", "p2"}) Qor_FirebaseDocumentPaths::GetLBUserData(id)->Merge(team);
     Run(1);
 }
 
-const online::ListScreens invite("playmates_invite", Scene::Home,
-    {.full = LeadingATeam, .empty = [] { AmongPlaymates(0, 0); }},
-    [] {
+const online::ListScreens invite(
+    "playmates_invite", Scene::Home, {.full = LeadingATeam, .empty = [] { AmongPlaymates(0, 0); }}, [] {
         Find<Qor_FriendsInviteToTeamPopUpController>().OpenPopup();
         Run(1);
     });
@@ -104,9 +101,9 @@ const Screen chat("playmate_chat", Scene::Home, [] {
     const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("p1");
     if (!friendship) throw std::runtime_error("No friendship came about");
     const std::string id = friendship->friendshipUniqueID;
-    for (auto [type, text] : std::vector<std::pair<MessageType, std::string>>{
-             {MessageType::ChatType, "Hi Anna! Thanks for adding me."}, {MessageType::EmojiType, "3"},
-             {MessageType::ChatType, "Shall we play the bakery level together?"}}) {
+    for (const auto& [type, text] :
+        std::vector<std::pair<MessageType, std::string>>{{MessageType::ChatType, "Hi Anna! Thanks for adding me."},
+            {MessageType::EmojiType, "3"}, {MessageType::ChatType, "Shall we play the bakery level together?"}}) {
         Friends().SendChatToGameFriend(GameFriendChatData("p1", static_cast<int>(type), text), id);
         Run(1.1f);
     }

@@ -1,5 +1,6 @@
 #include "base/log.hpp"
 #include "base/strings.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
@@ -16,7 +17,6 @@
 #include "game/social/playmates/teammate_invite.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/records/chat_message.hpp"
-#include "engine/scene/time.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/online_test.hpp"
@@ -32,7 +32,6 @@ namespace {
 using Fields = Qor_GameFriendsManager::DataStructure;
 using Kind = PlaymatesLine::Kind;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr int Text = static_cast<int>(MessageType::ChatType);
 
@@ -252,8 +251,8 @@ TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyFo
     EXPECT_TRUE(std::ranges::none_of(logged, [](const std::string& line) { return Contains(line, "see you"); }));
 
     const GameFriendChatData sent = Friends().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas.at(0);
-    Await(Friends().DeleteFriendChatData(sent.chatTime, sent.chatMessage,
-        Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID));
+    Await(Friends().DeleteFriendChatData(
+        sent.chatTime, sent.chatMessage, Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID));
     EXPECT_THAT(messages(), ElementsAre());
 }
 

@@ -90,8 +90,9 @@ View SocialTab(Panel& panel) {
         WideButton("Profile", "noto/identification-card", Tone::Teal, Call(panel, &Panel::OpenUserProfile))
             .Into(panel.profileButton),
         WideButton("Event Calendar", "noto/spiral-calendar", Tone::Orange, Call(panel, &Panel::OnButtonClick_Help)),
-        WideButton("Rate Us", "noto/star", Tone::Green, Call(panel, &Panel::RateUsClicked)),
-        WideButton("Invite Friends", "noto/envelope-with-arrow", Tone::Gold, Call(panel, &Panel::OnInviteFriendsClick)),
+        kit::Row({}, HalfButton("Rate Us", "noto/star", Tone::Green, Call(panel, &Panel::RateUsClicked)),
+            HalfButton(
+                "Invite Friends", "noto/envelope-with-arrow", Tone::Gold, Call(panel, &Panel::OnInviteFriendsClick))),
         WideButton("Support", "noto/ring-buoy", Tone::Blue, Call(panel, &Panel::ChangeSupportPanel, true)),
         WideButton("Follow Us", "noto/thumbs-up", Tone::Pink, Call(panel, &Panel::SocialClicked))
             .Hidden(!HasSocialPages()),

@@ -308,8 +308,7 @@ void Qor_FriendsInviteToTeamPopUpController::ResetUsers() {
     lines.Invalidate();
 }
 
-Qor_FriendsInviteToTeamPopUpController::Lines::Lines(Qor_FriendsInviteToTeamPopUpController& popup)
-    : popup_(popup) {
+Qor_FriendsInviteToTeamPopUpController::Lines::Lines(Qor_FriendsInviteToTeamPopUpController& popup) : popup_(popup) {
     friends_live::Follow(*this);
 }
 

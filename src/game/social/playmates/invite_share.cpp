@@ -10,8 +10,8 @@ namespace {
 Task<> Share() {
     // Fixed texts: the invitation reads the same to whoever receives it.
     const std::string app = co_await SystemUi::Share({Share_Subject, Share_Subject_Text, Share_Subject_URL()});
-    Qor_DebugFile::DebugNormalMsg("Share result: " + std::string(app.empty() ? "NotShared" : "Shared") +
-                                  ", selected app: " + app);
+    Qor_DebugFile::DebugNormalMsg(
+        "Share result: " + std::string(app.empty() ? "NotShared" : "Shared") + ", selected app: " + app);
 }
 
 }  // namespace

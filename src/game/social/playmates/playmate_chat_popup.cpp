@@ -31,7 +31,6 @@
 namespace dm {
 namespace {
 
-constexpr float BarFade = 0.2f;
 constexpr int KeyboardLimit = 500;
 
 void Toast(std::string_view text) {
@@ -113,8 +112,8 @@ void Qor_GameFriendChatPopUpController::MarkRead() {
     const std::string me = Qor_CurrentUser::User()->ID;
     const GameFriendshipData& open = *currentChatPopUpGameFriendshipData;
     if (open.gameFriendChatDatas.empty() || open.GetNewMessagesCount(me) == 0) return;
-    service->UpdateGameFriendshipDataWithGameFriendshipId(
-        open.friendshipUniqueID, [me](GameFriendshipData& friendship) { friendship.OnGameFriendsShipDataChatVisited(me); });
+    service->UpdateGameFriendshipDataWithGameFriendshipId(open.friendshipUniqueID,
+        [me](GameFriendshipData& friendship) { friendship.OnGameFriendsShipDataChatVisited(me); });
     Qor_GameFriendsManager::RaiseOnGameFriendshipDataChaged();
 }
 
@@ -183,7 +182,8 @@ void Qor_GameFriendChatPopUpController::SelectedEmojiSticker(int index) {
 void Qor_GameFriendChatPopUpController::OnButtonClick_RequestLifeFromGameFriend() {
     if (!currentChatPopUpGameFriendshipData || (requestLifeParent && !requestLifeParent->IsActiveSelf())) return;
     Send(static_cast<int>(MessageType::RequestingHeartType), Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 1));
-    SPrefs::SetString(TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat, std::to_string(Qor_GameUtilities::Now().ticks));
+    SPrefs::SetString(
+        TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat, std::to_string(Qor_GameUtilities::Now().ticks));
     SetRequestTimerUI();
     Qor_UserManager::UpdatedUserIfRequire(false);
 }
@@ -191,7 +191,8 @@ void Qor_GameFriendChatPopUpController::OnButtonClick_RequestLifeFromGameFriend(
 void Qor_GameFriendChatPopUpController::SetRequestTimerUI() {
     if (heartRequestTimer) heartRequestTimer->Dispose();
     heartRequestTimer.reset();
-    int64_t ticks = ParseLong(SPrefs::GetString(TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat, "-1")).value_or(-1);
+    int64_t ticks =
+        ParseLong(SPrefs::GetString(TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat, "-1")).value_or(-1);
     if (ticks < 0) ticks = Qor_CurrentUser::User()->PlaymateLifetime;
     bool available = true;
     if (ticks > 0) {
@@ -206,7 +207,8 @@ void Qor_GameFriendChatPopUpController::SetRequestTimerUI() {
             heartRequestTimer->RegisterTimerCall(*this, [this](const std::string& text) {
                 if (requestLifeTimerText) requestLifeTimerText->SetPlain(text);
             });
-            heartRequestTimer->RegisterTimerOverCall(*this, [this] { Invoke(0, Call(*this, &Qor_GameFriendChatPopUpController::SetRequestTimerUI)); });
+            heartRequestTimer->RegisterTimerOverCall(
+                *this, [this] { Invoke(0, Call(*this, &Qor_GameFriendChatPopUpController::SetRequestTimerUI)); });
             if (requestLifeTimerText) requestLifeTimerText->SetPlain(heartRequestTimer->GetRemainingTimeString());
         }
     }
@@ -214,31 +216,12 @@ void Qor_GameFriendChatPopUpController::SetRequestTimerUI() {
     if (requestLifeTimerParent) requestLifeTimerParent->SetActive(!available);
 }
 
-void Qor_GameFriendChatPopUpController::ToggleBars(const Ref<Node>& hide, const Ref<Node>& show) {
-    if (!hide || !show) return;
-    const Ref<CanvasGroup> hideFade = hide->Get<CanvasGroup>(), showFade = show->Get<CanvasGroup>();
-    if (!hideFade || !showFade) {
-        hide->SetActive(false);
-        show->SetActive(true);
-        return;
-    }
-    hide->SetActive(true);
-    show->SetActive(true);
-    showFade->interactable = false;
-    tween::Fade(hideFade, 0, BarFade).OwnedBy(*this).OnComplete([hide] {
-        if (hide) hide->SetActive(false);
-    });
-    tween::Fade(showFade, 1, BarFade).OwnedBy(*this).OnComplete([showFade] {
-        if (showFade) showFade->interactable = true;
-    });
-}
-
 void Qor_GameFriendChatPopUpController::Bottombar1Close() {
-    ToggleBars(bottombar1, bottombar2);
+    SwapChatBars(*this, bottombar1, bottombar2);
 }
 
 void Qor_GameFriendChatPopUpController::Bottombar2Close() {
-    ToggleBars(bottombar2, bottombar1);
+    SwapChatBars(*this, bottombar2, bottombar1);
 }
 
 void Qor_GameFriendChatPopUpController::OpenTouchKeyBoard() {

@@ -63,7 +63,6 @@ private:
     void OnFriendshipRemoved();
     void MarkRead();
     void Send(int type, std::string text);
-    void ToggleBars(const Ref<Node>& hide, const Ref<Node>& show);
     Routine AskKeyboard(int ask);
 
     std::unique_ptr<Qor_BaseTimer> heartRequestTimer;

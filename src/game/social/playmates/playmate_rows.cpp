@@ -14,11 +14,12 @@
 #include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/playmates/playmates_popup.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/records/gender.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/toast/toast.hpp"
-#include "game/teams/data/users/all_users.hpp"
-#include "game/teams/data/users/current_user.hpp"
 
 namespace dm {
 namespace {
@@ -48,7 +49,7 @@ void FillStep(Fill step) {
 }  // namespace
 
 int GenderTheme(const std::string& gender) {
-    return gender == "Male" ? 0 : 1;
+    return gender == MaleGender ? 0 : 1;
 }
 
 void Qor_PlayMateFriendUI::UpdateData(const PlayMateFriendScrollData& data) {
@@ -66,7 +67,7 @@ void Qor_PlayMateFriendUI::SetData(UserRecord user, int index, bool isFbFriend) 
     SetRank(index);
     SetIsFBFriends(isFbFriend);
     IsOnline(Qor_AllUsers::IsUserOnline(userDetail->ID));
-    SetGender(userDetail->Gender == "Male");
+    SetGender(userDetail->Gender == MaleGender);
     SetNewMessagesCountUI();
     SetVIPObject();
     Qor_LayoutRefresher::RaiseOnLayoutRefresh();
@@ -175,7 +176,7 @@ void Qor_FriendsRequest_LbUserDetails::SetData(UserRecord user, int index, Frien
 
 void Qor_FriendsRequest_LbUserDetails::SetGender(const std::string& gender) {
     if (!GenderObject) return;
-    const bool none = IsBlank(gender) || gender == "None";
+    const bool none = IsBlank(gender) || gender == NoGender;
     GenderObject->GetNode().SetActive(!none);
     if (!none) GenderObject->SetTheme(GenderTheme(gender));
 }
@@ -238,11 +239,8 @@ void Qor_FriendsRequest_LbUserDetails::BtnClick(int code) {
             SetRequestBtns(FriendRequestType::Reject);
             settle(FriendRequestType::Reject);
             break;
-        case 5:
-            OnButtonClick_Invite();
-            break;
-        default:
-            break;
+        case 5: OnButtonClick_Invite(); break;
+        default: break;
     }
 }
 

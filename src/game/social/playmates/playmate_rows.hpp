@@ -14,7 +14,15 @@ class Qor_ThemeChanger;
 class Text;
 
 /// What a row of another player offers, between the player and that player.
-enum class FriendRequestType { Add = 0, Accept = 1, Reject = 2, AskToAdd = 3, RequestSent = 4, InviteFriend = 5, Invited = 6 };
+enum class FriendRequestType {
+    Add = 0,
+    Accept = 1,
+    Reject = 2,
+    AskToAdd = 3,
+    RequestSent = 4,
+    InviteFriend = 5,
+    Invited = 6
+};
 
 /// A playmate's place in the playmates list.
 struct PlayMateFriendScrollData {

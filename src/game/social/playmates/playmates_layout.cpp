@@ -51,13 +51,14 @@ View PlaymateRow() {
     auto& row = view.Add<Qor_PlayMateFriendUI>();
     View picture = ProfilePicture({.size = 120});
     row.profilePictureController = picture.GetNode().Get<Qor_ProfilePictureController>();
-    View rank = View("Rank").Size(80, 80).Children(Icon("noto/1st-place-medal", 80).Into(row.RankImg),
-        Label("", type::Strong()).Stretch().Into(row.RankText));
-    View chat = IconButton("Chat", "noto/speech-balloon", Call(row, &Qor_PlayMateFriendUI::OnButtonClick_ChatWithUser),
-        Tone::Teal, 110)
+    View rank = View("Rank").Size(80, 80).Children(
+        Icon("noto/1st-place-medal", 80).Into(row.RankImg), Label("", type::Strong()).Stretch().Into(row.RankText));
+    View chat = IconButton(
+        "Chat", "noto/speech-balloon", Call(row, &Qor_PlayMateFriendUI::OnButtonClick_ChatWithUser), Tone::Teal, 110)
                     .Into(row.MsgBtn)
                     .Children(Badge("").Hidden().Into(row.Notification).Into(row.MsgCount));
-    View level = Row({.gap = Gap::Tiny}, Icon("noto/star", 40), Label("", type::Caption()).Size(90, 44).Into(row.Level));
+    View level =
+        Row({.gap = Gap::Tiny}, Icon("noto/star", 40), Label("", type::Caption()).Size(90, 44).Into(row.Level));
     return std::move(view).Children(std::move(rank), std::move(picture),
         Column({.gap = Gap::Tiny, .across = Align::Start},
             Row({.gap = Gap::Tiny}, Label("", type::Body(), Place::Left).Size(260, 56).Into(row.UserName),
@@ -81,7 +82,8 @@ View PlayerRow() {
     View picture = ProfilePicture({.size = 120});
     row.profilePicture = picture.GetNode().Get<Qor_ProfilePictureController>();
     View buttons = View("Answers").Size(300, 120).Children(
-        Row({.gap = Gap::Tiny}, IconButton("Accept", "noto/check-mark-button", {}, Tone::Green, 110).Into(row.AcceptBtn),
+        Row({.gap = Gap::Tiny},
+            IconButton("Accept", "noto/check-mark-button", {}, Tone::Green, 110).Into(row.AcceptBtn),
             IconButton("Reject", "noto/cross-mark", {}, Tone::Red, 110).Into(row.RejectBtn))
             .Stretch(),
         SmallButton("Add", Tone::Green, "AddPlaymate", row.RequestBtn).Anchor(Place::Center),
@@ -124,8 +126,8 @@ View PlaymatesLineCell() {
                        .Named("Heading")
                        .Stretch()
                        .Into(cell.heading);
-    return std::move(view).Children(std::move(heading), PlaymateRow().Stretch().Into(cell.playmate),
-        PlayerRow().Stretch().Into(cell.player));
+    return std::move(view).Children(
+        std::move(heading), PlaymateRow().Stretch().Into(cell.playmate), PlayerRow().Stretch().Into(cell.player));
 }
 
 View SearchBar(const char* name, Ref<TextField>& field, Action search) {
@@ -135,6 +137,16 @@ View SearchBar(const char* name, Ref<TextField>& field, Action search) {
 
 View ListHolder(float height, View&& list) {
     return View("List").Size(880, height).Children(std::move(list).Stretch());
+}
+
+View PlayerList(std::string emptyText, Sprite emptyPicture) {
+    return OnlineList(PlayerRow,
+        {.emptyText = std::move(emptyText), .emptyPicture = std::move(emptyPicture), .rowHeight = RowHeight});
+}
+
+/// A list of players under the search among them.
+View SearchPopup(const std::string& title, const FrameStyle& style, View&& search, View&& list) {
+    return Popup(title, style, std::move(search), ListHolder(1000, std::move(list)));
 }
 
 }  // namespace
@@ -151,46 +163,43 @@ View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
             return popup.lines.At(index).kind == PlaymatesLine::Kind::Heading ? HeadingHeight : RowHeight;
         });
     return Popup("Playmates",
-        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp),
-            .tone = Tone::Teal},
+        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp), .tone = Tone::Teal},
         ListHolder(1100, std::move(list)),
-        kit::Button("Add Playmates", {.tone = Tone::Green,
-                                         .size = {520, 140},
-                                         .icon = "noto/plus",
-                                         .onClick = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_AddMates)})
+        kit::Button(
+            "Add Playmates", {.tone = Tone::Green,
+                                 .size = {520, 140},
+                                 .icon = "noto/plus",
+                                 .onClick = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_AddMates)})
             .Named("AddMates"))
         .Into(popup.popUpTarget);
 }
 
 View FriendRequestPopupLayout(Qor_FriendsRequestPopupController& popup) {
-    View list = OnlineList(PlayerRow, {.emptyText = "No players found. Search by ID or by exact name.",
-                                          .emptyPicture = "noto/magnifying-glass-tilted-left",
-                                          .rowHeight = RowHeight})
+    View list = PlayerList("No players found. Search by ID or by exact name.", "noto/magnifying-glass-tilted-left")
                     .Into(popup.scrollView);
     list.GetNode().Get<LiveList>()->ShowRecords(
         popup.lines, [](Node& cell, const Qor_FriendsRequestPopupController::Line& line, int index) {
             cell.Get<Qor_FriendsRequest_LbUserDetails>()->SetData(line.user, index, line.requestType);
         });
-    return Popup("Find Playmates",
+    return SearchPopup("Find Playmates",
         {.onClose = Call(popup, &Qor_FriendsRequestPopupController::ClosePopup), .tone = Tone::Blue},
         SearchBar("PlaymateSearchField", popup.inputField,
             Call(popup, &Qor_FriendsRequestPopupController::OnButtonClick_Search)),
-        ListHolder(1000, std::move(list)))
+        std::move(list))
         .Into(popup.detector);
 }
 
 View InviteToTeamPopupLayout(Qor_FriendsInviteToTeamPopUpController& popup) {
-    View list = OnlineList(PlayerRow, {.emptyText = "All your playmates are in your team, or you have none yet.",
-                                          .emptyPicture = "noto/people-hugging",
-                                          .rowHeight = RowHeight})
+    View list = PlayerList("All your playmates are in your team, or you have none yet.", "noto/people-hugging")
                     .Into(popup.scrollView);
     list.GetNode().Get<LiveList>()->ShowRecords(popup.lines, [](Node& cell, const UserRecord& user, int index) {
         cell.Get<Qor_FriendsRequest_LbUserDetails>()->SetData(user, index, FriendRequestType::InviteFriend);
     });
-    return Popup("Invite Playmates",
+    return SearchPopup("Invite Playmates",
         {.onClose = Call(popup, &Qor_FriendsInviteToTeamPopUpController::ClosePopup), .tone = Tone::Green},
-        SearchBar("InviteSearchField", popup.inputField, Call(popup, &Qor_FriendsInviteToTeamPopUpController::FindClick)),
-        ListHolder(1000, std::move(list)))
+        SearchBar(
+            "InviteSearchField", popup.inputField, Call(popup, &Qor_FriendsInviteToTeamPopUpController::FindClick)),
+        std::move(list))
         .Into(popup.detector);
 }
 
@@ -233,11 +242,11 @@ View PlaymateChatPopupLayout(Qor_GameFriendChatPopUpController& popup) {
                       .Hidden()
                       .With<CanvasGroup>(0.f)
                       .Into(popup.bottombar2);
-    View view = Popup("",
-        {.onClose = Call(popup, &Qor_GameFriendChatPopUpController::OnButtonClick_Close), .tone = Tone::Teal},
-        View("Messages").Size(880, 1150).Children(std::move(list).Stretch()),
-        View("Bars").Size(880, 150).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing)))
-                    .Into(popup.detector);
+    View view =
+        Popup("", {.onClose = Call(popup, &Qor_GameFriendChatPopUpController::OnButtonClick_Close), .tone = Tone::Teal},
+            View("Messages").Size(880, 1150).Children(std::move(list).Stretch()),
+            View("Bars").Size(880, 150).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing)))
+            .Into(popup.detector);
     popup.titleText = view.GetNode().GetInChildren<Text>();
     return view;
 }
@@ -245,17 +254,18 @@ View PlaymateChatPopupLayout(Qor_GameFriendChatPopUpController& popup) {
 View TeammateInviteLayout(Qor_TeammateInvitePopUp& panel) {
     View body = Column({.gap = Gap::Small, .padding = Insets::All(Gap::Medium)},
         Label("Invite Teammates", type::Heading()).Size(620, 70),
-        kit::Button("Invite Playmates", {.tone = Tone::Green,
-                                            .size = {620, 130},
-                                            .icon = "noto/people-hugging",
-                                            .onClick = Call(panel, &Qor_TeammateInvitePopUp::OnButtonClick_FriendsInvite)})
+        kit::Button(
+            "Invite Playmates", {.tone = Tone::Green,
+                                    .size = {620, 130},
+                                    .icon = "noto/people-hugging",
+                                    .onClick = Call(panel, &Qor_TeammateInvitePopUp::OnButtonClick_FriendsInvite)})
             .Named("InvitePlaymates")
             .Into(panel.friendsButton),
-        kit::Button("Invite in World Chat",
-            {.tone = Tone::Blue,
-                .size = {620, 130},
-                .icon = "noto/globe-showing-americas",
-                .onClick = Call(panel, &Qor_TeammateInvitePopUp::OnButtonClick_GlobalInvite)})
+        kit::Button(
+            "Invite in World Chat", {.tone = Tone::Blue,
+                                        .size = {620, 130},
+                                        .icon = "noto/globe-showing-americas",
+                                        .onClick = Call(panel, &Qor_TeammateInvitePopUp::OnButtonClick_GlobalInvite)})
             .Named("InviteWorld")
             .Into(panel.globalButton),
         Tappable(Pill("noto/hourglass-not-done", 620).Height(130).Into(panel.globalCountdownTimerText),

@@ -85,8 +85,9 @@ void Qor_GamePlayMatesPopupController::SetSuggestedFriendsView(std::vector<Playm
         out.push_back({.kind = Kind::Suggestion,
             .user = shown[i],
             .index = static_cast<int>(i),
-            .type = Qor_GameFriendsManager::Instance->IsAlreadyRequestSent(shown[i]->ID) ? FriendRequestType::RequestSent
-                                                                                         : FriendRequestType::Add});
+            .type = Qor_GameFriendsManager::Instance->IsAlreadyRequestSent(shown[i]->ID)
+                        ? FriendRequestType::RequestSent
+                        : FriendRequestType::Add});
 }
 
 void Qor_GamePlayMatesPopupController::SetFriendRequestsView(std::vector<PlaymatesLine>& out) {

@@ -6,6 +6,7 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/playmates/playmate_rows.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/records/gender.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/controls/looks.hpp"
@@ -27,7 +28,8 @@ void Qor_PlaymateFriendsNotificationPopUp::Awake() {
 }
 
 void Qor_PlaymateFriendsNotificationPopUp::OnEnable() {
-    Qor_GameFriendsManager::onGameFriendsDataChanged.Add(*this, &Qor_PlaymateFriendsNotificationPopUp::OnFriendsChanged);
+    Qor_GameFriendsManager::onGameFriendsDataChanged.Add(
+        *this, &Qor_PlaymateFriendsNotificationPopUp::OnFriendsChanged);
     Qor_GameDelegates::onLogout.Add(*this, [] { gameFriendRequests = std::vector<GameFriendRequest>(); });
 }
 
@@ -54,9 +56,9 @@ void Qor_PlaymateFriendsNotificationPopUp::OnFriendsChanged() {
     }
     const std::string me = Qor_CurrentUser::User()->ID;
     const auto arrived = std::ranges::find_if(current, [&](const GameFriendRequest& request) {
-        return request.sentFromUser != me && std::ranges::none_of(*gameFriendRequests, [&](const GameFriendRequest& seen) {
-            return seen.IsSamePair(request);
-        });
+        return request.sentFromUser != me &&
+               std::ranges::none_of(
+                   *gameFriendRequests, [&](const GameFriendRequest& seen) { return seen.IsSamePair(request); });
     });
     const std::optional<GameFriendRequest> shown =
         arrived == current.end() ? std::nullopt : std::optional<GameFriendRequest>(*arrived);
@@ -86,7 +88,7 @@ void Qor_PlaymateFriendsNotificationPopUp::SetUI() {
         if (userNameText) userNameText->SetTerm("A player");
         return;
     }
-    const int theme = sender->Gender == "Male" ? 0 : sender->Gender == "Female" ? 1 : 2;
+    const int theme = sender->Gender == MaleGender ? 0 : sender->Gender == FemaleGender ? 1 : 2;
     if (genderSet) genderSet->SetTheme(theme);
     if (userNameText) userNameText->SetPlain(sender->DisplayName);
     if (profilePictureController) {

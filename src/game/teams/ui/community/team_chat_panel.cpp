@@ -128,8 +128,8 @@ void Qor_ChatTeamPanel::Show() {
         Toast("Please wait!");
 }
 
-void Qor_ChatTeamPanel::BottomBarCloseToggle(const Ref<Node>& hide, const Ref<Node>& show) {
-    if (!isInitilized || !hide || !show) return;
+void SwapChatBars(Component& owner, const Ref<Node>& hide, const Ref<Node>& show, Action shown) {
+    if (!hide || !show) return;
     const Ref<CanvasGroup> hideFade = hide->Get<CanvasGroup>(), showFade = show->Get<CanvasGroup>();
     if (!hideFade || !showFade) {
         hide->SetActive(false);
@@ -139,13 +139,18 @@ void Qor_ChatTeamPanel::BottomBarCloseToggle(const Ref<Node>& hide, const Ref<No
     hide->SetActive(true);
     show->SetActive(true);
     showFade->interactable = false;
-    tween::Fade(hideFade, 0, BarFade).OwnedBy(*this).OnComplete([hide] {
+    tween::Fade(hideFade, 0, BarFade).OwnedBy(owner).OnComplete([hide] {
         if (hide) hide->SetActive(false);
     });
-    tween::Fade(showFade, 1, BarFade).OwnedBy(*this).OnComplete([this, showFade] {
+    tween::Fade(showFade, 1, BarFade).OwnedBy(owner).OnComplete([showFade, shown] {
         if (showFade) showFade->interactable = true;
-        Invoke(BarFade, Call(*this, &Qor_ChatTeamPanel::SetAskHeartBtn));
+        if (shown) shown();
     });
+}
+
+void Qor_ChatTeamPanel::BottomBarCloseToggle(const Ref<Node>& hide, const Ref<Node>& show) {
+    if (!isInitilized) return;
+    SwapChatBars(*this, hide, show, [this] { Invoke(BarFade, Call(*this, &Qor_ChatTeamPanel::SetAskHeartBtn)); });
 }
 
 void Qor_ChatTeamPanel::Bottombar1Close() {

@@ -87,4 +87,8 @@ private:
 /// Drops every character outside the Basic Multilingual Plane, such as most emoji; true when there was one.
 bool RemoveSurrogates(std::string& text);
 
+/// Swaps a chat's two bars: fades `hide` out and `show` in, which takes taps once it has, and then runs `shown`.
+/// Bars without a `CanvasGroup` swap at once.
+void SwapChatBars(Component& owner, const Ref<Node>& hide, const Ref<Node>& show, Action shown = {});
+
 }  // namespace dm

@@ -13,6 +13,7 @@
 #include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/social/playmates/teammate_invite.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
@@ -32,7 +33,6 @@
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/found/team_form.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
-#include "game/social/playmates/teammate_invite.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -198,6 +198,7 @@ void Qor_TeamPopup::SetRequestOrJoinButton(const TeamRecord& team) {
 void Qor_TeamPopup::SetBtns() {
     if (BtnBlocks[0]) BtnBlocks[0]->SetActive(!IsViewTeam);
     if (BtnBlocks[1]) BtnBlocks[1]->SetActive(IsViewTeam);
+    if (AddTeammateBtn) AddTeammateBtn->SetActive(IsViewTeam);
     if (!IsViewTeam || !teamDetail) return;
     const bool leads = teamDetail->Leader == Qor_CurrentUser::User()->ID;
     if (ClearChatBtn) ClearChatBtn->GetNode().SetActive(leads);

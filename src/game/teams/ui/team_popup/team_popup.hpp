@@ -38,6 +38,8 @@ public:
 
     AboutTeam aboutTeam;
     Ref<Button> JoinBtn, RequestingBtn, EditBtn, LeaveBtn, ClearChatBtn;
+    /// A member's, beside the team's name.
+    Ref<Node> AddTeammateBtn;
     /// 0: an outsider's buttons, 1: a member's.
     std::array<Ref<Node>, 2> BtnBlocks;
     TeamRecord teamDetail;

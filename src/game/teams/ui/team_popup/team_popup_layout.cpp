@@ -44,10 +44,14 @@ View TeamViewLayout(Qor_TeamPopup& view) {
     Qor_TeamPopup::AboutTeam& about = view.aboutTeam;
     View header = Card(Icon(TeamModule().TeamIconList[0], 170).Into(about.teamIcon),
         Column({.gap = Gap::Tiny, .across = Align::Start},
-            Label("", type::Title(), Place::Left).Size(520, 80).Into(about.teamName),
-            Label("", type::Body(), Place::Left).Size(520, 60).Into(about.teamBio),
-            Label("", type::Small(), Place::Left).Size(520, 50).Into(about.teamId))
-            .Flex());
+            Label("", type::Title(), Place::Left).Size(400, 80).Into(about.teamName),
+            Label("", type::Body(), Place::Left).Size(400, 60).Into(about.teamBio),
+            Label("", type::Small(), Place::Left).Size(400, 50).Into(about.teamId))
+            .Flex(),
+        IconButton("AddTeammate", "noto/busts-in-silhouette", Call(view, &Qor_TeamPopup::OnButtonClick_AddTeammate),
+            Tone::Green, 110)
+            .Hidden()
+            .Into(view.AddTeammateBtn));
     View facts = Grid(3, {.gap = Gap::Small}, Fact("Type", "noto/shield", about.teamType),
         Fact("Score", "noto/trophy", about.teamScore), Fact("Required Level", "noto/star", about.requiredLevel),
         Fact("Helps", "noto/red-heart", about.helps), Fact("Members", "noto/busts-in-silhouette", about.members));
@@ -66,8 +70,6 @@ View TeamViewLayout(Qor_TeamPopup& view) {
             .Into(view.RequestingBtn))
                         .Into(view.BtnBlocks[0]);
     View member = Row({.gap = Gap::Small},
-        IconButton("AddTeammate", "noto/busts-in-silhouette", Call(view, &Qor_TeamPopup::OnButtonClick_AddTeammate),
-            Tone::Green, 120),
         kit::Button("Edit", {.tone = Tone::Blue,
                                 .size = {240, 120},
                                 .icon = "noto/pencil",

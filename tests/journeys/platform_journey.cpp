@@ -270,7 +270,12 @@ TEST(PlatformJourney, ElevenTapsRevealTheTestToolsInTheEditorButNotToAPlayer) {
     for (const std::string platform : {"android", "editor"}) {
         Player player({"--platform", platform});
         player.StartAtHome();
-        OpenSocial(player, "Version");
+        OpenSettings(player);
+        player.Tap("Social");
+        // The version is the last line of the tab, below its fold.
+        player.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
+        player.Run(1);
+        player.Tap("Version");
         for (int tap = 2; tap <= 10; ++tap) player.Tap("Version");
         EXPECT_FALSE(player.Sees("Ad inspector"));
         player.Tap("Version");

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <ctime>
-
 #include "journeys/account.hpp"
 #include "support/cloud_server.hpp"
 
@@ -8,14 +5,6 @@ namespace dm {
 namespace {
 
 using Json = Player::Json;
-
-/// The server stamps trusted time with its own clock, so the games start at its time.
-std::vector<std::string> On(const CloudServer& server) {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char text[32];
-    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
-    return {"--cloud", server.Address(), "--now", text};
-}
 
 /// The count that a badge on the button shows; empty without one.
 std::string BadgeOn(Player& player, const std::string& button) {
@@ -53,7 +42,7 @@ void Say(Player& player, const std::string& text) {
 
 TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
     CloudServer server;
-    Player anna(On(server)), bert(On(server));
+    Player anna(server.GameOptions()), bert(server.GameOptions());
     anna.StartAtHome(19);
     SignIn(anna, "anna\tsecret");
     bert.StartAtHome(20);
@@ -134,6 +123,19 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.WaitFor("Friend Invited");
     EXPECT_TRUE(anna.CanTap("Invited"));
     bert.WaitFor("Owls");
+
+    // From his profile she unfriends him: the friendship goes, and with it his open chat.
+    anna.Tap("Close");
+    anna.Tap("Home");
+    OpenPlaymates(anna);
+    anna.WaitFor("bert");
+    anna.Tap("Avatar");
+    anna.Tap("Unfriend");
+    anna.WaitFor("Do you want to Remove this Friend?");
+    anna.Tap("Yes");
+    anna.WaitFor("No playmates yet. Add some and play together!");
+    bert.WaitUntil("his chat to close", [&] { return !bert.Sees("I need a life!"); });
+    bert.WaitFor("No playmates yet. Add some and play together!");
 }
 
 TEST(PlaymatesJourney, TheSettingsShareAnInvitationToTheGame) {

@@ -253,6 +253,10 @@ void Qor_FriendsInviteToTeamPopUpController::OpenPopup() {
     lines.Wake();
 }
 
+bool Qor_FriendsInviteToTeamPopUpController::IsOpen() const {
+    return detector && detector->GetNode().IsActiveInHierarchy();
+}
+
 void Qor_FriendsInviteToTeamPopUpController::ClosePopup() {
     if (detector) detector->GetNode().SetActive(false);
     RequestAllusersIds.clear();

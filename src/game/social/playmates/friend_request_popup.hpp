@@ -100,6 +100,7 @@ public:
 
     void OpenPopup();
     void ClosePopup();
+    bool IsOpen() const;
     void FindClick();
     void Search(std::string text);
     void Clear();

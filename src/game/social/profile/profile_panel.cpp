@@ -18,6 +18,8 @@
 #include "game/core/waits.hpp"
 #include "game/economy/vip/vip.hpp"
 #include "game/social/friends/friends_manager.hpp"
+#include "game/social/playmates/friend_request_popup.hpp"
+#include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -337,8 +339,15 @@ void Qor_ProfilePanelController::_CancleFriendRequest() {
 
 void Qor_ProfilePanelController::_ChatWithUser() {
     if (!userInfo || !Friends()) return;
-    // The friends' chat popup opens here once it is built.
-    if (Friends()->GetGameFriendshipDataWithUser(userInfo->ID)) CloseClick();
+    const GameFriendshipData* friendship = Friends()->GetGameFriendshipDataWithUser(userInfo->ID);
+    const Ref<Qor_GameFriendChatPopUpController> chat = Qor_GameFriendChatPopUpController::Instance;
+    if (friendship && chat) {
+        const GameFriendshipData open = *friendship;
+        CloseClick();
+        chat->OnOpenPopUp(open);
+    }
+    const Ref<Qor_FriendsInviteToTeamPopUpController> invite = Qor_FriendsInviteToTeamPopUpController::Instance;
+    if (invite && invite->IsOpen()) invite->ClosePopup();
 }
 
 void Qor_ProfilePanelController::_UnfriendUser() {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "journeys/play.hpp"
 #include "journeys/player.hpp"
 
 namespace dm {
@@ -117,6 +118,63 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     anna.Run(1);
     EXPECT_NE(QuestState(anna)["EventFinishedDate"], 0) << "over, and nothing owed";
     EXPECT_FALSE(anna.RevealSideButton("Rovad Uviredo"));
+}
+
+/// Anna, at level 50, and the gift boxes' popup, opened from the home button.
+class TeamTreasureJourney : public testing::Test {
+protected:
+    TeamTreasureJourney() { anna.StartAtHome(50); }
+
+    void OpenEvent() {
+        anna.WaitUntil("the home button", [&] { return anna.RevealSideButton("Varev Avizerir"); });
+        anna.Tap("Varev Avizerir");
+    }
+
+    Player anna;
+};
+
+TEST_F(TeamTreasureJourney, AFourMemberTeamIsToldItNeedsFive) {
+    anna.Open("team_treasure_four");
+    OpenEvent();
+    anna.WaitFor("Win 10 levels yourself to share every box.");
+    anna.Tap("Play");
+    anna.WaitFor("Your team must have at least 5 members to participate in the Team Treasure!");
+    EXPECT_FALSE(anna.Sees("/3000"));
+}
+
+TEST_F(TeamTreasureJourney, TenStarsOfHerOwnShareTheFirstBoxOnceAcrossARestartAndClosingPaysTheNextInOneChest) {
+    anna.Open("team_treasure_team");
+    OpenEvent();
+    anna.Tap("Play");
+    anna.WaitFor("490/3000");
+    anna.Tap("Close");
+
+    anna.Set("TeamTreasureScore", 9);
+    WinLevel(anna);
+    EXPECT_EQ(anna.Get("TeamTreasureScore"), 10);
+    OpenEvent();
+    anna.WaitFor("500/3000");
+    const int coins = anna.Coins();
+    anna.Tap("Box 1");
+    anna.WaitUntil("the box's share", [&] { return anna.Coins() == coins + 10; });
+    anna.KillAndRestart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+    OpenEvent();
+    anna.WaitFor("500/3000");
+    anna.Tap("Box 1");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 10) << "claimed once";
+
+    anna.Open("team_treasure_rich");
+    const int before = anna.Coins(), hints = anna.Get("HintBoosterStorage");
+    OpenEvent();
+    anna.WaitFor("1500/3000");
+    anna.Tap("Close");
+    anna.WaitFor("Take Your Reward!");
+    anna.WaitUntil("the second box's share", [&] { return anna.Coins() == before + 30; });
+    EXPECT_EQ(anna.Get("HintBoosterStorage"), hints + 2);
 }
 
 }  // namespace

@@ -168,6 +168,11 @@ void OpenTreasure(int stars) {
     Run(1);
 }
 
+// Anna's team as it stands, for the journeys, which go on from the home page.
+const Screen fourTreasurers("team_treasure_four", Scene::Home, [] { TreasureTeam(4, 300); }, AtLevel(50));
+const Screen treasurers("team_treasure_team", Scene::Home, [] { TreasureTeam(5, 490); }, AtLevel(50));
+const Screen richTreasurers("team_treasure_rich", Scene::Home, [] { TreasureTeam(5, 1490); }, AtLevel(50));
+
 const Screen treasureInfo(
     "team_treasure_info", Scene::Home,
     [] {

@@ -47,6 +47,7 @@
 #include "game/platform/install.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/global_chat/install.hpp"
+#include "game/social/inbox/install.hpp"
 #include "game/social/leaderboards/install.hpp"
 #include "game/social/playmates/install.hpp"
 #include "game/social/profile/install.hpp"
@@ -120,6 +121,7 @@ void InstallHome(Node& scene) {
     InstallHearts(scene);
     InstallLivesInbox(scene);
     InstallLeaderboards(scene);
+    InstallInbox(scene);
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);

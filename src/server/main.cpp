@@ -4,8 +4,10 @@
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <nlohmann/json.hpp>
 
 #include "base/clock.hpp"
+#include "base/json.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "server/cluster.hpp"
@@ -73,6 +75,32 @@ int Put(const Where& where, const std::string& path, const std::string& fields) 
     return 0;
 }
 
+/// The kinds of reward that an inbox message may carry, by the numbers that the game stores.
+constexpr std::pair<const char*, int> RewardKinds[] = {{"Hint", 1}, {"TimeFreeze", 2}, {"MagicWand", 3}, {"Coin", 4}};
+
+struct InboxPost {
+    std::string text, version;
+    std::vector<std::string> to, rewards;
+};
+
+/// The operator's message to players, or with "Android" or "IOS" first, the note of a version; named by the time of
+/// its sending, as the game names the messages it reads.
+int PostToInbox(const Where& where, const InboxPost& post) {
+    const int64_t sent = Clock().TrueUtcNow().ticks;
+    Json rewards = Json::array();
+    for (const std::string& reward : post.rewards) {
+        const std::vector<std::string> parts = Split(reward, ":");
+        const auto kind = std::ranges::find(RewardKinds, parts.front(), &std::pair<const char*, int>::first);
+        const int amount = parts.size() == 2 ? std::atoi(parts[1].c_str()) : 0;
+        if (parts.size() != 2 || kind == std::end(RewardKinds) || amount <= 0)
+            throw std::invalid_argument("A reward is KIND:AMOUNT, of Hint, TimeFreeze, MagicWand or Coin: " + reward);
+        rewards.push_back({{"SelectRewardType", kind->second}, {"Amount", amount}});
+    }
+    const Json fields = {{"messageSendTime", sent}, {"messageText", post.text}, {"messageRewardData", rewards},
+        {"sendTo", post.to}, {"claimedBy", Json::array()}, {"version", post.version}};
+    return Put(where, "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent), fields.dump());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +119,23 @@ int main(int argc, char** argv) {
     CLI::App* put = app.add_subcommand("put", "Write a document as the operator, and stop")->fallthrough();
     put->add_option("path", path, "The document's path, as RemoteConfig/Values")->required();
     put->add_option("fields", fields, "Its fields as JSON, or null to delete it")->required();
+    InboxPost post;
+    CLI::App* inbox =
+        app.add_subcommand("inbox", "Post a message to players' inboxes as the operator, and stop")->fallthrough();
+    std::string to;
+    inbox->add_option("--to", to, "Its addressees' ids, by commas, or Android or IOS first for a version's note")
+        ->required();
+    inbox->add_option("text", post.text, "What it says; \\n breaks a line")->required();
+    inbox->add_option("--reward", post.rewards, "KIND:AMOUNT, as Coin:100; each addressee claims them once")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    inbox->add_option("--version", post.version, "The version that a note announces");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (inbox->parsed()) {
+            post.to = Split(to, ",");
+            return PostToInbox(where, post);
+        }
         return put->parsed() ? Put(where, path, fields) : Serve(where, listen, workers);
     } catch (const std::exception& failure) {
         std::cerr << "dunmarrow-cloud: " << failure.what() << std::endl;

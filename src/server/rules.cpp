@@ -20,7 +20,8 @@ constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", Co
                Players = "FBLeaderBoard/LeaderBoard/LBData", Teams = "FBLeaderBoard/LeaderBoard/LBTeam",
                TrustedTime = "TestTime",
                GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData",
-               Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData";
+               Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData",
+               Inbox = "FBLeaderBoard/LeaderBoard/Inbox";
 
 /// Of a friendship's record, what tells who may read its chat.
 struct Friendship {
@@ -134,6 +135,23 @@ std::set<std::string> ChangedFields(const CloudSnapshot& before, const CloudSnap
     return changed;
 }
 
+/// A player claims an inbox message that names them by adding their own id to its claimants, and writes nothing else
+/// of it.
+void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (write.kind != Kind::Update || !before.exists ||
+        ChangedFields(before, after) != std::set<std::string>{"claimedBy"})
+        Deny("Only the operator writes an inbox message; a player only claims one");
+    const CloudArray &had = before["claimedBy"].Items(), &has = after["claimedBy"].Items();
+    if (has.size() != had.size() + 1 || !std::equal(had.begin(), had.end(), has.begin()))
+        Deny("A claim of an inbox message adds one claimant");
+    const std::string claimant = has.back().ToString();
+    const CloudArray& addressees = before["sendTo"].Items();
+    const bool named = std::ranges::any_of(addressees, [&](const CloudValue& id) { return id.ToString() == claimant; });
+    if (!named || !Owns(who, claimant, ledger))
+        Deny("Only a player whom the inbox message " + before.Id() + " names claims it, in their own name");
+}
+
 void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (Owns(who, before.Id(), ledger)) return;
@@ -195,7 +213,8 @@ void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {
         cloud::RequireValid(write.document.Path());
         if (who.isOperator || write.kind == Kind::Require) continue;
         const std::string collection = CollectionOf(write.document);
-        if (OperatorsOnly.contains(collection)) Deny("Only the operator writes " + collection);
+        if (OperatorsOnly.contains(collection) && !(collection == Inbox && write.kind == Kind::Update))
+            Deny("Only the operator writes " + collection);
         if (collection == TrustedTime) {
             const bool onlyMarkers = !write.fields.empty() && std::ranges::all_of(write.fields, [](const auto& field) {
                 return field.second == CloudValue::ServerTimestamp();
@@ -217,6 +236,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
     if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
+    if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))
         Deny("Only its two friends write the friendship " + before.Id());

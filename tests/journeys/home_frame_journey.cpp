@@ -51,17 +51,16 @@ TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHomeAndThenAsksToExi
     EXPECT_EQ(SelectedTab(player), "Home");
 }
 
-/// The inbox has no screen yet: its button says so rather than doing nothing.
-TEST(HomeFrameJourney, TheInboxSaysThatItIsComingSoon) {
+/// The menu's inbox opens on its messages, which a player who has not signed in has none of.
+TEST(HomeFrameJourney, TheMenusInboxOpensOnItsMessages) {
     Player player;
     player.StartAtHome();
     player.Tap("TopBar/Menu");
     player.WaitFor("Save Progress");
     player.Tap("Inbox");
-    player.WaitFor("Coming Soon");
-    player.Run(4);
+    player.WaitFor("Log in with google");
     EXPECT_FALSE(player.Sees("Coming Soon"));
-    EXPECT_TRUE(player.CanTap("TopBar/Menu"));
+    EXPECT_TRUE(player.CanTap("News"));
 }
 
 /// The cat in the street answers the first stroke of each visit.

@@ -182,6 +182,30 @@ TEST_F(Attacks, TheOperatorAloneWritesTheConfigurationAndTheInbox) {
         CloudValue(10));
 }
 
+TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);
+    const std::string gift = "FBLeaderBoard/LeaderBoard/Inbox/7";
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{Set(gift,
+        fmt::format(R"({{"messageSendTime":7,"sendTo":["{}"],"claimedBy":[],"messageText":"gift"}})", annaNumber))}});
+    const auto claim = [&](const std::string& id) {
+        return wire::Commit{
+            {{Kind::Update, Document(gift), {{"claimedBy", CloudValue::ArrayUnion({CloudValue(id)})}}}}};
+    };
+
+    EXPECT_EQ(mallory->Refused(claim(malloryNumber)).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(claim(annaNumber)).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(wire::Commit{{Update(gift, R"({"messageText":"more coins"})")}}).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(wire::Commit{{Update(gift, fmt::format(R"({{"sendTo":["{}"]}})", malloryNumber))}}).code,
+        Code::Denied);
+    anna->Expect<wire::Done>(claim(annaNumber));
+    const CloudSnapshot claimed = anna->Expect<wire::Snapshots>(wire::Read{Document(gift)}).snapshots.at(0);
+    EXPECT_EQ(claimed["claimedBy"], CloudValue(std::vector<std::string>{annaNumber}));
+    EXPECT_EQ(claimed["messageText"].ToString(), "gift");
+}
+
 TEST_F(Attacks, TheTrustedTimeTakesOnlyTheServersClock) {
     const auto mallory = Guest("the device secret of mallory");
     EXPECT_EQ(mallory

@@ -1,0 +1,190 @@
+#include "game/social/inbox/inbox_handler.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "engine/scene/node.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_clock.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "services/device/device.hpp"
+#include "services/settings.hpp"
+
+namespace dm {
+namespace {
+
+namespace Paths = online::Paths;
+
+/// A desktop of the developers shows the patch notes of the platform that it plays, "Android" or "IOS".
+Platform ShownPlatform() {
+    const Platform platform = Device::Get().GetPlatform();
+    if (platform != Platform::Editor) return platform;
+    const std::string& simulated = Setting("SimulatedPlatform");
+    return simulated == Qor_InboxMessage::patchNoteIdIOSKey       ? Platform::iOS
+           : simulated == Qor_InboxMessage::patchNoteIdAndroidKey ? Platform::Android
+                                                                  : Platform::Editor;
+}
+
+}  // namespace
+
+Platform InboxPlatform() {
+    return ShownPlatform();
+}
+
+bool IsPatchNoteForThisDevice(const std::string& platform) {
+    const Platform shown = ShownPlatform();
+    return (platform == Qor_InboxMessage::patchNoteIdAndroidKey && shown == Platform::Android) ||
+           (platform == Qor_InboxMessage::patchNoteIdIOSKey && shown == Platform::iOS);
+}
+
+void Qor_InboxHandler::Awake() {
+    if (!instance) instance = *this;
+}
+
+void Qor_InboxHandler::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void Qor_InboxHandler::OnEnable() {
+    Qor_GameDelegates::onLogin.Add(*this, &Qor_InboxHandler::OnLoginStateChanged);
+    Qor_GameDelegates::onLogout.Add(*this, &Qor_InboxHandler::OnLoginStateChanged);
+}
+
+void Qor_InboxHandler::OnDisable() {
+    Qor_GameDelegates::onLogin.RemoveAll(*this);
+    Qor_GameDelegates::onLogout.RemoveAll(*this);
+}
+
+void Qor_InboxHandler::OnLoginStateChanged() {
+    inboxMessages.clear();
+    inboxMessagesDocument.clear();
+}
+
+Task<std::optional<std::vector<Qor_InboxMessage>>> Qor_InboxHandler::LoadInboxMessages() {
+    const auto found = co_await online::Find(Paths::GetInboxCollection(), "The inbox could not be read: ");
+    ++Qor_APIHandler::FirebaseReadRequestCount;
+    if (!found) co_return std::nullopt;
+    const bool signedIn = Qor_GameUtilities::IsLoggedIn();
+    // The record of the player may still be loading: the device knows the id already.
+    const std::string me = Qor_CurrentUser::StoredId();
+    std::vector<Qor_InboxMessage> notes, own;
+    for (const CloudSnapshot& document : *found) {
+        ++Qor_APIHandler::FirebaseReadRequestCount;
+        Qor_InboxMessage message = Qor_InboxMessage::Decode(document.fields);
+        if (message.sendTo.empty()) continue;
+        // The document's name is the message's; a document that says otherwise is not claimed by another's name.
+        if (message.Id() != document.Id()) {
+            LogError("The inbox message {} names another time, and is passed over", document.Id());
+            continue;
+        }
+        inboxMessagesDocument.push_back(document.Id());
+        if (signedIn && message.IsAddressedTo(me))
+            own.push_back(std::move(message));
+        else if (IsPatchNoteForThisDevice(message.sendTo.front()))
+            notes.insert(notes.begin(), std::move(message));
+        else
+            inboxMessagesDocument.pop_back();
+    }
+    notes.insert(notes.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    co_return notes;
+}
+
+Task<> Qor_InboxHandler::ReadMyInbox() {
+    const ObjectId self = Id();
+    const auto messages = co_await LoadInboxMessages();
+    if (!self.IsAlive()) co_return;
+    if (!messages) {
+        Qor_DebugFile::DebugErrorMsg("<color=red> Cant read Message </color>");
+        co_return;
+    }
+    Qor_DebugFile::DebugNormalMsg("<color=green> Message Readed : " + std::to_string(messages->size()) + " </green>");
+    inboxMessages = *messages;
+}
+
+Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, std::string messageID) {
+    const auto message = std::ranges::find(inboxMessages, messageID, &Qor_InboxMessage::Id);
+    if (message == inboxMessages.end() || !message->IsAddressedTo(userID) || message->IsClaimedBy(userID)) {
+        LogError(
+            "A claim of the inbox message {} by {} is refused: it is not that player's to claim", messageID, userID);
+        co_return false;
+    }
+    const Paths::Document document = Paths::GetInboxDocument(messageID);
+    if (!document) co_return false;
+    const ObjectId self = Id();
+    const bool written = co_await online::Outcome(
+        document->Update({{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(userID)})}}),
+        "A claim could not be recorded: ");
+    ++Qor_APIHandler::FirebaseReadRequestCount;
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    if (!written || !self.IsAlive()) co_return false;
+    for (Qor_InboxMessage& held : inboxMessages) {
+        if (held.Id() == messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
+    }
+    co_return true;
+}
+
+Task<bool> Qor_InboxHandler::SendInboxMessageTo(Qor_InboxMessage message) {
+    const Paths::Document document = Paths::GetInboxDocument(message.Id());
+    if (!document) co_return false;
+    co_return co_await online::Outcome(document->Set(message.Encode()), "An inbox message could not be sent: ");
+}
+
+Task<bool> Qor_InboxHandler::UpdateMessage(std::string messageID, Qor_InboxMessage updatedMessageData) {
+    const Paths::Document document = Paths::GetInboxDocument(messageID);
+    if (!document) co_return false;
+    const bool written =
+        co_await online::Outcome(document->Set(updatedMessageData.Encode()), "Cant Update Message " + messageID + ": ");
+    ++Qor_APIHandler::FirebaseReadRequestCount;
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    if (written) Qor_DebugFile::DebugNormalMsg("Updated Message " + messageID);
+    co_return written;
+}
+
+Task<> Qor_InboxHandler::_UpdateMessage() {
+    co_await UpdateMessage(messageIDToUpdate, updateMessageData);
+}
+
+Task<> Qor_InboxHandler::DeleteMessage() {
+    std::vector<std::pair<std::string, Task<bool>>> deletions;
+    for (const std::string& id : messageIDToDelete) {
+        if (const Paths::Document document = Paths::GetInboxDocument(id))
+            deletions.emplace_back(id, online::Outcome(document->Delete(), "Fail to delete " + id + " InboxMessage: "));
+    }
+    for (auto& [id, deletion] : deletions) {
+        if (co_await deletion) Qor_DebugFile::DebugNormalMsg("Deleted InboxMessage " + id + " Succesfully");
+    }
+}
+
+Task<bool> Qor_InboxHandler::SendDummyMessage() {
+    if (userToSendDummyMessage.empty()) {
+        LogError("Please enter dummy user ids");
+        co_return false;
+    }
+    Qor_InboxMessage message;
+    message.messageSendTime = Qor_GameUtilities::Now().ticks;
+    message.messageText = dummyMessageText;
+    message.messageRewardData = dummyMessageReward;
+    message.sendTo = userToSendDummyMessage;
+    message.version = "1.6.2";
+    const bool sent = co_await SendInboxMessageTo(std::move(message));
+    Qor_DebugFile::DebugNormalMsg(std::string("Message added : ") + (sent ? "True" : "False"));
+    co_return sent;
+}
+
+void Qor_InboxHandler::AddMessage(const Qor_InboxMessage& inboxMessage) {
+    if (std::ranges::find(inboxMessages, inboxMessage.messageText, &Qor_InboxMessage::messageText) !=
+        inboxMessages.end())
+        return;
+    inboxMessages.push_back(inboxMessage);
+    RaiseOnInboxMessageDataChanged(inboxMessage);
+}
+
+void Qor_InboxHandler::RaiseOnInboxMessageDataChanged(const Qor_InboxMessage& inboxMessage) {
+    onInboxMessageDataAdded(inboxMessage);
+}
+
+}  // namespace dm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event.hpp"
+#include "base/task.hpp"
+#include "engine/scene/component.hpp"
+#include "game/social/inbox/inbox_message.hpp"
+#include "services/device/device.hpp"
+
+namespace dm {
+
+/// The inbox in the cloud: it reads the messages meant for this player and this device, and records a claim in the
+/// message, where the server keeps it. The first one woken serves.
+class Qor_InboxHandler : public Component {
+public:
+    static inline Ref<Qor_InboxHandler> instance;
+    /// A message added by hand.
+    static inline Event<const Qor_InboxMessage&> onInboxMessageDataAdded;
+    static constexpr auto claimUserFieldName = "claimedBy";
+
+    /// As the inbox shows them: the patch notes newest first, then the player's own messages oldest first.
+    std::vector<Qor_InboxMessage> inboxMessages;
+    /// Ids of the messages of the last load.
+    std::vector<std::string> inboxMessagesDocument;
+
+    // For the developer, set by hand.
+    std::string dummyMessageText = "Hello! This is dummy message";
+    std::vector<std::string> userToSendDummyMessage;
+    std::vector<InboxRewardDataType> dummyMessageReward;
+    std::vector<std::string> messageIDToDelete;
+    std::string messageIDToUpdate;
+    Qor_InboxMessage updateMessageData;
+
+    /// None when it could not be read.
+    Task<std::optional<std::vector<Qor_InboxMessage>>> LoadInboxMessages();
+    /// Loads into `inboxMessages`.
+    Task<> ReadMyInbox();
+    /// Adds the player to the claimants of the message. Refused, with no write, for a player whom the message does not
+    /// name or whose claim it already holds.
+    Task<bool> MakeUserMessageRewardClaimed(std::string userID, std::string messageID);
+    Task<bool> SendInboxMessageTo(Qor_InboxMessage message);
+    Task<bool> UpdateMessage(std::string messageID, Qor_InboxMessage updatedMessageData);
+    Task<> _UpdateMessage();
+    Task<> DeleteMessage();
+    Task<bool> SendDummyMessage();
+    void AddMessage(const Qor_InboxMessage& inboxMessage);
+    static void RaiseOnInboxMessageDataChanged(const Qor_InboxMessage& inboxMessage);
+    /// Another account's messages and claims are not this one's.
+    void OnLoginStateChanged();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+/// The device's, or on a developer's desktop the one that it plays.
+Platform InboxPlatform();
+/// Whether a patch note of that first addressee is for this device.
+bool IsPatchNoteForThisDevice(const std::string& platform);
+
+}  // namespace dm

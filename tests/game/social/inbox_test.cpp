@@ -1,0 +1,95 @@
+#include "game/core/game_delegates.hpp"
+#include "game/social/inbox/inbox_handler.hpp"
+#include "game/teams/online_test.hpp"
+
+namespace dm {
+namespace {
+
+using testing::ElementsAre;
+
+class Inbox : public OnlineTest {
+protected:
+    void SetUp() override {
+        Connect();
+        handler = Spawn(View("Inbox")).Add<Qor_InboxHandler>();
+        Run();
+    }
+
+    void Put(int64_t sent, CloudMap fields) {
+        if (!fields.contains("messageSendTime")) fields["messageSendTime"] = sent;
+        Await(Paths::GetInboxDocument(std::to_string(sent))->Set(std::move(fields)));
+    }
+    std::vector<std::string> Texts() {
+        const auto messages = Await(handler->LoadInboxMessages());
+        std::vector<std::string> texts;
+        for (const Qor_InboxMessage& message : messages.value()) texts.push_back(message.messageText);
+        return texts;
+    }
+    std::vector<std::string> ClaimedBy(int64_t sent) {
+        std::vector<std::string> ids;
+        const CloudSnapshot stored = Stored(Paths::GetInboxDocument(std::to_string(sent)));
+        for (const CloudValue& id : stored["claimedBy"].Items()) ids.push_back(id.ToString());
+        return ids;
+    }
+
+    Ref<Qor_InboxHandler> handler;
+};
+
+TEST_F(Inbox, APlayerReadsThePatchNotesOfTheDeviceNewestFirstAndThenTheirOwnMessages) {
+    Put(10, {{"messageText", "old note"}, {"sendTo", CloudArray{"Android"}}});
+    Put(11, {{"messageText", "mine"}, {"sendTo", CloudArray{"2", "1"}}});
+    Put(12, {{"messageText", "new note"}, {"sendTo", CloudArray{"Android"}}});
+    Put(13, {{"messageText", "for iOS"}, {"sendTo", CloudArray{"IOS", "Android"}}});
+    Put(14, {{"messageText", "somebody's"}, {"sendTo", CloudArray{"2"}}});
+    Put(15, {{"messageText", "to nobody"}, {"sendTo", CloudArray{}}});
+    Put(16, {{"messageText", "mine too"}, {"sendTo", CloudArray{"1"}}});
+    // A document that names another time than its own is not another message's.
+    Put(17, {{"messageText", "forged"}, {"sendTo", CloudArray{"1"}}, {"messageSendTime", 11}});
+    EXPECT_THAT(Texts(), ElementsAre("new note", "old note"));
+    LogIn("1", "Anna");
+    ExpectError("names another time");
+    EXPECT_THAT(Texts(), ElementsAre("new note", "old note", "mine", "mine too"));
+    ExpectError("names another time");
+}
+
+TEST_F(Inbox, AMessageOfAnyShapeShowsWhatItCanAndGrantsOnlyKnownRewards) {
+    const Qor_InboxMessage message = Qor_InboxMessage::Decode(
+        {{"messageSendTime", "12"}, {"messageText", 5}, {"sendTo", CloudArray{"1", 7, CloudMap{}}}, {"claimedBy", "1"},
+            {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}},
+                                      CloudMap{{"SelectRewardType", 99}, {"Amount", 5}},
+                                      CloudMap{{"SelectRewardType", 1}, {"Amount", -3}},
+                                      CloudMap{{"SelectRewardType", 2}, {"Amount", 2'000'000'000}}, "coins"}}});
+    EXPECT_EQ(message.Id(), "12");
+    EXPECT_EQ(message.messageText, "5");
+    EXPECT_THAT(message.sendTo, ElementsAre("1"));
+    EXPECT_TRUE(message.claimedBy.empty());
+    EXPECT_THAT(message.RewardsToGrant(), ElementsAre(RewardDataType{RewardTypes::Coin, 100}));
+}
+
+TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
+    LogIn("1", "Anna");
+    Put(20, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}},
+                {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+    Put(21, {{"messageText", "another's gift"}, {"sendTo", CloudArray{"2"}}});
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
+    ExpectError("is refused");
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "21")));
+    ExpectError("is refused");
+    EXPECT_THAT(ClaimedBy(20), ElementsAre("1"));
+    EXPECT_TRUE(ClaimedBy(21).empty());
+    EXPECT_THAT(handler->inboxMessages.at(0).claimedBy, ElementsAre("1"));
+}
+
+TEST_F(Inbox, ASignInOrOutForgetsTheMessagesOfTheAccountBefore) {
+    LogIn("1", "Anna");
+    Put(30, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}}});
+    Await(handler->ReadMyInbox());
+    ASSERT_EQ(handler->inboxMessages.size(), 1u);
+    Qor_GameDelegates::RaiseOnLogout();
+    EXPECT_TRUE(handler->inboxMessages.empty());
+}
+
+}  // namespace
+}  // namespace dm

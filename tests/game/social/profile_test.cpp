@@ -113,6 +113,13 @@ TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     EXPECT_TRUE(panel->ProfileBlocksAr[0]->IsActiveSelf());
     EXPECT_FALSE(panel->ProfileBlocksAr[1]->IsActiveSelf());
 
+    // A record may list any number of visitors; each is counted once, and quickly.
+    std::string crowd;
+    for (int visitor = 0; visitor < 200000; ++visitor) crowd += "v" + std::to_string(visitor % 150000) + ",";
+    me->ViewedUsers = crowd;
+    panel->SetData(me);
+    EXPECT_EQ(panel->ViewsText->GetText(), "150000");
+
     me->ViewedUsers = " ,1";
     panel->SetData(me);
     EXPECT_EQ(panel->ViewsText->GetText(), "-");

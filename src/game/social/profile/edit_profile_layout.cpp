@@ -1,3 +1,4 @@
+#include "engine/text/text.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -58,6 +59,14 @@ View Preview(Editor& popup) {
         Plate(TeamModule().AvtarFrameList[0]).Stretch().Into(popup.FrameImg));
 }
 
+/// The player's country, as the shop and the records know it.
+View Country() {
+    View label = Label("", type::Body(), Place::Left).Size(PickerWidth - 200, 70);
+    auto& country = label.Add<Qor_SetCurrentCountry>();
+    country.plainText = label.GetNode().Get<Text>();
+    return Row({.gap = Gap::Small}, Icon("noto/globe-showing-europe-africa", 64), std::move(label));
+}
+
 View Fields(Editor& popup) {
     const std::vector<std::string> genders = {"Not Given", "Male", "Female"};
     const std::vector<std::string> signs = {"Not Given", "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
@@ -71,7 +80,7 @@ View Fields(Editor& popup) {
             Column({.gap = Gap::Small},
                 InputField("Your name", Editor::NameLimit).Named("ProfileName").Size(570, 100).Into(popup.EditName),
                 InputField("Your slogan").Named("ProfileSlogan").Size(570, 100).Into(popup.EditSlogan))),
-        Row({.gap = Gap::Small}, std::move(gender), std::move(zodiac)));
+        Row({.gap = Gap::Small}, std::move(gender), std::move(zodiac)), Country());
 }
 
 }  // namespace

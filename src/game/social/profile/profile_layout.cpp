@@ -17,6 +17,13 @@ using Panel = Qor_ProfilePanelController;
 constexpr int VisitorBlocks = 5;
 constexpr float Inner = 800;
 
+/// For what a player wrote, which may be of any length.
+View Words(const TextStyle& style, Vec2 size, Ref<Text>& into) {
+    return Label("", style, Place::Left).Size(size.x, size.y).Into(into).Set<Text>([](Text& text) {
+        text.SetLeastSize(LeastTextSize);
+    });
+}
+
 /// A picture over a number, with its caption below, as the statistics are shown.
 View Statistic(const char* term, Sprite icon, Ref<Text>& value) {
     return Plate(look::Well())
@@ -36,8 +43,7 @@ View Header(Panel& panel) {
     View picture = ProfilePicture({.size = 210, .opensProfile = false}).Into(panel.profilePictureController);
     View edit = IconButton("EditPhoto", "noto/pencil", Call(panel, &Panel::OnPhotoEditButtonClick), Tone::Gold, 96)
                     .Anchor(Place::BottomRight, {10, -10});
-    View name = Row({.gap = Gap::Tiny},
-        Label("", type::Title(), Place::Left).Size(400, 84).Named("PlayerName").Into(panel.playerNameTxt),
+    View name = Row({.gap = Gap::Tiny}, Words(type::Title(), {400, 84}, panel.playerNameTxt).Named("PlayerName"),
         Icon(panel.GenderSpritesSimple[2], 56).Into(panel.GenderIconNearName),
         Icon("noto/crown", 64).Hidden().Into(panel.vipObj));
     View id = Tappable(Plate(look::DarkPill())
@@ -53,11 +59,11 @@ View Header(Panel& panel) {
 }
 
 View TeamCard(Panel& panel) {
-    return Tappable(Card(Icon(TeamModule().TeamIconList[0], 120).Into(panel.teamIcon),
-                        Column({.gap = 0, .across = Align::Start},
-                            Label("", type::Heading(48), Place::Left).Size(560, 64).Into(panel.teamNameTxt),
-                            Label("", type::Small(), Place::Left).Size(560, 56).Into(panel.teamDetailTxt))
-                            .Flex()),
+    return Tappable(
+        Card(Icon(TeamModule().TeamIconList[0], 120).Into(panel.teamIcon),
+            Column({.gap = 0, .across = Align::Start}, Words(type::Heading(48), {560, 64}, panel.teamNameTxt),
+                Words(type::Small(), {560, 56}, panel.teamDetailTxt))
+                .Flex()),
         Call(panel, &Panel::OnClickTeamName))
         .Named("ProfileTeam");
 }

@@ -1,6 +1,7 @@
 #include "game/social/profile/profile_panel.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
@@ -70,13 +71,15 @@ const Sprite& PictureAt(const std::vector<Sprite>& pictures, int index) {
 
 }  // namespace
 
+// Another player's record may list any number of ids, so each is looked up once.
 std::vector<std::string> ViewedUserIds(std::string_view viewedUsers, std::string_view ownerId) {
     std::vector<std::string> ids;
+    std::unordered_set<std::string_view> seen;
     size_t start = 0;
     while (start <= viewedUsers.size()) {
         const size_t end = std::min(viewedUsers.find_first_of(", ", start), viewedUsers.size());
         const std::string_view id = viewedUsers.substr(start, end - start);
-        if (!id.empty() && id != ownerId && std::ranges::find(ids, id) == ids.end()) ids.emplace_back(id);
+        if (!id.empty() && id != ownerId && seen.insert(id).second) ids.emplace_back(id);
         start = end + 1;
     }
     return ids;

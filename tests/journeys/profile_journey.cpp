@@ -107,5 +107,31 @@ TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSees
     EXPECT_EQ(anna.Get("IsLoggedIn"), 0);
 }
 
+TEST(ProfileJourney, SignedOutTheAvatarOpensTheEditorWhoseChoicesOutlastARestart) {
+    Player cook;
+    cook.StartAtHome(12);
+    cook.Tap("TopBar/Profile");
+    cook.WaitFor("Edit Profile");
+    // The account's picture comes first, then the built-in avatars from the first on.
+    const Json avatars = cook.Do("look")["buttons"];
+    std::vector<Json> choices;
+    for (const Json& button : avatars)
+        if (button["reachable"] && button["path"].get<std::string>().find("AvatarPage") != std::string::npos)
+            choices.push_back(button["rect"]);
+    ASSERT_GT(choices.size(), 3U);
+    cook.TapRect(choices[3]);
+    SaveName(cook, "Chef Ana");
+    cook.WaitFor("Your Profile has been Updated!");
+    EXPECT_EQ(cook.Get("UserName"), "Chef Ana");
+    EXPECT_EQ(cook.Get("AvtarKey"), 3);
+
+    cook.Restart();
+    cook.WaitForScene("LevelScene");
+    EXPECT_EQ(cook.Get("AvtarKey"), 3);
+    cook.Tap("TopBar/Profile");
+    cook.WaitFor("Edit Profile");
+    EXPECT_TRUE(cook.Sees("Chef Ana"));
+}
+
 }  // namespace
 }  // namespace dm

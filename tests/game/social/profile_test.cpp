@@ -151,8 +151,12 @@ TEST_F(ProfileTest, TheEditorRefusesABadNameAndStoresNothingThenSavesTheChoicesT
     editor->SelectFrameClick(2);
     editor->OnGenderDropdownValueChanged(2);
     editor->SaveChangesClick();
+    // A second tap as the popup goes saves nothing.
+    editor->EditName->SetText("Annabelle");
+    editor->SaveChangesClick();
     Run(1);
     EXPECT_EQ(Toast(), "Your Profile has been Updated!");
+    EXPECT_EQ(SPrefs::GetString(Qor_DBKeys::Login_UserName), "Annabel");
     const CloudSnapshot stored = Stored(Paths::GetLBUserData("1"));
     EXPECT_EQ(stored["DisplayName"], "Annabel");
     EXPECT_EQ(stored["AvtarPic"], 5);

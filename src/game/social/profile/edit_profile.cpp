@@ -292,7 +292,8 @@ void Qor_EditProfilePopup::SetScroll() {
 }
 
 void Qor_EditProfilePopup::SaveChangesClick() {
-    if (!Popup || !Popup->IsActiveInHierarchy()) return;
+    // A second tap while the popup closes saves nothing again.
+    if (!isActive || !Popup || !Popup->IsActiveInHierarchy()) return;
     const std::string name = EditName->GetText();
     if (IsBlank(name)) return Toast("Invalid Characters!");
     const size_t length = Utf16Length(name);

@@ -87,6 +87,13 @@ TEST_F(ProfileTest, AVisitWritesOnlyTheVisitorsSoTheVisitedPlayersNewerProgressS
     panel->SetData(bea);
     Run(0.5f);
     EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["ViewedUsers"], "1,7");
+
+    // A viewer without an id is nobody to list.
+    Qor_CurrentUser::User()->ID.clear();
+    bea->ViewedUsers = "1,7";
+    panel->SetData(bea);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["ViewedUsers"], "1,7");
 }
 
 TEST_F(ProfileTest, AHostileRecordShowsTheFirstPictureOfEachListAndTheRestOfTheProfile) {

@@ -194,7 +194,9 @@ void Qor_ProfilePanelController::ShowGender() {
 
 // Only the visitors' field is written, so a visit never undoes the visited player's newer progress.
 void Qor_ProfilePanelController::RecordVisit() {
-    const std::string text = AddViewedUser(userInfo->ViewedUsers, Qor_CurrentUser::User()->ID);
+    const std::string visitor = Qor_CurrentUser::User()->ID;
+    if (IsBlank(visitor)) return;
+    const std::string text = AddViewedUser(userInfo->ViewedUsers, visitor);
     if (text == userInfo->ViewedUsers) return;
     userInfo->ViewedUsers = text;
     Qor_UserManager::UpdateUserFields(userInfo->ID, {{Qor_LBUserDetail::ViewedUsers_Path, text}});

@@ -35,6 +35,18 @@ protected:
         }
     }
 
+    /// To the two teammates who ask for one in the team's chat.
+    void GiveTwoLives() {
+        anna.Tap("Community");
+        anna.WaitFor("I need a life!");
+        for (int help = 0; help < 2; ++help) {
+            anna.Tap("Help");
+            anna.Run(1);
+        }
+        anna.Tap("Home");
+        anna.Run(1);
+    }
+
     void OpenEvent() {
         ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo")) << anna.Describe();
         anna.Tap("Rovad Uviredo");
@@ -55,15 +67,7 @@ TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTh
     anna.WaitFor("1/5 is taken");
     EXPECT_EQ(QuestState(anna)["myActiveTask"], "TeamQuest_1");
     anna.Tap("Close");
-
-    anna.Tap("Community");
-    anna.WaitFor("I need a life!");
-    for (int help = 0; help < 2; ++help) {
-        anna.Tap("Help");
-        anna.Run(1);
-    }
-    anna.Tap("Home");
-    anna.Run(1);
+    GiveTwoLives();
 
     const int coins = anna.Coins();
     OpenEvent();
@@ -96,13 +100,7 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     anna.Tap("Choose");
     anna.WaitFor("1/5 is taken");
     anna.Tap("Close");
-    anna.Tap("Community");
-    anna.WaitFor("I need a life!");
-    for (int help = 0; help < 2; ++help) {
-        anna.Tap("Help");
-        anna.Run(1);
-    }
-    anna.Tap("Home");
+    GiveTwoLives();
 
     anna.Skip(4 * Player::Day);
     anna.Restart();

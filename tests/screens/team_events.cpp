@@ -12,6 +12,7 @@
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/kit/controls.hpp"
 #include "screens/online.hpp"
 
 namespace dm::driver {
@@ -104,7 +105,7 @@ const Screen members(
     [] {
         BusyTeam(QuestState({"TeamQuest_4"}, "TeamQuest_2", {350}));
         OpenEvent();
-        Find<Qor_SquadMissionMainPopUp>().EnableTeamMembersScrollView();
+        Find<Qor_SquadMissionMainPopUp>().tabs->Select(1);
     },
     AtLevel(50));
 

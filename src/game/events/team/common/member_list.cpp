@@ -34,7 +34,12 @@ View TeamMembers(const std::string& stripTerm, float height) {
     using namespace kit;
     View view = Scroller(Column({.gap = Gap::Tiny}).Named("Members"));
     auto& list = view.Add<TeamMemberList>();
-    list.rowTemplate = PlayerRankRow;
+    // A tap on a member opens the member's profile.
+    list.rowTemplate = [] {
+        View row = PlayerRankRow();
+        const Ref<Qor_ProfilePictureController> profile = row.GetNode().Get<Qor_ProfilePictureController>();
+        return Tappable(std::move(row), Call(profile, &Qor_ProfilePictureController::OnButtonClick));
+    };
     Node& column = *view.GetNode().Find("Members");
     list.rows = column;
     column.Add(Plate(look::DarkPill())

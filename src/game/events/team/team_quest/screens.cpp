@@ -395,6 +395,20 @@ void Qor_SquadMissionMainPopUp::ChestTapped(int index) {
         controller->OnClaimRewardBox(index);
 }
 
+void Qor_SquadMissionMainPopUp::TestAddProgress() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    event->ForceAddProgress(1);
+    UpdateView();
+}
+
+void Qor_SquadMissionMainPopUp::TestChest() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    event->SetRewardChestIDToCollect();
+    UpdateView();
+}
+
 Ref<Qor_SingleSquadMissionInfoUI> Qor_SquadMissionMainPopUp::GetSingleQuestUIOfIndex(std::string_view questId) const {
     for (const auto& row : generatedTeamQuestInfoObjects) {
         if (row->QuestID() == questId) return row;

@@ -128,6 +128,10 @@ public:
     /// the bar and pays its reward.
     void PlayProgressAnimation(TeamQuestProgressAnimationData data);
 
+    // For testers: a unit of every goal of the held quest, and the first chest to claim again.
+    void TestAddProgress();
+    void TestChest();
+
     /// Where `stars` lies on a bar whose chests sit at their fills.
     static float FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests);
 

@@ -3,6 +3,7 @@
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/views/hint_view.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/framework/views/target_views.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
@@ -144,6 +145,7 @@ View MainPopup(Main& popup, const Qor_SquadMissionData& data, Qor_WeekMonthlyEve
                                                                        .Hidden()
                                                                        .Into(popup.teamMembersScrollView)
                                                                        .Into(popup.members)),
+        TesterButtons({{"+1", Call(popup, &Main::TestAddProgress)}, {"Chest", Call(popup, &Main::TestChest)}}),
         Icon(Star, 90).IgnoreLayout().Hidden().Into(popup.starObject))
         .Into(popup.panelDetector);
 }

@@ -392,6 +392,10 @@ void Qor_SquadTreasureMainPopUp::DrawMembers() {
         ranked.push_back({user, entry.Contribution(), entry.Contribution() >= data.minRequiredLevelForGettingReward});
     }
     members->Show(ranked);
+    // The player's place, for the event's other screens; a medal counts only once the player has scored.
+    const int rank = GetRank(StoredUserId()) + 1;
+    if (rank >= 4) EventStore::SetRank(Key, rank);
+    if (rank >= 1 && rank <= 3) EventStore::SetRank(Key, EventStore::GetScore(Key) > 0 ? rank : 0);
 }
 
 void Qor_SquadTreasureMainPopUp::OpenPopup() {

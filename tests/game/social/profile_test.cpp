@@ -283,5 +283,27 @@ TEST_F(PictureLoaderTest, AWebPictureIsFetchedOnceAndAnAddressOfThisDeviceNever)
     EXPECT_FALSE(setter->imageToUpdate->GetNode().IsActiveSelf()) << "offline, even a held picture hides";
 }
 
+TEST_F(PictureLoaderTest, AnAvatarOfZeroShowsTheAccountsPictureOverTheFirstAvatarAndAnotherHidesIt) {
+    Node& widget = Spawn(View("Widget").With<Canvas>().Children(ProfilePicture({.opensProfile = false})));
+    Run();
+    const Ref<Qor_ProfilePictureController> picture = widget.GetInChildren<Qor_ProfilePictureController>();
+    auto cook = std::make_shared<Qor_LBUserDetail>();
+    cook->ID = "5";
+    cook->ProfilePicURL = server.Url("/face.png");
+    Qor_AllUsers::AddOrUpdateUserToAllUser(cook);
+    Qor_AllUsers::isUsersLoaded = true;
+
+    picture->SetData(cook);
+    const Ref<Image> account = picture->profilePicture->imageToUpdate;
+    RunUntil([&] { return account->GetNode().IsActiveInHierarchy(); });
+    EXPECT_EQ(picture->AvtarImgSprite->sprite, TeamModule().AvtarSpritePicList[0]);
+    EXPECT_TRUE(account->sprite);
+
+    cook->AvtarPic = 3;
+    picture->SetData(cook);
+    EXPECT_FALSE(account->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(picture->AvtarImgSprite->sprite, TeamModule().AvtarSpritePicList[3]);
+}
+
 }  // namespace
 }  // namespace dm

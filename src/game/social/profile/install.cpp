@@ -18,6 +18,8 @@ void InstallOwnAvatar(Node& home) {
     picture.isMine = true;
     picture.AvtarImgSprite = bar->AvtarImg;
     picture.FrameImg = bar->FrameImg;
+    Node& face = bar->AvtarImg->GetNode();
+    face.Parent()->Add(AccountPicture(picture.profilePicture, face.Size().x));
     ui_hooks::ownProfileWanted.Add(picture, &Qor_ProfilePictureController::OnButtonClick);
 }
 

@@ -53,6 +53,9 @@ struct ProfilePictureStyle {
     bool opensProfile = true;
 };
 
+/// The account's own picture, to lie over an avatar's picture of `size`: what `profilePicture` shows.
+View AccountPicture(Ref<Qor_ProfilePictureSetter>& into, float size);
+
 /// Holds a `Qor_ProfilePictureController`.
 View ProfilePicture(const ProfilePictureStyle& style = {});
 

@@ -31,6 +31,7 @@
 #include "game/events/solo/weekly_menu/install.hpp"
 #include "game/events/team/team_quest/install.hpp"
 #include "game/events/team/team_treasure/install.hpp"
+#include "game/events/team/vuru_davura/install.hpp"
 #include "game/gameplay/first_move/install.hpp"
 #include "game/gameplay/install.hpp"
 #include "game/home/areas/install.hpp"
@@ -83,6 +84,7 @@ void InstallLasting(Node& lasting) {
     InstallPawTrailEvent(lasting);
     InstallPawAdventure(lasting);
     InstallTeamQuestEvent(lasting);
+    InstallVuruDavura(lasting);
     InstallAds(lasting);
     InstallBackpack(lasting);
     InstallPurchasing(lasting);
@@ -151,6 +153,7 @@ void InstallHome(Node& scene) {
     InstallPlatformScreens(scene);
     InstallSeasonPass(scene);
     InstallPawAdventureScreens(scene);
+    InstallVuruDavuraScreens(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
     InstallCommunity(scene);
@@ -166,6 +169,7 @@ void InstallGameplay(Node& scene) {
     InstallEventLayer(scene);
     InstallRushSidePanels(scene);
     InstallBalloonRaceSidePanel(scene);
+    InstallVuruDavuraLevelPanels(scene);
     InstallBoosterOffer(scene);
     InstallShop(scene);
     InstallRewardUi(scene);

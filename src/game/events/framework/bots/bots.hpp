@@ -20,6 +20,8 @@ struct Qor_BaseBot {
         pace_ = pace;
         randomSeedVal = seed;
     }
+    float Pace() const { return pace_; }
+    int Seed() const { return randomSeedVal; }
 
 protected:
     /// A generator of its own, so that asking a bot leaves the run's chance alone.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/team/vuru_davura/duel_data.hpp"
+
+namespace dm {
+
+class Button;
+struct EventGrpUser;
+
+/// Vuru Davura's way in on the home screen: it hands the schedule's interval to the event, and opens the duel.
+class Qor_MeowBattleStartCheck : public Component {
+public:
+    static inline Ref<Qor_MeowBattleStartCheck> instance;
+
+    Ref<Qor_WeekMonthlyEventTimer> timeScript;
+    /// The event's card on the Events page.
+    Ref<Button> uiButton;
+
+    explicit Qor_MeowBattleStartCheck(const Qor_MeowBattle_Scriptable& data) : _zivevozorEdoru_Scriptable(data) {}
+    const Qor_MeowBattle_Scriptable& _zivevozorEdoru_Scriptable;
+
+    void SaveStartAndEndTime();
+    void UnlockedBtnClick();
+    bool CheckIsUnlockedAt() const;
+
+    void Awake() override { instance = this; }
+    void OnEnable() override { SaveStartAndEndTime(); }
+};
+
+/// What the schedule asks of Vuru Davura.
+class Qor_MeowBattleEventConditions : public Component,
+                                      public Qor_WeekMonthlyEventTimer::IGetUnlockEventConditions,
+                                      public Qor_WeekMonthlyEventTimer::IGetEventResourceLoader {
+public:
+    static inline Ref<Qor_MeowBattleEventConditions> instance;
+
+    Ref<Qor_WeekMonthlyEventTimer> eventBtn;
+
+    bool UnlockedAndActiveEventCondition() override;
+    bool UnlockedEventCondition() override;
+    std::string GetEventNameKey() override;
+    Ref<Qor_EventResourceLoader> GetEventResourceLoader() override;
+
+    static bool CheckIsClaimedReward();
+    /// None without a stored record, and for one that cannot be read, which is deleted.
+    static std::optional<std::vector<EventGrpUser>> GetRecord();
+    void RiseInfoEventCollected() {}
+    void OnCardBtnClick();
+
+    void Awake() override { instance = this; }
+};
+
+/// The home screen's button: the result of a finished duel, else the duel popup.
+class Qor_MeowBattleHomeButton : public Component {
+public:
+    void CheckForPanelOpen();
+};
+
+}  // namespace dm

@@ -1,0 +1,146 @@
+#include "game/events/team/vuru_davura/level_panels.hpp"
+
+#include "engine/text/text.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/team/vuru_davura/duel.hpp"
+#include "game/events/team/vuru_davura/duel_popup.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/kit/displays.hpp"
+
+namespace dm {
+namespace {
+
+using Side = Qor_MeowBattleLevelSidePanel;
+using Intro = Qor_MeowBattle_GamePlayStartPanel;
+using Duel = Qor_MeowBattleController;
+using enum EventState;
+
+constexpr float SlideSeconds = 0.4f, IntroHold = 1.8f, IntroPop = 0.3f;
+
+void ShowOpponent(Qor_ProfilePictureController& picture) {
+    const auto duel = Duel::instance;
+    if (const UserRecord opponent = duel ? duel->GetOpponentUser() : nullptr)
+        picture.SetLook(opponent->AvtarPic, opponent->AvtarFrame);
+}
+
+}  // namespace
+
+bool Side::CheckConditions() const {
+    const auto duel = Duel::instance;
+    return !EventStore::IsEventUnlockedAndActive(Duel::EventKey) || !duel || Qor_InternetConnection::IsInternetOff() ||
+           (duel->HasDataKey() && duel->eventState != Running);
+}
+
+void Side::OpenLevelPanel() {
+    if (isPanelOn || CheckConditions()) return;
+    Init();
+    const float h = Panel->Size().y;
+    Panel->Parent()->SetActive(true);
+    Panel->SetAnchoredPosition({0, -h});
+    slide_ = tween::Value(*this, -h, 0, SlideSeconds, [panel = Panel](float y) { panel->SetAnchoredPosition({0, y}); })
+                 .Unscaled()
+                 .OnComplete([this] { isPanelOn = true; });
+}
+
+void Side::CloseLevelPanel() {
+    if (!isPanelOn) return;
+    const float h = Panel->Size().y;
+    Panel->SetAnchoredPosition({0, 0});
+    slide_ = tween::Value(*this, 0, -h, SlideSeconds, [panel = Panel](float y) { panel->SetAnchoredPosition({0, y}); })
+                 .Unscaled()
+                 .OnComplete([this] {
+                     isPanelOn = false;
+                     Panel->Parent()->SetActive(false);
+                 });
+}
+
+void Side::OnDisable() {
+    slide_.Kill();
+    isPanelOn = false;
+    Panel->Parent()->SetActive(false);
+}
+
+void Side::Init() {
+    // Without a duel the panel keeps what it showed.
+    if (const auto duel = Duel::instance; duel && duel->zivevozorEdoruUsersClass) UpdateScore();
+}
+
+void Side::UpdateScore() {
+    Duel& duel = *Duel::instance;
+    duel.UpdateScore();
+    SetSlider(duel.CurrentScore, duel.OppponentScore);
+    const auto& record = duel.zivevozorEdoruUsersClass.value();
+    CurrentName->SetText(record.CurrentUser.DisplayName);
+    OpponentName->SetText(record.OpponentUser.DisplayName);
+    ShowOpponent(*OpponentProfilePic);
+}
+
+void Side::SetSlider(int currentScore, int oppponentScore) {
+    CurrentScore->SetText(Format("{0}", currentScore));
+    OpponentScore->SetText(Format("{0}", oppponentScore));
+    balance_.Kill();
+    balance_ = MoveBalance(*this, *scoreSlider, currentScore, oppponentScore, 0.3f);
+}
+
+void Intro::OpenIfRunning() {
+    Attempt("Vuru Davura's intro: ", [this] {
+        const auto duel = Duel::instance;
+        if (EventStore::IsEventUnlockedAndActive(Duel::EventKey) && duel && duel->HasDataKey()) duel->UpdateScore();
+        if (!EventStore::IsEventUnlockedAndActive(Duel::EventKey) || !duel || duel->eventState != Running) return;
+        OpenPopUp(Qor_UICanvasController::EnableInput);
+    });
+}
+
+void Intro::OpenPopUp(Action onFinish) {
+    StartRoutine(Intro(std::move(onFinish)));
+}
+
+Routine Intro::Intro(Action onFinish) {
+    Qor_UICanvasController::BlockInput(true);
+    co_await RealSeconds(1);
+    actionToCallOnFinish = std::move(onFinish);
+    ending_ = false;
+    mainPanel->SetActive(true);
+    SetInfo();
+    show_ = Sequence(*this)
+                .Append(tween::PunchScale(card, 0.08f, IntroPop))
+                .Pause(IntroHold)
+                .Then([this] { Click(); })
+                .Unscaled();
+}
+
+void Intro::SetInfo() {
+    const auto duel = Duel::instance;
+    if (!duel) return GetNode().Destroy();
+    if (!duel->IsSet) return;
+    duel->UpdateScore();
+    CurrentName->SetText(SPrefs::GetString(Qor_DBKeys::Login_UserName));
+    if (duel->zivevozorEdoruUsersClass) OpponentName->SetText(duel->zivevozorEdoruUsersClass->OpponentUser.DisplayName);
+    CurrentScore->SetText(Format("{0}", duel->CurrentScore));
+    OpponentScore->SetText(Format("{0}", duel->OppponentScore));
+    ShowOpponent(*OpponentFbProfile);
+}
+
+void Intro::Click() {
+    if (ending_) return;
+    ending_ = true;
+    show_.Kill();
+    show_ = tween::Delay(*this, IntroPop / 2, {}).Unscaled().OnComplete([this] { GamePlayEndAnim_Complete(); });
+}
+
+void Intro::GamePlayEndAnim_Complete() {
+    mainPanel->SetActive(false);
+    CallActionToCallOnFinish();
+}
+
+void Intro::CallActionToCallOnFinish() {
+    Qor_UICanvasController::EnableInput();
+    if (actionToCallOnFinish) std::exchange(actionToCallOnFinish, {})();
+}
+
+}  // namespace dm

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace dm {
+
+class Qor_ProfilePictureController;
+class Text;
+namespace kit {
+class Progress;
+}  // namespace kit
+
+/// Both sides of a running duel, on a panel that slides up from below the level's win screen.
+class Qor_MeowBattleLevelSidePanel : public Component {
+public:
+    static inline Ref<Qor_MeowBattleLevelSidePanel> instance;
+
+    bool isPanelOn = false;
+    Ref<Node> Panel;
+    Ref<kit::Progress> scoreSlider;
+    Ref<Qor_ProfilePictureController> CurrentProfilePic, OpponentProfilePic;
+    Ref<Text> CurrentScore, OpponentScore, CurrentName, OpponentName;
+
+    /// True when the panel must stay out.
+    bool CheckConditions() const;
+    bool CanOpenPopUp() const { return !isPanelOn && !CheckConditions(); }
+    void OpenLevelPanel();
+    void CloseLevelPanel();
+    void Init();
+    void UpdateScore();
+    void SetSlider(int currentScore, int oppponentScore);
+
+    void Awake() override { instance = this; }
+    /// It comes with the win screen, which shows the point just won.
+    void OnEnable() override { OpenLevelPanel(); }
+    void OnDisable() override;
+
+private:
+    Tween slide_, balance_;
+};
+
+/// Shows both sides and their points as a level starts while a duel runs.
+class Qor_MeowBattle_GamePlayStartPanel : public Component {
+public:
+    static inline Ref<Qor_MeowBattle_GamePlayStartPanel> instance;
+
+    Ref<Node> mainPanel, card;
+    Ref<Qor_ProfilePictureController> CurrentFbProfile, OpponentFbProfile;
+    Ref<Text> CurrentName, OpponentName, CurrentScore, OpponentScore;
+    Action actionToCallOnFinish;
+
+    void OpenIfRunning();
+    void OpenPopUp(Action onFinish);
+    void SetInfo();
+    /// A tap hurries the rest of the intro.
+    void Click();
+    void GamePlayEndAnim_Complete();
+
+    void Awake() override { instance = this; }
+    void Start() override { OpenIfRunning(); }
+
+private:
+    Routine Intro(Action onFinish);
+    void CallActionToCallOnFinish();
+
+    Tween show_;
+    bool ending_ = false;
+};
+
+}  // namespace dm

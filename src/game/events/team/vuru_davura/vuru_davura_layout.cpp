@@ -1,0 +1,157 @@
+#include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
+
+#include "engine/ui/text_field.hpp"
+#include "game/events/framework/views/how_to_play.hpp"
+#include "game/events/team/vuru_davura/duel_data.hpp"
+#include "game/events/team/vuru_davura/duel_popup.hpp"
+#include "game/events/team/vuru_davura/level_panels.hpp"
+#include "game/events/team/vuru_davura/result_popup.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm::vuru_davura {
+namespace {
+
+using kit::Tone;
+using namespace kit;
+
+constexpr auto Title = "Vuru Davura", Swords = "noto/crossed-swords";
+constexpr Tone Palette = Tone::Purple;
+
+/// A player's side of the duel: the picture, then the name and the points.
+struct SideRefs {
+    Ref<Node>& parent;
+    Ref<Qor_ProfilePictureController>& picture;
+    Ref<Text>& name;
+    Ref<Text>& score;
+};
+
+View SideColumn(const SideRefs& side, bool isMine, float size, View&& overPicture = View("Over").Hidden()) {
+    return Column({.gap = Gap::Tiny},
+        View("Face")
+            .Size(size, size)
+            .Children(ProfilePicture({.size = size, .isMine = isMine, .opensProfile = false}).Into(side.picture),
+                std::move(overPicture)),
+        Label("", type::Strong()).Size(340, 60).Into(side.name),
+        Label("", type::Prize(88)).Size(200, 96).Into(side.score))
+        .Width(360)
+        .Into(side.parent);
+}
+
+/// The player's share of the points, green from the left against the opponent's.
+View Balance(Ref<Progress>& bar, float width) {
+    return ProgressBar(Tone::Green, 44).Width(width).Into(bar);
+}
+
+View Versus(float size) {
+    return Column({.gap = Gap::Tiny}, Icon(Swords, size), Label("VS", type::Outlined(52, Palette)).Size(120, 60));
+}
+
+}  // namespace
+
+EventLook Look() {
+    return {Title, "Beat your rival in a 30 minute duel!", Swords, Palette};
+}
+
+View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scriptable& data) {
+    using Popup = Qor_MeowBattle_PlayerAreaPopup;
+    View mystery = Icon("noto/red-question-mark", 150).Named("Unknown").Into(popup.UnknownOpponent);
+    View sides = Row({.gap = Gap::Small},
+        SideColumn(
+            {popup.CurrentProfileParent, popup.CurrentProfile, popup.CurrentName, popup.CurrentScore}, true, 190),
+        Versus(120),
+        SideColumn({popup.OpponentProfileParent, popup.OpponentProfile, popup.OpponentName, popup.OpponentScore}, false,
+            190, std::move(mystery)));
+    popup.OpponentNameParent = popup.OpponentName->GetNode();
+    View prize = Column({.gap = Gap::Tiny}, Label("Prize", type::Small(Palette)).Height(50),
+        Row({.gap = Gap::Small}, Repeat(static_cast<int>(std::max<size_t>(data.EventRewardsList.size(), 1)),
+                                     [&](int) { return RewardIcon({}, 120).Into(popup.gameRewardMainUIs); })))
+                     .With<Image>(look::Card(Tone::Gold))
+                     .Into(popup.RewardTag);
+    View timers = Row({.gap = Gap::Small}, TimerPill().Width(300).Into(popup.TimerTextAr),
+        Pill(Swords, 300).Hidden().Into(popup._30MinTimerText).Into(popup.EventMatchTimerTextParent),
+        Pill(Swords, 300).Into(popup.DefaultTimerText));
+    popup.DefaultTimerText->GetInChildren<Text>()->SetTerm("{0} minutes", {data.PlayBackTimerTime});
+    View price = Row({.gap = Gap::Tiny}, Icon("noto/coin", 64).Into(popup._coinImage),
+        Label("", type::Outlined(56, Tone::Gold)).Size(200, 70).Into(popup._priceText))
+                     .Into(popup._priceGO);
+    View tester = Row({.gap = Gap::Tiny}, InputField("Points").Width(200).Into(popup._scoreInput),
+        TesterButtons({{"+2", Call(popup, &Popup::AddScore)}, {"-2", Call(popup, &Popup::DecreaseScore)},
+            {"Add", Call(popup, &Popup::AddFromTestInput)}}))
+                      .Into(popup.TestModule);
+    return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayerAreaPopup), .tone = Palette, .width = 980},
+        std::move(timers), std::move(sides), Balance(popup.slider, 760),
+        Label("", type::Body(40)).Size(860, 110).Into(popup.QuoteText), std::move(prize), std::move(price),
+        kit::Button("Start", {.onClick = Call(popup, &Popup::PlayBtnClick)})
+            .Into(popup.PlayBtn)
+            .Into(popup.StartBtnText),
+        std::move(tester))
+        .Into(popup.detector);
+}
+
+View ResultPopup(Qor_MeowBattle_WinPopup& popup) {
+    using Result = Qor_MeowBattle_WinPopup;
+    const auto crowned = [](Ref<Node>& crown, std::vector<Ref<Node>>& particles) {
+        return View("Over").Stretch().Children(
+            Icon("noto/crown", 120).At(0, 130).Hidden().Into(crown), Confetti().Hidden().Into(particles));
+    };
+    View sides = Row({.gap = Gap::Small},
+        SideColumn(
+            {popup.CurrentProfileParent, popup.CurrentProfilePictureController, popup.CurrentName, popup.CurrentScore},
+            true, 190, crowned(popup.CurrentUserCrownObject, popup.PlayersParticles)),
+        Versus(120),
+        SideColumn({popup.OpponentProfileParent, popup.OpponentProfilePictureController, popup.OpponentName,
+                       popup.OpponentScore},
+            false, 190, crowned(popup.OpponentCrownObject, popup.OpponentParticles)));
+    return kit::Popup(Title, {.onClose = Call(popup, &Result::ClosePopUp), .tone = Palette, .width = 980},
+        Label("", type::Heading(64)).Size(860, 100).Into(popup.QuoteText), View().Height(60), std::move(sides),
+        Balance(popup.slider, 760),
+        kit::Button("Claim", {.onClick = Call(popup, &Result::OnButtonClick_Continue)}).Into(popup.ClaimButtonText))
+        .Into(popup.detector);
+}
+
+View SidePanel() {
+    View view("Vuru Davura Panel");
+    auto& panel = view.Add<Qor_MeowBattleLevelSidePanel>();
+    const auto side = [&](Ref<Qor_ProfilePictureController>& picture, Ref<Text>& name, Ref<Text>& score, bool isMine) {
+        return Column({.gap = 4}, ProfilePicture({.size = 110, .isMine = isMine, .opensProfile = false}).Into(picture),
+            Label("", type::Small()).Size(240, 48).Into(name), Label("", type::Outlined(56)).Size(160, 64).Into(score))
+            .Width(250);
+    };
+    View card = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Medium, Gap::Small)},
+        side(panel.CurrentProfilePic, panel.CurrentName, panel.CurrentScore, true),
+        Column({.gap = Gap::Tiny}, Label(Title, type::Small(Palette)).Height(50), Balance(panel.scoreSlider, 300)),
+        side(panel.OpponentProfilePic, panel.OpponentName, panel.OpponentScore, false))
+                    .With<Image>(look::Card(Palette))
+                    .Size(960, 280)
+                    .Pin(Place::Bottom)
+                    .Into(panel.Panel);
+    return view.Stretch().Children(View("Holder").StretchX().DockBottom(280, 40).Hidden().Children(std::move(card)));
+}
+
+View LevelIntro() {
+    using Intro = Qor_MeowBattle_GamePlayStartPanel;
+    View root = View("Vuru Davura Intro");
+    auto& intro = root.Add<Intro>();
+    const auto side = [](Ref<Qor_ProfilePictureController>& picture, Ref<Text>& name, Ref<Text>& score, bool isMine) {
+        return Column({.gap = Gap::Tiny},
+            ProfilePicture({.size = 170, .isMine = isMine, .opensProfile = false}).Into(picture),
+            Label("", type::Strong()).Size(320, 60).Into(name), Label("", type::Prize(80)).Size(180, 90).Into(score))
+            .Width(330);
+    };
+    View card = Column({.gap = Gap::Medium, .padding = Insets::All(Gap::Large)}, Ribbon(Title, Palette, 640),
+        Row({.gap = Gap::Small}, side(intro.CurrentFbProfile, intro.CurrentName, intro.CurrentScore, true), Versus(110),
+            side(intro.OpponentFbProfile, intro.OpponentName, intro.OpponentScore, false)),
+        Label("Win levels to score more than your rival!", type::Body(40)).Size(820, 110))
+                    .With<Image>(look::Card(Palette))
+                    .Width(940)
+                    .Into(intro.card);
+    Ref<Qor_PopOnOffHelper> detector;
+    root.Append(Overlay("Vuru Davura Intro", {.animation = PopUpAnimationType::NO_ANIMATION},
+        Tappable(View("Backdrop").Stretch().Children(std::move(card)), Call(intro, &Intro::Click)).Stretch())
+            .Into(detector));
+    intro.mainPanel = detector->GetNode();
+    return root;
+}
+
+}  // namespace dm::vuru_davura

@@ -1,0 +1,161 @@
+#include "game/events/team/vuru_davura/duel.hpp"
+
+#include "engine/assets/data.hpp"
+#include "events_test.hpp"
+#include "game/events/team/vuru_davura/duel_event.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+namespace {
+
+using Duel = Qor_MeowBattleController;
+using enum EventState;
+
+/// On a day of the duel, at its level, with the schedule stored.
+class VuruDavuraTest : public EventsTest {
+protected:
+    const Qor_MeowBattle_Scriptable data = LoadData<Qor_MeowBattle_Scriptable>("events/vuru_davura");
+
+    VuruDavuraTest() {
+        SPrefs::SetInt(Qor_DBKeys::Level, 55);
+        Spawn<Qor_WeekMonthlyEventTimer>(Duel::EventKey, CalendarOf(Duel::EventKey));
+        RunFrames();
+    }
+
+    Duel& duel = Spawn<Duel>(data);
+
+    /// A running duel against an opponent who scores every `pace` seconds.
+    void Start(int pace = 150) {
+        duel.ActivateZivevozorEdoru(true);
+        duel.zivevozorEdoruUsersClass->OpponentUser.LevelTime = pace;
+        duel.SaveDataKey();
+    }
+    void Wins(int levels) {
+        for (int i = 0; i < levels; ++i) Qor_MeowBattleScoreCollect::IncreaseScore();
+    }
+};
+
+TEST_F(VuruDavuraTest, TheOpponentScoresByItsPaceUpToTheEndAndNeverPastAHundred) {
+    for (const auto& [pace, points] : {std::pair{150, 12}, {310, 5}, {0, 0}}) {
+        Start(pace);
+        clock.Advance(TimeSpan::FromMinutes(45));
+        duel.UpdateScore();
+        EXPECT_EQ(duel.OppponentScore, points) << pace;
+    }
+    EXPECT_EQ(Duel::GetBotScore(3600 * 24, 1), 100);
+    EXPECT_EQ(Duel::GetBotScore(-40, 10), 0);
+}
+
+TEST_F(VuruDavuraTest, EveryElevenPacesAreThePoolInSomeOrder) {
+    auto paces = Duel::GetBotTimers(22);
+    std::vector<int> first(paces.begin(), paces.begin() + 11), second(paces.begin() + 11, paces.end());
+    std::ranges::sort(first);
+    std::ranges::sort(second);
+    const std::vector<int> pool{150, 160, 170, 180, 200, 220, 230, 240, 260, 280, 310};
+    EXPECT_EQ(first, pool);
+    EXPECT_EQ(second, pool);
+}
+
+TEST_F(VuruDavuraTest, OnlyMorePointsAtTheEndWin) {
+    for (const auto& [levels, minutes, state] :
+        {std::tuple{13, 31, Win}, {12, 31, Loss}, {3, 31, Loss}, {13, 20, Running}}) {
+        SPrefs::SetInt(Duel::ScoreKey, 0);
+        Start();
+        Wins(levels);
+        clock.Advance(TimeSpan::FromMinutes(minutes));
+        duel.UpdateScore();
+        EXPECT_EQ(duel.eventState, state) << levels << " levels after " << minutes;
+    }
+}
+
+TEST_F(VuruDavuraTest, ALevelWonAfterTheEndDoesNotTurnALossIntoAWin) {
+    Start();
+    Wins(12);
+    clock.Advance(TimeSpan::FromMinutes(31));
+    // The state was last worked out while the duel ran.
+    Wins(1);
+    EXPECT_EQ(SPrefs::GetInt(Duel::ScoreKey), 12);
+    EXPECT_EQ(duel.eventState, Loss);
+}
+
+TEST_F(VuruDavuraTest, AnEndTooFarAheadOfTrustedTimeEndsTheDuel) {
+    Start();
+    SPrefs::SetString(Duel::TimerKey, std::to_string(Qor_GameUtilities::Now().AddMinutes(32).ticks));
+    EXPECT_TRUE(duel.IsStartTimerOver());
+    SPrefs::SetString(Duel::TimerKey, std::to_string(Qor_GameUtilities::Now().AddMinutes(30.5).ticks));
+    EXPECT_FALSE(duel.IsStartTimerOver());
+}
+
+TEST_F(VuruDavuraTest, AStoredDuelThatCannotBeReadIsDroppedAndAnotherPlayersIsKept) {
+    for (const char* text : {"{broken", "[1, 2]", R"({"StartDate": 4})"}) {
+        SPrefs::SetString(Duel::DataKey, text);
+        EXPECT_FALSE(duel.HasDataKey()) << text;
+        EXPECT_FALSE(SPrefs::HasKey(Duel::DataKey)) << text;
+    }
+    Start();
+    auto stranger = *duel.zivevozorEdoruUsersClass;
+    stranger.CurrentUser.UserID = "918273645";
+    SPrefs::SetString(Duel::DataKey, ToJson(stranger));
+    EXPECT_FALSE(duel.HasDataKey());
+    EXPECT_TRUE(SPrefs::HasKey(Duel::DataKey));
+}
+
+TEST_F(VuruDavuraTest, BankedPointsBelowTheStartCountAsNone) {
+    Start();
+    duel.zivevozorEdoruUsersClass->CurrentUser.StartScore = 7;
+    duel.SaveDataKey();
+    SPrefs::SetInt(Duel::ScoreKey, 4);
+    duel.UpdateScore();
+    EXPECT_EQ(duel.CurrentScore, 0);
+    EXPECT_EQ(duel.zivevozorEdoruUsersClass->CurrentUser.StartScore, 4);
+}
+
+TEST_F(VuruDavuraTest, AMatchRecordThatCannotBeReadCountsAsNone) {
+    const int64_t start = Qor_GameUtilities::Now().ticks;
+    EXPECT_EQ(Qor_MeowBattleStaticClass::GetTotalScore("{bad", start), 0);
+    EXPECT_EQ(Qor_MeowBattleStaticClass::GetTotalScore(R"({"EventStartDate": "x"})", start), 0);
+
+    auto& event = Spawn<Qor_MeowBattleEvent>(data);
+    event.eventStartDateTime = Qor_GameUtilities::Now();
+    Qor_CurrentUser::User()->ZivevozorEdoruPrefsDataString = R"({"EventStartDate": [[[]]]})";
+    event.InitializeBasicEvent();
+    ASSERT_TRUE(event.zivevozorEdoruPrefsPlayerPrefs);
+    EXPECT_EQ(event.zivevozorEdoruPrefsPlayerPrefs->EventStartDate, start);
+    EXPECT_EQ(event.zivevozorEdoruEventMatchState, ZivevozorEdoruEventMatchState::READY_TO_START_MATCH);
+}
+
+TEST_F(VuruDavuraTest, ARecordOfTheSameIntervalIsKeptWithinADayAndAHalf) {
+    auto& event = Spawn<Qor_MeowBattleEvent>(data);
+    event.eventStartDateTime = Qor_GameUtilities::Now();
+    for (const auto& [hours, kept] : {std::pair{25, true}, {27, false}}) {
+        const Qor_MeowBattleClasses old{
+            .EventStartDate = event.eventStartDateTime.AddHours(-hours).ticks, .TotalScore = 9};
+        Qor_CurrentUser::User()->ZivevozorEdoruPrefsDataString = ToJson(old);
+        event.zivevozorEdoruPrefsPlayerPrefs.reset();
+        event.InitializeBasicEvent();
+        EXPECT_EQ(event.zivevozorEdoruPrefsPlayerPrefs->TotalScore == 9, kept) << hours;
+    }
+}
+
+TEST_F(VuruDavuraTest, AMatchUnderWayTakesItsEntryOfTheListAndTheLastOnceItRunsOut) {
+    auto& event = Spawn<Qor_MeowBattleEvent>(data);
+    ASSERT_EQ(data.matchRewardsClassMap.size(), 3u);
+    for (const auto& [match, entry] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 2}}) {
+        event.zivevozorEdoruPrefsPlayerPrefs = Qor_MeowBattleClasses{.StartedMatchNumber = match};
+        event.zivevozorEdoruEventMatchState = ZivevozorEdoruEventMatchState::MATCH_ONGOING;
+        EXPECT_EQ(event.GetRewardIndex(), entry) << match;
+        EXPECT_EQ(event.GetMinuteIndex(), entry) << match;
+    }
+}
+
+TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {
+    ZivevozorEdoruBotSelectorCriteria criteria;
+    criteria.zivevozorEdoruScoreBotTypeMaps = {
+        {{0, 10}, {BotType::EASY}}, {{10, 20}, {BotType::PRO}}, {{5, 30}, {BotType::HARD}}};
+    EXPECT_EQ(criteria.SelectBot(5), static_cast<int>(BotType::EASY));
+    EXPECT_EQ(criteria.SelectBot(10), static_cast<int>(BotType::HARD));
+    EXPECT_EQ(criteria.SelectBot(15), static_cast<int>(BotType::PRO));
+}
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,163 @@
+#include "journeys/account.hpp"
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+constexpr auto DuelKey = "ZivevozorEdoruDataKey";
+
+/// Closes whatever else the home scene has to say, until `button` can be tapped.
+void WaitPast(Player& player, const std::string& button) {
+    player.WaitUntil(
+        button,
+        [&] {
+            if (player.CanTap(button)) return true;
+            for (const char* close : {"Tap to claim", "Header/Close", "Close"}) {
+                if (player.CanTap(close)) {
+                    player.Tap(close);
+                    break;
+                }
+            }
+            player.Run(0.5);
+            return false;
+        },
+        60);
+}
+
+/// By the duel's card on the Events page.
+void OpenDuel(Player& player) {
+    WaitPast(player, "Events");
+    player.Tap("Events");
+    player.WaitUntil("the card", [&] {
+        if (player.CanTap("Vuru Davura Card")) return true;
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+    player.Tap("Vuru Davura Card");
+    player.Run(1);
+}
+
+/// A level won through the duel's intro, which a tap hurries; the win screen shows the duel while it runs.
+void WinDuelLevel(Player& player, bool duelRuns = true) {
+    if (player.Scene() != "Gameplay") {
+        WaitPast(player, "Standard Mode");
+        StartLevel(player);
+    }
+    player.Run(1.5);
+    player.WaitUntil("the intro to go", [&] {
+        if (!player.Sees("Win levels to score more")) return true;
+        if (player.CanTap("Backdrop")) player.Tap("Backdrop");
+        player.Run(0.5);
+        return false;
+    });
+    FindAll(player);
+    player.WaitFor("Completed!");
+    player.Run(1);
+    EXPECT_EQ(player.Sees("Vuru Davura"), duelRuns);
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+}
+
+int StoredPoints(Player& player) {
+    const Json points = player.Get("ZivevozorEdoruScore");
+    return points.is_null() ? 0 : points.get<int>();
+}
+
+TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
+    Player player;
+    player.StartAtHome(55);
+    OpenDuel(player);
+    player.WaitFor("Free!");
+    player.Tap("Start");
+    player.WaitFor("Finding Opponent...");
+    player.Run(6);
+    player.WaitFor("Use More Level Than your Opponent");
+    player.Tap("Play");
+    player.WaitForScene("Gameplay");
+    for (int won = 1; won <= 13; ++won) {
+        WinDuelLevel(player);
+        ASSERT_EQ(StoredPoints(player), won);
+    }
+    // A level won after the end counts for nothing.
+    player.Skip(31 * 60);
+    WinDuelLevel(player, false);
+    EXPECT_EQ(StoredPoints(player), 13);
+
+    const int coins = player.Coins();
+    OpenDuel(player);
+    player.WaitFor("You Won the Duel!");
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    EXPECT_EQ(player.Coins(), coins + 1000);
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+    player.Tap("Tap to claim");
+    player.WaitFor("Find An Opponent And Double Your Coins!");
+    EXPECT_TRUE(player.Sees("500"));
+
+    player.Set("CoinsStorage", 499);
+    player.Tap("Start");
+    player.WaitFor("You don't have enough coins!");
+    EXPECT_EQ(player.Coins(), 499);
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+    player.Set("CoinsStorage", 600);
+    player.Tap("Start");
+    player.WaitFor("Finding Opponent...");
+    EXPECT_EQ(player.Coins(), 100);
+}
+
+/// A won duel, ended, as the device keeps it.
+void PlantWonDuel(Player& player) {
+    const Json now = player.Do("run", {{"seconds", 0}})["now"];
+    const int64_t ticks = (now.get<int64_t>() + 62135596800LL) * 10'000'000LL;
+    const int64_t start = ticks - 40LL * 60 * 10'000'000LL, end = start + 30LL * 60 * 10'000'000LL;
+    const Json duel{{"StartDate", start}, {"End30MinTime", end}, {"TotalMinutes", 30}, {"IsClaimed", false},
+        {"CurrentUser", {{"UserID", "GuestID"}, {"DisplayName", "Anna"}}},
+        {"OpponentUser", {{"UserID", "512093847"}, {"DisplayName", "Mirela"}, {"LevelTime", 310}}}};
+    player.Set(DuelKey, duel.dump());
+    player.Set("_30MinTimer", std::to_string(end));
+    player.Set("ZivevozorEdoruScore", 9);
+}
+
+TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
+    Player player;
+    player.StartAtHome(55);
+    PlantWonDuel(player);
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    const int coins = player.Coins();
+    OpenDuel(player);
+    player.WaitFor("You Won the Duel!");
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), coins + 1000);
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+    OpenDuel(player);
+    player.WaitFor("Find An Opponent And Double Your Coins!");
+    EXPECT_FALSE(player.Sees("You Won the Duel!"));
+    EXPECT_EQ(player.Coins(), coins + 1000);
+}
+
+TEST(VuruDavuraJourney, ASignedInPlayerIsLedToTheFirstDuel) {
+    Player player;
+    player.StartAtHome(55);
+    Json tutorials = Json::parse(player.Get("tutorialData").get<std::string>());
+    tutorials["isShowedZivevozorEdoruHint"] = false;
+    player.Set("tutorialData", tutorials.dump());
+    SignIn(player, "anna@example.com");
+    player.WaitFor("Vuru Davura has begun!");
+    player.Run(1);
+    player.Tap("Tap to continue");
+    player.WaitUntil("the card", [&] { return player.CanTap("Vuru Davura Card"); });
+    player.Tap("Vuru Davura Card");
+    player.WaitFor("Free!");
+    player.Run(1);
+    player.Tap("Start");
+    player.WaitFor("Finding Opponent...");
+}
+
+}  // namespace
+}  // namespace dm

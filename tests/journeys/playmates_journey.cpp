@@ -24,8 +24,9 @@ std::string BadgeOn(Player& player, const std::string& button) {
     return "";
 }
 
+/// By the own profile, which the avatar opens.
 void OpenPlaymates(Player& player) {
-    player.RevealSideButton("Playmates");
+    player.Tap("Profile");
     player.Tap("Playmates");
     player.WaitFor("Add Playmates");
 }
@@ -67,10 +68,10 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
 
     // Bert's badge counts it, and its notification pops up on his home page.
     bert.WaitFor("Friend Request");
-    bert.WaitUntil("the badge", [&] { return BadgeOn(bert, "Playmates") == "1"; });
+    bert.WaitUntil("the badge", [&] { return BadgeOn(bert, "Profile") == "1"; });
     bert.Tap("AcceptRequest");
     bert.WaitFor("Friend Request Accepted!");
-    bert.WaitUntil("the badge to go", [&] { return BadgeOn(bert, "Playmates").empty(); });
+    bert.WaitUntil("the badge to go", [&] { return BadgeOn(bert, "Profile").empty(); });
 
     // Anna's list has him now; two messages wait unread on his side.
     anna.Back();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/image.hpp"
 #include "game/social/playmates/friend_request_popup.hpp"
 #include "game/social/playmates/layouts.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
@@ -9,6 +10,7 @@
 #include "game/social/playmates/request_notification.hpp"
 #include "game/social/playmates/teammate_invite.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/top_bar.hpp"
 
 namespace dm {
 namespace {
@@ -42,7 +44,9 @@ void InstallPlaymates(Node& scene) {
     feature.Add(PlaymateChatPopupLayout(chat));
     feature.Add(TeammateInviteLayout(teammates));
     feature.Add(RequestNotificationLayout(notification));
-    frame.AddSideButton(HomeFrame::Side::Right, PlaymatesSideButton(playmates));
+    // The requests to answer are counted on the avatar that leads to the playmates, by the own profile.
+    if (const Ref<Qor_TopBarController> bar = scene.GetInChildren<Qor_TopBarController>())
+        bar->FrameImg->GetNode().Parent()->Add(WithRequestCount(View("RequestCounter").Stretch()));
 }
 
 }  // namespace dm

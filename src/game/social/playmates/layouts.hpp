@@ -17,7 +17,9 @@ View InviteToTeamPopupLayout(Qor_FriendsInviteToTeamPopUpController& popup);
 View PlaymateChatPopupLayout(Qor_GameFriendChatPopUpController& popup);
 View TeammateInviteLayout(Qor_TeammateInvitePopUp& panel);
 View RequestNotificationLayout(Qor_PlaymateFriendsNotificationPopUp& notification);
-/// The home page's way to the playmates, with the count of requests to answer.
-View PlaymatesSideButton(Qor_GamePlayMatesPopupController& popup);
+/// Gives `view` a badge with the count of friend requests to answer, which shows while it is not 0.
+View WithRequestCount(View&& view);
+/// The player's way from the own profile to the playmates: `leaving` runs first.
+View PlaymatesButton(Action leaving);
 
 }  // namespace dm

@@ -274,10 +274,14 @@ View TeammateInviteLayout(Qor_TeammateInvitePopUp& panel) {
             .Hidden()
             .Into(panel.globalCoutdownTimerButton))
                     .With<Image>(look::Card())
-                    .Named("TeammateInvite")
-                    .Hidden()
-                    .Into(panel.popUpTargetUIObject);
-    return Layer("TeammateInviteLayer", AlertSorting).Children(std::move(body).Anchor(Place::Center));
+                    .Named("TeammateInvite");
+    // A tap beside the card closes it, and reaches nothing beneath.
+    return Layer("TeammateInviteLayer", AlertSorting)
+        .Children(View("Panel")
+                .Stretch()
+                .Hidden()
+                .Children(Shield(), std::move(body).Anchor(Place::Center))
+                .Into(panel.popUpTargetUIObject));
 }
 
 View RequestNotificationLayout(Qor_PlaymateFriendsNotificationPopUp& notification) {
@@ -302,13 +306,22 @@ View RequestNotificationLayout(Qor_PlaymateFriendsNotificationPopUp& notificatio
         .Children(std::move(body).Anchor(Place::Top, {0, -300}));
 }
 
-View PlaymatesSideButton(Qor_GamePlayMatesPopupController& popup) {
-    View button =
-        SideButton("Playmates", "noto/people-hugging", Call(popup, &Qor_GamePlayMatesPopupController::OnShowPopUp));
-    auto& counter = button.Add<Qor_GameFriendRequestNotificationCounter>();
+View WithRequestCount(View&& view) {
+    auto& counter = view.Add<Qor_GameFriendRequestNotificationCounter>();
     View badge = Badge("0").Named("RequestCount").Hidden().Into(counter.counterText);
     counter.counterParent = badge.GetNode();
-    return std::move(button).Named("Playmates").Children(std::move(badge));
+    return std::move(view).Children(std::move(badge));
+}
+
+View PlaymatesButton(Action leaving) {
+    return WithRequestCount(IconButton(
+        "Playmates", "noto/people-hugging",
+        [leaving] {
+            if (leaving) leaving();
+            if (const Ref<Qor_GamePlayMatesPopupController> playmates = Qor_GamePlayMatesPopupController::Instance)
+                playmates->OnShowPopUp();
+        },
+        Tone::Teal, 110));
 }
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "game/social/playmates/layouts.hpp"
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
@@ -102,7 +103,7 @@ View OwnButtons(Panel& panel) {
                                   Label("-", type::Heading(48)).Size(150, 70).Into(panel.ViewsText))),
         Call(panel, &Panel::ViewsClick))
                      .Named("ProfileViews");
-    return Row({.gap = Gap::Medium}, std::move(views),
+    return Row({.gap = Gap::Medium}, std::move(views), PlaymatesButton(Call(panel, &Panel::CloseClick)),
         kit::Button("Logout",
             {.tone = Tone::Red, .size = {340, 120}, .icon = "noto/door", .onClick = Call(panel, &Panel::OpenLogout)})
             .Named("ProfileLogout"))

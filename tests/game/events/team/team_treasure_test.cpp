@@ -158,6 +158,22 @@ TEST_F(TeamTreasureTest, TheEndOfTheRoundKeepsTheStarsWhileABoxWaitsForThePlayer
     EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTreasureScore), 0);
 }
 
+TEST_F(TeamTreasureTest, TheControllerSeesABoxThatThePlayersOwnStarsReachOnlyWhileTheRoundHasNotTakenIt) {
+    EXPECT_TRUE(Qor_SquadTreasureController::HasDataKey());
+    SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, 499);
+    EXPECT_FALSE(Qor_SquadTreasureController::CanCollectReward());
+    SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, 500);
+    EXPECT_TRUE(Qor_SquadTreasureController::CanCollectReward());
+    popup.OnClaimed(0);
+    EXPECT_FALSE(Qor_SquadTreasureController::CanCollectReward());
+
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, "cooks");
+    EXPECT_FALSE(Qor_SquadTreasureController::HasDataKey());
+    EXPECT_TRUE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey)) << "it only looks";
+    Qor_SquadTreasureController::ClearDataKey();
+    EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+}
+
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {
     const std::vector<TeamTreasureGiftBoxData> boxes{{500, 0.3f, {}}, {1500, 0.6f, {}}, {3000, 1, {}}};
     EXPECT_FLOAT_EQ(Popup::FillFor(0, boxes), 0);

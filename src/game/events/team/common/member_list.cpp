@@ -1,5 +1,6 @@
 #include "game/events/team/common/member_list.hpp"
 
+#include "engine/ui/scroll_view.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -21,8 +22,11 @@ void TeamMemberList::Show(const std::vector<Entry>& ranked) {
         const Entry& entry = ranked[place++];
         const bool isPlayer = !me.empty() && entry.user->ID == me;
         ShowPlayerRank(row, place, entry.user, entry.score);
-        if (isPlayer) playerRow_ = row;
+        if (!isPlayer) continue;
+        playerRow_ = row;
+        ShowPlayerRank(*pinned, place, entry.user, entry.score);
     }
+    OnScrollUpdate();
     // The strip stands over the first member without a share, and the rows keep their order around it.
     const auto first = std::ranges::find(ranked, false, &Entry::hasShare);
     if (first == ranked.end()) return;
@@ -30,25 +34,40 @@ void TeamMemberList::Show(const std::vector<Entry>& ranked) {
     strip->SetSiblingIndex(static_cast<int>(first - ranked.begin()));
 }
 
+void TeamMemberList::OnScrollUpdate() {
+    bool hidden = false;
+    if (playerRow_ && playerRow_->IsActiveInHierarchy()) {
+        const Rect view = scroll->GetNode().WorldRect(), row = playerRow_->WorldRect();
+        hidden = row.max.y > view.max.y + 1 || row.min.y < view.min.y - 1;
+    }
+    if (pinned->IsActiveSelf() != hidden) pinned->SetActive(hidden);
+}
+
 View TeamMembers(const std::string& stripTerm, float height) {
     using namespace kit;
-    View view = Scroller(Column({.gap = Gap::Tiny}).Named("Members"));
-    auto& list = view.Add<TeamMemberList>();
+    constexpr float PinnedHeight = 160;
+    View list = Scroller(Column({.gap = Gap::Tiny}).Named("Members"));
+    auto& members = list.Add<TeamMemberList>();
     // A tap on a member opens the member's profile.
-    list.rowTemplate = [] {
+    members.rowTemplate = [] {
         View row = PlayerRankRow();
         const Ref<Qor_ProfilePictureController> profile = row.GetNode().Get<Qor_ProfilePictureController>();
         return Tappable(std::move(row), Call(profile, &Qor_ProfilePictureController::OnButtonClick));
     };
-    Node& column = *view.GetNode().Find("Members");
-    list.rows = column;
+    Node& column = *list.GetNode().Find("Members");
+    members.rows = column;
     column.Add(Plate(look::DarkPill())
             .Named("No Share")
             .Height(70)
             .Hidden()
             .Children(Label(stripTerm, type::Light(36)).Stretch(Insets::Symmetric(30, 0))));
-    list.strip = column.Child(0);
-    return std::move(view).Height(height);
+    members.strip = column.Child(0);
+    members.scroll = list.GetNode().Get<ScrollView>();
+    View copy = PlayerRankRow().Named("Pinned").Hidden();
+    members.pinned = copy.GetNode();
+    return Column({.gap = Gap::Tiny}, std::move(list).Height(height - PinnedHeight - Gap::Tiny),
+        View("Place").Height(PinnedHeight).Children(std::move(copy).Stretch()))
+        .Height(height);
 }
 
 }  // namespace dm

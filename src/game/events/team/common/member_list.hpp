@@ -8,6 +8,10 @@
 namespace dm {
 
 /// A team event's members, best first: a row each, with the strip over the first member who has no share.
+class ScrollView;
+
+/// A team event's members, best first: a row each, with the strip over the first member who has no share. While the
+/// player's own row is scrolled out of sight, a copy of it stands below the list.
 class TeamMemberList : public Component {
 public:
     struct Entry {
@@ -16,7 +20,8 @@ public:
         bool hasShare = false;
     };
 
-    Ref<Node> rows, strip;
+    Ref<Node> rows, strip, pinned;
+    Ref<ScrollView> scroll;
     /// Makes a row, which holds a `kit::RankRow` and a `Qor_ProfilePictureController`.
     Template rowTemplate;
 
@@ -24,6 +29,10 @@ public:
     void Show(const std::vector<Entry>& ranked);
     /// The player's row, or none.
     Ref<Node> PlayerRow() const { return playerRow_; }
+    /// Shows the player's copy while the player's row is not wholly in sight.
+    void OnScrollUpdate();
+
+    void LateUpdate() override { OnScrollUpdate(); }
 
 private:
     Ref<Node> playerRow_;

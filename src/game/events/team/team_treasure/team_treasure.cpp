@@ -50,6 +50,45 @@ UserRecord Cached(const std::string& id) {
 
 }  // namespace
 
+// The controller
+
+namespace {
+
+std::optional<TeamTreasureUsersClass> StoredRound() {
+    if (!SPrefs::HasKey(TeamTreasureDataKey)) return std::nullopt;
+    auto record = FromJson<TeamTreasureUsersClass>(SPrefs::GetString(TeamTreasureDataKey));
+    if (!record || record->CurrentUserID != StoredUserId() || record->TeamId != StoredTeamId()) return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
+bool Qor_SquadTreasureController::HasDataKey() {
+    return StoredRound().has_value();
+}
+
+bool Qor_SquadTreasureController::CanCollectReward() {
+    if (!SPrefs::HasKey(TeamTreasureScore) || !SPrefs::HasKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID))
+        return false;
+    const auto round = StoredRound();
+    if (!round) return false;
+    const int stars = Qor_MyDB::GetIntData(TeamTreasureScore);
+    const int goals[] = {500, 1500, 3000};
+    for (int box = 0; box < 3; ++box) {
+        const bool taken = box < std::ssize(round->claims) && round->claims[box];
+        if (stars >= goals[box] && !taken) return true;
+    }
+    return false;
+}
+
+void Qor_SquadTreasureController::ClearDataKey() {
+    SPrefs::DeleteKey(TeamTreasureScore);
+    SPrefs::DeleteKey(TeamTreasureDataKey);
+    if (Qor_SquadTreasureEventStartCheck::instance) Qor_SquadTreasureEventStartCheck::instance->IsOpenOnce = false;
+}
+
+// The popup
+
 void Qor_SquadTreasureMainPopUp::Awake() {
     instance = this;
 }

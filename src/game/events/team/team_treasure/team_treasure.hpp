@@ -113,4 +113,16 @@ private:
     RoutineHandle open_;
 };
 
+/// What the cheat panel asks of the stored round, without the popup.
+namespace Qor_SquadTreasureController {
+
+/// Whether a round of the stored player and team is stored; nothing is deleted.
+bool HasDataKey();
+/// Whether the player's own stars reach a box of 500, 1500 or 3000 that the stored round has not taken.
+bool CanCollectReward();
+/// Drops the stored round and the player's stars.
+void ClearDataKey();
+
+}  // namespace Qor_SquadTreasureController
+
 }  // namespace dm

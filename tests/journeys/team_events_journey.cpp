@@ -175,5 +175,34 @@ TEST_F(TeamTreasureJourney, TenStarsOfHerOwnShareTheFirstBoxOnceAcrossARestartAn
     EXPECT_EQ(anna.Get("HintBoosterStorage"), hints + 2);
 }
 
+TEST_F(TeamTreasureJourney, ABoxLeftUntakenInTheRoundIsPaidAfterItFromTheHomeButtonAndTheRoundEnds) {
+    anna.Open("team_treasure_team");
+    OpenEvent();
+    anna.Tap("Play");
+    anna.WaitFor("490/3000");
+    anna.Tap("Close");
+    anna.Set("TeamTreasureScore", 9);
+    WinLevel(anna);
+
+    anna.Skip(4 * Player::Day);
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
+        anna.Run(2);
+        const bool popup = anna.CanTap("Tap to claim") || anna.CanTap("Close");
+        quiet = popup ? 0 : quiet + 1;
+        if (popup) anna.Tap(anna.CanTap("Tap to claim") ? "Tap to claim" : "Close");
+    }
+    EXPECT_EQ(anna.Get("TeamTreasureScore"), 10) << "kept for the box that waits";
+    const int coins = anna.Coins();
+    OpenEvent();
+    anna.WaitFor("500/3000");
+    anna.Tap("Close");
+    anna.WaitFor("Take Your Reward!");
+    // The box's share; the fifth place has no prize of its own.
+    anna.WaitUntil("the box's share", [&] { return anna.Coins() == coins + 10; });
+    EXPECT_TRUE(anna.Get("TeamTreasureDataKey").is_null()) << "the round is over";
+}
+
 }  // namespace
 }  // namespace dm

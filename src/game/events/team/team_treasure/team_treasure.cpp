@@ -283,6 +283,7 @@ void Qor_SquadTreasureMainPopUp::EndOfEventReset() {
     // The stars of a round that is over still count for the boxes that the player has yet to take.
     if (HasDataKey()) {
         SetTeamTreasureQuote();
+        CountOwnStars();
         if (HasClaimAvailable(StoredUserId())) return;
     }
     Qor_MyDB::SETDATA(TeamTreasureScore, 0);
@@ -312,8 +313,18 @@ bool Qor_SquadTreasureMainPopUp::HasClaimAvailable(std::string_view userId) cons
     return false;
 }
 
+void Qor_SquadTreasureMainPopUp::CountOwnStars() {
+    // The roster was last counted when the popup showed; the player's own stars since then are the device's.
+    const int index = GetIndexOfTeamtreasureUser(StoredUserId());
+    if (index < 0) return;
+    int& reach = teamTreasureUsersClass->eventGrpUsers[index].ReachScore;
+    reach = std::max(reach, Qor_MyDB::GetIntData(TeamTreasureScore));
+}
+
 bool Qor_SquadTreasureMainPopUp::HasNewsFeedClaim() {
-    const bool claim = HasDataKey() && HasClaimAvailable(StoredUserId());
+    const bool stored = HasDataKey();
+    if (stored) CountOwnStars();
+    const bool claim = stored && HasClaimAvailable(StoredUserId());
     if (startCheck) startCheck->timeScript->HasClaimAvailable = claim;
     return claim;
 }

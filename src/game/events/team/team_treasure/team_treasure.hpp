@@ -103,6 +103,7 @@ public:
 private:
     TeamTreasureUser EntryOf(const Qor_LBUserDetail& user) const;
     int ReachScoreOf(const Qor_LBUserDetail& user) const;
+    void CountOwnStars();
     std::string PlayerId() const;
     bool Claimed(int box) const;
     void DrawBoxes();

@@ -1,15 +1,18 @@
 #include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
 namespace {
 
-TEST(OnlineListsJourney, ThePassHoldersFollowAnotherPlayersPurchaseLevelAndTheConnection) {
-    Player anna, bert;
+class OnlineListsJourney : public MeetingJourney {};
+
+TEST_P(OnlineListsJourney, ThePassHoldersFollowAnotherPlayersPurchaseLevelAndTheConnection) {
+    Player anna(Options()), bert(Options());
     anna.StartAtHome(12);
-    SignIn(anna, "anna");
+    SignIn(anna, Account("anna"));
     bert.StartAtHome(20);
-    SignIn(bert, "bert");
+    SignIn(bert, Account("bert"));
 
     anna.Tap("SeasonPass");
     anna.Tap("Ranking");
@@ -35,6 +38,8 @@ TEST(OnlineListsJourney, ThePassHoldersFollowAnotherPlayersPurchaseLevelAndTheCo
     anna.Do("online", {{"on", true}});
     anna.WaitFor("bert");
 }
+
+INSTANTIATE_TEST_SUITE_P(, OnlineListsJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

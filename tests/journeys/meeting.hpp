@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "journeys/player.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+
+/// Where the games of a journey meet: the cloud file beside their devices, or a cloud server on loopback.
+enum class Meeting { File, Server };
+
+/// A journey that runs once on each meeting place. Its games take `Options()`, and their players sign in with
+/// `Account`: `INSTANTIATE_TEST_SUITE_P(, FooJourney, BothMeetings, NameOfMeeting);`
+class MeetingJourney : public testing::TestWithParam<Meeting> {
+protected:
+    MeetingJourney() {
+        if (GetParam() == Meeting::Server) server.emplace();
+    }
+
+    std::vector<std::string> Options() const { return server ? server->GameOptions() : std::vector<std::string>{}; }
+    /// What the player types into the sign-in sheet: the server asks for a password too.
+    std::string Account(const std::string& name) const { return server ? name + "\tsecret" : name; }
+
+    std::optional<CloudServer> server;
+};
+
+inline const auto BothMeetings = testing::Values(Meeting::File, Meeting::Server);
+inline std::string NameOfMeeting(const testing::TestParamInfo<Meeting>& info) {
+    return info.param == Meeting::File ? "OnAFile" : "OnAServer";
+}
+
+}  // namespace dm

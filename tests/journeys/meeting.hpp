@@ -6,11 +6,9 @@
 
 #include "journeys/player.hpp"
 #include "support/cloud_server.hpp"
+#include "support/meeting.hpp"
 
 namespace dm {
-
-/// Where the games of a journey meet: the cloud file beside their devices, or a cloud server on loopback.
-enum class Meeting { File, Server };
 
 /// A journey that runs once on each meeting place. Its games take `Options()`, and their players sign in with
 /// `Account`: `INSTANTIATE_TEST_SUITE_P(, FooJourney, BothMeetings, NameOfMeeting);`
@@ -26,10 +24,5 @@ protected:
 
     std::optional<CloudServer> server;
 };
-
-inline const auto BothMeetings = testing::Values(Meeting::File, Meeting::Server);
-inline std::string NameOfMeeting(const testing::TestParamInfo<Meeting>& info) {
-    return info.param == Meeting::File ? "OnAFile" : "OnAServer";
-}
 
 }  // namespace dm

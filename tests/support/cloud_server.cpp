@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/strings.hpp"
+#include "services/cloud/cloud_wire.hpp"
+
 namespace dm {
 namespace {
 
@@ -129,6 +132,18 @@ void CloudServer::RestartCluster() {
         ClusterControl({"-D", folder_ / "postgres", "-l", folder_ / "postgres.log", "-m", "fast", "-w", "restart"});
     if (const int status = Wait(Spawn(arguments, -1, folder_ / "journey.log")); status != 0)
         throw std::runtime_error("The cluster did not restart:\n" + Tail(folder_ / "journey.log"));
+}
+
+void CloudServer::Put(const std::vector<CloudWrite>& writes) {
+    for (const CloudWrite& write : writes) {
+        if (write.kind != CloudWrite::Kind::Set) throw std::invalid_argument("The operator's tool only replaces");
+        std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_};
+        if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
+        arguments.insert(
+            arguments.end(), {"put", Join(write.document.Path(), "/"), cloud::wire::EncodeFields(write.fields)});
+        if (const int status = Wait(Spawn(arguments, -1, folder_ / "journey.log")); status != 0)
+            throw std::runtime_error("The operator's write failed:\n" + Tail(folder_ / "journey.log"));
+    }
 }
 
 }  // namespace dm

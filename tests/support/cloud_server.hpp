@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "services/cloud/cloud_references.hpp"
+
 namespace dm {
 
 /// A `dunmarrow-cloud` found beside this program, on loopback, with its folder under /tmp. Its first start picks a
@@ -30,6 +32,9 @@ public:
     void Kill();
     /// Restarts the cluster under the running server, which loses its connections.
     void RestartCluster();
+    /// The operator writes the documents, each replaced by its fields, with the server's own tool; the running server
+    /// hears them as it hears any write.
+    void Put(const std::vector<CloudWrite>& writes);
 
 private:
     std::string database_;

@@ -28,7 +28,8 @@ protected:
     explicit ServicesTest(
         std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10), std::optional<CloudPlace> cloud = {})
         : clock(start ? Clock(*start) : Clock()),
-          services({.dataDir = scratch.path / "device"}, cloud ? *cloud : scratch.path / "cloud.db") {}
+          services({.dataDir = scratch.path / "device"}, cloud ? *cloud : scratch.path / "cloud.db"),
+          onServer_(cloud && std::holds_alternative<cloud::ServerAddress>(*cloud)) {}
     ~ServicesTest() override { engine.Shutdown(); }
 
     void Run(float seconds = FrameTime) {
@@ -36,7 +37,8 @@ protected:
             clock.Advance(TimeSpan::FromSeconds(FrameTime));
             services.Update();
             RunFrames();
-            if (!clock.IsVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // What a server sends comes in real time, whatever the device's clock.
+            if (!clock.IsVirtual() || onServer_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
@@ -84,6 +86,9 @@ protected:
     Clock clock;
     KeyValueStore store;
     Services services;
+
+private:
+    bool onServer_;
 };
 
 }  // namespace dm

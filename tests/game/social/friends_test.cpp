@@ -4,7 +4,7 @@
 #include "game/social/friends/install.hpp"
 #include "game/social/lasting_service_test.hpp"
 #include "game/teams/data/records/chat_message.hpp"
-#include "support/two_devices.hpp"
+#include "support/shared_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -19,6 +19,8 @@ constexpr int Help = static_cast<int>(MessageType::HelpType), Text = static_cast
 class Friends : public LastingServiceTest<Qor_GameFriendsManager, InstallFriends,
                     &Qor_GameFriendsManager::InitializeGameFriendsManagerData> {
 protected:
+    using LastingServiceTest::LastingServiceTest;
+
     std::optional<UserGameFriendsData> StoredFriends(const std::string& userId) {
         return friends_cloud::ReadFriends(
             Stored(friends_cloud::FriendsDocument(userId))[Fields::DocumentGameFriendsData]);
@@ -42,8 +44,13 @@ protected:
     }
 };
 
-TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnce) {
-    TwoDevices on;
+/// Two friends-to-be, each on a device in a process of its own, who meet on a cloud file or on a server.
+class TwoFriends : public SplitAfterSharedCloud, public Friends, public testing::WithParamInterface<Meeting> {
+protected:
+    TwoFriends() : SplitAfterSharedCloud(GetParam()), Friends(Start(), Place(), server ? &*server : nullptr) {}
+};
+
+TEST_P(TwoFriends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnce) {
     int coins = 0;
     on.First([&] {
         GoOnline("1", "Anna");
@@ -59,17 +66,16 @@ TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnc
         EXPECT_TRUE(Service().IsAlreadyRequestSent("2"));
     });
     on.Second([&] {
+        RunUntil([] { return Service().GetRequestToRespondCount() > 0; });
         Run(0.3f);
         EXPECT_EQ(Service().GetRequestToRespondCount(), 1);
         EXPECT_TRUE(Service().IsUserRequested("1"));
         Await(Service().AcceptGameFriendRequest("1"));
-        Run(0.3f);
-        EXPECT_TRUE(Service().IsUserFriend("1"));
+        RunUntil([] { return Service().IsUserFriend("1") && !FriendshipWith("1").empty(); });
         EXPECT_EQ(Service().GetRequestToRespondCount(), 0);
     });
     on.First([&] {
-        Run(0.3f);
-        ASSERT_TRUE(Service().IsUserFriend("2"));
+        RunUntil([] { return Service().IsUserFriend("2") && !FriendshipWith("2").empty(); });
         const std::string id = FriendshipWith("2");
         ASSERT_EQ(id.size(), 19);
         EXPECT_THAT(StoredFriends("1")->gameFriends, ElementsAre(Field(&GameFriend::friendshipUniqueID, id)));
@@ -85,12 +91,11 @@ TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnc
         Faults::Get().Arm("cloud.write", 2);
     });
     on.Second([&] {
-        Run(0.3f);
-        EXPECT_EQ(Service().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2"), 2);
+        RunUntil([] { return Service().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2") == 2; });
         Await(Service().SendChatToGameFriend({"2", Help, "1"}, FriendshipWith("1")));
     });
     on.First([&] {
-        Run(0.3f);
+        RunUntil([&] { return Coins() != coins; });
         EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT);
         Restart();
         ExpectError("The cloud database failed");
@@ -98,6 +103,11 @@ TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnc
     });
     on.Second([&] { Await(Service().SendChatToGameFriend({"2", Text, "you are welcome"}, FriendshipWith("1"))); });
     on.First([&] {
+        RunUntil([] {
+            const GameFriendshipData* chat = Service().GetGameFriendshipDataWithUser("2");
+            return chat && !chat->gameFriendChatDatas.empty() &&
+                   chat->gameFriendChatDatas.back().chatMessage == "you are welcome";
+        });
         Run(0.3f);
         EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT);
         EXPECT_THAT(StoredFriendship(FriendshipWith("2"))->gameFriendChatDatas,
@@ -106,6 +116,8 @@ TEST_F(Friends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPaysOnc
                 Field(&GameFriendChatData::chatMessage, "you are welcome")));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, TwoFriends, BothMeetings, NameOfMeeting);
 
 class OneFriend : public Friends {
 protected:

@@ -2,7 +2,7 @@
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/social/lasting_service_test.hpp"
-#include "support/two_devices.hpp"
+#include "support/shared_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -16,6 +16,8 @@ constexpr int Reward = Qor_CommunityCoinReward::COIN_REWARD_AMOUNT;
 class GlobalChat : public LastingServiceTest<Qor_GlobalChatManager, InstallGlobalChat,
                        &Qor_GlobalChatManager::InitializeGlobalChatManager> {
 protected:
+    using LastingServiceTest::LastingServiceTest;
+
     void Post(const GlobalChatData& message) { ASSERT_TRUE(Await(Service().OnSendGlobalChatMessage(message))); }
     static GlobalChatData At(const std::string& sender, int64_t time, MessageType kind, const std::string& text) {
         GlobalChatData message(sender, kind, text);
@@ -30,16 +32,27 @@ protected:
     }
 };
 
-TEST_F(GlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
-    TwoDevices on;
+/// One device on a cloud file or on a server.
+class GlobalChatOn : public SharedCloud, public GlobalChat, public testing::WithParamInterface<Meeting> {
+protected:
+    GlobalChatOn() : SharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {}
+};
+
+/// Two devices, each in a process of its own, on a cloud file or on a server.
+class TwoInGlobalChat : public SplitAfterSharedCloud, public GlobalChat, public testing::WithParamInterface<Meeting> {
+protected:
+    TwoInGlobalChat() : SplitAfterSharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {}
+};
+
+TEST_P(TwoInGlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
     const int64_t sent = clock.UtcNow().UnixSeconds();
     on.First([&] {
         GoOnline("1", "Anna");
+        PutUser("1");
         StartService();
     });
     on.Second([&] {
         GoOnline("2", "Bert");
-        PutUser("1");
         StartService();
     });
     on.First([&] {
@@ -50,21 +63,21 @@ TEST_F(GlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
     on.Second([&] {
         Qor_GlobalChatManager::onGlobalChatDataModified.Add(
             Service(), [&](const GlobalChatData& message) { changed.push_back(message.chatMessage); });
-        Run(0.3f);
+        RunUntil([] { return Texts().size() == 2; });
         EXPECT_THAT(Texts(), ElementsAre("0/5/", "hello"));
         // A helper rewrites the request in place.
         Post(At("1", sent, MessageType::RequestingHeartType, "1/5/2"));
-        Run(0.3f);
+        RunUntil([] { return Texts().front() != "0/5/"; });
         EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
         EXPECT_THAT(changed, testing::Contains("1/5/2"));
     });
     on.First([&] {
-        Run(0.3f);
+        RunUntil([] { return Texts().front() != "0/5/"; });
         EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
     });
 }
 
-TEST_F(GlobalChat, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
+TEST_P(GlobalChatOn, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
     GoOnline();
     PutUser("2");
     const int64_t start = clock.UtcNow().UnixSeconds();
@@ -79,7 +92,7 @@ TEST_F(GlobalChat, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
     Await(Paths::GetGlobalChatUserDoc("2")->Set(others));
 
     StartService();
-    Run(0.3f);
+    RunUntil([&] { return StoredMessages("2").size() == 100; });
     EXPECT_EQ(Service().currentGlobalChatData.size(), 200);
     EXPECT_EQ(Service().currentGlobalChatData.front().chatMessage, "1");
     EXPECT_EQ(StoredMessages("2").size(), 100);
@@ -92,7 +105,7 @@ TEST_F(GlobalChat, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
     EXPECT_EQ(StoredMessages("2").size() + StoredMessages("1").size(), 201);
 }
 
-TEST_F(GlobalChat, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
+TEST_P(GlobalChatOn, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
     GoOnline();
     PutUser("2");
     PutUser("3");
@@ -102,10 +115,12 @@ TEST_F(GlobalChat, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
 
     Post(At("3", sent, MessageType::HelpType, "1"));
     Post(At("3", sent + 1, MessageType::HelpType, "2"));
+    RunUntil([&] { return Coins() != coins; });
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + Reward);
     // Its sender posts again, so the help is heard again.
     Post(At("3", sent + 2, MessageType::ChatType, "you are welcome"));
+    RunUntil([] { return std::ranges::count(Texts(), "you are welcome") == 1; });
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + Reward);
 
@@ -121,6 +136,9 @@ TEST_F(GlobalChat, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
     EXPECT_EQ(Coins(), coins + 2 * Reward);
     EXPECT_TRUE(Service().heartHelpsChats.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, GlobalChatOn, BothMeetings, NameOfMeeting);
+INSTANTIATE_TEST_SUITE_P(, TwoInGlobalChat, BothMeetings, NameOfMeeting);
 
 // A run that cannot read a helper has not heard the help: that is no sign that it has left the room.
 TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {

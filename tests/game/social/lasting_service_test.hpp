@@ -8,6 +8,8 @@ namespace dm {
 template <class S, void (*install)(Node&), void (S::*initialize)()>
 class LastingServiceTest : public OnlineTest {
 protected:
+    using OnlineTest::OnlineTest;
+
     static S& Service() { return *S::Instance; }
 
     void StartService() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.hpp"
+#include "game/backend/account/unique_id.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -16,6 +17,7 @@
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
@@ -25,8 +27,11 @@ namespace Paths = Qor_FirebaseDocumentPaths;
 /// A device in an empty home scene. The cloud is not touched until `Connect`.
 class OnlineTest : public ServicesTest {
 protected:
-    /// With no start the clock is the system's, and the cloud is worked on a thread of its own.
-    explicit OnlineTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10)) : ServicesTest(start) {
+    /// With no start the clock is the system's, and the cloud is worked on a thread of its own. Without a cloud, the
+    /// test has a file of its own; on `server`, the device signs in as a guest of its own.
+    explicit OnlineTest(std::optional<DateTime> start = DateTime::From(2026, 3, 2, 10),
+        std::optional<CloudPlace> cloud = {}, CloudServer* server = nullptr)
+        : ServicesTest(start, cloud), server_(server) {
         Qor_MyDB::Initialize();
         Scenes::Get().Register(0, "LevelScene", [] {
             View scene("Home");
@@ -46,17 +51,21 @@ protected:
         SPrefs::SetString("UserName", name);
     }
 
-    /// Signed in, with everything loaded.
+    /// Signed in, with everything loaded. On a server the device takes the account number `id` as its own, the next
+    /// that the server hands out.
     void GoOnline(const std::string& id = "1", const std::string& name = "Anna") {
+        if (server_) ASSERT_EQ(Await(Qor_FirebaseUniqueIDManager::GenerateAndGetUniqueId()), id);
         LogIn(id, name);
         ASSERT_TRUE(Await(Qor_APIHandler::LoadAllUser()));
         Run(0.2f);
     }
 
-    /// Somebody who has played this week.
+    /// Somebody who has played this week. On a server, the operator writes another's record.
     void PutUser(const std::string& id, CloudMap fields = {}) {
         fields.merge(CloudMap{
             {"DisplayName", "Player" + id}, {"ReachLevel", 5}, {"LastUpdateTime", clock.UtcNow().UnixSeconds() + 1}});
+        if (server_ && id != Qor_CurrentUser::StoredId())
+            return server_->Put({{CloudWrite::Kind::Set, *Paths::GetLBUserData(id), fields}});
         Await(Paths::GetLBUserData(id)->Set(fields));
     }
 
@@ -84,6 +93,9 @@ protected:
     }
 
     static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
+
+private:
+    CloudServer* server_;
 };
 
 }  // namespace dm

@@ -1,4 +1,5 @@
 #include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
 
 namespace dm {
 namespace {
@@ -17,20 +18,22 @@ double Across(Player& player, const std::string& part) {
     return 0;
 }
 
-/// Anna's team of six, on two devices: hers, and her teammate Amara's.
-class CommunityJourney : public testing::Test {
+/// Anna's team, on two devices: hers, and that of her teammate Amara, who has joined it.
+class CommunityJourney : public MeetingJourney {
 protected:
     CommunityJourney() {
         anna.StartAtHome(12);
+        SignIn(anna, Account("anna"));
         amara.StartAtHome(12);
+        SignIn(amara, Account("amara"));
         anna.Open("community_empty");
         amara.Open("community_teammate");
     }
 
-    Player anna, amara;
+    Player anna{Options()}, amara{Options()};
 };
 
-TEST_F(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideAndTheWaitOutlastsARestart) {
+TEST_P(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideAndTheWaitOutlastsARestart) {
     anna.WaitFor("No messages yet. Say hello!");
     anna.Tap("ChatButton");
     anna.WaitFor("Type here");
@@ -65,7 +68,7 @@ TEST_F(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     EXPECT_FALSE(anna.CanTap("AskLives"));
 }
 
-TEST_F(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSentAcrossARestart) {
+TEST_P(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSentAcrossARestart) {
     anna.Tap("AskLives");
     anna.WaitFor("03:59:");
     amara.WaitFor("I need a life!");
@@ -85,7 +88,7 @@ TEST_F(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSent
     EXPECT_EQ(amara.Coins(), helperCoins + 5);
 }
 
-TEST_F(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithoutAToastAcrossARestart) {
+TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithoutAToastAcrossARestart) {
     anna.Tap("AskLives");
     amara.WaitFor("I need a life!");
     const int coins = anna.Coins();
@@ -103,7 +106,7 @@ TEST_F(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
     anna.WaitFor("No lives yet. Ask your team for some!");
 }
 
-TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
+TEST_P(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
     anna.Tap("ChatButton");
     anna.Do("type", {{"text", "Hi \xf0\x9f\x98\x80"}});
     anna.Tap("Done");
@@ -112,8 +115,10 @@ TEST_F(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingRe
     EXPECT_TRUE(amara.Sees("No messages yet. Say hello!"));
 }
 
-TEST(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineNoticeFollowsTheConnection) {
-    Player player;
+class CommunityPageJourney : public MeetingJourney {};
+
+TEST_P(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineNoticeFollowsTheConnection) {
+    Player player(Options());
     player.StartAtHome(20);
     player.Tap("Community");
     player.WaitFor("Create Team");
@@ -121,7 +126,7 @@ TEST(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineNot
     player.WaitFor("Sign in to find a team and play together.");
     player.Tap("SignIn");
     player.WaitFor("Google account");
-    player.Do("type", {{"text", "anna"}});
+    player.Do("type", {{"text", Account("anna")}});
     player.Tap("Continue");
     player.WaitFor("Signed In!");
     player.Tap("OK");
@@ -138,6 +143,9 @@ TEST(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineNot
     player.WaitUntil("the notice to go", [&] { return player.CanTap("CreateTab"); });
     EXPECT_FALSE(player.Sees("Please Check Your Internet Connection!"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, CommunityJourney, BothMeetings, NameOfMeeting);
+INSTANTIATE_TEST_SUITE_P(, CommunityPageJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

@@ -1,12 +1,15 @@
 #include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
 
 namespace dm {
 namespace {
 
-TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
-    Player anna;
+class FoundJourney : public MeetingJourney {};
+
+TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
+    Player anna(Options());
     anna.StartAtHome(19);
-    SignIn(anna, "anna");
+    SignIn(anna, Account("anna"));
 
     anna.Set("CoinsStorage", 99);
     anna.Tap("Community");
@@ -58,12 +61,17 @@ TEST(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhi
     anna.WaitFor("A team costs 100 coins.");
 }
 
-TEST(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARestart) {
-    Player anna, amara;
+TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARestart) {
+    Player anna(Options()), amara(Options());
     anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
     amara.StartAtHome(12);
+    SignIn(amara, Account("amara"));
     anna.Open("community_empty");
     amara.Open("community_teammate");
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("2/30");
+    anna.Tap("TeamChatTab");
 
     amara.Tap("MyTeamTab");
     amara.WaitFor("Midnight Bakers");
@@ -74,7 +82,7 @@ TEST(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossAResta
     amara.WaitFor("A team costs 100 coins.");
     anna.WaitFor("Aarav left the Team");
     anna.Tap("MyTeamTab");
-    anna.WaitFor("5/30");
+    anna.WaitFor("1/30");
     EXPECT_FALSE(anna.Sees("Aarav"));
 
     amara.Restart();
@@ -82,6 +90,8 @@ TEST(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossAResta
     amara.Tap("Community");
     amara.WaitFor("A team costs 100 coins.");
 }
+
+INSTANTIATE_TEST_SUITE_P(, FoundJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.hpp"
 #include "journeys/player.hpp"
 #include "support/cloud_server.hpp"
 #include "support/meeting.hpp"
@@ -21,6 +22,11 @@ protected:
     std::vector<std::string> Options() const { return server ? server->GameOptions() : std::vector<std::string>{}; }
     /// What the player types into the sign-in sheet: the server asks for a password too.
     std::string Account(const std::string& name) const { return server ? name + "\tsecret" : name; }
+    /// When the games start: the server's present, or the driver's first moment.
+    DateTime Start() const;
+    /// Another program writes the documents, each replaced by its fields: into the file beside the devices of
+    /// `any`, or through the server as its operator.
+    void Plant(const Player& any, const std::vector<CloudWrite>& writes) const;
 
     std::optional<CloudServer> server;
 };

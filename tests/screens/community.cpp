@@ -1,8 +1,17 @@
 #include "driver/screens.hpp"
+#include "game/backend/account/unique_id.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
@@ -13,6 +22,8 @@
 namespace dm::driver {
 namespace {
 
+namespace Paths = Qor_FirebaseDocumentPaths;
+
 constexpr auto TeamId = "bakers";
 
 std::vector<online::Player> Bakers() {
@@ -21,17 +32,55 @@ std::vector<online::Player> Bakers() {
     return players;
 }
 
-/// Anna leads a team of six whose chat holds a little of everything, unless `quiet`. The device is hers, or that of
-/// `self`, one of the others.
-void AmongBakers(bool quiet, const online::Player& self = {.id = "me", .name = "Anna"}) {
-    const std::vector<online::Player> players = Bakers();
+/// The team's record, led by `leader`.
+CloudMap TeamOf(const std::vector<online::Player>& players, const std::string& leader) {
     std::string ids;
     for (const online::Player& player : players) ids += player.id + ",";
-    Qor_FirebaseDocumentPaths::GetLBTeamData(TeamId)->Set({{Qor_TeamDetail::TeamID_Path, TeamId},
-        {Qor_TeamDetail::TeamName_Path, "Midnight Bakers"}, {Qor_TeamDetail::TeamDESC_Path, "We bake at night"},
-        {Qor_TeamDetail::Leader_Path, "me"}, {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())},
-        {Qor_TeamDetail::TeamIcon_Path, 5}, {Qor_TeamDetail::TeamType_Path, "Public"},
-        {Qor_TeamDetail::RequiredLevel_Path, 5}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
+    return {{Qor_TeamDetail::TeamID_Path, TeamId}, {Qor_TeamDetail::TeamName_Path, "Midnight Bakers"},
+        {Qor_TeamDetail::TeamDESC_Path, "We bake at night"}, {Qor_TeamDetail::Leader_Path, leader},
+        {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())}, {Qor_TeamDetail::TeamIcon_Path, 5},
+        {Qor_TeamDetail::TeamType_Path, "Public"}, {Qor_TeamDetail::RequiredLevel_Path, 5},
+        {Qor_TeamDetail::TeamUserIDs_Path, ids}};
+}
+
+template <class T>
+T Awaited(const Task<T>& task) {
+    online::RunUntil([task] { return task.IsDone(); });
+    return task.Succeeded() ? task.Result() : T{};
+}
+
+/// A device that has signed in plays its own player, under `name`, and writes what a player would: its own record,
+/// and the team's. The first founds the team alone; a later one joins the team that it finds, as the team's page
+/// would have it join.
+void AmongBakersAs(const std::string& name) {
+    SPrefs::SetString("UserName", name);
+    Awaited(Qor_APIHandler::LoadAllUser());
+    const UserRecord player = Qor_CurrentUser::User();
+    player->DisplayName = name;
+    TeamRecord team = Awaited(Qor_TeamManager::FetchTeam(TeamId));
+    if (team) {
+        team->Member += 1;
+        team->TeamUserIDs += "," + player->ID;
+        Awaited(Qor_TeamManager::UpdateTeamToServer(team));
+    } else {
+        team = std::make_shared<Qor_TeamDetail>(TeamOf({}, player->ID), TeamId);
+        team->Member = 1;
+        team->TeamUserIDs = player->ID;
+        Awaited(Qor_TeamManager::AddNewTeamToServer(team));
+    }
+    player->TeamID = TeamId;
+    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, TeamId);
+    Awaited(Qor_UserManager::UpdateUserToServer(player));
+    online::RunUntil([] { return Qor_AllTeams::GetTeamDetail(TeamId) != nullptr; });
+}
+
+/// Anna leads a team of six whose chat holds a little of everything, unless `quiet`. The device is hers, or that of
+/// `self`, one of the others. A device that has signed in plays itself, under the name of `self`.
+void AmongBakers(bool quiet, const online::Player& self = {.id = "me", .name = "Anna"}) {
+    if (Qor_FirebaseUniqueIDManager::IsUniqueIDFoundInLocal()) return AmongBakersAs(self.name);
+    const std::vector<online::Player> players = Bakers();
+    Paths::GetLBTeamData(TeamId)->Set(TeamOf(players, "me"));
     online::SignInAmong(players, self);
     if (quiet) return;
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();

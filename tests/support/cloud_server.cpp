@@ -134,7 +134,7 @@ void CloudServer::RestartCluster() {
         throw std::runtime_error("The cluster did not restart:\n" + Tail(folder_ / "journey.log"));
 }
 
-void CloudServer::Put(const std::vector<CloudWrite>& writes) {
+void CloudServer::Put(const std::vector<CloudWrite>& writes) const {
     for (const CloudWrite& write : writes) {
         if (write.kind != CloudWrite::Kind::Set) throw std::invalid_argument("The operator's tool only replaces");
         std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_};

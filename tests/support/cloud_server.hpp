@@ -34,7 +34,7 @@ public:
     void RestartCluster();
     /// The operator writes the documents, each replaced by its fields, with the server's own tool; the running server
     /// hears them as it hears any write.
-    void Put(const std::vector<CloudWrite>& writes);
+    void Put(const std::vector<CloudWrite>& writes) const;
 
 private:
     std::string database_;

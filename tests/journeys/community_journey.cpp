@@ -107,11 +107,13 @@ TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
 }
 
 TEST_P(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
+    amara.WaitFor("No messages yet. Say hello!");
     anna.Tap("ChatButton");
     anna.Do("type", {{"text", "Hi \xf0\x9f\x98\x80"}});
     anna.Tap("Done");
     anna.WaitFor("Invalid Characters!");
     anna.Run(1);
+    amara.Run(1);
     EXPECT_TRUE(amara.Sees("No messages yet. Say hello!"));
 }
 

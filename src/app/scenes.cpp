@@ -161,6 +161,7 @@ void InstallHome(Node& scene) {
     InstallTeamPopup(scene);
     InstallJoin(scene);
     InstallPlaymates(scene);
+    InstallGlobalChatPanel(scene);
 }
 
 void InstallGameplay(Node& scene) {

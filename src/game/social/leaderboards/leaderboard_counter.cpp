@@ -1,7 +1,5 @@
 #include "game/social/leaderboards/leaderboard_counter.hpp"
 
-#include <fmt/core.h>
-
 #include "base/log.hpp"
 #include "base/parse.hpp"
 #include "engine/scene/node.hpp"
@@ -11,6 +9,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/week.hpp"
+#include "game/events/framework/timers/base_timer.hpp"
 
 namespace dm {
 
@@ -23,9 +22,8 @@ DateTime PeriodEnd(BoardPeriod period, DateTime now) {
 }
 
 std::string PeriodCountdownText(TimeSpan remaining) {
-    if (remaining >= TimeSpan::FromDays(1)) return fmt::format("{:02}d {:02}h", remaining.Days(), remaining.Hours());
-    if (remaining.Hours() > 0) return fmt::format("{:02}h {:02}m", remaining.Hours(), remaining.Minutes());
-    if (remaining.Minutes() > 0) return fmt::format("{:02}m {:02}s", remaining.Minutes(), remaining.Seconds());
+    if (remaining.Days() > 0 || remaining.Hours() > 0 || remaining.Minutes() > 0)
+        return TimerText(remaining, TimerTextStringType::DIGITAL_TEXT_FORMAT);
     if (remaining.Seconds() > 1) return Translate("{0:00} sec", remaining.Seconds());
     if (remaining.Seconds() <= 0) return Translate("Finished");
     return {};

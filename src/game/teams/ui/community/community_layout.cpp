@@ -105,34 +105,16 @@ View SignInBlock(Qor_CommunityPopupCotroller& hub) {
 }
 
 View TeamChatBars(Qor_ChatTeamPanel& panel) {
-    View buttons = Row({.gap = Gap::Small},
-        kit::Button("Chat", {.tone = Tone::Teal,
-                                .size = {300, 130},
-                                .icon = "noto/speech-balloon",
-                                .onClick = Call(panel, &Qor_ChatTeamPanel::OpenTouchKeyBoard)})
-            .Named("ChatButton"),
-        IconButton("Sticker", "noto/grinning-face-with-big-eyes", Call(panel, &Qor_ChatTeamPanel::StickerBtnClick),
-            Tone::Gold, 130),
-        kit::Button("Ask Lives", {.tone = Tone::Red,
-                                     .size = {360, 130},
-                                     .icon = "noto/red-heart",
-                                     .onClick = Call(panel, &Qor_ChatTeamPanel::AskHeartBtnClick)})
-            .Named("AskLives"),
-        Pill("noto/hourglass-not-done", 360).Named("AskLivesWait").Hidden().Into(panel.WaitAskHeartBtn))
-                       .Named("ButtonBar")
-                       .Stretch()
-                       .With<CanvasGroup>()
-                       .Into(panel.bottombar1);
-    View typing = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Small, 0)},
-        InputField("Type a message", 500).Flex().Height(120),
-        IconButton("Send", "noto/right-arrow", Call(panel, &Qor_ChatTeamPanel::SendBtnClick), Tone::Green, 120),
-        CloseButton(Call(panel, &Qor_ChatTeamPanel::Bottombar2Close)).Named("CloseTyping"))
-                      .Named("TypingBar")
-                      .Stretch()
-                      .Hidden()
-                      .With<CanvasGroup>(0.f)
-                      .Into(panel.bottombar2);
-    return View("Bars").Height(BarHeight).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing));
+    View bars = ChatBars({.chat = Call(panel, &Qor_ChatTeamPanel::OpenTouchKeyBoard),
+        .sticker = Call(panel, &Qor_ChatTeamPanel::StickerBtnClick),
+        .askLives = Call(panel, &Qor_ChatTeamPanel::AskHeartBtnClick),
+        .send = Call(panel, &Qor_ChatTeamPanel::SendBtnClick),
+        .closeTyping = Call(panel, &Qor_ChatTeamPanel::Bottombar2Close)});
+    Node& node = bars.GetNode();
+    panel.bottombar1 = node.Find("ButtonBar");
+    panel.bottombar2 = node.Find("TypingBar");
+    panel.WaitAskHeartBtn = node.Find("AskLivesWait");
+    return bars;
 }
 
 View TeamChatTab(Qor_CommunityPopupCotroller& hub, CommunityBoardPanel& tab) {
@@ -164,6 +146,29 @@ View TeamChatTab(Qor_CommunityPopupCotroller& hub, CommunityBoardPanel& tab) {
 
 }  // namespace
 
+View ChatBars(const ChatBarActions& on) {
+    View buttons = Row({.gap = Gap::Small},
+        kit::Button("Chat", {.tone = Tone::Teal, .size = {300, 130}, .icon = "noto/speech-balloon", .onClick = on.chat})
+            .Named("ChatButton"),
+        IconButton("Sticker", "noto/grinning-face-with-big-eyes", on.sticker, Tone::Gold, 130),
+        kit::Button(
+            "Ask Lives", {.tone = Tone::Red, .size = {360, 130}, .icon = "noto/red-heart", .onClick = on.askLives})
+            .Named("AskLives"),
+        Pill("noto/hourglass-not-done", 360).Named("AskLivesWait").Hidden())
+                       .Named("ButtonBar")
+                       .Stretch()
+                       .With<CanvasGroup>();
+    View typing = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Small, 0)},
+        InputField("Type a message", 500).Flex().Height(120),
+        IconButton("Send", "noto/right-arrow", on.send, Tone::Green, 120),
+        CloseButton(on.closeTyping).Named("CloseTyping"))
+                      .Named("TypingBar")
+                      .Stretch()
+                      .Hidden()
+                      .With<CanvasGroup>(0.f);
+    return View("Bars").Height(BarHeight).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing));
+}
+
 View GlobalTabLayout(CommunityBoardPanel& tab) {
     View view = View("WorldChat").Stretch();
     auto& content = view.Add<Qor_GlobalTabContent>();
@@ -175,11 +180,8 @@ View GlobalTabLayout(CommunityBoardPanel& tab) {
             type::Body(40))
             .Size(660, 220),
         kit::Button("Got It", {.onClick = Call(content, &Qor_GlobalTabContent::CloseChatWarning)}).Named("GotIt"));
-    return view.Children(Column({.gap = Gap::Medium}, Icon("noto/globe-showing-europe-africa", 300),
-                             Label("Chat with players from all over the world.", type::Heading(48)).Size(700, 160))
-                             .Stretch()
-                             .Into(content.content),
-        warning.Hidden().Into(content.chatWarning));
+    // The chat's panel is put in the tab's room beside this, and shows with it.
+    return view.Children(warning.Hidden().Into(content.chatWarning));
 }
 
 View CommunityPageLayout() {

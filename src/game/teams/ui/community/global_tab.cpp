@@ -9,15 +9,20 @@
 namespace dm {
 
 void Qor_GlobalTabContent::Start() {
-    if (Qor_MyDB::GetIntData(ClosedKey) == 0 && chatWarning) chatWarning->SetActive(true);
+    if (Qor_MyDB::GetIntData(ClosedKey) == 0) ShowWarning(true);
 }
 
 void Qor_GlobalTabContent::ShowContent() {
     Qor_TabContentHandler::ShowContent();
-    if (SPrefs::GetInt(ShownKey) != 1) {
-        if (chatWarning) chatWarning->SetActive(true);
-        SPrefs::SetInt(ShownKey, 1);
-    }
+    const bool first = SPrefs::GetInt(ShownKey) != 1;
+    if (first) SPrefs::SetInt(ShownKey, 1);
+    if (first || (chatWarning && chatWarning->IsActiveSelf())) ShowWarning(true);
+}
+
+// The chat waits under the warning until the player has read it.
+void Qor_GlobalTabContent::ShowWarning(bool shown) {
+    if (chatWarning) chatWarning->SetActive(shown);
+    if (content) content->SetActive(!shown);
 }
 
 void Qor_GlobalTabContent::CloseContent() {
@@ -26,7 +31,7 @@ void Qor_GlobalTabContent::CloseContent() {
 
 void Qor_GlobalTabContent::CloseChatWarning() {
     Qor_MyDB::SETDATA(ClosedKey, 1);
-    if (chatWarning) chatWarning->SetActive(false);
+    ShowWarning(false);
 }
 
 void Qor_GlobalTabContent::OnChatBtnClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/action.hpp"
 #include "engine/view.hpp"
 
 namespace dm {
@@ -10,6 +11,13 @@ struct CommunityBoardPanel;
 View CommunityPageLayout();
 /// The world chat's tab, brought up and put away with `tab`.
 View GlobalTabLayout(CommunityBoardPanel& tab);
+
+struct ChatBarActions {
+    Action chat, sticker, askLives, send, closeTyping;
+};
+/// The bars under a chat: "ButtonBar" with "ChatButton", "Sticker", "AskLives" and the countdown "AskLivesWait" that
+/// stands in for it, and the hidden "TypingBar" with its field, "Send" and "CloseTyping". Both fade.
+View ChatBars(const ChatBarActions& on);
 
 /// One sticker of the picker, which fills it.
 View StickerCell();

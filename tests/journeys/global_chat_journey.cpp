@@ -1,0 +1,77 @@
+// The World tab's chat: two players talk, and one helps the other's request for lives.
+
+#include "journeys/account.hpp"
+
+namespace dm {
+namespace {
+
+/// Whether a text on screen is exactly `text`.
+bool ShowsExactly(Player& player, const std::string& text) {
+    const Player::Json look = player.Do("look");
+    return std::ranges::any_of(look["texts"], [&](const auto& shown) { return shown["text"] == text; });
+}
+
+void OpenWorldChat(Player& player) {
+    player.Tap("Community");
+    player.Tap("WorldTab");
+    if (player.CanTap("GotIt")) player.Tap("GotIt");
+}
+
+void Type(Player& player, const std::string& text) {
+    player.Tap("ChatButton");
+    player.WaitFor("Type here");
+    player.Do("type", {{"text", text}});
+    player.Tap("Done");
+}
+
+TEST(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
+    Player anna, bert;
+    anna.StartAtHome(12);
+    SignIn(anna, "anna");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert");
+    OpenWorldChat(anna);
+    OpenWorldChat(bert);
+    anna.WaitFor("No messages yet. Say hello!");
+
+    Type(anna, "  hi  ");
+    bert.WaitUntil("Anna's greeting", [&] { return ShowsExactly(bert, "hi"); });
+    Type(anna, "Hi \xf0\x9f\x98\x80");
+    anna.WaitFor("Invalid Characters!");
+
+    anna.Tap("AskLives");
+    anna.WaitFor("01:59:5");
+    EXPECT_FALSE(anna.CanTap("AskLives"));
+    bert.WaitFor("I need a life!");
+    bert.Tap("Help");
+    anna.WaitFor("10/50");
+    bert.Run(1);
+    EXPECT_FALSE(bert.CanTap("Help"));
+
+    anna.Restart();
+    OpenWorldChat(anna);
+    anna.WaitFor("01:59:");
+    EXPECT_TRUE(ShowsExactly(anna, "hi"));
+}
+
+TEST(GlobalChatJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndASignedOutPlayerIsAskedToSignIn) {
+    Player carla({"--platform", "editor"});
+    carla.StartAtHome(12);
+    OpenWorldChat(carla);
+    carla.WaitFor("Please log-In first!");
+    carla.Tap("Home");
+    // A desktop signs in with the developers' account, asking nothing.
+    carla.Tap("TopBar/Menu");
+    carla.Tap("Save Progress");
+    carla.Tap("Sign in with Google");
+    carla.WaitFor("Signed In!");
+    carla.Tap("OK");
+    carla.WaitForScene("LevelScene");
+    OpenWorldChat(carla);
+    carla.Tap("ChatButton");
+    carla.Tap("Send");
+    carla.WaitFor("Please Enter Message!");
+}
+
+}  // namespace
+}  // namespace dm

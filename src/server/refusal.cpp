@@ -21,6 +21,10 @@ wire::Failure FailureOf(const std::exception_ptr& error) {
     } catch (const std::invalid_argument& invalid) {
         return {Code::Invalid, invalid.what()};
     } catch (const DatabaseError& failure) {
+        // Data that the database will not take (class 22), or a name too long for its index, is the request's fault:
+        // asking again would not help.
+        if (failure.state.starts_with("22") || failure.state == "54000")
+            return {Code::Invalid, "The request holds a name or a value that the cloud cannot keep"};
         LogWarning("A request failed in the database: {}", failure.what());
         return {Code::Unavailable, "The cloud's database is unavailable; try again"};
     } catch (const std::exception& failure) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "server/cloud_fixture.hpp"
+#include "server/postgres.hpp"
+#include "server/refusal.hpp"
 #include "services/cloud/cloud_database.hpp"
 
 namespace dm::server {
@@ -59,6 +61,32 @@ TEST_F(Attacks, ANameWithANulCharacterDoesNotSlipPastTheRules) {
     EXPECT_EQ(
         anna->Expect<wire::Snapshots>(wire::Read{Document(Saves + number)}).snapshots.at(0)["coins"], CloudValue(120));
     EXPECT_FALSE(mallory->Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0).exists);
+}
+
+/// Letters that do not compress, as a name that a database index cannot hold once it is long.
+std::string Scrawl(size_t length) {
+    std::string text;
+    for (uint32_t state = 7; text.size() < length;) {
+        state = state * 1'103'515'245 + 12'345;
+        text += static_cast<char>('a' + (state >> 16) % 26);
+    }
+    return text;
+}
+
+TEST_F(Attacks, ANameThatTheDatabaseCannotKeepIsRefusedAsInvalidAndTheServerGoesOn) {
+    const auto mallory = Guest("the device secret of mallory");
+    const std::string name = "Notes/" + Scrawl(20'000);
+    const wire::Failure write = mallory->Refused(wire::Commit{{Set(name, R"({"n":1})")}});
+    EXPECT_EQ(write.code, Code::Invalid) << write.text;
+    EXPECT_THAT(write.text, testing::Not(testing::HasSubstr("unavailable")));
+    mallory->Expect<wire::Done>(wire::Commit{{Set("Notes/fine", R"({"n":1})")}});
+}
+
+TEST(Refusals, DataThatTheDatabaseWillNotTakeIsInvalidAndAnOutageIsUnavailable) {
+    for (const auto& [state, code] : {std::pair{"22021", Code::Invalid}, {"22P05", Code::Invalid},
+             {"54000", Code::Invalid}, {"08006", Code::Unavailable}, {"53300", Code::Unavailable}}) {
+        EXPECT_EQ(FailureOf(std::make_exception_ptr(DatabaseError("refused", state))).code, code) << state;
+    }
 }
 
 TEST_F(Attacks, TheCounterOnlyMovesOnAndANumberIsHandedOutOnce) {

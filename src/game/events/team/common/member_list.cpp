@@ -22,9 +22,11 @@ void TeamMemberList::Show(const std::vector<Entry>& ranked) {
         const Entry& entry = ranked[place++];
         const bool isPlayer = !me.empty() && entry.user->ID == me;
         ShowPlayerRank(row, place, entry.user, entry.score);
+        if (decorate) decorate(row, place);
         if (!isPlayer) continue;
         playerRow_ = row;
         ShowPlayerRank(*pinned, place, entry.user, entry.score);
+        if (decorate) decorate(*pinned, place);
     }
     OnScrollUpdate();
     // The strip stands over the first member without a share, and the rows keep their order around it.

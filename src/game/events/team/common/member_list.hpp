@@ -24,6 +24,8 @@ public:
     Ref<ScrollView> scroll;
     /// Makes a row, which holds a `kit::RankRow` and a `Qor_ProfilePictureController`.
     Template rowTemplate;
+    /// Optional: dresses a row for its place, from 1, such as with the place's prize.
+    std::function<void(Node& row, int place)> decorate;
 
     /// Rows are kept for the next time; the spare ones hide.
     void Show(const std::vector<Entry>& ranked);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.hpp"
+#include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/tween/tween.hpp"
@@ -448,6 +449,8 @@ Routine Qor_SquadMissionMainPopUp::PlayBack(TeamQuestProgressAnimationData data)
     starObject->SetPosition(row->starGameObject->Position());
     co_await tween::Move(starObject, starTarget->Position(), 0.7f).Eased(Ease::InQuad);
     starObject->SetActive(false);
+    starParticle->Play();
+    tween::Scale(starTarget, 1.15f, 0.12f).Loops(2, Loop::Yoyo);
     if (row) row->OnButtonClick_ShowQuest();
     UpdateView();
 }

@@ -9,6 +9,7 @@
 namespace dm {
 
 class Image;
+class Particles;
 class Qor_EventTargetView;
 class Qor_PopOnOffHelper;
 class Qor_SquadMissionController;
@@ -107,8 +108,9 @@ public:
     Ref<Qor_SquadMissionEventQuestInfoPopUp> questPopup;
     Ref<TeamMemberList> members;
     Ref<kit::TabStrip> tabs;
-    /// Flies from a completed quest to the bar.
+    /// Flies from a completed quest to the bar, where it bursts.
     Ref<Node> starObject, starTarget;
+    Ref<Particles> starParticle;
 
     /// `onShown` runs once the popup has its data.
     void ShowPanel(std::function<void(Qor_SquadMissionMainPopUp&)> onShown = {});

@@ -91,7 +91,8 @@ View StarBar(Main& popup, const Qor_SquadMissionData& data) {
                 .Into(popup.teamQuestRewardChestUIs));
     }
     return kit::Row({.gap = Gap::Small},
-        Tappable(Pill(Star, 170).Into(popup.starsText), Call(popup, &Main::OnButtonClick_CurrentStars))
+        Tappable(Pill(Star, 170).Into(popup.starsText).Children(SparkleBurst(160).Into(popup.starParticle)),
+            Call(popup, &Main::OnButtonClick_CurrentStars))
             .Named("Team Stars")
             .Into(popup.starTarget),
         std::move(holder));

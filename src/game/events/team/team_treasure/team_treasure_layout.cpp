@@ -61,6 +61,18 @@ View ScoreBar(Main& popup) {
     return Column({.gap = Gap::Tiny}, Pill(Star, 300).Into(popup.TeamTrmScoreText), std::move(holder));
 }
 
+/// The first places show the prize that they win after the round.
+void ShowPrize(const Rewards& prizes, Node& row, int place) {
+    Ref<Node> prize = row.Find("Prize");
+    if (!prize) {
+        prize = row.Add(RewardIcon({}, 96).Named("Prize"));
+        prize->SetSiblingIndex(row.ChildCount() - 2);
+    }
+    const bool shown = place >= 1 && place <= std::ssize(prizes);
+    prize->SetActive(shown);
+    if (shown) prize->Get<RewardSlot>()->Show(prizes[place - 1]);
+}
+
 View MainPopup(Main& popup, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
     return Popup(Title, {.onClose = Call(popup, &Main::ClosePopup), .tone = Palette, .width = 1000},
         HintButton(std::move(showHint)),
@@ -89,9 +101,11 @@ View TeamTreasureScreens(
     popup.startCheck = info.startCheck = check;
     check.mainPopup = popup;
     check.infoPopup = info;
+    View main = MainPopup(popup, timer, showHint);
+    popup.members->decorate = [&popup](Node& row, int place) { ShowPrize(popup.data.rankRewards, row, place); };
     return View("Varev Avizerir Screens")
         .Stretch()
-        .Children(InfoPopup(info, timer, showHint), MainPopup(popup, timer, showHint), std::move(hint));
+        .Children(InfoPopup(info, timer, showHint), std::move(main), std::move(hint));
 }
 
 }  // namespace dm

@@ -119,6 +119,11 @@ TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     panel->ViewsClick();
     EXPECT_TRUE(panel->ProfileBlocksAr[0]->IsActiveSelf());
     EXPECT_FALSE(panel->ProfileBlocksAr[1]->IsActiveSelf());
+    // The first block, the newest visitor, opens that visitor's profile in the same popup a moment later.
+    panel->ClickOnViewedProfile(1);
+    Run(2.5f);
+    EXPECT_EQ(panel->userInfo->ID, "2");
+    EXPECT_EQ(panel->playerNameTxt->GetText(), "Bea");
 
     // A record may list any number of visitors; each is counted once, and quickly.
     std::string crowd;

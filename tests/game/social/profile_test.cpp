@@ -288,6 +288,24 @@ TEST_F(PictureLoaderTest, AWebPictureIsFetchedOnceAndAnAddressOfThisDeviceNever)
     EXPECT_FALSE(setter->imageToUpdate->GetNode().IsActiveSelf()) << "offline, even a held picture hides";
 }
 
+TEST_F(PictureLoaderTest, ThePickersLoaderShowsAHeldPictureOfflineAndHidesItsBlockWhenItHasNone) {
+    Node& block = Spawn(View("Block").With<Canvas>().Children(
+        View("Account").With<Qor_NewProfilePicScript>().Children(View("Image").With<Image>())));
+    const Ref<Qor_NewProfilePicScript> loader = block.GetInChildren<Qor_NewProfilePicScript>();
+    loader->imageToUpdate = block.Find("Image")->Get<Image>();
+    Run();
+    loader->LoadImageUsingTask(server.Url("/face.png"));
+    RunUntil([&] { return static_cast<bool>(loader->imageToUpdate->sprite); });
+
+    Device::Get().SetOnline(false);
+    loader->imageToUpdate->sprite = {};
+    loader->LoadImageUsingTask(server.Url("/face.png"));
+    EXPECT_TRUE(loader->imageToUpdate->sprite) << "held, so shown offline";
+    EXPECT_EQ(requests, 1);
+    loader->LoadImageUsingTask(server.Url("/other.png"));
+    EXPECT_FALSE(loader->GetNode().IsActiveSelf()) << "nothing held, and offline";
+}
+
 TEST_F(PictureLoaderTest, AnAvatarOfZeroShowsTheAccountsPictureOverTheFirstAvatarAndAnotherHidesIt) {
     Node& widget = Spawn(View("Widget").With<Canvas>().Children(ProfilePicture({.opensProfile = false})));
     Run();

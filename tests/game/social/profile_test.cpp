@@ -141,6 +141,20 @@ TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     EXPECT_EQ(Toast(), "No profile visits yet.");
 }
 
+TEST_F(ProfileTest, AScreenThatOpensAProfileOverItselfHearsItsShowingAndHidingOnce) {
+    int opened = 0, closed = 0;
+    panel->SetOpenAction([&] { ++opened; });
+    panel->SetCloseAction([&] { ++closed; });
+    for (int time = 0; time < 2; ++time) {
+        Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_AboutUserPopup, false);
+        Run(1.5f);
+        panel->CloseClick();
+        Run(1.5f);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ProfileTest, TheEditorRefusesABadNameAndStoresNothingThenSavesTheChoicesToTheRecord) {
     Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_EditProfilePopup, false);
     Run(2);

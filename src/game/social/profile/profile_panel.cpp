@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
@@ -119,11 +120,13 @@ void Qor_ProfilePanelController::OnDisable() {
 void Qor_ProfilePanelController::Show() {
     if (viewOpenCloseSequence) viewOpenCloseSequence.Complete();
     PlaySound(Qor_AudioName::UiPopupOpen, MyAudioPlayType::Frame);
+    if (const Action action = std::exchange(OpenAction, {})) action();
     Qor_PopupView::Show();
 }
 
 void Qor_ProfilePanelController::Hide() {
     PlaySound(Qor_AudioName::UiPopupClose, MyAudioPlayType::Frame);
+    if (const Action action = std::exchange(CloseAction, {})) action();
     Qor_PopupView::Hide();
 }
 

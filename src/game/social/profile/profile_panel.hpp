@@ -57,6 +57,11 @@ public:
     bool isSet = false;
     Tween viewOpenCloseSequence;
     std::string playingSinceString = "Playing Since";
+    Action OpenAction, CloseAction;
+
+    /// Each runs once, at the next showing or hiding: for a screen that opens a profile over itself.
+    void SetOpenAction(Action action) { OpenAction = std::move(action); }
+    void SetCloseAction(Action action) { CloseAction = std::move(action); }
 
     void SetData(UserRecord user);
     /// Every step stands alone: one that fails leaves its part as it was, and the rest still run.

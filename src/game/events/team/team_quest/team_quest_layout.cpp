@@ -2,6 +2,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/framework/views/target_views.hpp"
@@ -39,12 +40,28 @@ View Reward(Ref<Image>& icon, Ref<Text>& amount, float size) {
         {.gap = Gap::Tiny}, Icon("noto/coin", size).Into(icon), Label("", type::Heading(size * 0.6f)).Into(amount));
 }
 
+/// The round's first and last moments, as the schedule gave them to the event.
+View RoundDates() {
+    View view = kit::Row({.gap = Gap::Medium});
+    auto& dates = view.Add<Qor_EventDateParser>([] {
+        const auto event = Qor_SquadMissionEvent::Get();
+        if (!event || event->eventStartDateTime == DateTime()) return Qor_EventDateParser::Dates{};
+        return Qor_EventDateParser::Dates{event->eventStartDateTime.ToString(), event->eventEndDateTime.ToString()};
+    });
+    const auto date = [](Sprite icon, Ref<Text>& text) {
+        return kit::Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56),
+            Label("", type::Caption(), Place::Left).Size(340, 56).Into(text));
+    };
+    return std::move(view).Children(
+        date("noto/calendar", dates.targetStartDateText), date("noto/chequered-flag", dates.targetEndDateText));
+}
+
 View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
     const auto step = [](Sprite picture, const char* term) {
         return Card(Icon(std::move(picture), 100), Label(term, type::Body(40), Place::Left).Flex());
     };
     return Popup(Title, {.onClose = Call(info, &Info::HidePanel), .tone = Palette, .picture = Emblem},
-        HintButton(std::move(showHint)), Countdown(timer),
+        HintButton(std::move(showHint)), Countdown(timer), RoundDates(),
         Column({.gap = Gap::Tiny}, step("noto/clipboard", "Take a quest and reach its goals."),
             step(Star, "Every quest done adds stars to your team."),
             step("chest/gold", "Your team's stars open chests for everyone who did a quest."))

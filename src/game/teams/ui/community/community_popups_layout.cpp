@@ -84,8 +84,10 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
     View boards = Row({.gap = Gap::Small});
     View views = Row({.gap = Gap::Small});
     View room = View("Boards").Size(860, 1100);
+    // The popup opens on the players' board, so that one comes first on screen; the boards keep their numbers.
+    std::vector<View> buttons;
     for (int board = 0; board < static_cast<int>(std::size(Boards)); ++board) {
-        boards.Append(TopbarButton(popup.Topbar1Btns, board, std::size(Boards), Boards[board].first,
+        buttons.push_back(TopbarButton(popup.Topbar1Btns, board, std::size(Boards), Boards[board].first,
             Boards[board].second, Call(popup, &LeaderBoardNewPopupController::Topbar1BtnClick, board)));
         View panel =
             View(std::string(Boards[board].first) + "Board").Stretch().Hidden().Into(popup.Topbar1Btns[board].Panel);
@@ -96,6 +98,8 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
                     .Into(popup.Topbar1Btns[board].ToggleBlocks));
         room.Append(std::move(panel));
     }
+    for (const LeaderboardBoard board : {LeaderboardBoard::Players, LeaderboardBoard::Teams})
+        boards.Append(std::move(buttons[static_cast<size_t>(board)]));
     for (int view = 0; view < static_cast<int>(std::size(Views)); ++view)
         views.Append(TopbarButton(popup.Topbar2Btns, view, std::size(Views), Views[view].first, Views[view].second,
             Call(popup, &LeaderBoardNewPopupController::Topbar2BtnClick, view)));

@@ -104,6 +104,14 @@ TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
     anna.Tap("Lives");
     anna.Tap("Lives Mail");
     anna.WaitFor("No lives yet. Ask your team for some!");
+
+    // The help is also an answer in the team's chat, which the free-lives inbox lists: already paid, it only clears.
+    anna.Tap("Close");
+    anna.Tap("Free Lives");
+    anna.WaitFor("Aarav");
+    anna.Tap("OK");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
+    EXPECT_EQ(anna.Coins(), coins + 10);
 }
 
 TEST_P(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {

@@ -48,7 +48,7 @@ inline Event<> exitWanted;
 inline Event<int> tabOpened;
 
 // The buttons of the top bar and the menu.
-inline Event<> shopWanted, livesWanted, livesMailWanted, settingsWanted, ownProfileWanted;
+inline Event<> shopWanted, livesWanted, livesMailWanted, freeLivesWanted, settingsWanted, ownProfileWanted;
 inline Event<> dailyRewardWanted, playTimeRewardWanted, inboxWanted, signInWanted;
 
 }  // namespace ui_hooks

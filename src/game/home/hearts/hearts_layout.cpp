@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "game/home/hearts/hearts.hpp"
+#include "game/teams/ui/lives/free_lives.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -28,6 +29,17 @@ View Refill(Qor_HeartRefillTimer& hearts) {
         kit::TimerPill().Into(hearts.TimerTextInPanel));
 }
 
+/// With the count of the lives inbox on its corner.
+View LivesMailButton() {
+    View button = kit::Button(
+        "Lives Mail", {.tone = kit::Tone::Red, .size = {380, 140}, .icon = "noto/love-letter", .onClick = [] {
+                           ui_hooks::livesMailWanted();
+                       }});
+    auto& claim = button.Add<Qor_FreeRequestLivesClaimText>();
+    return std::move(button).Children(
+        kit::Badge("").Size(76).Anchor(Place::TopRight, {-4, -4}).Into(claim.textToUpdate).Into(claim.mainParent));
+}
+
 }  // namespace
 
 View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
@@ -41,12 +53,12 @@ View LivesPopup(Qor_LivesFullPopupUI& popup, Qor_HeartRefillTimer& hearts) {
             kit::Label("Your Have Unlimited Life !"), kit::TimerPill().Into(popup.infTimerText))
             .Into(popup.infiniteLifeParent),
         Refill(hearts).Hidden().Into(popup.refillParent),
-        kit::Row({.gap = kit::Gap::Medium},
-            kit::Button("Lives Mail", {.tone = kit::Tone::Red,
-                                          .size = {360, 140},
-                                          .icon = "noto/love-letter",
-                                          .onClick = [] { ui_hooks::livesMailWanted(); }}),
-            kit::Button("OK", {.size = {300, 140}, .onClick = close})))
+        kit::Row({.gap = kit::Gap::Medium}, LivesMailButton(),
+            kit::Button("Free Lives", {.tone = kit::Tone::Pink,
+                                          .size = {380, 140},
+                                          .icon = "noto/heart-with-ribbon",
+                                          .onClick = [] { ui_hooks::freeLivesWanted(); }})),
+        kit::Button("OK", {.size = {300, 140}, .onClick = close}))
         .Into(popup.detector);
 }
 

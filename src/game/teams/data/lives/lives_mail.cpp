@@ -1,5 +1,8 @@
 #include "game/teams/data/lives/lives_mail.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/clock.hpp"
 #include "base/json.hpp"
 #include "base/parse.hpp"
@@ -65,6 +68,25 @@ namespace {
 
 using Times = std::vector<int64_t>;
 
+/// One help paid to the player.
+struct PaidHelp {
+    std::string from;
+    int64_t at = 0;
+    DM_RECORD(from, at);
+};
+/// The help's two roads are written in the same second; this leaves room for a clock that ticked between them.
+constexpr int64_t SameHelpSeconds = 60;
+/// A request is answered once by each helper and can be made again only hours later, so the latest suffice.
+constexpr size_t KeptPaidHelps = 200;
+
+std::string PaidHelpsKey() {
+    return "PaidHelps_" + Qor_CurrentUser::StoredId();
+}
+
+std::vector<PaidHelp> PaidHelps() {
+    return FromJson<std::vector<PaidHelp>>(SPrefs::GetString(PaidHelpsKey())).value_or(std::vector<PaidHelp>());
+}
+
 std::optional<CloudListener> LifeDoc_Listener;
 int LastMailCount = 0;
 std::string LastLoadMailUserID;
@@ -92,15 +114,31 @@ void OnSnapshot(const CloudSnapshot& document) {
     const Times mails = MailTimes(document);
     LastMailCount = static_cast<int>(mails.size());
     SPrefs::SetString(paidKey, ToJson(mails));
-    for (const int64_t time : mails) {
-        if (!std::ranges::binary_search(paid, time))
-            Attempt("A lives mail could not be paid: ", [] { Qor_CommunityCoinReward::Collect(false); });
+    for (const auto& [name, value] : document.fields) {
+        const std::optional<int64_t> time = ParseLong(name);
+        if (!time || !std::ranges::binary_search(mails, *time) || std::ranges::binary_search(paid, *time)) continue;
+        const std::string helper = Split(value.ToString(), ":").front();
+        if (!IsHelpPaid(helper, *time))
+            Attempt("A lives mail could not be paid: ", [&] { PayHelp(helper, *time, false); });
     }
     Qor_LifeReqSendGetFunctionality::RemoveGivenLifeRequest(userId, mails);
     IsMailsLoaded = true;
 }
 
 }  // namespace
+
+bool IsHelpPaid(const std::string& helperId, int64_t time) {
+    return std::ranges::any_of(PaidHelps(),
+        [&](const PaidHelp& help) { return help.from == helperId && std::abs(help.at - time) <= SameHelpSeconds; });
+}
+
+void PayHelp(const std::string& helperId, int64_t time, bool showToast) {
+    std::vector<PaidHelp> paid = PaidHelps();
+    paid.push_back({helperId, time});
+    if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
+    SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
+    Qor_CommunityCoinReward::Collect(showToast);
+}
 
 void ListenLivesMails(const std::string& userId) {
     const online::Paths::Document document = online::Paths::GetLBLifeUserData(userId);

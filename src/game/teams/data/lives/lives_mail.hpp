@@ -28,4 +28,10 @@ namespace dm::Qor_LifeDocListener {
 void ListenLivesMails(const std::string& userId);
 inline bool IsMailsLoaded = false;
 
+/// A help reaches the player both as a lives mail and as an answer in its chat, at about the same second: whichever
+/// comes first pays, and the other finds it paid. Kept on the device, for the signed-in player.
+bool IsHelpPaid(const std::string& helperId, int64_t time);
+/// Pays the community reward for the help and keeps, in the same frame, that it is paid.
+void PayHelp(const std::string& helperId, int64_t time, bool showToast);
+
 }  // namespace dm::Qor_LifeDocListener

@@ -67,7 +67,13 @@ void DestroyLater(Row& row) {
 
 Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed) {
     co_await NextFrame();
-    Qor_LifeReqSendGetFunctionality::AddLifeRequest(requester, Qor_CurrentUser::User()->ID, 0);
+    // The asker is paid by the lives mail, and finds the answer in the free-lives inbox: both carry one second, by
+    // which the asker's device tells that they are one help.
+    const UserRecord helper = Qor_CurrentUser::User();
+    const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
+    Qor_LifeReqSendGetFunctionality::AddLifeRequest(requester, helper->ID, now);
+    Qor_Team_Chat_Operations::PostMessage(
+        {helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, std::move(requester)});
     if (!changed.Message.empty()) Qor_Team_Chat_Operations::ModifiedMessage(teamId, changed);
 }
 

@@ -4,7 +4,7 @@ namespace dm {
 
 class Node;
 
-/// The lives inbox, which the lives popup opens.
+/// The lives inbox and the free-lives inbox, which the lives popup opens.
 void InstallLivesInbox(Node& scene);
 
 }  // namespace dm

@@ -56,7 +56,7 @@ void Qor_LivesData::SetMailNew(
     msgTime = time;
 }
 
-void Qor_LivesData::SetMail(const Qor_MessageTypesClass& message, int64_t time, HeartHelpSourceChat source) {
+void LivesMailRow::SetMail(const Qor_MessageTypesClass& message, int64_t time, HeartHelpSourceChat source) {
     helpUser = message;
     heartHelpSourceChat = source;
     if (userNameText) userNameText->SetPlain(message.Username);
@@ -66,8 +66,30 @@ void Qor_LivesData::SetMail(const Qor_MessageTypesClass& message, int64_t time, 
         Qor_DebugFile::DebugNormalMsg("<color=cyan> SetMail : (" + message.Username + " , " + day + ") </color>");
 }
 
+std::optional<std::string> LivesMailRow::CachedSenderName() const {
+    return CachedName(helpUser.UserID);
+}
+
+void LivesMailRow::RemoveFromChat() {
+    switch (heartHelpSourceChat) {
+        case HeartHelpSourceChat::TEAM_CHAT:
+            if (helpUser.TeamID.empty()) break;
+            Qor_Team_Chat_Operations::DeleteMessage(helpUser.TeamID, helpUser);
+            Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
+            break;
+        case HeartHelpSourceChat::PLAYMATE_PRIVATE_CHAT:
+            if (Qor_GameFriendsManager::Instance)
+                Qor_GameFriendsManager::Instance->OnDeleteHeartHelpRequest(helpUser.UserID, helpUser.Messagetime);
+            break;
+        case HeartHelpSourceChat::GLOBAL_CHAT:
+            if (Qor_GlobalChatManager::Instance)
+                Qor_GlobalChatManager::Instance->OnDeleteHeartHelpRequest(helpUser.UserID, helpUser.Messagetime);
+            break;
+    }
+}
+
 void Qor_LivesData::UpdateMail() {
-    const std::optional<std::string> name = CachedName(helpUser.UserID);
+    const std::optional<std::string> name = CachedSenderName();
     if (!name) return;
     helpUser.Username = *name;
     if (userNameText) userNameText->SetPlain(*name);
@@ -79,31 +101,13 @@ void Qor_LivesData::Bind(const LivesMail& mail) {
 }
 
 void Qor_LivesData::AccecptClick() {
-    if (Qor_InternetConnection::IsInternetOff())
-        return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
-    if (!Qor_GameUtilities::IsLoggedIn()) return Qor_ToastMessageController::ShowToastMessage("Please log-In first!");
+    if (!Qor_GameUtilities::CanDoOnlineAction()) return;
     // A cell is bound to another mail once this one has gone: a second tap on it pays nothing.
     const Ref<Qor_LifeSendGetManager> inbox = Qor_LifeSendGetManager::THIS;
     if (!inbox || !inbox->Holds(msgTime)) return;
 
     Attempt("A lives mail could not be paid: ", [] { Qor_CommunityCoinReward::Collect(true); });
-    Attempt("A lives mail could not leave its chat: ", [this] {
-        switch (heartHelpSourceChat) {
-            case HeartHelpSourceChat::TEAM_CHAT:
-                if (helpUser.TeamID.empty()) break;
-                Qor_Team_Chat_Operations::DeleteMessage(helpUser.TeamID, helpUser);
-                Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
-                break;
-            case HeartHelpSourceChat::PLAYMATE_PRIVATE_CHAT:
-                if (Qor_GameFriendsManager::Instance)
-                    Qor_GameFriendsManager::Instance->OnDeleteHeartHelpRequest(helpUser.UserID, helpUser.Messagetime);
-                break;
-            case HeartHelpSourceChat::GLOBAL_CHAT:
-                if (Qor_GlobalChatManager::Instance)
-                    Qor_GlobalChatManager::Instance->OnDeleteHeartHelpRequest(helpUser.UserID, helpUser.Messagetime);
-                break;
-        }
-    });
+    Attempt("A lives mail could not leave its chat: ", [this] { RemoveFromChat(); });
     inbox->RemoveLifeRequest(msgTime);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,22 +33,35 @@ struct LivesMail {
     Qor_MessageTypesClass helpUser;
 };
 
-/// A row of the lives inbox: who sent the heart, when, and the button that takes it.
-class Qor_LivesData : public Component {
+/// A row that shows one answered request for lives: who sent the heart, when, and the button that takes it.
+class LivesMailRow : public Component {
 public:
-    int64_t msgTime = 0;
-    std::string UserId;
-    DateTime date;
     Ref<Text> userNameText, DateTimeText;
     Ref<Button> AcceptBtn;
     HeartHelpSourceChat heartHelpSourceChat = HeartHelpSourceChat::TEAM_CHAT;
 
     const Qor_MessageTypesClass& GethelpUser() const { return helpUser; }
+    /// Shows a help as its chat holds it, with the day in universal time.
+    void SetMail(const Qor_MessageTypesClass& message, int64_t time, HeartHelpSourceChat source);
+
+protected:
+    /// The cached name of the help's sender, once users and teams are loaded; none otherwise.
+    std::optional<std::string> CachedSenderName() const;
+    /// Takes the help out of the chat that it came from.
+    void RemoveFromChat();
+
+    Qor_MessageTypesClass helpUser;
+};
+
+/// A row of the lives inbox.
+class Qor_LivesData : public LivesMailRow {
+public:
+    int64_t msgTime = 0;
+    std::string UserId;
+    DateTime date;
 
     /// Shows the sender, by the cached name when users and teams are loaded, and the day in the device's time.
     void SetMailNew(int64_t time, const std::string& userId, const std::string& userName, HeartHelpSourceChat source);
-    /// Shows a help as its chat holds it, with the day in universal time.
-    void SetMail(const Qor_MessageTypesClass& message, int64_t time, HeartHelpSourceChat source);
     /// The cached name of the help's sender, once users and teams are loaded.
     void UpdateMail();
     /// Shows one mail of the inbox.
@@ -56,9 +70,6 @@ public:
     void AccecptClick();
 
     void Start() override;
-
-private:
-    Qor_MessageTypesClass helpUser;
 };
 
 /// The lives inbox of the home page: a row for each heart sent to the player, and the count that the rest of the

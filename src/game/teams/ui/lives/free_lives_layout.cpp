@@ -1,0 +1,62 @@
+#include "game/teams/ui/lives/lives_layout.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/text/text.hpp"
+#include "game/teams/ui/lives/free_lives.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/kit/popups.hpp"
+
+namespace dm {
+namespace {
+
+View MailRow() {
+    View view = kit::Card().Size(860, 170);
+    auto& row = view.Add<Qor_MailData>();
+    View accept = kit::Button("Accept", {.size = {230, 110}}).Into(row.AcceptBtn);
+    row.AcceptText = accept.GetNode().GetInChildren<Text>();
+    return std::move(view).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon("noto/heart-with-ribbon", 100),
+        kit::Column({.gap = kit::Gap::Tiny, .across = Align::Start},
+            kit::Label("", kit::type::Body(), Place::Left).Size(420, 56).Into(row.userNameText),
+            kit::Label("", kit::type::Caption(), Place::Left).Size(420, 44).Into(row.DateTimeText)),
+        std::move(accept)));
+}
+
+View LifeRow() {
+    View view = kit::Card().Size(860, 150);
+    auto& row = view.Add<Qor_CollectableLifeMessage>();
+    return std::move(view).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon("noto/growing-heart", 90),
+        kit::Label("", kit::type::Body(), Place::Left).Size(420, 56).Into(row.senderNameText),
+        kit::Button(
+            "Collect", {.size = {230, 100}, .onClick = Call(row, &Qor_CollectableLifeMessage::ClickedOnAddBtn)})));
+}
+
+/// The lives that wait to be collected; it shows only while there are any.
+View LivesToCollect(Qor_FreeLivesPanelController& panel) {
+    panel.lifeMessagePrefab = LifeRow;
+    return kit::Column({.gap = kit::Gap::Small},
+        kit::Row({.gap = kit::Gap::Small}, kit::Label("Lives to collect", kit::type::Heading(44)),
+            kit::Badge("").Size(76).Into(panel.totalLivesInPanel)),
+        kit::Column({.gap = kit::Gap::Small}).Into(panel.contentSpawnParent).Into(panel.panelDetetor))
+        .Hidden()
+        .Into(panel.lifeCounterObject);
+}
+
+}  // namespace
+
+View FreeLivesLayout(Qor_FreeLivesPanelUI& inbox, Qor_FreeLivesPanelController& panel) {
+    return kit::Popup("Free Lives", {.onClose = Call(inbox, &Qor_FreeLivesPanelUI::HidePopUp), .tone = kit::Tone::Pink},
+        kit::Row({.gap = kit::Gap::Small}, kit::Icon("noto/love-letter", 70),
+            kit::Label("0", kit::type::Title()).Into(inbox.TotalMailText)),
+        LivesToCollect(panel),
+        View("Mails").Size(900, 860).Children(
+            kit::OnlineList(MailRow, {.emptyText = "No free lives yet. Help your teammates, and they will help you!",
+                                         .emptyPicture = "noto/love-letter",
+                                         .rowHeight = 170})
+                .Stretch()
+                .Into(inbox.scrollView),
+            kit::Icon("noto/hourglass-not-done", 90).Anchor(Place::TopRight, {-20, -20}).Hidden().Into(inbox.loading)))
+        .Into(inbox.detector);
+}
+
+}  // namespace dm

@@ -1,0 +1,157 @@
+#include "game/teams/ui/lives/free_lives.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/game_delegates.hpp"
+#include "game/core/prefs.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/lives/lives_mail.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/teams/ui/lives/lives_layout.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+constexpr int64_t HelpTime = 1'772'400'000;
+
+/// Anna's free-lives inbox, in her team "T" with Bob, who answers her requests for lives.
+class FreeLivesTest : public OnlineTest {
+protected:
+    FreeLivesTest() {
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}});
+        PutUser("2", {{"DisplayName", "Bob"}});
+        GoOnline();
+        FoundTeam("T", ",2");
+        Node& screen = Spawn(View("Screen").With<Canvas>());
+        auto& made = screen.Add<Qor_FreeLivesPanelUI>();
+        auto& lives = screen.Add<Qor_FreeLivesPanelController>();
+        screen.Add(FreeLivesLayout(made, lives));
+        made.scrollView->ShowRecords(
+            made.rows, [](Node& cell, const HelpMail& mail, int) { cell.Get<Qor_MailData>()->Bind(mail); });
+        inbox = &made;
+        panel = &lives;
+        Run();
+    }
+
+    /// Bob's answer in the chat of `team`.
+    ChatMessage Answer(int64_t time = HelpTime, const std::string& team = "T") {
+        ChatMessage answer{"2", "Bob", team, time, MessageType::HelpType, "1"};
+        EXPECT_TRUE(Await(Qor_Team_Chat_Operations::PostMessage(answer)));
+        return answer;
+    }
+    /// The row that shows the newest mail, once the inbox has opened and gathered.
+    Qor_MailData& Row() {
+        inbox->ShowPopUp();
+        Run(1.5f);
+        return *inbox->scrollView->GetNode().GetInChildren<Qor_MailData>();
+    }
+    bool AnswerIsStored(int64_t time = HelpTime) {
+        return Stored(Paths::GetChatUserDoc("T", "2")).Has(std::to_string(time));
+    }
+    static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+
+    Ref<Qor_FreeLivesPanelUI> inbox;
+    Ref<Qor_FreeLivesPanelController> panel;
+};
+
+TEST_F(FreeLivesTest, AHelpWhoseLivesMailPaidIsShownAndClearedWithoutASecondPayment) {
+    Qor_LifeDocListener::ListenLivesMails("1");
+    ASSERT_TRUE(Await(Qor_LifeReqSendGetFunctionality::AddLifeRequest("1", "2", HelpTime)));
+    Run(1);
+    const int paid = Coins();
+    Answer();
+
+    Qor_MailData& row = Row();
+    EXPECT_EQ(row.userNameText->GetText(), "Bob");
+    EXPECT_EQ(row.AcceptText->GetText(), "OK") << "nothing left to take";
+    EXPECT_EQ(Qor_FreeLivesPanelUI::livesRequest, 1);
+    row.AccecptClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_TRUE(inbox->MailList.empty());
+    EXPECT_FALSE(AnswerIsStored()) << "the answer leaves the chat";
+}
+
+TEST_F(FreeLivesTest, AHelpWhoseMailNeverCamePaysOnceHereAndALateMailPaysNothing) {
+    const int coins = Coins();
+    Answer();
+    Qor_MailData& row = Row();
+    EXPECT_EQ(row.AcceptText->GetText(), "Accept");
+    row.AccecptClick();
+    row.AccecptClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_EQ(Toast(), "Congratulations, you have got 10 Coin");
+
+    // The mail of the same help, a second later, as a taken second would put it.
+    Qor_LifeDocListener::ListenLivesMails("1");
+    ASSERT_TRUE(Await(Qor_LifeReqSendGetFunctionality::AddLifeRequest("1", "2", HelpTime + 1)));
+    Run(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_TRUE(Stored(Paths::GetLBLifeUserData("1")).fields.empty()) << "consumed all the same";
+}
+
+TEST_F(FreeLivesTest, TheRememberedTeamsAreReadOnceEachAndATeamWithoutAnAnswerIsForgotten) {
+    SPrefs::SetString("User_HeartRequestRoot_1", "A, ,B,A,");
+    EXPECT_THAT(inbox->GetTeamIds("1"), testing::ElementsAre("A", "B"));
+    EXPECT_EQ(SPrefs::GetString("User_HeartRequestRoot_1"), "A,B,");
+
+    Answer(HelpTime, "A");
+    Answer(HelpTime + 60);
+    Row();
+    EXPECT_EQ(inbox->MailList.size(), 2);
+    EXPECT_EQ(SPrefs::GetString("User_HeartRequestRoot_1"), "A,T,") << "B held no answer; her own team joins";
+
+    inbox->HidePopUp();
+    Row();
+    EXPECT_EQ(inbox->MailList.size(), 2) << "opened again, nothing twice";
+}
+
+TEST_F(FreeLivesTest, TheClaimBadgeShowsTheLivesInboxCountOnlyWhileSignedIn) {
+    Node& holder = Spawn(View("Badge").Children(View("Dot").Children(kit::Label("0"))));
+    auto& badge = holder.Add<Qor_FreeRequestLivesClaimText>();
+    badge.mainParent = holder.Child(0);
+    badge.textToUpdate = holder.GetInChildren<Text>();
+    Run();
+    Qor_LifeSendGetManager::ChangeLivesRequest(0);
+    EXPECT_FALSE(badge.mainParent->IsActiveSelf());
+    Qor_LifeSendGetManager::ChangeLivesRequest(3);
+    EXPECT_TRUE(badge.mainParent->IsActiveSelf());
+    EXPECT_EQ(badge.textToUpdate->GetText(), "3");
+    Qor_GameUtilities::SetLogout();
+    Qor_GameDelegates::RaiseOnLogout();
+    EXPECT_FALSE(badge.mainParent->IsActiveSelf());
+}
+
+TEST_F(FreeLivesTest, ALifeToCollectIsAddedOnceAndOnlyWhereThereIsRoomForIt) {
+    SPrefs::SetInt("LifeStorage", 3);
+    panel->pendingLives = {"Bob-12/27/2026", "Cleo-12/28/2026"};
+    panel->Start();
+    ASSERT_EQ(panel->spawnedMessage.size(), 2);
+    EXPECT_EQ(panel->lifeCanCollect[1].GetString(), "Cleo-12/28/2026");
+
+    SPrefs::SetDate(Qor_DBKeys::UnlimitedPlayTimeTimer, Qor_GameUtilities::Now() + TimeSpan::FromHours(1));
+    panel->spawnedMessage[0]->ClickedOnAddBtn();
+    EXPECT_EQ(Toast(), "Your Have Unlimited Life !") << "even below the most";
+    EXPECT_EQ(panel->lifeCanCollect.size(), 2);
+
+    SPrefs::DeleteKey(Qor_DBKeys::UnlimitedPlayTimeTimer);
+    Qor_CollectableLifeMessage& cleo = *panel->spawnedMessage[1];
+    cleo.ClickedOnAddBtn();
+    EXPECT_EQ(Toast(), "Congratulations You have got 1 more life!");
+    EXPECT_EQ(SPrefs::GetInt("LifeStorage"), 4);
+    ASSERT_EQ(panel->lifeCanCollect.size(), 1);
+    EXPECT_EQ(panel->lifeCanCollect[0].senderName, "Bob");
+    EXPECT_EQ(panel->totalLivesInPanel->GetText(), "1");
+
+    SPrefs::SetInt("LifeStorage", 5);
+    panel->spawnedMessage[0]->ClickedOnAddBtn();
+    EXPECT_EQ(Toast(), "Your Life is already Full!");
+    EXPECT_EQ(panel->lifeCanCollect.size(), 1);
+}
+
+}  // namespace
+}  // namespace dm

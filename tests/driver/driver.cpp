@@ -17,8 +17,10 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
@@ -176,6 +178,13 @@ Json Driver::Obey(const Json& request) {
         const Task<> write = CloudDatabase::Get().Collection("RemoteConfig").Document("Values").Merge(value);
         RunUntil([&] { return write.IsDone(); });
         Require(write.Succeeded(), write.ErrorText());
+    } else if (verb == "ask_to_join") {
+        // What the screen of a team that is not the player's will send.
+        const UserRecord player = Qor_CurrentUser::User();
+        Require(player && !player->ID.empty(), "Nobody is signed in");
+        const Task<bool> sent = Qor_MessageSendHalper::SendJoinRequest(*player, request.at("team"));
+        RunUntil([&] { return sent.IsDone(); });
+        Require(sent.Succeeded() && sent.Result(), "The request to join was not sent");
     } else if (verb == "shortcut") {
         Require(Launcher::Get().Pick(request.at("id")), "The launcher has no such shortcut");
     } else if (verb == "fail") {

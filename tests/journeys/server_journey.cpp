@@ -172,5 +172,75 @@ TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
 }
 
+void TypeInto(Player& player, const std::string& field, const std::string& text) {
+    player.Tap(field);
+    player.Do("type", {{"text", text}});
+}
+
+/// Anna founds a private team by taps and takes in Bert, who asks to join it.
+void TeamUp(Player& anna, Player& bert) {
+    anna.StartAtHome(19);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(19);
+    SignIn(bert, "bert\tsecret");
+    anna.Set("CoinsStorage", 100);
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    TypeInto(anna, "TeamNameField", "Owls");
+    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.Tap("TypeRight");
+    anna.WaitFor("Private");
+    anna.Tap("ChooseBadge");
+    anna.Tap("TeamBadge");
+    anna.Tap("SelectBadge");
+    anna.Run(1);
+    anna.Tap("CreateTeamButton");
+    anna.WaitFor("Congratulations, You have created a New team");
+
+    bert.Tap("Community");
+    bert.WaitFor("Create Team");
+    bert.Do("ask_to_join", {{"team", anna.Get("CurrentUser_TeamID")}});
+    anna.WaitFor("bert wants to join");
+    anna.Tap("Accept");
+    anna.WaitFor("bert has joined the Team");
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.WaitFor("bert has joined the Team");
+}
+
+TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesInboxListsIt) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    TeamUp(anna, bert);
+
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+    const int coins = anna.Coins();
+    bert.Tap("Help");
+    bert.WaitFor("Sent");
+    anna.WaitUntil("the mail's ten coins", [&] { return anna.Coins() == coins + 10; });
+    EXPECT_FALSE(anna.Sees("Congratulations, you have got 10 Coin"));
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+    anna.Tap("Lives");
+    anna.Tap("Free Lives");
+    anna.WaitFor("bert");
+    anna.Tap("OK");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
+    EXPECT_EQ(anna.Coins(), coins + 10);
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Tap("Lives");
+    anna.Tap("Free Lives");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
+    anna.Run(2);
+    EXPECT_FALSE(anna.Sees("bert")) << "taken, it left the chat";
+}
+
 }  // namespace
 }  // namespace dm

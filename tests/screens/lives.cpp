@@ -64,7 +64,7 @@ void WithAnswers() {
     }
     Qor_Team_Chat_Operations::PostMessagesAsync(answers);
     Run(0.2f);
-    Qor_LifeDocListener::PayHelp("p1", now, false);
+    Qor_LifeDocListener::PayHelp("p1", now, Qor_LifeDocListener::HelpRoad::Mail, false);
 }
 
 void OpenFreeLives() {

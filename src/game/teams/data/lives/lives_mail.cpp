@@ -68,11 +68,12 @@ namespace {
 
 using Times = std::vector<int64_t>;
 
-/// One help paid to the player.
+/// One payment of a help to the player, by the road that brought it; `matched` once the other road came too.
 struct PaidHelp {
     std::string from;
     int64_t at = 0;
-    DM_RECORD(from, at);
+    bool byAnswer = false, matched = false;
+    DM_RECORD(from, at, byAnswer, matched);
 };
 /// The help's two roads are written in the same second; this leaves room for a clock that ticked between them.
 constexpr int64_t SameHelpSeconds = 60;
@@ -85,6 +86,15 @@ std::string PaidHelpsKey() {
 
 std::vector<PaidHelp> PaidHelps() {
     return FromJson<std::vector<PaidHelp>>(SPrefs::GetString(PaidHelpsKey())).value_or(std::vector<PaidHelp>());
+}
+
+/// The payment by the other road that the help could stand for.
+PaidHelp* OtherRoadsPayment(std::vector<PaidHelp>& paid, const std::string& helperId, int64_t time, HelpRoad road) {
+    const auto found = std::ranges::find_if(paid, [&](const PaidHelp& help) {
+        return !help.matched && help.byAnswer != (road == HelpRoad::Answer) && help.from == helperId &&
+               std::abs(help.at - time) <= SameHelpSeconds;
+    });
+    return found == paid.end() ? nullptr : &*found;
 }
 
 std::optional<CloudListener> LifeDoc_Listener;
@@ -118,8 +128,7 @@ void OnSnapshot(const CloudSnapshot& document) {
         const std::optional<int64_t> time = ParseLong(name);
         if (!time || !std::ranges::binary_search(mails, *time) || std::ranges::binary_search(paid, *time)) continue;
         const std::string helper = Split(value.ToString(), ":").front();
-        if (!IsHelpPaid(helper, *time))
-            Attempt("A lives mail could not be paid: ", [&] { PayHelp(helper, *time, false); });
+        Attempt("A lives mail could not be paid: ", [&] { PayHelp(helper, *time, HelpRoad::Mail, false); });
     }
     Qor_LifeReqSendGetFunctionality::RemoveGivenLifeRequest(userId, mails);
     IsMailsLoaded = true;
@@ -127,17 +136,21 @@ void OnSnapshot(const CloudSnapshot& document) {
 
 }  // namespace
 
-bool IsHelpPaid(const std::string& helperId, int64_t time) {
-    return std::ranges::any_of(PaidHelps(),
-        [&](const PaidHelp& help) { return help.from == helperId && std::abs(help.at - time) <= SameHelpSeconds; });
+bool IsHelpPaid(const std::string& helperId, int64_t time, HelpRoad road) {
+    std::vector<PaidHelp> paid = PaidHelps();
+    return OtherRoadsPayment(paid, helperId, time, road) != nullptr;
 }
 
-void PayHelp(const std::string& helperId, int64_t time, bool showToast) {
+void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool showToast) {
     std::vector<PaidHelp> paid = PaidHelps();
-    paid.push_back({helperId, time});
+    if (PaidHelp* other = OtherRoadsPayment(paid, helperId, time, road)) {
+        other->matched = true;
+    } else {
+        paid.push_back({helperId, time, road == HelpRoad::Answer});
+        Qor_CommunityCoinReward::Collect(showToast);
+    }
     if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
     SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
-    Qor_CommunityCoinReward::Collect(showToast);
 }
 
 void ListenLivesMails(const std::string& userId) {

@@ -28,10 +28,13 @@ namespace dm::Qor_LifeDocListener {
 void ListenLivesMails(const std::string& userId);
 inline bool IsMailsLoaded = false;
 
-/// A help reaches the player both as a lives mail and as an answer in its chat, at about the same second: whichever
-/// comes first pays, and the other finds it paid. Kept on the device, for the signed-in player.
-bool IsHelpPaid(const std::string& helperId, int64_t time);
-/// Pays the community reward for the help and keeps, in the same frame, that it is paid.
-void PayHelp(const std::string& helperId, int64_t time, bool showToast);
+/// A teammate's help reaches the player both as a lives mail and as an answer in the team's chat, at about the same
+/// second: whichever comes first pays, and the other finds it paid. Each payment stands for one help: a second mail of
+/// the same helper and second is paid again. Kept on the device, for the signed-in player.
+enum class HelpRoad { Mail, Answer };
+/// Whether the help that came by `road` was paid by the other road.
+bool IsHelpPaid(const std::string& helperId, int64_t time, HelpRoad road);
+/// Pays the community reward for the help, unless the other road did, and keeps in the same frame which it was.
+void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool showToast);
 
 }  // namespace dm::Qor_LifeDocListener

@@ -99,7 +99,7 @@ void Qor_MailData::Bind(const HelpMail& mail) {
 
 bool Qor_MailData::Pays() const {
     return heartHelpSourceChat == HeartHelpSourceChat::TEAM_CHAT &&
-           !Qor_LifeDocListener::IsHelpPaid(helpUser.UserID, time_);
+           !Qor_LifeDocListener::IsHelpPaid(helpUser.UserID, time_, Qor_LifeDocListener::HelpRoad::Answer);
 }
 
 void Qor_MailData::AccecptClick() {
@@ -108,8 +108,10 @@ void Qor_MailData::AccecptClick() {
     const Ref<Qor_FreeLivesPanelUI> inbox = Qor_FreeLivesPanelUI::instance;
     if (!inbox || !inbox->Holds(helpUser)) return;
 
-    if (Pays()) {
-        Attempt("A help could not be paid: ", [this] { Qor_LifeDocListener::PayHelp(helpUser.UserID, time_, true); });
+    if (heartHelpSourceChat == HeartHelpSourceChat::TEAM_CHAT) {
+        Attempt("A help could not be paid: ", [this] {
+            Qor_LifeDocListener::PayHelp(helpUser.UserID, time_, Qor_LifeDocListener::HelpRoad::Answer, true);
+        });
     }
     Attempt("A help could not leave its chat: ", [this] { RemoveFromChat(); });
     inbox->DestroyMail(helpUser);
@@ -217,6 +219,12 @@ void Qor_FreeLivesPanelUI::SetScroll() {
 void Qor_FreeLivesPanelUI::GetHeartrequestFromTeamChathistory() {
     const std::string userId = StoredUserId();
     if (!isInitilized || userId.empty()) return;
+    StartRoutine(GatherTeamChats(userId));
+}
+
+Routine Qor_FreeLivesPanelUI::GatherTeamChats(std::string userId) {
+    // A chat shows only the messages of cached players, and the player's team is known from her record.
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false);
     HelpTeamIdList = GetTeamIds(userId);
     std::vector<std::string> teams = HelpTeamIdList;
     // Answers come first to the player's own team, which the list holds only once one has been filed from it.

@@ -113,6 +113,7 @@ public:
 
 private:
     void CheckLoadingTimeOver();
+    Routine GatherTeamChats(std::string userId);
     Routine FetchTeamChat(std::string userId, std::string teamId);
 };
 

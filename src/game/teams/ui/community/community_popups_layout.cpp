@@ -13,6 +13,7 @@
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/picture_picker.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 
 namespace dm {
@@ -116,30 +117,18 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
 }
 
 View StickerCell() {
-    View cell = View("StickerCell").Size(180);
-    auto& emoji = cell.Add<Qor_Emoji>();
-    View tappable = Tappable(std::move(cell).Children(Plate(look::Well()).Stretch(), Icon({}, 150).Into(emoji.image),
-        Plate(look::Ring(Tone::Teal, 12)).Stretch().Hidden().Into(emoji.select)));
-    emoji.btn = tappable.GetNode().Get<dm::Button>();
-    return tappable;
+    return kit::PictureCellView<Qor_Emoji>("StickerCell");
 }
 
 View StickerPickerLayout() {
     View root("Stickers");
     auto& picker = root.Add<Qor_ChooseStickerPopup>();
-    View grid = Grid(4, {.gap = Gap::Small}).Into(picker.Content);
-    View scroller = Scroller(std::move(grid)).Size(820, 820);
-    picker.scrollView = scroller.GetNode().Get<ScrollView>();
-    View body = Dialog("Stickers", {.onClose = Call(picker, &Qor_PopupView::CloseClick), .tone = Tone::Gold},
-        View("Grid").Size(820, 820).Children(std::move(scroller), Plate(look::Card())
-                                                                      .Stretch()
-                                                                      .Hidden()
-                                                                      .Into(picker.loadingPanel)
-                                                                      .Children(Icon("noto/hourglass-not-done", 160))),
-        kit::Button(
-            "Send", {.icon = "noto/right-arrow", .onClick = Call(picker, &Qor_ChooseStickerPopup::OnSelectEmojiClick)})
-            .Named("SendSticker"));
-    picker.SelectBtn = body.GetNode().Find("SendSticker")->Get<dm::Button>();
+    View send = kit::Button(
+        "Send", {.icon = "noto/right-arrow", .onClick = Call(picker, &Qor_ChooseStickerPopup::OnSelectEmojiClick)})
+                    .Named("SendSticker")
+                    .Into(picker.SelectBtn);
+    View body = kit::PicturePicker("Stickers", Call(picker, &Qor_PopupView::CloseClick),
+        {picker.Content, picker.scrollView, picker.loadingPanel}, std::move(send));
     return RoutedPopup(SelectPopup::Qor_ChooseStickerPopup, std::move(root), body.Into(picker.mainUIObject));
 }
 

@@ -13,20 +13,6 @@
 
 namespace dm {
 
-void Qor_Emoji::SetImg(int number, const Sprite& sprite) {
-    index = number;
-    if (image) image->sprite = sprite;
-    DeSelect();
-}
-
-void Qor_Emoji::Select() {
-    if (select) select->SetActive(true);
-}
-
-void Qor_Emoji::DeSelect() {
-    if (select) select->SetActive(false);
-}
-
 void Qor_Emoji::Start() {
     if (btn) {
         btn->onClick.Clear();
@@ -77,15 +63,8 @@ void Qor_ChooseStickerPopup::Hide() {
 }
 
 void Qor_ChooseStickerPopup::SelectClick(int index) {
-    for (const Ref<Qor_Emoji>& cell : EmojiList) {
-        if (!cell) continue;
-        if (cell->index == index) {
-            cell->Select();
-            SelectedIndex = index;
-        } else {
-            cell->DeSelect();
-        }
-    }
+    SelectedIndex = index;
+    kit::LightOnly(EmojiList, index);
 }
 
 void Qor_ChooseStickerPopup::OnSelectEmojiClick() {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/sprite.hpp"
+#include "game/ui/kit/picture_picker.hpp"
 #include "game/ui/popups/popup_view.hpp"
 
 namespace dm {
@@ -13,18 +13,8 @@ class Image;
 class ScrollView;
 
 /// One sticker of the picker.
-class Qor_Emoji : public Component {
+class Qor_Emoji : public kit::PictureCell {
 public:
-    int index = 0;
-    Ref<Button> btn;
-    Ref<Image> image;
-    /// The highlight.
-    Ref<Node> select;
-
-    void SetImg(int number, const Sprite& sprite);
-    void Select();
-    void DeSelect();
-
     void Start() override;
 };
 

@@ -12,20 +12,6 @@
 
 namespace dm {
 
-void Qor_TeamBadge::SetImg(int number, const Sprite& sprite) {
-    index = number;
-    if (image) image->sprite = sprite;
-    DeSelect();
-}
-
-void Qor_TeamBadge::Select() {
-    if (select) select->SetActive(true);
-}
-
-void Qor_TeamBadge::DeSelect() {
-    if (select) select->SetActive(false);
-}
-
 void Qor_TeamBadge::OnClick() {
     if (const auto picker = Qor_TeamBadgePopup::THIS) picker->SelectClick(index);
 }
@@ -69,14 +55,7 @@ Routine Qor_TeamBadgePopup::SetScroll() {
 
 void Qor_TeamBadgePopup::SelectClick(int index) {
     SelectedIndex = index;
-    for (const Ref<Qor_TeamBadge>& cell : BadgeList) {
-        if (!cell) continue;
-        if (cell->index == index) {
-            cell->Select();
-        } else {
-            cell->DeSelect();
-        }
-    }
+    kit::LightOnly(BadgeList, index);
 }
 
 void Qor_TeamBadgePopup::ChangeClick() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/sprite.hpp"
+#include "game/ui/kit/picture_picker.hpp"
 #include "game/ui/popups/popup_view.hpp"
 
 namespace dm {
@@ -11,17 +11,8 @@ class Image;
 class ScrollView;
 
 /// One badge of the picker.
-class Qor_TeamBadge : public Component {
+class Qor_TeamBadge : public kit::PictureCell {
 public:
-    int index = 0;
-    Ref<Button> btn;
-    Ref<Image> image;
-    /// The mark of the chosen badge.
-    Ref<Node> select;
-
-    void SetImg(int number, const Sprite& sprite);
-    void Select();
-    void DeSelect();
     void OnClick();
 
     void Start() override;

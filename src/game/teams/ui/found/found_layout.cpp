@@ -102,30 +102,18 @@ View EditTeamLayout() {
 }
 
 View TeamBadgeCell() {
-    View cell = View("TeamBadge").Size(180);
-    auto& badge = cell.Add<Qor_TeamBadge>();
-    View tappable = Tappable(std::move(cell).Children(Plate(look::Well()).Stretch(), Icon({}, 150).Into(badge.image),
-        Plate(look::Ring(Tone::Teal, 12)).Stretch().Hidden().Into(badge.select)));
-    badge.btn = tappable.GetNode().Get<dm::Button>();
-    return tappable;
+    return kit::PictureCellView<Qor_TeamBadge>("TeamBadge");
 }
 
 View TeamBadgePickerLayout() {
     View root("TeamBadges");
     auto& picker = root.Add<Qor_TeamBadgePopup>();
-    View grid = Grid(4, {.gap = Gap::Small}).Into(picker.Content);
-    View scroller = Scroller(std::move(grid)).Size(820, 820);
-    picker.scrollView = scroller.GetNode().Get<ScrollView>();
-    View body = Dialog("Team Badge", {.onClose = Call(picker, &Qor_PopupView::CloseClick), .tone = Tone::Gold},
-        View("Grid").Size(820, 820).Children(std::move(scroller), Plate(look::Card())
-                                                                      .Stretch()
-                                                                      .Hidden()
-                                                                      .Into(picker.loadingPanel)
-                                                                      .Children(Icon("noto/hourglass-not-done", 160))),
-        kit::Button(
-            "Select", {.icon = "noto/check-mark-button", .onClick = Call(picker, &Qor_TeamBadgePopup::ChangeClick)})
-            .Named("SelectBadge")
-            .Into(picker.SelectBtn));
+    View select = kit::Button(
+        "Select", {.icon = "noto/check-mark-button", .onClick = Call(picker, &Qor_TeamBadgePopup::ChangeClick)})
+                      .Named("SelectBadge")
+                      .Into(picker.SelectBtn);
+    View body = kit::PicturePicker("Team Badge", Call(picker, &Qor_PopupView::CloseClick),
+        {picker.Content, picker.scrollView, picker.loadingPanel}, std::move(select));
     return RoutedPopup(SelectPopup::Qor_TeamBadgePopup, std::move(root), std::move(body));
 }
 

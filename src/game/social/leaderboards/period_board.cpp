@@ -9,6 +9,7 @@
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/kit/live_list.hpp"
 
@@ -16,6 +17,19 @@ namespace dm {
 
 PeriodBoardRows::PeriodBoardRows(BoardPeriod period, bool isLocal) : period_(period), isLocal_(isLocal) {
     live::FollowAccount(*this, [this] { Build(); });
+}
+
+// The loader says nothing when the caches are complete, which may be after its task has ended, and a load that has
+// failed is asked for again, a second later, rather than leaving the board loading.
+void PeriodBoardRows::Poll() {
+    if (!shown_ || built_) return;
+    const LiveState gate = live::CacheGate(false);
+    if (gate != state_) Build();
+    constexpr int FramesBetweenAsks = 60;
+    if (gate == LiveState::Loading && !Qor_APIHandler::isUserAndTeamLoading() && ++framesWaited_ >= FramesBetweenAsks) {
+        framesWaited_ = 0;
+        Wake();
+    }
 }
 
 int PeriodBoardRows::Score(const Qor_LBUserDetail& user) const {
@@ -57,6 +71,13 @@ void PeriodBoardRows::Build() {
     built_ = gate == LiveState::Ready;
     if (!built_) return SetState(gate);
     namespace Users = Qor_AllUsers;
+    // The player's own row on a local board is of the device's country, wherever the record last said it was.
+    const std::string country = Qor_GameUtilities::GetCurrentCountry();
+    if (isLocal_ && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded() &&
+        Qor_CurrentUser::User()->Country != country) {
+        Qor_CurrentUser::User()->Country = country;
+        Users::AddOrUpdateUserToAllUser(Qor_CurrentUser::User());
+    }
     if (period_ == BoardPeriod::Daily)
         rows_ = isLocal_ ? Users::GetLocalUsersOfDailyLeaderboardList() : Users::GetGlobalUsersOfDailyLeaderboardList();
     else
@@ -123,6 +144,10 @@ void Qor_PeriodLeaderboardView::OnDisable() {
         counter->RemoveEndAction(*this);
     }
     rows_.Hide();
+}
+
+void Qor_PeriodLeaderboardView::LateUpdate() {
+    rows_.Poll();
 }
 
 void Qor_PeriodLeaderboardView::ForceInitData() {

@@ -42,6 +42,8 @@ public:
     void Hide();
     /// From the cache again, as at the end of a period.
     void Build();
+    /// Builds a board that waited for the caches once they are there.
+    void Poll();
     /// A player came or changed: a player of the current period takes, or keeps, a place by score; any other leaves.
     void Take(const UserRecord& user);
     void Remove(const UserRecord& user);
@@ -56,6 +58,7 @@ private:
     std::vector<UserRecord> rows_;
     LiveState state_ = LiveState::Loading;
     bool shown_ = false, built_ = false;
+    int framesWaited_ = 0;
 };
 
 /// One board's list while it shows: it builds its rows when it comes into view, follows the players' changes while
@@ -77,6 +80,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     PeriodBoardRows rows_;

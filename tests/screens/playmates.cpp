@@ -95,8 +95,8 @@ const Screen teammates("team_invite_panel", Scene::Home, [] {
     Run(1);
 });
 
-/// Anna's private chat with her first playmate, who has written twice and asked for a heart.
-const Screen chat("playmate_chat", Scene::Home, [] {
+/// Anna's first playmate, who has written twice and sent a sticker.
+void Written() {
     AmongPlaymates(1, 0);
     const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("p1");
     if (!friendship) throw std::runtime_error("No friendship came about");
@@ -107,9 +107,16 @@ const Screen chat("playmate_chat", Scene::Home, [] {
         Friends().SendChatToGameFriend(GameFriendChatData("p1", static_cast<int>(type), text), id);
         Run(1.1f);
     }
-    Find<Qor_GameFriendChatPopUpController>().OnOpenPopUp(*Friends().GetGameFriendshipDataWithFriendShipId(id));
-    Run(1);
-});
+}
+
+/// Her private chat with that playmate.
+const online::ListScreens chat(
+    "playmate_chat", Scene::Home, {.full = Written, .empty = [] { AmongPlaymates(1, 0); }}, [] {
+        const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("p1");
+        if (!friendship) throw std::runtime_error("No friendship came about");
+        Find<Qor_GameFriendChatPopUpController>().OnOpenPopUp(*friendship);
+        Run(1);
+    });
 
 /// A request that arrives while Anna plays.
 const Screen notice("playmate_request_notice", Scene::Home, [] {

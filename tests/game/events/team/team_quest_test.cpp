@@ -118,7 +118,7 @@ TEST_F(TeamQuestTest, AStoredStateLastsWhileItsRoundAndTeamDoAndIsKeptUntilTheRo
 
 TEST_F(TeamQuestTest, OnlyTeammatesStatesOfThisRoundAndTeamCountTowardStarsAndPlaces) {
     Teammate("bea", OfRound({"TeamQuest_1", "TeamQuest_3", "TeamQuest_9"}, "TeamQuest_2"));
-    Teammate("carl", OfRound({"TeamQuest_1"}, "TeamQuest_1"));
+    Teammate("carl", OfRound({"TeamQuest_1", "TeamQuest_1", "TeamQuest_1"}, "TeamQuest_1"));
     auto lastWeek = OfRound({"TeamQuest_3", "TeamQuest_3"}, "TeamQuest_2");
     lastWeek.EventStartDate = Round.ToUtc().AddDays(-7).ticks;
     Teammate("dan", lastWeek);

@@ -49,6 +49,12 @@ std::optional<Qor_SquadMissionPlayerPrefs> TeamQuestEventCalculationData::StateO
     auto state = TeamQuestUtilities::ConvertPrefs(user.TeamQuestPrefsDataString);
     if (!state || !TeamEvents::IsOfRound(state->EventStartDate, state->currentTeamID, DateTime{roundStart_}, teamId_))
         return std::nullopt;
+    // A quest is done once, however often a record lists it.
+    std::vector<std::string> done;
+    for (std::string& id : state->myDoneTasks) {
+        if (std::ranges::find(done, id) == done.end()) done.push_back(std::move(id));
+    }
+    state->myDoneTasks = std::move(done);
     return state;
 }
 

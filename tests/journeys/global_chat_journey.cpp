@@ -1,6 +1,7 @@
 // The World tab's chat: two players talk, and one helps the other's request for lives.
 
 #include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
 
 namespace dm {
 namespace {
@@ -24,12 +25,14 @@ void Type(Player& player, const std::string& text) {
     player.Tap("Done");
 }
 
-TEST(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
-    Player anna, bert;
+class GlobalChatJourney : public MeetingJourney {};
+
+TEST_P(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
+    Player anna(Options()), bert(Options());
     anna.StartAtHome(12);
-    SignIn(anna, "anna");
+    SignIn(anna, Account("anna"));
     bert.StartAtHome(14);
-    SignIn(bert, "bert");
+    SignIn(bert, Account("bert"));
     OpenWorldChat(anna);
     OpenWorldChat(bert);
     anna.WaitFor("No messages yet. Say hello!");
@@ -54,7 +57,9 @@ TEST(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
     EXPECT_TRUE(ShowsExactly(anna, "hi"));
 }
 
-TEST(GlobalChatJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndASignedOutPlayerIsAskedToSignIn) {
+INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
+
+TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndASignedOutPlayerIsAskedToSignIn) {
     Player carla({"--platform", "editor"});
     carla.StartAtHome(12);
     OpenWorldChat(carla);

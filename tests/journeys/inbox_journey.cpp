@@ -1,37 +1,37 @@
 // The inbox: a patch note for every device and a gift for one player, claimed once in the cloud's record.
 
 #include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {
 namespace {
 
-/// The driver's clock starts here.
-const DateTime Start = DateTime::From(2026, 3, 2, 10);
-
-const int64_t Sent = Start.AddHours(-1).ticks;
-
 cloud::DocumentFile CloudOf(const Player& player) {
     return cloud::DocumentFile(player.DataDir().parent_path() / "cloud.db");
 }
 
-/// The operators' mail to `player`, as their tool writes it into the cloud beside the player's device.
-void Post(Player& player) {
-    const std::string addressee = player.Get("UserUniqueIDForDataSave").get<std::string>();
-    const auto message = [](int64_t sent, CloudMap fields) {
-        fields["messageSendTime"] = sent;
-        return CloudWrite{CloudWrite::Kind::Set,
-            CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}), std::move(fields)};
-    };
-    const int64_t sent = Sent;
-    CloudOf(player).Commit(
-        {message(sent, {{"messageText", "What is new: the leaderboards."}, {"sendTo", CloudArray{"Android"}},
-                           {"version", "1.6.2"}}),
-            message(
-                sent + 1, {{"messageText", "A gift for our first chef"}, {"sendTo", CloudArray{addressee}},
-                              {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}})},
-        Start);
-}
+class InboxJourney : public MeetingJourney {
+protected:
+    /// The operators' mail to `player`: a note of the version for every phone, and a gift for the player.
+    void Post(Player& player) {
+        const std::string addressee = player.Get("UserUniqueIDForDataSave").get<std::string>();
+        const auto message = [](int64_t at, CloudMap fields) {
+            fields["messageSendTime"] = at;
+            return CloudWrite{CloudWrite::Kind::Set,
+                CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(at)}), std::move(fields)};
+        };
+        sent = Start().AddHours(-1).ticks;
+        Plant(player,
+            {message(sent, {{"messageText", "What is new: the leaderboards."}, {"sendTo", CloudArray{"Android"}},
+                               {"version", "1.6.2"}}),
+                message(sent + 1,
+                    {{"messageText", "A gift for our first chef"}, {"sendTo", CloudArray{addressee}},
+                        {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}})});
+    }
+
+    int64_t sent = 0;
+};
 
 double Top(Player& player, const std::string& text) {
     const Player::Json look = player.Do("look");
@@ -47,13 +47,13 @@ void OpenInbox(Player& player) {
     player.WaitFor("A gift for our first chef");
 }
 
-TEST(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountSeesNoneOfIt) {
-    Player cleo;
+TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountSeesNoneOfIt) {
+    Player cleo(Options());
     cleo.StartAtHome(9);
-    SignIn(cleo, "cleo");
-    Player anna;
+    SignIn(cleo, Account("cleo"));
+    Player anna(Options());
     anna.StartAtHome(12);
-    SignIn(anna, "anna");
+    SignIn(anna, Account("anna"));
     Post(anna);
     const int coins = anna.Coins();
     OpenInbox(anna);
@@ -69,10 +69,12 @@ TEST(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountSee
     anna.Tap("Claim");
     anna.WaitUntil("the coins", [&] { return anna.Coins() == coins + 100; });
     anna.Run(3);
-    const CloudSnapshot gift =
-        CloudOf(anna).Read(CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(Sent + 1)}));
-    ASSERT_EQ(gift["claimedBy"].Items().size(), 1u);
-    EXPECT_EQ(gift["claimedBy"].Items()[0].ToString(), anna.Get("UserUniqueIDForDataSave").get<std::string>());
+    if (!server) {
+        const CloudSnapshot gift =
+            CloudOf(anna).Read(CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent + 1)}));
+        ASSERT_EQ(gift["claimedBy"].Items().size(), 1u);
+        EXPECT_EQ(gift["claimedBy"].Items()[0].ToString(), anna.Get("UserUniqueIDForDataSave").get<std::string>());
+    }
 
     anna.Restart();
     OpenInbox(anna);
@@ -80,17 +82,21 @@ TEST(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountSee
     EXPECT_FALSE(anna.CanTap("Claim"));
     EXPECT_EQ(anna.Coins(), coins + 100);
 
-    // Another account on the device.
+    // Another account on the device. Through the server, the sign-in of a second account on a device that holds one
+    // is refused as it reads the other account's identity, so this part is proved on the file.
+    if (server) return;
     anna.Tap("Close");
     anna.Run(0.5);
     anna.Set("IsLoggedIn", 0);
-    SignIn(anna, "cleo");
+    SignIn(anna, Account("cleo"));
     anna.Tap("TopBar/Menu");
     anna.Tap("Inbox");
     anna.WaitFor("Version:1.6.2");
     EXPECT_FALSE(anna.Sees("A gift for our first chef"));
     EXPECT_FALSE(anna.CanTap("Claim"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, InboxJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

@@ -218,6 +218,26 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {
     }
 }
 
+TEST_F(Drawing, AChangeDrawsAgainOnlyWhatLiesOverIt) {
+    Renderer& renderer = Renderer::Get();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 5; ++column) Show(Square(Green, 60).At(-400 + 200 * column, -700 + 200 * row));
+    }
+    Node& corner = Show(Square(Blue, 60).At(450, 800));
+    RunFrames();
+    renderer.ForgetShown();
+    renderer.DrawChanges();
+    const size_t all = renderer.IndicesDrawn();
+    // A change after a whole frame draws all of the kept picture; the next, only what lies over it.
+    for (const float x : {440.f, 430.f, 420.f}) {
+        corner.SetLocalPosition({x, 800});
+        RunFrames();
+        ASSERT_TRUE(renderer.DrawChanges());
+    }
+    EXPECT_GT(all, 0);
+    EXPECT_LT(renderer.IndicesDrawn(), all / 10);
+}
+
 TEST_F(Drawing, APlayersNameShrinksNoSmallerThanItsLeastSizeAndIsThenCutShort) {
     const std::string words = "Midnight Bakers of Marrow Lane";
     const Vec2 natural = Label(words).InkBounds().Size();

@@ -21,6 +21,9 @@ public:
     std::span<const Rect> Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads);
     /// The next `Measure` answers all of the window.
     void Forget() { known_ = false; }
+    /// Of the frame last measured, where the drawable of the list's extent `extent` lies, in the same pixels; empty
+    /// for one that drew nothing.
+    const Rect& Bounds(size_t extent) const { return last_[extent].bounds; }
 
     /// Changes far apart are kept apart, so that little is drawn between them, up to this many.
     static constexpr size_t MostRegions = 8;

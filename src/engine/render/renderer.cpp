@@ -13,6 +13,35 @@ namespace {
 
 constexpr Color Background = Color::Hex(0x2b2220);
 
+/// The parts of the list's batches that draw the drawables lying over `region`, in their order: what lies elsewhere
+/// puts no pixel there. All of them, where the drawables do not account for every index.
+void Overlapping(const DrawList& list, const Damage& damage, const Rect& region, std::vector<Batch>& parts) {
+    const std::span<const Batch> batches = list.Batches();
+    const std::span<const DrawList::Extent> extents = list.Extents();
+    parts.clear();
+    if (extents.empty() || extents.back().indexEnd != list.Indices().size()) {
+        parts.assign(batches.begin(), batches.end());
+        return;
+    }
+    size_t batch = 0;
+    uint32_t first = 0;
+    for (size_t extent = 0; extent < extents.size(); first = extents[extent++].indexEnd) {
+        if (!damage.Bounds(extent).Overlaps(region)) continue;
+        for (size_t from = first, end = extents[extent].indexEnd; from < end;) {
+            while (batches[batch].first + batches[batch].count <= from) ++batch;
+            const Batch& whole = batches[batch];
+            const size_t to = std::min<size_t>(end, whole.first + whole.count);
+            Batch* last = parts.empty() ? nullptr : &parts.back();
+            if (last && last->texture == whole.texture && last->plain == whole.plain &&
+                last->first + last->count == from)
+                last->count += to - from;
+            else
+                parts.push_back({whole.texture, from, to - from, whole.plain});
+            from = to;
+        }
+    }
+}
+
 }  // namespace
 
 struct Renderer::Backend {
@@ -23,6 +52,9 @@ struct Renderer::Backend {
     Damage damage;
     /// Whether the picture of the window that the GPU keeps is of the frame last drawn.
     bool retainedIsCurrent = false;
+    /// Of the region being drawn.
+    std::vector<Batch> parts;
+    size_t indicesDrawn = 0;
 };
 
 // Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
@@ -51,6 +83,7 @@ void Renderer::Submit() {
     Backend& backend = GetBackend();
     backend.gpu.Begin(Screen::Viewport(), Background);
     backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.list.Batches());
+    backend.indicesDrawn = backend.list.Indices().size();
 }
 
 void Renderer::ForgetShown() {
@@ -76,14 +109,16 @@ bool Renderer::DrawChanges() {
     }
     if (!std::exchange(backend.retainedIsCurrent, true)) regions = {&all, 1};
     backend.gpu.BeginRetained(window);
+    backend.indicesDrawn = 0;
     for (size_t region = 0; region < regions.size(); ++region) {
         backend.gpu.Scissor(regions[region]);
-        if (region == 0) {
-            Submit();
-        } else {
-            backend.gpu.Begin(Screen::Viewport(), Background);
-            backend.gpu.DrawAgain(backend.list.Batches());
-        }
+        backend.gpu.Begin(Screen::Viewport(), Background);
+        Overlapping(backend.list, backend.damage, regions[region], backend.parts);
+        if (region == 0)
+            backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.parts);
+        else
+            backend.gpu.DrawAgain(backend.parts);
+        for (const Batch& part : backend.parts) backend.indicesDrawn += part.count;
     }
     backend.gpu.EndRetained();
     return true;
@@ -95,6 +130,10 @@ Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {
     backend_->gpu.BeginCapture(size.x, size.y);
     Submit();
     return backend_->gpu.EndCapture(size.x, size.y);
+}
+
+size_t Renderer::IndicesDrawn() const {
+    return backend_ ? backend_->indicesDrawn : 0;
 }
 
 int Renderer::DrawCalls() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -31,6 +32,8 @@ public:
     Bitmap Capture(std::span<const SortingLayer> layers = {});
     /// Of the last frame recorded.
     int DrawCalls() const;
+    /// Of the last frame drawn: the indices of the triangles sent, for every region that it drew again.
+    size_t IndicesDrawn() const;
 
 private:
     struct Backend;

@@ -1,5 +1,8 @@
+#include "engine/ui/canvas.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
+#include "game/social/inbox/inbox_panel.hpp"
+#include "game/social/inbox/inbox_tabs.hpp"
 #include "game/teams/online_test.hpp"
 
 namespace dm {
@@ -89,6 +92,36 @@ TEST_F(Inbox, ASignInOrOutForgetsTheMessagesOfTheAccountBefore) {
     ASSERT_EQ(handler->inboxMessages.size(), 1u);
     Qor_GameDelegates::RaiseOnLogout();
     EXPECT_TRUE(handler->inboxMessages.empty());
+}
+
+// A feature publishes a copy of its state each time: the cards follow the latest one.
+TEST_F(Inbox, AFeaturesCardsFollowItsStateIntoAndOutOfTheNewsAndTheRewards) {
+    View root("Inbox");
+    auto& panel = root.Add<Qor_InboxPanelController>();
+    Spawn(View("Screen").With<Canvas>().Children(std::move(root).Children(InboxLayout(panel))));
+    Run();
+    auto* news = dynamic_cast<Qor_InboxCardsTab*>(panel.tabContenct[1].Get());
+    auto* rewards = dynamic_cast<Qor_InboxCardsTab*>(panel.tabContenct[2].Get());
+    ASSERT_TRUE(news && rewards);
+    const auto publish = [this](EventStatus status) {
+        Qor_GameDelegates::Raise_OnEventDataUpdate({.eventName = "Lucky Spin",
+            .status = status,
+            .eventInviteMessage = "Spin the wheel!",
+            .eventCollectMessage = "Your prize waits!",
+            .rewardDataIfCanCollect = {{RewardTypes::Coin, 20}}});
+        Run();
+    };
+    publish(EventStatus::active);
+    EXPECT_EQ(news->spawnedCard.size(), 1u);
+    EXPECT_TRUE(rewards->spawnedCard.empty());
+    publish(EventStatus::activeAndCanCollect);
+    EXPECT_EQ(news->spawnedCard.size(), 1u);
+    ASSERT_EQ(rewards->spawnedCard.size(), 1u);
+    EXPECT_EQ(rewards->spawnedCard[0]->messageTerm, "Your prize waits!");
+    publish(EventStatus::completedAndCollected);
+    EXPECT_TRUE(news->spawnedCard.empty());
+    EXPECT_TRUE(rewards->spawnedCard.empty());
+    EXPECT_EQ(panel.allEventInfo.size(), 1u);
 }
 
 }  // namespace

@@ -149,13 +149,17 @@ Task<> Qor_InboxHandler::_UpdateMessage() {
 }
 
 Task<> Qor_InboxHandler::DeleteMessage() {
-    std::vector<std::pair<std::string, Task<bool>>> deletions;
+    std::vector<std::pair<std::string, Task<>>> deletions;
     for (const std::string& id : messageIDToDelete) {
         if (const Paths::Document document = Paths::GetInboxDocument(id))
-            deletions.emplace_back(id, online::Outcome(document->Delete(), "Fail to delete " + id + " InboxMessage: "));
+            deletions.emplace_back(id, document->Delete());
     }
     for (auto& [id, deletion] : deletions) {
-        if (co_await deletion) Qor_DebugFile::DebugNormalMsg("Deleted InboxMessage " + id + " Succesfully");
+        co_await deletion.Settled();
+        if (deletion.Succeeded())
+            Qor_DebugFile::DebugNormalMsg("<color=red> Deleted InboxMessage " + id + " Succesfully </color>");
+        else
+            Qor_DebugFile::DebugErrorMsg("<color=red> Fail to delete " + id + " InboxMessage </color>");
     }
 }
 

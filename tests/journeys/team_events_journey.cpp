@@ -118,6 +118,29 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     EXPECT_FALSE(anna.RevealSideButton("Rovad Uviredo"));
 }
 
+TEST(TeamQuestTwoDevicesJourney, AQuestThatATeammateTakesOnHerDeviceIsTakenOnAnnas) {
+    Player anna, aarav;
+    anna.StartAtHome(50);
+    aarav.StartAtHome(50);
+    aarav.Open("team_quest_teammate");
+    anna.Open("team_quest_team");
+
+    aarav.WaitUntil("the home button", [&] { return aarav.RevealSideButton("Rovad Uviredo"); });
+    aarav.Tap("Rovad Uviredo");
+    aarav.Tap("Play");
+    aarav.Tap("Quest 1");
+    aarav.Tap("Choose");
+    aarav.WaitFor("1/5 is taken");
+
+    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
+    anna.Tap("Rovad Uviredo");
+    anna.Tap("Play");
+    anna.WaitFor("1/5 is taken");
+    anna.Tap("Quest 1");
+    anna.WaitFor("Choose");
+    EXPECT_TRUE(anna.Sees("Aarav")) << "in one of the quest's places";
+}
+
 /// Anna, at level 50, and the gift boxes' popup, opened from the home button.
 class TeamTreasureJourney : public testing::Test {
 protected:

@@ -34,7 +34,9 @@ std::string QuestState(std::vector<std::string> done, std::string held = {}, std
 }
 
 /// Anna's team "Copper Pots" of five or more, whose members carry these states; Anna's own is `mine`.
-void QuestTeam(const std::vector<std::string>& states, const std::string& mine = {}) {
+/// The device is Anna's, or that of `self`, one of the others.
+void QuestTeam(const std::vector<std::string>& states, const std::string& mine = {},
+    const online::Player& self = {.id = "me", .name = "Anna"}) {
     std::vector<online::Player> players = online::MadeUp(static_cast<int>(states.size()));
     for (size_t i = 0; i < states.size(); ++i) {
         players[i].fields.insert_or_assign(Qor_LBUserDetail::TeamID_Path, TeamId);
@@ -49,7 +51,7 @@ void QuestTeam(const std::vector<std::string>& states, const std::string& mine =
         {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
         {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())}, {Qor_TeamDetail::TeamIcon_Path, 3},
         {Qor_TeamDetail::TeamType_Path, "Public"}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
-    online::SignInAmong(players);
+    online::SignInAmong(players, self);
 }
 
 /// Five teammates who did quests worth six stars between them, two of them on the first quest.
@@ -81,6 +83,12 @@ const Screen team(
         }
         Qor_Team_Chat_Operations::PostMessagesAsync(asks);
     },
+    AtLevel(50));
+
+/// The device of Anna's teammate "p1", in the same team at the start of the round: a second device for the journeys.
+const Screen teammate(
+    "team_quest_teammate", Scene::Home,
+    [] { QuestTeam({QuestState({}), QuestState({}), QuestState({}), QuestState({})}, {}, online::MadeUp(1).front()); },
     AtLevel(50));
 
 const Screen info(

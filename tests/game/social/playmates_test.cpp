@@ -319,5 +319,46 @@ TEST_F(Playmates, TheTeammatePanelSendsAMemberStraightToThePlaymatesAndRestsTheW
     EXPECT_TRUE(inviter->detector->GetNode().IsActiveSelf());
 }
 
+TEST_F(Playmates, APlaymateWhoJoinedTheTeamIsStillFoundAndRefusedAndAnInviteGoesOnce) {
+    PutUser("2", {{"DisplayName", "Bert"}});
+    PutUser("3", {{"DisplayName", "Cleo"}});
+    Start("1", "Anna");
+    FoundTeam("crumbs");
+    for (const char* id : {"2", "3"}) Await(Friends().AddNewGameFriend(id));
+    RunUntil(
+        [] { return Friends().GetGameFriendshipDataWithUser("2") && Friends().GetGameFriendshipDataWithUser("3"); });
+    inviter->OpenPopup();
+    Run(0.3f);
+    const auto listed = [&] {
+        Run(0.3f);
+        std::vector<std::string> names;
+        for (const UserRecord& user : inviter->lines.Rows()) names.push_back(user->DisplayName);
+        return names;
+    };
+    EXPECT_THAT(listed(), ElementsAre("Bert", "Cleo"));
+
+    // Bert joins meanwhile: the listing leaves him out, and the search still finds him.
+    Qor_AllUsers::GetUserDetail("2")->TeamID = "crumbs";
+    Qor_GameFriendsManager::RaiseOnGameFriendsDataChanged();
+    EXPECT_THAT(listed(), ElementsAre("Cleo"));
+    inviter->Search("bert");
+    ASSERT_THAT(listed(), ElementsAre("Bert"));
+
+    auto& row = Spawn<Qor_FriendsRequest_LbUserDetails>();
+    row.SetData(Qor_AllUsers::GetUserDetail("2"), 0, FriendRequestType::InviteFriend);
+    row.OnButtonClick_Invite();
+    EXPECT_EQ(Toast(), "Already In Team!");
+    row.SetData(Qor_AllUsers::GetUserDetail("3"), 1, FriendRequestType::InviteFriend);
+    row.OnButtonClick_Invite();
+    EXPECT_EQ(Toast(), "Friend Invited");
+    Run(0.5f);
+    row.OnButtonClick_Invite();
+    EXPECT_EQ(Toast(), "Already request sent!");
+    const auto& chat = Friends().GetGameFriendshipDataWithUser("3")->gameFriendChatDatas;
+    EXPECT_EQ(std::ranges::count(
+                  chat, static_cast<int>(MessageType::RequestInviteToJoinTeam), &GameFriendChatData::chatMessageType),
+        1);
+}
+
 }  // namespace
 }  // namespace dm

@@ -292,6 +292,7 @@ void Qor_FriendsInviteToTeamPopUpController::FindClick() {
 }
 
 void Qor_FriendsInviteToTeamPopUpController::Search(std::string text) {
+    if (inputField && !IsBlank(text)) inputField->SetText(text);
     if (!IsSearchable(inputField, text)) return ResetUsers();
     searching_ = true;
     shown_.clear();

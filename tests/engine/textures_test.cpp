@@ -1,3 +1,4 @@
+#include <deque>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -40,18 +41,35 @@ TEST_F(UiTest, APictureGoesOnBeingDrawnFromAFullAtlasUntilItHasMoved) {
     EXPECT_EQ(textures.Resolve(fillers.front(), 1).lease, after) << "The next picture shares the fresh atlas";
 }
 
-// The first frame's atlas is a small one, so that the window shows something soon; the next frame's is full-sized.
-TEST_F(UiTest, WhatTheFirstFrameStoredMovesToAFullAtlas) {
+// The first frame's atlas is a small one, so that the window shows something soon; the next frame's is larger.
+TEST_F(UiTest, WhatTheFirstFrameStoredMovesToALargerAtlas) {
     Textures textures(nullptr);
     Picture text = Filler();
     textures.BeginFrame();
     const uint32_t first = textures.Resolve(text, 1).lease;
     textures.BeginFrame();
-    const uint32_t full = textures.Resolve(text, 1).lease;
-    EXPECT_NE(full, first);
+    const uint32_t larger = textures.Resolve(text, 1).lease;
+    EXPECT_NE(larger, first);
 
-    std::vector<Picture> fillers(30, Filler());
-    for (Picture& filler : fillers) EXPECT_EQ(textures.Resolve(filler, 1).lease, full);
+    std::vector<Picture> fillers(8, Filler());
+    for (Picture& filler : fillers) EXPECT_EQ(textures.Resolve(filler, 1).lease, larger);
+}
+
+// An atlas holds what the pictures need: each full one is followed by a larger one, up to the largest.
+TEST_F(UiTest, AFullAtlasIsFollowedByALargerOneUpToTheLargest) {
+    Textures textures(nullptr);
+    textures.BeginFrame();
+    textures.BeginFrame();
+    std::deque<Picture> fillers;
+    std::vector<int> held;
+    for (int atlas = 0; atlas < 3; ++atlas) {
+        const uint32_t lease = textures.Resolve(fillers.emplace_back(Filler()), 1).lease;
+        int count = 1;
+        while (textures.Resolve(fillers.emplace_back(Filler()), 1).lease == lease) ++count;
+        held.push_back(count);
+        textures.BeginFrame();
+    }
+    EXPECT_EQ(held, (std::vector<int>{9, 36, 36}));
 }
 
 }  // namespace

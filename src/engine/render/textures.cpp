@@ -13,6 +13,8 @@ constexpr int AtlasSide = 2560;
 /// Enough for the text of a splash screen. Neither side is a power of two: a software driver builds its shaders anew,
 /// at length, for a texture whose sides are.
 constexpr int FirstAtlasSide = 768;
+/// A full atlas is followed by one of the next side, so that a run of few pictures holds no more than it needs.
+constexpr int AtlasSides[] = {FirstAtlasSide, 1280, AtlasSide};
 constexpr int LargestInAtlas = 420;
 constexpr int ShelfStep = 8;
 constexpr int FramesKeptIdle = 180;
@@ -41,6 +43,11 @@ std::vector<Bitmap> MakeLevels(const Picture& picture, int finest, int coarsest)
     levels.push_back(std::move(bitmap));
     for (int level = finest; level < coarsest; ++level) levels.push_back(levels.back().Halved());
     return levels;
+}
+
+int NextAtlasSide(int side) {
+    const auto next = std::ranges::upper_bound(AtlasSides, side);
+    return next == std::end(AtlasSides) ? AtlasSide : *next;
 }
 
 }  // namespace
@@ -140,14 +147,15 @@ std::optional<TextureRegion> Textures::StoreInAtlas(const Bitmap& padded) {
 }
 
 void Textures::Free(const Single& single) {
-    if (single.retiring && !single.overflow && !single.first && !spare_)
+    if (single.retiring && !single.overflow && single.atlasSide == AtlasSide && !spare_)
         spare_ = single.texture;
     else if (gpu_)
         gpu_->DeleteTexture(single.texture);
 }
 
 // The full atlas is drawn from until each of its pictures has moved, so that nothing blinks and no picture is decoded
-// while the frame waits. Only the last full one is kept, and its texture serves again: a new one takes a while.
+// while the frame waits. Only the last full one of the largest side is kept, and its texture serves again: a new one
+// takes a while.
 void Textures::StartAtlasAfresh() {
     std::erase_if(singles_, [&](const auto& each) {
         const Single& single = each.second;
@@ -156,11 +164,10 @@ void Textures::StartAtlasAfresh() {
         return atlas;
     });
     for (auto& [lease, single] : singles_) single.retiring |= single.overflow;
-    singles_[atlasLease_] = {
-        .texture = atlas_, .idleFrames = 0, .retiring = true, .first = atlasSide_ == FirstAtlasSide};
-    atlas_ = std::exchange(spare_, 0);
-    atlasSide_ = AtlasSide;
-    if (!atlas_ && gpu_) atlas_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
+    singles_[atlasLease_] = {.texture = atlas_, .idleFrames = 0, .retiring = true, .atlasSide = atlasSide_};
+    atlasSide_ = NextAtlasSide(atlasSide_);
+    atlas_ = atlasSide_ == AtlasSide ? std::exchange(spare_, 0) : 0;
+    if (!atlas_ && gpu_) atlas_ = gpu_->CreateTexture(atlasSide_, atlasSide_);
     shelves_.clear();
     atlasLease_ = NewLease();
 }

@@ -11,9 +11,9 @@ namespace dm {
 class Gpu;
 
 /// Brings pictures onto the graphics card when they are first drawn, at about the size they are drawn at. Small
-/// ones share one atlas, which starts afresh when it is full; large ones get a texture each, freed when long unused.
-/// The first frame has an atlas of its own, much smaller: a full one takes a while to make, and the window should
-/// show something first. What that frame stored moves to a full atlas from the next.
+/// ones share one atlas, which starts afresh, larger up to a most, when it is full; large ones get a texture each,
+/// freed when long unused. The first frame has an atlas of its own, much smaller: a large one takes a while to make,
+/// and the window should show something first. What that frame stored moves to a larger atlas from the next.
 class Textures {
 public:
     /// With no card, regions are handed out but hold nothing.
@@ -41,8 +41,8 @@ private:
         bool overflow = false;
         /// Drawn from only until its pictures have moved to the atlas.
         bool retiring = false;
-        /// The first frame's atlas, too small to serve again.
-        bool first = false;
+        /// Of a full atlas: its side. Only one of the largest side serves again.
+        int atlasSide = 0;
     };
     /// The levels of a picture from `finest` on.
     struct Decoding {

@@ -51,16 +51,24 @@ TEST(HomeFrameJourney, TabsSwitchByTapAndBySwipeAndBackLeadsHomeAndThenAsksToExi
     EXPECT_EQ(SelectedTab(player), "Home");
 }
 
-/// The menu's inbox opens on its messages, which a player who has not signed in has none of.
-TEST(HomeFrameJourney, TheMenusInboxOpensOnItsMessages) {
+/// The menu's inbox and the Events page's open it on its messages, which a player who has not signed in has none of.
+TEST(HomeFrameJourney, BothInboxButtonsOpenItOnItsMessages) {
     Player player;
-    player.StartAtHome();
+    // The Events page shows its inbox button past level 11.
+    player.StartAtHome(13);
     player.Tap("TopBar/Menu");
     player.WaitFor("Save Progress");
     player.Tap("Inbox");
     player.WaitFor("Log in with google");
     EXPECT_FALSE(player.Sees("Coming Soon"));
     EXPECT_TRUE(player.CanTap("News"));
+
+    player.Tap("Close");
+    player.Run(1);
+    player.Tap("Events/Events");
+    player.Tap("Inbox");
+    player.WaitFor("Log in with google");
+    EXPECT_FALSE(player.Sees("Coming Soon"));
 }
 
 /// The cat in the street answers the first stroke of each visit.

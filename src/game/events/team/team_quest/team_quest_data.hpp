@@ -47,7 +47,7 @@ struct Qor_SquadMissionCheckPointRewardData {
 
 struct Qor_SquadMissionData {
     int UnlockAt = 0;
-    /// Fewer members than this cannot take part.
+    /// Teams of fewer members cannot take part.
     int teamMemberRequired = 5;
     /// In ascending order of goal.
     std::vector<Qor_SquadMissionCheckPointRewardData> teamQuestCheckPointRewardDatas;

@@ -53,7 +53,7 @@ struct Qor_SquadTreasureData {
     int minRequiredLevelForGettingReward = 10;
     DM_RECORD(boxes, rankRewards, minRequiredLevelForGettingReward);
 
-    /// Teams take part with more members than this.
+    /// Teams of at least this many members take part.
     static constexpr int memberRequirement = 5;
 };
 

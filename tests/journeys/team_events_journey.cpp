@@ -227,5 +227,27 @@ TEST_F(TeamTreasureJourney, ABoxLeftUntakenInTheRoundIsPaidAfterItFromTheHomeBut
     EXPECT_TRUE(anna.Get("TeamTreasureDataKey").is_null()) << "the round is over";
 }
 
+TEST(TeamTreasureTwoDevicesJourney, ATeammatesWonLevelIsAStarOfTheTeamOnTheOthersDevice) {
+    Player anna, aarav;
+    anna.StartAtHome(50);
+    aarav.StartAtHome(50);
+    anna.Open("team_treasure_team");
+    aarav.Open("team_treasure_teammate");
+
+    // His round starts his stars afresh, and a won level is his first.
+    aarav.WaitUntil("the home button", [&] { return aarav.RevealSideButton("Varev Avizerir"); });
+    aarav.Tap("Varev Avizerir");
+    aarav.Tap("Play");
+    aarav.WaitFor("367/3000");
+    aarav.Tap("Close");
+    WinLevel(aarav);
+    EXPECT_EQ(aarav.Get("TeamTreasureScore"), 1);
+
+    anna.WaitUntil("the home button", [&] { return anna.RevealSideButton("Varev Avizerir"); });
+    anna.Tap("Varev Avizerir");
+    anna.Tap("Play");
+    anna.WaitFor("368/3000");
+}
+
 }  // namespace
 }  // namespace dm

@@ -145,7 +145,7 @@ const Screen finished(
     AtLevel(50));
 
 /// Anna's team of `size` for the gift boxes: the others' stars this round come to `othersStars`.
-void TreasureTeam(int size, int othersStars) {
+void TreasureTeam(int size, int othersStars, const online::Player& self = {.id = "me", .name = "Anna"}) {
     const int others = size - 1;
     std::vector<online::Player> players = online::MadeUp(others);
     const int64_t now = Qor_GameUtilities::Now().ticks;
@@ -162,7 +162,7 @@ void TreasureTeam(int size, int othersStars) {
         {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
         {Qor_TeamDetail::Member_Path, size}, {Qor_TeamDetail::TeamIcon_Path, 3},
         {Qor_TeamDetail::TeamType_Path, "Public"}, {Qor_TeamDetail::TeamUserIDs_Path, ids}});
-    online::SignInAmong(players);
+    online::SignInAmong(players, self);
 }
 
 /// Opens the boxes' popup as the play button would, and gives Anna `stars` of her own.
@@ -180,6 +180,9 @@ void OpenTreasure(int stars) {
 // Anna's team as it stands, for the journeys, which go on from the home page.
 const Screen fourTreasurers("team_treasure_four", Scene::Home, [] { TreasureTeam(4, 300); }, AtLevel(50));
 const Screen treasurers("team_treasure_team", Scene::Home, [] { TreasureTeam(5, 490); }, AtLevel(50));
+/// The device of Anna's teammate "p1", in the same team.
+const Screen treasureMate(
+    "team_treasure_teammate", Scene::Home, [] { TreasureTeam(5, 490, online::MadeUp(1).front()); }, AtLevel(50));
 const Screen richTreasurers("team_treasure_rich", Scene::Home, [] { TreasureTeam(5, 1490); }, AtLevel(50));
 
 const Screen treasureInfo(

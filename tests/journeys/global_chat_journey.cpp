@@ -27,7 +27,7 @@ void Type(Player& player, const std::string& text) {
 
 class GlobalChatJourney : public MeetingJourney {};
 
-TEST_P(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
+TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALeadersInvitationOpensTheWorldTab) {
     Player anna(Options()), bert(Options());
     anna.StartAtHome(12);
     SignIn(anna, Account("anna"));
@@ -55,6 +55,25 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkAndOneHelpsTheOthersRequestForLives) {
     OpenWorldChat(anna);
     anna.WaitFor("01:59:");
     EXPECT_TRUE(ShowsExactly(anna, "hi"));
+
+    // As the leader of a team she invites the world to it, and the page takes her to the World tab to see it.
+    anna.Set("CoinsStorage", 100);
+    anna.Tap("CreateTab");
+    anna.WaitFor("Create Team");
+    anna.TypeInto("TeamNameField", "Owls");
+    anna.TypeInto("TeamDescriptionField", "We bake at night");
+    anna.Tap("ChooseBadge");
+    anna.WaitFor("Team Badge");
+    anna.Tap("TeamBadge");
+    anna.Tap("SelectBadge");
+    anna.Run(1);
+    anna.Tap("CreateTeamButton");
+    anna.Tap("MyTeamTab");
+    anna.Tap("AddTeammate");
+    anna.Tap("InviteWorld");
+    anna.WaitFor("01:59:");
+    EXPECT_TRUE(ShowsExactly(anna, "hi")) << "the World tab, where the invitation goes";
+    bert.WaitFor("Owls");
 }
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);

@@ -14,6 +14,13 @@ Json QuestState(Player& anna) {
     return text.empty() ? Json() : Json::parse(text);
 }
 
+/// Taps the event's home button, once the home page shows it, and then the information popup's play button.
+void OpenAndPlay(Player& player, const std::string& event) {
+    player.WaitUntil("the home button", [&] { return player.RevealSideButton(event); });
+    player.Tap(event);
+    player.Tap("Play");
+}
+
 /// Anna, at level 50 in a team of five whose other members did quests worth four stars this round.
 class TeamQuestJourney : public testing::Test {
 protected:
@@ -125,16 +132,12 @@ TEST(TeamQuestTwoDevicesJourney, AQuestThatATeammateTakesOnHerDeviceIsTakenOnAnn
     aarav.Open("team_quest_teammate");
     anna.Open("team_quest_team");
 
-    aarav.WaitUntil("the home button", [&] { return aarav.RevealSideButton("Rovad Uviredo"); });
-    aarav.Tap("Rovad Uviredo");
-    aarav.Tap("Play");
+    OpenAndPlay(aarav, "Rovad Uviredo");
     aarav.Tap("Quest 1");
     aarav.Tap("Choose");
     aarav.WaitFor("1/5 is taken");
 
-    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
-    anna.Tap("Rovad Uviredo");
-    anna.Tap("Play");
+    OpenAndPlay(anna, "Rovad Uviredo");
     anna.WaitFor("1/5 is taken");
     anna.Tap("Quest 1");
     anna.WaitFor("Choose");
@@ -235,17 +238,13 @@ TEST(TeamTreasureTwoDevicesJourney, ATeammatesWonLevelIsAStarOfTheTeamOnTheOther
     aarav.Open("team_treasure_teammate");
 
     // His round starts his stars afresh, and a won level is his first.
-    aarav.WaitUntil("the home button", [&] { return aarav.RevealSideButton("Varev Avizerir"); });
-    aarav.Tap("Varev Avizerir");
-    aarav.Tap("Play");
+    OpenAndPlay(aarav, "Varev Avizerir");
     aarav.WaitFor("367/3000");
     aarav.Tap("Close");
     WinLevel(aarav);
     EXPECT_EQ(aarav.Get("TeamTreasureScore"), 1);
 
-    anna.WaitUntil("the home button", [&] { return anna.RevealSideButton("Varev Avizerir"); });
-    anna.Tap("Varev Avizerir");
-    anna.Tap("Play");
+    OpenAndPlay(anna, "Varev Avizerir");
     anna.WaitFor("368/3000");
 }
 

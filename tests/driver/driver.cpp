@@ -128,15 +128,16 @@ Json Driver::Obey(const Json& request) {
         for (const auto& [name, value] : user->ToDictionary()) fields[name] = value.ToString();
         return {{"fields", fields}};
     }
-    if (verb == "record") {
-        const auto document = Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
+    if (verb == "record" || verb == "team") {
+        const auto document = verb == "team" ? Qor_FirebaseDocumentPaths::GetLBTeamData(request.at("team"))
+                                             : Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
         Require(document.has_value(), "The game has not connected to the cloud");
         const Task<CloudSnapshot> read = document->Get();
         RunUntil([&] { return read.IsDone(); });
         Require(read.Succeeded(), read.ErrorText());
         Json fields = Json::object();
         for (const auto& [name, value] : read.Result().fields) fields[name] = value.ToString();
-        return {{"fields", fields}};
+        return {{"fields", fields}, {"exists", read.Result().exists}};
     }
 
     if (verb == "run") {

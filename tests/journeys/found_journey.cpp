@@ -72,6 +72,8 @@ TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARes
     anna.Tap("MyTeamTab");
     anna.WaitFor("2/30");
     anna.Tap("TeamChatTab");
+    // From this level a player without a team may found one.
+    amara.Set("CurrentLevelActiveNo", 19);
 
     amara.Tap("MyTeamTab");
     amara.WaitFor("Midnight Bakers");

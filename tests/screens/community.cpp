@@ -1,5 +1,6 @@
 #include "driver/screens.hpp"
 #include "game/backend/account/unique_id.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
@@ -114,12 +115,21 @@ void OpenSideTab(CommunityTab tab) {
 const online::ListScreens community(
     "community", Scene::Home, {.full = [] { AmongBakers(false); }, .empty = [] { AmongBakers(true); }}, OpenCommunity);
 
+/// At a level from which teams may be founded and joined.
+void Unlock() {
+    SPrefs::SetInt(Qor_DBKeys::Level, 25);
+}
+
 const Screen withoutTeam("community_no_team", Scene::Home, [] {
     online::SignInAmong(online::MadeUp(8));
+    Unlock();
     OpenCommunity();
 });
 
-const Screen signedOut("community_sign_in", Scene::Home, [] { OpenSideTab(CommunityTab::Join); });
+const Screen signedOut("community_sign_in", Scene::Home, [] {
+    Unlock();
+    OpenSideTab(CommunityTab::Join);
+});
 
 const Screen offline("community_no_internet", Scene::Home, [] {
     Device::Get().SetOnline(false);

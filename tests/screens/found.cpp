@@ -1,10 +1,11 @@
 #include "driver/screens.hpp"
-#include "engine/ui/button.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/my_db.hpp"
-#include "game/social/profile/profile_picture.hpp"
+#include "game/core/prefs.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
+#include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -35,7 +36,9 @@ void LeadingOwls(int others) {
     online::SignInAmong(players);
 }
 
+/// At a level from which teams are open.
 void OpenTab(CommunityTab tab) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 25);
     Qor_TabsHandler::instance->OpenTab(static_cast<int>(HomeTab::Community));
     Run(2);
     Qor_CommunityTabController::instance->SideTabClick(tab);
@@ -99,17 +102,17 @@ const Screen change("team_change", Scene::Home, [] {
     Run(0.2f);
 });
 
-/// The actions offered on another member, as a tap on the member's line brings them up.
+/// The actions offered on another member's line to a member who does not lead, as a tap on the line brings them up.
 const Screen memberActions("team_member_actions", Scene::Home, [] {
     LeadingOwls(3);
     OpenTab(CommunityTab::MyTeam);
-    for (const Ref<Qor_ProfilePictureController>& row :
-        World::Get().Root().GetAllInChildren<Qor_ProfilePictureController>()) {
-        const Ref<Button> button = row->GetNode().Get<Button>();
-        if (!button || !row->userDetail || row->userDetail->ID == "me" || !row->GetNode().IsActiveInHierarchy())
-            continue;
-        button->onClick();
-        break;
+    Qor_AllTeams::GetTeamDetail(TeamId)->Leader = "p2";
+    for (const Ref<Qor_TopPlayers_LBUserDetail>& row :
+        World::Get().Root().GetAllInChildren<Qor_TopPlayers_LBUserDetail>()) {
+        if (row->GetNode().IsActiveInHierarchy() && row->CurrentPrefabUser && row->CurrentPrefabUser->ID == "p1") {
+            row->OnClick();
+            break;
+        }
     }
     Run(0.6f);
 });

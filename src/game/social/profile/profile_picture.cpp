@@ -131,12 +131,16 @@ View PlayerRankRowWith(Sprite scoreIcon) {
     auto& profile = view.Add<Qor_ProfilePictureController>();
     profile.AvtarImgSprite = row.picture;
     profile.FrameImg = row.frame;
-    auto& name = row.name->GetNode().Add<Qor_UserNameTextUI>();
-    name.userNameText = row.name;
+    AddPlayerNameLook(*row.name);
+    return view;
+}
+
+void AddPlayerNameLook(Text& label) {
+    auto& name = label.GetNode().Add<Qor_UserNameTextUI>();
+    name.userNameText = label;
     name.defaultTextPreset = {kit::type::Body(), kit::type::Body().color};
     name.myNameTextPreset = {kit::type::Body(), kit::ShadesOf(kit::Tone::Green).ink};
     name.passPurchasedHighlightTextPreset = {TeamModule().GoldenNameMaterial, TeamModule().GoldenNameMaterial.color};
-    return view;
 }
 
 void ShowPlayerRank(Node& row, int place, const UserRecord& user, int points) {

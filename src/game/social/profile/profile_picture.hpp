@@ -10,6 +10,7 @@ class Button;
 class Image;
 class Qor_ProfilePictureSetter;
 class Sprite;
+class Text;
 class View;
 
 /// A player's avatar in its frame, wherever a player is shown.
@@ -63,6 +64,8 @@ View ProfilePicture(const ProfilePictureStyle& style = {});
 View PlayerRankRow();
 /// The same, with another picture by the score.
 View PlayerRankRowWith(Sprite scoreIcon);
+/// Gives a row's name label the player's look, which `ShowPlayerRank` fills.
+void AddPlayerNameLook(Text& label);
 /// Fills a row of `PlayerRankRowWith` with a player: place, picture, points and the name in the player's look.
 void ShowPlayerRank(Node& row, int place, const UserRecord& user, int points);
 

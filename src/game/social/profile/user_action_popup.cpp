@@ -159,15 +159,11 @@ View UserActionPopupLayout() {
                     .Children(Plate("kit/tail").Size(64, TailLength + 2).Pivot(Place::Top))));
 }
 
-View ViewableRankRow() {
-    View row = PlayerRankRow();
-    Qor_ProfilePictureController& picture = *row.GetNode().Get<Qor_ProfilePictureController>();
-    return kit::Tappable(std::move(row), [&picture] {
-        const Ref<Qor_UserActionPopup> bubble = Qor_UserActionPopup::Instance;
-        if (!bubble) return picture.OnButtonClick();
-        bubble->ShowUserActionPopup(
-            {{UserPossibleAction::view, Guard(picture, [&picture] { picture.OnButtonClick(); })}}, picture.GetNode());
-    });
+void OfferProfile(Qor_ProfilePictureController& picture) {
+    const Ref<Qor_UserActionPopup> bubble = Qor_UserActionPopup::Instance;
+    if (!bubble) return picture.OnButtonClick();
+    bubble->ShowUserActionPopup(
+        {{UserPossibleAction::view, Guard(picture, [&picture] { picture.OnButtonClick(); })}}, picture.GetNode());
 }
 
 }  // namespace dm

@@ -9,6 +9,7 @@ namespace dm {
 
 class Button;
 class Qor_InputTouchDetector;
+class Qor_ProfilePictureController;
 class View;
 
 enum class UserPossibleAction { block, kick, promote, demote, remove, usewildcard, view };
@@ -71,7 +72,7 @@ private:
 
 /// Holds the scene's `Qor_UserActionPopup`.
 View UserActionPopupLayout();
-/// A ranking line with a player that, tapped, offers to view the player's profile.
-View ViewableRankRow();
+/// Offers to view the profile of the player that `picture` shows, beside it; without the bubble, opens it.
+void OfferProfile(Qor_ProfilePictureController& picture);
 
 }  // namespace dm

@@ -27,6 +27,7 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
@@ -253,19 +254,7 @@ void Qor_CommunityPopupCotroller::ViewTeamClick() {
         Say(online_texts::Offline);
         return;
     }
-    StartRoutine(OpenTeamView());
-}
-
-Routine Qor_CommunityPopupCotroller::OpenTeamView() {
-    const Ref<Qor_LoaderController> loader = Qor_LoaderController::THIS;
-    if (loader) {
-        loader->SetDynamicText(Translate("Loading Team..."));
-        loader->On();
-    }
-    // Whatever the load gives, the popup shows the cached team.
-    co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(Qor_CurrentTeam::Team()->TeamID);
-    Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
-    if (loader) loader->Off();
+    ShowTeamDetails(*this, Qor_CurrentTeam::Team(), "Loading Team...");
 }
 
 void Qor_CommunityPopupCotroller::OnLoginButtonClick() {

@@ -75,7 +75,6 @@ private:
     void OnLogin();
     void CheckLoadingTimeOver();
     void LoadingDeActivate();
-    Routine OpenTeamView();
 
     RoutineHandle wait_;
 };

@@ -1,8 +1,10 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 
+#include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
@@ -24,12 +26,19 @@ void Show(const Ref<Node>& node, bool active) {
 void Qor_CommunityTabController::OnEnable() {
     Qor_AllUsersListener::onUpdateCurrentTeam.Add(*this, &Qor_CommunityTabController::RaiseOnUpdate);
     Qor_AllUsersListener::onRemoveCurrentTeam.Add(*this, &Qor_CommunityTabController::RaiseOnUpdate);
+    Qor_LeaderBoardTeamDelegates::onAddTeam.Add(*this, &Qor_CommunityTabController::OnTeamListed);
 }
 
 void Qor_CommunityTabController::OnDisable() {
     CurrentOpenSideTab = NoTab;
     Qor_AllUsersListener::onUpdateCurrentTeam.RemoveAll(*this);
     Qor_AllUsersListener::onRemoveCurrentTeam.RemoveAll(*this);
+    Qor_LeaderBoardTeamDelegates::onAddTeam.RemoveAll(*this);
+}
+
+void Qor_CommunityTabController::OnTeamListed(TeamRecord team) {
+    // A team that the player has just founded reaches the cache after the page moved to its chat.
+    if (team && !IsBlank(team->TeamID) && team->TeamID == Qor_CurrentUser::User()->TeamID) RefreshTeamIcon();
 }
 
 void Qor_CommunityTabController::SideTabClick(int index) {
@@ -93,7 +102,8 @@ void Qor_CommunityTabController::RaiseOnUpdate(TeamRecord team) {
 
 Routine Qor_CommunityTabController::OpenChatSoon() {
     co_await RealSeconds(0.1f);
-    SideTabClick(CommunityTab::TeamChat);
+    // A team taken away is told while the player's team is still set: by now it is known which it was.
+    SideTabClick(Qor_TeamManager::IsJoinedTheTeam() ? CommunityTab::TeamChat : CommunityTab::Create);
     UpdateApplyButtonOnOff();
 }
 

@@ -62,6 +62,8 @@ public:
     void RefreshTeamIcon();
     /// The player's record now names another team, or none.
     void RaiseOnUpdate(TeamRecord team);
+    /// A team has come into the cache.
+    void OnTeamListed(TeamRecord team);
 
     void Awake() override { instance = this; }
     void OnEnable() override;

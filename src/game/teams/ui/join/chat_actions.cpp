@@ -1,5 +1,7 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
+#include "game/teams/ui/join/about_join_popup.hpp"
+
 #include <algorithm>
 
 #include "base/strings.hpp"
@@ -210,8 +212,12 @@ Routine OpenInvitedTeam(std::string teamId) {
     }
     SetLoading(true);
     co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(teamId);
-    if (const Ref<Qor_PopupManager> popups = Qor_PopupManager::THIS)
+    if (const Ref<Qor_PopupManager> popups = Qor_PopupManager::THIS) {
         popups->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
+        popups->WhenOpen(SelectPopup::AboutJoinTeamPopup, [stored] {
+            if (const auto popup = AboutJoinTeamPopup::THIS) popup->SetData(stored);
+        });
+    }
     SetLoading(false);
 }
 

@@ -3,25 +3,91 @@
 #include <optional>
 
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/view.hpp"
 #include "game/teams/data/live/live_records.hpp"
 
 namespace dm::kit {
 class LiveList;
-}
+struct LiveListOptions;
+}  // namespace dm::kit
 
 namespace dm {
 
-/// A player's line of a ranking: place or medal, picture, name and level, the player's own lit.
+class Button;
+class CanvasGroup;
+class Image;
+class Qor_ThemeChanger;
+class Text;
+enum class SelectPopup;
+
+/// A player's line of a ranking or of a team's members: place or medal, picture, VIP tag, name, a slogan or the
+/// player's role, team, level, helps and gender, the player's own lit. In a team's members it is also where the
+/// leader kicks, promotes and demotes, and the co-leader kicks.
 class Qor_TopPlayers_LBUserDetail : public Component {
 public:
+    struct UserBlock {
+        Ref<Text> Slogan, TeamName;
+        /// Holds a text: "Leader" or "Co-Leader".
+        Ref<Node> LeaderTag, TeamBlock, VipTag;
+        Ref<Image> Team_icon;
+    };
+
     UserRecord CurrentPrefabUser;
     int index = 0;
+    /// `TopPlayersPopup` in the rankings, `AboutJoinTeamPopup` in a team's members.
+    SelectPopup currentPopup;
+    UserBlock userblock;
+    /// Each may be none.
+    Ref<Text> HelpText;
+    /// Look 0 for "Male", 1 for anything else; hidden when none is given.
+    Ref<Qor_ThemeChanger> GenderObj;
+    TeamRecord teamdetails;
+    Ref<Node> KickBlockObject;
+    /// What the panel stands in for while it shows.
+    Ref<CanvasGroup> details;
+    Ref<Button> KickBtn, PromoteBtn, DemoteBtn;
 
-    /// Shows the player's level, or `points` when given.
+    Qor_TopPlayers_LBUserDetail();
+
+    /// A line of a ranking: shows the player's level, or `points` when given.
     void SetData(UserRecord user, int place, std::optional<int> points = {});
-    /// Opens the player's profile.
+    /// A line of the list `list`: `AboutJoinTeamPopup` for a team's members.
+    void SetData(UserRecord user, int place, SelectPopup list);
+    /// Opens the player's profile, or in a team's members the leader's or co-leader's panel.
     void OnClick();
+    void PromoteBtnClick();
+    void KickBtnClick();
+    void DemoteBtnClick();
+
+private:
+    void Fill(UserRecord user, int place, std::optional<int> points, SelectPopup list);
+    bool IsMemberList() const;
+    /// Whether a panel was opened.
+    bool OpenKickPromotePopup();
+    void ShowPanel(Tween grow);
+    void SetPanelShown(bool shown);
+    /// What kick and promote ask first; false stops them.
+    bool MayManage();
+
+    Tween s;
+};
+
+/// A team's line of the lists that a player joins from: badge, name, description and members, with a join button.
+class Qor_JoinTeam_LBTeamDetail : public Component {
+public:
+    TeamRecord teamDetail;
+    int index = 0;
+    Ref<Image> Team_badge;
+    Ref<Text> Team_name, Team_Desc, Members;
+
+    void SetData(TeamRecord team, int place);
+    /// Loads the team's members and shows the team, to join it.
+    void JoinClick();
+
+private:
+    Routine Open(TeamRecord team);
+    bool opening_ = false;
 };
 
 /// A team's line of a ranking: place or medal, badge, name and score, the player's own team lit.
@@ -67,6 +133,12 @@ private:
     std::optional<live::TeamQuery> teams_;
 };
 
+/// A live list of join rows; bind each with `Qor_JoinTeam_LBTeamDetail::SetData`.
+View TeamJoinList(const kit::LiveListOptions& options);
+/// A live list of player rows for a team's members; bind each with `SetData(user, index, AboutJoinTeamPopup)`.
+View MemberList();
+/// A live list of ranked team rows; bind each with `Qor_TopTeam_LBTeamDetail::SetData`.
+View TeamRankList();
 View TopPlayerList(bool isLocal);
 View TopTeamList(bool isLocal);
 

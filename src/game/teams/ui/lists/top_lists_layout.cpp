@@ -1,5 +1,7 @@
+#include "engine/ui/button.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/controls.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -7,10 +9,97 @@
 namespace dm {
 namespace {
 
+using namespace kit;
+
+/// What the leader and the co-leader may do with a member, over the right of the member's row.
+View KickPanel(Qor_TopPlayers_LBUserDetail& row) {
+    const auto button = [&row](const char* term, Tone tone, void (Qor_TopPlayers_LBUserDetail::*click)(),
+                            Ref<dm::Button>& into) {
+        return kit::Button(term, {.tone = tone, .size = {190, 110}, .onClick = Call(row, click)})
+            .Named(term)
+            .Into(into);
+    };
+    // It leaves the middle of the row free, so the row stays in reach.
+    return Row({.gap = Gap::Tiny},
+        button("Promote", Tone::Green, &Qor_TopPlayers_LBUserDetail::PromoteBtnClick, row.PromoteBtn),
+        button("Demote", Tone::Gold, &Qor_TopPlayers_LBUserDetail::DemoteBtnClick, row.DemoteBtn),
+        button("Kick", Tone::Red, &Qor_TopPlayers_LBUserDetail::KickBtnClick, row.KickBtn))
+        .Named("KickBlock")
+        .Anchor(Place::Right, {-20, 0})
+        .Pivot(Place::Right)
+        .IgnoreLayout()
+        .Hidden()
+        .Into(row.KickBlockObject);
+}
+
 View PlayerRow() {
-    View view = PlayerRankRow();
+    View view = Card().Height(200);
+    auto& ranks = view.Add<RankRow>();
     auto& row = view.Add<Qor_TopPlayers_LBUserDetail>();
-    return kit::Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
+    auto& theme = view.Add<Qor_ThemeChanger>();
+    theme.theameDataList = {{.sprite = look::Card(), .fontColor = type::Body().color},
+        {.sprite = look::Card(Tone::Green), .fontColor = ShadesOf(Tone::Green).ink}};
+    ranks.theme = theme;
+    View avatar = Avatar({}, look::Ring(Tone::Gold), 120);
+    ranks.picture = avatar.GetNode().Find("Picture")->Get<Image>();
+    ranks.frame = avatar.GetNode().Find("Frame")->Get<Image>();
+    auto& profile = view.Add<Qor_ProfilePictureController>();
+    profile.AvtarImgSprite = ranks.picture;
+    profile.FrameImg = ranks.frame;
+    View gender = Icon("noto/male-sign", 50).Anchor(Place::BottomRight, {-4, 4}).Named("Gender");
+    auto& sign = gender.Add<Qor_ThemeChanger>();
+    sign.ImageComponent = gender.GetNode().Get<Image>();
+    sign.theameDataList = {{.sprite = "noto/male-sign"}, {.sprite = "noto/female-sign"}};
+    row.GenderObj = sign;
+    avatar.Append(
+        Icon("noto/crown", 56).Anchor(Place::TopLeft, {6, -6}).Rotated(20).Named("Vip").Into(row.userblock.VipTag));
+    avatar.Append(std::move(gender));
+    View about = Column({.gap = 0, .across = Align::Start},
+        Label("", type::Body(), Place::Left).Size(330, 58).Into(ranks.name).Into(theme.TextComponent),
+        View("Line").Size(330, 48).Children(
+            Label("", type::Caption(), Place::Left).Stretch().Into(row.userblock.Slogan),
+            Plate(look::Plate(Tone::Gold, 24))
+                .Size(220, 48)
+                .Pin(Place::Left)
+                .Children(Label("", type::Outlined(32, Tone::Gold)).Stretch({12, 0, 12, 0}))
+                .Named("Role")
+                .Hidden()
+                .Into(row.userblock.LeaderTag)),
+        Row({.gap = Gap::Tiny}, Icon({}, 44).Into(row.userblock.Team_icon),
+            Label("", type::Caption(), Place::Left).Size(280, 44).Into(row.userblock.TeamName))
+            .Named("Team")
+            .Into(row.userblock.TeamBlock))
+                     .Flex();
+    View numbers = Column({.gap = Gap::Tiny}, Pill("noto/star", 190).Into(ranks.score),
+        Row({.gap = Gap::Tiny}, Icon("noto/red-heart", 44),
+            Label("", type::Caption(), Place::Left).Size(120, 44).Into(row.HelpText))
+            .Named("Helps"));
+    AddPlayerNameLook(*ranks.name);
+    view.Into(ranks.plate).Into(theme.ImageComponent);
+    view.Children(Icon({}, 92).Into(ranks.medal).Children(Label("", type::Heading()).Stretch().Into(ranks.rank)),
+        std::move(avatar),
+        Row({.gap = Gap::Small}, std::move(about), std::move(numbers))
+            .Named("Details")
+            .Flex()
+            .With<CanvasGroup>()
+            .Into(row.details));
+    View tappable = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
+    tappable.Append(KickPanel(row));
+    return tappable;
+}
+
+View JoinRow() {
+    View view = Card().Height(190).Named("JoinRow");
+    auto& row = view.Add<Qor_JoinTeam_LBTeamDetail>();
+    return std::move(view).Children(Icon({}, 130).Into(row.Team_badge),
+        Column({.gap = Gap::Tiny, .across = Align::Start},
+            Label("", type::Heading(46), Place::Left).Size(380, 62).Into(row.Team_name),
+            Label("", type::Caption(), Place::Left).Size(380, 50).Into(row.Team_Desc),
+            Row({.gap = Gap::Tiny}, Icon("noto/busts-in-silhouette", 44),
+                Label("", type::Caption(), Place::Left).Size(140, 44).Into(row.Members)))
+            .Flex(),
+        kit::Button("Join", {.size = {200, 110}, .onClick = Call(row, &Qor_JoinTeam_LBTeamDetail::JoinClick)})
+            .Named("JoinTeamRow"));
 }
 
 View TeamRow() {
@@ -21,8 +110,22 @@ View TeamRow() {
 
 }  // namespace
 
+View TeamJoinList(const kit::LiveListOptions& options) {
+    return kit::OnlineList(JoinRow, options);
+}
+
+View TeamRankList() {
+    return kit::OnlineList(
+        TeamRow, {.emptyText = "No team found. Try another name!", .emptyPicture = "noto/shield", .rowHeight = 160});
+}
+
+View MemberList() {
+    return kit::OnlineList(
+        PlayerRow, {.emptyText = "No members yet.", .emptyPicture = "noto/busts-in-silhouette", .rowHeight = 200});
+}
+
 View TopPlayerList(bool isLocal) {
-    View view = kit::OnlineList(PlayerRow, {.emptyText = "No records yet. Be the first!", .rowHeight = 160})
+    View view = kit::OnlineList(PlayerRow, {.emptyText = "No records yet. Be the first!", .rowHeight = 200})
                     .Named(isLocal ? "LocalPlayers" : "WorldPlayers");
     auto& list = view.Add<Qor_RecyclableScroller_LBUserDetails>();
     list.IsLocal = isLocal;

@@ -32,6 +32,7 @@
 #include "game/teams/ui/community/chat_popup.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/found/team_form.hpp"
+#include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -50,7 +51,7 @@ bool IsPrivate(const Qor_TeamDetail& team) {
 }
 
 void BindMember(Node& row, const UserRecord& user, int index) {
-    ShowPlayerRank(row, index + 1, user, user->reachLevel);
+    row.Get<Qor_TopPlayers_LBUserDetail>()->SetData(user, index, SelectPopup::AboutJoinTeamPopup);
 }
 
 }  // namespace

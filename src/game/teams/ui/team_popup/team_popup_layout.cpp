@@ -2,8 +2,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/social/profile/profile_picture.hpp"
-#include "game/social/profile/user_action_popup.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/team_popup/layouts.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
@@ -55,11 +55,7 @@ View TeamViewLayout(Qor_TeamPopup& view) {
     View facts = Grid(3, {.gap = Gap::Small}, Fact("Type", "noto/shield", about.teamType),
         Fact("Score", "noto/trophy", about.teamScore), Fact("Required Level", "noto/star", about.requiredLevel),
         Fact("Helps", "noto/red-heart", about.helps), Fact("Members", "noto/busts-in-silhouette", about.members));
-    View list =
-        OnlineList(ViewableRankRow, {.emptyText = "No members yet.", .emptyPicture = "noto/busts-in-silhouette"})
-            .Named("Members")
-            .Flex()
-            .Into(view.RecyclableScrollView);
+    View list = MemberList().Named("Members").Flex().Into(view.RecyclableScrollView);
     View outsider = Row({.gap = Gap::Small},
         kit::Button("Join", {.size = {360, 130}, .onClick = Call(view, &Qor_TeamPopup::AboutJoinClick)})
             .Named("JoinTeam")

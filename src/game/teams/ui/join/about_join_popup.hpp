@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/action.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
+#include "game/ui/popups/popup_view.hpp"
+
+namespace dm {
+
+class Image;
+class Text;
+namespace kit {
+class LiveList;
+}
+namespace live {
+class UserQuery;
+}
+
+/// Any team in detail, with its members: where a player joins an open team, asks to join a private one, or as a
+/// member reaches leave, edit and clear chat. As it fills itself it mends the team's record, once every listed member
+/// has been loaded.
+class AboutJoinTeamPopup : public Qor_PopupView {
+public:
+    static constexpr int MaxMembers = 30;
+    static inline Ref<AboutJoinTeamPopup> THIS;
+    /// Runs once, at the next `Hide`.
+    static inline Action CloseAction;
+
+    struct AboutTeam {
+        Ref<Image> teamIcon;
+        Ref<Text> teamName, teamType, teamID, teamScore, requiredLevel, helps, members, teamInfoText;
+    };
+
+    AboutTeam aboutTeam;
+    Ref<Button> JoinBtn, RequestingBtn, editBtn, leaveBtn, clearChatBtn;
+    /// May be none.
+    Ref<Node> Loader;
+    Ref<kit::LiveList> memberList;
+    TeamRecord teamDetail;
+    /// The team's members that the user cache holds, in its order.
+    UserList _memberlist;
+    bool isAlreadyRequested = false;
+    std::vector<std::string> IdsList;
+    bool isLeaveClick = false;
+
+    AboutJoinTeamPopup();
+    ~AboutJoinTeamPopup() override;
+
+    static void SetCloseAction(Action action) { CloseAction = std::move(action); }
+
+    void SetData(TeamRecord team);
+    void AboutJoinClick();
+    void RequestedClicked();
+    void LeaveClick();
+    void ChangeClick();
+    void ClearChatBtnClicked();
+    void OnMyTeamUpdate(TeamRecord team);
+
+    void Initilized() override;
+    void Hide() override;
+    void Awake() override { THIS = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FlusData();
+    /// Whether every listed member is in the user cache, or has been asked for once.
+    bool MembersLoaded(const Qor_TeamDetail& team);
+    /// Writes what the cached members say of the team into its record; whether it must be written.
+    bool RepairTeam(Qor_TeamDetail& team);
+    void GenerateTeamMembers(bool loaded);
+    void ShowJoinState(bool isMine);
+    Routine LoadMembers(TeamRecord team, std::vector<std::string> missing);
+    Routine Join(TeamRecord team);
+    Routine Refill(TeamRecord team);
+
+    std::unique_ptr<live::UserQuery> members_;
+    std::string shownTeam_, askedTeam_;
+    bool loading_ = false, joining_ = false;
+};
+
+/// Loads the team's members behind the loading overlay, saying `loadingTerm`, then, `wait` seconds later, shows the
+/// team in the popup above, whatever the load gave. It goes on when `caller` goes.
+void ShowTeamDetails(Component& caller, TeamRecord team, std::string loadingTerm, float wait = 0);
+
+}  // namespace dm

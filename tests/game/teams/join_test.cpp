@@ -1,0 +1,340 @@
+#include "base/strings.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/recycling_list.hpp"
+#include "engine/ui/text_field.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/live/live_records.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/online_test.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
+#include "game/teams/ui/join/find_team.hpp"
+#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/lists/top_lists.hpp"
+#include "game/ui/kit/live_list.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+std::string ShownToast() {
+    return Qor_ToastMessageController::THIS->toastMessage->message->GetText();
+}
+
+/// Anna ("1", level 25, no team) and three teams: "t1" Night Owls (level 10, score 90), "t2" the private Crumb Club
+/// (level 30, score 50) and "t3" Pie (Co.) (level 5, score 70).
+class JoinTest : public OnlineTest {
+protected:
+    /// With `annaLeads`, Anna leads "t1" as its first member.
+    explicit JoinTest(bool annaLeads = false) {
+        SPrefs::SetInt(Qor_DBKeys::Level, 25);
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}, {"ReachLevel", 25}, {"TeamID", annaLeads ? "t1" : ""}});
+        PutTeam("t1", "Night Owls", annaLeads ? "1,2,3" : "2,3", 10, 90);
+        PutTeam("t2", "Crumb Club", "4", 30, 50, "Private");
+        PutTeam("t3", "Pie (Co.)", "5", 5, 70);
+        GoOnline();
+        Run(0.5f);
+    }
+
+    void PutTeam(const std::string& id, const std::string& name, const std::string& ids, int level, int score,
+        const std::string& type = "Public") {
+        for (const std::string& member : Split(ids, ","))
+            if (member != "1") PutUser(member, {{"DisplayName", "Cook" + member}, {"TeamID", id}, {"ReachLevel", 20}});
+        Await(Paths::GetLBTeamData(id)->Set({{"TeamID", id}, {"TeamName", name}, {"Leader", Split(ids, ",")[0]},
+            {"TeamUserIDs", ids}, {"Member", static_cast<int>(Split(ids, ",").size())}, {"RequiredLevel", level},
+            {"TeamScore", score}, {"TeamType", type}}));
+    }
+
+    /// The ids of the teams that `list` shows.
+    static std::vector<std::string> Listed(const kit::LiveList& list) {
+        std::vector<std::string> ids;
+        for (int index = 0; list.rows->CellOf(index); ++index)
+            ids.push_back(list.rows->CellOf(index)->Get<Qor_JoinTeam_LBTeamDetail>()->teamDetail->TeamID);
+        return ids;
+    }
+};
+
+class JoinTabTest : public JoinTest {
+protected:
+    JoinTabTest() {
+        View view = View("Screen").With<Canvas>();
+        auto& panel = view.Add<Qor_FindTeamPanel>();
+        auto& scroller = view.Add<Qor_FindTeamScroller>();
+        auto& finder = view.Add<Qor_RandomTeamFinder>();
+        Spawn(std::move(view).Children(JoinTabLayout(panel, scroller, finder).Size(1080, 3000)));
+        bar = panel;
+        browser = scroller;
+        browser->OnActive(true);
+        Run(0.5f);
+    }
+
+    std::vector<std::string> Shown() {
+        Run(0.1f);
+        const bool listed = browser->results->IsActiveInHierarchy() && browser->list->State() == LiveState::Ready;
+        return listed ? Listed(*browser->list) : std::vector<std::string>{};
+    }
+
+    Ref<Qor_FindTeamPanel> bar;
+    Ref<Qor_FindTeamScroller> browser;
+};
+
+TEST_F(JoinTabTest, BrowsingListsTheTeamsOfThePlayersLevelBestFirstWhileASearchFindsAnyByPlainText) {
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"t1", "t3"}));
+    const std::vector<std::pair<std::string, std::vector<std::string>>> searches = {
+        {"OWL", {"t1"}},
+        {"crumb  ", {"t2"}},
+        {"t3", {"t3"}},
+        {"(", {"t3"}},
+        {".", {"t3"}},
+        {"Night Owls and more", {}},
+    };
+    for (const auto& [keyword, found] : searches) {
+        browser->SearchTeam(keyword);
+        EXPECT_EQ(Shown(), found) << keyword;
+    }
+}
+
+TEST_F(JoinTabTest, TheSearchBarRefusesShortBlankAndEmojiTextsAndClearingPutsTheRowsAway) {
+    bar->FindNameInputField->SetText("Ow");
+    bar->SearchClick();
+    EXPECT_EQ(ShownToast(), "Please Enter at least 3 characters!");
+
+    bar->FindNameInputField->SetText("Owls");
+    bar->SearchClick();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"t1"});
+    bar->ClearBtnClick();
+    EXPECT_EQ(Shown(), std::vector<std::string>{}) << "the old rows went with the search";
+    EXPECT_EQ(bar->FindNameInputField->GetText(), "");
+
+    for (const auto& [keyword, refusal] : std::vector<std::pair<std::string, std::string>>{
+             {"   ", "Please Enter TeamName or TeamID!"}, {"Owls \xF0\x9F\x8D\xB0", "Invalid Characters!"}}) {
+        browser->SearchTeam("Owls");
+        browser->SearchTeam(keyword);
+        EXPECT_EQ(ShownToast(), refusal);
+        EXPECT_EQ(Shown(), std::vector<std::string>{}) << keyword;
+    }
+}
+
+TEST_F(JoinTabTest, AJoinRowCountsTheListedIdsAndATeamGoneOnlyFromTheCacheIsNotDeleted) {
+    Qor_JoinTeam_LBTeamDetail& row = *browser->list->rows->CellOf(0)->Get<Qor_JoinTeam_LBTeamDetail>();
+    for (const auto& [ids, members] : std::vector<std::pair<std::string, int>>{{"a,b,c", 3}, {"", 1}, {"a,,b", 3}}) {
+        auto team = std::make_shared<Qor_TeamDetail>();
+        team->TeamID = "x";
+        team->TeamUserIDs = ids;
+        row.SetData(team, 0);
+        EXPECT_EQ(team->Member, members) << ids;
+        EXPECT_EQ(row.Members->GetText(), std::to_string(members) + "/30") << ids;
+    }
+
+    // The cache holds no team without members, so this one is in the cloud but not on the device.
+    Await(Paths::GetLBTeamData("t9")->Set({{"TeamID", "t9"}, {"TeamName", "Quiet"}, {"TeamUserIDs", ""}}));
+    auto unknown = std::make_shared<Qor_TeamDetail>();
+    unknown->TeamID = "t9";
+    unknown->TeamUserIDs = "7";
+    row.SetData(unknown, 0);
+    row.JoinClick();
+    Run(0.5f);
+    EXPECT_EQ(ShownToast(), "Team Is Deleted And All User of Team Left!");
+    EXPECT_TRUE(Stored(Paths::GetLBTeamData("t9")).exists);
+
+    // One that the cache knows with nobody in it is gone for good.
+    Qor_AllTeams::GetTeamDetail("t3")->TeamUserIDs.clear();
+    row.SetData(Qor_AllTeams::GetTeamDetail("t3"), 0);
+    row.JoinClick();
+    RunUntil([this] { return !Stored(Paths::GetLBTeamData("t3")).exists; });
+    EXPECT_FALSE(Stored(Paths::GetLBTeamData("t3")).exists);
+}
+
+/// The about-join popup over the teams above.
+class AboutJoinTest : public JoinTest {
+protected:
+    AboutJoinTest() {
+        Spawn(View("Screen").With<Canvas>().Children(AboutJoinTeamLayout()));
+        Spawn<Qor_PopupManager>();
+        Run(0.5f);
+    }
+
+    AboutJoinTeamPopup& Show(const std::string& teamId) {
+        Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
+        Run(1);
+        AboutJoinTeamPopup& popup = *AboutJoinTeamPopup::THIS;
+        popup.SetData(Qor_AllTeams::GetTeamDetail(teamId));
+        Run(1);
+        return popup;
+    }
+
+    int Requests(const std::string& teamId) {
+        int count = 0;
+        const std::optional<ChatMessages> history = Await(Qor_Team_Chat_Operations::FetchChatHistory(teamId));
+        for (const ChatMessage& message : history.value_or(ChatMessages{}))
+            count += message.Messagetype == MessageType::RequestToJoinTeamType;
+        return count;
+    }
+};
+
+TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUserCache) {
+    AboutJoinTeamPopup& popup = Show("t1");
+    EXPECT_EQ(popup.aboutTeam.members->GetText(), "2/30");
+    // The player's own record has not come into the cache.
+    Qor_AllUsers::Users.erase("1");
+    popup.AboutJoinClick();
+    popup.AboutJoinClick();
+    Run(1);
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["TeamUserIDs"], "2,3,1");
+    EXPECT_EQ(team["Member"], 3);
+    EXPECT_EQ(team["TeamScore"], 20 + 20 + 25) << "the score of the members, mended as it was shown";
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "t1");
+    EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID), "t1");
+}
+
+TEST_F(AboutJoinTest, TheLevelAndTheCapRefuseAndAPrivateTeamIsAskedOnce) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 29);
+    Qor_CurrentUser::User()->reachLevel = 29;
+    AboutJoinTeamPopup& popup = Show("t2");
+    popup.AboutJoinClick();
+    EXPECT_EQ(ShownToast(), "Your level is not enough for this team");
+
+    Qor_CurrentUser::User()->reachLevel = 30;
+    popup.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Requests("t2"), 1);
+    EXPECT_TRUE(popup.RequestingBtn->GetNode().IsActiveSelf());
+    // Shown again, the popup finds the request in the team's chat.
+    Show("t2");
+    EXPECT_TRUE(popup.RequestingBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.JoinBtn->GetNode().IsActiveSelf());
+    popup.RequestedClicked();
+    EXPECT_EQ(ShownToast(), "You already requested to join team!!");
+    EXPECT_EQ(Requests("t2"), 1);
+
+    // Forty members, far more than a team may hold.
+    std::string ids = "4";
+    for (int extra = 10; extra < 49; ++extra) {
+        PutUser(std::to_string(extra), {{"TeamID", "t2"}});
+        ids += "," + std::to_string(extra);
+    }
+    Await(Paths::GetLBTeamData("t2")->Update({{"TeamUserIDs", ids}, {"Member", 40}}));
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("t2")->Member == 40; });
+    Show("t2");
+    EXPECT_EQ(popup.aboutTeam.members->GetText(), "30/30");
+    popup.AboutJoinClick();
+    EXPECT_EQ(ShownToast(), "Team is full!");
+}
+
+TEST_F(AboutJoinTest, ATeamWithNoneOfItsMembersLeftIsClosedWithoutTouchingItsRecord) {
+    PutUser("4", {{"DisplayName", "Cook4"}});
+    Run(0.5f);
+    AboutJoinTeamPopup& popup = Show("t2");
+    Run(1);
+    EXPECT_EQ(ShownToast(), "Team has been deleted by Leader!");
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("t2"));
+    EXPECT_EQ(team["Member"], 1);
+    EXPECT_EQ(team["TeamUserIDs"], "4");
+    EXPECT_FALSE(popup.isPopupOn && popup.GetNode().IsActiveSelf() && !popup.IsClosing);
+}
+
+/// Anna leads "t1" with Cook2 and Cook3 as members; the rows of its members are those of the team view.
+class MemberRowTest : public JoinTest {
+protected:
+    MemberRowTest() : JoinTest(true) {
+        Qor_CurrentUser::SetCurrentUser(Qor_AllUsers::GetUserDetail("1"));
+        Qor_CurrentTeam::UpdateTeam();
+        View view = MemberList().Size(1080, 3000);
+        Spawn(View("Screen").With<Canvas>().Children(std::move(view).Into(list)));
+        members.emplace(live::MembersOf("t1"));
+        list->ShowRecords(*members, [](Node& row, const UserRecord& user, int place) {
+            row.Get<Qor_TopPlayers_LBUserDetail>()->SetData(user, place, SelectPopup::AboutJoinTeamPopup);
+        });
+        Run(0.5f);
+    }
+
+    Qor_TopPlayers_LBUserDetail& Row(const std::string& id) {
+        for (int index = 0; list->rows->CellOf(index); ++index) {
+            auto& row = *list->rows->CellOf(index)->Get<Qor_TopPlayers_LBUserDetail>();
+            if (row.CurrentPrefabUser->ID == id) return row;
+        }
+        throw std::runtime_error("no row of " + id);
+    }
+
+    Ref<kit::LiveList> list;
+    std::optional<live::UserQuery> members;
+};
+
+TEST_F(MemberRowTest, TheLeaderPromotesThenSeesDemoteAndAKickWritesOnlyTheTeamOfTheKicked) {
+    Qor_TopPlayers_LBUserDetail& cook = Row("2");
+    cook.OnClick();
+    Run(0.3f);
+    EXPECT_TRUE(cook.KickBlockObject->IsActiveSelf());
+    EXPECT_TRUE(cook.PromoteBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(cook.DemoteBtn->GetNode().IsActiveSelf());
+    cook.PromoteBtnClick();
+    Run(1);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["CoLeader"], "2");
+    EXPECT_EQ(ShownToast(), "User has been promoted by you");
+    Run(2);
+    EXPECT_FALSE(cook.KickBlockObject->IsActiveSelf()) << "the panel folds by itself";
+
+    // The tab is left for the chat, and shows the change when it comes back.
+    list->GetNode().SetActive(false);
+    list->GetNode().SetActive(true);
+    Run(0.1f);
+    Qor_TopPlayers_LBUserDetail& again = Row("2");
+    EXPECT_EQ(again.userblock.LeaderTag->GetInChildren<Text>()->GetText(), "Co-Leader");
+    again.OnClick();
+    Run(0.3f);
+    EXPECT_FALSE(again.PromoteBtn->GetNode().IsActiveSelf());
+    EXPECT_TRUE(again.DemoteBtn->GetNode().IsActiveSelf());
+
+    // Cook2 has climbed far since this device loaded him, and keeps it.
+    Await(Paths::GetLBUserData("2")->Update({{"ReachLevel", 200}, {"Help", 9}}));
+    Run(0.5f);
+    Qor_AllUsers::GetUserDetail("2")->reachLevel = 120;
+    Row("2").KickBtnClick();
+    Run(1);
+    EXPECT_EQ(ShownToast(), "User has been removed");
+    const CloudSnapshot kicked = Stored(Paths::GetLBUserData("2"));
+    EXPECT_EQ(kicked["TeamID"], "");
+    EXPECT_EQ(kicked["ReachLevel"], 200);
+    EXPECT_EQ(kicked["Help"], 9);
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["CoLeader"], "");
+    EXPECT_EQ(team["TeamUserIDs"], "1,3");
+    EXPECT_EQ(team["Member"], 2);
+    EXPECT_EQ(team["TeamScore"], 25) << "never below the kicker's own level";
+}
+
+TEST_F(MemberRowTest, OnlyTheLeaderAndTheCoLeaderGetAPanelAndTheLeadersRowOpensNone) {
+    Qor_TopPlayers_LBUserDetail& own = Row("1");
+    own.OnClick();
+    EXPECT_FALSE(own.KickBlockObject->IsActiveSelf()) << "the player's own row";
+
+    // Cook3 is the co-leader on this device: the leader's row opens nothing, another member's only the kick.
+    Qor_CurrentTeam::Team()->CoLeader = "3";
+    Qor_CurrentTeam::Team()->Leader = "2";
+    Qor_CurrentUser::SetCurrentUser(Qor_AllUsers::GetUserDetail("3"));
+    SPrefs::SetString("UserUniqueIDForDataSave", "3");
+    Qor_TopPlayers_LBUserDetail& leader = Row("2");
+    leader.OnClick();
+    EXPECT_FALSE(leader.KickBlockObject->IsActiveSelf());
+    Qor_TopPlayers_LBUserDetail& anna = Row("1");
+    anna.OnClick();
+    Run(0.3f);
+    EXPECT_TRUE(anna.KickBlockObject->IsActiveSelf());
+    EXPECT_TRUE(anna.KickBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(anna.PromoteBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(anna.DemoteBtn->GetNode().IsActiveSelf());
+    anna.PromoteBtnClick();
+    EXPECT_EQ(ShownToast(), "You can't promote!");
+}
+
+}  // namespace
+}  // namespace dm

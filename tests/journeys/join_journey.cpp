@@ -1,0 +1,117 @@
+#include <chrono>
+#include <ctime>
+
+#include "journeys/account.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+namespace {
+
+/// The server stamps trusted time with its own clock, so the games start at its time.
+std::vector<std::string> On(const CloudServer& server) {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
+    return {"--cloud", server.Address(), "--now", text};
+}
+
+void TypeInto(Player& player, const std::string& field, const std::string& text) {
+    player.Tap(field);
+    player.Do("type", {{"text", text}});
+}
+
+std::string TeamField(Player& player, const std::string& team, const std::string& field) {
+    return player.Do("team", {{"team", team}})["fields"].value(field, "");
+}
+
+/// Anna, at level 25, founds the private team "Owls", which asks for level 21; returns its id.
+std::string FoundOwls(Player& anna) {
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    TypeInto(anna, "TeamNameField", "Owls");
+    TypeInto(anna, "TeamDescriptionField", "We bake at night");
+    anna.Tap("TypeRight");
+    for (int level = 4; level < 21; ++level) anna.Tap("LevelUp");
+    anna.Tap("ChooseBadge");
+    anna.WaitFor("Team Badge");
+    anna.Tap("TeamBadge");
+    anna.Tap("SelectBadge");
+    anna.Run(1);
+    anna.Tap("CreateTeamButton");
+    anna.WaitFor("Congratulations, You have created a New team");
+    return anna.Get("CurrentUser_TeamID");
+}
+
+/// From the join tab, with `typed` in its search field, Bert finds the team by its name and opens it.
+void FindOwls(Player& bert, const std::string& typed = "") {
+    TypeInto(bert, "FindTeamField", std::string("Owls").substr(typed.size()));
+    bert.Tap("SearchTeams");
+    bert.WaitFor("1/30");
+    bert.Tap("JoinTeamRow");
+    bert.WaitFor("We bake at night");
+}
+
+TEST(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndTheLastToLeaveEndsTheTeam) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    anna.StartAtHome(25);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(20);
+    SignIn(bert, "bert\tsecret");
+    const std::string team = FoundOwls(anna);
+    ASSERT_FALSE(team.empty());
+
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    TypeInto(bert, "FindTeamField", "Ow");
+    bert.Tap("SearchTeams");
+    bert.WaitFor("Please Enter at least 3 characters!");
+    FindOwls(bert, "Ow");
+    bert.Tap("JoinThisTeam");
+    bert.WaitFor("Your level is not enough for this team");
+
+    bert.Set("CurrentLevelActiveNo", 22);
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    FindOwls(bert);
+    bert.Tap("JoinThisTeam");
+    bert.WaitFor("Requested");
+    bert.Tap("Close");
+    bert.Tap("JoinTeamRow");
+    bert.Tap("JoinRequested");
+    bert.WaitFor("You already requested to join team!!");
+    bert.Tap("Close");
+
+    anna.WaitFor("bert wants to join");
+    EXPECT_FALSE(bert.Sees("wants to join"));
+    anna.Tap("Accept");
+    anna.WaitUntil("Bert in the team", [&] { return TeamField(anna, team, "Member") == "2"; });
+    bert.WaitFor("bert has joined the Team");
+
+    anna.Tap("MyTeamTab");
+    anna.Tap("bert");
+    anna.Tap("Promote");
+    anna.WaitFor("User has been promoted by you");
+    EXPECT_EQ(TeamField(anna, team, "CoLeader"), bert.Get("UserUniqueIDForDataSave").get<std::string>());
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("Co-Leader");
+
+    anna.Tap("bert");
+    EXPECT_FALSE(anna.CanTap("Promote")) << "the co-leader can only be demoted";
+    anna.Tap("Kick");
+    anna.WaitFor("User has been removed");
+    bert.WaitFor("A team costs 100 coins.");
+    EXPECT_EQ(TeamField(anna, team, "CoLeader"), "");
+    EXPECT_EQ(TeamField(anna, team, "Member"), "1");
+
+    anna.Tap("MyTeamTab");
+    anna.Tap("LeaveTeam");
+    anna.Tap("LeaveYes");
+    anna.WaitFor("A team costs 100 coins.");
+    anna.WaitUntil("the team to go", [&] { return !anna.Do("team", {{"team", team}})["exists"].get<bool>(); });
+}
+
+}  // namespace
+}  // namespace dm

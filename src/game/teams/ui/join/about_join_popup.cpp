@@ -33,6 +33,7 @@
 #include "game/teams/ui/found/team_form.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/panels/confirmation.hpp"
@@ -135,7 +136,9 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
         }
     }
     // The record is mended only from a full picture: a member who has not been loaded yet is not one who left.
-    const bool loaded = MembersLoaded(*team);
+    const bool loaded = listed_.Loaded(*this, team, [this](TeamRecord again) {
+        if (teamDetail && teamDetail->TeamID == again->TeamID) SetData(std::move(again));
+    });
     if (loaded && !_memberlist.empty()) {
         IdsList = Split(Replace(team->TeamUserIDs, " ", ","), ",");
         bool write = false;
@@ -153,27 +156,6 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
         if (write) Qor_TeamManager::UpdateTeamToServer(team);
     }
     GenerateTeamMembers(loaded);
-}
-
-bool AboutJoinTeamPopup::MembersLoaded(const Qor_TeamDetail& team) {
-    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return false;
-    std::vector<std::string> missing;
-    for (const std::string& id : team.MemberIds()) {
-        if (!IsBlank(id) && !Qor_AllUsers::Users.contains(id)) missing.push_back(id);
-    }
-    if (missing.empty() || askedTeam_ == team.TeamID) return true;
-    if (!loading_) StartRoutine(LoadMembers(teamDetail, std::move(missing)));
-    return false;
-}
-
-Routine AboutJoinTeamPopup::LoadMembers(TeamRecord team, std::vector<std::string> missing) {
-    loading_ = true;
-    // Those that cannot be read now are gone for good; a load that could not even be tried is tried again later.
-    const bool tried = co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(missing));
-    loading_ = false;
-    if (!tried || !teamDetail || teamDetail->TeamID != team->TeamID) co_return;
-    askedTeam_ = team->TeamID;
-    SetData(std::move(team));
 }
 
 void AboutJoinTeamPopup::GenerateTeamMembers(bool loaded) {

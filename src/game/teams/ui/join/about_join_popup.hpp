@@ -7,6 +7,7 @@
 #include "base/action.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/popups/popup_view.hpp"
 
 namespace dm {
@@ -68,19 +69,17 @@ public:
 
 private:
     void FlusData();
-    /// Whether every listed member is in the user cache, or has been asked for once.
-    bool MembersLoaded(const Qor_TeamDetail& team);
     /// Writes what the cached members say of the team into its record; whether it must be written.
     bool RepairTeam(Qor_TeamDetail& team);
     void GenerateTeamMembers(bool loaded);
     void ShowJoinState(bool isMine);
-    Routine LoadMembers(TeamRecord team, std::vector<std::string> missing);
     Routine Join(TeamRecord team);
     Routine Refill(TeamRecord team);
 
     std::unique_ptr<live::UserQuery> members_;
-    std::string shownTeam_, askedTeam_;
-    bool loading_ = false, joining_ = false;
+    std::string shownTeam_;
+    ListedMembers listed_;
+    bool joining_ = false;
 };
 
 /// Loads the team's members behind the loading overlay, saying `loadingTerm`, then, `wait` seconds later, shows the

@@ -172,6 +172,7 @@ void Qor_TopPlayers_LBUserDetail::ShowPanel(Tween grow) {
 void Qor_TopPlayers_LBUserDetail::SetPanelShown(bool shown) {
     if (KickBlockObject) KickBlockObject->SetActive(shown);
     if (details) details->alpha = shown ? 0.f : 1.f;
+    if (rowButton) rowButton->SetInteractable(!shown);
 }
 
 bool Qor_TopPlayers_LBUserDetail::MayManage() {

@@ -47,6 +47,8 @@ public:
     /// What the panel stands in for while it shows.
     Ref<CanvasGroup> details;
     Ref<Button> KickBtn, PromoteBtn, DemoteBtn;
+    /// The row's own; it rests while the panel is up.
+    Ref<Button> rowButton;
 
     Qor_TopPlayers_LBUserDetail();
 

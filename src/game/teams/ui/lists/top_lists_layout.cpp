@@ -33,17 +33,18 @@ View KickPanel(Qor_TopPlayers_LBUserDetail& row) {
 }
 
 View PlayerRow() {
-    View view = Card().Height(200);
-    auto& ranks = view.Add<RankRow>();
-    auto& row = view.Add<Qor_TopPlayers_LBUserDetail>();
-    auto& theme = view.Add<Qor_ThemeChanger>();
+    // The panel lies beside the card, not in it, so that the card can rest while the panel is up.
+    View cell = View("PlayerRow").Height(200);
+    auto& ranks = cell.Add<RankRow>();
+    auto& row = cell.Add<Qor_TopPlayers_LBUserDetail>();
+    auto& theme = cell.Add<Qor_ThemeChanger>();
     theme.theameDataList = {{.sprite = look::Card(), .fontColor = type::Body().color},
         {.sprite = look::Card(Tone::Green), .fontColor = ShadesOf(Tone::Green).ink}};
     ranks.theme = theme;
     View avatar = Avatar({}, look::Ring(Tone::Gold), 120);
     ranks.picture = avatar.GetNode().Find("Picture")->Get<Image>();
     ranks.frame = avatar.GetNode().Find("Frame")->Get<Image>();
-    auto& profile = view.Add<Qor_ProfilePictureController>();
+    auto& profile = cell.Add<Qor_ProfilePictureController>();
     profile.AvtarImgSprite = ranks.picture;
     profile.FrameImg = ranks.frame;
     View gender = Icon("noto/male-sign", 50).Anchor(Place::BottomRight, {-4, 4}).Named("Gender");
@@ -75,7 +76,7 @@ View PlayerRow() {
             Label("", type::Caption(), Place::Left).Size(120, 44).Into(row.HelpText))
             .Named("Helps"));
     AddPlayerNameLook(*ranks.name);
-    view.Into(ranks.plate).Into(theme.ImageComponent);
+    View view = Card().Stretch().Into(ranks.plate).Into(theme.ImageComponent);
     view.Children(Icon({}, 92).Into(ranks.medal).Children(Label("", type::Heading()).Stretch().Into(ranks.rank)),
         std::move(avatar),
         Row({.gap = Gap::Small}, std::move(about), std::move(numbers))
@@ -83,9 +84,9 @@ View PlayerRow() {
             .Flex()
             .With<CanvasGroup>()
             .Into(row.details));
-    View tappable = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
-    tappable.Append(KickPanel(row));
-    return tappable;
+    View card = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
+    row.rowButton = card.GetNode().Get<dm::Button>();
+    return std::move(cell).Children(std::move(card), KickPanel(row));
 }
 
 View JoinRow() {

@@ -80,7 +80,7 @@ void Qor_TeamPopup::SetData(TeamRecord team) {
     }
     IsViewTeam = !IsBlank(team->TeamID) && team->TeamID == Qor_CurrentUser::User()->TeamID;
     // The record is mended only from a full picture: a member who has not been loaded yet is not a member who left.
-    const bool loaded = MembersLoaded(*team);
+    const bool loaded = listed_.Loaded(*this, team, [this](TeamRecord again) { SetData(std::move(again)); });
     if (loaded && RepairTeam(*team)) Qor_TeamManager::UpdateTeamToServer(team);
     SetTeamDataInUI(*team);
     if (loaded) RemoveExtraMembers();
@@ -97,25 +97,26 @@ void Qor_TeamPopup::SetData(TeamRecord team) {
     SetBtns();
 }
 
-bool Qor_TeamPopup::MembersLoaded(const Qor_TeamDetail& team) {
+bool ListedMembers::Loaded(Component& host, const TeamRecord& team, std::function<void(TeamRecord)> reload) {
     if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return false;
     std::vector<std::string> missing;
-    for (const std::string& id : team.MemberIds()) {
+    for (const std::string& id : team->MemberIds()) {
         if (!IsBlank(id) && !Qor_AllUsers::Users.contains(id)) missing.push_back(id);
     }
-    if (missing.empty() || askedTeam_ == team.TeamID) return true;
-    if (!loading_) StartRoutine(LoadMembers(teamDetail, std::move(missing)));
+    if (missing.empty() || asked_ == team->TeamID) return true;
+    if (!loading_) host.StartRoutine(Load(this, team, std::move(missing), std::move(reload)));
     return false;
 }
 
-Routine Qor_TeamPopup::LoadMembers(TeamRecord team, std::vector<std::string> missing) {
-    loading_ = true;
+Routine ListedMembers::Load(
+    ListedMembers* self, TeamRecord team, std::vector<std::string> missing, std::function<void(TeamRecord)> reload) {
+    self->loading_ = true;
     // Those that cannot be read now are gone for good; a load that could not even be tried is tried again later.
     const bool tried = co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(missing));
-    loading_ = false;
+    self->loading_ = false;
     if (!tried) co_return;
-    askedTeam_ = team->TeamID;
-    SetData(std::move(team));
+    self->asked_ = team->TeamID;
+    reload(std::move(team));
 }
 
 bool Qor_TeamPopup::RepairTeam(Qor_TeamDetail& team) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,21 @@ class LiveList;
 namespace live {
 class UserQuery;
 }
+
+/// Whether every member that a team lists is in the user cache, or has been asked for once: a team's record is mended
+/// only from a full picture, as a member who has not been loaded yet is not one who left. The missing ones are asked
+/// for once a team, by a routine of `host`, after which `reload` is called with the team.
+class ListedMembers {
+public:
+    bool Loaded(Component& host, const TeamRecord& team, std::function<void(TeamRecord)> reload);
+
+private:
+    static Routine Load(
+        ListedMembers* self, TeamRecord team, std::vector<std::string> missing, std::function<void(TeamRecord)> reload);
+
+    std::string asked_;
+    bool loading_ = false;
+};
 
 /// The own-team tab of the community page: the player's team, its members, and what a member may do with it. As it
 /// fills itself it repairs the team's record, once every listed member has been loaded.
@@ -67,21 +83,18 @@ public:
     ~Qor_TeamPopup() override;
 
 private:
-    /// Whether every listed member is in the user cache, or has been asked for once.
-    bool MembersLoaded(const Qor_TeamDetail& team);
     /// Writes what the cached members say of the team into its record; whether anything changed.
     bool RepairTeam(Qor_TeamDetail& team);
     void RemoveExtraMembers();
     void SetTeamDataInUI(const Qor_TeamDetail& team);
     void SetRequestOrJoinButton(const TeamRecord& team);
     Routine Refill(TeamRecord team);
-    Routine LoadMembers(TeamRecord team, std::vector<std::string> missing);
     Routine CloseSoon();
     Routine Join(TeamRecord team);
 
     std::unique_ptr<live::UserQuery> query_;
-    std::string queryTeam_, askedTeam_;
-    bool loading_ = false;
+    std::string queryTeam_;
+    ListedMembers listed_;
 };
 
 /// Whether `part` is not blank, no longer than `text`, and found in it as a pattern, ignoring case.

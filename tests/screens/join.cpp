@@ -9,8 +9,8 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/join/find_team.hpp"
-#include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/team_screens.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "screens/online.hpp"
@@ -124,7 +124,7 @@ const Screen memberPanel("team_member_panel", Scene::Home, [] {
 const Screen findPopup("team_find", Scene::Home, [] {
     AmongTeams(false);
     OpenTab(CommunityTab::Join);
-    OpenJoinableTeams();
+    TeamScreens::SearchClick(false);
     Run(1.5f);
 });
 

@@ -9,6 +9,7 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -42,8 +43,13 @@ void SearchClick(bool isChooseTopTeam) {
     const auto isListed = [&](const auto& entry) {
         return isChooseTopTeam || (player && entry.second->RequiredLevel <= player->reachLevel);
     };
-    OpenOrToast(std::ranges::any_of(Qor_AllTeams::Teams, isListed), SelectPopup::Qor_FindTeamPopup,
-        "No Records has been Found!");
+    const bool listed = std::ranges::any_of(Qor_AllTeams::Teams, isListed);
+    OpenOrToast(listed, SelectPopup::Qor_FindTeamPopup, "No Records has been Found!");
+    if (listed) {
+        Qor_PopupManager::THIS->WhenOpen(SelectPopup::Qor_FindTeamPopup, [isChooseTopTeam] {
+            if (const auto popup = Qor_FindTeamPopup::THIS) popup->SetData(isChooseTopTeam);
+        });
+    }
 }
 
 int GetRandomTeamId() {

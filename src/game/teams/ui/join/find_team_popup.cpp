@@ -114,13 +114,4 @@ bool Qor_FindTeamPopup::NoneMatched() {
     return joinTeams && joinTeams->State() == LiveState::Empty;
 }
 
-void OpenJoinableTeams() {
-    const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
-    if (!router) return;
-    router->WhichPopupOn(SelectPopup::Qor_FindTeamPopup, false);
-    router->WhenOpen(SelectPopup::Qor_FindTeamPopup, [] {
-        if (const auto popup = Qor_FindTeamPopup::THIS) popup->SetData(false);
-    });
-}
-
 }  // namespace dm

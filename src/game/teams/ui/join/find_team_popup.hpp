@@ -72,7 +72,4 @@ private:
     std::unique_ptr<live::TeamQuery> top_;
 };
 
-/// Opens the popup above on the teams that the player may join.
-void OpenJoinableTeams();
-
 }  // namespace dm

@@ -7,6 +7,7 @@
 #include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/team_screens.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -132,8 +133,10 @@ View JoinTabLayout(Qor_FindTeamPanel& bar, Qor_FindTeamScroller& browser, Qor_Ra
                                        .icon = "noto/game-die",
                                        .onClick = Call(browser, &Qor_FindTeamScroller::OnRandomButtonClick)})
             .Named("RandomTeam"),
-        kit::Button(
-            "All Teams", {.tone = Tone::Blue, .size = {380, 130}, .icon = "noto/scroll", .onClick = OpenJoinableTeams})
+        kit::Button("All Teams", {.tone = Tone::Blue,
+                                     .size = {380, 130},
+                                     .icon = "noto/scroll",
+                                     .onClick = [] { TeamScreens::SearchClick(false); }})
             .Named("AllTeams"))
                        .Height(140);
     return Column({.gap = Gap::Small}, std::move(search), std::move(room), std::move(actions)).Stretch(Insets::All(10));

@@ -1,19 +1,8 @@
-#include <chrono>
-#include <ctime>
-
 #include "journeys/account.hpp"
-#include "support/cloud_server.hpp"
+#include "journeys/meeting.hpp"
 
 namespace dm {
 namespace {
-
-/// The server stamps trusted time with its own clock, so the games start at its time.
-std::vector<std::string> On(const CloudServer& server) {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char text[32];
-    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
-    return {"--cloud", server.Address(), "--now", text};
-}
 
 void TypeInto(Player& player, const std::string& field, const std::string& text) {
     player.Tap(field);
@@ -51,13 +40,14 @@ void FindOwls(Player& bert, const std::string& typed = "") {
     bert.WaitFor("We bake at night");
 }
 
-TEST(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndTheLastToLeaveEndsTheTeam) {
-    CloudServer server;
-    Player anna(On(server)), bert(On(server));
+class JoinJourney : public MeetingJourney {};
+
+TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndTheLastToLeaveEndsTheTeam) {
+    Player anna(Options()), bert(Options());
     anna.StartAtHome(25);
-    SignIn(anna, "anna\tsecret");
+    SignIn(anna, Account("anna"));
     bert.StartAtHome(20);
-    SignIn(bert, "bert\tsecret");
+    SignIn(bert, Account("bert"));
     const std::string team = FoundOwls(anna);
     ASSERT_FALSE(team.empty());
 
@@ -112,6 +102,8 @@ TEST(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndThe
     anna.WaitFor("A team costs 100 coins.");
     anna.WaitUntil("the team to go", [&] { return !anna.Do("team", {{"team", team}})["exists"].get<bool>(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(, JoinJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

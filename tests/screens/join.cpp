@@ -9,8 +9,8 @@
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/join/find_team.hpp"
+#include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
-#include "game/teams/ui/team_screens.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "screens/online.hpp"
@@ -121,12 +121,15 @@ const Screen memberPanel("team_member_panel", Scene::Home, [] {
     }
 });
 
-const Screen findPopup("team_find", Scene::Home, [] {
-    AmongTeams(false);
-    OpenTab(CommunityTab::Join);
-    TeamScreens::SearchClick(false);
-    Run(1.5f);
-});
+/// The older list of the teams that the player may join.
+const online::ListScreens findPopup(
+    "team_find", Scene::Home, {.full = [] { AmongTeams(false); }, .empty = [] { AmongTeams(true); }}, [] {
+        OpenTab(CommunityTab::Join);
+        Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_FindTeamPopup, false);
+        Qor_PopupManager::THIS->WhenOpen(
+            SelectPopup::Qor_FindTeamPopup, [] { Qor_FindTeamPopup::THIS->SetData(false); });
+        Run(1.5f);
+    });
 
 }  // namespace
 }  // namespace dm::driver

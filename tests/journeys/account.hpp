@@ -22,4 +22,18 @@ inline void SignIn(Player& player, const std::string& account) {
     player.WaitForScene("LevelScene");
 }
 
+/// From the community page's Create tab, with the coins for it, to the player's new team "name".
+inline void FoundTeam(Player& player, const std::string& name, const std::string& description) {
+    player.Set("CoinsStorage", 100);
+    player.WaitFor("Create Team");
+    player.TypeInto("TeamNameField", name);
+    player.TypeInto("TeamDescriptionField", description);
+    player.Tap("ChooseBadge");
+    player.WaitFor("Team Badge");
+    player.Tap("TeamBadge");
+    player.Tap("SelectBadge");
+    player.Run(1);
+    player.Tap("CreateTeamButton");
+}
+
 }  // namespace dm

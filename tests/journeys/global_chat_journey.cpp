@@ -57,17 +57,8 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     EXPECT_TRUE(ShowsExactly(anna, "hi"));
 
     // As the leader of a team she invites the world to it, and the page takes her to the World tab to see it.
-    anna.Set("CoinsStorage", 100);
     anna.Tap("CreateTab");
-    anna.WaitFor("Create Team");
-    anna.TypeInto("TeamNameField", "Owls");
-    anna.TypeInto("TeamDescriptionField", "We bake at night");
-    anna.Tap("ChooseBadge");
-    anna.WaitFor("Team Badge");
-    anna.Tap("TeamBadge");
-    anna.Tap("SelectBadge");
-    anna.Run(1);
-    anna.Tap("CreateTeamButton");
+    FoundTeam(anna, "Owls", "We bake at night");
     anna.Tap("MyTeamTab");
     anna.Tap("AddTeammate");
     anna.Tap("InviteWorld");

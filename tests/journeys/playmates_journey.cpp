@@ -104,17 +104,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     EXPECT_EQ(anna.Coins(), coins + 10);
 
     // She founds a team and invites him from it.
-    anna.Set("CoinsStorage", 100);
     anna.Tap("Community");
-    anna.WaitFor("Create Team");
-    anna.TypeInto("TeamNameField", "Owls");
-    anna.TypeInto("TeamDescriptionField", "We bake at night");
-    anna.Tap("ChooseBadge");
-    anna.WaitFor("Team Badge");
-    anna.Tap("TeamBadge");
-    anna.Tap("SelectBadge");
-    anna.Run(1);
-    anna.Tap("CreateTeamButton");
+    FoundTeam(anna, "Owls", "We bake at night");
     anna.Tap("MyTeamTab");
     anna.Tap("AddTeammate");
     anna.Tap("InvitePlaymates");

@@ -19,6 +19,7 @@
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
 
 namespace dm {
 namespace {
@@ -60,6 +61,34 @@ protected:
         return ids;
     }
 };
+
+TEST_F(JoinTest, TheGateLocksBelowTheUnlockLevelThenAsksForTheSignInAndTheConnection) {
+    View view = View("Gate").With<Canvas>();
+    auto& gate = view.Add<Qor_TeamsPanel>();
+    Spawn(std::move(view).Children(TeamGateLayout(gate).Size(1080, 1600), View("SignIn").Hidden(), View("Tab")));
+    gate.OfflineObjects[Qor_TeamsPanel::Login] = World::Get().Root().Find("SignIn");
+    gate.covered = {World::Get().Root().Find("Tab")};
+    const auto shown = [&gate] {
+        std::vector<bool> views;
+        for (const Ref<Node>& each : gate.OfflineObjects) views.push_back(each->IsActiveSelf());
+        views.push_back(gate.covered[0]->IsActiveSelf());
+        return views;
+    };
+    struct Case {
+        int level;
+        bool signedIn, online;
+        std::vector<bool> locked_login_offline_tab;
+    };
+    for (const Case& c : std::vector<Case>{{18, true, true, {true, false, false, false}},
+             {19, true, true, {false, false, false, true}}, {25, false, true, {false, true, false, false}},
+             {25, true, false, {false, false, true, false}}, {12, false, false, {true, false, false, false}}}) {
+        SPrefs::SetInt(Qor_DBKeys::Level, c.level);
+        c.signedIn ? Qor_GameUtilities::SetLogin() : Qor_GameUtilities::SetLogout();
+        Device::Get().SetOnline(c.online);
+        gate.TeamPanelClicked();
+        EXPECT_EQ(shown(), c.locked_login_offline_tab) << c.level << c.signedIn << c.online;
+    }
+}
 
 class JoinTabTest : public JoinTest {
 protected:

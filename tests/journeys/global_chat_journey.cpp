@@ -29,7 +29,8 @@ class GlobalChatJourney : public MeetingJourney {};
 
 TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALeadersInvitationOpensTheWorldTab) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(12);
+    // A team is founded from level 19.
+    anna.StartAtHome(19);
     SignIn(anna, Account("anna"));
     bert.StartAtHome(14);
     SignIn(bert, Account("bert"));

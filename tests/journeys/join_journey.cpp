@@ -4,11 +4,6 @@
 namespace dm {
 namespace {
 
-void TypeInto(Player& player, const std::string& field, const std::string& text) {
-    player.Tap(field);
-    player.Do("type", {{"text", text}});
-}
-
 std::string TeamField(Player& player, const std::string& team, const std::string& field) {
     return player.Do("team", {{"team", team}})["fields"].value(field, "");
 }
@@ -17,23 +12,16 @@ std::string TeamField(Player& player, const std::string& team, const std::string
 std::string FoundOwls(Player& anna) {
     anna.Tap("Community");
     anna.WaitFor("Create Team");
-    TypeInto(anna, "TeamNameField", "Owls");
-    TypeInto(anna, "TeamDescriptionField", "We bake at night");
     anna.Tap("TypeRight");
     for (int level = 4; level < 21; ++level) anna.Tap("LevelUp");
-    anna.Tap("ChooseBadge");
-    anna.WaitFor("Team Badge");
-    anna.Tap("TeamBadge");
-    anna.Tap("SelectBadge");
-    anna.Run(1);
-    anna.Tap("CreateTeamButton");
+    FoundTeam(anna, "Owls", "We bake at night");
     anna.WaitFor("Congratulations, You have created a New team");
     return anna.Get("CurrentUser_TeamID");
 }
 
 /// From the join tab, with `typed` in its search field, Bert finds the team by its name and opens it.
 void FindOwls(Player& bert, const std::string& typed = "") {
-    TypeInto(bert, "FindTeamField", std::string("Owls").substr(typed.size()));
+    bert.TypeInto("FindTeamField", std::string("Owls").substr(typed.size()));
     bert.Tap("SearchTeams");
     bert.WaitFor("1/30");
     bert.Tap("JoinTeamRow");
@@ -53,7 +41,7 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
 
     bert.Tap("Community");
     bert.Tap("JoinTab");
-    TypeInto(bert, "FindTeamField", "Ow");
+    bert.TypeInto("FindTeamField", "Ow");
     bert.Tap("SearchTeams");
     bert.WaitFor("Please Enter at least 3 characters!");
     FindOwls(bert, "Ow");

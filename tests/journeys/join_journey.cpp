@@ -67,6 +67,12 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     anna.Tap("Accept");
     anna.WaitUntil("Bert in the team", [&] { return TeamField(anna, team, "Member") == "2"; });
     bert.WaitFor("bert has joined the Team");
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.WaitFor("Owls");
+    EXPECT_EQ(bert.Get("CurrentUser_TeamID"), team);
+    bert.WaitUntil("a member's tabs across the restart", [&] { return bert.CanTap("MyTeamTab"); });
 
     anna.Tap("MyTeamTab");
     anna.Tap("bert");

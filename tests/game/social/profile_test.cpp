@@ -13,7 +13,10 @@
 #include "game/social/profile/profile_picture.hpp"
 #include "game/social/profile/user_name_label.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/online_test.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
+#include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -50,8 +53,8 @@ protected:
         PutUser("1", {{"DisplayName", "Anna"}, {"ReachLevel", 30}});
         PutUser("2", {{"DisplayName", "Bea"}, {"ReachLevel", 44}, {"Help", 6}});
         GoOnline();
-        Node& screen = Spawn(View("Screen").With<Canvas>().Children(
-            ProfilePanelLayout().Size(1080, 1920), EditProfileLayout().Size(1080, 1920)));
+        Node& screen = Spawn(View("Screen").With<Canvas>().Children(ProfilePanelLayout().Size(1080, 1920),
+            EditProfileLayout().Size(1080, 1920), AboutJoinTeamLayout().Size(1080, 1920)));
         Spawn(View("Router").With<Qor_PopupManager>().With<Qor_CoroutineHandler>());
         Run();
         panel = screen.GetInChildren<Qor_ProfilePanelController>();
@@ -139,6 +142,27 @@ TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["ViewedUsers"], "");
     panel->ViewsClick();
     EXPECT_EQ(Toast(), "No profile visits yet.");
+}
+
+TEST_F(ProfileTest, ATapOnThePlayersTeamOpensTheTeamOrSaysWhyNot) {
+    Await(Paths::GetLBTeamData("T")->Set({{"TeamID", "T"}, {"TeamName", "Owls"}, {"TeamScore", 5}, {"Member", 1},
+        {"TeamUserIDs", "2"}, {"Leader", "2"}}));
+    PutUser("2", {{"DisplayName", "Bea"}, {"TeamID", "T"}});
+    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "gone"}});
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("T") && Qor_AllUsers::GetUserDetail("3"); });
+    panel->SetData(Qor_AllUsers::GetUserDetail("1"));
+    panel->OnClickTeamName();
+    EXPECT_EQ(Toast(), "Anna is not in any team!");
+    panel->SetData(Qor_AllUsers::GetUserDetail("3"));
+    panel->OnClickTeamName();
+    EXPECT_EQ(Toast(), "Cant Find User Team Info!");
+
+    panel->SetData(Qor_AllUsers::GetUserDetail("2"));
+    panel->OnClickTeamName();
+    Run(2);
+    ASSERT_TRUE(AboutJoinTeamPopup::THIS);
+    ASSERT_TRUE(AboutJoinTeamPopup::THIS->teamDetail);
+    EXPECT_EQ(AboutJoinTeamPopup::THIS->teamDetail->TeamName, "Owls");
 }
 
 TEST_F(ProfileTest, AScreenThatOpensAProfileOverItselfHearsItsShowingAndHidingOnce) {

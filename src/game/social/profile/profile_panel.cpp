@@ -28,6 +28,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/panels/confirmation.hpp"
@@ -373,8 +374,15 @@ void Qor_ProfilePanelController::_ClickOnFriendRequestAlreadySentBtn() {
 void Qor_ProfilePanelController::OnClickTeamName() {
     if (!userInfo) return;
     if (userInfo->TeamID.empty()) return Toast(Translate("{0} is not in any team!", userInfo->DisplayName));
-    if (!Qor_AllTeams::GetTeamDetail(userInfo->TeamID)) return Toast("Cant Find User Team Info!");
-    // The team's popup opens here, filled with the team, once it is built.
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(userInfo->TeamID);
+    if (!team) return Toast("Cant Find User Team Info!");
+    const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
+    if (!router || !router->GetPopup(SelectPopup::AboutJoinTeamPopup)) return;
+    router->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
+    router->WhenOpen(SelectPopup::AboutJoinTeamPopup, [team] {
+        if (const Ref<AboutJoinTeamPopup> popup = AboutJoinTeamPopup::THIS) popup->SetData(team);
+    });
+    CloseClick();
 }
 
 void Qor_ProfilePanelController::OpenLogout() {

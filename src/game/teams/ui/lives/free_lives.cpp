@@ -290,7 +290,7 @@ void Qor_FreeLivesPanelUI::AddMailintoInbox(
     if (Holds(mail)) return UpdateMailsProfiles();
     MailList.push_back({mail, time, source});
     SetMails();
-    if (!mail.TeamID.empty()) AddTeamId(StoredUserId(), mail.TeamID);
+    if (!mail.TeamID.empty()) StoreHeartRequestInLocalDB(mail.TeamID);
     onFriendsHeartRequestChanged();
 }
 
@@ -313,6 +313,10 @@ std::vector<std::string> Qor_FreeLivesPanelUI::GetTeamIds(const std::string& use
     }
     SPrefs::SetString(LiveKeyName, Joined(ids));
     return ids;
+}
+
+void Qor_FreeLivesPanelUI::StoreHeartRequestInLocalDB(const std::string& teamId) {
+    AddTeamId(StoredUserId(), teamId);
 }
 
 void Qor_FreeLivesPanelUI::AddTeamId(const std::string& userId, const std::string& teamId) {

@@ -84,6 +84,8 @@ public:
 
     /// The distinct remembered team ids of `userId`, in order; the store is rewritten with just those.
     std::vector<std::string> GetTeamIds(const std::string& userId);
+    /// Remembers, for the signed-in player, a team whose chat held an answer.
+    void StoreHeartRequestInLocalDB(const std::string& teamId);
     void AddTeamId(const std::string& userId, const std::string& teamId);
     void DeleteTeamId(const std::string& userId, const std::string& teamId);
 

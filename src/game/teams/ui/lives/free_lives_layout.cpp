@@ -35,7 +35,8 @@ View LifeRow() {
 View LivesToCollect(Qor_FreeLivesPanelController& panel) {
     panel.lifeMessagePrefab = LifeRow;
     return kit::Column({.gap = kit::Gap::Small},
-        kit::Row({.gap = kit::Gap::Small}, kit::Label("Lives to collect", kit::type::Heading(44)),
+        kit::Row({.gap = kit::Gap::Small},
+            kit::Label("Lives to collect", kit::type::Heading(44), Place::Right).Size(440, 70),
             kit::Badge("").Size(76).Into(panel.totalLivesInPanel)),
         kit::Column({.gap = kit::Gap::Small}).Into(panel.contentSpawnParent).Into(panel.panelDetetor))
         .Hidden()

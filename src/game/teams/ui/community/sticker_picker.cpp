@@ -5,7 +5,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/game_utilities.hpp"
-#include "game/core/online_texts.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/ui/community/layouts.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
@@ -70,10 +69,7 @@ void Qor_ChooseStickerPopup::SelectClick(int index) {
 void Qor_ChooseStickerPopup::OnSelectEmojiClick() {
     // Once chosen, the sticker is on its way while the picker closes.
     if (IsClosing) return;
-    if (Qor_InternetConnection::IsInternetOff()) {
-        Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
-        return;
-    }
+    if (Qor_GameUtilities::RefusedOffline()) return;
     if (onSelectedEmojiAction)
         onSelectedEmojiAction(SelectedIndex);
     else if (const auto panel = Qor_ChatTeamPanel::THIS)

@@ -58,10 +58,7 @@ void Qor_CreateTeamPanel::TeamBadgeViewClick() {
 
 bool Qor_CreateTeamPanel::MayCreate() {
     if (!form.initialised || creating_) return false;
-    if (Qor_GameUtilities::IsInternetOff()) {
-        Toast(online_texts::Offline);
-        return false;
-    }
+    if (Qor_GameUtilities::RefusedOffline()) return false;
     const UserRecord player = Qor_CurrentUser::User();
     if (!Qor_GameUtilities::IsLoggedIn() || player->ID.empty()) {
         Toast(online_texts::SignedOut);
@@ -177,10 +174,7 @@ void ShowPlayersTeam(TeamForm& form) {
 
 bool MayModify(TeamForm& form, TeamTextLimits limits) {
     if (!form.initialised) return false;
-    if (Qor_GameUtilities::IsInternetOff()) {
-        Toast(online_texts::Offline);
-        return false;
-    }
+    if (Qor_GameUtilities::RefusedOffline()) return false;
     std::string description = form.Description();
     const std::string refusal =
         TeamTextRefusal(form.Name(), description, form.ChangeTeamIconIndex, limits, TeamTextWording::Fixed);

@@ -5,7 +5,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_utilities.hpp"
-#include "game/core/online_texts.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -18,19 +17,6 @@
 
 namespace dm {
 namespace {
-
-/// Online and signed in, or says which is missing.
-bool MayAct() {
-    if (Qor_GameUtilities::IsInternetOff()) {
-        Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
-        return false;
-    }
-    if (!Qor_GameUtilities::IsLoggedIn()) {
-        Qor_ToastMessageController::ShowToastMessage(online_texts::SignedOut);
-        return false;
-    }
-    return true;
-}
 
 void Open(SelectPopup popup, bool closeOthers) {
     if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(popup, closeOthers);
@@ -91,17 +77,17 @@ void Qor_AboutLeaveTeamPopup::SetData(const TeamRecord& team) {
 }
 
 void Qor_AboutLeaveTeamPopup::LeaveClick() {
-    if (!MayAct()) return;
+    if (!Qor_GameUtilities::CanDoOnlineAction()) return;
     isLeaveClick = true;
     Open(SelectPopup::Qor_LeaveTeamPopup, false);
 }
 
 void Qor_AboutLeaveTeamPopup::ChangeClick() {
-    if (MayAct()) Open(SelectPopup::EditTeam, false);
+    if (Qor_GameUtilities::CanDoOnlineAction()) Open(SelectPopup::EditTeam, false);
 }
 
 void Qor_LeaveTeamPopup::YesClick() {
-    if (MayAct()) LeaveTeam(nullptr);
+    if (Qor_GameUtilities::CanDoOnlineAction()) LeaveTeam(nullptr);
 }
 
 void Qor_ChangeTeamPopup::SetData(const TeamRecord& oldOne, const TeamRecord& newOne) {
@@ -113,7 +99,7 @@ void Qor_ChangeTeamPopup::SetData(const TeamRecord& oldOne, const TeamRecord& ne
 }
 
 void Qor_ChangeTeamPopup::YesClick() {
-    if (MayAct() && newTeam) LeaveTeam(newTeam);
+    if (Qor_GameUtilities::CanDoOnlineAction() && newTeam) LeaveTeam(newTeam);
 }
 
 void OpenChangeTeam(const TeamRecord& team) {

@@ -172,29 +172,17 @@ TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
 }
 
-void TypeInto(Player& player, const std::string& field, const std::string& text) {
-    player.Tap(field);
-    player.Do("type", {{"text", text}});
-}
-
 /// Anna founds a private team by taps and takes in Bert, who asks to join it.
 void TeamUp(Player& anna, Player& bert) {
     anna.StartAtHome(19);
     SignIn(anna, "anna\tsecret");
     bert.StartAtHome(19);
     SignIn(bert, "bert\tsecret");
-    anna.Set("CoinsStorage", 100);
     anna.Tap("Community");
     anna.WaitFor("Create Team");
-    TypeInto(anna, "TeamNameField", "Owls");
-    TypeInto(anna, "TeamDescriptionField", "We bake at night");
     anna.Tap("TypeRight");
     anna.WaitFor("Private");
-    anna.Tap("ChooseBadge");
-    anna.Tap("TeamBadge");
-    anna.Tap("SelectBadge");
-    anna.Run(1);
-    anna.Tap("CreateTeamButton");
+    FoundTeam(anna, "Owls", "We bake at night");
     anna.WaitFor("Congratulations, You have created a New team");
 
     bert.Tap("Community");

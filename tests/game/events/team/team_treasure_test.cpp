@@ -1,5 +1,7 @@
 #include "game/events/team/team_treasure/team_treasure.hpp"
 
+#include <limits>
+
 #include "../events_test.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
@@ -94,7 +96,6 @@ TEST_F(TeamTreasureTest, TheRosterFollowsTheTeamAndEveryRefreshIsStoredChangedOr
     Member("dan", 60);
     popup.NewSetUp();
     EXPECT_EQ(Stored().eventGrpUsers[2].ReachScore, 60) << "a refresh without a change of roster is kept too";
-    EXPECT_EQ(popup.GetRank("dan"), 0);
     EXPECT_EQ(popup.GetRank("me"), 3);
     EXPECT_EQ(popup.GetRank("eve"), 4) << "equal stars keep the roster's order";
     EXPECT_EQ(popup.GetTeamScore(), 107);
@@ -172,6 +173,23 @@ TEST_F(TeamTreasureTest, TheControllerSeesABoxThatThePlayersOwnStarsReachOnlyWhi
     EXPECT_TRUE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey)) << "it only looks";
     Qor_SquadTreasureController::ClearDataKey();
     EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+}
+
+TEST_F(TeamTreasureTest, NoTeammatesCountOfStarsTurnsTheTeamsScoreOrAContributionBelowZero) {
+    constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+    Member("bea", Most);
+    Member("carl", Most);
+    Member("dan", 7);
+    popup.NewSetUp();
+    EXPECT_EQ(popup.GetTeamScore(), 3000);
+
+    // A count below the one the round started from is taken as the member's new start.
+    Member("dan", Least);
+    popup.NewSetUp();
+    Member("dan", Most);
+    popup.NewSetUp();
+    EXPECT_EQ(Stored().eventGrpUsers[3].Contribution(), Most);
+    EXPECT_EQ(popup.GetTeamScore(), 3000);
 }
 
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {

@@ -1,6 +1,7 @@
 #include "game/events/team/team_treasure/team_treasure.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -212,7 +213,8 @@ void Qor_SquadTreasureMainPopUp::SetTeamTreasureUsers() {
             entry.Avtar = user->AvtarPic;
             entry.Frame = user->AvtarFrame;
             entry.ReachScore = ReachScoreOf(*user);
-            if (user->TeamTreasureScore < entry.StartScore) entry.StartScore = user->TeamTreasureScore - 1;
+            if (user->TeamTreasureScore < entry.StartScore)
+                entry.StartScore = std::max(user->TeamTreasureScore, INT_MIN + 1) - 1;
         }
     }
     DrawMembers();
@@ -239,9 +241,9 @@ void Qor_SquadTreasureMainPopUp::SetUsersRank() {
 
 int Qor_SquadTreasureMainPopUp::GetTeamScore() const {
     if (!teamTreasureUsersClass || data.boxes.empty()) return 0;
-    int score = 0;
+    int64_t score = 0;
     for (const TeamTreasureUser& entry : teamTreasureUsersClass->eventGrpUsers) score += entry.Contribution();
-    return std::min(score, data.boxes.back().GoalScore);
+    return static_cast<int>(std::min<int64_t>(score, data.boxes.back().GoalScore));
 }
 
 void Qor_SquadTreasureMainPopUp::SaveDataKey() const {

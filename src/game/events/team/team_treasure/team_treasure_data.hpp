@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +21,10 @@ struct TeamTreasureUser {
     int Rank = 0;
     DM_RECORD(UserID, DisplayName, Avtar, Frame, StartScore, ReachScore, Rank);
 
-    /// The stars the member gathered in the round.
-    int Contribution() const { return std::max(0, ReachScore - StartScore); }
+    /// The stars the member gathered in the round; the counts are a teammate's, so any two of them may be far apart.
+    int Contribution() const {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{ReachScore} - StartScore, 0, INT_MAX));
+    }
 };
 
 /// The player's round: whose it is, which boxes the player took, and the team as it was counted, the player first.

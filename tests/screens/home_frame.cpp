@@ -31,7 +31,11 @@ Action Route(SelectPopup popup) {
 }
 
 const Screen home("home", Scene::Home);
-const Screen crowded("home_with_events", Scene::Home, {}, [] { SPrefs::SetInt(Qor_DBKeys::Level, 60); });
+/// Every event button that a player far on has, beside a win streak's share.
+const Screen crowded("home_with_events", Scene::Home, {}, [] {
+    SPrefs::SetInt(Qor_DBKeys::Level, 60);
+    SPrefs::SetInt(Qor_DBKeys::levelWinStreakCount, 7);
+});
 const Screen chef("home_chef_held", Scene::Home, Touch("Chef", false));
 const Screen cat("home_cat_stroked", Scene::Home, Touch("Cat", true));
 const Screen area("tab_area", Scene::Home, Tab(HomeTab::Area));

@@ -12,6 +12,7 @@
 #include "game/gameplay/win_streak/win_streak.hpp"
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/kit/basics.hpp"
 #include "game/ui/kit/popups.hpp"
 
@@ -45,7 +46,10 @@ void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsse
 }
 
 void InstallLevelEntry(Node& scene) {
-    HomeFrame::In(scene).playButtonSlot->Add(LevelEntryLayout().Children(WinStreakLayout()));
+    HomeFrame& home = HomeFrame::In(scene);
+    const Node& entry = home.playButtonSlot->Add(LevelEntryLayout().Children(WinStreakLayout()));
+    // The streak's share stands above the play button's top, where the side columns would end.
+    home.sideColumns->GetNode().Get<SideColumnFit>()->keptClear.emplace_back(entry.Find("Share"));
 }
 
 }  // namespace dm

@@ -26,8 +26,15 @@ public:
     std::vector<Ref<ScrollView>> columns;
     /// Kept free below them.
     float bottomMargin = 0;
+    /// What stands higher than that beside the play button, such as the win streak's share: while one shows, the
+    /// columns end above it.
+    std::vector<Ref<Node>> keptClear;
 
     void LateUpdate() override;
+
+private:
+    /// The height that the columns may take from the top.
+    float Room() const;
 };
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "game/events/team/team_quest/team_quest.hpp"
 
+#include <chrono>
+
 #include "../events_test.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/events/team/team_quest/screens.hpp"
@@ -142,6 +144,20 @@ TEST_F(TeamQuestTest, OnlyTeammatesStatesOfThisRoundAndTeamCountTowardStarsAndPl
     const auto& first = *totals.GetQuestCalculationDataOf("TeamQuest_1");
     EXPECT_EQ(first.completedQuestByParticipants, (std::vector<std::string>{"bea", "carl"}));
     EXPECT_TRUE(first.runningQuestByParticipants.empty());
+}
+
+TEST_F(TeamQuestTest, TeammatesWhoseRecordsListThousandsOfQuestsDoNotHoldTheGameUp) {
+    // The longest state that a record may hold, of ids that are all different.
+    std::vector<std::string> done;
+    for (size_t bytes = 0; bytes < 31'000; bytes += done.back().size() + 3) done.push_back(std::to_string(done.size()));
+    for (int mate = 0; mate < 10; ++mate) Teammate("mate" + std::to_string(mate), OfRound(done));
+    const auto start = std::chrono::steady_clock::now();
+    const auto totals = TeamQuestEventCalculationData::Of(event);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    const auto mates = std::ranges::count_if(
+        totals.eventRewardableParticipants, [](const UserRecord& user) { return user->ID.starts_with("mate"); });
+    EXPECT_EQ(mates, 10);
+    EXPECT_EQ(totals.GetTotalStarsEarnedBy(*totals.GetUserData("mate0")), 0) << "none of the ids names a quest";
 }
 
 TEST_F(TeamQuestTest, AQuestPaysOnceAndChestsWaitOnlyForMembersWhoDidAQuest) {

@@ -1,6 +1,8 @@
 #include "game/events/team/team_quest/team_totals.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "game/events/framework/views/target_views.hpp"
 #include "game/events/team/common/team_members.hpp"
@@ -25,20 +27,26 @@ TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(const Qor_SquadM
     totals.roundStart_ = event.eventStartDateTime.ToUtc().ticks;
     totals.teamId_ = Qor_CurrentUser::User()->TeamID;
     totals.eventAllParticipants = TeamEvents::Members();
+    // Each member's state is read once: a teammate's may be long.
+    std::vector<std::optional<Qor_SquadMissionPlayerPrefs>> states;
     for (const UserRecord& member : totals.eventAllParticipants) {
-        if (totals.GetTotalQuestsCompletedBy(*member) == 0) continue;
+        auto& state = states.emplace_back(totals.StateOf(*member));
+        if (!state || state->myDoneTasks.empty()) continue;
         totals.eventRewardableParticipants.push_back(member);
-        totals.totalStarsCollected += totals.GetTotalStarsEarnedBy(*member);
+        totals.totalStarsCollected += totals.StarsOf(*state);
     }
     const auto& quests = event.teamQuestData.teamSingleQuestDatas;
     for (int index = 0; index < std::ssize(quests); ++index) {
         TeamQuestSinglQuestCalculationData entry{.questID = Qor_SquadMissionData::GetQuestIDOf(index),
             .totalQuestsNumber = quests[index].totalNumberOfTasks};
-        for (const UserRecord& member : totals.eventAllParticipants) {
-            if (totals.IsQuestCompletedBy(*member, entry.questID))
-                entry.completedQuestByParticipants.push_back(member->ID);
-            else if (totals.IsQuestRunningBy(*member, entry.questID))
-                entry.runningQuestByParticipants.push_back(member->ID);
+        for (size_t member = 0; member < states.size(); ++member) {
+            const auto& state = states[member];
+            if (!state) continue;
+            const std::string& id = totals.eventAllParticipants[member]->ID;
+            if (state->HasDone(entry.questID))
+                entry.completedQuestByParticipants.push_back(id);
+            else if (state->myActiveTask == entry.questID)
+                entry.runningQuestByParticipants.push_back(id);
         }
         totals.teamQuestSinglQuestCalculationDatas.push_back(std::move(entry));
     }
@@ -49,10 +57,11 @@ std::optional<Qor_SquadMissionPlayerPrefs> TeamQuestEventCalculationData::StateO
     auto state = TeamQuestUtilities::ConvertPrefs(user.TeamQuestPrefsDataString);
     if (!state || !TeamEvents::IsOfRound(state->EventStartDate, state->currentTeamID, DateTime{roundStart_}, teamId_))
         return std::nullopt;
-    // A quest is done once, however often a record lists it.
+    // A quest is done once, however often a record lists it; a teammate's list may be of any length.
+    std::unordered_set<std::string_view> seen;
     std::vector<std::string> done;
-    for (std::string& id : state->myDoneTasks) {
-        if (std::ranges::find(done, id) == done.end()) done.push_back(std::move(id));
+    for (const std::string& id : state->myDoneTasks) {
+        if (seen.insert(id).second) done.push_back(id);
     }
     state->myDoneTasks = std::move(done);
     return state;
@@ -65,9 +74,13 @@ int TeamQuestEventCalculationData::GetTotalQuestsCompletedBy(const Qor_LBUserDet
 
 int TeamQuestEventCalculationData::GetTotalStarsEarnedBy(const Qor_LBUserDetail& user) const {
     const auto state = StateOf(user);
-    if (!state || !data_) return 0;
+    return state ? StarsOf(*state) : 0;
+}
+
+int TeamQuestEventCalculationData::StarsOf(const Qor_SquadMissionPlayerPrefs& state) const {
+    if (!data_) return 0;
     int stars = 0;
-    for (const std::string& id : state->myDoneTasks) {
+    for (const std::string& id : state.myDoneTasks) {
         if (const auto* quest = data_->GetQuestOf(id)) stars += quest->starRewardOfQuest;
     }
     return stars;

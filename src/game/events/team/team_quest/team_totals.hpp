@@ -57,6 +57,8 @@ public:
     UserRecord GetUserData(std::string_view userId) const;
 
 private:
+    int StarsOf(const Qor_SquadMissionPlayerPrefs& state) const;
+
     const Qor_SquadMissionData* data_ = nullptr;
     int64_t roundStart_ = 0;
     std::string teamId_;

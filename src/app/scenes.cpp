@@ -29,6 +29,7 @@
 #include "game/events/solo/secret_box/install.hpp"
 #include "game/events/solo/star_rush/install.hpp"
 #include "game/events/solo/weekly_menu/install.hpp"
+#include "game/events/team/squad_league/install.hpp"
 #include "game/events/team/team_quest/install.hpp"
 #include "game/events/team/team_treasure/install.hpp"
 #include "game/events/team/vuru_davura/install.hpp"
@@ -154,6 +155,7 @@ void InstallHome(Node& scene) {
     InstallSeasonPass(scene);
     InstallPawAdventureScreens(scene);
     InstallVuruDavuraScreens(scene);
+    InstallSquadLeague(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
     InstallCommunity(scene);

@@ -7,6 +7,7 @@
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
+#include "game/events/team/squad_league/squad_league.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/events/team/vuru_davura/duel.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -55,6 +56,7 @@ void GameWonCallback() {
     Qor_MagicRushScoreCollect::IncreaseScore(1);
     TeamTresureScoreCollect::IncreaseScore(1);
     Qor_MeowBattleScoreCollect::IncreaseScore(1);
+    TeamTournamentScoreCollect::IncreaseScore(1);
 
     Attempt("Error in GameCompleteManager : ", [] { Qor_UserManager::UpdatedUserIfRequire(true); });
     Qor_SceneController::instance->isWonLastLevel = true;

@@ -18,5 +18,7 @@ inline std::function<bool(const std::string& userId)> isFriend;
 inline Event<> chatLoading, chatCleared;
 /// Messages are going because the player's team no longer exists.
 inline Event<> teamGone;
+/// The player has left the team, whose events' stored progress has just been forgotten.
+inline Event<> teamLeft;
 
 }  // namespace dm::online_hooks

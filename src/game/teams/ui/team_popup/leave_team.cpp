@@ -12,6 +12,7 @@
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/hooks.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -48,6 +49,7 @@ void ForgetTeamEvents() {
     Qor_CheckEventActivateDeActivate::DeleteEventKeys(TeamTreasureEvent, true, true);
     for (const char* key : {TeamTreasureScore, TeamTournamentScore, TeamTournamentDataKey, TeamTreasureDataKey})
         SPrefs::DeleteKey(key);
+    online_hooks::teamLeft();
 }
 
 /// The player's record, left with no team score of the old team.

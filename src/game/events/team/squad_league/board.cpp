@@ -1,0 +1,373 @@
+#include "game/events/team/squad_league/board.hpp"
+
+#include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/check_staff.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/framework/views/hint_view.hpp"
+#include "game/events/team/common/member_list.hpp"
+#include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/squad_league/league_hooks.hpp"
+#include "game/events/team/squad_league/squad_league.hpp"
+#include "game/home/panels/notices.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/ui/community/community_hub.hpp"
+#include "game/ui/hooks.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/sprite_collection.hpp"
+#include "game/ui/toast/toast.hpp"
+
+namespace dm {
+namespace {
+
+using Board = Qor_SquadLeague_PlayAreaPopupController;
+using Info = Qor_SquadLeague_InfoPopupController;
+using League = Qor_SquadLeagueManager;
+
+League& TheLeague() {
+    return *League::Instance;
+}
+
+std::string PlayerId() {
+    return SPrefs::GetString(Qor_DBKeys::UserUniqueIDForDataSave);
+}
+
+/// Of the first of the schedule's countdowns.
+std::string ScheduleTime() {
+    const auto timer = SquadLeagueTimer();
+    return timer && !timer->TimerTextAr.empty() && timer->TimerTextAr.front() ? timer->TimerTextAr.front()->GetText()
+                                                                              : std::string();
+}
+
+bool HasTeam() {
+    return Qor_CurrentUser::IsCurrentUserLoaded() && !Qor_CurrentUser::User()->TeamID.empty();
+}
+
+}  // namespace
+
+void Qor_SquadLeague_TeamDetails::SetData(TeamRecord team, int place, int score) {
+    teamDetail = std::move(team);
+    index = place - 1;
+    const bool mine = Qor_GameUtilities::IsLoggedIn() &&
+                      teamDetail->TeamID == SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+    row->Show(place, teamDetail->TeamName, score, mine);
+    // A rival's badge number comes from its cloud record: one out of range shows the first badge.
+    row->picture->sprite = TeamModule().TeamIconList[teamDetail->TeamIcon];
+    row->frame->SetActive(false);
+    const auto reward = TheLeague().TeamReward(place);
+    RewardParent->SetActive(reward.has_value());
+    if (!reward) return;
+    RewardAmountImg->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(reward->SelectRewardType);
+    RewardAmountText->SetText(reward->AmountString());
+    GetNode().SetActive(true);
+}
+
+void Qor_SquadLeague_TeamDetails::RewardImgClick() {
+    Qor_ToastMessageController::ShowToastMessage(
+        Translate("Reward will be devided by") + std::to_string(TheLeague().data.ShareDivisor));
+}
+
+void Board::Start() {
+    tabs->onSelected.Add(*this, &Board::ShowTab);
+    IsPopupActive = false;
+    for (const auto& text : TimerTextAr) {
+        if (const auto timer = SquadLeagueTimer()) timer->AddTimerText(text);
+    }
+    const bool tester = CheckStaff_STORE::IsTester();
+    AddScoreTestBtn->SetActive(tester);
+    ClearDtaTestBtn->SetActive(tester);
+    if (!tester && League::Instance) League::Instance->IsTestFinished = false;
+}
+
+void Board::OpenPopup() {
+    RestartRoutine(open_, WaitForLoad());
+}
+
+Routine Board::WaitForLoad() {
+    co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(isloadedFirstTime);
+    isloadedFirstTime = false;
+    const auto timer = SquadLeagueTimer();
+    if (!timer) co_return;
+    if (Qor_InternetConnection::IsInternetOff()) {
+        if (const auto popup = Qor_InternetConnectionPopUpUI::Instance) popup->OnOpenPopup();
+        co_return;
+    }
+    if (!Qor_GameUtilities::IsLoggedIn()) {
+        ui_hooks::signInWanted();
+        co_return;
+    }
+    const auto info = Info::instance;
+    if (!timer->IsEventActiveAndUnlocked()) {
+        if (!HasNewsFeedClaim()) {
+            if (info) info->OpenInfoPopup(false);
+            co_return;
+        }
+        timer->IsOpenOnceCalled();
+        co_await OpenRoutine();
+        co_return;
+    }
+    timer->IsOpenOnceCalled();
+    if (!HasTeam() || (!League::HasDataKey() && !Info::IsOpenOnce)) {
+        if (info) info->OpenInfoPopup(true);
+        co_return;
+    }
+    co_await OpenRoutine();
+}
+
+bool Board::HasNewsFeedClaim() {
+    League& league = TheLeague();
+    // After a restart nothing is held yet: the stored snapshot decides.
+    const bool claim = league.LoadStoredIfNeeded() && league.HasClaimAvailable(PlayerId());
+    if (const auto timer = SquadLeagueTimer()) timer->HasClaimAvailable = claim;
+    SetTeamTournamentQuote(league.IsNewRecord);
+    return claim;
+}
+
+Routine Board::OpenRoutine() {
+    co_await NewSetUp();
+    IsPopupActive = true;
+    SelectTab(0);
+    ShowMenu();
+    co_await RealSeconds(0.3f);
+}
+
+Routine Board::NewSetUp() {
+    League& league = TheLeague();
+    league.GenerateOrLoadTeamTournamentData();
+    while (!league.isActivateTeamTournamentLoaded) co_await NextFrame();
+    co_await RealSeconds(0.1f);
+    SetTeamTournamentUsers();
+    SetTeamTournamentTeams();
+    SetRank();
+    league.CheckIsNewRecord();
+    hasClaimRewardAvailable = league.HasClaimAvailable(Qor_CurrentUser::User()->ID);
+    SetTeamTournamentQuote(league.IsNewRecord);
+    ClaimButtonShow(!league.IsNewRecord);
+    ClaimText->SetTerm(hasClaimRewardAvailable ? "Claim" : "Continue");
+}
+
+void Board::SetRank() {
+    League& league = TheLeague();
+    if (!league.teamTournamentUsersClass) return;
+    league.ArrangeMyTeamUsers();
+    TeamRank = league.GetMyTeamRank();
+    SetTeamRanktrophy();
+}
+
+void Board::SetTeamRanktrophy() {
+    TeamRankText->SetText(Format("{0}", TeamRank));
+    const auto reward = TheLeague().TeamReward(TeamRank);
+    RewardAmountText->SetText(reward ? reward->AmountString() : "----");
+    RewardImg->GetNode().SetActive(reward.has_value());
+    if (reward) RewardImg->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(reward->SelectRewardType);
+}
+
+void Board::SetTeamTournamentQuote(bool running) {
+    SetTimerText();
+    TimerText->SetActive(running);
+    FinishedText->SetActive(!running);
+}
+
+void Board::SetTimerText() {
+    if (!Qor_SquadLeagueStartCheck::instance) return;
+    const std::string time = ScheduleTime();
+    for (const auto& text : TimerTextAr) text->SetText(time);
+}
+
+void Board::ClaimButtonShow(bool shown) {
+    innerBlock->SetSize(shown ? Vec2{920, 865} : Vec2{920, 1041.5f});
+    ButtomButtonParent->SetActive(shown);
+    ClaimButton->GetNode().SetActive(shown);
+    rewardTab->SetActive(shown);
+}
+
+void Board::SetTeamTournamentTeams() {
+    const League& league = TheLeague();
+    if (!league.teamTournamentUsersClass || !league.teamTournamentUsersClass->eventGrpTeams) return;
+    const std::vector<TeamTournamentTeam> ranked = league.GetSortedParticipantTeams();
+    Node& holder = *TeamList;
+    while (holder.ChildCount() - 1 < std::ssize(ranked)) holder.Add(teamTournament_TeamDetailsPrefab());
+    NotGetingRewardTeamStrip->SetActive(false);
+    int place = 0, strip = -1;
+    for (int child = 0; child < holder.ChildCount(); ++child) {
+        Node& row = holder.Child(child);
+        if (&row == NotGetingRewardTeamStrip.Get()) continue;
+        row.SetActive(place < std::ssize(ranked));
+        if (!row.IsActiveSelf()) continue;
+        const TeamTournamentTeam& entry = ranked[place++];
+        TeamRecord team = Qor_AllTeams::GetTeamDetail(entry.TeamID);
+        if (!team) {
+            team = std::make_shared<Qor_TeamDetail>();
+            team->TeamID = entry.TeamID;
+            team->TeamName = entry.TeamName;
+            team->Member = entry.Member;
+            team->Leader = entry.Leader;
+            team->TeamIcon = entry.Qor_TeamBadge;
+            team->Country = "USA";
+            team->TrmScore = entry.ReachScore;
+        }
+        const int total = std::clamp(entry.ReachScore - entry.StartScore, 0, std::max(entry.ReachScore, 0));
+        row.Get<Qor_SquadLeague_TeamDetails>()->SetData(team, place, total);
+        if (strip < 0 && total < league.data.RequiredScore) strip = place - 1;
+    }
+    if (strip < 0) return;
+    NotGetingRewardTeamStrip->SetActive(true);
+    NotGetingRewardTeamStrip->SetSiblingIndex(strip);
+}
+
+void Board::SetTeamTournamentUsers() {
+    const League& league = TheLeague();
+    if (!league.teamTournamentUsersClass || !league.teamTournamentUsersClass->eventGrpUsers) return;
+    std::vector<TeamMemberList::Entry> entries;
+    for (const TeamTournamentUser& member : league.GetSortedParticipantUsers()) {
+        UserRecord user = Qor_AllUsers::GetUserDetail(member.UserID);
+        if (const UserRecord me = Qor_CurrentUser::User(); me->ID == member.UserID) user = me;
+        const bool cached = user != nullptr;
+        if (!user) {
+            user = std::make_shared<Qor_LBUserDetail>();
+            user->DisplayName = member.DisplayName;
+            user->AvtarPic = member.Avtar;
+            user->AvtarFrame = member.Frame;
+            user->Country = "UK";
+            user->TeamTournamentScore = member.ReachScore;
+        }
+        const bool counts = league.Counts(user->TeamTournamentScoreUpdatedDate);
+        entries.push_back({.user = user,
+            .score = counts ? member.Contribution() : 0,
+            .hasShare = !cached || (counts && user->TeamTournamentScore >= league.data.RequiredScore)});
+    }
+    UserList->Show(entries);
+}
+
+void Board::SelectTab(int tab) {
+    tabs->Select(tab);
+    ShowTab(tab);
+}
+
+void Board::ShowTab(int tab) {
+    TeamsBlock->SetActive(tab == 0);
+    MembersBlock->SetActive(tab == 1);
+}
+
+void Board::ShowMenu() {
+    detector->GetNode().SetActive(true);
+}
+
+void Board::HideMenu() {
+    detector->GetNode().SetActive(false);
+}
+
+void Board::PayAndEnd() {
+    const auto share = TheLeague().MemberShare(TeamRank);
+    hasClaimRewardAvailable = false;
+    ClaimButton->SetInteractable(false);
+    // The claim is stored in the frame that pays, so that a kill while the chest shows pays nothing twice.
+    TeamEvents::PayShare(
+        {*share}, [] { TheLeague().OnClaimed(); },
+        [this] {
+            ClaimButton->SetInteractable(true);
+            TheLeague().IsNewRecord ? ClosePopup() : ClearDataKey();
+        });
+}
+
+void Board::ClaimButtonClick() {
+    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd();
+    ClosePopup();
+}
+
+void Board::ClosePopup() {
+    if (!IsPopupActive) return;
+    if (TheLeague().IsNewRecord) {
+        if (const auto timer = SquadLeagueTimer()) {
+            timer->IsOpenOnce = true;
+            timer->IsOpenOnceCalled();
+        }
+        IsPopupActive = false;
+        HideMenu();
+        open_.Stop();
+        return;
+    }
+    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd();
+    ClearDataKey();
+}
+
+void Board::ClearDataKey() {
+    TheLeague().ClearDataKeys();
+    if (IsPopupActive) ClosePopup();
+    Info::IsOpenOnce = false;
+}
+
+void Board::TestFinishedEvent() {
+    TheLeague().IsTestFinished = CheckStaff_STORE::IsTester();
+    ClosePopup();
+}
+
+void Board::TestAdd10Score() {
+    if (!CheckStaff_STORE::IsTester() || !League::HasDataKey()) return;
+    if (SPrefs::HasKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID))
+        SPrefs::SetInt(Qor_DBKeys::TeamTournamentScore, SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore) + 1000);
+    Qor_UserManager::UpdatedUserIfRequire(false);
+    StartRoutine(NewSetUp());
+}
+
+void Info::OpenInfoPopup(bool play) {
+    if (Qor_SquadLeagueStartCheck::instance) timerText->SetText(ScheduleTime());
+    if (const auto timer = SquadLeagueTimer()) timer->IsOpenOnceCalled();
+    isPlay = play;
+    IsOpenOnce = true;
+    ShowMenu();
+    StartText->SetActive(play);
+    EndText->SetActive(!play);
+    ButtonText->SetTerm(play ? "Play" : "Finished");
+}
+
+void Info::ContinueClick(bool isCloseClick) {
+    if (isPlay && HasTeam() && !isCloseClick) {
+        Invoke(0.5f, [this] {
+            HideMenu();
+            IsOpenOnce = true;
+            if (const auto board = Board::instance) board->OpenPopup();
+        });
+        return;
+    }
+    HideMenu();
+    // A member has a team already: only those without one are sent to find one.
+    if (isCloseClick || HasTeam()) return;
+    Qor_ToastMessageController::ShowToastMessage("Please join the team!");
+    Qor_CommunityPopupCotroller::OpenForTeamEvent();
+}
+
+void Info::ShowMenu() {
+    detector->GetNode().SetActive(true);
+}
+
+void Info::HideMenu() {
+    detector->GetNode().SetActive(false);
+}
+
+void Qor_SquadLeague_HintPopup::ShowMenu() {
+    popOpenCloseAnim->SetActive(true);
+    popOpenCloseAnim->OnPlayInAnimation();
+}
+
+void Qor_SquadLeague_HintPopup::HideMenu() {
+    popOpenCloseAnim->OnPlayOutAnimation();
+}
+
+void Qor_SquadLeague_HintPopup::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+}
+
+}  // namespace dm

@@ -1,0 +1,376 @@
+#include "game/events/team/squad_league/squad_league.hpp"
+
+#include <algorithm>
+
+#include "base/strings.hpp"
+#include "game/core/check_staff.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/debug_file.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/team/squad_league/league_hooks.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
+
+namespace dm {
+namespace {
+
+using League = Qor_SquadLeagueManager;
+namespace Keys = Qor_DBKeys;
+
+std::string PlayerId() {
+    return SPrefs::GetString(Keys::UserUniqueIDForDataSave);
+}
+std::string PlayerTeamId() {
+    return SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+}
+
+/// Highest first; equals keep their order, so the player and the own team, listed first, lead their ties.
+template <class Entry>
+std::vector<Entry> Ranked(std::vector<Entry> entries) {
+    std::ranges::stable_sort(entries, std::greater<>(), &Entry::Contribution);
+    return entries;
+}
+
+template <class Entry, class Id>
+int PlaceOf(const std::vector<Entry>& ranked, const std::string& id, Id Entry::* field) {
+    const auto found = std::ranges::find(ranked, id, field);
+    return found == ranked.end() ? -1 : static_cast<int>(found - ranked.begin());
+}
+
+/// The player's own record is ahead of the cache, which hears of it only once the cloud has it.
+UserRecord UserOf(const std::string& id) {
+    const UserRecord me = Qor_CurrentUser::User();
+    return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
+}
+
+}  // namespace
+
+bool TeamTournamentScoreCollect::CanCollectReward() {
+    return EventStore::IsEventUnlockedAndActive(League::EventKey) && !Qor_InternetConnection::IsInternetOff() &&
+           Qor_GameUtilities::IsLoggedIn();
+}
+
+void TeamTournamentScoreCollect::IncreaseScore(int amount) {
+    if (!IsEventActiveAndUnlocked) return;
+    ScoreAmount += amount;
+    CollectIncreasedScore();
+}
+
+void TeamTournamentScoreCollect::CollectIncreasedScore() {
+    Qor_MyDB::SETDATA(Keys::TeamTournamentScore, Qor_MyDB::GetIntData(Keys::TeamTournamentScore) + ScoreAmount);
+    ScoreAmount = 0;
+}
+
+void TeamTournamentScoreCollect::ResetCollectedScore() {
+    ScoreAmount = 0;
+}
+
+void League::Start() {
+    TeamTournamentScoreCollect::IsEventActiveAndUnlocked = SquadLeagueRuns();
+}
+
+std::optional<RewardDataType> League::TeamReward(int place) const {
+    if (place < 1 || place > std::ssize(data.TeamRewards)) return std::nullopt;
+    return data.TeamRewards[place - 1];
+}
+
+std::optional<RewardDataType> League::MemberShare(int place) const {
+    auto reward = TeamReward(place);
+    if (reward) reward->Amount /= std::max(data.ShareDivisor, 1);
+    return reward;
+}
+
+bool League::Counts(int64_t updatedTicks) const {
+    return Qor_AllTeams::IsCurrentInterval(EventKey, updatedTicks, !IsNewRecord);
+}
+
+bool League::HasDataKey() {
+    return SPrefs::HasKey(Keys::TeamTournamentDataKey);
+}
+
+void League::GenerateOrLoadTeamTournamentData() {
+    isActivateTeamTournamentLoaded = false;
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) {
+        isActivateTeamTournamentLoaded = true;
+        return;
+    }
+    if (HasDataKey()) {
+        LoadData();
+        if (IsDataSuccessFullyLoaded()) {
+            // Which league the snapshot is of decides how every score is counted, so it is known first.
+            CheckIsNewRecord();
+            UpdatedMembersAndTeams();
+            return;
+        }
+        SPrefs::DeleteKey(Keys::TeamTournamentDataKey);
+    }
+    SPrefs::DeleteKey(Keys::TeamTournamentScore);
+    Qor_UserManager::UpdatedUserIfRequire(false);
+    GenerateNewUsersAndTeams();
+    SaveDataKey();
+    isActivateTeamTournamentLoaded = true;
+}
+
+void League::LoadData() {
+    teamTournamentUsersClass = TeamTournamentUsersClass{};
+    if (auto stored = FromJson<TeamTournamentUsersClass>(SPrefs::GetString(Keys::TeamTournamentDataKey)))
+        teamTournamentUsersClass = std::move(stored);
+    else
+        Qor_DebugFile::DebugErrorMsg("The stored Squad League cannot be read, and counts as none");
+    const std::string start = std::to_string(teamTournamentUsersClass->StartDate);
+    if (teamTournamentUsersClass->StartDate != 0 && SPrefs::GetString(Keys::TeamTournamentScore_Date) != start)
+        SPrefs::SetString(Keys::TeamTournamentScore_Date, start);
+}
+
+bool League::IsDataSuccessFullyLoaded() const {
+    const auto& league = teamTournamentUsersClass;
+    return league && league->eventGrpUsers && !league->eventGrpUsers->empty() && league->eventGrpTeams &&
+           !league->eventGrpTeams->empty() && league->CurrentUserID == PlayerId() && league->TeamId == PlayerTeamId();
+}
+
+bool League::LoadStoredIfNeeded() {
+    if (IsDataSuccessFullyLoaded()) return true;
+    if (!HasDataKey()) return false;
+    LoadData();
+    if (!IsDataSuccessFullyLoaded()) {
+        teamTournamentUsersClass.reset();
+        return false;
+    }
+    CheckIsNewRecord();
+    UpdatedMembersAndTeams();
+    return true;
+}
+
+void League::SaveDataKey() const {
+    if (!teamTournamentUsersClass) return;
+    const std::string json = ToJson(*teamTournamentUsersClass);
+    if (SPrefs::GetString(Keys::TeamTournamentDataKey) != json) SPrefs::SetString(Keys::TeamTournamentDataKey, json);
+}
+
+TeamTournamentUser League::MemberOf(const Qor_LBUserDetail& user) const {
+    return {.UserID = user.ID,
+        .DisplayName = user.DisplayName,
+        .Avtar = user.AvtarPic,
+        .Frame = user.AvtarFrame,
+        .ReachScore = Counts(user.TeamTournamentScoreUpdatedDate) ? user.TeamTournamentScore : 0};
+}
+
+TeamTournamentTeam League::TeamOf(const Qor_TeamDetail& team) const {
+    return {.TeamID = team.TeamID,
+        .TeamName = team.TeamName,
+        .Qor_TeamBadge = team.TeamIcon,
+        .Member = team.Member,
+        .Leader = team.Leader,
+        .ReachScore = Qor_AllTeams::GetGlobalTeamTournamentScore(team.TeamID, !IsNewRecord)};
+}
+
+void League::GenerateNewUsersAndTeams() {
+    const UserRecord me = Qor_CurrentUser::User();
+    const auto timer = SquadLeagueTimer();
+    TeamTournamentUsersClass league{.StartDate = (timer ? timer->GetTimeNow() : Qor_GameUtilities::Now()).ticks,
+        .CurrentUserID = me->ID,
+        .TeamId = me->TeamID,
+        .eventGrpUsers = std::vector<TeamTournamentUser>(),
+        .eventGrpTeams = std::vector<TeamTournamentTeam>()};
+    std::vector<std::string> members = GetTeamMemberUsers(me->TeamID).value_or(std::vector<std::string>());
+    members.insert(members.begin(), me->ID);
+    for (const std::string& id : members) {
+        if (const UserRecord user = UserOf(id)) league.eventGrpUsers->push_back(MemberOf(*user));
+    }
+    std::vector<std::string> teams = GetRequiredTeam();
+    teams.insert(teams.begin(), me->TeamID);
+    for (const std::string& id : teams) {
+        const TeamRecord team = Qor_AllTeams::GetTeamDetail(id);
+        if (!team) continue;
+        league.eventGrpTeams->push_back(TeamOf(*team));
+        if (team->TrmScore != league.eventGrpTeams->back().ReachScore) {
+            team->TrmScore = league.eventGrpTeams->back().ReachScore;
+            Qor_TeamManager::UpdateTeamToServer(team);
+        }
+    }
+    teamTournamentUsersClass = std::move(league);
+    SPrefs::SetString(Keys::TeamTournamentScore_Date, std::to_string(teamTournamentUsersClass->StartDate));
+}
+
+void League::UpdatedMembersAndTeams() {
+    auto& league = teamTournamentUsersClass;
+    if (!league || !league->eventGrpUsers || IsBlank(PlayerTeamId())) {
+        isActivateTeamTournamentLoaded = true;
+        return;
+    }
+    Attempt("The Squad League could not be brought up to date: ", [&] {
+        const std::string me = PlayerId(), myTeam = PlayerTeamId();
+        const std::vector<std::string> others =
+            GetTeamMemberUsers(Qor_CurrentUser::User()->TeamID).value_or(std::vector<std::string>());
+        auto& users = *league->eventGrpUsers;
+        std::erase_if(users, [&](const TeamTournamentUser& user) {
+            return (user.UserID != me && std::ranges::find(others, user.UserID) == others.end()) ||
+                   !UserOf(user.UserID);
+        });
+        for (const std::string& id : others) {
+            const UserRecord user = UserOf(id);
+            if (user && std::ranges::find(users, id, &TeamTournamentUser::UserID) == users.end())
+                users.push_back(MemberOf(*user));
+        }
+        for (TeamTournamentUser& entry : users) {
+            const UserRecord user = UserOf(entry.UserID);
+            if (!user) continue;
+            entry.DisplayName = user->DisplayName;
+            entry.Avtar = user->AvtarPic;
+            entry.Frame = user->AvtarFrame;
+            entry.Rank = GetRank(entry.UserID);
+            entry.ReachScore = MemberOf(*user).ReachScore;
+        }
+
+        if (!league->eventGrpTeams) league->eventGrpTeams.emplace();
+        auto& teams = *league->eventGrpTeams;
+        const std::vector<std::string> rivals = GetRequiredTeam();
+        std::erase_if(teams, [&](const TeamTournamentTeam& team) {
+            return team.TeamID.empty() || (team.TeamID != myTeam && !Qor_AllTeams::GetTeamDetail(team.TeamID)) ||
+                   std::ranges::find(rivals, team.TeamID) == rivals.end();
+        });
+        for (const std::string& id : rivals) {
+            const TeamRecord team = Qor_AllTeams::GetTeamDetail(id);
+            if (team && std::ranges::find(teams, id, &TeamTournamentTeam::TeamID) == teams.end())
+                teams.push_back(TeamOf(*team));
+        }
+        if (const TeamRecord own = Qor_AllTeams::GetTeamDetail(myTeam);
+            own && std::ranges::find(teams, myTeam, &TeamTournamentTeam::TeamID) == teams.end())
+            teams.insert(teams.begin(), TeamOf(*own));
+
+        for (TeamTournamentTeam& entry : teams) {
+            entry.Member = static_cast<int>(Qor_AllTeams::GetTeamMembers(entry.TeamID).size());
+            // Every team is counted by the same rule as the player's own, so a finished league ranks fairly.
+            entry.ReachScore = Qor_AllTeams::GetGlobalTeamTournamentScore(entry.TeamID, !IsNewRecord);
+            const TeamRecord team = Qor_AllTeams::GetTeamDetail(entry.TeamID);
+            if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !team) continue;
+            entry.TeamName = team->TeamName;
+            entry.Qor_TeamBadge = team->TeamIcon;
+            entry.Leader = team->Leader;
+            entry.Rank = GetTeamRank(entry.TeamID);
+            if (entry.TeamID == myTeam) {
+                entry.StartScore = 0;
+                entry.ReachScore = GetTeamScore();
+            }
+            if (entry.ReachScore != team->TrmScore || entry.Member != team->Member) {
+                team->TrmScore = entry.ReachScore;
+                team->Member = entry.Member;
+                Qor_TeamManager::UpdateTeamToServer(team);
+            }
+        }
+        SaveDataKey();
+        Qor_UserManager::UpdatedUserIfRequire(false);
+    });
+    isActivateTeamTournamentLoaded = true;
+}
+
+std::optional<std::vector<std::string>> League::GetTeamMemberUsers(const std::string& teamId) {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return std::nullopt;
+    std::vector<std::string> ids;
+    const std::string me = PlayerId();
+    for (const auto& [id, user] : Qor_AllUsers::Users) {
+        if (id.empty() || !user || id == me || user->TeamID != teamId) continue;
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<std::string> League::GetRequiredTeam() const {
+    std::vector<std::string> ids;
+    const std::string myTeam = Qor_CurrentUser::User()->TeamID;
+    for (const auto& [id, team] : Qor_AllTeams::Teams) {
+        if (id.empty() || !team || id == myTeam || team->Member < data.LeastMembers) continue;
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<std::string> League::GetTeams() {
+    if (!teamTournamentUsersClass) teamTournamentUsersClass.emplace();
+    if (!teamTournamentUsersClass->eventGrpTeams) teamTournamentUsersClass->eventGrpTeams.emplace();
+    std::vector<std::string> ids;
+    for (const TeamTournamentTeam& team : *teamTournamentUsersClass->eventGrpTeams) ids.push_back(team.TeamID);
+    return ids;
+}
+
+std::vector<TeamTournamentUser> League::GetSortedParticipantUsers() const {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return {};
+    return Ranked(*teamTournamentUsersClass->eventGrpUsers);
+}
+
+std::vector<TeamTournamentTeam> League::GetSortedParticipantTeams() const {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpTeams) return {};
+    return Ranked(*teamTournamentUsersClass->eventGrpTeams);
+}
+
+int League::GetRank(const std::string& userId) const {
+    return PlaceOf(GetSortedParticipantUsers(), userId, &TeamTournamentUser::UserID);
+}
+
+int League::GetTeamRank(const std::string& teamId) const {
+    return PlaceOf(GetSortedParticipantTeams(), teamId, &TeamTournamentTeam::TeamID);
+}
+
+int League::GetMyTeamRank() const {
+    return GetTeamRank(PlayerTeamId()) + 1;
+}
+
+void League::ArrangeMyTeamUsers() {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return;
+    for (TeamTournamentUser& user : *teamTournamentUsersClass->eventGrpUsers) user.Rank = GetRank(user.UserID);
+}
+
+int League::GetTeamScore() const {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return 0;
+    int total = 0;
+    for (const TeamTournamentUser& member : *teamTournamentUsersClass->eventGrpUsers) {
+        const UserRecord user = UserOf(member.UserID);
+        if (user && Counts(user->TeamTournamentScoreUpdatedDate)) total += member.Contribution();
+    }
+    return total;
+}
+
+bool League::CheckIsNewRecord() {
+    bool current = !teamTournamentUsersClass ||
+                   (EventStore::CheckEvent_LastupdateTime(EventKey, DateTime{teamTournamentUsersClass->StartDate}) &&
+                       SquadLeagueRuns());
+    if (IsTestFinished && CheckStaff_STORE::IsTester()) current = false;
+    return IsNewRecord = current;
+}
+
+bool League::HasClaimAvailable(const std::string& userId) {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return false;
+    const auto& users = *teamTournamentUsersClass->eventGrpUsers;
+    const auto member = std::ranges::find(users, userId, &TeamTournamentUser::UserID);
+    if (userId.empty() || member == users.end() || member->Contribution() < data.RequiredScore) return false;
+    const int place = GetTeamRank(PlayerTeamId());
+    if (place < 0 || place >= std::ssize(data.TeamRewards)) return false;
+    return !CheckIsNewRecord() && !teamTournamentUsersClass->IsClaimed;
+}
+
+void League::OnClaimed() {
+    if (!teamTournamentUsersClass) return;
+    teamTournamentUsersClass->IsClaimed = true;
+    SaveDataKey();
+    Qor_UserManager::UpdatedUserIfRequire(false);
+}
+
+void League::ClearDataKeys() {
+    SPrefs::DeleteKey(Keys::TeamTournamentScore);
+    SPrefs::DeleteKey(Keys::TeamTournamentDataKey);
+    teamTournamentUsersClass.reset();
+    IsNewRecord = true;
+    IsTestFinished = false;
+    Qor_UserManager::UpdatedUserIfRequire(false);
+}
+
+}  // namespace dm

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+#include "engine/scene/component.hpp"
+#include "game/core/rewards.hpp"
+
+namespace dm {
+
+struct Qor_LBUserDetail;
+struct Qor_TeamDetail;
+
+/// A member of the player's team, as the snapshot counts them.
+struct TeamTournamentUser {
+    std::string UserID, DisplayName;
+    int Avtar = 0, Frame = 0;
+    int StartScore = 0, ReachScore = 0;
+    int Rank = 0;
+    DM_RECORD(UserID, DisplayName, Avtar, Frame, StartScore, ReachScore, Rank);
+
+    int Contribution() const { return std::max(0, ReachScore - StartScore); }
+};
+
+/// A team of the league, the player's own among them.
+struct TeamTournamentTeam {
+    std::string TeamID, TeamName;
+    int Qor_TeamBadge = 0;
+    int Member = 0;
+    std::string Leader;
+    int StartScore = 0, ReachScore = 0;
+    int Rank = 0;
+    DM_RECORD(TeamID, TeamName, Qor_TeamBadge, Member, Leader, StartScore, ReachScore, Rank);
+
+    int Contribution() const { return std::max(0, ReachScore - StartScore); }
+};
+
+/// The device's snapshot of a league: the player's team and the teams that it plays against.
+struct TeamTournamentUsersClass {
+    int64_t StartDate = 0;
+    std::string CurrentUserID, TeamId;
+    bool IsClaimed = false;
+    std::optional<std::vector<TeamTournamentUser>> eventGrpUsers;
+    std::optional<std::vector<TeamTournamentTeam>> eventGrpTeams;
+    DM_RECORD(StartDate, CurrentUserID, TeamId, IsClaimed, eventGrpUsers, eventGrpTeams);
+};
+
+/// The tuning of the Squad League, from assets/data/events/squad_league.json.
+struct Qor_SquadLeagueData {
+    /// Entry i is the reward of the team in place i + 1; each member who scored enough gets a share of it.
+    Rewards TeamRewards;
+    int ShareDivisor = 30;
+    /// The least that a member must score for a share, and the fewest members of a team that plays.
+    int RequiredScore = 5, LeastMembers = 5;
+    DM_RECORD(TeamRewards, ShareDivisor, RequiredScore, LeastMembers);
+};
+
+/// Banks a point for each level won while the league runs.
+namespace TeamTournamentScoreCollect {
+inline bool IsEventActiveAndUnlocked = false;
+inline int ScoreAmount = 0;
+void IncreaseScore(int amount);
+void CollectIncreasedScore();
+void ResetCollectedScore();
+inline int GetScoreAmount() {
+    return ScoreAmount;
+}
+bool CanCollectReward();
+}  // namespace TeamTournamentScoreCollect
+
+/// The Squad League: a snapshot of the player's team against every team of five or more, counted from the members'
+/// cloud records, with the team totals written back to the team records. It lives in the home scene.
+class Qor_SquadLeagueManager : public Component {
+public:
+    static constexpr auto EventKey = "TeamTournamentEvent";
+    static inline Ref<Qor_SquadLeagueManager> Instance;
+
+    explicit Qor_SquadLeagueManager(Qor_SquadLeagueData data) : data(std::move(data)) {}
+
+    const Qor_SquadLeagueData data;
+    std::optional<TeamTournamentUsersClass> teamTournamentUsersClass;
+    bool isActivateTeamTournamentLoaded = false;
+    /// The snapshot belongs to the league that runs now.
+    bool IsNewRecord = false;
+    /// For testers: the running league counts as over.
+    bool IsTestFinished = false;
+
+    const Rewards& MyTeamReward() const { return data.TeamRewards; }
+    /// The reward of that 1-based place, if it has one.
+    std::optional<RewardDataType> TeamReward(int place) const;
+    /// A member's part of that place's reward.
+    std::optional<RewardDataType> MemberShare(int place) const;
+
+    void GenerateOrLoadTeamTournamentData();
+    static bool HasDataKey();
+    void LoadData();
+    bool IsDataSuccessFullyLoaded() const;
+    /// Loads and brings up to date the stored snapshot unless one is held; false when there is none that is valid.
+    bool LoadStoredIfNeeded();
+    void SaveDataKey() const;
+    void UpdatedMembersAndTeams();
+
+    /// Of the player's team, without the player; none until users and teams are loaded.
+    static std::optional<std::vector<std::string>> GetTeamMemberUsers(const std::string& teamId);
+    std::vector<std::string> GetRequiredTeam() const;
+    std::vector<std::string> GetTeams();
+
+    std::vector<TeamTournamentUser> GetSortedParticipantUsers() const;
+    std::vector<TeamTournamentTeam> GetSortedParticipantTeams() const;
+    int GetRank(const std::string& userId) const;
+    int GetTeamRank(const std::string& teamId) const;
+    int GetMyTeamRank() const;
+    void ArrangeMyTeamUsers();
+    int GetTeamScore() const;
+    /// Whether a member's cloud points count for this snapshot.
+    bool Counts(int64_t updatedTicks) const;
+
+    bool CheckIsNewRecord();
+    bool HasClaimAvailable(const std::string& userId);
+    void OnClaimed();
+    void ClearDataKeys();
+
+    void Awake() override { Instance = this; }
+    void Start() override;
+
+private:
+    void GenerateNewUsersAndTeams();
+    TeamTournamentUser MemberOf(const Qor_LBUserDetail& user) const;
+    TeamTournamentTeam TeamOf(const Qor_TeamDetail& team) const;
+};
+
+}  // namespace dm

@@ -1,0 +1,102 @@
+#include "game/events/team/squad_league/squad_league_layout.hpp"
+
+#include "game/events/framework/views/how_to_play.hpp"
+#include "game/events/team/common/member_list.hpp"
+#include "game/events/team/squad_league/board.hpp"
+#include "game/ui/kit/kit.hpp"
+
+namespace dm::squad_league {
+namespace {
+
+using namespace kit;
+using Controller = Qor_SquadLeague_PlayAreaPopupController;
+
+constexpr auto Title = "Squad League", Trophy = "noto/trophy";
+constexpr Tone Palette = Tone::Blue;
+constexpr float ListWidth = 920, FullHeight = 1041.5f;
+
+View TeamRow() {
+    View row = LeaderboardRow(Trophy);
+    auto& details = row.Add<Qor_SquadLeague_TeamDetails>();
+    details.row = row.GetNode().Get<RankRow>();
+    return row.Children(
+        Tappable(Row({.gap = 4}, Icon({}, 64).Into(details.RewardAmountImg),
+                     Label("", type::Outlined(40, Tone::Gold)).Size(110, 56).Into(details.RewardAmountText))
+                     .Named("Team Reward"),
+            Call(details, &Qor_SquadLeague_TeamDetails::RewardImgClick))
+            .Into(details.RewardParent));
+}
+
+View Header(Controller& board) {
+    return Row({.gap = Gap::Medium},
+        View("Trophy").Size(150, 150).Children(Icon(Trophy, 150).Into(board.TrophyImg),
+            Label("", type::Outlined(64)).Size(100, 80).At(0, 20).Into(board.TeamRankText)),
+        Column({.gap = Gap::Tiny}, Label("Your team's place", type::Strong(Palette), Place::Left).Size(420, 60),
+            TimerPill().Width(340).Into(board.TimerTextAr).Into(board.TimerText),
+            Label("Finished", type::Strong(Tone::Red), Place::Left).Size(340, 60).Into(board.FinishedText)),
+        Column({.gap = 0}, Icon({}, 96).Into(board.RewardImg),
+            Label("", type::Outlined(48, Tone::Gold)).Size(180, 60).Into(board.RewardAmountText)));
+}
+
+View Lists(Controller& board) {
+    View teams = Scroller(Column({.gap = Gap::Tiny}).Named("Teams")).Stretch();
+    Node& column = *teams.GetNode().Find("Teams");
+    board.TeamList = column;
+    column.Add(Plate(look::DarkPill())
+            .Named("No Reward")
+            .Height(70)
+            .Hidden()
+            .Children(Label("Teams below 5 points win nothing", type::Light(36)).Stretch(Insets::Symmetric(30, 0))));
+    board.NotGetingRewardTeamStrip = column.Child(0);
+    board.teamTournament_TeamDetailsPrefab = TeamRow;
+    return View("Lists")
+        .Size(ListWidth, FullHeight)
+        .Into(board.innerBlock)
+        .Children(View("Teams Block").Stretch().Into(board.TeamsBlock).Children(std::move(teams)),
+            View("Members Block")
+                .Stretch()
+                .Hidden()
+                .Into(board.MembersBlock)
+                .Children(
+                    TeamMembers("Members below 5 points get no share", FullHeight).Stretch().Into(board.UserList)));
+}
+
+}  // namespace
+
+EventLook Look() {
+    return {Title, "Win levels with your team and top the league!", Trophy, Palette};
+}
+
+View Board(Controller& board, Node& feature) {
+    View help = HowToPlayButton(feature, Palette,
+        {{"noto/trophy", "Every level you win adds a point to your team."},
+            {"noto/busts-in-silhouette", "Teams of 5 or more play against each other."},
+            {"noto/wrapped-gift", "When the league ends, every member with 5 points shares the team's reward."}});
+    return Popup(Title, {.onClose = Call(board, &Controller::ClosePopup), .tone = Palette, .width = 1000},
+        std::move(help), Header(board), Tabs({"Tournament", "My Team"}).Into(board.tabs), Lists(board),
+        Column({.gap = Gap::Tiny},
+            Label("Your share is the team's reward divided by 30", type::Body(36)).Size(900, 56).Into(board.rewardTab),
+            kit::Button("Claim", {.onClick = Call(board, &Controller::ClaimButtonClick)})
+                .Into(board.ClaimButton)
+                .Into(board.ClaimText))
+            .Into(board.ButtomButtonParent),
+        Row({}, TesterButtons({{"+1000", Call(board, &Controller::TestAdd10Score)}}).Into(board.AddScoreTestBtn),
+            TesterButtons({{"Finish", Call(board, &Controller::TestFinishedEvent)}}).Into(board.ClearDtaTestBtn)))
+        .Into(board.detector);
+}
+
+View InfoPopup(Qor_SquadLeague_InfoPopupController& info) {
+    using Info = Qor_SquadLeague_InfoPopupController;
+    return Popup(Title, {.onClose = Call(info, &Info::ContinueClick, true), .tone = Palette, .picture = Trophy},
+        Label("Win levels with your team and climb the league! Every member with 5 points shares the team's reward.")
+            .Size(860, 170)
+            .Into(info.StartText),
+        Label("This league is over. A new one starts soon!").Size(860, 120).Into(info.EndText),
+        TimerPill().Width(340).Into(info.timerText),
+        kit::Button("Play", {.onClick = Call(info, &Info::ContinueClick, false)})
+            .Named("League Play")
+            .Into(info.ButtonText))
+        .Into(info.detector);
+}
+
+}  // namespace dm::squad_league

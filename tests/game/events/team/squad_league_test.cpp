@@ -1,0 +1,148 @@
+#include "game/events/team/squad_league/squad_league.hpp"
+
+#include "../events_test.hpp"
+#include "game/core/game_utilities.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/events/team/squad_league/league_hooks.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
+
+namespace dm {
+namespace {
+
+using League = Qor_SquadLeagueManager;
+
+/// Anna of the bakers, five of them, against the cooks, five too, on Friday in a league from Friday to Sunday.
+class SquadLeagueTest : public EventsTest {
+protected:
+    SquadLeagueTest() {
+        SPrefs::SetInt(Qor_DBKeys::Level, 40);
+        GoTo("2026-03-06T10:00:00Z");
+        auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Friday", "EndDay": "Sunday"})");
+        entry.UnlockedAt = 36;
+        check.timeScript = Spawn<Qor_WeekMonthlyEventTimer>(League::EventKey, entry);
+        RunFrames();
+        SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "me");
+        SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, "bakers");
+        Qor_GameUtilities::SetLogin();
+        Qor_CurrentUser::SetCurrentUser(Member("me", "bakers", 0));
+        for (const char* id : {"bea", "carl", "dan", "eve"}) Member(id, "bakers", 0);
+        for (const char* id : {"f1", "f2", "f3", "f4", "f5"}) Member(id, "cooks", 0);
+        for (const char* id : {"bakers", "cooks"}) {
+            auto team = std::make_shared<Qor_TeamDetail>();
+            team->TeamID = team->TeamName = id;
+            team->Member = 5;
+            team->TeamUserIDs = id == std::string("bakers") ? "me,bea,carl,dan,eve" : "f1,f2,f3,f4,f5";
+            Qor_AllTeams::Teams[id] = team;
+        }
+        Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+    }
+
+    /// A member's points of now, in the cloud record.
+    static UserRecord Member(const std::string& id, const std::string& team, int points) {
+        auto user = Qor_AllUsers::GetUserDetail(id);
+        if (!user) {
+            user = std::make_shared<Qor_LBUserDetail>();
+            user->ID = user->DisplayName = id;
+            user->TeamID = team;
+            Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        }
+        for (const UserRecord& record : {user, id == "me" ? Qor_CurrentUser::User() : user}) {
+            record->TeamTournamentScore = points;
+            record->TeamTournamentScoreUpdatedDate = points > 0 ? Qor_GameUtilities::Now().ticks : 0;
+        }
+        // The player's own points are the device's, which reach the player's record.
+        if (id == "me") SPrefs::SetInt(Qor_DBKeys::TeamTournamentScore, points);
+        return user;
+    }
+
+    /// A week's league, played and over: the snapshot of Friday, the points of Sunday, the reckoning of Monday.
+    League& PlayedWeek(int mine, int bakers, int cooks) {
+        league.GenerateOrLoadTeamTournamentData();
+        GoTo("2026-03-08T20:00:00Z");
+        Member("me", "bakers", mine);
+        Member("bea", "bakers", bakers);
+        Member("f1", "cooks", cooks);
+        GoTo("2026-03-09T10:00:00Z");
+        check.timeScript->CheckEventIsActiveNew();
+        league.GenerateOrLoadTeamTournamentData();
+        return league;
+    }
+
+    Qor_SquadLeagueStartCheck& check = Spawn<Qor_SquadLeagueStartCheck>();
+    League& league =
+        Spawn<League>(Qor_SquadLeagueData{.TeamRewards = {{RewardTypes::Coin, 150}, {RewardTypes::Coin, 90}}});
+};
+
+TEST_F(SquadLeagueTest, TiesKeepTheListsOrderSoThePlayerAndTheOwnTeamLeadThem) {
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(league.GetRank("me"), 0);
+    EXPECT_EQ(league.GetMyTeamRank(), 1);
+    Member("bea", "bakers", 3);
+    Member("f1", "cooks", 3);
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(league.GetRank("bea"), 0);
+    EXPECT_EQ(league.GetRank("me"), 1);
+    EXPECT_EQ(league.GetMyTeamRank(), 1) << "the bakers lead the cooks on equal totals";
+}
+
+TEST_F(SquadLeagueTest, InAFinishedLeagueEveryTeamIsCountedByTheSameRule) {
+    PlayedWeek(5, 2, 9);
+    ASSERT_FALSE(league.IsNewRecord);
+    const auto teams = league.GetSortedParticipantTeams();
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_EQ(teams[0].TeamID, "cooks");
+    EXPECT_EQ(teams[0].ReachScore, 9);
+    EXPECT_EQ(teams[1].ReachScore, 7);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 9) << "the totals go back to the team records";
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->TrmScore, 7);
+}
+
+TEST_F(SquadLeagueTest, AShareTakesFivePointsAPlaceWithARewardAndAnEndedLeagueAndIsClaimedOnce) {
+    struct Case {
+        int mine, cooks;
+        bool claim;
+    };
+    for (const Case& week : {Case{4, 0, false}, Case{5, 0, true}, Case{5, 9, true}}) {
+        SPrefs::DeleteKey(Qor_DBKeys::TeamTournamentDataKey);
+        GoTo("2026-03-06T10:00:00Z");
+        check.timeScript->CheckEventIsActiveNew();
+        league.teamTournamentUsersClass.reset();
+        PlayedWeek(week.mine, 0, week.cooks);
+        EXPECT_EQ(league.HasClaimAvailable("me"), week.claim) << week.mine << " against " << week.cooks;
+    }
+    league.OnClaimed();
+    EXPECT_FALSE(league.HasClaimAvailable("me"));
+    EXPECT_EQ(league.MemberShare(2)->Amount, 3);
+    EXPECT_FALSE(league.MemberShare(3));
+}
+
+TEST_F(SquadLeagueTest, WhileTheLeagueRunsNobodyClaims) {
+    league.GenerateOrLoadTeamTournamentData();
+    Member("me", "bakers", 50);
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_TRUE(league.IsNewRecord);
+    EXPECT_FALSE(league.HasClaimAvailable("me"));
+}
+
+TEST_F(SquadLeagueTest, AfterARestartTheStoredLeagueStillOffersItsClaim) {
+    PlayedWeek(5, 0, 0);
+    league.teamTournamentUsersClass.reset();
+    league.IsNewRecord = true;
+    ASSERT_TRUE(league.LoadStoredIfNeeded());
+    EXPECT_TRUE(league.HasClaimAvailable("me"));
+}
+
+TEST_F(SquadLeagueTest, ASnapshotOfAnotherTeamIsReplacedAndThePointsStartAgain) {
+    league.GenerateOrLoadTeamTournamentData();
+    SPrefs::SetInt(Qor_DBKeys::TeamTournamentScore, 7);
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, "cooks");
+    Qor_CurrentUser::User()->TeamID = "cooks";
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(league.teamTournamentUsersClass->TeamId, "cooks");
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 0);
+}
+
+}  // namespace
+}  // namespace dm

@@ -144,6 +144,41 @@ TEST(TeamQuestTwoDevicesJourney, AQuestThatATeammateTakesOnHerDeviceIsTakenOnAnn
     EXPECT_TRUE(anna.Sees("Aarav")) << "in one of the quest's places";
 }
 
+/// An event, and what its main popup shows.
+struct TeamEvent {
+    const char* name;
+    const char* main;
+};
+
+/// Anna, at level 50 and in no team, opens the event's first screen from its home button, draws a rival team of six at
+/// random, joins it, and may then play.
+class RandomTeamJourney : public testing::TestWithParam<TeamEvent> {};
+
+TEST_P(RandomTeamJourney, APlayerWithoutATeamJoinsARandomOneFromTheEventsFirstScreenAndThenPlays) {
+    const TeamEvent event = GetParam();
+    Player anna;
+    anna.StartAtHome(50);
+    anna.Open("team_events_teamless");
+    anna.WaitUntil("the home button", [&] { return anna.RevealSideButton(event.name); });
+    anna.Tap(event.name);
+    anna.WaitFor("Random Team");
+    anna.Tap("Random Team");
+    anna.WaitFor("Join");
+    anna.Tap("JoinThisTeam");
+    const auto team = [&] { return anna.Do("record", {{"user", "me"}})["fields"].value("TeamID", ""); };
+    anna.WaitUntil("her new team", [&] { return !team().empty(); });
+    anna.Run(2);
+    while (anna.CanTap("Close")) anna.Tap("Close");
+
+    anna.Tap(event.name);
+    if (anna.CanTap("Play")) anna.Tap("Play");
+    anna.WaitFor(event.main);
+    EXPECT_FALSE(anna.Sees("Random Team")) << "she has a team now";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEvents, RandomTeamJourney,
+    testing::Values(TeamEvent{"Rovad Uviredo", "0/5 is taken"}, TeamEvent{"Varev Avizerir", "/3000"}));
+
 /// Anna, at level 50, and the gift boxes' popup, opened from the home button.
 class TeamTreasureJourney : public testing::Test {
 protected:

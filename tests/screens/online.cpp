@@ -5,6 +5,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/document_paths.hpp"
+#include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -25,6 +26,18 @@ std::vector<Player> MadeUp(int count, const CloudMap& fields) {
         player.fields.emplace(Qor_LBUserDetail::AvtarFrame_Path, i % module.AvtarFrameList.Count());
         players.push_back(std::move(player));
     }
+    return players;
+}
+
+std::vector<Player> Rivals(int count, int members) {
+    DummyData generated;
+    generated.GenerateRivalTeams(count, members);
+    for (const TeamRecord& team : generated.AllTeamList)
+        Qor_FirebaseDocumentPaths::GetLBTeamData(team->TeamID)->Set(team->ToDictionary());
+    std::vector<Player> players;
+    for (const UserRecord& user : generated.AllUserList)
+        players.push_back(
+            {.id = user->ID, .name = user->DisplayName, .level = user->reachLevel, .fields = user->ToDictionary()});
     return players;
 }
 

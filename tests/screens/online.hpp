@@ -20,6 +20,10 @@ struct Player {
 /// `count` made-up players, "p1" onwards, of levels falling from 48, with faces and frames in turn.
 std::vector<Player> MadeUp(int count, const CloudMap& fields = {});
 
+/// `count` rival teams of `members` made-up players each, open from level 10, put in the cloud; their players, to sign
+/// in among.
+std::vector<Player> Rivals(int count, int members);
+
 /// The player "Anna" ("me"), or `self`, signs in, `others` are put in the cloud, and all are loaded: the screen that
 /// opens next finds its users and teams as it would in play.
 void SignInAmong(const std::vector<Player>& others, const Player& self = {.id = "me", .name = "Anna"});

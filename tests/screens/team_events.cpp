@@ -24,6 +24,16 @@ Action AtLevel(int level) {
     return [=] { SPrefs::SetInt(Qor_DBKeys::Level, level); };
 }
 
+/// Other teams of the cloud, each of six players, which a player without a team may join at random.
+std::vector<online::Player> RivalTeams() {
+    return online::Rivals(3, 6);
+}
+
+/// Anna, at level 50 and in no team, among the rival teams.
+void Teamless() {
+    online::SignInAmong(RivalTeams());
+}
+
 /// A state of the running round, with these quests done and that one held.
 std::string QuestState(std::vector<std::string> done, std::string held = {}, std::vector<int> progress = {}) {
     return ToJson(Qor_SquadMissionPlayerPrefs{.EventStartDate = Qor_GameUtilities::Now().ToUtc().ticks,
@@ -47,6 +57,7 @@ void QuestTeam(const std::vector<std::string>& states, const std::string& mine =
     players.push_back(me);
     std::string ids;
     for (const online::Player& player : players) ids += (ids.empty() ? "" : ",") + player.id;
+    std::ranges::move(RivalTeams(), std::back_inserter(players));
     Qor_FirebaseDocumentPaths::GetLBTeamData(TeamId)->Set({{Qor_TeamDetail::TeamID_Path, TeamId},
         {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
         {Qor_TeamDetail::Member_Path, static_cast<int>(players.size())}, {Qor_TeamDetail::TeamIcon_Path, 3},
@@ -89,6 +100,16 @@ const Screen team(
 const Screen teammate(
     "team_quest_teammate", Scene::Home,
     [] { QuestTeam({QuestState({}), QuestState({}), QuestState({}), QuestState({})}, {}, online::MadeUp(1).front()); },
+    AtLevel(50));
+
+/// Anna without a team: the information popup offers her a random one.
+const Screen teamless("team_events_teamless", Scene::Home, Teamless, AtLevel(50));
+const Screen teamlessInfo(
+    "team_quest_info_teamless", Scene::Home,
+    [] {
+        Teamless();
+        Find<Qor_SquadMissionEventInfoPopUp>().ShowPanel();
+    },
     AtLevel(50));
 
 const Screen info(
@@ -158,6 +179,7 @@ void TreasureTeam(int size, int othersStars, const online::Player& self = {.id =
     players.push_back({.id = "me", .name = "Anna", .level = 50, .fields = {{Qor_LBUserDetail::TeamID_Path, TeamId}}});
     std::string ids;
     for (const online::Player& player : players) ids += (ids.empty() ? "" : ",") + player.id;
+    std::ranges::move(RivalTeams(), std::back_inserter(players));
     Qor_FirebaseDocumentPaths::GetLBTeamData(TeamId)->Set({{Qor_TeamDetail::TeamID_Path, TeamId},
         {Qor_TeamDetail::TeamName_Path, "Copper Pots"}, {Qor_TeamDetail::Leader_Path, "me"},
         {Qor_TeamDetail::Member_Path, size}, {Qor_TeamDetail::TeamIcon_Path, 3},
@@ -190,6 +212,14 @@ const Screen treasureInfo(
     [] {
         TreasureTeam(5, 490);
         Find<Qor_SquadTreasureEventStartCheck>().UnlockedBtnClick();
+    },
+    AtLevel(50));
+
+const Screen treasureTeamlessInfo(
+    "team_treasure_info_teamless", Scene::Home,
+    [] {
+        Teamless();
+        Find<Qor_SquadTreasure_InfoPopup>().OpenInfoPopup(true);
     },
     AtLevel(50));
 

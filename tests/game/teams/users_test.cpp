@@ -219,6 +219,24 @@ TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     EXPECT_EQ(Qor_AllTeams::GetTeamMembers(team->TeamID).size(), 30);
 }
 
+TEST_F(OnlineUsers, RivalTeamsHoldFiveOrMoreOfTheirOwnUsersLedByTheStrongestAndOpenFromTheAskedLevel) {
+    DummyData dummies;
+    dummies.GenerateRivalTeams(2, 3);
+    dummies.GenerateRivalTeams(1, 31);
+    ASSERT_EQ(dummies.AllTeamList.size(), 3u);
+    EXPECT_EQ(dummies.AllUserList.size(), 5u + 5u + 30u);
+    for (const TeamRecord& team : dummies.AllTeamList) {
+        UserList members;
+        std::ranges::copy_if(dummies.AllUserList, std::back_inserter(members),
+            [&](const UserRecord& user) { return user->TeamID == team->TeamID; });
+        EXPECT_EQ(team->Member, std::ssize(members));
+        EXPECT_EQ(std::ranges::count(team->TeamUserIDs, ',') + 1, team->Member);
+        EXPECT_EQ(team->Leader, (*std::ranges::max_element(members, {}, &Qor_LBUserDetail::reachLevel))->ID);
+        EXPECT_EQ(team->RequiredLevel, 10);
+    }
+    EXPECT_EQ(dummies.AllTeamList[2]->Member, 30) << "no more than a team holds";
+}
+
 /// As in the shipped game, where the cloud file is worked on a thread of its own.
 class OnlineUsersOnAThread : public OnlineTest {
 protected:

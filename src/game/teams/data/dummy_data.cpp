@@ -1,5 +1,7 @@
 #include "game/teams/data/dummy_data.hpp"
 
+#include <algorithm>
+
 #include "base/random.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -63,7 +65,20 @@ void DummyData::GenerateDummyTeams() {
     if (free.size() < 2) return;
     const UserRecord leader = Random().Pick(free);
     if (leader->reachLevel < LowestLeaderLevel) return;
+    Found(leader, free, leader->reachLevel);
+}
 
+void DummyData::GenerateRivalTeams(int count, int members, int requiredLevel) {
+    members =
+        std::clamp(members, Qor_APIHandler::memberRequirementForTeamEvents, Qor_APIHandler::MaxPlayersCountForTeam);
+    for (int made = 0; made < count; ++made) {
+        AddUsers(members);
+        const UserList team(AllUserList.end() - members, AllUserList.end());
+        Found(*std::ranges::max_element(team, {}, &Qor_LBUserDetail::reachLevel), team, requiredLevel);
+    }
+}
+
+void DummyData::Found(const UserRecord& leader, const UserList& members, int requiredLevel) {
     const auto team = std::make_shared<Qor_TeamDetail>();
     team->TeamID = GetUniqueId();
     team->TeamName = "Team" + TeamModule().GetRandomName();
@@ -71,9 +86,9 @@ void DummyData::GenerateDummyTeams() {
     team->Leader = leader->ID;
     team->Country = RandomCountry();
     team->TeamIcon = TeamModule().TeamIconList.RandomIndex();
-    team->RequiredLevel = leader->reachLevel;
+    team->RequiredLevel = requiredLevel;
     Join(*team, *leader);
-    for (const UserRecord& user : free) {
+    for (const UserRecord& user : members) {
         if (user != leader && team->Member < Qor_APIHandler::MaxPlayersCountForTeam) Join(*team, *user);
     }
     AllTeamList.push_back(team);

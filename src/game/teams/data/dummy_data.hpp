@@ -20,12 +20,19 @@ public:
     void AddUsers(int count);
     /// At most one team, of users who have none; a leader of too low a level founds none.
     void GenerateDummyTeams();
+    /// `count` teams of `members` new users each, five at least and no more than a team holds, each led by its
+    /// strongest and open from `requiredLevel`: rivals that the lists, the random team and the team events find beside
+    /// the player's own.
+    void GenerateRivalTeams(int count, int members, int requiredLevel = 10);
 
     /// Short enough for the users' listener, and far above the ids of real players.
     std::string GetUniqueId();
     bool CheckUserIdIsExist(const std::string& id) const;
 
 private:
+    /// A new team of `leader`, whom the others of `members` join while there is room.
+    void Found(const UserRecord& leader, const UserList& members, int requiredLevel);
+
     std::unordered_set<std::string> ids_;
 };
 

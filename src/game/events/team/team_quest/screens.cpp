@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
@@ -21,6 +22,7 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -56,8 +58,24 @@ TeamQuestEventState State() {
 
 // The information popup
 
+void Qor_SquadMissionEventInfoPopUp::OnEnable() {
+    SetButton();
+    Qor_GameDelegates::onUpdateLeaderBoardTeams.Add(*this, &Qor_SquadMissionEventInfoPopUp::SetButton);
+}
+
+void Qor_SquadMissionEventInfoPopUp::OnDisable() {
+    Qor_GameDelegates::onUpdateLeaderBoardTeams.RemoveAll(*this);
+}
+
+void Qor_SquadMissionEventInfoPopUp::SetButton() {
+    if (RandomButton)
+        RandomButton->SetActive(
+            RandomTeamFinder && Qor_GameUtilities::IsLoggedIn() && IsBlank(Qor_CurrentUser::User()->TeamID));
+}
+
 void Qor_SquadMissionEventInfoPopUp::ShowPanel() {
     panelDetector->SetActive(true);
+    SetButton();
     if (!Qor_GameUtilities::IsLoggedIn()) {
         SignInBtn->SetActive(true);
         PlayBtn->SetActive(false);
@@ -99,6 +117,18 @@ void Qor_SquadMissionEventInfoPopUp::OnButtonClick_Play() {
     }
     HidePanel();
     if (State() == ACTIVE_AND_RUNNING) controller->OnButtonClick_Play();
+}
+
+void Qor_SquadMissionEventInfoPopUp::RandomButtonClick() {
+    if (Qor_InternetConnection::IsInternetOff()) return Toast(online_texts::Offline);
+    if (!Qor_GameUtilities::IsLoggedIn()) {
+        Toast(online_texts::SignedOut);
+        return SignInClick();
+    }
+    if (!IsBlank(Qor_CurrentUser::User()->TeamID) || !RandomTeamFinder) return;
+    const auto event = Qor_SquadMissionEvent::Get();
+    HidePanel();
+    RandomTeamFinder->OnRandomButtonClick(event ? event->teamQuestData.teamMemberRequired : 0);
 }
 
 void Qor_SquadMissionEventInfoPopUp::SignInClick() {

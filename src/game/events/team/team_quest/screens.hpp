@@ -12,6 +12,7 @@ class Image;
 class Particles;
 class Qor_EventTargetView;
 class Qor_PopOnOffHelper;
+class Qor_RandomTeamFinder;
 class Qor_SquadMissionController;
 class Qor_SquadMissionMainPopUp;
 class Qor_WeekMonthlyEventTimer;
@@ -31,13 +32,20 @@ public:
     Ref<Qor_SquadMissionController> controller;
     Ref<Qor_WeekMonthlyEventTimer> timeScript;
     Ref<Qor_PopOnOffHelper> panelDetector;
-    Ref<Node> eventStartedGameobject, eventNotActiveGameobject, SignInBtn, PlayBtn;
+    Ref<Node> eventStartedGameobject, eventNotActiveGameobject, SignInBtn, PlayBtn, RandomButton;
     Ref<Text> continueButtonText;
+    Ref<Qor_RandomTeamFinder> RandomTeamFinder;
 
     void ShowPanel();
     void HidePanel();
     void OnButtonClick_Play();
+    void RandomButtonClick();
     void SignInClick();
+    /// The random-team button is for a signed-in player without a team.
+    void SetButton();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 struct SingleTeamQuestUIShowData {

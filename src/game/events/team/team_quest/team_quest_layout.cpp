@@ -12,6 +12,8 @@
 #include "game/events/team/team_quest/layouts.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/ui/join/find_team.hpp"
+#include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -70,7 +72,8 @@ View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
         kit::Button("Play", {.onClick = Call(info, &Info::OnButtonClick_Play)})
             .Into(info.PlayBtn)
             .Into(info.continueButtonText),
-        kit::Button("Sign In", {.tone = Tone::Blue, .onClick = Call(info, &Info::SignInClick)}).Into(info.SignInBtn))
+        kit::Button("Sign In", {.tone = Tone::Blue, .onClick = Call(info, &Info::SignInClick)}).Into(info.SignInBtn),
+        RandomTeamButton(Call(info, &Info::RandomButtonClick)).Into(info.RandomButton))
         .Into(info.panelDetector);
 }
 
@@ -178,6 +181,7 @@ View TeamQuestScreens(
     Qor_SquadMissionController& controller, const Qor_SquadMissionData& data, Qor_WeekMonthlyEventTimer& timer) {
     View view = View("Rovad Uviredo Screens").Stretch();
     auto& info = view.Add<Info>();
+    info.RandomTeamFinder = view.Add<Qor_RandomTeamFinder>();
     auto& main = view.Add<Main>();
     auto& quest = view.Add<QuestPopup>();
     info.controller = main.controller = controller;

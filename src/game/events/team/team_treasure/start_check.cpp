@@ -4,6 +4,7 @@
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "game/core/db_keys.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
@@ -16,6 +17,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -151,8 +153,24 @@ bool Qor_SquadTreasure_InfoPopup::TeamTest() {
     return false;
 }
 
+void Qor_SquadTreasure_InfoPopup::OnEnable() {
+    SetButton();
+    Qor_GameDelegates::onUpdateLeaderBoardTeams.Add(*this, &Qor_SquadTreasure_InfoPopup::SetButton);
+}
+
+void Qor_SquadTreasure_InfoPopup::OnDisable() {
+    Qor_GameDelegates::onUpdateLeaderBoardTeams.RemoveAll(*this);
+}
+
+void Qor_SquadTreasure_InfoPopup::SetButton() {
+    if (RandomButton)
+        RandomButton->SetActive(RandomTeamFinder && startCheck && Qor_GameUtilities::IsLoggedIn() &&
+                                IsBlank(Qor_CurrentUser::User()->TeamID));
+}
+
 void Qor_SquadTreasure_InfoPopup::OpenInfoPopup(bool play) {
     Detector->SetActive(true);
+    SetButton();
     const bool signedIn = Qor_GameUtilities::IsLoggedIn();
     ContinueButton->SetActive(signedIn);
     SignInBtn->SetActive(!signedIn);
@@ -180,6 +198,16 @@ void Qor_SquadTreasure_InfoPopup::PlayButtonCLick() {
 void Qor_SquadTreasure_InfoPopup::SignInClick() {
     CloseInfoPopup();
     ui_hooks::signInWanted();
+}
+
+void Qor_SquadTreasure_InfoPopup::OnButtonClick_Random() {
+    if (!Qor_GameUtilities::IsLoggedIn()) {
+        Toast(online_texts::SignedOut);
+        return SignInClick();
+    }
+    if (!IsBlank(Qor_CurrentUser::User()->TeamID) || !RandomTeamFinder) return;
+    CloseInfoPopup();
+    RandomTeamFinder->OnRandomButtonClick(Qor_SquadTreasureData::memberRequirement);
 }
 
 }  // namespace dm

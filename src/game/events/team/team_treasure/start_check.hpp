@@ -6,6 +6,7 @@
 namespace dm {
 
 class Qor_PopOnOffHelper;
+class Qor_RandomTeamFinder;
 class Qor_SquadTreasureMainPopUp;
 class Text;
 
@@ -52,8 +53,9 @@ class Qor_SquadTreasure_InfoPopup : public Component {
 public:
     Ref<Qor_SquadTreasureEventStartCheck> startCheck;
     Ref<Qor_PopOnOffHelper> Detector;
-    Ref<Node> ContinueButton, SignInBtn, StartText, EndText;
+    Ref<Node> ContinueButton, SignInBtn, StartText, EndText, RandomButton;
     Ref<Text> ButtonText;
+    Ref<Qor_RandomTeamFinder> RandomTeamFinder;
     bool isPlay = false;
 
     void OpenInfoPopup(bool play);
@@ -61,6 +63,12 @@ public:
     void CloseInfoPopup();
     void PlayButtonCLick();
     void SignInClick();
+    void OnButtonClick_Random();
+    /// The random-team button is for a signed-in player without a team.
+    void SetButton();
+
+    void OnEnable() override;
+    void OnDisable() override;
     /// Says why the player's team cannot take part, if it cannot.
     static bool TeamTest();
 };

@@ -8,6 +8,8 @@
 #include "game/events/team/team_treasure/layouts.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
+#include "game/teams/ui/join/find_team.hpp"
+#include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -43,7 +45,8 @@ View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
         kit::Button("Play", {.onClick = Call(info, &Info::ContinueClick, false)})
             .Into(info.ContinueButton)
             .Into(info.ButtonText),
-        kit::Button("Sign In", {.tone = Tone::Blue, .onClick = Call(info, &Info::SignInClick)}).Into(info.SignInBtn))
+        kit::Button("Sign In", {.tone = Tone::Blue, .onClick = Call(info, &Info::SignInClick)}).Into(info.SignInBtn),
+        RandomTeamButton(Call(info, &Info::OnButtonClick_Random)).Into(info.RandomButton))
         .Into(info.Detector);
 }
 
@@ -103,9 +106,9 @@ View TeamTreasureScreens(
     check.infoPopup = info;
     View main = MainPopup(popup, timer, showHint);
     popup.members->decorate = [&popup](Node& row, int place) { ShowPrize(popup.data.rankRewards, row, place); };
-    return View("Varev Avizerir Screens")
-        .Stretch()
-        .Children(InfoPopup(info, timer, showHint), std::move(main), std::move(hint));
+    View screens = View("Varev Avizerir Screens").Stretch();
+    info.RandomTeamFinder = screens.Add<Qor_RandomTeamFinder>();
+    return std::move(screens).Children(InfoPopup(info, timer, showHint), std::move(main), std::move(hint));
 }
 
 }  // namespace dm

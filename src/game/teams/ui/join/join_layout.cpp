@@ -96,6 +96,12 @@ View AboutJoinTeamLayout() {
     return RoutedPopup(SelectPopup::AboutJoinTeamPopup, std::move(root), std::move(body));
 }
 
+View RandomTeamButton(Action onClick) {
+    return kit::Button(
+        "Random Team", {.tone = Tone::Gold, .size = {380, 130}, .icon = "noto/game-die", .onClick = std::move(onClick)})
+        .Named("RandomTeam");
+}
+
 View JoinTabLayout(Qor_FindTeamPanel& bar, Qor_FindTeamScroller& browser, Qor_RandomTeamFinder& random) {
     browser.RandomTeamFinder = random;
     View search = Row({.gap = Gap::Small},
@@ -127,12 +133,7 @@ View JoinTabLayout(Qor_FindTeamPanel& bar, Qor_FindTeamScroller& browser, Qor_Ra
                     .Flex()
                     .Children(std::move(hint), std::move(results),
                         Icon("noto/hourglass-not-done", 140).Hidden().Into(bar.Loading));
-    View actions = Row({.gap = Gap::Small},
-        kit::Button("Random Team", {.tone = Tone::Gold,
-                                       .size = {380, 130},
-                                       .icon = "noto/game-die",
-                                       .onClick = Call(browser, &Qor_FindTeamScroller::OnRandomButtonClick)})
-            .Named("RandomTeam"),
+    View actions = Row({.gap = Gap::Small}, RandomTeamButton(Call(browser, &Qor_FindTeamScroller::OnRandomButtonClick)),
         kit::Button("All Teams", {.tone = Tone::Blue,
                                      .size = {380, 130},
                                      .icon = "noto/scroll",

@@ -3,11 +3,14 @@
 #include <chrono>
 
 #include "../events_test.hpp"
+#include "engine/text/text.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_totals.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/online_test.hpp"
 
 namespace dm {
 namespace {
@@ -209,6 +212,27 @@ TEST(TeamQuestBarTest, StarsFillTheBarPieceByPieceBetweenTheChests) {
     const std::vector<Chest> twins{
         {.goalToReach = 10, .targetFillAmount = 0.5f}, {.goalToReach = 10, .targetFillAmount = 0.8f}};
     EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(10, twins), 0.5f);
+}
+
+using TeamQuestLoading = OnlineTest;
+
+TEST_F(TeamQuestLoading, TheOverlayNamesTheEventsDataWhileItLoadsAndLeavesSomebodyElsesAsItWas) {
+    Connect();
+    LogIn("1", "Anna");
+    Qor_LoaderController& overlay = *Qor_LoaderController::THIS;
+    const Task<> load = Qor_SquadMissionController::LoadEventData(false);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_EQ(overlay.loadingString->GetText(), "Loading Event Data...");
+    Await(load);
+    EXPECT_TRUE(Qor_APIHandler::IsLoadedUsersAndTeams());
+    EXPECT_FALSE(overlay.IsActive());
+    EXPECT_EQ(overlay.loadingString->GetText(), "Loading...");
+
+    overlay.SetDynamicText("Saving...");
+    overlay.On();
+    Await(Qor_SquadMissionController::LoadEventData(false));
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_EQ(overlay.loadingString->GetText(), "Saving...");
 }
 
 }  // namespace

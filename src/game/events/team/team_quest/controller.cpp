@@ -18,7 +18,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
-#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -28,10 +28,6 @@ constexpr auto Key = Qor_DBKeys::Qor_SquadMissionEvent;
 
 void Toast(std::string_view message) {
     Qor_ToastMessageController::ShowToastMessage(message);
-}
-
-void SetLoading(bool on) {
-    if (Qor_CommonLevelSceneUIManager::Instance) Qor_CommonLevelSceneUIManager::Instance->SetLoading(on);
 }
 
 }  // namespace
@@ -52,6 +48,18 @@ void Qor_SquadMissionController::OnEnable() {
 }
 void Qor_SquadMissionController::OnDisable() {
     Qor_SquadMissionEvent::onRecalculateTeamQuestEventData.RemoveAll(*this);
+}
+
+Task<> Qor_SquadMissionController::LoadEventData(bool canShowLoading) {
+    // An overlay that is up already is somebody else's, with its own words.
+    const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
+    const bool showsOverlay = overlay && !overlay->IsActive();
+    if (showsOverlay) {
+        overlay->SetDynamicText(Translate("Loading Event Data..."));
+        overlay->On();
+    }
+    co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(canShowLoading);
+    if (showsOverlay && overlay) overlay->Off();
 }
 
 void Qor_SquadMissionController::InitializeTeamQuestEventCalculationData() {
@@ -240,9 +248,7 @@ void Qor_SquadMissionEventStartCheck::UnlockedBtnClick() {
 
 Routine Qor_SquadMissionEventStartCheck::OpenPopupIE() {
     if (!isTeamUpdateOnce && !Qor_APIHandler::IsLoadedUsersAndTeams()) {
-        SetLoading(true);
-        co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false);
-        SetLoading(false);
+        co_await Qor_SquadMissionController::LoadEventData(false);
     }
     if (controller) controller->OnButtonClick_Play();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/team/team_quest/team_totals.hpp"
@@ -27,6 +28,8 @@ public:
     TeamQuestEventCalculationData teamQuestEventCalculationData;
 
     static Ref<Qor_SquadMissionEvent> Event();
+    /// Loads the users and teams, if they are not yet, under the loading overlay, which names the event's data.
+    static Task<> LoadEventData(bool canShowLoading);
 
     void OnButtonClick_Play();
     void CheckForEventPopUpShow();

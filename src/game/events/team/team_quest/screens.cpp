@@ -316,7 +316,7 @@ void Qor_SquadMissionMainPopUp::ShowPanel(std::function<void(Qor_SquadMissionMai
 }
 
 Routine Qor_SquadMissionMainPopUp::WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown) {
-    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_SquadMissionController::LoadEventData(true);
     AfteruserLoad();
     if (onShown) onShown(*this);
 }

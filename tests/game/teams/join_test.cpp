@@ -294,9 +294,43 @@ protected:
         throw std::runtime_error("no row of " + id);
     }
 
+    /// How many messages of `type` the team's chat holds.
+    int Posted(MessageType type) {
+        int count = 0;
+        const std::optional<ChatMessages> history = Await(Qor_Team_Chat_Operations::FetchChatHistory("t1"));
+        for (const ChatMessage& message : history.value_or(ChatMessages{})) count += message.Messagetype == type;
+        return count;
+    }
+
     Ref<kit::LiveList> list;
     std::optional<live::UserQuery> members;
 };
+
+TEST_F(MemberRowTest, ASecondQuickTapOfAPanelButtonChangesTheTeamAndTellsTheChatOnce) {
+    Qor_TopPlayers_LBUserDetail& cook = Row("2");
+    cook.PromoteBtnClick();
+    cook.PromoteBtnClick();
+    Run(1);
+    EXPECT_EQ(Posted(MessageType::PromoteType), 1);
+    EXPECT_EQ(Posted(MessageType::DemoteType), 0) << "the one just promoted is not demoted";
+
+    cook.DemoteBtnClick();
+    cook.DemoteBtnClick();
+    Run(1);
+    EXPECT_EQ(Posted(MessageType::DemoteType), 1);
+
+    const TeamRecord team = Qor_CurrentTeam::Team();
+    const int members = team->Member, score = team->TeamScore;
+    Qor_TopPlayers_LBUserDetail& kicked = Row("3");
+    kicked.KickBtnClick();
+    kicked.KickBtnClick();
+    Run(1);
+    EXPECT_EQ(Posted(MessageType::LeaveType), 1);
+    const CloudSnapshot stored = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(stored["Member"], members - 1);
+    EXPECT_EQ(stored["TeamScore"], std::max(score - 20, 25));
+    EXPECT_EQ(stored["TeamUserIDs"], "1,2");
+}
 
 TEST_F(MemberRowTest, TheLeaderPromotesThenSeesDemoteAndAKickWritesOnlyTheTeamOfTheKicked) {
     Qor_TopPlayers_LBUserDetail& cook = Row("2");

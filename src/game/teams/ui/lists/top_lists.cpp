@@ -190,6 +190,8 @@ void Qor_TopPlayers_LBUserDetail::PromoteBtnClick() {
     Qor_CurrentTeam::UpdateTeam();
     const TeamRecord team = Qor_CurrentTeam::Team();
     const UserRecord member = CurrentPrefabUser;
+    // A second tap finds the member promoted already, and would demote them to promote them again.
+    if (member->ID == team->CoLeader) return;
     if (!IsBlank(team->CoLeader)) {
         if (const UserRecord former = Qor_AllUsers::GetUserDetail(team->CoLeader))
             Qor_MessageSendHalper::SendDemoteMessage(*former, team->TeamID);
@@ -213,6 +215,8 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
     if (!Qor_CurrentTeam::I_Am_TeamLeader() && !Qor_CurrentTeam::I_Am_CoTeamLeader()) return;
     const TeamRecord team = Qor_CurrentTeam::Team();
     const UserRecord member = CurrentPrefabUser;
+    // Once out, the member is not taken out again: a second tap would count them off the team twice.
+    if (member->TeamID != team->TeamID) return;
     if (member->ID == team->CoLeader) team->CoLeader.clear();
     member->TeamID.clear();
     team->TeamScore -= member->reachLevel;
@@ -238,6 +242,8 @@ void Qor_TopPlayers_LBUserDetail::DemoteBtnClick() {
     if (!Qor_CurrentTeam::I_Am_TeamLeader()) return Qor_ToastMessageController::ShowToastMessage("You can't demote!");
     Qor_CurrentTeam::UpdateTeam();
     const TeamRecord team = Qor_CurrentTeam::Team();
+    // Only the co-leader steps down; a second tap finds nobody to demote.
+    if (CurrentPrefabUser->ID != team->CoLeader) return;
     team->CoLeader.clear();
     Qor_TeamManager::UpdateTeamToServer(team);
     Qor_MessageSendHalper::SendDemoteMessage(*CurrentPrefabUser, team->TeamID);

@@ -85,6 +85,20 @@ TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
     EXPECT_THAT(handler->inboxMessages.at(0).claimedBy, ElementsAre("1"));
 }
 
+// Another device of the player claimed the message after this one read the list: this one is not paid again.
+TEST_F(Inbox, AClaimThatAnotherDeviceMadeSinceTheListWasReadIsRefused) {
+    LogIn("1", "Anna");
+    Put(22, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}},
+                {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    Await(Paths::GetInboxDocument("22")->Update({{"claimedBy", CloudArray{"1"}}}));
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
+    ExpectError("claimed");
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
+    ExpectError("is refused");
+    EXPECT_THAT(ClaimedBy(22), ElementsAre("1"));
+}
+
 TEST_F(Inbox, ASignInOrOutForgetsTheMessagesOfTheAccountBefore) {
     LogIn("1", "Anna");
     Put(30, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}}});

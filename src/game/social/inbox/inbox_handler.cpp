@@ -11,6 +11,7 @@
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "services/device/device.hpp"
 #include "services/settings.hpp"
 
@@ -115,16 +116,26 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
     const Paths::Document document = Paths::GetInboxDocument(messageID);
     if (!document) co_return false;
     const ObjectId self = Id();
-    const bool written = co_await online::Outcome(
-        document->Update({{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(userID)})}}),
-        "A claim could not be recorded: ");
+    // The stored message decides, not the list read earlier: another device of the player may have claimed it since.
+    bool claimedBefore = false;
+    const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
+        *document, [&claimedBefore, userID, document](const CloudSnapshot& stored, CloudBatch& batch) {
+            claimedBefore = !stored.exists || Qor_InboxMessage::Decode(stored.fields).IsClaimedBy(userID);
+            if (!claimedBefore)
+                batch.Update(*document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(userID)})}});
+        });
+    co_await claim.Settled();
+    if (claim.IsFaulted()) LogError("A claim could not be recorded: {}", claim.ErrorText());
+    const bool ran = claim.Succeeded();
     ++Qor_APIHandler::FirebaseReadRequestCount;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
-    if (!written || !self.IsAlive()) co_return false;
+    if (ran && claimedBefore) LogError("The inbox message {} was claimed already by {}, or is gone", messageID, userID);
+    if (!ran || !self.IsAlive()) co_return false;
+    // Held as claimed either way, so that the card's next tap is refused here.
     for (Qor_InboxMessage& held : inboxMessages) {
         if (held.Id() == messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
     }
-    co_return true;
+    co_return !claimedBefore;
 }
 
 Task<bool> Qor_InboxHandler::SendInboxMessageTo(Qor_InboxMessage message) {

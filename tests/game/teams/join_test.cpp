@@ -7,6 +7,8 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/social/playmates/layouts.hpp"
+#include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -17,6 +19,7 @@
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
@@ -223,6 +226,24 @@ TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUse
     EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "t1");
     EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID), "t1");
+}
+
+TEST_F(AboutJoinTest, JoiningClosesAnOpenPrivateChat) {
+    Node& screens = Spawn(View("Playmates").With<Canvas>());
+    auto& chat = screens.Add<Qor_GameFriendChatPopUpController>();
+    screens.Add(PlaymateChatPopupLayout(chat));
+    Run();
+    GameFriendshipData friendship;
+    friendship.friendshipUniqueID = "1_2";
+    chat.currentChatPopUpGameFriendshipData = friendship;
+    chat.detector->GetNode().SetActive(true);
+    Run();
+    AboutJoinTeamPopup& popup = Show("t1");
+    popup.AboutJoinClick();
+    Run(1);
+    ASSERT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
+    EXPECT_FALSE(chat.detector->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(chat.OpenFriendshipId(), "");
 }
 
 TEST_F(AboutJoinTest, TheLevelAndTheCapRefuseAndAPrivateTeamIsAskedOnce) {

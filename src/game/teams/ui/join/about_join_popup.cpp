@@ -15,6 +15,7 @@
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/core/waits.hpp"
+#include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
@@ -37,6 +38,7 @@
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/panels/confirmation.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -250,6 +252,10 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
     if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID))
         LogWarning("ChatModule Or MessageTypesClass does not exist! : the joining line was not posted");
     joining_ = false;
+    // A private chat left open would sit over the team's chat that opens next.
+    if (const auto playmateChat = Qor_GameFriendChatPopUpController::Instance;
+        playmateChat && playmateChat->detector && playmateChat->detector->GetNode().IsActiveInHierarchy())
+        playmateChat->OnClosePopUp();
     if (const auto router = Qor_PopupManager::THIS) {
         router->UpdatePopups();
         router->WhichPopupOff(SelectPopup::AboutJoinTeamPopup);

@@ -99,6 +99,15 @@ TEST_F(SquadLeagueTest, InAFinishedLeagueEveryTeamIsCountedByTheSameRule) {
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->TrmScore, 7);
 }
 
+TEST_F(SquadLeagueTest, TeammatesClaimingHugeScoresCannotTurnTheOwnTotalNegative) {
+    league.GenerateOrLoadTeamTournamentData();
+    Member("bea", "bakers", INT32_MAX);
+    Member("carl", "bakers", INT32_MAX);
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(league.GetTeamScore(), INT32_MAX);
+    EXPECT_EQ(league.GetMyTeamRank(), 1);
+}
+
 TEST_F(SquadLeagueTest, AShareTakesFivePointsAPlaceWithARewardAndAnEndedLeagueAndIsClaimedOnce) {
     struct Case {
         int mine, cooks;

@@ -1,6 +1,7 @@
 #include "game/events/team/squad_league/squad_league.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/strings.hpp"
 #include "game/core/check_staff.hpp"
@@ -331,12 +332,13 @@ void League::ArrangeMyTeamUsers() {
 
 int League::GetTeamScore() const {
     if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return 0;
-    int total = 0;
+    // Teammates' points come from their cloud records, so their sum may be anything.
+    int64_t total = 0;
     for (const TeamTournamentUser& member : *teamTournamentUsersClass->eventGrpUsers) {
         const UserRecord user = UserOf(member.UserID);
         if (user && Counts(user->TeamTournamentScoreUpdatedDate)) total += member.Contribution();
     }
-    return total;
+    return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
 }
 
 bool League::CheckIsNewRecord() {

@@ -172,6 +172,14 @@ TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
 }
 
+/// What the top bar's coin counter reads.
+std::string TopBarCoins(Player& player) {
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& button : look["buttons"])
+        if (button["reachable"] && button["name"] == "Coins") return button["label"];
+    return "";
+}
+
 /// Anna founds a private team by taps and takes in Bert, who asks to join it.
 void TeamUp(Player& anna, Player& bert) {
     anna.StartAtHome(19);
@@ -184,6 +192,8 @@ void TeamUp(Player& anna, Player& bert) {
     anna.WaitFor("Private");
     FoundTeam(anna, "Owls", "We bake at night");
     anna.WaitFor("Congratulations, You have created a New team");
+    EXPECT_EQ(anna.Coins(), 0);
+    anna.WaitUntil("the top bar's coins after the charge", [&] { return TopBarCoins(anna) == "0"; }, 5);
 
     bert.Tap("Community");
     bert.WaitFor("Create Team");

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/db_keys.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -146,10 +147,13 @@ TEST_F(FoundTest, FoundingCostsAHundredCoinsOnlyOnceTheTeamIsInTheCloud) {
     EXPECT_EQ(Founded(), "");
     EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "");
 
+    int coinUpdates = 0;
+    Qor_GameDelegates::OnCoinUpdate.Add(*panel, [&] { coinUpdates += Coins() == 0 ? 1 : 100; });
     panel->CreateBtnClick();
     panel->CreateBtnClick();
     Run(1);
     EXPECT_EQ(Coins(), 0) << "paid once";
+    EXPECT_EQ(coinUpdates, 1) << "the coin counters hear the charge once, after it";
     EXPECT_EQ(Toast(), "Congratulations, You have created a New team");
     const std::string id = Founded();
     ASSERT_FALSE(id.empty());

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
@@ -211,6 +212,7 @@ Routine Qor_CreateTeamPopup::Found(TeamRecord team) {
     Qor_UserManager::UpdateUserToServer(player);
     Qor_MyDB::SaveRewardData(
         RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) - BalanceRequireToCreateTeam);
+    Qor_GameDelegates::Raise_OnCoinUpdate();
     Qor_APIHandler::IsUserLeaveTeam = false;
     co_await Seconds(2 * animationduration);
     Toast("Congratulations, You have created a NewTeam");

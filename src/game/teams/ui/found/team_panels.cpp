@@ -5,6 +5,7 @@
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
@@ -128,6 +129,7 @@ Routine Qor_CreateTeamPanel::Found(bool thenAd) {
     Qor_UserManager::UpdateUserToServer(player);
     Qor_MyDB::SaveRewardData(
         RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) - BalanceRequireToCreateTeam);
+    Qor_GameDelegates::Raise_OnCoinUpdate();
     Qor_APIHandler::IsUserLeaveTeam = false;
     if (thenAd) Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::DailyQuest);
     co_await Seconds(0.5f);

@@ -80,6 +80,20 @@ TEST_F(TopLists, AWinElsewhereResortsTheOpenList) {
     EXPECT_EQ(Cell<Qor_TopPlayers_LBUserDetail>(players, 0).CurrentPrefabUser->ID, "50");
 }
 
+TEST_F(TopLists, APlayersTeamBlockShowsForAnyTeamIdEvenOneNotInTheCache) {
+    const std::int64_t later = clock.UtcNow().UnixSeconds() + 5;
+    Await(Paths::GetLBUserData("50")->Update({{"ReachLevel", 199}, {"TeamID", "gone"}, {"LastUpdateTime", later}}));
+    Await(Paths::GetLBUserData("49")->Update({{"ReachLevel", 198}, {"TeamID", ""}, {"LastUpdateTime", later}}));
+    Run(1);
+    const Qor_TopPlayers_LBUserDetail& unknown = Cell<Qor_TopPlayers_LBUserDetail>(players, 0);
+    ASSERT_EQ(unknown.CurrentPrefabUser->ID, "50");
+    EXPECT_TRUE(unknown.userblock.TeamBlock->IsActiveSelf());
+    EXPECT_FALSE(unknown.userblock.Team_icon->GetNode().IsActiveSelf());
+    const Qor_TopPlayers_LBUserDetail& teamless = Cell<Qor_TopPlayers_LBUserDetail>(players, 1);
+    ASSERT_EQ(teamless.CurrentPrefabUser->ID, "49");
+    EXPECT_FALSE(teamless.userblock.TeamBlock->IsActiveSelf());
+}
+
 TEST_F(TopLists, ATeamMissingFromTheCacheIsOnlySaidToBeGoneAndAnEmptyOneIsDeleted) {
     Qor_TopTeam_LBTeamDetail& row = Cell<Qor_TopTeam_LBTeamDetail>(teams, 0);
     Qor_AllTeams::RemoveTeam("t1");

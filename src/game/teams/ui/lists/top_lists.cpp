@@ -95,7 +95,7 @@ void Qor_TopPlayers_LBUserDetail::Fill(UserRecord user, int place, std::optional
         userblock.Team_icon->GetNode().SetActive(teamdetails != nullptr);
         if (teamdetails) userblock.Team_icon->sprite = TeamModule().TeamIconList[teamdetails->TeamIcon];
     }
-    if (userblock.TeamBlock) userblock.TeamBlock->SetActive(teamdetails != nullptr);
+    if (userblock.TeamBlock) userblock.TeamBlock->SetActive(!IsBlank(shown.TeamID) || teamdetails != nullptr);
 
     Text* tag = userblock.LeaderTag ? userblock.LeaderTag->GetInChildren<Text>().Get() : nullptr;
     if (IsMemberList()) {

@@ -16,6 +16,7 @@
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/join/find_team.hpp"
+#include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -182,6 +183,44 @@ TEST_F(JoinTabTest, AJoinRowCountsTheListedIdsAndATeamGoneOnlyFromTheCacheIsNotD
     row.JoinClick();
     RunUntil([this] { return !Stored(Paths::GetLBTeamData("t3")).exists; });
     EXPECT_FALSE(Stored(Paths::GetLBTeamData("t3")).exists);
+}
+
+/// The find-team popup open on its join list, for Anna who leads "t1" (level 10): "t3" (level 5) lies below it.
+class FindTeamTest : public JoinTest {
+protected:
+    FindTeamTest() : JoinTest(true) {
+        Spawn(View("Screen").With<Canvas>().Children(FindTeamPopupLayout()));
+        Spawn<Qor_PopupManager>();
+        Run(0.5f);
+        Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::Qor_FindTeamPopup, false);
+        Run(1);
+        Popup().SetData(false);
+        Run(1);
+    }
+    static Qor_FindTeamPopup& Popup() { return *Qor_FindTeamPopup::THIS; }
+    static std::vector<std::string> Joinable() { return Listed(*Popup().joinTeams->list); }
+};
+
+TEST_F(FindTeamTest, ASearchListsEveryJoinableTeamAndOnlyARefreshOfAllPopupsLeavesOutThoseBelowTheOwnTeam) {
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(Joinable(), (Ids{"t1", "t3"}));
+    Qor_PopupManager::THIS->UpdatePopups();
+    Run(1);
+    EXPECT_EQ(Joinable(), Ids{"t1"});
+    Popup().SetData(false);
+    Run(1);
+    EXPECT_EQ(Joinable(), (Ids{"t1", "t3"}));
+}
+
+TEST_F(FindTeamTest, ASearchThatMatchesNothingIsToldEvenWithoutAName) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 1);
+    Qor_CurrentUser::User()->reachLevel = 1;
+    Popup().joinTeams->Refresh();
+    Run(1);
+    ASSERT_EQ(Popup().joinTeams->GetItemCount(), 0);
+    Popup().SearchClick();
+    Run(0.1f);
+    EXPECT_EQ(ShownToast(), "Please Enter Valid Name!");
 }
 
 /// The about-join popup over the teams above.

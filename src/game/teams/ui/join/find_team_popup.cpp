@@ -40,8 +40,9 @@ void Qor_JoinTeamScroller::Awake() {
 void Qor_JoinTeamScroller::InitData() {
     const auto where = [this](const Qor_TeamDetail& team) {
         const int reached = Qor_CurrentUser::User()->reachLevel;
-        return team.Member > 0 && !IsBlank(team.TeamUserIDs) && team.RequiredLevel <= reached &&
-               team.RequiredLevel >= Qor_CurrentTeam::Team()->RequiredLevel && NameHolds(team, nameFilter);
+        const bool aboveOwnTeam = !atLeastOwnTeamLevel || team.RequiredLevel >= Qor_CurrentTeam::Team()->RequiredLevel;
+        return team.Member > 0 && !IsBlank(team.TeamUserIDs) && team.RequiredLevel <= reached && aboveOwnTeam &&
+               NameHolds(team, nameFilter);
     };
     teams_ = std::make_unique<live::TeamQuery>(live::TeamFilter{.where = where, .before = ByScore});
     list->ShowRecords(*teams_, [](Node& row, const TeamRecord& team, int place) {
@@ -91,11 +92,18 @@ void Qor_FindTeamPopup::SetData(bool top) {
     isChooseTopTeams = top;
     if (topTeamList) topTeamList->SetActive(top);
     if (joinTeamList) joinTeamList->SetActive(!top);
+    // A search lists every team that the player may join; only the refresh of all popups narrows it.
+    if (joinTeams && joinTeams->atLeastOwnTeamLevel) {
+        joinTeams->atLeastOwnTeamLevel = false;
+        joinTeams->Refresh();
+    }
 }
 
 void Qor_FindTeamPopup::UpdatePopup() {
     Qor_PopupView::UpdatePopup();
-    if (!isChooseTopTeams && joinTeams) joinTeams->Refresh();
+    if (isChooseTopTeams || !joinTeams) return;
+    joinTeams->atLeastOwnTeamLevel = true;
+    joinTeams->Refresh();
 }
 
 void Qor_FindTeamPopup::SearchClick() {
@@ -106,7 +114,7 @@ void Qor_FindTeamPopup::SearchClick() {
         joinTeams->nameFilter = keyword_;
         joinTeams->Refresh();
     }
-    if (!keyword_.empty() && NoneMatched()) Toast("Please Enter Valid Name!");
+    if (NoneMatched()) Toast("Please Enter Valid Name!");
 }
 
 bool Qor_FindTeamPopup::NoneMatched() {

@@ -14,7 +14,7 @@ class LiveList;
 }
 
 /// Every cached team that the player may join, best score first, live while shown: teams with members whose level
-/// the player has reached, and none below the level of the player's own team.
+/// the player has reached.
 class Qor_JoinTeamScroller : public Component {
 public:
     static inline Ref<Qor_JoinTeamScroller> THIS;
@@ -22,6 +22,8 @@ public:
     Ref<kit::LiveList> list;
     /// Only the teams whose name holds it; all, when blank.
     std::string nameFilter;
+    /// Also leaves out the teams below the level of the player's own team.
+    bool atLeastOwnTeamLevel = false;
 
     Qor_JoinTeamScroller();
     ~Qor_JoinTeamScroller() override;

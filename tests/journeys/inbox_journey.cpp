@@ -82,9 +82,7 @@ TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountS
     EXPECT_FALSE(anna.CanTap("Claim"));
     EXPECT_EQ(anna.Coins(), coins + 100);
 
-    // Another account on the device. Through the server, the sign-in of a second account on a device that holds one
-    // is refused as it reads the other account's identity, so this part is proved on the file.
-    if (server) return;
+    // Another account on the device.
     anna.Tap("Close");
     anna.Run(0.5);
     anna.Set("IsLoggedIn", 0);

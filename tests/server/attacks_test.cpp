@@ -141,6 +141,26 @@ TEST_F(Attacks, AnAccountRestoresOnANewDeviceOnlyWithItsPassword) {
         CloudValue(500));
 }
 
+TEST_F(Attacks, AnAccountSigningInOnAnotherAccountsPhoneReadsItsRecordOnlyWhileItNamesThePhone) {
+    const auto phone = Guest("the device secret of the phone");
+    const std::string guestNumber = TakeNumber(*phone);
+    const std::string guest = phone->SignInGuest("the device secret of the phone");
+    phone->Expect<wire::Done>(
+        wire::Commit{{Merge(Identities + guestNumber, fmt::format(R"({{"Device":"{}"}})", guest))}});
+    phone->SignIn("Google", "anna", "secret");
+    const std::string annaNumber = TakeNumber(*phone);
+    phone->Expect<wire::Done>(wire::Commit{
+        {Merge(Identities + annaNumber, fmt::format(R"({{"GOOGLE":["anna@example.test"],"Device":"{}"}})", guest))}});
+
+    // Bert on anna's phone takes the phone off both records and deletes the guest's, which holds nothing else.
+    phone->SignIn("Google", "bert", "secret");
+    phone->Expect<wire::Done>(
+        wire::Commit{{{Kind::Update, Document(Identities + annaNumber), {{"Device", CloudValue::Delete()}}}}});
+    phone->Expect<wire::Done>(wire::Commit{{Delete(Identities + guestNumber)}});
+    EXPECT_EQ(phone->Refused(wire::Read{Document(Identities + annaNumber)}).code, Code::Denied);
+    EXPECT_EQ(phone->Refused(wire::Commit{{Delete(Identities + annaNumber)}}).code, Code::Denied);
+}
+
 TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string number = TakeNumber(*anna);

@@ -48,6 +48,18 @@ TEST_F(Account, ADeviceWithoutAnIdAdoptsItsRecordAndReadsAPlainIdentity) {
     EXPECT_EQ(Await(Record("57").Get())["GOOGLE"], CloudValue(CloudArray{"anna", "bert"}));
 }
 
+TEST_F(Account, AGuestsRecordGoesWhenTheDeviceMovesToAnAccountAndAnAccountsStays) {
+    ASSERT_EQ(Bind(Device::Get().Id(), DeviceKey).newUniqueID, "1");
+    Record("7").Set({{"GOOGLE", CloudArray{"anna"}}});
+    EXPECT_EQ(Bind("anna").newUniqueID, "7");
+    EXPECT_FALSE(Await(Record("1").Get()).exists);
+
+    Record("8").Set({{"GOOGLE", CloudArray{"bert"}}});
+    EXPECT_EQ(Bind("bert").newUniqueID, "8");
+    EXPECT_EQ(Await(Record("7").Get()).fields, (CloudMap{{"GOOGLE", CloudArray{"anna"}}}));
+    EXPECT_EQ(Await(Record("8").Get())["Device"], CloudValue(Device::Get().Id()));
+}
+
 TEST_F(Account, TheHigherLevelWinsButNoPurchaseIsLost) {
     const std::string localVip = Vip("Monthly", "02/20/2026"), cloudVip = Vip("Weekly", "03/01/2026");
     SPrefs::SetInt(Level, 3);

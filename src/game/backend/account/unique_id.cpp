@@ -21,6 +21,12 @@ struct Binding {
     Entries entries;
 };
 
+/// What the lookup found, and whether the record that the device named besides it held nothing but the device.
+struct Found {
+    Binding binding;
+    bool leftDeviceOnly = false;
+};
+
 CloudCollection Records() {
     return CloudDatabase::Get().Collection("UniqueIDPlatformRoot");
 }
@@ -42,8 +48,13 @@ Entries EntriesOf(const CloudSnapshot& record) {
     return entries;
 }
 
-/// The record of the identity, or else that of this device. Afterwards no other record names the device.
-Task<std::optional<Binding>> IsUniqueIDExistInServerFor(std::string Platform, std::string PlatformID) {
+bool IsDeviceOnly(const CloudSnapshot& record) {
+    return record.Has(DeviceKey) && record.fields.size() == (record.Has("Facebook") ? 2 : 1);
+}
+
+/// The record of the identity, or else that of this device. Afterwards no other record names the device, and so no
+/// other account's record is readable from it: whether the local id's record was the device's alone is told here.
+Task<std::optional<Found>> IsUniqueIDExistInServerFor(std::string Platform, std::string PlatformID) {
     const std::vector<CloudSnapshot> ofIdentity = co_await Records().WhereArrayContains(Platform, PlatformID).Get();
     const std::vector<CloudSnapshot> ofDevice = co_await Records().WhereEqualTo(DeviceKey, Device::Get().Id()).Get();
     const std::vector<CloudSnapshot>& found = ofIdentity.empty() ? ofDevice : ofIdentity;
@@ -52,16 +63,14 @@ Task<std::optional<Binding>> IsUniqueIDExistInServerFor(std::string Platform, st
     Qor_DebugFile::DebugNormalMsg((found.size() == 1 ? "FoundJustOne" : "FoundMultipleUniqueId For :") + record.Id());
 
     std::vector<std::string> extraIds;
+    bool leftDeviceOnly = false;
     for (const CloudSnapshot& other : ofDevice) {
-        if (other.Id() != record.Id()) extraIds.push_back(other.Id());
+        if (other.Id() == record.Id()) continue;
+        extraIds.push_back(other.Id());
+        if (other.Id() == LocalUniqueID()) leftDeviceOnly = IsDeviceOnly(other);
     }
     co_await RemovePlatformEntryInServer(extraIds);
-    co_return Binding{record.Id(), EntriesOf(record)};
-}
-
-Task<> DeleteIfDeviceOnly(std::string id) {
-    const CloudSnapshot record = co_await Records().Document(id).Get();
-    if (record.Has(DeviceKey) && record.fields.size() == (record.Has("Facebook") ? 2 : 1)) co_await DeleteId(id);
+    co_return Found{{record.Id(), EntriesOf(record)}, leftDeviceOnly};
 }
 
 /// Writes the identity and this device to the record, and returns the binding with the identity in it.
@@ -75,11 +84,13 @@ Task<Binding> AddPlatformEntryInServer(Binding binding, std::string PlatformsKey
 
 Task<Binding> Bind(std::string Platform, std::string PlatformID, bool canGenerateNewID) {
     const std::string currentId = LocalUniqueID();
-    const std::optional<Binding> found = co_await IsUniqueIDExistInServerFor(Platform, PlatformID);
+    const std::optional<Found> lookup = co_await IsUniqueIDExistInServerFor(Platform, PlatformID);
+    const std::optional<Binding> found = lookup ? std::optional(lookup->binding) : std::nullopt;
 
     if (found && currentId.empty()) co_return co_await AddPlatformEntryInServer(*found, Platform, PlatformID);
     if (found && found->id != currentId) {
-        co_await DeleteIfDeviceOnly(currentId);
+        // The guest's record that the device leaves holds no progress of an account.
+        if (lookup->leftDeviceOnly) co_await DeleteId(currentId);
         co_return co_await AddPlatformEntryInServer(*found, DeviceKey, Device::Get().Id());
     }
     if (!currentId.empty()) {

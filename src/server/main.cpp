@@ -36,12 +36,14 @@ std::pair<std::string, uint16_t> HostAndPort(const std::string& listen) {
     return {host, static_cast<uint16_t>(port)};
 }
 
-int Serve(const Where& where, const std::string& listen, int workers) {
-    std::optional<EmbeddedCluster> cluster;
+int Serve(const Where& where, const std::string& listen, int workers, TimeSpan clockOffset) {
     ServerOptions options;
+    std::tie(options.host, options.port) = HostAndPort(listen);
+    options.clockOffset = clockOffset;
+    RequireServable(options);
+    std::optional<EmbeddedCluster> cluster;
     options.database = where.database;
     if (options.database.empty()) options.database = cluster.emplace(where.data).Url();
-    std::tie(options.host, options.port) = HostAndPort(listen);
     options.settings = Settings::Load(where.data);
     options.workers = workers;
 
@@ -57,8 +59,8 @@ int Serve(const Where& where, const std::string& listen, int workers) {
     return 0;
 }
 
-/// The operator's write: replaces a document with fields in the wire's JSON, or deletes it for "null".
-int Put(const Where& where, const std::string& path, const std::string& fields) {
+/// The operator's write at `now`: replaces a document with fields in the wire's JSON, or deletes it for "null".
+int Put(const Where& where, const std::string& path, const std::string& fields, DateTime now) {
     std::optional<EmbeddedCluster> cluster;
     const std::string url = where.database.empty() ? cluster.emplace(where.data).Url() : where.database;
     // A node that serves the folder goes on with its cluster, and hears the write from the log.
@@ -70,10 +72,13 @@ int Put(const Where& where, const std::string& path, const std::string& fields) 
     cloud::RequireValid(document.Path());
     CloudWrite write{CloudWrite::Kind::Delete, document};
     if (fields != "null") write = {CloudWrite::Kind::Set, document, cloud::wire::DecodeFields(fields)};
-    DocumentStore(db).Commit({write}, Clock().TrueUtcNow());
+    DocumentStore(db).Commit({write}, now);
     std::cout << (fields == "null" ? "deleted " : "wrote ") << path << std::endl;
     return 0;
 }
+
+/// A century either way.
+constexpr int64_t MostClockOffset = int64_t{100} * 366 * 86400;
 
 /// The kinds of reward that an inbox message may carry, by the numbers that the game stores.
 constexpr std::pair<const char*, int> RewardKinds[] = {{"Hint", 1}, {"TimeFreeze", 2}, {"MagicWand", 3}, {"Coin", 4}};
@@ -85,8 +90,8 @@ struct InboxPost {
 
 /// The operator's message to players, or with "Android" or "IOS" first, the note of a version; named by the time of
 /// its sending, as the game names the messages it reads.
-int PostToInbox(const Where& where, const InboxPost& post) {
-    const int64_t sent = Clock().TrueUtcNow().ticks;
+int PostToInbox(const Where& where, const InboxPost& post, DateTime now) {
+    const int64_t sent = now.ticks;
     Json rewards = Json::array();
     for (const std::string& reward : post.rewards) {
         const std::vector<std::string> parts = Split(reward, ":");
@@ -98,7 +103,7 @@ int PostToInbox(const Where& where, const InboxPost& post) {
     }
     const Json fields = {{"messageSendTime", sent}, {"messageText", post.text}, {"messageRewardData", rewards},
         {"sendTo", post.to}, {"claimedBy", Json::array()}, {"version", post.version}};
-    return Put(where, "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent), fields.dump());
+    return Put(where, "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent), fields.dump(), now);
 }
 
 }  // namespace
@@ -115,6 +120,10 @@ int main(int argc, char** argv) {
     app.add_option("--workers", workers, "Database connections of this node")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    int64_t clockOffset = 0;
+    app.add_option("--clock-offset", clockOffset,
+           "For tests: runs the clock this many seconds from the system's; a server takes it only on loopback")
+        ->check(CLI::Range(-MostClockOffset, MostClockOffset));
     std::string path, fields;
     CLI::App* put = app.add_subcommand("put", "Write a document as the operator, and stop")->fallthrough();
     put->add_option("path", path, "The document's path, as RemoteConfig/Values")->required();
@@ -131,12 +140,14 @@ int main(int argc, char** argv) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     inbox->add_option("--version", post.version, "The version that a note announces");
     CLI11_PARSE(app, argc, argv);
+    const TimeSpan offset{clockOffset * TimeSpan::TicksPerSecond};
     try {
+        const DateTime now = Clock().TrueUtcNow() + offset;
         if (inbox->parsed()) {
             post.to = Split(to, ",");
-            return PostToInbox(where, post);
+            return PostToInbox(where, post, now);
         }
-        return put->parsed() ? Put(where, path, fields) : Serve(where, listen, workers);
+        return put->parsed() ? Put(where, path, fields, now) : Serve(where, listen, workers, offset);
     } catch (const std::exception& failure) {
         std::cerr << "dunmarrow-cloud: " << failure.what() << std::endl;
         return 1;

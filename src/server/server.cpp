@@ -38,10 +38,23 @@ void CreateTables(const std::string& url) {
     }
 }
 
+ServerOptions Servable(ServerOptions options) {
+    RequireServable(options);
+    return options;
+}
+
 }  // namespace
 
+void RequireServable(const ServerOptions& options) {
+    if (options.clockOffset == TimeSpan()) return;
+    boost::system::error_code error;
+    const asio::ip::address address = asio::ip::make_address(options.host, error);
+    if (error || !address.is_loopback())
+        throw std::invalid_argument("A test clock serves only on loopback, not on " + options.host);
+}
+
 Server::Server(ServerOptions options)
-    : options_(std::move(options)),
+    : options_(Servable(std::move(options))),
       networkWork_(asio::make_work_guard(network_)),
       acceptor_(io_, Tcp::endpoint(asio::ip::make_address(options_.host), options_.port)),
       pollTimer_(io_),
@@ -115,7 +128,7 @@ void Server::Perform(asio::any_io_executor then, std::function<std::function<voi
 }
 
 DateTime Server::Now() const {
-    return Clock().TrueUtcNow();
+    return Clock().TrueUtcNow() + options_.clockOffset;
 }
 
 void Server::SchedulePoll() {

@@ -36,7 +36,12 @@ struct ServerOptions {
     std::chrono::milliseconds pollEvery{10};
     /// What a client may have waiting to be sent before it is dropped.
     size_t queueBytes = size_t{16} << 20;
+    /// How far the node's clock runs from the system's: a test's, taken only on loopback.
+    TimeSpan clockOffset;
 };
+
+/// Throws unless the options may be served: a test clock only on loopback.
+void RequireServable(const ServerOptions& options);
 
 /// One node of the cloud: games connect to it over WebSocket, and it keeps the documents in the database, which
 /// other nodes may share. The thread that calls `Run` holds what the node's connections share (the listeners, the
@@ -72,6 +77,7 @@ public:
     void Kick();
     /// On the node's thread.
     void Forget(ClientSession* session);
+    /// What the node stamps and compares times by.
     DateTime Now() const;
 
 private:

@@ -1,12 +1,11 @@
 #include "journeys/meeting.hpp"
 
-#include "base/clock.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {
 
 DateTime MeetingJourney::Start() const {
-    return server ? Clock().TrueUtcNow() : DateTime::From(2026, 3, 2, 10);
+    return server ? server->Now() : DateTime::From(2026, 3, 2, 10);
 }
 
 void MeetingJourney::Plant(const Player& any, const std::vector<CloudWrite>& writes) const {

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <fstream>
+
+#include "base/clock.hpp"
+#include "base/parse.hpp"
 #include "server/cloud_fixture.hpp"
 
 namespace dm::server {
@@ -11,21 +16,24 @@ namespace {
 
 namespace wire = cloud::wire;
 using Code = wire::Failure::Code;
+using Kind = CloudWrite::Kind;
 
 /// `dunmarrow-cloud` from beside this program, serving a folder on a free port of loopback.
 class CloudProcess {
 public:
-    explicit CloudProcess(const std::filesystem::path& data) {
-        const std::string program =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
-        const std::string folder = data.string();
+    explicit CloudProcess(const std::filesystem::path& data, std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments = {Program(), "--data", data.string(), "--listen", "127.0.0.1:0"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         int pipe[2];
         if (::pipe(pipe) != 0) throw std::runtime_error("No pipe");
         pid_ = fork();
         if (pid_ == 0) {
             dup2(pipe[1], 1);
             close(pipe[0]);
-            execl(program.c_str(), program.c_str(), "--data", folder.c_str(), "--listen", "127.0.0.1:0", nullptr);
+            execv(argv[0], argv.data());
             _exit(127);
         }
         close(pipe[1]);
@@ -42,6 +50,9 @@ public:
         if (output_) fclose(output_);
     }
 
+    static std::string Program() {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
+    }
     uint16_t Port() const { return port_; }
     /// The exit status.
     int Stop(int signal) {
@@ -102,9 +113,7 @@ TEST(Recovery, TheOperatorWritesBesideARunningServer) {
     game.Expect<wire::Done>(wire::Listen{1, Query("RemoteConfig")});
     EXPECT_TRUE(game.NextPush()->changes.empty());
 
-    const std::string program =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
-    const std::string command = program + " --data " + scratch.folder.path.string() +
+    const std::string command = CloudProcess::Program() + " --data " + scratch.folder.path.string() +
                                 R"( put RemoteConfig/Values '{"coins_per_win":10}' > /dev/null 2>&1)";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::optional<wire::Push> push = game.NextPush();
@@ -113,6 +122,59 @@ TEST(Recovery, TheOperatorWritesBesideARunningServer) {
     EXPECT_EQ(push->changes[0].snapshot["coins_per_win"], CloudValue(10));
     // The server still has its database.
     game.Expect<wire::Done>(wire::Commit{{Set("Wins/w", R"({"level":1})")}});
+}
+
+/// A time that `ticks` holds, in whole days from the system's present.
+double DaysAhead(int64_t ticks) {
+    return std::round((DateTime{ticks} - Clock().TrueUtcNow()).TotalSeconds() / 86400 * 100) / 100;
+}
+
+TEST(TestClock, RunsTheServersStampsAndItsToolsFromAnotherDateOnLoopback) {
+    LeftOver scratch;
+    const std::string tenDays = std::to_string(10 * 86400);
+    CloudProcess server(scratch.folder.path, {"--clock-offset", tenDays});
+    TestGame game(server.Port());
+    game.SignInGuest("the device secret of anna");
+    game.Expect<wire::Done>(
+        wire::Commit{{{Kind::Set, Document("TestTime/TimeStore"), {{"time", CloudValue::ServerTimestamp()}}}}});
+    const auto stamped = game.Expect<wire::Snapshots>(wire::Read{Document("TestTime/TimeStore")}).snapshots.at(0);
+    ASSERT_TRUE(stamped["time"].As<DateTime>());
+    EXPECT_EQ(DaysAhead(stamped["time"].As<DateTime>()->ticks), 10);
+
+    const std::string tool =
+        CloudProcess::Program() + " --data " + scratch.folder.path.string() + " --clock-offset " + tenDays + " ";
+    ASSERT_EQ(std::system((tool + R"(put RemoteConfig/Values '{"coins_per_win":10}' > /dev/null)").c_str()), 0);
+    EXPECT_TRUE(game.Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0).exists);
+    ASSERT_EQ(std::system((tool + "inbox --to 1 Hello > /dev/null").c_str()), 0);
+    const auto inbox = game.Expect<wire::Snapshots>(wire::Find{Query("FBLeaderBoard/LeaderBoard/Inbox")}).snapshots;
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(DaysAhead(inbox[0]["messageSendTime"].ToLong()), 10);
+    EXPECT_EQ(DaysAhead(ParseLong(inbox[0].Id()).value_or(0)), 10);
+}
+
+TEST(TestClock, IsRefusedWithAClearMessageOffLoopbackBeforeAnythingStarts) {
+    LeftOver scratch;
+    const std::filesystem::path said = scratch.folder.path / "said.txt";
+    const std::string command = CloudProcess::Program() + " --data " + scratch.folder.path.string() +
+                                " --listen 0.0.0.0:0 --clock-offset 60 2> " + said.string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream stream(said);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    EXPECT_THAT(text, testing::HasSubstr("A test clock serves only on loopback, not on 0.0.0.0"));
+    EXPECT_FALSE(std::filesystem::exists(scratch.folder.path / "postgres"));
+
+    ServerOptions options;
+    options.clockOffset = TimeSpan::FromDays(1);
+    for (const auto& [host, served] : {std::pair{"127.0.0.1", true}, {"127.8.0.1", true}, {"::1", true},
+             {"0.0.0.0", false}, {"::", false}, {"192.168.1.4", false}, {"localhost", false}}) {
+        options.host = host;
+        if (served)
+            EXPECT_NO_THROW(RequireServable(options)) << host;
+        else
+            EXPECT_THROW(RequireServable(options), std::invalid_argument) << host;
+    }
 }
 
 using DatabaseRestart = CloudTest;

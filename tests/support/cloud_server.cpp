@@ -1,8 +1,6 @@
 #include "support/cloud_server.hpp"
 
-#include <chrono>
 #include <csignal>
-#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/clock.hpp"
 #include "base/strings.hpp"
 #include "services/cloud/cloud_wire.hpp"
 
@@ -65,7 +64,13 @@ std::string Tail(const fs::path& file) {
 
 }  // namespace
 
-CloudServer::CloudServer(std::string database) : database_(std::move(database)) {
+CloudServer::CloudServer(std::string database) : CloudServer(std::move(database), 0) {}
+
+CloudServer::CloudServer(DateTime start, std::string database)
+    : CloudServer(std::move(database), start.UnixSeconds() - Clock().TrueUtcNow().UnixSeconds()) {}
+
+CloudServer::CloudServer(std::string database, int64_t clockOffsetSeconds)
+    : database_(std::move(database)), clockOffsetSeconds_(clockOffsetSeconds) {
     static int made = 0;
     folder_ =
         fs::temp_directory_path() / ("dunmarrow-cloud-" + std::to_string(getpid()) + "-" + std::to_string(++made));
@@ -92,10 +97,19 @@ std::string CloudServer::Address() const {
 }
 
 std::vector<std::string> CloudServer::GameOptions() const {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char text[32];
-    std::strftime(text, sizeof text, "%FT%TZ", std::gmtime(&now));
-    return {"--cloud", Address(), "--now", text};
+    return {"--cloud", Address(), "--now", Now().ToString("yyyy-MM-ddTHH:mm:ssZ")};
+}
+
+DateTime CloudServer::Now() const {
+    return Clock().TrueUtcNow() + TimeSpan{clockOffsetSeconds_ * TimeSpan::TicksPerSecond};
+}
+
+std::vector<std::string> CloudServer::Tool() const {
+    std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_};
+    if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
+    if (clockOffsetSeconds_ != 0)
+        arguments.insert(arguments.end(), {"--clock-offset", std::to_string(clockOffsetSeconds_)});
+    return arguments;
 }
 
 std::string CloudServer::ClusterUrl() const {
@@ -104,9 +118,8 @@ std::string CloudServer::ClusterUrl() const {
 
 void CloudServer::Start() {
     std::signal(SIGPIPE, SIG_IGN);
-    std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_, "--listen",
-        "127.0.0.1:" + std::to_string(port_), "--workers", "2"};
-    if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
+    std::vector<std::string> arguments = Tool();
+    arguments.insert(arguments.end(), {"--listen", "127.0.0.1:" + std::to_string(port_), "--workers", "2"});
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
     pid_ = Spawn(arguments, output[1], folder_ / "server.log");
@@ -137,8 +150,7 @@ void CloudServer::RestartCluster() {
 void CloudServer::Put(const std::vector<CloudWrite>& writes) const {
     for (const CloudWrite& write : writes) {
         if (write.kind != CloudWrite::Kind::Set) throw std::invalid_argument("The operator's tool only replaces");
-        std::vector<std::string> arguments = {Beside("dunmarrow-cloud"), "--data", folder_};
-        if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
+        std::vector<std::string> arguments = Tool();
         arguments.insert(
             arguments.end(), {"put", Join(write.document.Path(), "/"), cloud::wire::EncodeFields(write.fields)});
         if (const int status = Wait(Spawn(arguments, -1, folder_ / "journey.log")); status != 0)

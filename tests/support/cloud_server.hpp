@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.hpp"
 #include "services/cloud/cloud_references.hpp"
 
 namespace dm {
@@ -14,6 +15,8 @@ namespace dm {
 class CloudServer {
 public:
     explicit CloudServer(std::string database = {});
+    /// Its clock, and the games' that play on it, run from `start` on, through restarts.
+    explicit CloudServer(DateTime start, std::string database = {});
     CloudServer(const CloudServer&) = delete;
     /// Stops it, and its cluster with it.
     ~CloudServer();
@@ -26,6 +29,8 @@ public:
     /// A game's options to play on this server. The server stamps trusted time with its own clock, so the game
     /// starts at its time.
     std::vector<std::string> GameOptions() const;
+    /// The server's present.
+    DateTime Now() const;
 
     void Start();
     /// At once, with no chance to finish anything.
@@ -37,9 +42,14 @@ public:
     void Put(const std::vector<CloudWrite>& writes) const;
 
 private:
+    CloudServer(std::string database, int64_t clockOffsetSeconds);
+    /// The program, with what each of its starts takes.
+    std::vector<std::string> Tool() const;
+
     std::string database_;
     std::filesystem::path folder_;
     int pid_ = 0, port_ = 0;
+    int64_t clockOffsetSeconds_ = 0;
 };
 
 }  // namespace dm

@@ -1,5 +1,8 @@
 // Profiles between two games on the cloud server: the own profile, a visit, the editor and signing out.
 
+#include <set>
+
+#include "base/strings.hpp"
 #include "journeys/account.hpp"
 #include "support/cloud_server.hpp"
 
@@ -105,6 +108,33 @@ TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSees
     anna.Tap("LogoutYes");
     anna.WaitFor("Logout Successfully");
     EXPECT_EQ(anna.Get("IsLoggedIn"), 0);
+}
+
+TEST(ProfileJourney, TwoPlayersOpeningAProfileAtOnceAreBothListedAsItsVisitors) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cleo(server.GameOptions());
+    anna.StartAtHome(12);
+    SignIn(anna, "anna\tsecret");
+    anna.Tap("TopBar/Profile");
+    anna.WaitFor("User ID:" + std::string(Anna));
+    std::set<std::string> visitors;
+    for (auto [visitor, account] : {std::pair{&bert, "bert\tsecret"}, std::pair{&cleo, "cleo\tsecret"}}) {
+        visitor->StartAtHome(20);
+        SignIn(*visitor, account);
+        visitors.insert(visitor->Get("UserUniqueIDForDataSave").get<std::string>());
+        visitor->Tap("Community");
+        visitor->Tap("Rankings");
+        visitor->WaitUntil("Anna's row", [&] { return visitor->CanTap("anna"); });
+    }
+    // Each opens her profile knowing of no visitor.
+    bert.Tap("anna");
+    cleo.Tap("anna");
+    bert.WaitFor("Add Friend");
+    cleo.WaitFor("Add Friend");
+    anna.WaitUntil("both visitors", [&] {
+        const std::vector<std::string> listed = Split(StoredField(anna, Anna, "ViewedUsers"), ",");
+        return std::set<std::string>(listed.begin(), listed.end()) == visitors;
+    });
 }
 
 TEST(ProfileJourney, SignedOutTheAvatarOpensTheEditorWhoseChoicesOutlastARestart) {

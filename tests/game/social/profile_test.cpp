@@ -67,7 +67,7 @@ protected:
     Ref<Qor_EditProfilePopup> editor;
 };
 
-TEST_F(ProfileTest, AVisitWritesOnlyTheVisitorsSoTheVisitedPlayersNewerProgressStays) {
+TEST_F(ProfileTest, AVisitAddsOnlyItsVisitorToTheStoredListSoNoNewerProgressOrVisitIsUndone) {
     const UserRecord bea = Qor_AllUsers::GetUserDetail("2");
     ASSERT_TRUE(bea);
     // Bea has won since this device last heard of her.
@@ -83,6 +83,20 @@ TEST_F(ProfileTest, AVisitWritesOnlyTheVisitorsSoTheVisitedPlayersNewerProgressS
     EXPECT_EQ(stored["ReachLevel"], 51);
     EXPECT_EQ(stored["Help"], 9);
     EXPECT_GT(stored["LastUpdateTime"].ToLong(), before);
+
+    // Another visit that has not reached this device yet stays listed.
+    Await(Paths::GetLBUserData("2")->Update({{"ViewedUsers", "7"}}));
+    bea->ViewedUsers = "";
+    panel->SetData(bea);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["ViewedUsers"].ToString(), "7,1");
+
+    // A damaged list is started afresh.
+    Await(Paths::GetLBUserData("2")->Update({{"ViewedUsers", CloudArray{7}}}));
+    bea->ViewedUsers = "";
+    panel->SetData(bea);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("2"))["ViewedUsers"].ToString(), "1");
 
     // The second visit finds Anna listed, and writes nothing.
     Await(Paths::GetLBUserData("2")->Update({{"ViewedUsers", "1,7"}}));

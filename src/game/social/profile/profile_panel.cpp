@@ -196,14 +196,20 @@ void Qor_ProfilePanelController::ShowGender() {
     GenderIconNearName->sprite = PictureAt(GenderSpritesSimple, picture);
 }
 
-// Only the visitors' field is written, so a visit never undoes the visited player's newer progress.
+// Only the visitors' field is written, so a visit never undoes the visited player's newer progress, and it is added to
+// as stored, so two visitors at once both stay listed.
 void Qor_ProfilePanelController::RecordVisit() {
     const std::string visitor = Qor_CurrentUser::User()->ID;
     if (IsBlank(visitor)) return;
     const std::string text = AddViewedUser(userInfo->ViewedUsers, visitor);
     if (text == userInfo->ViewedUsers) return;
     userInfo->ViewedUsers = text;
-    Qor_UserManager::UpdateUserFields(userInfo->ID, {{Qor_LBUserDetail::ViewedUsers_Path, text}});
+    Qor_UserManager::ChangeUserFields(userInfo->ID, [visitor](const CloudSnapshot& stored) -> CloudMap {
+        const std::string* had = stored[Qor_LBUserDetail::ViewedUsers_Path].As<std::string>();
+        const std::string listed = AddViewedUser(had ? *had : "", visitor);
+        if (had && listed == *had) return {};
+        return {{Qor_LBUserDetail::ViewedUsers_Path, listed}};
+    });
 }
 
 void Qor_ProfilePanelController::UpdateProfileViewUI() {

@@ -98,6 +98,15 @@ Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
     co_return co_await TransactInTurn({entry.document}, rewrite, complaint) && found;
 }
 
+Task<bool> UpdateFrom(
+    Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint) {
+    const auto update = [change = std::move(change)](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        if (!snapshot.exists) return;
+        if (CloudMap fields = change(snapshot); !fields.empty()) batch.Update(snapshot.document, std::move(fields));
+    };
+    return TransactInTurn({std::move(document)}, update, std::move(complaint));
+}
+
 Task<std::optional<int>> RemoveFields(
     Paths::Document document, FieldTest doomed, WhenEmptied whenEmptied, std::string complaint) {
     CloudMap removals;

@@ -36,6 +36,11 @@ Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint);
 /// False when there is no such entry.
 Task<bool> Rewrite(TimedEntry entry, std::string complaint);
 
+/// Updates the fields that `change` makes of the document as stored, unless that is none or the document is gone: so
+/// that two devices changing one field at once both count.
+Task<bool> UpdateFrom(
+    Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint);
+
 using FieldTest = std::function<bool(const std::string& name, const CloudValue& value)>;
 enum class WhenEmptied { Keep, Delete };
 

@@ -54,6 +54,18 @@ Task<bool> UpdateUserFields(std::string userId, CloudMap fields) {
     co_return co_await Outcome(document->Update(std::move(fields)), "UserManager Update Complete With Exception : ");
 }
 
+Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const CloudSnapshot&)> change) {
+    if (!IsAvailable() || IsBlank(userId)) return Task<bool>::Resolved(false);
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    const auto stamped = [change = std::move(change)](const CloudSnapshot& stored) {
+        CloudMap fields = change(stored);
+        if (!fields.empty())
+            fields[Qor_LBUserDetail::LastUpdateTime_Path] = Clock::Get().UtcNow().UnixSeconds() + Random().Range(1, 30);
+        return fields;
+    };
+    return UpdateFrom(Paths::GetLBUserData(userId), stamped, "UserManager Update Complete With Exception : ");
+}
+
 Task<bool> AddUser(UserRecord user) {
     const Paths::Document document = PrepareWrite(user);
     if (!document || !co_await Outcome(document->Set(user->ToDictionary()), "addUser exception:: ")) co_return false;

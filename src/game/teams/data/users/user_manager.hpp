@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "base/task.hpp"
 #include "game/teams/data/records/user_detail.hpp"
+
+namespace dm {
+struct CloudSnapshot;
+}
 
 /// The only reader and writer of user documents. Nothing is retried, and no task fails: offline, or after a logged
 /// error, the result is false, null or empty.
@@ -12,6 +18,9 @@ Task<bool> UpdateUserToServer(UserRecord user);
 /// Sends only `fields` of somebody's document, and a fresh `LastUpdateTime`: how one player changes another's record
 /// without undoing that player's newer progress.
 Task<bool> UpdateUserFields(std::string userId, CloudMap fields);
+/// The same, with the fields that `change` makes of the document as stored, inside the cloud's transaction: how
+/// several players add to one field of another's record at once. No fields write nothing.
+Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const CloudSnapshot&)> change);
 /// Creates or replaces the document.
 Task<bool> AddUser(UserRecord user);
 Task<bool> RemoveUser(std::string userId);

@@ -111,6 +111,10 @@ int GetPurchaseQuantity(const StoreOrder& order) {
     return 1;
 }
 
+std::string GetRewardPostFix(RewardTypes) {
+    return {};
+}
+
 }  // namespace Qor_GameUtilities
 
 std::string PelloriExtensionsMethods::ConvertEncodedStringToNormal(std::string text) {

@@ -11,6 +11,7 @@
 namespace dm {
 
 struct StoreOrder;
+enum class RewardTypes;
 
 namespace Qor_InternetConnection {
 /// The whole game's test before online work.
@@ -74,6 +75,8 @@ float RoundToDigits(float value, int digits);
 int GetRandomSeed();
 /// 1 unless the receipt says otherwise.
 int GetPurchaseQuantity(const StoreOrder& order);
+/// What follows a reward's amount on screen: nothing, for every kind of reward.
+std::string GetRewardPostFix(RewardTypes type);
 
 }  // namespace Qor_GameUtilities
 

@@ -208,7 +208,8 @@ void Qor_InboxMessageCard::UpdateData(const Qor_InboxMessage& shown) {
         rewardAmountText->SetPlain({});
     } else if (rewards.size() == 1) {
         rewardImage->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(rewards[0].SelectRewardType);
-        rewardAmountText->SetPlain("+" + rewards[0].AmountString());
+        rewardAmountText->SetPlain(
+            "+" + rewards[0].AmountString() + Qor_GameUtilities::GetRewardPostFix(rewards[0].SelectRewardType));
     }
     isCollected = message.IsClaimedBy(Qor_CurrentUser::StoredId());
     if (isCollected) ChangeToClaimedState();

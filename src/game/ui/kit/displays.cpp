@@ -1,6 +1,7 @@
 #include "game/ui/kit/displays.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/ui/controls/looks.hpp"
 
 namespace dm::kit {
@@ -50,7 +51,7 @@ Sprite RewardSprite(RewardTypes kind) {
 
 void RewardSlot::Show(const RewardDataType& reward) {
     icon->sprite = RewardSprite(reward.SelectRewardType);
-    amount->SetText(reward.AmountString());
+    amount->SetText(reward.AmountString() + Qor_GameUtilities::GetRewardPostFix(reward.SelectRewardType));
 }
 
 View RewardIcon(const RewardDataType& reward, float size) {

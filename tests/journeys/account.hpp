@@ -36,4 +36,44 @@ inline void FoundTeam(Player& player, const std::string& name, const std::string
     player.Tap("CreateTeamButton");
 }
 
+/// What the top bar's coin counter reads.
+inline std::string TopBarCoins(Player& player) {
+    const Player::Json look = player.Do("look");
+    for (const Player::Json& button : look["buttons"])
+        if (button["reachable"] && button["name"] == "Coins") return button["label"];
+    return "";
+}
+
+/// `joiner`, signed in as `name`, asks from the community page to join the leader's team, and the leader, on the team's
+/// page, takes them in. Both end on their team's page.
+inline void TakeIn(Player& leader, Player& joiner, const std::string& name) {
+    joiner.Tap("Community");
+    joiner.WaitFor("Create Team");
+    joiner.Do("ask_to_join", {{"team", leader.Get("CurrentUser_TeamID")}});
+    leader.WaitFor(name + " wants to join");
+    leader.Tap("Accept");
+    leader.WaitFor(name + " has joined the Team");
+    joiner.Restart();
+    joiner.WaitForScene("LevelScene");
+    joiner.Tap("Community");
+    joiner.WaitFor(name + " has joined the Team");
+}
+
+/// Anna founds a private team by taps and takes in Bert; both have won `level` levels and sign in on the server.
+inline void TeamUp(Player& anna, Player& bert, int level) {
+    anna.StartAtHome(level);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(level);
+    SignIn(bert, "bert\tsecret");
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    anna.Tap("TypeRight");
+    anna.WaitFor("Private");
+    FoundTeam(anna, "Owls", "We bake at night");
+    anna.WaitFor("Congratulations, You have created a New team");
+    EXPECT_EQ(anna.Coins(), 0);
+    anna.WaitUntil("the top bar's coins after the charge", [&] { return TopBarCoins(anna) == "0"; }, 5);
+    TakeIn(anna, bert, "bert");
+}
+
 }  // namespace dm

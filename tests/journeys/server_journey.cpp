@@ -172,45 +172,10 @@ TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
 }
 
-/// What the top bar's coin counter reads.
-std::string TopBarCoins(Player& player) {
-    const Player::Json look = player.Do("look");
-    for (const Player::Json& button : look["buttons"])
-        if (button["reachable"] && button["name"] == "Coins") return button["label"];
-    return "";
-}
-
-/// Anna founds a private team by taps and takes in Bert, who asks to join it.
-void TeamUp(Player& anna, Player& bert) {
-    anna.StartAtHome(19);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(19);
-    SignIn(bert, "bert\tsecret");
-    anna.Tap("Community");
-    anna.WaitFor("Create Team");
-    anna.Tap("TypeRight");
-    anna.WaitFor("Private");
-    FoundTeam(anna, "Owls", "We bake at night");
-    anna.WaitFor("Congratulations, You have created a New team");
-    EXPECT_EQ(anna.Coins(), 0);
-    anna.WaitUntil("the top bar's coins after the charge", [&] { return TopBarCoins(anna) == "0"; }, 5);
-
-    bert.Tap("Community");
-    bert.WaitFor("Create Team");
-    bert.Do("ask_to_join", {{"team", anna.Get("CurrentUser_TeamID")}});
-    anna.WaitFor("bert wants to join");
-    anna.Tap("Accept");
-    anna.WaitFor("bert has joined the Team");
-    bert.Restart();
-    bert.WaitForScene("LevelScene");
-    bert.Tap("Community");
-    bert.WaitFor("bert has joined the Team");
-}
-
 TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesInboxListsIt) {
     CloudServer server;
     Player anna(On(server)), bert(On(server));
-    TeamUp(anna, bert);
+    TeamUp(anna, bert, 19);
 
     anna.Tap("AskLives");
     bert.WaitFor("I need a life!");

@@ -1,7 +1,11 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
+#include "journeys/account.hpp"
 #include "journeys/play.hpp"
 #include "journeys/player.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {
@@ -14,10 +18,15 @@ Json QuestState(Player& anna) {
     return text.empty() ? Json() : Json::parse(text);
 }
 
-/// Taps the event's home button, once the home page shows it, and then the information popup's play button.
-void OpenAndPlay(Player& player, const std::string& event) {
+/// Taps the event's home button, once the home page shows it.
+void TapEvent(Player& player, const std::string& event) {
     player.WaitUntil("the home button", [&] { return player.RevealSideButton(event); });
     player.Tap(event);
+}
+
+/// The same, and then the information popup's play button.
+void OpenAndPlay(Player& player, const std::string& event) {
+    TapEvent(player, event);
     player.Tap("Play");
 }
 
@@ -281,6 +290,150 @@ TEST(TeamTreasureTwoDevicesJourney, ATeammatesWonLevelIsAStarOfTheTeamOnTheOther
 
     OpenAndPlay(anna, "Varev Avizerir");
     anna.WaitFor("368/3000");
+}
+
+// Through the server, whose clock starts on the first day of a round of both events.
+
+const DateTime Monday = DateTime::From(2026, 3, 2, 10);
+constexpr int TeamLevel = 49;
+
+/// What the reachable button whose path ends with `name` reads.
+std::string LabelOf(Player& player, const std::string& name) {
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        if (button["reachable"] && button["path"].get<std::string>().ends_with("/" + name)) return button["label"];
+    }
+    return "";
+}
+
+/// The operator fills the team of Anna's game up with made-up teammates "p1", "p2"..., each of whose records holds
+/// the fields of its entry; the team's record then lists them.
+void AddMadeUpTeammates(const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates) {
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    const Json stored = anna.Do("team", {{"team", team}})["fields"];
+    const std::set<std::string> numbers = {
+        "Member", "TeamIcon", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TrmScore", "LastUpdateTime"};
+    CloudMap fields;
+    for (const auto& [name, value] : stored.items()) {
+        const std::string text = value;
+        fields.insert_or_assign(name, numbers.contains(name) ? CloudValue(std::stoll(text)) : CloudValue(text));
+    }
+    std::string ids = stored["TeamUserIDs"];
+    std::vector<CloudWrite> writes;
+    const std::vector<std::string> names = {"Dina", "Emil", "Farah"};
+    for (size_t i = 0; i < teammates.size(); ++i) {
+        const std::string id = "p" + std::to_string(i + 1);
+        CloudMap record = teammates[i];
+        for (const auto& [name, value] : CloudMap{{"ID", id}, {"DisplayName", names.at(i)}, {"ReachLevel", 40},
+                 {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
+            record.insert_or_assign(name, value);
+        writes.push_back(
+            {CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record});
+        ids += "," + id;
+    }
+    fields.insert_or_assign("TeamUserIDs", ids);
+    fields.insert_or_assign("Member", std::stoll(stored["Member"].get<std::string>()) + std::ssize(teammates));
+    writes.push_back({CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBTeam", team}), fields});
+    server.Put(writes);
+}
+
+/// A made-up teammate's state in this round of Rovad Uviredo, with these quests done.
+CloudMap QuestsDone(const CloudServer& server, const std::string& team, const std::vector<std::string>& done) {
+    const Json state = {{"EventStartDate", server.Now().ticks}, {"currentTeamID", team}, {"myDoneTasks", done}};
+    return {{"TeamQuestPrefsDataString", state.dump()}};
+}
+
+/// Taps the event's `reward` and kills the game at once. After the restart the event, showing `shown`, pays nothing
+/// more for it on a second tap: in all the coins come to `paid`.
+void ClaimOnceAcrossAKill(
+    Player& player, const std::string& event, const std::string& shown, const std::string& reward, int paid) {
+    player.Tap(reward);
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    TapEvent(player, event);
+    player.WaitFor(shown);
+    player.Tap(reward);
+    player.Run(2);
+    EXPECT_EQ(player.Coins(), paid) << "claimed once";
+}
+
+TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    cara.StartAtHome(TeamLevel);
+    SignIn(cara, "cara\tsecret");
+    TakeIn(anna, cara, "cara");
+    // Four stars of quests done: Anna's first makes five, the first chest's.
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    AddMadeUpTeammates(server, anna,
+        {QuestsDone(server, team, {"TeamQuest_2", "TeamQuest_3"}), QuestsDone(server, team, {"TeamQuest_2"})});
+    anna.Tap("Home");
+    bert.Tap("Home");
+
+    OpenAndPlay(anna, "Rovad Uviredo");
+    anna.WaitFor("0/5 is taken");
+    anna.Tap("Quest 1");
+    anna.Tap("Choose");
+    anna.WaitFor("1/5 is taken");
+    anna.Tap("Close");
+    OpenAndPlay(bert, "Rovad Uviredo");
+    bert.WaitFor("1/5 is taken");
+    bert.WaitUntil("the team's stars", [&] { return LabelOf(bert, "Team Stars") == "4"; });
+    bert.Tap("Close");
+
+    // Bert and Cara each ask for a life in the team's chat, and Anna gives both.
+    anna.Tap("Community");
+    for (Player* asker : {&bert, &cara}) {
+        if (asker == &bert) asker->Tap("Community");
+        asker->Tap("AskLives");
+        anna.WaitUntil("the ask", [&] { return anna.CanTap("Help"); });
+        anna.Tap("Help");
+        anna.WaitFor("Sent");
+    }
+    anna.Tap("Home");
+    bert.Tap("Home");
+
+    const int coins = anna.Coins();
+    TapEvent(anna, "Rovad Uviredo");
+    anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
+    anna.WaitUntil("the star on Anna's game", [&] { return LabelOf(anna, "Team Stars") == "5"; });
+    TapEvent(bert, "Rovad Uviredo");
+    bert.WaitUntil("Anna's star on Bert's game", [&] { return LabelOf(bert, "Team Stars") == "5"; });
+
+    // The first chest, of 500 coins, of which each member's share is 10.
+    ClaimOnceAcrossAKill(anna, "Rovad Uviredo", "1/5 is taken", "Chest 1", coins + 60);
+}
+
+TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreOnTheOtherGameAndTheFirstBoxPaysOnceAcrossAKill) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    const CloudMap stars = {{"TeamTrmScore", 163}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+    AddMadeUpTeammates(server, anna, {stars, stars, stars});
+    anna.Tap("Home");
+    bert.Tap("Home");
+
+    OpenAndPlay(anna, "Varev Avizerir");
+    anna.WaitFor("489/3000");
+    anna.Tap("Close");
+    OpenAndPlay(bert, "Varev Avizerir");
+    bert.WaitFor("489/3000");
+    bert.Tap("Close");
+    WinLevel(bert);
+    TapEvent(anna, "Varev Avizerir");
+    anna.WaitFor("490/3000");
+    anna.Tap("Close");
+
+    // Her tenth star of her own shares the boxes with her.
+    anna.Set("TeamTreasureScore", 9);
+    WinLevel(anna);
+    const int coins = anna.Coins();
+    TapEvent(anna, "Varev Avizerir");
+    anna.WaitFor("500/3000");
+    ClaimOnceAcrossAKill(anna, "Varev Avizerir", "500/3000", "Box 1", coins + 10);
+    TapEvent(bert, "Varev Avizerir");
+    bert.WaitFor("500/3000");
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(VuruDavuraTest, AnEndTooFarAheadOfTrustedTimeEndsTheDuel) {
 }
 
 TEST_F(VuruDavuraTest, AStoredDuelThatCannotBeReadIsDroppedAndAnotherPlayersIsKept) {
-    for (const char* text : {"{broken", "[1, 2]", R"({"StartDate": 4})"}) {
+    for (const char* text : {"{broken", "[1, 2]", R"({"StartDate": 4})",
+             R"({"StartDate": -9223372036854775808, "End30MinTime": 1, "CurrentUser": {"UserID": "GuestID"}})"}) {
         SPrefs::SetString(Duel::DataKey, text);
         EXPECT_FALSE(duel.HasDataKey()) << text;
         EXPECT_FALSE(SPrefs::HasKey(Duel::DataKey)) << text;
@@ -117,11 +118,20 @@ TEST_F(VuruDavuraTest, AMatchRecordThatCannotBeReadCountsAsNone) {
 
     auto& event = Spawn<Qor_MeowBattleEvent>(data);
     event.eventStartDateTime = Qor_GameUtilities::Now();
-    Qor_CurrentUser::User()->ZivevozorEdoruPrefsDataString = R"({"EventStartDate": [[[]]]})";
-    event.InitializeBasicEvent();
-    ASSERT_TRUE(event.zivevozorEdoruPrefsPlayerPrefs);
-    EXPECT_EQ(event.zivevozorEdoruPrefsPlayerPrefs->EventStartDate, start);
-    EXPECT_EQ(event.zivevozorEdoruEventMatchState, ZivevozorEdoruEventMatchState::READY_TO_START_MATCH);
+    // Times past the calendar would overflow the arithmetic on them.
+    const std::string thisInterval = std::to_string(start);
+    for (const std::string& text :
+        {std::string(R"({"EventStartDate": [[[]]]})"), std::string(R"({"EventStartDate": -9223372036854775808})"),
+            R"({"StartedMatchNumber": 1, "MatchStartDate": -9223372036854775807, "EventStartDate": )" + thisInterval +
+                "}"}) {
+        Qor_CurrentUser::User()->ZivevozorEdoruPrefsDataString = text;
+        event.zivevozorEdoruPrefsPlayerPrefs.reset();
+        event.InitializeBasicEvent();
+        ASSERT_TRUE(event.zivevozorEdoruPrefsPlayerPrefs) << text;
+        EXPECT_EQ(event.zivevozorEdoruPrefsPlayerPrefs->EventStartDate, start) << text;
+        EXPECT_EQ(event.zivevozorEdoruPrefsPlayerPrefs->MatchStartDate, 0) << text;
+        EXPECT_EQ(event.zivevozorEdoruEventMatchState, ZivevozorEdoruEventMatchState::READY_TO_START_MATCH) << text;
+    }
 }
 
 TEST_F(VuruDavuraTest, ARecordOfTheSameIntervalIsKeptWithinADayAndAHalf) {

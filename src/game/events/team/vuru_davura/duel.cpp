@@ -1,5 +1,6 @@
 #include "game/events/team/vuru_davura/duel.hpp"
 
+#include <climits>
 #include <cmath>
 
 #include "base/parse.hpp"
@@ -38,11 +39,13 @@ DateTime ServerNow() {
     return server ? server->GetServerDateTime() : Now();
 }
 
-DateTime StoredEnd() {
-    return DateTime{ParseLong(SPrefs::GetString(Duel::TimerKey, "0")).value_or(0)};
-}
-
 }  // namespace
+
+DateTime Duel::StoredEnd(int64_t fallback) {
+    // Far ahead or long past, a damaged end is over either way.
+    const int64_t ticks = ParseLong(SPrefs::GetString(TimerKey, "0")).value_or(fallback);
+    return DateTime{std::clamp<int64_t>(ticks, 0, LastCalendarTick)};
+}
 
 void Duel::Awake() {
     if (instance) {
@@ -66,7 +69,8 @@ bool Duel::EventRunsToday() const {
 bool Duel::HasDataKey() {
     if (!SPrefs::HasKey(DataKey)) return false;
     zivevozorEdoruUsersClass = FromJson<ZivevozorEdoruUsersClass>(SPrefs::GetString(DataKey));
-    if (!zivevozorEdoruUsersClass || zivevozorEdoruUsersClass->CurrentUser.UserID.empty()) {
+    if (!zivevozorEdoruUsersClass || zivevozorEdoruUsersClass->CurrentUser.UserID.empty() ||
+        !zivevozorEdoruUsersClass->HasCalendarTimes()) {
         SPrefs::DeleteKey(DataKey);
         zivevozorEdoruUsersClass.reset();
         return false;
@@ -126,7 +130,7 @@ void Duel::UpdateBotScore() {
     ZivevozorEdoruUser& bot = zivevozorEdoruUsersClass->OpponentUser;
     const DateTime now = std::min(Now(), DateTime{zivevozorEdoruUsersClass->End30MinTime});
     const int points = GetBotScore((now - DateTime{zivevozorEdoruUsersClass->StartDate}).TotalSeconds(), bot.LevelTime);
-    bot.ReachScore = bot.StartScore + points;
+    bot.ReachScore = static_cast<int>(std::min<int64_t>(int64_t{bot.StartScore} + points, INT_MAX));
     OppponentScore = std::min(points, bot.ReachScore);
 }
 
@@ -160,7 +164,7 @@ bool Duel::IsStartTimerOver() const {
     if (!SPrefs::HasKey(TimerKey) || !zivevozorEdoruUsersClass || zivevozorEdoruUsersClass->End30MinTime == 0)
         return false;
     const double remaining = (StoredEnd() - ServerNow()).TotalMinutes();
-    return remaining <= 0 || remaining >= zivevozorEdoruUsersClass->TotalMinutes + 1;
+    return remaining <= 0 || remaining >= zivevozorEdoruUsersClass->TotalMinutes + 1.0;
 }
 
 bool Duel::IsWin() const {

@@ -49,6 +49,8 @@ public:
     /// Seconds a point; every eleven in a row are the pool in some order.
     static std::vector<int> GetBotTimers(int totalTimers);
     bool IsStartTimerOver() const;
+    /// The end stored under `TimerKey`, held to the calendar; `fallback` for text that is no number.
+    static DateTime StoredEnd(int64_t fallback = 0);
     bool IsWin() const;
     /// The state by the clock alone, without reading the banked points again.
     EventState StateNow() const;

@@ -10,6 +10,13 @@ namespace dm {
 
 DM_ENUM(EventState, NotActivate, Running, Win, Loss);
 
+/// The end of the year 9999, the last moment that ticks may name.
+constexpr int64_t LastCalendarTick = 3'155'378'975'999'999'999;
+/// A damaged or hostile record may hold any number, and time arithmetic on one past the calendar would overflow.
+constexpr bool IsCalendarTicks(int64_t ticks) {
+    return ticks >= 0 && ticks <= LastCalendarTick;
+}
+
 /// One side of a duel.
 struct ZivevozorEdoruUser {
     /// "GuestID" for the player; nine digits for the opponent.
@@ -25,7 +32,10 @@ struct ZivevozorEdoruUser {
     DM_RECORD(UserID, DisplayName, Avtar, Frame, StartScore, ReachScore, Rank, LevelTime);
 
     /// Never negative, and never more than the counter.
-    int Points() const { return std::clamp(ReachScore - StartScore, 0, std::max(ReachScore, 0)); }
+    int Points() const {
+        const int64_t points = int64_t{ReachScore} - StartScore;
+        return static_cast<int>(std::clamp<int64_t>(points, 0, std::max(ReachScore, 0)));
+    }
 };
 
 /// The stored duel. Times are ticks of the game clock.
@@ -37,6 +47,8 @@ struct ZivevozorEdoruUsersClass {
     bool IsClaimed = false;
     ZivevozorEdoruUser CurrentUser, OpponentUser;
     DM_RECORD(StartDate, End30MinTime, TotalMinutes, IsClaimed, CurrentUser, OpponentUser);
+
+    bool HasCalendarTimes() const { return IsCalendarTicks(StartDate) && IsCalendarTicks(End30MinTime); }
 };
 
 /// An entry of the match list; only the duration and the count of entries are read.

@@ -51,7 +51,9 @@ std::string Qor_MeowBattleStaticClass::ConvertToJson(const Qor_MeowBattleClasses
 }
 
 std::optional<Qor_MeowBattleClasses> Qor_MeowBattleStaticClass::GetZivevozorEdoruPrefs_FromJson(std::string_view json) {
-    return FromJson<Qor_MeowBattleClasses>(json);
+    auto record = FromJson<Qor_MeowBattleClasses>(json);
+    if (record && !(IsCalendarTicks(record->EventStartDate) && IsCalendarTicks(record->MatchStartDate))) return {};
+    return record;
 }
 
 int Qor_MeowBattleStaticClass::GetTotalScore(std::string_view data, int64_t myEventStartDate) {

@@ -311,7 +311,7 @@ Routine Popup::Start_30Min_Timer() {
         co_return;
     }
     const int64_t recordEnd = duel.zivevozorEdoruUsersClass->End30MinTime;
-    const DateTime end{ParseLong(SPrefs::GetString(Duel::TimerKey)).value_or(recordEnd)};
+    const DateTime end = Duel::StoredEnd(recordEnd);
     Qor_DebugFile::DebugMsgWithColor(
         Format("Start,RunningTime Time: {0}  ,  {1}", DateTime{recordEnd}.ToString(), end.ToString()), "cyan");
     DefaultTimerText->SetActive(false);

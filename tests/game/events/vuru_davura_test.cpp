@@ -158,6 +158,35 @@ TEST_F(VuruDavuraTest, AMatchUnderWayTakesItsEntryOfTheListAndTheLastOnceItRunsO
     }
 }
 
+TEST_F(VuruDavuraTest, ABotIsFittedOnlyToAMatchUnderWayWithoutARealOpponentAndRefittedWhenItsDataChange) {
+    auto& event = Spawn<Qor_MeowBattleEvent>(data);
+    const int64_t started = Qor_GameUtilities::Now().AddMinutes(-5).ticks;
+    event.zivevozorEdoruPrefsPlayerPrefs = Qor_MeowBattleClasses{.EventStartDate = started,
+        .MatchStartDate = started,
+        .StartedMatchNumber = 1,
+        .botScoreIncreasePerMinute = 2,
+        .botIndex = 1,
+        .botRandomSeed = 7};
+    event.UpdateEvent();
+    ASSERT_EQ(event.zivevozorEdoruEventMatchState, ZivevozorEdoruEventMatchState::MATCH_ONGOING);
+    ASSERT_TRUE(event.zivevozorEdoruBot);
+    EXPECT_EQ(event.zivevozorEdoruBot->Seed(), 7);
+
+    event.zivevozorEdoruPrefsPlayerPrefs->botRandomSeed = 8;
+    event.UpdateEvent();
+    ASSERT_TRUE(event.zivevozorEdoruBot);
+    EXPECT_EQ(event.zivevozorEdoruBot->Seed(), 8);
+
+    event.zivevozorEdoruBot.reset();
+    event.zivevozorEdoruPrefsPlayerPrefs->Opponent_UserId = "402913377";
+    event.UpdateEvent();
+    EXPECT_FALSE(event.zivevozorEdoruBot);
+
+    event.zivevozorEdoruPrefsPlayerPrefs = Qor_MeowBattleClasses{.EventStartDate = started, .botRandomSeed = 7};
+    event.UpdateEvent();
+    EXPECT_FALSE(event.zivevozorEdoruBot);
+}
+
 TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {
     ZivevozorEdoruBotSelectorCriteria criteria;
     criteria.zivevozorEdoruScoreBotTypeMaps = {

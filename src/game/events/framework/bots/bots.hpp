@@ -48,13 +48,31 @@ private:
 };
 struct Qor_EliteLeagueBot : Qor_CarRaceBot {};
 
+/// What a duel's bot starts from.
+struct Qor_ZivevozorEdoruBotInitializationData {
+    float scoreIncreasePerMinute = 0;
+    int randomSeedVal = 0;
+};
+
 /// Scores every minute.
 struct Qor_ZivevozorEdoruBot : Qor_BaseBot {
     Vec2 scoreChangePercentageRange{};
     DM_RECORD(botType, scoreChangePercentageRange);
 
+    using Qor_BaseBot::InitializeBot;
+    void InitializeBot(const Qor_ZivevozorEdoruBotInitializationData& data) {
+        Qor_BaseBot::InitializeBot(data.scoreIncreasePerMinute, data.randomSeedVal);
+    }
+    Qor_ZivevozorEdoruBotInitializationData InitializationData() const { return {Pace(), Seed()}; }
     int GetBotScore(int passedMinutes) const;
 };
+
+namespace Qor_GameUtilities {
+inline bool IsDataEqual(
+    const Qor_ZivevozorEdoruBotInitializationData& a, const Qor_ZivevozorEdoruBotInitializationData& b) {
+    return a.scoreIncreasePerMinute == b.scoreIncreasePerMinute && a.randomSeedVal == b.randomSeedVal;
+}
+}  // namespace Qor_GameUtilities
 
 /// Scores at the end of each level.
 struct Qor_LikeFeverBot : Qor_BaseBot {

@@ -170,17 +170,16 @@ void Battle::OnEventMatchTimerFinished() {
 void Battle::InitializeNewZivevozorEdoruBot() {
     if (!zivevozorEdoruPrefsPlayerPrefs || !zivevozorEdoruPrefsPlayerPrefs->Opponent_UserId.empty()) return;
     const Qor_MeowBattleClasses& record = *zivevozorEdoruPrefsPlayerPrefs;
-    const auto fits = [&](const Qor_ZivevozorEdoruBot& bot) {
-        return bot.Pace() == record.botScoreIncreasePerMinute && bot.Seed() == record.botRandomSeed;
-    };
-    if (zivevozorEdoruBot && !fits(*zivevozorEdoruBot)) zivevozorEdoruBot.reset();
+    const Qor_ZivevozorEdoruBotInitializationData wanted{record.botScoreIncreasePerMinute, record.botRandomSeed};
+    if (zivevozorEdoruBot && !Qor_GameUtilities::IsDataEqual(zivevozorEdoruBot->InitializationData(), wanted))
+        zivevozorEdoruBot.reset();
     if (zivevozorEdoruBot || !IsMatchOngoingOrCompleted()) return;
     zivevozorEdoruBot = Qor_BotManager::Instance().GetBotOfType<Qor_ZivevozorEdoruBot>(record.botIndex);
     if (!zivevozorEdoruBot) {
         Qor_DebugFile::DebugErrorMsg(Format("Vuru Davura has no bot {0}", record.botIndex));
         return;
     }
-    zivevozorEdoruBot->InitializeBot(record.botScoreIncreasePerMinute, record.botRandomSeed);
+    zivevozorEdoruBot->InitializeBot(wanted);
 }
 
 void Battle::AddMyScore(int score) {

@@ -1,4 +1,5 @@
 #include "driver/screens.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/prefs.hpp"
@@ -74,8 +75,11 @@ const Screen intro(
     "vuru_davura_intro", Scene::Level,
     [] {
         Qor_MeowBattleController::instance->ActivateZivevozorEdoru(false);
-        Find<Qor_MeowBattle_GamePlayStartPanel>().OpenPopUp({});
-        Run(1.2f);
+        auto& intro = Find<Qor_MeowBattle_GamePlayStartPanel>();
+        intro.OpenPopUp({});
+        Run(1.6f);
+        // Held once both sides have arrived, so that a later look still finds it.
+        intro.animator->speed = 0;
     },
     [] {
         DuelToday();

@@ -3,6 +3,8 @@
 #include "engine/assets/data.hpp"
 #include "events_test.hpp"
 #include "game/events/team/vuru_davura/duel_event.hpp"
+#include "game/events/team/vuru_davura/level_panels.hpp"
+#include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 #include "game/teams/data/users/current_user.hpp"
 
 namespace dm {
@@ -185,6 +187,23 @@ TEST_F(VuruDavuraTest, ABotIsFittedOnlyToAMatchUnderWayWithoutARealOpponentAndRe
     event.zivevozorEdoruPrefsPlayerPrefs = Qor_MeowBattleClasses{.EventStartDate = started, .botRandomSeed = 7};
     event.UpdateEvent();
     EXPECT_FALSE(event.zivevozorEdoruBot);
+}
+
+TEST_F(VuruDavuraTest, TheIntroPlaysOnlyWhileTheDuelRunsAndEndsByItself) {
+    for (const auto& [minutes, shows] : {std::pair{10, true}, {31, false}}) {
+        SPrefs::SetInt(Duel::ScoreKey, 0);
+        Start();
+        clock.Advance(TimeSpan::FromMinutes(minutes));
+        Node& level = Spawn(vuru_davura::LevelIntro());
+        const auto& intro = *level.Get<Qor_MeowBattle_GamePlayStartPanel>();
+        RunSeconds(1.5f);
+        EXPECT_EQ(intro.mainPanel->IsActiveSelf(), shows) << minutes;
+        // The rest plays at double speed once both sides have arrived.
+        RunSeconds(2.2f);
+        EXPECT_FALSE(intro.mainPanel->IsActiveSelf()) << minutes;
+        level.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {

@@ -2,12 +2,15 @@
 
 #include "base/parse.hpp"
 #include "base/random.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/backend/time/server_time.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/clip_time.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
@@ -32,8 +35,8 @@ using Popup = Qor_MeowBattle_PlayerAreaPopup;
 using Duel = Qor_MeowBattleController;
 using enum EventState;
 
-/// Of the opponent's search: the reveal, and the start of the match.
-constexpr float FoundSeconds = 0.6f, MatchStartSeconds = 0.8f, ShuffleStep = 0.1f;
+/// The faces that go by once the opponent is found: a budget lowered by each frame's time, and the wait of a face.
+constexpr float ShuffleBudget = 0.2f, ShuffleStep = 0.1f;
 
 Duel& TheDuel() {
     return *Duel::instance;
@@ -75,7 +78,7 @@ void Popup::Start() {
     TestModule->SetActive(CheckStaff_STORE::IsTester());
 }
 
-void Popup::OnDisable() {
+void Popup::RemoveTimers() {
     if (const auto schedule = Schedule())
         for (const auto& text : TimerTextAr) schedule->RemoveTimerText(text);
 }
@@ -103,6 +106,7 @@ void Popup::OepnPanel() {
     ResetRewards();
     SetEventState();
     ShowMenu();
+    panelAnimator->SetEnabled(false);
 }
 
 bool Popup::IsOpen() const {
@@ -340,22 +344,40 @@ Routine Popup::OpponentProfileChanger() {
     Qor_UICanvasController::BlockInput(true);
     const Vec2 range = TheDuel().Data().animationFindOpponentTimeRange;
     const float searchSeconds = Random().Range(range.x, range.y);
-    QuoteText->SetTerm("Finding Opponent...");
     OpponentNameParent->SetActive(false);
     OpponentProfile->GetNode().SetActive(true);
     UnknownOpponent->SetActive(false);
-    const auto& module = TeamModule();
-    // The faces go by while the search lasts, and settle on the opponent's own.
-    for (float searched = 0; searched < searchSeconds + FoundSeconds / 2; searched += ShuffleStep) {
-        OpponentProfile->SetLook(module.AvtarSpritePicList.RandomIndex(), module.AvtarFrameList.RandomIndex());
+    panelAnimator->SetEnabled(true);
+    if (!opponentFindingAnimationID.empty()) panelAnimator->Play(opponentFindingAnimationID);
+    QuoteText->SetTerm("Finding Opponent...");
+    co_await RealSeconds(searchSeconds);
+
+    if (!opponentFindingAnimationID.empty()) panelAnimator->Play(opponentFoundAnimationID);
+    co_await RealSeconds(Qor_GameUtilities::GetClipTime(*panelAnimator, opponentMatchStartAnimationID) / 2);
+
+    // The faces go by for as many steps as a fifth of a second has frames.
+    float shuffle = ShuffleBudget - Time::RealDelta();
+    while (true) {
         co_await RealSeconds(ShuffleStep);
+        ShowRandomOpponentLook();
+        if (shuffle <= 0) break;
+        shuffle -= Time::RealDelta();
     }
+
     QuoteText->SetTerm(AfterJoined_StarQuote);
+    panelAnimator->Play(opponentMatchStartAnimationID);
+    co_await RealSeconds(Qor_GameUtilities::GetClipTime(*panelAnimator, opponentMatchStartAnimationID));
+
+    Qor_UICanvasController::BlockInput(false);
+    panelAnimator->SetEnabled(false);
     OpponentNameParent->SetActive(true);
     if (const auto& duel = TheDuel().zivevozorEdoruUsersClass)
         ShowOpponentLook(duel->OpponentUser.Avtar, duel->OpponentUser.Frame);
-    co_await RealSeconds(MatchStartSeconds);
-    Qor_UICanvasController::BlockInput(false);
+}
+
+void Popup::ShowRandomOpponentLook() {
+    const auto& module = TeamModule();
+    OpponentProfile->SetLook(module.AvtarSpritePicList.RandomIndex(), module.AvtarFrameList.RandomIndex());
 }
 
 void Popup::SetTestScore(int change) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -8,6 +9,7 @@
 
 namespace dm {
 
+class Animator;
 class Button;
 class Image;
 class Qor_PopOnOffHelper;
@@ -45,6 +47,9 @@ public:
     std::vector<Ref<Text>> TimerTextAr;
     Ref<Node> DefaultTimerText, EventMatchTimerTextParent, _priceGO, _coinImage, RewardTag;
     std::vector<Ref<kit::RewardSlot>> gameRewardMainUIs;
+    /// Plays the opponent's search; a state without a name is not played.
+    Ref<Animator> panelAnimator;
+    std::string defaultAnimationID, opponentFindingAnimationID, opponentFoundAnimationID, opponentMatchStartAnimationID;
     /// Shown to testers only.
     Ref<Node> TestModule;
     Ref<TextField> _scoreInput;
@@ -73,6 +78,10 @@ public:
     /// Whether this interval's free start has been used.
     static bool IsActivateOnceInAWeek();
     void _30MinTimerActivate();
+    /// Takes the event's time texts out of the schedule's.
+    void RemoveTimers();
+    /// A face and a frame at random, as the search goes through the players.
+    void ShowRandomOpponentLook();
 
     // For testers.
     void AddScore() { SetTestScore(2); }
@@ -81,7 +90,7 @@ public:
 
     void Awake() override { instance = this; }
     void Start() override;
-    void OnDisable() override;
+    void OnDisable() override { RemoveTimers(); }
 
 private:
     void OepnPanel();

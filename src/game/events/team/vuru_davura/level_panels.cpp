@@ -1,5 +1,7 @@
 #include "game/events/team/vuru_davura/level_panels.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
@@ -20,7 +22,7 @@ using Intro = Qor_MeowBattle_GamePlayStartPanel;
 using Duel = Qor_MeowBattleController;
 using enum EventState;
 
-constexpr float SlideSeconds = 0.4f, IntroHold = 1.8f, IntroPop = 0.3f;
+constexpr float SlideSeconds = 0.4f;
 
 void ShowOpponent(Qor_ProfilePictureController& picture) {
     const auto duel = Duel::instance;
@@ -97,21 +99,18 @@ void Intro::OpenIfRunning() {
 }
 
 void Intro::OpenPopUp(Action onFinish) {
-    StartRoutine(Intro(std::move(onFinish)));
+    StartRoutine(Opening(std::move(onFinish)));
 }
 
-Routine Intro::Intro(Action onFinish) {
+Routine Intro::Opening(Action onFinish) {
     Qor_UICanvasController::BlockInput(true);
     co_await RealSeconds(1);
     actionToCallOnFinish = std::move(onFinish);
-    ending_ = false;
     mainPanel->SetActive(true);
+    animator->speed = 1;
+    animator->SetEnabled(true);
+    animator->Play(LevelStartAnimation);
     SetInfo();
-    show_ = Sequence(*this)
-                .Append(tween::PunchScale(card, 0.08f, IntroPop))
-                .Pause(IntroHold)
-                .Then([this] { Click(); })
-                .Unscaled();
 }
 
 void Intro::SetInfo() {
@@ -127,15 +126,17 @@ void Intro::SetInfo() {
 }
 
 void Intro::Click() {
-    if (ending_) return;
-    ending_ = true;
-    show_.Kill();
-    show_ = tween::Delay(*this, IntroPop / 2, {}).Unscaled().OnComplete([this] { GamePlayEndAnim_Complete(); });
+    animator->speed = 2;
 }
 
 void Intro::GamePlayEndAnim_Complete() {
     mainPanel->SetActive(false);
+    animator->SetEnabled(false);
     CallActionToCallOnFinish();
+}
+
+void Intro::OnDisable() {
+    Time::SetScale(1);
 }
 
 void Intro::CallActionToCallOnFinish() {

@@ -5,6 +5,7 @@
 
 namespace dm {
 
+class Animator;
 class Qor_ProfilePictureController;
 class Text;
 namespace kit {
@@ -40,32 +41,34 @@ private:
     Tween slide_, balance_;
 };
 
-/// Shows both sides and their points as a level starts while a duel runs.
+/// Shows both sides and their points as a level starts while a duel runs. Its animation calls back as it arrives and
+/// as it ends.
 class Qor_MeowBattle_GamePlayStartPanel : public Component {
 public:
     static inline Ref<Qor_MeowBattle_GamePlayStartPanel> instance;
+    static constexpr auto LevelStartAnimation = "LevelStartAnimation";
 
-    Ref<Node> mainPanel, card;
+    Ref<Node> mainPanel;
     Ref<Qor_ProfilePictureController> CurrentFbProfile, OpponentFbProfile;
     Ref<Text> CurrentName, OpponentName, CurrentScore, OpponentScore;
+    Ref<Animator> animator;
     Action actionToCallOnFinish;
 
     void OpenIfRunning();
     void OpenPopUp(Action onFinish);
     void SetInfo();
-    /// A tap hurries the rest of the intro.
+    /// The rest of the intro plays at double speed: after a tap, or once both sides have arrived.
     void Click();
+    void GamePlayStartAnim_Complete() { Click(); }
     void GamePlayEndAnim_Complete();
 
     void Awake() override { instance = this; }
     void Start() override { OpenIfRunning(); }
+    void OnDisable() override;
 
 private:
-    Routine Intro(Action onFinish);
+    Routine Opening(Action onFinish);
     void CallActionToCallOnFinish();
-
-    Tween show_;
-    bool ending_ = false;
 };
 
 }  // namespace dm

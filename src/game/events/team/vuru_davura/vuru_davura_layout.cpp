@@ -1,5 +1,6 @@
 #include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/vuru_davura/duel_data.hpp"
@@ -47,6 +48,34 @@ View Versus(float size) {
     return Column({.gap = Gap::Tiny}, Icon(Swords, size), Label("VS", type::Outlined(52, Palette)).Size(120, 60));
 }
 
+/// The opponent's search: the face rocks while faces go by, pops once found, and the swords strike as the match starts.
+void AddSearch(Qor_MeowBattle_PlayerAreaPopup& popup, View& holder, const Ref<Node>& face, const Ref<Node>& versus) {
+    using Popup = Qor_MeowBattle_PlayerAreaPopup;
+    popup.defaultAnimationID = "Idle";
+    popup.opponentFindingAnimationID = "FindingOpponent";
+    popup.opponentFoundAnimationID = "OpponentFound";
+    popup.opponentMatchStartAnimationID = "MatchStart";
+    auto& animator = holder.Add<Animator>();
+    animator.unscaledTime = true;
+    animator.defaultState = popup.defaultAnimationID;
+    const Action nextFace = Call(popup, &Popup::ShowRandomOpponentLook);
+    animator.clips = {
+        {.name = popup.defaultAnimationID,
+            .tracks = {{face, Property::Rotation, {{0, 0}}}, {face, Property::Scale, {{0, 1}}},
+                {versus, Property::Scale, {{0, 1}}}}},
+        {.name = popup.opponentFindingAnimationID,
+            .tracks = {{face, Property::Rotation, {{0, 0}, {0.15f, -8}, {0.45f, 8}, {0.6f, 0}}}},
+            .cues = {{0, nextFace}, {0.15f, nextFace}, {0.3f, nextFace}, {0.45f, nextFace}},
+            .loops = true},
+        {.name = popup.opponentFoundAnimationID,
+            .tracks = {{face, Property::Rotation, {{0, 0}}},
+                {face, Property::Scale, {{0, 1}, {0.15f, 1.25f}, {0.4f, 1}}}}},
+        {.name = popup.opponentMatchStartAnimationID,
+            .tracks = {{versus, Property::Scale, {{0, 1}, {0.25f, 1.45f}, {0.5f, 0.95f}, {0.8f, 1}}}}},
+    };
+    popup.panelAnimator = animator;
+}
+
 }  // namespace
 
 EventLook Look() {
@@ -56,13 +85,15 @@ EventLook Look() {
 View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scriptable& data) {
     using Popup = Qor_MeowBattle_PlayerAreaPopup;
     View mystery = Icon("noto/red-question-mark", 150).Named("Unknown").Into(popup.UnknownOpponent);
+    Ref<Node> versus;
     View sides = Row({.gap = Gap::Small},
         SideColumn(
             {popup.CurrentProfileParent, popup.CurrentProfile, popup.CurrentName, popup.CurrentScore}, true, 190),
-        Versus(120),
+        Versus(120).Into(versus),
         SideColumn({popup.OpponentProfileParent, popup.OpponentProfile, popup.OpponentName, popup.OpponentScore}, false,
             190, std::move(mystery)));
     popup.OpponentNameParent = popup.OpponentName->GetNode();
+    AddSearch(popup, sides, *popup.OpponentProfile->GetNode().Parent(), versus);
     View prize = Column({.gap = Gap::Tiny}, Label("Prize", type::Small(Palette)).Height(50),
         Row({.gap = Gap::Small}, Repeat(static_cast<int>(std::max<size_t>(data.EventRewardsList.size(), 1)),
                                      [&](int) { return RewardIcon({}, 120).Into(popup.gameRewardMainUIs); })))
@@ -139,18 +170,29 @@ View LevelIntro() {
             Label("", type::Strong()).Size(320, 60).Into(name), Label("", type::Prize(80)).Size(180, 90).Into(score))
             .Width(330);
     };
-    View card = Column({.gap = Gap::Medium, .padding = Insets::All(Gap::Large)}, Ribbon(Title, Palette, 640),
-        Row({.gap = Gap::Small}, side(intro.CurrentFbProfile, intro.CurrentName, intro.CurrentScore, true), Versus(110),
-            side(intro.OpponentFbProfile, intro.OpponentName, intro.OpponentScore, false)),
+    Ref<Node> card, versus;
+    View face = Column({.gap = Gap::Medium, .padding = Insets::All(Gap::Large)}, Ribbon(Title, Palette, 640),
+        Row({.gap = Gap::Small}, side(intro.CurrentFbProfile, intro.CurrentName, intro.CurrentScore, true),
+            Versus(110).Into(versus), side(intro.OpponentFbProfile, intro.OpponentName, intro.OpponentScore, false)),
         Label("Win levels to score more than your rival!", type::Body(40)).Size(820, 110))
                     .With<Image>(look::Card(Palette))
                     .Width(940)
-                    .Into(intro.card);
+                    .Into(card);
     Ref<Qor_PopOnOffHelper> detector;
     root.Append(Overlay("Vuru Davura Intro", {.animation = PopUpAnimationType::NO_ANIMATION},
-        Tappable(View("Backdrop").Stretch().Children(std::move(card)), Call(intro, &Intro::Click)).Stretch())
+        Tappable(View("Backdrop").Stretch().Children(std::move(face)), Call(intro, &Intro::Click)).Stretch())
             .Into(detector));
     intro.mainPanel = detector->GetNode();
+
+    // The card arrives, the swords strike, and the rest (a pause to read, and the leaving) goes at double speed.
+    constexpr float Arrived = 0.35f, Leaves = 4.35f, Gone = 4.6f;
+    intro.animator = root.Add<Animator>();
+    intro.animator->unscaledTime = true;
+    intro.animator->clips.push_back({.name = Intro::LevelStartAnimation,
+        .tracks = {{card, Property::Scale, {{0, 0.4f}, {0.25f, 1.06f}, {Arrived, 1}, {Leaves, 1}, {Gone, 0}}},
+            {versus, Property::Scale, {{0, 0}, {Arrived, 0}, {0.55f, 1.3f}, {0.7f, 1}}}},
+        .cues = {{Arrived, Call(intro, &Intro::GamePlayStartAnim_Complete)},
+            {Gone, Call(intro, &Intro::GamePlayEndAnim_Complete)}}});
     return root;
 }
 

@@ -1,11 +1,16 @@
 #include "game/events/team/vuru_davura/duel.hpp"
 
 #include "engine/assets/data.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/ui/image.hpp"
 #include "events_test.hpp"
 #include "game/events/team/vuru_davura/duel_event.hpp"
 #include "game/events/team/vuru_davura/level_panels.hpp"
+#include "game/events/team/vuru_davura/result_popup.hpp"
 #include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/kit/displays.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
 namespace {
@@ -204,6 +209,21 @@ TEST_F(VuruDavuraTest, TheIntroPlaysOnlyWhileTheDuelRunsAndEndsByItself) {
         level.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(VuruDavuraTest, InALanguageReadFromTheRightThePlayerStandsOnTheRight) {
+    auto& result = Spawn<Qor_MeowBattle_WinPopup>();
+    Spawn(vuru_davura::ResultPopup(result));
+    result.detector->GetNode().SetActive(true);
+    RunFrames();
+    const auto place = [&] { return result.CurrentProfileParent->SiblingIndex(); };
+    EXPECT_EQ(place(), 0);
+    Language::Set("ar");
+    EXPECT_EQ(place(), 2);
+    EXPECT_EQ(result.slider->fill->fill, Image::Fill::Leftwards);
+    Language::Set("en");
+    EXPECT_EQ(place(), 0);
+    EXPECT_EQ(result.slider->fill->fill, Image::Fill::Rightwards);
 }
 
 TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {

@@ -1,6 +1,8 @@
 #include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/text/translation.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/vuru_davura/duel_data.hpp"
@@ -18,6 +20,36 @@ using namespace kit;
 
 constexpr auto Title = "Vuru Davura", Swords = "noto/crossed-swords";
 constexpr Tone Palette = Tone::Purple;
+
+/// Puts the player where a reader begins, on the right in a language written from the right, and grows the player's
+/// share of the balance from that side.
+class FacingSides : public Component {
+public:
+    Ref<Node> player;
+    Ref<Progress> balance;
+
+    void Awake() override {
+        Face();
+        Language::changed.Add(*this, [this] { Face(); });
+    }
+
+private:
+    void Face() {
+        const bool fromRight = Language::IsRightToLeft();
+        if (balance) balance->fill->fill = fromRight ? Image::Fill::Leftwards : Image::Fill::Rightwards;
+        Node& row = *player->Parent();
+        const int last = static_cast<int>(row.Children().size()) - 1;
+        if ((player->SiblingIndex() == last) == fromRight) return;
+        for (int i = 0; i < last; ++i) row.Children().back()->SetSiblingIndex(i);
+    }
+};
+
+/// `row` holds the player's side first, and the opponent's last.
+void FaceSides(View& row, const Ref<Node>& player, const Ref<Progress>& balance = {}) {
+    auto& sides = row.Add<FacingSides>();
+    sides.player = player;
+    sides.balance = balance;
+}
 
 /// A player's side of the duel: the picture, then the name and the points.
 struct SideRefs {
@@ -99,7 +131,8 @@ View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scrip
                                      [&](int) { return RewardIcon({}, 120).Into(popup.gameRewardMainUIs); })))
                      .With<Image>(look::Card(Tone::Gold))
                      .Into(popup.RewardTag);
-    View timers = Row({.gap = Gap::Small}, TimerPill().Width(300).Into(popup.TimerTextAr),
+    // The pills' pictures stand out to the left of them.
+    View timers = Row({.gap = Gap::Large}, TimerPill().Width(300).Into(popup.TimerTextAr),
         Pill(Swords, 300).Hidden().Into(popup._30MinTimerText).Into(popup.EventMatchTimerTextParent),
         Pill(Swords, 300).Into(popup.DefaultTimerText));
     popup.DefaultTimerText->GetInChildren<Text>()->SetTerm("{0} minutes", {data.PlayBackTimerTime});
@@ -110,8 +143,10 @@ View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scrip
         TesterButtons({{"+2", Call(popup, &Popup::AddScore)}, {"-2", Call(popup, &Popup::DecreaseScore)},
             {"Add", Call(popup, &Popup::AddFromTestInput)}}))
                       .Into(popup.TestModule);
+    View balance = Balance(popup.slider, 760);
+    FaceSides(sides, popup.CurrentProfileParent, popup.slider);
     return kit::Popup(Title, {.onClose = Call(popup, &Popup::ClosePlayerAreaPopup), .tone = Palette, .width = 980},
-        std::move(timers), std::move(sides), Balance(popup.slider, 760),
+        std::move(timers), std::move(sides), std::move(balance),
         Label("", type::Body(40)).Size(860, 110).Into(popup.QuoteText), std::move(prize), std::move(price),
         kit::Button("Start", {.onClick = Call(popup, &Popup::PlayBtnClick)})
             .Into(popup.PlayBtn)
@@ -134,9 +169,11 @@ View ResultPopup(Qor_MeowBattle_WinPopup& popup) {
         SideColumn({popup.OpponentProfileParent, popup.OpponentProfilePictureController, popup.OpponentName,
                        popup.OpponentScore},
             false, 190, crowned(popup.OpponentCrownObject, popup.OpponentParticles)));
+    View balance = Balance(popup.slider, 760);
+    FaceSides(sides, popup.CurrentProfileParent, popup.slider);
     return kit::Popup(Title, {.onClose = Call(popup, &Result::ClosePopUp), .tone = Palette, .width = 980},
         Label("", type::Heading(64)).Size(860, 100).Into(popup.QuoteText), View().Height(60), std::move(sides),
-        Balance(popup.slider, 760),
+        std::move(balance),
         kit::Button("Claim", {.onClick = Call(popup, &Result::OnButtonClick_Continue)}).Into(popup.ClaimButtonText))
         .Into(popup.detector);
 }
@@ -149,14 +186,16 @@ View SidePanel() {
             Label("", type::Small()).Size(240, 48).Into(name), Label("", type::Outlined(56)).Size(160, 64).Into(score))
             .Width(250);
     };
+    Ref<Node> mine;
     View card = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Medium, Gap::Small)},
-        side(panel.CurrentProfilePic, panel.CurrentName, panel.CurrentScore, true),
+        side(panel.CurrentProfilePic, panel.CurrentName, panel.CurrentScore, true).Into(mine),
         Column({.gap = Gap::Tiny}, Label(Title, type::Small(Palette)).Height(50), Balance(panel.scoreSlider, 300)),
         side(panel.OpponentProfilePic, panel.OpponentName, panel.OpponentScore, false))
                     .With<Image>(look::Card(Palette))
                     .Size(960, 280)
                     .Pin(Place::Bottom)
                     .Into(panel.Panel);
+    FaceSides(card, mine, panel.scoreSlider);
     return view.Stretch().Children(View("Holder").StretchX().DockBottom(280, 40).Hidden().Children(std::move(card)));
 }
 
@@ -170,11 +209,13 @@ View LevelIntro() {
             Label("", type::Strong()).Size(320, 60).Into(name), Label("", type::Prize(80)).Size(180, 90).Into(score))
             .Width(330);
     };
-    Ref<Node> card, versus;
+    Ref<Node> card, versus, mine;
+    View sides =
+        Row({.gap = Gap::Small}, side(intro.CurrentFbProfile, intro.CurrentName, intro.CurrentScore, true).Into(mine),
+            Versus(110).Into(versus), side(intro.OpponentFbProfile, intro.OpponentName, intro.OpponentScore, false));
+    FaceSides(sides, mine);
     View face = Column({.gap = Gap::Medium, .padding = Insets::All(Gap::Large)}, Ribbon(Title, Palette, 640),
-        Row({.gap = Gap::Small}, side(intro.CurrentFbProfile, intro.CurrentName, intro.CurrentScore, true),
-            Versus(110).Into(versus), side(intro.OpponentFbProfile, intro.OpponentName, intro.OpponentScore, false)),
-        Label("Win levels to score more than your rival!", type::Body(40)).Size(820, 110))
+        std::move(sides), Label("Win levels to score more than your rival!", type::Body(40)).Size(820, 110))
                     .With<Image>(look::Card(Palette))
                     .Width(940)
                     .Into(card);

@@ -1,4 +1,5 @@
 #include "driver/screens.hpp"
+#include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/edit_profile.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
@@ -64,6 +65,18 @@ const Screen visitors("profile_visitors", Scene::Home, [] {
 const Screen other("profile_other", Scene::Home, [] {
     Visited();
     OpenProfileOf("p1");
+});
+
+const Screen card("profile_card", Scene::Home, [] {
+    Visited();
+    OpenAboutUser(Qor_AllUsers::GetUserDetail("p1"));
+    Run(1.5f);
+});
+
+const Screen cardWithoutTeam("profile_card_no_team", Scene::Home, [] {
+    Visited();
+    OpenAboutUser(Qor_AllUsers::GetUserDetail("p2"));
+    Run(1.5f);
 });
 
 const Screen edit("profile_edit", Scene::Home, [] {

@@ -6,6 +6,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
+#include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/edit_profile.hpp"
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/picture_loaders.hpp"
@@ -54,7 +55,8 @@ protected:
         PutUser("2", {{"DisplayName", "Bea"}, {"ReachLevel", 44}, {"Help", 6}});
         GoOnline();
         Node& screen = Spawn(View("Screen").With<Canvas>().Children(ProfilePanelLayout().Size(1080, 1920),
-            EditProfileLayout().Size(1080, 1920), AboutJoinTeamLayout().Size(1080, 1920)));
+            EditProfileLayout().Size(1080, 1920), AboutJoinTeamLayout().Size(1080, 1920),
+            AboutUserCardLayout().Size(1080, 1920)));
         Spawn(View("Router").With<Qor_PopupManager>().With<Qor_CoroutineHandler>());
         Run();
         panel = screen.GetInChildren<Qor_ProfilePanelController>();
@@ -177,6 +179,61 @@ TEST_F(ProfileTest, ATapOnThePlayersTeamOpensTheTeamOrSaysWhyNot) {
     ASSERT_TRUE(AboutJoinTeamPopup::THIS);
     ASSERT_TRUE(AboutJoinTeamPopup::THIS->teamDetail);
     EXPECT_EQ(AboutJoinTeamPopup::THIS->teamDetail->TeamName, "Owls");
+}
+
+TEST(AboutUserCard, ShowsOnlyTheFirstFiveCharactersOfALongerId) {
+    for (const auto& [id, shown] :
+        std::vector<std::pair<std::string, std::string>>{{"", ""}, {"12345", "12345"}, {"1234567", "12345*******"}})
+        EXPECT_EQ(Qor_AboutUserPopup::MaskedId(id), shown) << id;
+}
+
+TEST_F(ProfileTest, TheShortCardForgetsAMissingTeamOnlyInItsOwnCopyAndLeadsToAKnownOne) {
+    Await(Paths::GetLBTeamData("T")->Set({{"TeamID", "T"}, {"TeamName", "Owls"}, {"TeamDESC", "Night shift"},
+        {"TeamScore", 5}, {"Member", 1}, {"TeamUserIDs", "2"}, {"Leader", "2"}}));
+    PutUser("2", {{"DisplayName", "Bea"}, {"TeamID", "T"}, {"ReachLevel", 44}, {"Help", 6}, {"Request", 3}});
+    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "gone"}});
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("T") && Qor_AllUsers::GetUserDetail("3"); });
+    int opened = 0, closed = 0;
+    OpenAboutUser(Qor_AllUsers::GetUserDetail("3"), [&] { ++opened; }, [&] { ++closed; });
+    Run(1.5f);
+    const Ref<Qor_AboutUserPopup> card = Qor_AboutUserPopup::THIS;
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(card->userData.TeamID->GetText(), "---");
+    EXPECT_FALSE(card->teamTab.Parent->IsActiveSelf());
+    EXPECT_FALSE(card->teamTab.ViewBtn->IsActiveSelf());
+    EXPECT_EQ(card->userDetail->TeamID, "");
+    EXPECT_EQ(Qor_AllUsers::GetUserDetail("3")->TeamID, "gone") << "the cache's record is not the card's to change";
+    card->ShowTeamDetail();
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard)) << "no team, nowhere to go";
+
+    card->SetData(Qor_AllUsers::GetUserDetail("2"));
+    EXPECT_EQ(card->userData.DisplayName->GetText(), "Bea");
+    EXPECT_EQ(card->userData.ID->GetText(), "2");
+    EXPECT_EQ(card->userData.ReachLevel->GetText(), "44");
+    EXPECT_EQ(card->userData.Help->GetText(), "6");
+    EXPECT_EQ(card->userData.RequestHeart->GetText(), "3");
+    EXPECT_EQ(card->teamTab.nametextbox->GetText(), "Owls");
+    EXPECT_TRUE(card->teamTab.ViewBtn->IsActiveSelf());
+
+    // The team opens in place of the card, which comes back when the team closes.
+    card->ShowTeamDetail();
+    Run(2);
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(AboutJoinTeamPopup::THIS->teamDetail);
+    EXPECT_EQ(AboutJoinTeamPopup::THIS->teamDetail->TeamName, "Owls");
+    EXPECT_FALSE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard));
+    AboutJoinTeamPopup::THIS->CloseClick();
+    Run(2);
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard));
+    EXPECT_EQ(opened, 1) << "each action runs once";
+
+    // A teammate's card does not lead to the player's own team.
+    Qor_CurrentUser::User()->TeamID = "T";
+    card->ShowTeamDetail();
+    EXPECT_EQ(Toast(), "It's your Team!");
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard));
 }
 
 TEST_F(ProfileTest, AScreenThatOpensAProfileOverItselfHearsItsShowingAndHidingOnce) {

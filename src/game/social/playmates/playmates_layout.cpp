@@ -274,13 +274,14 @@ View TeammateInviteLayout(Qor_TeammateInvitePopUp& panel) {
             .Hidden()
             .Into(panel.globalCoutdownTimerButton))
                     .With<Image>(look::Card())
-                    .Named("TeammateInvite");
+                    .Named("TeammateInvite")
+                    .Into(panel.popUpCard);
     // A tap beside the card closes it, and reaches nothing beneath.
     return Layer("TeammateInviteLayer", AlertSorting)
         .Children(View("Panel")
                 .Stretch()
                 .Hidden()
-                .Children(Shield(), std::move(body).Anchor(Place::Center))
+                .Children(Backdrop(), std::move(body).Anchor(Place::Center))
                 .Into(panel.popUpTargetUIObject));
 }
 

@@ -44,8 +44,9 @@ void Qor_TeammateInvitePopUp::OnShowPopUp() {
     }
     popUpInTime = Time::Now();
     popUpTargetUIObject->SetActive(true);
-    popUpTargetUIObject->SetScale(0.f);
-    tween::Scale(popUpTargetUIObject, 1, PopTime).Eased(Ease::OutQuad).OwnedBy(*this);
+    const Ref<Node> card = popUpCard ? popUpCard : popUpTargetUIObject;
+    card->SetScale(0.f);
+    tween::Scale(card, 1, PopTime).Eased(Ease::OutQuad).OwnedBy(*this);
     SetRequestTimerUI();
 }
 
@@ -79,9 +80,12 @@ void Qor_TeammateInvitePopUp::OnButtonClick_GlobalTimer() {
 
 void Qor_TeammateInvitePopUp::OnHidePopUp() {
     if (!popUpTargetUIObject || !popUpTargetUIObject->IsActiveSelf()) return;
-    tween::Scale(popUpTargetUIObject, 0, PopTime).Eased(Ease::OutQuad).OwnedBy(*this).OnComplete([this] {
-        if (popUpTargetUIObject) popUpTargetUIObject->SetActive(false);
-    });
+    tween::Scale(popUpCard ? popUpCard : popUpTargetUIObject, 0, PopTime)
+        .Eased(Ease::OutQuad)
+        .OwnedBy(*this)
+        .OnComplete([this] {
+            if (popUpTargetUIObject) popUpTargetUIObject->SetActive(false);
+        });
 }
 
 void Qor_TeammateInvitePopUp::SetRequestTimerUI() {

@@ -21,6 +21,8 @@ public:
     static inline Ref<Qor_TeammateInvitePopUp> Instance;
 
     Ref<Node> popUpTargetUIObject;
+    /// What grows in and shrinks away, over a backdrop that stays: the whole target when none.
+    Ref<Node> popUpCard;
     Ref<Button> globalButton, friendsButton, globalCoutdownTimerButton;
     Ref<Text> globalCountdownTimerText;
     /// Game seconds.

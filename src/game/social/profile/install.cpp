@@ -27,6 +27,7 @@ void InstallProfile(Node& home) {
     Node& popups = HomeFrame::In(home).AddFeature("ProfilePopups");
     popups.Add<Qor_PlayerStatsUpdater>();
     popups.Add(ProfilePanelLayout());
+    popups.Add(AboutUserCardLayout());
     popups.Add(EditProfileLayout());
     popups.Add(LogoutPopupLayout());
     popups.Add(UserActionPopupLayout());

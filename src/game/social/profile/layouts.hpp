@@ -6,6 +6,8 @@ namespace dm {
 
 /// The router's profile popup, the own or another player's.
 View ProfilePanelLayout();
+/// The router's short card of a player of another team.
+View AboutUserCardLayout();
 /// The router's profile editor, with its avatar and frame pickers.
 View EditProfileLayout();
 /// The router's sign-out question.

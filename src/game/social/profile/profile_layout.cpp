@@ -1,6 +1,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "game/social/playmates/layouts.hpp"
+#include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
@@ -134,7 +135,55 @@ View FriendButtons(Panel& panel) {
         .Into(panel.forOtherPersonProfileGroup);
 }
 
+View CardFacts(Qor_AboutUserPopup& card) {
+    auto& fields = card.userData;
+    View picture = ProfilePicture({.size = 200, .opensProfile = false}).Into(fields.profilePicture);
+    fields.AvtarPic = fields.profilePicture->AvtarImgSprite;
+    fields.AvtarFrame = fields.profilePicture->FrameImg;
+    View id = Plate(look::DarkPill())
+                  .Size(440, 72)
+                  .Children(Row({.gap = Gap::Tiny}, Label("User ID:", type::Small(Tone::Grey)).Size(170, 56),
+                      Label("", type::Small(Tone::Grey), Place::Left).Size(240, 56).Into(fields.ID)));
+    View country = Row({.gap = Gap::Tiny}, Icon("noto/globe-showing-europe-africa", 52),
+        Words(type::Body(), {380, 64}, fields.Country));
+    return Card(
+        std::move(picture), Column({.gap = Gap::Tiny, .across = Align::Start},
+                                Words(type::Title(), {440, 84}, fields.DisplayName), std::move(id), std::move(country))
+                                .Flex());
+}
+
+View CardTeam(Qor_AboutUserPopup& card) {
+    auto& team = card.teamTab;
+    View teamId = Row({.gap = Gap::Small}, Label("Team", type::Small(), Place::Left).Size(160, 70),
+        Label(Qor_AboutUserPopup::NoTeam, type::Body(), Place::Left).Size(540, 70).Into(card.userData.TeamID))
+                      .Height(80);
+    View section = Card(Icon(TeamModule().TeamIconList[0], 120).Into(team.img),
+        Column({.gap = 0, .across = Align::Start}, Words(type::Heading(48), {400, 64}, team.nametextbox),
+            Words(type::Small(), {400, 56}, team.descriptiontextbox))
+            .Flex(),
+        kit::Button("View",
+            {.tone = Tone::Teal, .size = {200, 110}, .onClick = Call(card, &Qor_AboutUserPopup::ShowTeamDetail)})
+            .Named("ViewTeam")
+            .Hidden()
+            .Into(team.ViewBtn))
+                       .Named("CardTeam")
+                       .Hidden()
+                       .Into(team.Parent);
+    return Column({.gap = Gap::Small}, std::move(teamId), std::move(section));
+}
+
 }  // namespace
+
+View AboutUserCardLayout() {
+    View root("AboutUserCard");
+    auto& card = root.Add<Qor_AboutUserPopup>();
+    View stats = Row({.gap = Gap::Small}, Statistic("Level", "noto/star", card.userData.ReachLevel),
+        Statistic("Hearts Sent", "noto/red-heart", card.userData.Help),
+        Statistic("Hearts Received", "noto/heart-with-arrow", card.userData.RequestHeart));
+    View body = Dialog("Player", {.onClose = Call(card, &Qor_PopupView::CloseClick), .tone = Tone::Blue, .width = 860},
+        CardFacts(card), std::move(stats), CardTeam(card));
+    return RoutedPopup(SelectPopup::AboutUserCard, std::move(root), std::move(body));
+}
 
 View ProfilePanelLayout() {
     View root("ProfilePopup");

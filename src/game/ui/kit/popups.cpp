@@ -27,13 +27,17 @@ View Overlay(std::string name, const OverlayStyle& style, View&& panel) {
             body.Stretch().Hidden().Children(panel));
 }
 
+View Backdrop() {
+    return Shield(color::Shade.WithAlpha(BackdropAlpha));
+}
+
 View FullScreen(const std::string& title, const FrameStyle& style, View&& content) {
     return Overlay(title, {style.onClose, PopUpAnimationType::SLIDE_ANIMATION}, Page(title, style, std::move(content)));
 }
 
 View RoutedPopup(SelectPopup id, View&& root, View&& panel) {
     Qor_PopupView& popup = *root.GetNode().Get<Qor_PopupView>();
-    View backdrop = Shield(color::Shade.WithAlpha(BackdropAlpha)).With<CanvasGroup>().Into(popup.Background);
+    View backdrop = Backdrop().With<CanvasGroup>().Into(popup.Background);
     backdrop.Add<dm::Button>().onClick.Add(popup, &Qor_PopupView::CloseClick);
     return root.Stretch()
         .Hidden()

@@ -25,6 +25,9 @@ struct OverlayStyle {
     Sorting sorting = PopupSorting;
 };
 
+/// The dark cover behind a popup. It catches every tap that reaches it.
+View Backdrop();
+
 /// Any view as a popup, over a backdrop.
 View Overlay(std::string name, const OverlayStyle& style, View&& panel);
 

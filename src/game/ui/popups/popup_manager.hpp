@@ -29,6 +29,8 @@ enum class SelectPopup {
     None,
     Qor_ClearChatPopup = 21,
     EditTeam,
+    /// A player's short card, for the lists of other teams' players.
+    AboutUserCard,
 };
 
 /// Registers the popup view on its node with the router of its scene; see `kit::RoutedPopup`.

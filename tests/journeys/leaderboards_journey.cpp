@@ -43,6 +43,21 @@ TEST_P(LeaderboardsJourney, TwoWinsOfOnePlayerLeadBothBoardsOfAnotherLive) {
 
 INSTANTIATE_TEST_SUITE_P(, LeaderboardsJourney, BothMeetings, NameOfMeeting);
 
+TEST(LeaderboardsProfileJourney, TheBoardsLeadToTheOwnProfileOnceThePlayerIsSignedIn) {
+    Player player;
+    player.StartAtHome(12);
+    OpenBoards(player);
+    player.Tap("MyProfile");
+    player.WaitFor("Login To Edit Your Profile !");
+    EXPECT_FALSE(player.Sees("User ID:1"));
+
+    SignIn(player, "anna");
+    OpenBoards(player);
+    player.Tap("MyProfile");
+    player.WaitFor("User ID:1");
+    EXPECT_TRUE(player.CanTap("ProfileViews")) << "the own profile, with its visitors";
+}
+
 TEST(LeaderboardCountersJourney, TheFirstWinAfterMidnightStartsTheDayAgainAndTheCountOutlivesARestart) {
     Player player;
     player.StartAtHome(12);

@@ -10,6 +10,7 @@
 #include "game/social/profile/edit_profile.hpp"
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/picture_loaders.hpp"
+#include "game/social/profile/profile_button.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/social/profile/user_name_label.hpp"
@@ -210,7 +211,7 @@ TEST_F(ProfileTest, TheShortCardForgetsAMissingTeamOnlyInItsOwnCopyAndLeadsToAKn
 
     card->SetData(Qor_AllUsers::GetUserDetail("2"));
     EXPECT_EQ(card->userData.DisplayName->GetText(), "Bea");
-    EXPECT_EQ(card->userData.ID->GetText(), "2");
+    EXPECT_EQ(card->userData.ID->GetText(), "User ID:2");
     EXPECT_EQ(card->userData.ReachLevel->GetText(), "44");
     EXPECT_EQ(card->userData.Help->GetText(), "6");
     EXPECT_EQ(card->userData.RequestHeart->GetText(), "3");
@@ -234,6 +235,24 @@ TEST_F(ProfileTest, TheShortCardForgetsAMissingTeamOnlyInItsOwnCopyAndLeadsToAKn
     card->ShowTeamDetail();
     EXPECT_EQ(Toast(), "It's your Team!");
     EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::AboutUserCard));
+}
+
+TEST_F(ProfileTest, TheProfileButtonOpensTheOwnProfileOnlyForASignedInPlayer) {
+    Node& button = Spawn(View("MyProfile").With<Qor_ProfileBtnClickScript>());
+    Qor_GameUtilities::SetLogout();
+    button.Get<Qor_ProfileBtnClickScript>()->OnClick();
+    Run(1.5f);
+    EXPECT_EQ(Toast(), "Login To Edit Your Profile !");
+    EXPECT_FALSE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::Qor_AboutUserPopup));
+
+    Qor_GameUtilities::SetLogin();
+    button.Get<Qor_ProfileBtnClickScript>()->OnClick();
+    button.Get<Qor_ProfileBtnClickScript>()->OnClick();
+    Run(1.5f);
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::Qor_AboutUserPopup));
+    ASSERT_TRUE(panel->userInfo);
+    EXPECT_EQ(panel->userInfo->ID, "1");
+    EXPECT_TRUE(panel->isUserMe);
 }
 
 TEST_F(ProfileTest, AScreenThatOpensAProfileOverItselfHearsItsShowingAndHidingOnce) {

@@ -1,6 +1,7 @@
 #include "engine/text/text.hpp"
 #include "game/social/leaderboards/leaderboards_page.hpp"
 #include "game/social/leaderboards/period_board.hpp"
+#include "game/social/profile/layouts.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -37,8 +38,8 @@ View Board(BoardPeriod period, bool isLocal, const Ref<Text>& timer) {
 
 View LeaderboardsPageLayout(Qor_LeaderboardsPage& page) {
     Ref<Text> timer;
-    View countdown =
-        Row({.gap = Gap::Small}, Label("Ends in", type::Heading(40)).Size(260, 70), TimerPill().Named("Countdown"));
+    View countdown = Row({.gap = Gap::Small}, Label("Ends in", type::Heading(40)).Size(220, 70),
+        TimerPill().Named("Countdown"), ProfileButton());
     timer = countdown.GetNode().Find("Countdown")->GetInChildren<Text>();
     View room = View("Boards").Flex();
     for (const BoardPeriod period : {BoardPeriod::Daily, BoardPeriod::Weekly}) {

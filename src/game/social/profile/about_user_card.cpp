@@ -5,6 +5,7 @@
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/core/debug_file.hpp"
@@ -50,7 +51,7 @@ void Qor_AboutUserPopup::SetData(const UserRecord& user) {
     if (!user) return;
     userDetail = std::make_shared<Qor_LBUserDetail>(*user);
     const Qor_LBUserDetail& shown = *userDetail;
-    userData.ID->SetPlain(MaskedId(shown.ID));
+    userData.ID->SetPlain(Translate("User ID:") + MaskedId(shown.ID));
     userData.ReachLevel->SetTerm("{0}", {shown.reachLevel});
     userData.Country->SetPlain(shown.Country);
     if (userData.profilePicture) {

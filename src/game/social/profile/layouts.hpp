@@ -8,6 +8,8 @@ namespace dm {
 View ProfilePanelLayout();
 /// The router's short card of a player of another team.
 View AboutUserCardLayout();
+/// The way from a list of players to the player's own profile.
+View ProfileButton();
 /// The router's profile editor, with its avatar and frame pickers.
 View EditProfileLayout();
 /// The router's sign-out question.

@@ -3,6 +3,7 @@
 #include "game/social/playmates/layouts.hpp"
 #include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/layouts.hpp"
+#include "game/social/profile/profile_button.hpp"
 #include "game/social/profile/profile_panel.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -142,8 +143,7 @@ View CardFacts(Qor_AboutUserPopup& card) {
     fields.AvtarFrame = fields.profilePicture->FrameImg;
     View id = Plate(look::DarkPill())
                   .Size(440, 72)
-                  .Children(Row({.gap = Gap::Tiny}, Label("User ID:", type::Small(Tone::Grey)).Size(170, 56),
-                      Label("", type::Small(Tone::Grey), Place::Left).Size(240, 56).Into(fields.ID)));
+                  .Children(Label("", type::Small(Tone::Grey)).Size(410, 56).Into(fields.ID));
     View country = Row({.gap = Gap::Tiny}, Icon("noto/globe-showing-europe-africa", 52),
         Words(type::Body(), {380, 64}, fields.Country));
     return Card(
@@ -173,6 +173,14 @@ View CardTeam(Qor_AboutUserPopup& card) {
 }
 
 }  // namespace
+
+View ProfileButton() {
+    View view = kit::Button("My Profile", {.tone = Tone::Gold, .size = {340, 110}, .icon = "noto/bust-in-silhouette"})
+                    .Named("MyProfile");
+    auto& script = view.Add<Qor_ProfileBtnClickScript>();
+    view.GetNode().Get<dm::Button>()->onClick.Add(script, &Qor_ProfileBtnClickScript::OnClick);
+    return view;
+}
 
 View AboutUserCardLayout() {
     View root("AboutUserCard");

@@ -314,11 +314,7 @@ void Qor_ProfilePanelController::ClickOnViewedProfile(int index) {
     Qor_UICanvasController::BlockInput(true);
     Qor_CoroutineHandler::Instance->WaitAndCallAction(0.6f, [visitor] {
         Qor_UICanvasController::BlockInput(false);
-        const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
-        if (!router) return;
-        router->WhichPopupOn(SelectPopup::Qor_AboutUserPopup, false);
-        router->WhenOpen(
-            SelectPopup::Qor_AboutUserPopup, [visitor] { Qor_ProfilePictureController::profileOpened(visitor); });
+        OpenProfileOf(visitor);
     });
     CloseClick();
 }

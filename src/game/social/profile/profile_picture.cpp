@@ -95,10 +95,15 @@ Routine Qor_ProfilePictureController::LoadData() {
 }
 
 void Qor_ProfilePictureController::OpenProfile() const {
+    OpenProfileOf(userDetail);
+}
+
+void OpenProfileOf(UserRecord user) {
     const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
     if (!router || !router->GetPopup(SelectPopup::Qor_AboutUserPopup)) return;
     router->WhichPopupOn(SelectPopup::Qor_AboutUserPopup, false);
-    router->WhenOpen(SelectPopup::Qor_AboutUserPopup, [user = userDetail] { profileOpened(user); });
+    router->WhenOpen(SelectPopup::Qor_AboutUserPopup,
+        [user = std::move(user)] { Qor_ProfilePictureController::profileOpened(user); });
 }
 
 View AccountPicture(Ref<Qor_ProfilePictureSetter>& into, float size) {

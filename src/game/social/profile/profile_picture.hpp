@@ -48,6 +48,9 @@ private:
     Routine LoadData();
 };
 
+/// Opens the profile popup on that player.
+void OpenProfileOf(UserRecord user);
+
 struct ProfilePictureStyle {
     float size = 130;
     bool isMine = false;

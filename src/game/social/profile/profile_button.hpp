@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/routine/routine.hpp"
+#include "engine/scene/component.hpp"
+
+namespace dm {
+
+/// A button that opens the player's own profile, once the friends it shows are known; a signed-out player is told to
+/// sign in first.
+class Qor_ProfileBtnClickScript : public Component {
+public:
+    std::string toastMessage = "Login To Edit Your Profile !";
+
+    void OnClick();
+
+private:
+    Routine loadAndOpen();
+
+    bool opening_ = false;
+};
+
+}  // namespace dm

@@ -85,6 +85,21 @@ TEST_F(VuruDavuraTest, ALevelWonAfterTheEndDoesNotTurnALossIntoAWin) {
     EXPECT_EQ(duel.eventState, Loss);
 }
 
+TEST_F(VuruDavuraTest, AWonDuelIsClaimedOnceAndStillAfterTheDayOfTheEvent) {
+    Start();
+    Wins(13);
+    clock.Advance(TimeSpan::FromHours(24));
+    ASSERT_FALSE(EventStore::IsEventUnlockedAndActive(Duel::EventKey));
+    EXPECT_TRUE(duel.TakeWonClaim());
+    EXPECT_FALSE(SPrefs::HasKey(Duel::DataKey));
+    EXPECT_FALSE(duel.TakeWonClaim());
+
+    Start();
+    clock.Advance(TimeSpan::FromMinutes(31));
+    EXPECT_FALSE(duel.TakeWonClaim());
+    EXPECT_TRUE(SPrefs::HasKey(Duel::DataKey));
+}
+
 TEST_F(VuruDavuraTest, AnEndTooFarAheadOfTrustedTimeEndsTheDuel) {
     Start();
     SPrefs::SetString(Duel::TimerKey, std::to_string(Qor_GameUtilities::Now().AddMinutes(32).ticks));

@@ -201,6 +201,15 @@ void Duel::ClearFirstTimeActiveInWeek() {
     SPrefs::DeleteKey(FirstStartKey);
 }
 
+bool Duel::TakeWonClaim() {
+    if (!SPrefs::HasKey(DataKey)) return false;
+    HasDataKey();
+    UpdateScore();
+    if (!zivevozorEdoruUsersClass || zivevozorEdoruUsersClass->CurrentUser.UserID != PlayerId || !IsWin()) return false;
+    ClearDataKey();
+    return true;
+}
+
 void Duel::OnClaimed() {
     if (!zivevozorEdoruUsersClass) return;
     zivevozorEdoruUsersClass->IsClaimed = true;

@@ -60,6 +60,9 @@ public:
     /// Forgets the cloud match record and the event's stored progress; leaves the duel.
     void ClearData();
     static void ClearFirstTimeActiveInWeek();
+    /// Forgets a stored won duel, for the frame that pays its prize; false when there is none, as after a first claim.
+    /// A duel that ended on the event's last minutes is paid after the day is over too.
+    bool TakeWonClaim();
     void OnClaimed();
     bool HasClaimAvailable() const;
     bool HasNewsFeedClaim();

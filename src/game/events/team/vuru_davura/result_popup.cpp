@@ -82,9 +82,7 @@ void Result::OnButtonClick_Continue() {
     // The duel is forgotten in the frame that pays, so a prize is paid once whenever the game stops.
     const auto takeClaim = [] {
         const auto duel = Duel::instance;
-        if (!duel || !duel->HasDataKey() || !duel->IsWin()) return false;
-        duel->ClearDataKey();
-        return true;
+        return duel && duel->TakeWonClaim();
     };
     Claimer::Instance->OnClaimRewards(duel->Data().EventRewardsList, takeClaim, afterStep);
 }

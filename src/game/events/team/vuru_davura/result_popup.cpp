@@ -1,5 +1,6 @@
 #include "game/events/team/vuru_davura/result_popup.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "game/events/team/vuru_davura/duel.hpp"
 #include "game/events/team/vuru_davura/duel_popup.hpp"
@@ -15,9 +16,6 @@ namespace {
 using Result = Qor_MeowBattle_WinPopup;
 using Duel = Qor_MeowBattleController;
 using Claimer = Qor_MeowBattleRewardsClaimer;
-
-/// After the crown has landed.
-constexpr float ParticlesDelay = 0.6f;
 
 }  // namespace
 
@@ -37,6 +35,10 @@ void Result::HideMenu() {
 void Result::ResetUI() {
     CurrentUserCrownObject->SetActive(false);
     OpponentCrownObject->SetActive(false);
+    ResetParticles();
+}
+
+void Result::ResetParticles() {
     for (const auto* particles : {&PlayersParticles, &OpponentParticles})
         for (const auto& node : *particles) node->SetActive(false);
 }
@@ -65,7 +67,7 @@ void Result::SetUI() {
     OpponentCrownObject->SetActive(!isWin);
     balance_.Kill();
     balance_ = MoveBalance(*this, *slider, duel.CurrentScore, duel.OppponentScore, 0.35f);
-    Invoke(ParticlesDelay, [this] { PlayParticles(isWin ? 0 : 1); });
+    winPopUpAnimator->Play(isWin ? playerWinAnimation : opponentWinAnimation);
 }
 
 void Result::OnButtonClick_Continue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -9,6 +10,7 @@
 
 namespace dm {
 
+class Animator;
 class Qor_PopOnOffHelper;
 class Qor_ProfilePictureController;
 class Text;
@@ -28,6 +30,9 @@ public:
     Ref<Text> CurrentName, OpponentName, CurrentScore, OpponentScore, ClaimButtonText, QuoteText;
     std::vector<Ref<Node>> PlayersParticles, OpponentParticles;
     Ref<kit::Progress> slider;
+    /// Crowns the winner; the animation bursts the winner's confetti.
+    Ref<Animator> winPopUpAnimator;
+    std::string playerWinAnimation, opponentWinAnimation;
     bool isWin = false;
 
     void OpenPopUp();
@@ -36,6 +41,7 @@ public:
     void SetUI();
     void PlayParticles(int index);
     void ResetUI();
+    void ResetParticles();
     void OnButtonClick_Continue();
     void ClosePopUp() { OnButtonClick_Continue(); }
     void EventInfoUpdate();

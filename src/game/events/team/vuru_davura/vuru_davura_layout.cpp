@@ -108,6 +108,25 @@ void AddSearch(Qor_MeowBattle_PlayerAreaPopup& popup, View& holder, const Ref<No
     popup.panelAnimator = animator;
 }
 
+/// The winner's crown drops onto the picture, which bounces, and the confetti bursts as it lands.
+void AddCrowning(Qor_MeowBattle_WinPopup& popup, View& holder) {
+    constexpr float Landed = 0.4f;
+    popup.playerWinAnimation = "PlayerWin";
+    popup.opponentWinAnimation = "OpponentWin";
+    auto& animator = holder.Add<Animator>();
+    animator.unscaledTime = true;
+    const auto crowning = [&popup](const std::string& name, const Ref<Node>& crown, const Ref<Node>& side, int winner) {
+        return AnimationClip{.name = name,
+            .tracks = {{crown, Property::Y, {{0, 300}, {Landed, 130}, {Landed + 0.1f, 145}, {Landed + 0.2f, 130}}},
+                {crown, Property::Scale, {{0, 1.5f}, {Landed, 1}}},
+                {side, Property::Scale, {{0, 1}, {Landed, 1}, {Landed + 0.15f, 1.1f}, {Landed + 0.35f, 1}}}},
+            .cues = {{Landed, [result = Ref(popup), winner] { result->PlayParticles(winner); }}}};
+    };
+    animator.clips = {crowning(popup.playerWinAnimation, popup.CurrentUserCrownObject, popup.CurrentProfileParent, 0),
+        crowning(popup.opponentWinAnimation, popup.OpponentCrownObject, popup.OpponentProfileParent, 1)};
+    popup.winPopUpAnimator = animator;
+}
+
 }  // namespace
 
 EventLook Look() {
@@ -171,6 +190,7 @@ View ResultPopup(Qor_MeowBattle_WinPopup& popup) {
             false, 190, crowned(popup.OpponentCrownObject, popup.OpponentParticles)));
     View balance = Balance(popup.slider, 760);
     FaceSides(sides, popup.CurrentProfileParent, popup.slider);
+    AddCrowning(popup, sides);
     return kit::Popup(Title, {.onClose = Call(popup, &Result::ClosePopUp), .tone = Palette, .width = 980},
         Label("", type::Heading(64)).Size(860, 100).Into(popup.QuoteText), View().Height(60), std::move(sides),
         std::move(balance),

@@ -67,6 +67,18 @@ std::optional<std::vector<EventGrpUser>> Qor_MeowBattleEventConditions::GetRecor
     return EventStore::GetRecord<std::vector<EventGrpUser>>(Key);
 }
 
+void Qor_MeowBattleEventConditions::SetStatus() {
+    if (!EventStore::IsEventUnlockedAndActive(Key)) return;
+    if (const auto duel = Qor_MeowBattleController::instance) duel->UpdateScore();
+    const auto event = Qor_MeowBattleEvent::Get();
+    if (event && event->zivevozorEdoruEventMatchState == ZivevozorEdoruEventMatchState::MATCH_COMPLETED)
+        RiseInfoEventCanCollect();
+}
+
+void Qor_MeowBattleEventConditions::RiseInfoEventCanCollect(int /*rank*/) {
+    thisEvent.eventAction = Call(*this, &Qor_MeowBattleEventConditions::OnCardBtnClick);
+}
+
 void Qor_MeowBattleEventConditions::OnCardBtnClick() {
     eventBtn->UnlockedBtnClick();
 }

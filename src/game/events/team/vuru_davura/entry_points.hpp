@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/event_info.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/team/vuru_davura/duel_data.hpp"
 
@@ -39,6 +40,8 @@ class Qor_MeowBattleEventConditions : public Component,
 public:
     static inline Ref<Qor_MeowBattleEventConditions> instance;
 
+    /// The state card of the event.
+    EventInfo thisEvent;
     Ref<Qor_WeekMonthlyEventTimer> eventBtn;
 
     bool UnlockedAndActiveEventCondition() override;
@@ -49,6 +52,9 @@ public:
     static bool CheckIsClaimedReward();
     /// None without a stored record, and for one that cannot be read, which is deleted.
     static std::optional<std::vector<EventGrpUser>> GetRecord();
+    /// Brings the duel up to date while the event runs; a finished match makes the card open the event.
+    void SetStatus();
+    void RiseInfoEventCanCollect(int rank = 0);
     void RiseInfoEventCollected() {}
     void OnCardBtnClick();
 

@@ -77,6 +77,7 @@ void InstallVuruDavuraScreens(Node& scene) {
     timer.eventTargetMonobehaviour = conditions;
     timer.UnlockButtonClickEvent = Call(check, &Qor_MeowBattleStartCheck::UnlockedBtnClick);
     check.timeScript = conditions.eventBtn = timer;
+    timer.OnEventInitializeCallBack.Add(conditions, Call(conditions, &Qor_MeowBattleEventConditions::SetStatus));
     check.uiButton = Qor_EventsMainTabUI::In(scene).eventCards->Children().back()->Get<Button>();
 
     feature.Add(DuelPopup(popup, data));

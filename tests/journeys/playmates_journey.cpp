@@ -130,6 +130,58 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     bert.WaitFor("No playmates yet. Add some and play together!");
 }
 
+/// The reachable button whose path holds `part` and ends in `name`; null without one.
+Json ButtonWithin(Player& player, const std::string& part, const std::string& name) {
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        const std::string path = button["path"];
+        if (button["reachable"] && path.find(part) != std::string::npos && path.ends_with("/" + name))
+            return button["rect"];
+    }
+    return nullptr;
+}
+
+TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisProfile) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(19);
+    SignIn(anna, "anna\tsecret");
+    // The first area's 25 levels are behind him.
+    bert.StartAtHome(30);
+    SignIn(bert, "bert\tsecret");
+    OpenPlaymates(bert);
+    bert.WaitFor("No playmates yet. Add some and play together!");
+    bert.Tap("Close");
+    const std::string bertId = bert.Get("UserUniqueIDForDataSave");
+
+    OpenPlaymates(anna);
+    anna.Tap("AddMates");
+    anna.WaitUntil("Bert's record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
+    anna.TypeInto("PlaymateSearchField", bertId);
+    anna.Tap("Search");
+    anna.WaitFor("bert");
+    anna.Tap("AddPlaymate");
+    anna.WaitFor("Request sent");
+    bert.WaitFor("Friend Request");
+    bert.Tap("AcceptRequest");
+    bert.WaitFor("Friend Request Accepted!");
+    anna.Back();
+    anna.WaitFor("bert");
+    anna.Tap("Close");
+
+    anna.Tap("Area");
+    anna.Tap("Areas");
+    anna.WaitFor("Morning Kitchen");
+    anna.WaitUntil(
+        "Bert on the first area", [&] { return !ButtonWithin(anna, "Morning Kitchen", "Avatar").is_null(); });
+    EXPECT_TRUE(ButtonWithin(anna, "Baker's Row", "Avatar").is_null()) << "he has not completed the second area";
+    // Once the list has slid in.
+    anna.Run(1);
+    anna.TapRect(ButtonWithin(anna, "Morning Kitchen", "Avatar"));
+    anna.WaitFor("User ID:" + bertId);
+    EXPECT_TRUE(anna.Sees("bert"));
+}
+
 TEST(PlaymatesJourney, TheSettingsShareAnInvitationToTheGame) {
     Player anna;
     anna.StartAtHome(11);

@@ -1,5 +1,6 @@
 #include "game/home/areas/install.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/data.hpp"
@@ -9,6 +10,7 @@
 #include "game/home/areas/bundle_manager.hpp"
 #include "game/home/level_list/level_screen.hpp"
 #include "game/social/friends_map/friends_map.hpp"
+#include "game/teams/data/users/user_data_manager.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -28,6 +30,10 @@ void InstallAreaList(Node& scene) {
         *scene.GetInChildren<Qor_AreaSelectionLevelScreen>(), &Qor_AreaSelectionLevelScreen::ScrollToLevel);
 
     const auto areas = LoadData<std::vector<Qor_AreaInfo>>("home/areas");
+    Qor_CurrentUserDataManager::CompletedAreas = [areas] {
+        return static_cast<int>(
+            std::ranges::count_if(areas, [](const Qor_AreaInfo& area) { return area.Progress() == area.levelCount; }));
+    };
     feature.Add(FriendsByArea(static_cast<int>(areas.size())));
     feature.Add(AreaListScreen(handler, areas));
 }

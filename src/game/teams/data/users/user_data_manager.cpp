@@ -99,6 +99,7 @@ bool IsUpdateRequireWithLocalDB() {
     const User before = user;
 
     for (const auto& [key, field] : Numbers) user.*field = SPrefs::GetInt(key);
+    if (CompletedAreas) user.areaCompleted = CompletedAreas();
     for (const auto& [key, field] : Dates) user.*field = StoredTicks(key).value_or(user.*field);
     if (user.UserJoinDate.empty()) user.UserJoinDate = Qor_GameUtilities::GetJoinDate();
     CopyAvatar(user);
@@ -116,6 +117,7 @@ bool IsUpdateRequireWithLocalDB() {
 UserRecord GetLocalUpdatedUser(UserRecord user, int reachlevel, const std::string& UserName) {
     constexpr int ShortestChosenName = 4;
     user->reachLevel = reachlevel;
+    if (CompletedAreas) user->areaCompleted = CompletedAreas();
     CopyAvatar(*user);
 
     if (IsBlank(user->DisplayName))

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "game/teams/data/records/user_detail.hpp"
 
 /// Reconciles the player's record with the local store. It never talks to the cloud.
 namespace dm::Qor_CurrentUserDataManager {
+
+/// How many areas of the map the player has completed, which places the player on friends' maps: told by the map.
+inline std::function<int()> CompletedAreas;
 
 /// Copies the store into the current record, even where the store's value is lower. True if that changed the record.
 bool IsUpdateRequireWithLocalDB();

@@ -69,6 +69,7 @@ Task<bool> WaitForAddNewUser(std::string userId) {
     user->DisplayName = IsBlank(name) ? RandomUserName("UserN") : name;
     user->Country = Qor_GameUtilities::GetCurrentCountry();
     user->reachLevel = Qor_MyDB::ReachedLevel();
+    if (Qor_CurrentUserDataManager::CompletedAreas) user->areaCompleted = Qor_CurrentUserDataManager::CompletedAreas();
     user->ProfilePicURL = SPrefs::GetString(Qor_DBKeys::GoogleProfileUrl);
 
     // Only this creates the document: were the player to count as loaded without it, every update would fail.

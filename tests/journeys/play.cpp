@@ -64,4 +64,16 @@ void LoseLevel(Player& player) {
     player.WaitForScene("LevelScene");
 }
 
+void Settle(Player& player) {
+    for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
+        player.Run(2);
+        const bool popup = player.CanTap("Tap to claim") || player.CanTap("Close");
+        quiet = popup ? 0 : quiet + 1;
+        if (player.CanTap("Tap to claim"))
+            player.Tap("Tap to claim");
+        else if (popup)
+            player.Tap("Close");
+    }
+}
+
 }  // namespace dm

@@ -17,5 +17,7 @@ void Miss(Player& player, int times = 1);
 
 void WinLevel(Player& player, const std::string& mode = "Standard Mode");
 void LoseLevel(Player& player);
+/// Takes the welcome back and closes what the home page brings up, until nothing more comes.
+void Settle(Player& player);
 
 }  // namespace dm

@@ -5,6 +5,19 @@ namespace {
 
 using Json = Player::Json;
 
+/// By the league's card on the Events page.
+void OpenLeague(Player& anna) {
+    Settle(anna);
+    anna.Tap("Events");
+    anna.WaitUntil("the card", [&] {
+        if (anna.CanTap("Squad League Card")) return true;
+        anna.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+    anna.Tap("Squad League Card");
+    anna.Run(2);
+}
+
 /// Anna at level 37 on Friday, the league's first day, in a team of six whose others scored 14 this week; Salt Cellar
 /// has 25, Honey Jar 4.
 class SquadLeagueJourney : public testing::Test {
@@ -16,35 +29,9 @@ protected:
         anna.Open("squad_league_team");
     }
 
-    /// Closes what the home page brings up, until nothing more comes.
-    void Settle() {
-        for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
-            anna.Run(2);
-            const bool popup = anna.CanTap("Tap to claim") || anna.CanTap("Close");
-            quiet = popup ? 0 : quiet + 1;
-            if (anna.CanTap("Tap to claim"))
-                anna.Tap("Tap to claim");
-            else if (popup)
-                anna.Tap("Close");
-        }
-    }
-
-    /// By the league's card on the Events page.
-    void OpenLeague() {
-        Settle();
-        anna.Tap("Events");
-        anna.WaitUntil("the card", [&] {
-            if (anna.CanTap("Squad League Card")) return true;
-            anna.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
-            return false;
-        });
-        anna.Tap("Squad League Card");
-        anna.Run(2);
-    }
-
     /// Joins the league from its information, scores `levels` levels, and comes back once it is over.
     void PlayTheWeek(int levels) {
-        OpenLeague();
+        OpenLeague(anna);
         anna.WaitFor("Win levels with your team and climb the league!");
         anna.Tap("League Play");
         anna.WaitFor("Your team's place");
@@ -52,7 +39,7 @@ protected:
         anna.Tap("Close");
         anna.Tap("Home");
         for (int won = 1; won <= levels; ++won) {
-            Settle();
+            Settle(anna);
             WinLevel(anna);
             ASSERT_EQ(anna.Get("TeamTournamentScore"), won);
         }
@@ -66,9 +53,9 @@ protected:
 
 TEST_F(SquadLeagueJourney, FivePointsInSecondPlaceClaimAThirdOfTheTeamsNinetyAndEndTheLeague) {
     PlayTheWeek(5);
-    Settle();
+    Settle(anna);
     const int coins = anna.Coins();
-    OpenLeague();
+    OpenLeague(anna);
     anna.WaitFor("Your team's place");
     EXPECT_TRUE(anna.Sees("90"));
     anna.Tap("Claim");
@@ -82,30 +69,54 @@ TEST_F(SquadLeagueJourney, FivePointsInSecondPlaceClaimAThirdOfTheTeamsNinetyAnd
 
 TEST_F(SquadLeagueJourney, AKillWhileTheChestShowsPaysTheShareOnce) {
     PlayTheWeek(5);
-    Settle();
+    Settle(anna);
     const int coins = anna.Coins();
-    OpenLeague();
+    OpenLeague(anna);
     anna.Tap("Claim");
     anna.WaitFor("Take Your Reward!");
     anna.KillAndRestart();
     anna.WaitForScene("LevelScene");
     EXPECT_EQ(anna.Coins(), coins + 3);
-    OpenLeague();
+    OpenLeague(anna);
     anna.WaitFor("This league is over.");
     EXPECT_EQ(anna.Coins(), coins + 3);
 }
 
 TEST_F(SquadLeagueJourney, FourPointsEarnNoShareAndTheLeagueSaysItIsFinished) {
     PlayTheWeek(4);
-    Settle();
+    Settle(anna);
     const int coins = anna.Coins();
-    OpenLeague();
+    OpenLeague(anna);
     anna.WaitFor("This league is over.");
     EXPECT_TRUE(anna.Sees("Finished"));
     anna.Tap("League Play");
     anna.Run(1);
     EXPECT_FALSE(anna.Sees("Please join the team!"));
     EXPECT_EQ(anna.Coins(), coins);
+}
+
+/// Anna, in no team on the league's first day, takes the fullest team that the league's information proposes, and
+/// then plays in it.
+TEST(SquadLeagueRandomTeamJourney, ATeamlessPlayerJoinsTheProposedTeamFromTheInformationAndThenSeesHerTeamsPlace) {
+    Player anna;
+    anna.StartAtHome(37);
+    anna.Restart(4 * Player::Day);
+    anna.WaitForScene("LevelScene");
+    anna.Open("squad_league_teamless");
+    OpenLeague(anna);
+    anna.WaitFor("Random Team");
+    anna.Tap("Random Team");
+    anna.WaitFor("Join");
+    anna.Tap("JoinThisTeam");
+    const auto team = [&] { return anna.Do("record", {{"user", "me"}})["fields"].value("TeamID", ""); };
+    anna.WaitUntil("her new team", [&] { return !team().empty(); });
+    anna.Run(2);
+    while (anna.CanTap("Close")) anna.Tap("Close");
+
+    OpenLeague(anna);
+    if (anna.CanTap("League Play")) anna.Tap("League Play");
+    anna.WaitFor("Your team's place");
+    EXPECT_FALSE(anna.Sees("Random Team")) << "she has a team now";
 }
 
 }  // namespace

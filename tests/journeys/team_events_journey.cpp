@@ -38,19 +38,6 @@ protected:
         anna.Open("team_quest_team");
     }
 
-    /// Takes the welcome back and closes what the home page brings up after days away.
-    void Settle() {
-        for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
-            anna.Run(2);
-            const bool popup = anna.CanTap("Tap to claim") || anna.CanTap("Close");
-            quiet = popup ? 0 : quiet + 1;
-            if (anna.CanTap("Tap to claim"))
-                anna.Tap("Tap to claim");
-            else if (popup)
-                anna.Tap("Close");
-        }
-    }
-
     /// To the two teammates who ask for one in the team's chat.
     void GiveTwoLives() {
         anna.Tap("Community");
@@ -122,7 +109,7 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     anna.Restart();
     anna.WaitForScene("LevelScene");
     anna.Run(2);
-    Settle();
+    Settle(anna);
     const int coins = anna.Coins();
     OpenEvent();
     anna.WaitFor("Give 2 lives to teammates");

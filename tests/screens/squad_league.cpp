@@ -31,10 +31,12 @@ struct TeamOfLeague {
     std::vector<int> scores;
 };
 
-/// Anna's team and two rivals, whose members scored these points in this week's league; Anna has `mine`.
+/// Anna's team and six rivals, whose members scored these points in this week's league; Anna has `mine`.
 void League(int mine) {
     const std::vector<TeamOfLeague> teams{{MyTeam, "Copper Pots", 3, {6, 5, 2, 0, 1}},
-        {"5566771", "Salt Cellar", 7, {9, 8, 7, 1, 0}}, {"3344552", "Honey Jar", 12, {2, 1, 1, 0, 0, 0}}};
+        {"5566771", "Salt Cellar", 7, {9, 8, 7, 1, 0}}, {"3344552", "Honey Jar", 12, {2, 1, 1, 0, 0, 0}},
+        {"2233441", "Pepper Mill", 5, {4, 3, 2, 2, 1}}, {"1122330", "Butter Churn", 9, {3, 2, 2, 1, 1}},
+        {"6677882", "Olive Press", 1, {1, 1, 0, 0, 0}}, {"7788001", "Spice Rack", 14, {1, 0, 0, 0, 0, 0}}};
     const int64_t now = Qor_GameUtilities::Now().ticks;
     std::vector<online::Player> players;
     int made = 0;
@@ -86,7 +88,7 @@ Action Opened(int mine, Action then = {}) {
     return [=] {
         League(mine);
         Qor_SquadLeague_InfoPopupController::IsOpenOnce = true;
-        online::RunUntil([] { return Qor_AllTeams::Teams.size() >= 3; });
+        online::RunUntil([] { return Qor_AllTeams::Teams.size() >= 7; });
         Find<Board>().OpenPopup();
         Run(3);
         if (then) then();
@@ -114,6 +116,19 @@ Action AfterTheLeague(int mine) {
 /// Anna's team and two rivals in this week's league, before she has scored; the day and the level are the journey's.
 /// Nothing opens: the journeys go on from the home page.
 const Screen team("squad_league_team", Scene::Home, [] { League(0); }, [] { SPrefs::SetInt(Qor_DBKeys::Level, 37); });
+/// Anna without a team among rival teams of six, before she opens the league; the day is the journey's.
+const Screen teamless(
+    "squad_league_teamless", Scene::Home, [] { online::SignInAmong(online::Rivals(3, 6)); },
+    [] { SPrefs::SetInt(Qor_DBKeys::Level, 37); });
+/// The information that offers her a random team.
+const Screen teamlessInfo(
+    "squad_league_info_teamless", Scene::Home,
+    [] {
+        online::SignInAmong(online::Rivals(3, 6));
+        Find<Board>().OpenPopup();
+        Run(2);
+    },
+    OnFriday(37));
 const Screen info(
     "squad_league_info", Scene::Home,
     [] {

@@ -1,9 +1,14 @@
 #include "game/events/team/squad_league/squad_league.hpp"
 
 #include "../events_test.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
+#include "game/events/team/squad_league/squad_league_layout.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -151,6 +156,75 @@ TEST_F(SquadLeagueTest, ASnapshotOfAnotherTeamIsReplacedAndThePointsStartAgain) 
     league.GenerateOrLoadTeamTournamentData();
     EXPECT_EQ(league.teamTournamentUsersClass->TeamId, "cooks");
     EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 0);
+}
+
+TEST_F(SquadLeagueTest, RandomTeamsStartWithTheFullestAndNeverOfferAClosedOrFullOne) {
+    Qor_AllTeams::Teams.clear();
+    auto& info = Spawn<Qor_SquadLeague_InfoPopupController>();
+    EXPECT_FALSE(info.ProposeTeam()) << "no team at all";
+    const auto team = [](const std::string& id, int members, int level = 0, const char* type = "Public") {
+        auto record = std::make_shared<Qor_TeamDetail>();
+        record->TeamID = record->TeamName = id;
+        record->Member = members;
+        record->RequiredLevel = level;
+        record->TeamType = type;
+        Qor_AllTeams::Teams[id] = record;
+    };
+    team("full", 30);
+    team("closed", 29, 0, "Private");
+    team("above", 29, 41);
+    EXPECT_FALSE(info.ProposeTeam()) << "a full, a private and a too high team";
+    EXPECT_EQ(info.RandomClick, 0) << "nothing was proposed";
+    team("twenty", 20);
+    team("five", 5);
+    team("also twenty", 20);
+    team("twenty-eight", 28, 40);
+    std::vector<std::string> proposed;
+    for (int proposal = 0; proposal < 7; ++proposal) proposed.push_back(info.ProposeTeam()->TeamID);
+    EXPECT_EQ(proposed[0], "twenty-eight");
+    EXPECT_EQ(proposed[3], "five") << "the fourth proposal takes the fourth place";
+    EXPECT_EQ(proposed[6], "five") << "and the seventh the last one";
+    for (const std::string& id : proposed) EXPECT_TRUE(id != "full" && id != "closed" && id != "above") << id;
+}
+
+TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwnPlaceAndPlacesBeyondTheTableNoReward) {
+    auto grill = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
+    grill->TeamID = grill->TeamName = "grill";
+    Qor_AllTeams::Teams["grill"] = grill;
+    Member("bea", "bakers", 5);
+    Member("carl", "bakers", 4);
+    for (const char* id : {"g1", "g2", "g3", "g4", "g5"}) Member(id, "grill", 0);
+    // The team records agree with the league already, which has nothing to write back.
+    Qor_AllTeams::Teams["bakers"]->TrmScore = 9;
+    Node& feature = Spawn(View("League").With<Canvas>());
+    auto& board = feature.Add<Qor_SquadLeague_PlayAreaPopupController>();
+    feature.Add(squad_league::Board(board, feature));
+    Qor_SquadLeague_InfoPopupController::IsOpenOnce = true;
+    RunFrames();
+    board.OpenPopup();
+    RunSeconds(1);
+    ASSERT_TRUE(board.IsPopupActive);
+
+    // Bea's 5 points earn her a share, a thirtieth of the bakers' 150 coins for the first place; Carl's 4 do not.
+    std::map<std::string, Ref<Qor_SquadLeague_LBUserDetails>> members;
+    for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_LBUserDetails>())
+        if (row->GetNode().IsActiveSelf() && row->userdetail) members[row->userdetail->ID] = row;
+    ASSERT_TRUE(members["bea"] && members["carl"]);
+    EXPECT_TRUE(members["bea"]->RewardAmountImg->GetNode().IsActiveSelf());
+    EXPECT_EQ(members["bea"]->RewardAmountText->GetText(), "5");
+    EXPECT_FALSE(members["carl"]->RewardParent->IsActiveSelf());
+
+    // Two places have a reward: the third team's row keeps its reward's place, without a reward.
+    std::map<int, Ref<Qor_SquadLeague_TeamDetails>> teams;
+    for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_TeamDetails>())
+        if (row->GetNode().IsActiveSelf()) teams[row->index + 1] = row;
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[1]->RewardAmountText->GetText(), "150");
+    EXPECT_TRUE(teams[1]->RewardAmountImg->GetNode().IsActiveSelf());
+    EXPECT_TRUE(teams[3]->RewardParent->IsActiveSelf());
+    EXPECT_FALSE(teams[3]->RewardAmountImg->GetNode().IsActiveSelf());
+    // The fixture's cloud holds no record of the player for the new league's date.
+    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
 }
 
 }  // namespace

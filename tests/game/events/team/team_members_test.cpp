@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/events/team/common/member_list.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/kit/theme.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
@@ -61,6 +65,29 @@ TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndN
 
     Qor_CurrentUser::User()->TeamID.clear();
     EXPECT_TRUE(TeamEvents::Members().empty());
+}
+
+TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListWhileHerRowIsEvenPartlyOutOfSight) {
+    const auto me = Member("me", "bakers");
+    Qor_CurrentUser::SetCurrentUser(me);
+    std::vector<TeamMemberList::Entry> ranked;
+    for (const char* id : {"a", "b", "c", "d"}) ranked.push_back({.user = Member(id, "bakers"), .score = 5});
+    ranked.push_back({.user = me});
+    // Rows of 160 a little apart, in a list that shows about four and three quarters.
+    constexpr float Row = 160 + kit::Gap::Tiny, List = 4 * Row + 200, Pinned = 160;
+    Node& canvas =
+        Spawn(View("Canvas").With<Canvas>().Children(TeamMembers("no share", List + Pinned + kit::Gap::Tiny)));
+    const Ref<TeamMemberList> list = canvas.GetInChildren<TeamMemberList>();
+    list->Show(ranked);
+    RunFrames(3);
+    const Rect view = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
+    ASSERT_TRUE(row.max.y < view.max.y && row.max.y > view.min.y && row.min.y > view.min.y - 1)
+        << "the player's row, the fifth, lacks a part of it much smaller than a world unit";
+    EXPECT_TRUE(list->pinned->IsActiveSelf());
+    ranked.erase(ranked.begin());
+    list->Show(ranked);
+    RunFrames(3);
+    EXPECT_FALSE(list->pinned->IsActiveSelf()) << "the player's row is wholly in sight";
 }
 
 }  // namespace

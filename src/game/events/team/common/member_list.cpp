@@ -22,11 +22,11 @@ void TeamMemberList::Show(const std::vector<Entry>& ranked) {
         const Entry& entry = ranked[place++];
         const bool isPlayer = !me.empty() && entry.user->ID == me;
         ShowPlayerRank(row, place, entry.user, entry.score);
-        if (decorate) decorate(row, place);
+        if (decorate) decorate(row, entry, place);
         if (!isPlayer) continue;
         playerRow_ = row;
         ShowPlayerRank(*pinned, place, entry.user, entry.score);
-        if (decorate) decorate(*pinned, place);
+        if (decorate) decorate(*pinned, entry, place);
     }
     OnScrollUpdate();
     // The strip stands over the first member without a share, and the rows keep their order around it.
@@ -40,7 +40,9 @@ void TeamMemberList::OnScrollUpdate() {
     bool hidden = false;
     if (playerRow_ && playerRow_->IsActiveInHierarchy()) {
         const Rect view = scroll->GetNode().WorldRect(), row = playerRow_->WorldRect();
-        hidden = row.max.y > view.max.y + 1 || row.min.y < view.min.y - 1;
+        // World units are not pixels: the slack that rounding needs is a small part of the row.
+        const float slack = (row.max.y - row.min.y) / 100;
+        hidden = row.max.y > view.max.y + slack || row.min.y < view.min.y - slack;
     }
     if (pinned->IsActiveSelf() != hidden) pinned->SetActive(hidden);
 }

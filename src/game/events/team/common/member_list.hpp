@@ -7,7 +7,6 @@
 
 namespace dm {
 
-/// A team event's members, best first: a row each, with the strip over the first member who has no share.
 class ScrollView;
 
 /// A team event's members, best first: a row each, with the strip over the first member who has no share. While the
@@ -24,8 +23,8 @@ public:
     Ref<ScrollView> scroll;
     /// Makes a row, which holds a `kit::RankRow` and a `Qor_ProfilePictureController`.
     Template rowTemplate;
-    /// Optional: dresses a row for its place, from 1, such as with the place's prize.
-    std::function<void(Node& row, int place)> decorate;
+    /// Optional: dresses a row for its member and place, from 1, such as with the place's prize.
+    std::function<void(Node& row, const Entry& entry, int place)> decorate;
 
     /// Rows are kept for the next time; the spare ones hide.
     void Show(const std::vector<Entry>& ranked);

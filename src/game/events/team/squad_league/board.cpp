@@ -1,5 +1,7 @@
 #include "game/events/team/squad_league/board.hpp"
 
+#include "base/random.hpp"
+#include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
@@ -8,6 +10,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/events/framework/views/hint_view.hpp"
@@ -21,8 +24,10 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -66,12 +71,33 @@ void Qor_SquadLeague_TeamDetails::SetData(TeamRecord team, int place, int score)
     // A rival's badge number comes from its cloud record: one out of range shows the first badge.
     row->picture->sprite = TeamModule().TeamIconList[teamDetail->TeamIcon];
     row->frame->SetActive(false);
+    SetReward(place);
+    GetNode().SetActive(true);
+}
+
+void Qor_SquadLeague_TeamDetails::SetReward(int place) {
     const auto reward = TheLeague().TeamReward(place);
-    RewardParent->SetActive(reward.has_value());
+    RewardAmountImg->GetNode().SetActive(reward.has_value());
     if (!reward) return;
     RewardAmountImg->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(reward->SelectRewardType);
     RewardAmountText->SetText(reward->AmountString());
-    GetNode().SetActive(true);
+}
+
+void Qor_SquadLeague_LBUserDetails::SetData(UserRecord user) {
+    userdetail = std::move(user);
+    SetReward();
+}
+
+void Qor_SquadLeague_LBUserDetails::SetReward() {
+    const League& league = TheLeague();
+    const bool earns = userdetail->TeamTournamentScore >= league.data.RequiredScore;
+    RewardParent->SetActive(earns);
+    // Every member who earns one shares the same reward, that of the own team's place.
+    const auto share = earns ? league.MemberShare(league.GetMyTeamRank()) : std::nullopt;
+    RewardAmountImg->GetNode().SetActive(share.has_value());
+    if (!share) return;
+    RewardAmountImg->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(share->SelectRewardType);
+    RewardAmountText->SetText(share->AmountString());
 }
 
 void Qor_SquadLeague_TeamDetails::RewardImgClick() {
@@ -155,7 +181,8 @@ Routine Board::NewSetUp() {
     hasClaimRewardAvailable = league.HasClaimAvailable(Qor_CurrentUser::User()->ID);
     SetTeamTournamentQuote(league.IsNewRecord);
     ClaimButtonShow(!league.IsNewRecord);
-    ClaimText->SetTerm(hasClaimRewardAvailable ? "Claim" : "Continue");
+    // The two words stand as they are in every language.
+    ClaimText->SetText(hasClaimRewardAvailable ? "Claim" : "Continue");
 }
 
 void Board::SetRank() {
@@ -167,6 +194,7 @@ void Board::SetRank() {
 }
 
 void Board::SetTeamRanktrophy() {
+    if (SquadLeagueRuns()) TrophyImg->sprite = TrophyWithRank;
     TeamRankText->SetText(Format("{0}", TeamRank));
     const auto reward = TheLeague().TeamReward(TeamRank);
     RewardAmountText->SetText(reward ? reward->AmountString() : "----");
@@ -245,7 +273,7 @@ void Board::SetTeamTournamentUsers() {
         }
         const bool counts = league.Counts(user->TeamTournamentScoreUpdatedDate);
         entries.push_back({.user = user,
-            .score = counts ? member.Contribution() : 0,
+            .score = counts ? static_cast<int>(std::min<int64_t>(member.Contribution(), INT32_MAX)) : 0,
             .hasShare = !cached || (counts && user->TeamTournamentScore >= league.data.RequiredScore)});
     }
     UserList->Show(entries);
@@ -324,6 +352,7 @@ void Board::TestAdd10Score() {
 
 void Info::OpenInfoPopup(bool play) {
     if (Qor_SquadLeagueStartCheck::instance) timerText->SetText(ScheduleTime());
+    if (RandomButton) RandomButton->SetActive(!HasTeam());
     if (const auto timer = SquadLeagueTimer()) timer->IsOpenOnceCalled();
     isPlay = play;
     IsOpenOnce = true;
@@ -347,6 +376,44 @@ void Info::ContinueClick(bool isCloseClick) {
     if (isCloseClick || HasTeam()) return;
     Qor_ToastMessageController::ShowToastMessage("Please join the team!");
     Qor_CommunityPopupCotroller::OpenForTeamEvent();
+}
+
+void Info::RandomButtonClick() {
+    if (Qor_InternetConnection::IsInternetOff()) {
+        if (const auto popup = Qor_InternetConnectionPopUpUI::Instance) popup->OnOpenPopup();
+        return;
+    }
+    if (!Qor_GameUtilities::IsLoggedIn()) return Qor_ToastMessageController::ShowToastMessage(online_texts::SignedOut);
+    RestartRoutine(load_, LoadAndPropose());
+}
+
+Routine Info::LoadAndPropose() {
+    co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(isLoadFirstTime);
+    if (League::Instance) co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeams(TheLeague().GetTeams());
+    isLoadFirstTime = false;
+    const TeamRecord team = ProposeTeam();
+    if (!team) {
+        Qor_ToastMessageController::ShowToastMessage("No Team Found");
+        co_return;
+    }
+    HideMenu();
+    if (RandomTeamFinder) RandomTeamFinder->JoinClick(team);
+}
+
+TeamRecord Info::ProposeTeam() {
+    const int level = SPrefs::GetInt(Qor_DBKeys::Level);
+    TeamList candidates;
+    for (const auto& [id, team] : Qor_AllTeams::Teams) {
+        if (!IsBlank(id) && team && team->RequiredLevel <= level &&
+            team->Member < Qor_APIHandler::MaxPlayersCountForTeam && team->TeamType != NameOf(SelectTeamType::Private))
+            candidates.push_back(team);
+    }
+    if (candidates.empty()) return nullptr;
+    std::ranges::stable_sort(candidates, std::greater(), &Qor_TeamDetail::Member);
+    const int last = static_cast<int>(candidates.size()) - 1;
+    const int index = RandomClick % 3 == 0 ? std::min(RandomClick, last) : Random().Range(0, last + 1);
+    ++RandomClick;
+    return candidates[index];
 }
 
 void Info::ShowMenu() {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
 
@@ -11,6 +13,7 @@ class Button;
 class Image;
 class Qor_BaseHintUIView;
 class Qor_PopOnOffHelper;
+class Qor_RandomTeamFinder;
 class TeamMemberList;
 class Text;
 struct TeamTournamentTeam;
@@ -23,6 +26,7 @@ class TabStrip;
 class Qor_SquadLeague_TeamDetails : public Component {
 public:
     Ref<kit::RankRow> row;
+    /// The reward's picture holds its amount, and hides with it.
     Ref<Image> RewardAmountImg;
     Ref<Text> RewardAmountText;
     Ref<Node> RewardParent;
@@ -30,8 +34,23 @@ public:
     int index = 0;
 
     void SetData(TeamRecord team, int place, int score);
+    void SetReward(int place);
     /// Says how the reward is shared.
     void RewardImgClick();
+};
+
+/// What a member's line in the league adds: the member's share of the own team's reward, for a member with points
+/// enough.
+class Qor_SquadLeague_LBUserDetails : public Component {
+public:
+    Ref<Node> RewardParent;
+    /// The share's picture holds its amount, and hides with it.
+    Ref<Image> RewardAmountImg;
+    Ref<Text> RewardAmountText;
+    UserRecord userdetail;
+
+    void SetData(UserRecord user);
+    void SetReward();
 };
 
 /// The Squad League's board: the teams and the player's teammates, ranked, the own team's place and reward, the time
@@ -46,6 +65,8 @@ public:
     Ref<Node> TeamsBlock, MembersBlock;
     Ref<Text> TeamRankText, RewardAmountText;
     Ref<Image> TrophyImg, RewardImg;
+    /// The header's trophy while the league runs, which the rank stands on.
+    Sprite TrophyWithRank;
     std::vector<Ref<Text>> TimerTextAr;
     Ref<Node> TimerText, FinishedText;
     Ref<Text> ClaimText;
@@ -103,17 +124,32 @@ public:
     static inline bool IsOpenOnce = false;
 
     Ref<Qor_PopOnOffHelper> detector;
-    Ref<Node> StartText, EndText;
+    Ref<Node> ContinueButton, RandomButton, StartText, EndText;
     Ref<Text> ButtonText, timerText;
+    /// Shows the team that the random-team button proposes.
+    Ref<Qor_RandomTeamFinder> RandomTeamFinder;
     bool isPlay = true;
+    /// Random teams proposed in this run.
+    int RandomClick = 0;
 
     void OpenInfoPopup(bool play);
     void ContinueClick(bool isCloseClick);
+    void RandomButtonClick();
+    /// The team that the next proposal offers among those open to the player, fullest first, or none. The first
+    /// proposal of a run, and every third after it, takes the team at that count's place (or the last one), the
+    /// others a team at random.
+    TeamRecord ProposeTeam();
     void ClosePopup() { HideMenu(); }
     void ShowMenu();
     void HideMenu();
 
     void Awake() override { instance = this; }
+
+private:
+    Routine LoadAndPropose();
+
+    bool isLoadFirstTime = true;
+    RoutineHandle load_;
 };
 
 /// How the league works.

@@ -8,6 +8,7 @@
 #include "game/events/team/squad_league/squad_league.hpp"
 #include "game/events/team/squad_league/squad_league_layout.hpp"
 #include "game/teams/data/hooks.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {
@@ -35,6 +36,7 @@ void InstallSquadLeague(Node& scene) {
     auto& board = feature.Add<Qor_SquadLeague_PlayAreaPopupController>();
     auto& info = feature.Add<Qor_SquadLeague_InfoPopupController>();
     auto& hint = feature.Add<Qor_SquadLeague_HintPopup>();
+    info.RandomTeamFinder = feature.Add<Qor_RandomTeamFinder>();
 
     auto& timer = InstallSchedule(scene, Qor_SquadLeagueManager::EventKey, Look());
     timer.eventTargetMonobehaviour = conditions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +23,8 @@ struct TeamTournamentUser {
     int Rank = 0;
     DM_RECORD(UserID, DisplayName, Avtar, Frame, StartScore, ReachScore, Rank);
 
-    int Contribution() const { return std::max(0, ReachScore - StartScore); }
+    /// Wide enough for any two stored scores.
+    int64_t Contribution() const { return std::max<int64_t>(0, int64_t{ReachScore} - StartScore); }
 };
 
 /// A team of the league, the player's own among them.
@@ -34,7 +37,7 @@ struct TeamTournamentTeam {
     int Rank = 0;
     DM_RECORD(TeamID, TeamName, Qor_TeamBadge, Member, Leader, StartScore, ReachScore, Rank);
 
-    int Contribution() const { return std::max(0, ReachScore - StartScore); }
+    int64_t Contribution() const { return std::max<int64_t>(0, int64_t{ReachScore} - StartScore); }
 };
 
 /// The device's snapshot of a league: the player's team and the teams that it plays against.

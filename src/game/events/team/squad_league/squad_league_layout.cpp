@@ -3,6 +3,7 @@
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/squad_league/board.hpp"
+#include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm::squad_league {
@@ -15,19 +16,37 @@ constexpr auto Title = "Squad League", Trophy = "noto/trophy";
 constexpr Tone Palette = Tone::Blue;
 constexpr float ListWidth = 920, FullHeight = 1041.5f;
 
+/// A reward's picture with its amount beside it, which belongs to the picture and hides with it.
+View RewardAmount(Ref<Image>& picture, Ref<Text>& amount) {
+    return View("Reward Amount")
+        .Size(180, 64)
+        .Children(Icon({}, 64).At(-58, 0).Into(picture).Children(
+            Label("", type::Outlined(40, Tone::Gold)).Size(110, 56).At(87, 0).Into(amount)));
+}
+
 View TeamRow() {
     View row = LeaderboardRow(Trophy);
     auto& details = row.Add<Qor_SquadLeague_TeamDetails>();
     details.row = row.GetNode().Get<RankRow>();
-    return row.Children(
-        Tappable(Row({.gap = 4}, Icon({}, 64).Into(details.RewardAmountImg),
-                     Label("", type::Outlined(40, Tone::Gold)).Size(110, 56).Into(details.RewardAmountText))
-                     .Named("Team Reward"),
-            Call(details, &Qor_SquadLeague_TeamDetails::RewardImgClick))
+    return row.Children(Tappable(RewardAmount(details.RewardAmountImg, details.RewardAmountText).Named("Team Reward"),
+        Call(details, &Qor_SquadLeague_TeamDetails::RewardImgClick))
             .Into(details.RewardParent));
 }
 
+/// Gives a member's row, the player's copy below the list too, the member's share, before the score.
+void ShowShare(Node& row, const TeamMemberList::Entry& entry) {
+    Ref<Qor_SquadLeague_LBUserDetails> details = row.Get<Qor_SquadLeague_LBUserDetails>();
+    if (!details) {
+        auto& added = row.Add<Qor_SquadLeague_LBUserDetails>();
+        row.Add(RewardAmount(added.RewardAmountImg, added.RewardAmountText).Named("Share").Into(added.RewardParent))
+            .SetSiblingIndex(row.ChildCount() - 2);
+        details = added;
+    }
+    details->SetData(entry.user);
+}
+
 View Header(Controller& board) {
+    board.TrophyWithRank = Trophy;
     return Row({.gap = Gap::Medium},
         View("Trophy").Size(150, 150).Children(Icon(Trophy, 150).Into(board.TrophyImg),
             Label("", type::Outlined(64)).Size(100, 80).At(0, 20).Into(board.TeamRankText)),
@@ -49,16 +68,19 @@ View Lists(Controller& board) {
             .Children(Label("Teams below 5 points win nothing", type::Light(36)).Stretch(Insets::Symmetric(30, 0))));
     board.NotGetingRewardTeamStrip = column.Child(0);
     board.teamTournament_TeamDetailsPrefab = TeamRow;
-    return View("Lists")
-        .Size(ListWidth, FullHeight)
-        .Into(board.innerBlock)
-        .Children(View("Teams Block").Stretch().Into(board.TeamsBlock).Children(std::move(teams)),
-            View("Members Block")
-                .Stretch()
-                .Hidden()
-                .Into(board.MembersBlock)
-                .Children(
-                    TeamMembers("Members below 5 points get no share", FullHeight).Stretch().Into(board.UserList)));
+    View lists =
+        View("Lists")
+            .Size(ListWidth, FullHeight)
+            .Into(board.innerBlock)
+            .Children(View("Teams Block").Stretch().Into(board.TeamsBlock).Children(std::move(teams)),
+                View("Members Block")
+                    .Stretch()
+                    .Hidden()
+                    .Into(board.MembersBlock)
+                    .Children(
+                        TeamMembers("Members below 5 points get no share", FullHeight).Stretch().Into(board.UserList)));
+    board.UserList->decorate = [](Node& row, const TeamMemberList::Entry& entry, int) { ShowShare(row, entry); };
+    return lists;
 }
 
 }  // namespace
@@ -95,7 +117,9 @@ View InfoPopup(Qor_SquadLeague_InfoPopupController& info) {
         TimerPill().Width(340).Into(info.timerText),
         kit::Button("Play", {.onClick = Call(info, &Info::ContinueClick, false)})
             .Named("League Play")
-            .Into(info.ButtonText))
+            .Into(info.ContinueButton)
+            .Into(info.ButtonText),
+        RandomTeamButton(Call(info, &Info::RandomButtonClick)).Into(info.RandomButton))
         .Into(info.detector);
 }
 

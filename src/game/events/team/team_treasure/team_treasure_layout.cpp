@@ -105,7 +105,9 @@ View TeamTreasureScreens(
     check.mainPopup = popup;
     check.infoPopup = info;
     View main = MainPopup(popup, timer, showHint);
-    popup.members->decorate = [&popup](Node& row, int place) { ShowPrize(popup.data.rankRewards, row, place); };
+    popup.members->decorate = [&popup](Node& row, const TeamMemberList::Entry&, int place) {
+        ShowPrize(popup.data.rankRewards, row, place);
+    };
     View screens = View("Varev Avizerir Screens").Stretch();
     info.RandomTeamFinder = screens.Add<Qor_RandomTeamFinder>();
     return std::move(screens).Children(InfoPopup(info, timer, showHint), std::move(main), std::move(hint));

@@ -127,7 +127,9 @@ Figures TenThousandTweenedSpritesDrawn() {
     const std::unique_ptr<Window> window = PhoneWindow();
     Engine engine;
     AddTenThousandTweenedSprites();
-    return Frames(*window, [] { Engine::Get().Step(FrameSeconds); }, [] { Renderer::Get().DrawChanges(); });
+    return Frames(
+        *window, [] { Engine::Get().Step(FrameSeconds); },
+        [&] { Renderer::Get().DrawChanges({window->PictureAge()}); });
 }
 BENCHMARK_CAPTURE(Apart, TenThousandTweenedSpritesDrawn, TenThousandTweenedSpritesDrawn)
     ->Iterations(1)

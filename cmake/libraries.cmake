@@ -10,7 +10,7 @@ find_package(Boost 1.81 REQUIRED)
 
 # The headers that each serves to the floors that link it are listed in floors.cmake.
 pkg_check_modules(BaseLibraries REQUIRED IMPORTED_TARGET icu-uc libcrypto pugixml)
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 raqm openal sndfile)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl freetype2 raqm openal sndfile)
 pkg_check_modules(ServiceLibraries REQUIRED IMPORTED_TARGET sqlite3 libcurl libssl)
 pkg_check_modules(LoopbackServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET libpq libcrypto)

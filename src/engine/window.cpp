@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include "engine/input/input.hpp"
@@ -53,6 +55,7 @@ Window::Window(const std::string& title, Vec2 size) {
     Open(title, size, SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_GL_SetSwapInterval(1);
+    LearnHowPicturesAreKept();
     Screen::SetWindowSize(size);
 }
 
@@ -61,6 +64,8 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("Cannot draw off screen");
     Open("", Screen::WindowSize(), SDL_WINDOW_HIDDEN);
+    // Its picture lies in memory, which showing leaves as it is.
+    keeping_ = Keeping::LastFrame;
 }
 
 std::unique_ptr<Window> Window::Offscreen() {
@@ -86,8 +91,38 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Where the driver can say how old the drawing buffer's picture is, it is asked; else it is asked to keep the picture
+// through showing, which costs a software driver nothing. A context that is not the platform's own kind is asked
+// nothing, and its pictures count as lost.
+void Window::LearnHowPicturesAreKept() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+    const char* listed = eglQueryString(display, EGL_EXTENSIONS);
+    const std::string_view extensions = listed ? listed : "";
+    if (extensions.find("EGL_EXT_buffer_age") != std::string_view::npos)
+        keeping_ = Keeping::AgeAsked;
+    else if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
+        keeping_ = Keeping::LastFrame;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
+    shown_ = true;
+}
+
+int Window::PictureAge() const {
+    if (!shown_) return 0;
+    switch (keeping_) {
+        case Keeping::Nothing: return 0;
+        case Keeping::LastFrame: return 1;
+        case Keeping::AgeAsked:
+            EGLint age = 0;
+            return eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age)
+                       ? age
+                       : 0;
+    }
+    return 0;
 }
 
 // Some drivers wait by asking every millisecond, so a wait is taken in steps that cost next to nothing and still bring

@@ -25,6 +25,9 @@ public:
     /// Passes what has happened on to `Input`, `Screen` and the events below, waiting that long for a first event.
     void Poll(int waitMilliseconds = 0);
     void Present();
+    /// How many frames ago the picture that the window's drawing buffer holds was shown: 1 where showing leaves the
+    /// last frame in it, 2 where showing swaps two buffers, and so on; 0 where that is unknown, or it has been lost.
+    int PictureAge() const;
     /// Whether the window has lost its picture since this was last asked: it was uncovered, resized or restored.
     bool TakeLostPicture() { return std::exchange(lostPicture_, false); }
 
@@ -34,6 +37,7 @@ public:
 private:
     Window();
     void Open(const std::string& title, Vec2 size, unsigned flags);
+    void LearnHowPicturesAreKept();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
 
@@ -41,6 +45,10 @@ private:
     void* context_ = nullptr;
     bool minimised_ = false;
     bool lostPicture_ = true;
+    /// How the drawing buffer is told apart from one of unknown content: by asking the driver its age, or because
+    /// showing it leaves it as it was.
+    enum class Keeping : uint8_t { Nothing, AgeAsked, LastFrame } keeping_ = Keeping::Nothing;
+    bool shown_ = false;
 };
 
 /// The system's clipboard; without a window, one of the program's own.

@@ -11,6 +11,7 @@
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/window.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {
@@ -215,6 +216,123 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {
             }
         }
         EXPECT_EQ(differing, 0) << change;
+    }
+}
+
+/// Framebuffers that stand for a window's drawing buffers, which showing takes in turn, as a driver that swaps them
+/// does; each holds junk until it is first drawn, and again once lost. With none, the hidden window itself.
+class WindowBuffers {
+public:
+    explicit WindowBuffers(int count) : framebuffers_(count), textures_(count), drawnAt_(count) { Make(); }
+    ~WindowBuffers() { Delete(); }
+
+    /// The buffer that the next frame draws into.
+    WindowBuffer Next() const {
+        if (framebuffers_.empty()) return {Window::Get().PictureAge()};
+        const size_t next = shown_ % framebuffers_.size();
+        return {drawnAt_[next] ? shown_ - drawnAt_[next] + 1 : 0, framebuffers_[next]};
+    }
+    /// Shows that buffer, and returns what it holds, as `Capture` does.
+    Bitmap Show(const WindowBuffer& buffer) {
+        if (framebuffers_.empty())
+            Window::Get().Present();
+        else
+            drawnAt_[shown_ % framebuffers_.size()] = shown_ + 1;
+        ++shown_;
+        const glm::ivec2 size(Screen::WindowSize());
+        Bitmap shown(size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        Bitmap upright(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                upright.At(x, y) = shown.At(x, size.y - 1 - y);
+                upright.At(x, y)[3] = 255;
+            }
+        }
+        return upright;
+    }
+    /// As when the window is resized: the buffers are made anew, of its size, and hold junk.
+    void Remake() {
+        Delete();
+        Make();
+    }
+
+private:
+    void Make() {
+        const glm::ivec2 size(Screen::WindowSize());
+        glGenFramebuffers(static_cast<int>(framebuffers_.size()), framebuffers_.data());
+        glGenTextures(static_cast<int>(textures_.size()), textures_.data());
+        for (size_t buffer = 0; buffer < framebuffers_.size(); ++buffer) {
+            glBindTexture(GL_TEXTURE_2D, textures_[buffer]);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[buffer]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures_[buffer], 0);
+            glClearColor(1, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawnAt_[buffer] = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    void Delete() {
+        glDeleteFramebuffers(static_cast<int>(framebuffers_.size()), framebuffers_.data());
+        glDeleteTextures(static_cast<int>(textures_.size()), textures_.data());
+    }
+
+    std::vector<unsigned> framebuffers_, textures_;
+    /// By the count of frames shown.
+    std::vector<int> drawnAt_;
+    int shown_ = 0;
+};
+
+int Differing(const Bitmap& a, const Bitmap& b) {
+    int differing = 0;
+    for (size_t pixel = 0; pixel < a.pixels.size(); ++pixel) differing += a.pixels[pixel] != b.pixels[pixel];
+    return differing;
+}
+
+// Drawn only where it changed since the picture that the buffer holds: the last frame's, or an older one's where the
+// window swaps buffers; all of it where the buffer was lost, resized, or of unknown age.
+TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFrame) {
+    enum Midway { Nothing, Lost, Resized, AgeUnknownNowAndThen };
+    const struct {
+        const char* name;
+        int buffers;
+        Midway midway;
+    } cases[] = {
+        {"the hidden window", 0, Nothing},
+        {"one kept buffer", 1, Nothing},
+        {"two swapped", 2, Nothing},
+        {"three in turn", 3, Nothing},
+        {"two, lost", 2, Lost},
+        {"one, resized", 1, Resized},
+        {"two, resized", 2, Resized},
+        {"one, of unknown age now and then", 1, AgeUnknownNowAndThen},
+    };
+    Renderer& renderer = Renderer::Get();
+    for (const auto& [name, count, midway] : cases) {
+        canvas.DestroyChildren();
+        Screen::SetWindowSize({540, 960});
+        renderer.ForgetShown();
+        WindowBuffers buffers(count);
+        const auto changes = SmallChanges();
+        for (size_t change = 0; change < changes.size(); ++change) {
+            changes[change].second();
+            if (change == changes.size() / 2 && midway == Lost) {
+                buffers.Remake();
+                renderer.ForgetShown();
+            }
+            if (change == changes.size() / 2 && midway == Resized) {
+                Screen::SetWindowSize({600, 900});
+                buffers.Remake();
+            }
+            RunFrames();
+            WindowBuffer buffer = buffers.Next();
+            if (midway == AgeUnknownNowAndThen && change % 3 == 1) buffer.pictureAge = 0;
+            if (!renderer.DrawChanges(buffer)) continue;
+            const Bitmap shown = buffers.Show(buffer);
+            EXPECT_EQ(Differing(shown, renderer.Capture()), 0) << name << ", after " << changes[change].first;
+        }
     }
 }
 

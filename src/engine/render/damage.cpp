@@ -41,6 +41,23 @@ std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport
         Compare();
     std::erase_if(regions_, [&](Rect& region) { return (region = region.Intersection({{}, window})).IsEmpty(); });
     std::swap(last_, current_);
+    if (!regions_.empty()) {
+        if (changes_.size() < OldestFrame) changes_.emplace_back();
+        std::ranges::rotate(changes_, changes_.end() - 1);
+        changes_.front().assign(regions_.begin(), regions_.end());
+    }
+    return regions_;
+}
+
+std::span<const Rect> Damage::Since(int frames) {
+    if (regions_.empty()) return regions_;
+    if (frames < 1 || static_cast<size_t>(frames) > changes_.size()) {
+        regions_.assign(1, {{}, window_});
+        return regions_;
+    }
+    for (int older = 1; older < frames; ++older) {
+        for (const Rect& region : changes_[older]) Add(region);
+    }
     return regions_;
 }
 

@@ -19,6 +19,10 @@ public:
     /// differs, and all of the window when the window or the viewport changed, or the pixels of any texture did
     /// (`uploads` counts them), or what differs covers more than `MostlyChanged` of it.
     std::span<const Rect> Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads);
+    /// Joins to the regions that the last `Measure` answered those of the measurements before it that found a change,
+    /// so as to bring up to date a picture drawn that many changes ago: 1 adds nothing. All of the window when it does
+    /// not know that many; none when the last `Measure` found no change.
+    std::span<const Rect> Since(int frames);
     /// The next `Measure` answers all of the window.
     void Forget() { known_ = false; }
     /// Of the frame last measured, where the drawable of the list's extent `extent` lies, in the same pixels; empty
@@ -29,6 +33,8 @@ public:
     static constexpr size_t MostRegions = 8;
     /// Past this share of the window, drawing all of it costs about what drawing its parts does.
     static constexpr float MostlyChanged = 0.5f;
+    /// The oldest picture that `Since` can bring up to date: a window seldom shows from more than three buffers.
+    static constexpr int OldestFrame = 4;
 
 private:
     struct Item {
@@ -45,6 +51,8 @@ private:
     std::unordered_map<const Drawable*, size_t> lastPlaces_;
     std::vector<bool> matched_;
     std::vector<Rect> regions_;
+    /// Of the measurements that found a change, the latest first.
+    std::vector<std::vector<Rect>> changes_;
     Rect viewport_;
     Vec2 window_;
     int uploads_ = 0;

@@ -233,6 +233,10 @@ void Gpu::DrawAgain(std::span<const Batch> batches) {
     }
 }
 
+void Gpu::Target(unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 void Gpu::BeginRetained(glm::ivec2 size) {
     if (!Retains(size)) {
         glDeleteFramebuffers(1, &retainedFramebuffer_);
@@ -244,20 +248,23 @@ void Gpu::BeginRetained(glm::ivec2 size) {
         retainedSize_ = size;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, retainedFramebuffer_);
-    glEnable(GL_SCISSOR_TEST);
+}
+
+void Gpu::EndRetained(unsigned framebuffer) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, retainedSize_.x, retainedSize_.y, 0, 0, retainedSize_.x, retainedSize_.y,
+        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Gpu::Scissor(const Rect& region) {
     const glm::ivec2 low(glm::floor(region.min)), high(glm::ceil(region.max));
+    glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-void Gpu::EndRetained() {
+void Gpu::EndScissor() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, retainedSize_.x, retainedSize_.y, 0, 0, retainedSize_.x, retainedSize_.y,
-        GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::BeginCapture(int width, int height) {

@@ -49,15 +49,19 @@ public:
     /// Draws those batches again, of the vertices and indices that `Draw` was last given.
     void DrawAgain(std::span<const Batch> batches);
 
-    /// Until `EndRetained`, drawing goes to a picture of the window that is kept from frame to frame, and changes it
-    /// only within the last `Scissor`. A new size starts it afresh, with nothing in it.
+    /// Drawing goes to that framebuffer: 0 is the window's.
+    void Target(unsigned framebuffer);
+    /// Until `EndRetained`, drawing goes to a picture of the window that is kept from frame to frame. A new size starts
+    /// it afresh, with nothing in it.
     void BeginRetained(glm::ivec2 size);
     /// Whether the picture kept is of a window of that size.
     bool Retains(glm::ivec2 size) const { return retainedTexture_ && size == retainedSize_; }
-    /// In the target's pixels, from its lower left corner.
+    /// Copies that picture into the framebuffer, which drawing then goes to.
+    void EndRetained(unsigned framebuffer);
+    /// Until `EndScissor`, drawing and clearing change the target only within `region`, in its pixels from its lower
+    /// left corner.
     void Scissor(const Rect& region);
-    /// Copies that picture into the window.
-    void EndRetained();
+    void EndScissor();
 
     /// Until `EndCapture`, drawing goes to memory.
     void BeginCapture(int width, int height);

@@ -55,6 +55,29 @@ struct Renderer::Backend {
     /// Of the region being drawn.
     std::vector<Batch> parts;
     size_t indicesDrawn = 0;
+
+    /// Into the framebuffer bound.
+    void DrawWhole() {
+        gpu.Begin(Screen::Viewport(), Background);
+        gpu.Draw(list.Vertices(), list.Indices(), list.Batches());
+        indicesDrawn = list.Indices().size();
+    }
+
+    /// Each region afresh, with only the drawables that lie over it.
+    void DrawRegions(std::span<const Rect> regions) {
+        indicesDrawn = 0;
+        for (size_t region = 0; region < regions.size(); ++region) {
+            gpu.Scissor(regions[region]);
+            gpu.Begin(Screen::Viewport(), Background);
+            Overlapping(list, damage, regions[region], parts);
+            if (region == 0)
+                gpu.Draw(list.Vertices(), list.Indices(), parts);
+            else
+                gpu.DrawAgain(parts);
+            for (const Batch& part : parts) indicesDrawn += part.count;
+        }
+        gpu.EndScissor();
+    }
 };
 
 // Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
@@ -79,20 +102,23 @@ void Renderer::RecordWithoutWaiting() {
     backend_->textures.waitsForFiles = true;
 }
 
+// The window then holds a frame that the changes were not measured from.
 void Renderer::Submit() {
     Backend& backend = GetBackend();
-    backend.gpu.Begin(Screen::Viewport(), Background);
-    backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.list.Batches());
-    backend.indicesDrawn = backend.list.Indices().size();
+    backend.gpu.Target(0);
+    backend.DrawWhole();
+    backend.damage.Forget();
 }
 
 void Renderer::ForgetShown() {
     GetBackend().damage.Forget();
 }
 
-// A frame that has changed all over is drawn whole, straight into the window, which spares copying the kept picture;
-// that picture is then out of date, and the next frame that changes less draws all of it there first.
-bool Renderer::DrawChanges() {
+// Where the window's buffer holds a frame drawn before, only what has changed since is drawn again, straight into it.
+// Elsewhere the GPU keeps a picture of the window, which is brought up to date and copied into it. A frame that has
+// changed all over is drawn whole, straight into the window, which spares the copy; the kept picture is then out of
+// date, and the next frame that changes less draws all of it there first.
+bool Renderer::DrawChanges(WindowBuffer buffer) {
     RecordWithoutWaiting();
     Backend& backend = *backend_;
     const glm::ivec2 window(Screen::WindowSize());
@@ -100,27 +126,24 @@ bool Renderer::DrawChanges() {
     std::span<const Rect> regions =
         backend.damage.Measure(backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads());
     if (regions.empty()) return false;
+    if (buffer.pictureAge > 0) regions = backend.damage.Since(buffer.pictureAge);
 
     const Rect all{{}, Vec2(window)};
+    backend.gpu.Target(buffer.framebuffer);
     if (regions.size() == 1 && regions[0] == all) {
-        Submit();
+        backend.DrawWhole();
+        backend.retainedIsCurrent = false;
+        return true;
+    }
+    if (buffer.pictureAge > 0) {
+        backend.DrawRegions(regions);
         backend.retainedIsCurrent = false;
         return true;
     }
     if (!std::exchange(backend.retainedIsCurrent, true)) regions = {&all, 1};
     backend.gpu.BeginRetained(window);
-    backend.indicesDrawn = 0;
-    for (size_t region = 0; region < regions.size(); ++region) {
-        backend.gpu.Scissor(regions[region]);
-        backend.gpu.Begin(Screen::Viewport(), Background);
-        Overlapping(backend.list, backend.damage, regions[region], backend.parts);
-        if (region == 0)
-            backend.gpu.Draw(backend.list.Vertices(), backend.list.Indices(), backend.parts);
-        else
-            backend.gpu.DrawAgain(backend.parts);
-        for (const Batch& part : backend.parts) backend.indicesDrawn += part.count;
-    }
-    backend.gpu.EndRetained();
+    backend.DrawRegions(regions);
+    backend.gpu.EndRetained(buffer.framebuffer);
     return true;
 }
 
@@ -128,7 +151,7 @@ Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {
     const glm::ivec2 size(Screen::WindowSize());
     GetBackend().list.Record(layers);
     backend_->gpu.BeginCapture(size.x, size.y);
-    Submit();
+    backend_->DrawWhole();
     return backend_->gpu.EndCapture(size.x, size.y);
 }
 

@@ -10,6 +10,14 @@
 
 namespace dm {
 
+/// The window's drawing buffer, as a frame begins.
+struct WindowBuffer {
+    /// See `Window::PictureAge`.
+    int pictureAge = 0;
+    /// The framebuffer that stands for it: 0 is the window's own.
+    unsigned framebuffer = 0;
+};
+
 /// Draws the world. Nothing touches the graphics card until it is asked to; without a window it opens a hidden one.
 class Renderer : public Ambient<Renderer> {
 public:
@@ -24,7 +32,7 @@ public:
     void Submit();
     /// Records without waiting, and draws into the window what differs from the frame that it shows: nothing when
     /// nothing does. Returns whether it drew.
-    bool DrawChanges();
+    bool DrawChanges(WindowBuffer buffer = {});
     /// The window lost its picture, as when it is uncovered: the next `DrawChanges` draws all of it.
     void ForgetShown();
     /// The window's picture of the world as it is now; with `layers`, of what those sorting layers draw, over the

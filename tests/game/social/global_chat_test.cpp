@@ -113,6 +113,7 @@ TEST_P(GlobalChatOn, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
     StartService();
     const int coins = Coins();
 
+    Post(At("1", sent - 1, MessageType::RequestingHeartType, "0/5/"));
     Post(At("3", sent, MessageType::HelpType, "1"));
     Post(At("3", sent + 1, MessageType::HelpType, "2"));
     RunUntil([&] { return Coins() != coins; });
@@ -148,6 +149,7 @@ TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
     const int64_t sent = clock.UtcNow().UnixSeconds();
     StartService();
     const int coins = Coins();
+    Post(At("1", sent - 1, MessageType::RequestingHeartType, "0/5/"));
     Post(At("3", sent, MessageType::HelpType, "1"));
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + Reward);
@@ -164,6 +166,40 @@ TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
     PutUser("3");
     Restart();
     EXPECT_EQ(Coins(), coins + 2 * Reward);
+}
+
+TEST_F(GlobalChat, AHelpPaysOnlyAsAnAnswerToTheLatestRequestOfThePlayersOnceAHelperAndAsOftenAsItAsks) {
+    GoOnline();
+    for (int helper = 2; helper <= 9; ++helper) PutUser(std::to_string(helper));
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    const int coins = Coins();
+    const auto help = [&](int helper, int64_t at) { Post(At(std::to_string(helper), at, MessageType::HelpType, "1")); };
+
+    // Nothing was asked for, and the player does not help herself.
+    help(2, sent);
+    Post(At("1", sent + 1, MessageType::RequestingHeartType, "0/5/"));
+    Post(At("1", sent + 2, MessageType::HelpType, "1"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins);
+
+    // One a helper, five at most.
+    help(3, sent + 3);
+    help(3, sent + 4);
+    for (int helper = 4; helper <= 8; ++helper) help(helper, sent + 1 + helper);
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Qor_GlobalChatManager::HeartsAsked * Reward);
+
+    // A help that is heard before the request it answers waits for it; a new request is answered afresh.
+    help(9, sent + 21);
+    help(3, sent + 22);
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Qor_GlobalChatManager::HeartsAsked * Reward);
+    Post(At("1", sent + 20, MessageType::RequestingHeartType, "0/5/"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + (Qor_GlobalChatManager::HeartsAsked + 2) * Reward);
+    Restart();
+    EXPECT_EQ(Coins(), coins + (Qor_GlobalChatManager::HeartsAsked + 2) * Reward);
 }
 
 TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {

@@ -1,6 +1,7 @@
 #include "game/social/global_chat/global_chat_manager.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "base/strings.hpp"
@@ -138,10 +139,41 @@ void Qor_GlobalChatManager::GlobalChatDataModified(const GlobalChatData& message
         RaiseOnGlobalChatDataModified(message);
 }
 
+const GlobalChatData* Qor_GlobalChatManager::RequestAnsweredBy(const GlobalChatData& help) const {
+    const GlobalChatData* request = nullptr;
+    for (const GlobalChatData& message : currentGlobalChatData) {
+        if (message.chatTime > help.chatTime) break;
+        if (message.chatMessageType == MessageType::RequestingHeartType && message.chatUserID == UserID())
+            request = &message;
+    }
+    return request;
+}
+
+// Anybody may post a help that names the player: it pays only as the answer to the player's latest request before it,
+// once for each helper, and for no more helpers than a request asks for. A help heard before its request waits for it.
 void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& message) {
-    if (message.chatMessageType != MessageType::HelpType || Holds(heartHelpsChats, message) ||
-        Holds(usedHelpsChats, message) || message.chatMessage != UserID())
+    if (message.chatMessageType == MessageType::RequestingHeartType && message.chatUserID == UserID()) {
+        std::vector<GlobalChatData> helps;
+        std::ranges::copy_if(currentGlobalChatData, std::back_inserter(helps),
+            [](const GlobalChatData& each) { return each.chatMessageType == MessageType::HelpType; });
+        for (const GlobalChatData& help : helps) CheckIfHeartHelpMessage(help);
         return;
+    }
+    if (message.chatMessageType != MessageType::HelpType || Holds(heartHelpsChats, message) ||
+        Holds(usedHelpsChats, message) || message.chatMessage != UserID() || message.chatUserID == UserID())
+        return;
+    const GlobalChatData* request = RequestAnsweredBy(message);
+    if (!request) return;
+    int paid = 0;
+    for (const auto* list : {&heartHelpsChats, &usedHelpsChats}) {
+        for (const GlobalChatData& help : *list) {
+            if (RequestAnsweredBy(help) != request) continue;
+            if (help.chatUserID == message.chatUserID) return;
+            ++paid;
+        }
+    }
+    if (paid >= HeartsAsked)
+        return LogInfo("A help from {} came after the request had all it asked", message.chatUserID);
     heartHelpsChats.push_back(message);
     SaveHeartHelpRequestLocalDB();
     CollectEnergyDirect(message);

@@ -31,6 +31,9 @@ public:
         DM_RECORD(maxMessagesForFirestoreDatabase, livesRequestRestTimeInMinutes);
     };
 
+    /// The hearts that a request of the room asks for.
+    static constexpr int HeartsAsked = 5;
+
     static inline Ref<Qor_GlobalChatManager> Instance;
     /// A message that the list did not hold; a new text of one that it holds.
     static inline Event<const GlobalChatData&> onGlobalChatDataAdded, onGlobalChatDataModified;
@@ -83,7 +86,10 @@ private:
     void LoadHeartHelpRequestsLocalDB();
     void OnInitializationFinished();
     void Insert(const GlobalChatData& message);
+    /// A request for hearts of the player's is checked with the helps that the room holds.
     void CheckIfHeartHelpMessage(const GlobalChatData& message);
+    /// The player's latest request for hearts at the time of the help, if the room holds one.
+    const GlobalChatData* RequestAnsweredBy(const GlobalChatData& help) const;
     void CollectEnergyDirect(const GlobalChatData& help);
     void SaveHeartHelpRequestLocalDB();
     void CheckForUsedLifeChatDataRemoveFromLocalDB();

@@ -158,7 +158,8 @@ void Qor_GlobalChatUIPanel::SelectedEmojiSticker(int index) {
 void Qor_GlobalChatUIPanel::OnButtonClick_RequestLifeFromGameFriend() {
     // A second tap before the button has gone asks nothing more.
     if (!MayPost() || !CanRequestLife()) return;
-    Post(MessageType::RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));
+    Post(MessageType::RequestingHeartType,
+        Qor_ChatHandler::SetHeartCountIntoStringFormat(0, Qor_GlobalChatManager::HeartsAsked));
     SPrefs::SetString(AskHeartKey, std::to_string(Now().ticks));
     SetRequestTimerUI();
     Qor_UserManager::UpdatedUserIfRequire(false);

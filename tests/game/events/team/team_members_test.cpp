@@ -27,6 +27,9 @@ TEST(TeamMembersTest, AStateCountsOnlyWithinADayAndTwoHoursOfTheRoundAndInTheSam
         EXPECT_EQ(TeamEvents::IsOfRound(Round.AddHours(c.hoursFromRound).ticks, c.team, Round, "bakers"), c.counts)
             << c.hoursFromRound << " hours, team " << c.team;
     }
+    // A peer's start may be any number at all.
+    for (const int64_t start : {int64_t{0}, int64_t{-1}, INT64_MIN, INT64_MAX})
+        EXPECT_FALSE(TeamEvents::IsOfRound(start, "bakers", Round, "bakers")) << start;
 }
 
 TEST(TeamMembersTest, AShareDropsTheRemainderSoThatTooSmallALineGivesNothing) {

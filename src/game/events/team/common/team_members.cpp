@@ -6,8 +6,10 @@
 namespace dm::TeamEvents {
 
 bool IsOfRound(int64_t startTicks, std::string_view teamId, DateTime roundStart, std::string_view currentTeamId) {
-    const DateTime start{startTicks};
-    return teamId == currentTeamId && std::max(start, roundStart) - std::min(start, roundStart) <= RoundSlack;
+    // A peer's start may be any number; one that is no date is of no round.
+    const DateTime start = DateOfTicks(startTicks);
+    return start != DateTime() && teamId == currentTeamId &&
+           std::max(start, roundStart) - std::min(start, roundStart) <= RoundSlack;
 }
 
 UserList Members() {

@@ -3,15 +3,20 @@
 #include <limits>
 
 #include "../events_test.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
+#include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/install.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -200,6 +205,27 @@ TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetwee
     EXPECT_FLOAT_EQ(Popup::FillFor(600, boxes), 0.3f);
     EXPECT_FLOAT_EQ(Popup::FillFor(2000, boxes), 2000.f / 3000);
     EXPECT_FLOAT_EQ(Popup::FillFor(9999, boxes), 1);
+}
+
+/// Connected to the cloud, which a test process does only once.
+using TeamTreasureCloudTest = TeamTreasureTest;
+
+TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLacksFromTheCloud) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    Await(Qor_FirebaseInit::InitFirebase());
+    Qor_AllTeams::Teams.erase("bakers");
+    for (const int members : {4, 5}) {
+        Await(Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set(
+            {{Qor_TeamDetail::TeamID_Path, "bakers"}, {Qor_TeamDetail::Member_Path, members}}));
+        Qor_TeamManager::Forget("bakers");
+        Qor_ToastMessageController::ShowToastMessage("");
+        EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), members == 5) << members << " members";
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
+            members == 5 ? "" : "Your team must have at least 5 members to participate in the Team Treasure!");
+    }
+    Qor_TeamManager::Forget("bakers");
 }
 
 }  // namespace

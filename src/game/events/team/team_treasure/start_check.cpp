@@ -14,6 +14,7 @@
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
@@ -90,7 +91,7 @@ Routine Qor_SquadTreasureEventStartCheck::CheckForStartEvent(bool play) {
         Qor_CurrentTeam::UpdateTeam();
     const bool running = timeScript->IsEventActiveAndUnlocked();
     if (play) {
-        if (!Qor_SquadTreasure_InfoPopup::TeamTest()) co_return;
+        if (!co_await Qor_SquadTreasure_InfoPopup::TeamTest()) co_return;
         if (!running) co_return;
         IsOpenOnce = true;
         co_return mainPopup->OpenPopup();
@@ -135,22 +136,30 @@ std::string Qor_SquadTreasureEventStartCheck::GetEventNameKey() {
 
 // The information popup
 
-bool Qor_SquadTreasure_InfoPopup::TeamTest() {
+Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
     const UserRecord me = Qor_CurrentUser::User();
     if (!Qor_GameUtilities::IsLoggedIn()) {
         Toast(online_texts::SignedOut);
-        return false;
+        co_return false;
     }
     if (IsBlank(me->TeamID)) {
         Toast("Please join the team!");
         Qor_CommunityPopupCotroller::OpenForTeamEvent();
-        return false;
+        co_return false;
     }
-    if (!Qor_AllTeams::GetTeamDetail(me->TeamID)) return true;
-    Qor_CurrentTeam::UpdateTeam();
-    if (Qor_CurrentTeam::Team()->Member >= Qor_SquadTreasureData::memberRequirement) return true;
+    int members = 0;
+    if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
+        Qor_CurrentTeam::UpdateTeam();
+        members = Qor_CurrentTeam::Team()->Member;
+    } else {
+        // A team that the cache lacks is read for its count; one that cannot be read is left to the popup.
+        const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID);
+        if (!team) co_return true;
+        members = team->Member;
+    }
+    if (members >= Qor_SquadTreasureData::memberRequirement) co_return true;
     TooFewToast();
-    return false;
+    co_return false;
 }
 
 void Qor_SquadTreasure_InfoPopup::OnEnable() {

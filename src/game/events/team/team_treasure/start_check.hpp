@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/task.hpp"
 #include "game/events/framework/event_resources.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 
@@ -70,7 +71,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     /// Says why the player's team cannot take part, if it cannot.
-    static bool TeamTest();
+    static Task<bool> TeamTest();
 };
 
 }  // namespace dm

@@ -34,6 +34,14 @@ public:
     /// Keeps the blocker down for a screen that must take taps. What is asked for meanwhile holds afterwards.
     static void LiftBlocker(bool lifted);
 
+    /// Blocks input while it lives: in a routine, the input comes back however the routine ends.
+    struct InputBlock {
+        InputBlock() { BlockInput(true); }
+        InputBlock(const InputBlock&) = delete;
+        InputBlock& operator=(const InputBlock&) = delete;
+        ~InputBlock() { BlockInput(false); }
+    };
+
     void SetMainCanvasState(bool state);
     void SetHeartCanvasOrder(int value);
     void SetBuildAreaCanvasOrder(int value);

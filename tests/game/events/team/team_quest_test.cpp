@@ -5,12 +5,20 @@
 #include "../events_test.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/events/framework/data_manager.hpp"
+#include "game/events/framework/starter.hpp"
 #include "game/events/team/team_quest/controller.hpp"
+#include "game/events/team/team_quest/layouts.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_totals.hpp"
+#include "game/social/friends/friends_manager.hpp"
+#include "game/social/friends/install.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/online_test.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
 namespace {
@@ -33,7 +41,7 @@ protected:
         SPrefs::SetInt(Qor_DBKeys::Level, 50);
         auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
         entry.UnlockedAt = 45;
-        Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, entry);
+        timer = &Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, entry);
         RunFrames();
         auto me = std::make_shared<Qor_LBUserDetail>();
         me->ID = "me";
@@ -71,6 +79,7 @@ protected:
 
     static inline const DateTime Round = DateTime::From(2026, 3, 2);
     Qor_SquadMissionEvent& event = Spawn<Qor_SquadMissionEvent>(Data());
+    Qor_WeekMonthlyEventTimer* timer = nullptr;
 };
 
 TEST_F(TeamQuestTest, GoalsTakeOnlyTheirOwnKindUpToTheirAmountAndOnlyWhileTheRoundRuns) {
@@ -201,6 +210,29 @@ TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
     EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::EVENT_FINISHED);
 }
 
+TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
+    View canvas("Canvas");
+    canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
+    Spawn(std::move(canvas));
+    Spawn<Qor_EventsDataManager>();
+    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+    View scene("Scene");
+    auto& controller = scene.Add<Qor_SquadMissionController>();
+    scene.Append(TeamQuestScreens(controller, Data(), *timer));
+    Node& screens = Spawn(std::move(scene));
+    Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+    controller.mainPopup->ShowPanel();
+    RunFrames(5);
+
+    controller.mainPopup->PlayProgressAnimation(
+        {.taskID = "TeamQuest_1", .totalAddedProgress = 2, .totalTargetProgress = 5});
+    RunSeconds(0.2f);
+    ASSERT_FALSE(Qor_UICanvasController::CanInteractWithUi()) << "blocked while the row fills";
+    screens.SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+}
+
 TEST(TeamQuestBarTest, StarsFillTheBarPieceByPieceBetweenTheChests) {
     using Chest = Qor_SquadMissionCheckPointRewardData;
     const std::vector<Chest> chests{
@@ -233,6 +265,38 @@ TEST_F(TeamQuestLoading, TheOverlayNamesTheEventsDataWhileItLoadsAndLeavesSomebo
     Await(Qor_SquadMissionController::LoadEventData(false));
     EXPECT_TRUE(overlay.IsActive());
     EXPECT_EQ(overlay.loadingString->GetText(), "Saving...");
+}
+
+TEST_F(TeamQuestLoading, TheMainPopupWaitsUnderTheOverlayForTheFriendsDataAndAMomentBeforeItOpens) {
+    Connect();
+    LogIn("1", "Anna");
+    View lasting("Lasting");
+    InstallFriends(lasting.GetNode());
+    Spawn(std::move(lasting));
+    auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
+    auto& timer = Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, entry);
+    View scene("Scene");
+    auto& controller = scene.Add<Qor_SquadMissionController>();
+    scene.Append(TeamQuestScreens(controller, Qor_SquadMissionData{}, timer));
+    Spawn(std::move(scene));
+    Run();
+    const Qor_LoaderController& overlay = *Qor_LoaderController::THIS;
+    const auto shown = [&] { return controller.mainPopup->panelDetector->IsActiveSelf(); };
+
+    const Qor_GameFriendsManager& friends = *Qor_GameFriendsManager::Instance;
+    ASSERT_FALSE(friends.isInitialized || friends.isInitializing);
+
+    controller.mainPopup->ShowPanel();
+    RunUntil(Qor_APIHandler::IsLoadedUsersAndTeams);
+    EXPECT_TRUE(overlay.IsActive());
+    RunUntil([&] { return friends.isInitialized; });
+    EXPECT_TRUE(overlay.IsActive());
+    Run(0.5f);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_FALSE(shown());
+    Run(0.3f);
+    EXPECT_FALSE(overlay.IsActive());
+    EXPECT_TRUE(shown());
 }
 
 }  // namespace

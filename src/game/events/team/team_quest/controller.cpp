@@ -1,6 +1,7 @@
 #include "game/events/team/team_quest/controller.hpp"
 
 #include "base/parse.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/translation.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
@@ -12,6 +13,7 @@
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/social/friends/friends_manager.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -23,6 +25,31 @@
 
 namespace dm {
 namespace {
+
+/// How long the main popup waits for the friends' data, and then for the screens that it fills.
+constexpr float FriendsPatience = 5, SettleSeconds = 0.7f;
+
+/// While it lives the loading overlay is up and names the event's data. One that was up already is somebody else's,
+/// with its own words, and is left as it is.
+class EventDataOverlay {
+public:
+    EventDataOverlay() : overlay_(Qor_LoaderController::THIS) {
+        if (!overlay_ || overlay_->IsActive()) {
+            overlay_ = {};
+            return;
+        }
+        overlay_->SetDynamicText(Translate("Loading Event Data..."));
+        overlay_->On();
+    }
+    EventDataOverlay(const EventDataOverlay&) = delete;
+    EventDataOverlay& operator=(const EventDataOverlay&) = delete;
+    ~EventDataOverlay() {
+        if (overlay_) overlay_->Off();
+    }
+
+private:
+    Ref<Qor_LoaderController> overlay_;
+};
 
 constexpr auto Key = Qor_DBKeys::Qor_SquadMissionEvent;
 
@@ -51,15 +78,21 @@ void Qor_SquadMissionController::OnDisable() {
 }
 
 Task<> Qor_SquadMissionController::LoadEventData(bool canShowLoading) {
-    // An overlay that is up already is somebody else's, with its own words.
-    const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
-    const bool showsOverlay = overlay && !overlay->IsActive();
-    if (showsOverlay) {
-        overlay->SetDynamicText(Translate("Loading Event Data..."));
-        overlay->On();
-    }
+    const EventDataOverlay overlay;
     co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(canShowLoading);
-    if (showsOverlay && overlay) overlay->Off();
+}
+
+Task<> Qor_SquadMissionController::LoadEventDataAndFriends() {
+    const EventDataOverlay overlay;
+    co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+    const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
+    if (Qor_GameUtilities::IsLoggedIn() && friends && !friends->isInitialized) {
+        if (!friends->isInitializing) friends->InitializeGameFriendsManagerData();
+        // The friends' data starts only online and signed in, and may never come: the wait has a bound.
+        const double giveUp = Time::Now() + FriendsPatience;
+        co_await Until([friends, giveUp] { return !friends || friends->isInitialized || Time::Now() >= giveUp; });
+    }
+    co_await Seconds(SettleSeconds);
 }
 
 void Qor_SquadMissionController::InitializeTeamQuestEventCalculationData() {

@@ -30,6 +30,8 @@ public:
     static Ref<Qor_SquadMissionEvent> Event();
     /// Loads the users and teams, if they are not yet, under the loading overlay, which names the event's data.
     static Task<> LoadEventData(bool canShowLoading);
+    /// The same, then the friends' data, and a moment for the screens, all under the overlay: the main popup's wait.
+    static Task<> LoadEventDataAndFriends();
 
     void OnButtonClick_Play();
     void CheckForEventPopUpShow();

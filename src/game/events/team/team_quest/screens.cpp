@@ -316,7 +316,7 @@ void Qor_SquadMissionMainPopUp::ShowPanel(std::function<void(Qor_SquadMissionMai
 }
 
 Routine Qor_SquadMissionMainPopUp::WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown) {
-    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_SquadMissionController::LoadEventData(true);
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) co_await Qor_SquadMissionController::LoadEventDataAndFriends();
     AfteruserLoad();
     if (onShown) onShown(*this);
 }
@@ -455,23 +455,25 @@ Routine Qor_SquadMissionMainPopUp::PlayBack(TeamQuestProgressAnimationData data)
     const Ref<Qor_SingleSquadMissionInfoUI> row = GetSingleQuestUIOfIndex(data.taskID);
     if (!row) co_return;
     const int start = data.previousScoreValue, end = data.previousScoreValue + data.totalAddedProgress;
-    Qor_UICanvasController::BlockInput(true);
-    row->SetUIData({.isQuestCompleted = false, .questProgress = start, .isQuestActive = true});
-    if (data.isTaskCompleted) SetUI(Totals().totalStarsCollected);
+    {
+        // Taps wait for the fill, and come back however the routine ends.
+        const Qor_UICanvasController::InputBlock block;
+        row->SetUIData({.isQuestCompleted = false, .questProgress = start, .isQuestActive = true});
+        if (data.isTaskCompleted) SetUI(Totals().totalStarsCollected);
 
-    // Rows come three to a screen; the list scrolls to the row's screen.
-    const int index =
-        static_cast<int>(std::ranges::find(generatedTeamQuestInfoObjects, row) - generatedTeamQuestInfoObjects.begin());
-    const float rowHeight = row->GetNode().Size().y;
-    const int rowsBefore = index < 3 ? 0 : index / 3 - 1;
-    tasksScroll->GlideTo(static_cast<float>(rowsBefore) * rowHeight);
-    co_await Seconds(0.4f);
+        // Rows come three to a screen; the list scrolls to the row's screen.
+        const int index = static_cast<int>(
+            std::ranges::find(generatedTeamQuestInfoObjects, row) - generatedTeamQuestInfoObjects.begin());
+        const float rowHeight = row->GetNode().Size().y;
+        const int rowsBefore = index < 3 ? 0 : index / 3 - 1;
+        tasksScroll->GlideTo(static_cast<float>(rowsBefore) * rowHeight);
+        co_await Seconds(0.4f);
 
-    const float total = static_cast<float>(std::max(data.totalTargetProgress, 0));
-    row->progress->fill->fillAmount = total > 0 ? std::min(start / total, 1.f) : 0;
-    co_await tween::Fill(row->progress->fill, total > 0 ? std::min(end / total, 1.f) : 0, 0.8f);
-    row->progress->Show(end, data.totalTargetProgress);
-    Qor_UICanvasController::BlockInput(false);
+        const float total = static_cast<float>(std::max(data.totalTargetProgress, 0));
+        row->progress->fill->fillAmount = total > 0 ? std::min(start / total, 1.f) : 0;
+        co_await tween::Fill(row->progress->fill, total > 0 ? std::min(end / total, 1.f) : 0, 0.8f);
+        row->progress->Show(end, data.totalTargetProgress);
+    }
     if (!data.isTaskCompleted) co_return UpdateView();
 
     // The star flies from the row to the team's bar, and the row's tap then claims the quest.

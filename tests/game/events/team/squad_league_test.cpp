@@ -28,6 +28,9 @@ protected:
         entry.UnlockedAt = 36;
         check.timeScript = Spawn<Qor_WeekMonthlyEventTimer>(League::EventKey, entry);
         RunFrames();
+        // The caches outlive a test.
+        Qor_AllUsers::Users.clear();
+        Qor_AllTeams::Teams.clear();
         SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "me");
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, "bakers");
         Qor_GameUtilities::SetLogin();
@@ -111,6 +114,25 @@ TEST_F(SquadLeagueTest, TeammatesClaimingHugeScoresCannotTurnTheOwnTotalNegative
     league.GenerateOrLoadTeamTournamentData();
     EXPECT_EQ(league.GetTeamScore(), INT32_MAX);
     EXPECT_EQ(league.GetMyTeamRank(), 1);
+}
+
+TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapAHugeScoreIntoNothing) {
+    league.GenerateOrLoadTeamTournamentData();
+    (*league.teamTournamentUsersClass->eventGrpUsers)[1].StartScore = -1;
+    league.SaveDataKey();
+    Member("bea", "bakers", INT32_MAX);
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(league.GetRank("bea"), 0);
+    EXPECT_EQ(league.GetSortedParticipantUsers().front().Contribution(), int64_t{INT32_MAX} + 1);
+}
+
+TEST_F(SquadLeagueTest, TheHomeButtonsPlaceIsTheOwnTeamsInTheStoredSnapshotOfThePlayer) {
+    EXPECT_EQ(League::StoredTeamRank(), 0) << "no snapshot yet";
+    Member("f1", "cooks", 9);
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(League::StoredTeamRank(), 2);
+    SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "someone else");
+    EXPECT_EQ(League::StoredTeamRank(), 0);
 }
 
 TEST_F(SquadLeagueTest, AShareTakesFivePointsAPlaceWithARewardAndAnEndedLeagueAndIsClaimedOnce) {
@@ -202,8 +224,7 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     Qor_SquadLeague_InfoPopupController::IsOpenOnce = true;
     RunFrames();
     board.OpenPopup();
-    RunSeconds(1);
-    ASSERT_TRUE(board.IsPopupActive);
+    RunUntil([&] { return board.IsPopupActive; });
 
     // Bea's 5 points earn her a share, a thirtieth of the bakers' 150 coins for the first place; Carl's 4 do not.
     std::map<std::string, Ref<Qor_SquadLeague_LBUserDetails>> members;
@@ -223,7 +244,7 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     EXPECT_TRUE(teams[1]->RewardAmountImg->GetNode().IsActiveSelf());
     EXPECT_TRUE(teams[3]->RewardParent->IsActiveSelf());
     EXPECT_FALSE(teams[3]->RewardAmountImg->GetNode().IsActiveSelf());
-    // The fixture's cloud holds no record of the player for the new league's date.
+    // The fixture's cloud holds no record of the player to take the new league's date.
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
 }
 

@@ -191,6 +191,14 @@ void Board::SetRank() {
     league.ArrangeMyTeamUsers();
     TeamRank = league.GetMyTeamRank();
     SetTeamRanktrophy();
+    ShowRankBadge();
+}
+
+void Board::ShowRankBadge() {
+    if (!rankBadge) return;
+    const int place = SquadLeagueRuns() && League::HasDataKey() ? League::StoredTeamRank() : 0;
+    rankBadge->SetActive(place > 0);
+    if (place > 0) RankBadgeText->SetText(Format("{0}", place));
 }
 
 void Board::SetTeamRanktrophy() {
@@ -333,6 +341,7 @@ void Board::ClosePopup() {
 
 void Board::ClearDataKey() {
     TheLeague().ClearDataKeys();
+    ShowRankBadge();
     if (IsPopupActive) ClosePopup();
     Info::IsOpenOnce = false;
 }

@@ -77,6 +77,9 @@ public:
     Template teamTournament_TeamDetailsPrefab;
     Ref<TeamMemberList> UserList;
     Ref<Node> AddScoreTestBtn, ClearDtaTestBtn;
+    /// On the league's home button: the own team's place while the league runs.
+    Ref<Node> rankBadge;
+    Ref<Text> RankBadgeText;
     bool IsPopupActive = false;
     int TeamRank = 1;
 
@@ -90,6 +93,8 @@ public:
     void CloseInfoPopup() { HideMenu(); }
     void ClearDataKey();
     bool HasNewsFeedClaim();
+    /// From the stored snapshot, as the schedule judges the league.
+    void ShowRankBadge();
 
     // For testers.
     void TestFinishedEvent();

@@ -47,6 +47,9 @@ void InstallSquadLeague(Node& scene) {
         league, [] { TeamTournamentScoreCollect::IsEventActiveAndUnlocked = SquadLeagueRuns(); });
 
     feature.Add(Board(board, feature));
+    timer.UnlockedButton->Add(RankBadge(board));
+    for (Event<>* judged : {&timer.OnEventInitializeCallBack, &timer.OnEventFinishedCallBack})
+        judged->Add(board, [&board] { board.ShowRankBadge(); });
     feature.Add(InfoPopup(info));
     hint.popOpenCloseAnim = feature.GetInChildren<Qor_BaseHintUIView>();
     online_hooks::teamLeft.Add(feature, CloseScreens);

@@ -341,6 +341,12 @@ int League::GetTeamScore() const {
     return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
 }
 
+int League::StoredTeamRank() {
+    const auto stored = FromJson<TeamTournamentUsersClass>(SPrefs::GetString(Keys::TeamTournamentDataKey));
+    if (!stored || !stored->eventGrpTeams || stored->CurrentUserID != PlayerId()) return 0;
+    return PlaceOf(Ranked(*stored->eventGrpTeams), PlayerTeamId(), &TeamTournamentTeam::TeamID) + 1;
+}
+
 bool League::CheckIsNewRecord() {
     bool current = !teamTournamentUsersClass ||
                    (EventStore::CheckEvent_LastupdateTime(EventKey, DateTime{teamTournamentUsersClass->StartDate}) &&

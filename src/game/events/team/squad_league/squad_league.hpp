@@ -117,6 +117,8 @@ public:
     int GetMyTeamRank() const;
     void ArrangeMyTeamUsers();
     int GetTeamScore() const;
+    /// The own team's place, from 1, in the stored snapshot as it was last reckoned; 0 without one of the player's.
+    static int StoredTeamRank();
     /// Whether a member's cloud points count for this snapshot.
     bool Counts(int64_t updatedTicks) const;
 

@@ -107,6 +107,10 @@ View Board(Controller& board, Node& feature) {
         .Into(board.detector);
 }
 
+View RankBadge(Controller& board) {
+    return View("Rank").Stretch().Children(Badge("", Palette).Hidden().Into(board.rankBadge).Into(board.RankBadgeText));
+}
+
 View InfoPopup(Qor_SquadLeague_InfoPopupController& info) {
     using Info = Qor_SquadLeague_InfoPopupController;
     return Popup(Title, {.onClose = Call(info, &Info::ContinueClick, true), .tone = Palette, .picture = Trophy},

@@ -15,6 +15,8 @@ EventLook Look();
 /// With the hint that its question mark opens, which goes to `feature`.
 View Board(Qor_SquadLeague_PlayAreaPopupController& board, Node& feature);
 View InfoPopup(Qor_SquadLeague_InfoPopupController& info);
+/// For the league's home button.
+View RankBadge(Qor_SquadLeague_PlayAreaPopupController& board);
 
 }  // namespace squad_league
 }  // namespace dm

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "journeys/player.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 
@@ -74,6 +77,37 @@ inline void TeamUp(Player& anna, Player& bert, int level) {
     EXPECT_EQ(anna.Coins(), 0);
     anna.WaitUntil("the top bar's coins after the charge", [&] { return TopBarCoins(anna) == "0"; }, 5);
     TakeIn(anna, bert, "bert");
+}
+
+/// The server's operator fills the team of Anna's game up with made-up teammates "p1", "p2"... (three at most), each
+/// of whose records holds the fields of its entry; the team's record then lists them.
+inline void AddMadeUpTeammates(const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates) {
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    const Player::Json stored = anna.Do("team", {{"team", team}})["fields"];
+    const std::set<std::string> numbers = {
+        "Member", "TeamIcon", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TrmScore", "LastUpdateTime"};
+    CloudMap fields;
+    for (const auto& [name, value] : stored.items()) {
+        const std::string text = value;
+        fields.insert_or_assign(name, numbers.contains(name) ? CloudValue(std::stoll(text)) : CloudValue(text));
+    }
+    std::string ids = stored["TeamUserIDs"];
+    std::vector<CloudWrite> writes;
+    const std::vector<std::string> names = {"Dina", "Emil", "Farah"};
+    for (size_t i = 0; i < teammates.size(); ++i) {
+        const std::string id = "p" + std::to_string(i + 1);
+        CloudMap record = teammates[i];
+        for (const auto& [name, value] : CloudMap{{"ID", id}, {"DisplayName", names.at(i)}, {"ReachLevel", 40},
+                 {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
+            record.insert_or_assign(name, value);
+        writes.push_back(
+            {CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record});
+        ids += "," + id;
+    }
+    fields.insert_or_assign("TeamUserIDs", ids);
+    fields.insert_or_assign("Member", std::stoll(stored["Member"].get<std::string>()) + std::ssize(teammates));
+    writes.push_back({CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBTeam", team}), fields});
+    server.Put(writes);
 }
 
 }  // namespace dm

@@ -1,5 +1,3 @@
-#include <set>
-
 #include <nlohmann/json.hpp>
 
 #include "journeys/account.hpp"
@@ -291,37 +289,6 @@ std::string LabelOf(Player& player, const std::string& name) {
         if (button["reachable"] && button["path"].get<std::string>().ends_with("/" + name)) return button["label"];
     }
     return "";
-}
-
-/// The operator fills the team of Anna's game up with made-up teammates "p1", "p2"..., each of whose records holds
-/// the fields of its entry; the team's record then lists them.
-void AddMadeUpTeammates(const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates) {
-    const std::string team = anna.Get("CurrentUser_TeamID");
-    const Json stored = anna.Do("team", {{"team", team}})["fields"];
-    const std::set<std::string> numbers = {
-        "Member", "TeamIcon", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TrmScore", "LastUpdateTime"};
-    CloudMap fields;
-    for (const auto& [name, value] : stored.items()) {
-        const std::string text = value;
-        fields.insert_or_assign(name, numbers.contains(name) ? CloudValue(std::stoll(text)) : CloudValue(text));
-    }
-    std::string ids = stored["TeamUserIDs"];
-    std::vector<CloudWrite> writes;
-    const std::vector<std::string> names = {"Dina", "Emil", "Farah"};
-    for (size_t i = 0; i < teammates.size(); ++i) {
-        const std::string id = "p" + std::to_string(i + 1);
-        CloudMap record = teammates[i];
-        for (const auto& [name, value] : CloudMap{{"ID", id}, {"DisplayName", names.at(i)}, {"ReachLevel", 40},
-                 {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
-            record.insert_or_assign(name, value);
-        writes.push_back(
-            {CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record});
-        ids += "," + id;
-    }
-    fields.insert_or_assign("TeamUserIDs", ids);
-    fields.insert_or_assign("Member", std::stoll(stored["Member"].get<std::string>()) + std::ssize(teammates));
-    writes.push_back({CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBTeam", team}), fields});
-    server.Put(writes);
 }
 
 /// A made-up teammate's state in this round of Rovad Uviredo, with these quests done.

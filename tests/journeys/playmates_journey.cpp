@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "journeys/account.hpp"
 #include "support/cloud_server.hpp"
 
@@ -141,6 +143,21 @@ Json ButtonWithin(Player& player, const std::string& part, const std::string& na
     return nullptr;
 }
 
+/// The chat button on the team tab's line of the player called `name`.
+Json TeammateChat(Player& player, const std::string& name) {
+    const Json look = player.Do("look");
+    double top = -1000;
+    for (const Json& text : look["texts"])
+        if (text["text"] == name) top = text["rect"][1];
+    for (const Json& button : look["buttons"]) {
+        const std::string path = button["path"];
+        if (button["reachable"] && path.ends_with("Teammate/Chat") &&
+            std::abs(button["rect"][1].get<double>() - top) < 60)
+            return button["rect"];
+    }
+    return nullptr;
+}
+
 TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisProfile) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
@@ -180,6 +197,35 @@ TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisP
     anna.TapRect(ButtonWithin(anna, "Morning Kitchen", "Avatar"));
     anna.WaitFor("User ID:" + bertId);
     EXPECT_TRUE(anna.Sees("bert"));
+}
+
+TEST(PlaymatesJourney, TheTeamTabAsksATeammateWhoIsNoPlaymateForAFriendshipAndTheFinderSuggestsPlayers) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, 20);
+    anna.Tap("Home");
+    OpenPlaymates(anna);
+    anna.Tap("Team");
+    anna.WaitUntil(
+        "both lines", [&] { return !TeammateChat(anna, "bert").is_null() && !TeammateChat(anna, "anna").is_null(); });
+
+    // Her own line only says whose it is; Bert's asks him to be her playmate, which he has yet to answer.
+    anna.TapRect(TeammateChat(anna, "anna"));
+    anna.WaitFor("This is You!");
+    anna.TapRect(TeammateChat(anna, "bert"));
+    anna.WaitFor("Request sent");
+    bert.Tap("Home");
+    bert.WaitUntil("the badge", [&] { return BadgeOn(bert, "Profile") == "1"; });
+    anna.Run(2);
+    anna.TapRect(TeammateChat(anna, "bert"));
+    anna.WaitFor("Request already Send!Please wait for response!");
+
+    anna.Tap("Add");
+    anna.WaitFor("Name or ID");
+    anna.Tap("Reroll");
+    anna.Run(1);
+    anna.Tap("Playmates");
+    anna.WaitFor("Add Playmates");
 }
 
 TEST(PlaymatesJourney, TheSettingsShareAnInvitationToTheGame) {

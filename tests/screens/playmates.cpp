@@ -95,6 +95,26 @@ const Screen teammates("team_invite_panel", Scene::Home, [] {
     Run(1);
 });
 
+const online::ListScreens adding(
+    "playmates_add", Scene::Home, {.full = [] { AmongPlaymates(2, 1); }, .empty = [] { online::SignInAmong({}); }}, [] {
+        Find<Qor_GamePlayMatesPopupController>().OpenTab(1);
+        Run(1);
+    });
+
+const Screen addingSignedOut("playmates_add_signed_out", Scene::Home, [] {
+    AmongPlaymates(2, 0);
+    Qor_GameUtilities::SetLogout();
+    Find<Qor_GamePlayMatesPopupController>().OpenTab(1);
+    Run(1);
+});
+
+/// Her team's members, two of them her playmates.
+const online::ListScreens team(
+    "playmates_team", Scene::Home, {.full = LeadingATeam, .empty = [] { AmongPlaymates(2, 0); }}, [] {
+        Find<Qor_GamePlayMatesPopupController>().OpenTab(2);
+        Run(1);
+    });
+
 /// Anna's first playmate, who has written twice and sent a sticker.
 void Written() {
     AmongPlaymates(1, 0);

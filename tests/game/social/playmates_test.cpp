@@ -1,17 +1,23 @@
+#include <algorithm>
+#include <map>
+
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/playmates/friend_request_popup.hpp"
+#include "game/social/playmates/friends_tabs.hpp"
 #include "game/social/playmates/layouts.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
+#include "game/social/playmates/playmate_rows.hpp"
 #include "game/social/playmates/playmates_popup.hpp"
 #include "game/social/playmates/request_notification.hpp"
 #include "game/social/playmates/teammate_invite.hpp"
@@ -19,10 +25,13 @@
 #include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "support/two_devices.hpp"
 
@@ -358,6 +367,110 @@ TEST_F(Playmates, APlaymateWhoJoinedTheTeamIsStillFoundAndRefusedAndAnInviteGoes
     EXPECT_EQ(std::ranges::count(
                   chat, static_cast<int>(MessageType::RequestInviteToJoinTeam), &GameFriendChatData::chatMessageType),
         1);
+}
+
+TEST_F(Playmates, ATeamsLineTakesAMedalForTheFirstThreeAndAsksAStrangerForAFriendshipRatherThanMakeOne) {
+    PutUser("2", {{"DisplayName", "Bert"}});
+    PutUser("3", {{"DisplayName", "Cleo"}});
+    Start("1", "Anna");
+    Node& line = Spawn(View("Line").With<Qor_FriendsPlayerDetails>());
+    auto& row = *line.Get<Qor_FriendsPlayerDetails>();
+    Node& medal = Spawn(View("Medal").With<Image>());
+    Node& place = Spawn(View("Place"));
+    row.rankblock.highestRankBlock = medal.Get<Image>();
+    row.rankblock.rankParent = place;
+    row.rankblock.rankSprites = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
+    for (const int rank : {1, 3, 4}) {
+        row.SetRank(rank);
+        const bool hasMedal = rank <= 3;
+        EXPECT_EQ(medal.IsActiveSelf(), hasMedal) << rank;
+        EXPECT_EQ(place.IsActiveSelf(), !hasMedal) << rank;
+        if (hasMedal) EXPECT_EQ(medal.Get<Image>()->sprite, row.rankblock.rankSprites[rank - 1]) << rank;
+        EXPECT_EQ(row.index, rank - 1);
+    }
+
+    row.userDetail = Qor_AllUsers::GetUserDetail("1");
+    row.OnButtonClick_ChatWithUser();
+    EXPECT_EQ(Toast(), "This is You!");
+    row.AboutUserClick();
+    EXPECT_EQ(Toast(), "This is You!");
+    EXPECT_TRUE(Friends().userGameFriendsData.gameFriendRequests.empty()) << "nobody was asked";
+
+    row.userDetail = Qor_AllUsers::GetUserDetail("2");
+    row.OnButtonClick_ChatWithUser();
+    RunUntil([] { return Friends().IsAlreadyRequestSent("2"); });
+    EXPECT_FALSE(Friends().IsUserFriend("2")) << "a friendship needs Bert's yes";
+    row.OnButtonClick_ChatWithUser();
+    EXPECT_EQ(Toast(), "Request already Send!Please wait for response!");
+    Run(0.5f);
+    EXPECT_EQ(Friends().userGameFriendsData.gameFriendRequests.size(), 1U);
+
+    // One who has asked the player already is pointed to that request.
+    PutFriends({.gameFriendRequests = {GameFriendRequest("1", "2"), GameFriendRequest("3", "1")}});
+    row.userDetail = Qor_AllUsers::GetUserDetail("3");
+    row.OnButtonClick_ChatWithUser();
+    EXPECT_EQ(Toast(), "You Already Have Friend Request from this user!");
+
+    // In a team's members a tap on the line leaves the member to the team's own panel.
+    row.currentPopup = SelectPopup::AboutJoinTeamPopup;
+    row.userDetail = Qor_AllUsers::GetUserDetail("1");
+    Qor_ToastMessageController::ShowToastMessage("before");
+    row.OnClick();
+    EXPECT_EQ(Toast(), "before");
+}
+
+TEST_F(Playmates, TheFriendsScreensTabsShowTheTeamBestFirstAndTheFinderOnlyToASignedInPlayer) {
+    PutUser("2", {{"DisplayName", "Bert"}, {"ReachLevel", 40}, {"TeamID", "T"}});
+    PutUser("3", {{"DisplayName", "Cleo"}, {"ReachLevel", 7}, {"TeamID", "T"}});
+    PutUser("4", {{"DisplayName", "Dan"}, {"ReachLevel", 50}});
+    Start("1", "Anna");
+    Qor_CurrentUser::User()->TeamID = "T";
+    Qor_AllUsers::GetUserDetail("1")->TeamID = "T";
+    const Ref<Qor_FriendsTabs> tabs = playmates->friendsTabs;
+    ASSERT_TRUE(tabs);
+
+    playmates->OpenTab(2);
+    Run(0.5f);
+    auto& team = dynamic_cast<Qor_TeamTabContent&>(*tabs->tabContents[2]);
+    EXPECT_TRUE(team.content->IsActiveInHierarchy());
+    EXPECT_FALSE(tabs->tabContents[0]->content->IsActiveSelf());
+    ASSERT_EQ(team.list->State(), LiveState::Ready);
+    std::map<int, std::string> ranked;
+    for (const Ref<Qor_FriendsPlayerDetails>& line :
+        team.list->GetNode().GetAllInChildren<Qor_FriendsPlayerDetails>()) {
+        if (line->GetNode().IsActiveInHierarchy() && line->userDetail)
+            ranked[line->index] = line->userDetail->DisplayName;
+    }
+    std::vector<std::string> names;
+    for (const auto& [place, name] : ranked) names.push_back(name);
+    EXPECT_EQ(names.size(), 3U) << "Dan is not in the team";
+    EXPECT_EQ(names.front(), "Bert") << "the best of the team first";
+    EXPECT_LT(std::ranges::find(names, "Bert"), std::ranges::find(names, "Cleo"));
+
+    auto& adding = dynamic_cast<Qor_FriendsTabContent&>(*tabs->tabContents[1]);
+    playmates->OpenTab(1);
+    EXPECT_TRUE(adding.loggedView->IsActiveSelf());
+    EXPECT_FALSE(adding.NotLoggedView->IsActiveSelf());
+    EXPECT_FALSE(team.content->IsActiveSelf());
+    // The reload draws others while there are others to draw.
+    playmates->maxSuggestedPlayersCount = 1;
+    playmates->OpenTab(1);
+    const auto suggested = [&] {
+        std::vector<std::string> ids;
+        for (const PlaymatesLine& line : playmates->suggestionLines.Rows())
+            if (line.kind == Kind::Suggestion) ids.push_back(line.user->ID);
+        return ids;
+    };
+    const std::vector<std::string> first = suggested();
+    ASSERT_EQ(first.size(), 1U);
+    playmates->friendsTabs->GetNode().Get<Qor_AddFriends>()->OnRerollIconClicked();
+    ASSERT_EQ(suggested().size(), 1U);
+    EXPECT_NE(suggested(), first);
+
+    Qor_GameUtilities::SetLogout();
+    playmates->OpenTab(1);
+    EXPECT_FALSE(adding.loggedView->IsActiveSelf());
+    EXPECT_TRUE(adding.NotLoggedView->IsActiveSelf());
 }
 
 }  // namespace

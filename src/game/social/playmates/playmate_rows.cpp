@@ -19,6 +19,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
+#include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -44,6 +45,30 @@ void FillStep(Fill step) {
     } catch (const std::exception& error) {
         LogError("Called  ===== {}", error.what());
     }
+}
+
+/// Shows on `badge` how many of the friendship's messages the player has not seen; hides it for none or no friendship.
+void ShowUnread(const UserRecord& user, const Ref<Node>& badge, const Ref<Text>& count) {
+    Show(badge, false);
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    if (!user || !service) return;
+    const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(user->ID);
+    if (!friendship) return;
+    const int unread = friendship->GetNewMessagesCount(Qor_CurrentUser::User()->ID);
+    if (unread <= 0) return;
+    Show(badge, true);
+    if (count) count->SetNumber(unread);
+}
+
+/// Opens the private chat with that player; false when the two are no friends.
+bool OpenChatWith(const UserRecord& user) {
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    const Ref<Qor_GameFriendChatPopUpController> chat = Qor_GameFriendChatPopUpController::Instance;
+    if (!user || !service || !chat) return false;
+    const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(user->ID);
+    if (!friendship) return false;
+    chat->OnOpenPopUp(*friendship);
+    return true;
 }
 
 }  // namespace
@@ -101,15 +126,7 @@ void Qor_PlayMateFriendUI::SetGender(bool male) {
 }
 
 void Qor_PlayMateFriendUI::SetNewMessagesCountUI() {
-    Show(Notification, false);
-    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
-    if (!userDetail || !service) return;
-    const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(userDetail->ID);
-    if (!friendship) return;
-    const int count = friendship->GetNewMessagesCount(Qor_CurrentUser::User()->ID);
-    if (count <= 0) return;
-    Show(Notification, true);
-    if (MsgCount) MsgCount->SetNumber(count);
+    ShowUnread(userDetail, Notification, MsgCount);
 }
 
 void Qor_PlayMateFriendUI::SetVIPObject() {
@@ -122,11 +139,7 @@ void Qor_PlayMateFriendUI::AboutUserClick() {
 }
 
 void Qor_PlayMateFriendUI::OnButtonClick_ChatWithUser() {
-    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
-    const Ref<Qor_GameFriendChatPopUpController> chat = Qor_GameFriendChatPopUpController::Instance;
-    if (!userDetail || !service || !chat) return;
-    if (const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(userDetail->ID))
-        chat->OnOpenPopUp(*friendship);
+    OpenChatWith(userDetail);
 }
 
 void Qor_PlayMateFriendUI::OnEnable() {
@@ -136,6 +149,81 @@ void Qor_PlayMateFriendUI::OnEnable() {
 }
 
 void Qor_PlayMateFriendUI::OnDisable() {
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.RemoveAll(*this);
+    Qor_VIPPassManager::onVIPOfferStateChanged.RemoveAll(*this);
+}
+
+Qor_FriendsPlayerDetails::Qor_FriendsPlayerDetails() : currentPopup(SelectPopup::TopPlayersPopup) {}
+
+void Qor_FriendsPlayerDetails::SetRank(int rank) {
+    constexpr int Medals = 3;
+    index = rank - 1;
+    rankblock.rank = rank;
+    if (rankblock.rankText) rankblock.rankText->SetNumber(rank);
+    const bool medal = rank >= 1 && rank <= Medals && !rankblock.rankSprites.empty();
+    if (rankblock.highestRankBlock) {
+        rankblock.highestRankBlock->GetNode().SetActive(medal);
+        if (medal)
+            rankblock.highestRankBlock->sprite =
+                rankblock.rankSprites[static_cast<size_t>(rank - 1) % rankblock.rankSprites.size()];
+    }
+    Show(rankblock.rankParent, !medal);
+}
+
+void Qor_FriendsPlayerDetails::IsOnline(bool online) {
+    Show(Online, online);
+}
+
+void Qor_FriendsPlayerDetails::SetGender(bool male) {
+    if (GenderThemeChanger) GenderThemeChanger->SetTheme(male ? 0 : 1);
+}
+
+void Qor_FriendsPlayerDetails::SetNewMessagesCountUI() {
+    ShowUnread(userDetail, Notification, MsgCount);
+}
+
+void Qor_FriendsPlayerDetails::SetVIPObject() {
+    if (!vipTag) return;
+    vipTag->SetActive(userDetail && userDetail->IsVIP);
+}
+
+bool Qor_FriendsPlayerDetails::IsPlayer() const {
+    return Qor_GameUtilities::IsLoggedIn() && userDetail && !IsBlank(userDetail->ID) &&
+           userDetail->ID == Qor_CurrentUser::User()->ID;
+}
+
+void Qor_FriendsPlayerDetails::AboutUserClick() {
+    if (currentPopup == SelectPopup::AboutJoinTeamPopup || !userDetail) return;
+    if (IsPlayer()) return Toast("This is You!");
+    if (userblock.profilePictureController) userblock.profilePictureController->OnButtonClick();
+}
+
+void Qor_FriendsPlayerDetails::OnClick() {
+    if (currentPopup == SelectPopup::AboutJoinTeamPopup || !userDetail) return;
+    Qor_DebugFile::DebugNormalMsg(userDetail->DisplayName + " TopPlayer OnClick");
+    AboutUserClick();
+}
+
+// Befriending a stranger here would write a friendship in the other player's name; a request leaves them the choice.
+void Qor_FriendsPlayerDetails::OnButtonClick_ChatWithUser() {
+    if (!userDetail) return;
+    if (IsPlayer()) return Toast("This is You!");
+    if (OpenChatWith(userDetail)) return;
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    if (!service || !Qor_GameUtilities::CanDoOnlineAction()) return;
+    if (service->IsAlreadyRequestSent(userDetail->ID)) return Toast("Request already Send!Please wait for response!");
+    if (service->IsUserRequested(userDetail->ID)) return Toast("You Already Have Friend Request from this user!");
+    service->SendFriendRequest(userDetail->ID);
+    Toast("Request sent");
+}
+
+void Qor_FriendsPlayerDetails::OnEnable() {
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, &Qor_FriendsPlayerDetails::SetNewMessagesCountUI);
+    Qor_VIPPassManager::onVIPOfferStateChanged.Add(*this, &Qor_FriendsPlayerDetails::SetVIPObject);
+    SetVIPObject();
+}
+
+void Qor_FriendsPlayerDetails::OnDisable() {
     Qor_GameFriendsManager::onGameFriendshipDataChanged.RemoveAll(*this);
     Qor_VIPPassManager::onVIPOfferStateChanged.RemoveAll(*this);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -12,6 +14,7 @@ class Image;
 class Qor_ProfilePictureController;
 class Qor_ThemeChanger;
 class Text;
+enum class SelectPopup;
 
 /// What a row of another player offers, between the player and that player.
 enum class FriendRequestType {
@@ -67,6 +70,63 @@ public:
 
 private:
     PlayMateFriendScrollData data_;
+};
+
+/// A player's line of a ranked list that may hold the player: medal or place, picture, name, level, marks, the unread
+/// count of a private chat, and the way into it. The list that shows it fills `userDetail`, the names and the level.
+class Qor_FriendsPlayerDetails : public Component {
+public:
+    struct RankBlock {
+        int rank = 0;
+        Ref<Text> rankText;
+        Ref<Node> rankParent;
+        Ref<Image> highestRankBlock;
+        /// For the first three places.
+        std::vector<Sprite> rankSprites;
+    };
+    struct UserBlock {
+        Ref<Qor_ProfilePictureController> profilePictureController;
+        /// The golden one may be none.
+        Ref<Text> DisplayName, GoldenName;
+    };
+    struct RightBlock {
+        Ref<Text> level;
+    };
+
+    UserRecord userDetail;
+    Ref<Node> vipTag, Online, Notification, mainUIParent;
+    /// The place, from 0.
+    int index = -1;
+    RankBlock rankblock;
+    UserBlock userblock;
+    RightBlock rightBlock;
+    Ref<Qor_ThemeChanger> GenderThemeChanger;
+    Ref<Button> MsgBtn;
+    Ref<Text> MsgCount, sloganText;
+    /// Where the row is: in a team's members, tapping it does nothing.
+    SelectPopup currentPopup;
+
+    Qor_FriendsPlayerDetails();
+
+    /// From 1; the first three take a medal.
+    void SetRank(int rank);
+    void IsOnline(bool online);
+    void SetGender(bool male);
+    void SetNewMessagesCountUI();
+    void SetVIPObject();
+
+    /// Opens the player's profile; the player's own line only says whose it is.
+    void AboutUserClick();
+    void OnClick();
+    /// Opens the private chat with a friend. A player who is no friend yet is asked to be one: a friendship needs the
+    /// other player's yes.
+    void OnButtonClick_ChatWithUser();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsPlayer() const;
 };
 
 /// A player whom the player may befriend or invite: the buttons show where the two stand.

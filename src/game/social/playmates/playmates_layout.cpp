@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/social/playmates/friend_request_popup.hpp"
+#include "game/social/playmates/friends_tabs.hpp"
 #include "game/social/playmates/layouts.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/playmates/playmates_popup.hpp"
@@ -10,6 +11,7 @@
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/controls/looks.hpp"
+#include "game/ui/hooks.hpp"
 #include "game/ui/kit/controls.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -69,6 +71,38 @@ View PlaymateRow() {
                 Label("", type::Caption(), Place::Left).Size(240, 44).Into(row.sloganText)))
             .Flex(),
         std::move(chat));
+}
+
+/// A teammate, ranked: the first three take a medal, the player's own line is lit.
+View TeammateRow() {
+    View view = Card().Size(RowWidth, RowHeight).Named("Teammate");
+    auto& row = view.Add<Qor_FriendsPlayerDetails>();
+    row.mainUIParent = view.GetNode();
+    row.rankblock.rankSprites = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
+    View picture = ProfilePicture({.size = 120, .opensProfile = false});
+    row.userblock.profilePictureController = picture.GetNode().Get<Qor_ProfilePictureController>();
+    View rank =
+        View("Rank").Size(80, 80).Children(Icon(row.rankblock.rankSprites[0], 80).Into(row.rankblock.highestRankBlock),
+            View("Place")
+                .Stretch()
+                .Into(row.rankblock.rankParent)
+                .Children(Label("", type::Strong()).Stretch().Into(row.rankblock.rankText)));
+    View name = Label("", type::Body(), Place::Left).Size(260, 56).Into(row.userblock.DisplayName);
+    AddPlayerNameLook(*row.userblock.DisplayName);
+    View chat = IconButton("Chat", "noto/speech-balloon",
+        Call(row, &Qor_FriendsPlayerDetails::OnButtonClick_ChatWithUser), Tone::Teal, 110)
+                    .Into(row.MsgBtn)
+                    .Children(Badge("").Hidden().Into(row.Notification).Into(row.MsgCount));
+    View details = Column({.gap = Gap::Tiny, .across = Align::Start},
+        Row({.gap = Gap::Tiny}, std::move(name), GenderMark().Into(row.GenderThemeChanger),
+            OnlineMark().Into(row.Online), Icon("noto/crown", 44).Named("Vip").Hidden().Into(row.vipTag)),
+        Row({.gap = Gap::Small},
+            Row({.gap = Gap::Tiny}, Icon("noto/star", 40),
+                Label("", type::Caption()).Size(90, 44).Into(row.rightBlock.level)),
+            Label("", type::Caption(), Place::Left).Size(240, 44).Into(row.sloganText)));
+    return Tappable(
+        std::move(view).Children(std::move(rank), std::move(picture), std::move(details).Flex(), std::move(chat)),
+        Call(row, &Qor_FriendsPlayerDetails::OnClick));
 }
 
 View SmallButton(std::string term, Tone tone, const char* name, Ref<dm::Button>& into) {
@@ -149,10 +183,8 @@ View SearchPopup(const std::string& title, const FrameStyle& style, View&& searc
     return Popup(title, style, std::move(search), ListHolder(1000, std::move(list)));
 }
 
-}  // namespace
-
-View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
-    popup.rankSpriteList = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
+/// The page of every playmate, with the requests received and the suggestions.
+View PlaymatesPage(Qor_GamePlayMatesPopupController& popup, Qor_PlaymatesTabContent& tab) {
     View list = OnlineList(PlaymatesLineCell, {.emptyText = "No playmates yet. Add some and play together!",
                                                   .emptyPicture = "noto/people-hugging",
                                                   .rowHeight = RowHeight})
@@ -162,15 +194,77 @@ View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
         [&popup](int index) {
             return popup.lines.At(index).kind == PlaymatesLine::Kind::Heading ? HeadingHeight : RowHeight;
         });
-    return Popup("Playmates",
-        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp), .tone = Tone::Teal},
-        ListHolder(1100, std::move(list)),
+    return Column({.gap = Gap::Small}, ListHolder(1000, std::move(list)),
         kit::Button(
             "Add Playmates", {.tone = Tone::Green,
                                  .size = {520, 140},
                                  .icon = "noto/plus",
                                  .onClick = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_AddMates)})
             .Named("AddMates"))
+        .Named("PlaymatesPage")
+        .Stretch()
+        .Into(tab.content);
+}
+
+/// The page to find new playmates, for a signed-in player; a signed-out one is asked to sign in.
+View AddFriendsPage(Qor_GamePlayMatesPopupController& popup, Qor_FriendsTabContent& tab, Qor_AddFriends& page) {
+    View list = OnlineList(PlaymatesLineCell, {.emptyText = "No players near your level yet.",
+                                                  .emptyPicture = "noto/people-hugging",
+                                                  .rowHeight = RowHeight});
+    list.GetNode().Get<LiveList>()->Show(
+        popup.suggestionLines,
+        [&popup](Node& cell, int index) { cell.Get<PlaymatesCell>()->Bind(popup.suggestionLines.At(index)); },
+        [&popup](int index) {
+            return popup.suggestionLines.At(index).kind == PlaymatesLine::Kind::Heading ? HeadingHeight : RowHeight;
+        });
+    View reroll = IconButton("Reroll", "noto/counterclockwise-arrows-button",
+        Call(page, &Qor_AddFriends::OnRerollIconClicked), Tone::Gold, 120);
+    page.RerollIcon = reroll.GetNode().Child(0);
+    View search = Row({.gap = Gap::Small},
+        InputField("Name or ID", 30).Named("AddFriendsSearchField").Size(560, 120).Into(page.textInputField),
+        IconButton(
+            "Search", "noto/magnifying-glass-tilted-left", Call(page, &Qor_AddFriends::SearchUser), Tone::Blue, 120),
+        std::move(reroll));
+    View signedIn = Column({.gap = Gap::Small}, std::move(search), ListHolder(1000, std::move(list)))
+                        .Stretch()
+                        .Into(tab.loggedView);
+    View signedOut = Column({.gap = Gap::Medium}, Icon("noto/bust-in-silhouette", 200),
+        Label("Please log-In first!", type::Heading(48)).Size(760, 120),
+        kit::Button("Sign In", {.tone = Tone::Blue, .onClick = [] { ui_hooks::signInWanted(); }}).Named("SignInToAdd"))
+                         .Stretch()
+                         .Hidden()
+                         .Into(tab.NotLoggedView);
+    return View("AddFriendsPage")
+        .Stretch()
+        .Hidden()
+        .Into(tab.content)
+        .Children(std::move(signedIn), std::move(signedOut));
+}
+
+/// The player's teammates, best first.
+View TeamPage(Qor_TeamTabContent& tab) {
+    View list = OnlineList(TeammateRow,
+        {.emptyText = "Join a team to play with teammates!", .emptyPicture = "noto/shield", .rowHeight = RowHeight})
+                    .Into(tab.list);
+    return View("TeamPage").Stretch().Hidden().Into(tab.content).Children(ListHolder(1140, std::move(list)));
+}
+
+}  // namespace
+
+View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
+    popup.rankSpriteList = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
+    View pages = View("Pages").Size(880, 1160);
+    auto& tabs = pages.Add<Qor_FriendsTabs>();
+    auto& playmates = pages.Add<Qor_PlaymatesTabContent>();
+    auto& adding = pages.Add<Qor_FriendsTabContent>();
+    auto& finder = pages.Add<Qor_AddFriends>();
+    auto& team = pages.Add<Qor_TeamTabContent>();
+    tabs.tabContents = {playmates, adding, team};
+    popup.friendsTabs = tabs;
+    pages.Children(PlaymatesPage(popup, playmates), AddFriendsPage(popup, adding, finder), TeamPage(team));
+    return Popup("Playmates",
+        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp), .tone = Tone::Teal},
+        Tabs({"Playmates", "Add", "Team"}).Width(880).Into(tabs.tabs), std::move(pages))
         .Into(popup.popUpTarget);
 }
 
@@ -320,7 +414,7 @@ View PlaymatesButton(Action leaving) {
         [leaving] {
             if (leaving) leaving();
             if (const Ref<Qor_GamePlayMatesPopupController> playmates = Qor_GamePlayMatesPopupController::Instance)
-                playmates->OnShowPopUp();
+                playmates->OpenTab(0);
         },
         Tone::Teal, 110));
 }

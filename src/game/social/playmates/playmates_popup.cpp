@@ -6,6 +6,7 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/playmates/friend_request_popup.hpp"
 #include "game/social/playmates/friends_live.hpp"
+#include "game/social/playmates/friends_tabs.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_lookups.hpp"
@@ -33,8 +34,26 @@ void Qor_GamePlayMatesPopupController::OnDestroy() {
 void Qor_GamePlayMatesPopupController::OnShowPopUp() {
     isFriendsSuggested = false;
     if (popUpTarget) popUpTarget->GetNode().SetActive(true);
+    for (Lines* shown : {&lines, &suggestionLines}) {
+        shown->Invalidate();
+        shown->Wake();
+    }
+}
+
+void Qor_GamePlayMatesPopupController::DrawSuggestionsAgain() {
+    const int level = Qor_CurrentUser::User()->reachLevel, most = std::max(0, maxSuggestedPlayersCount);
+    std::vector<std::string> drawn = Qor_HelperFunctions::GetNearerUsers(level, most, suggested_);
+    if (drawn.empty()) drawn = Qor_HelperFunctions::GetNearerUsers(level, most, {});
+    if (drawn.empty() && !Qor_AllUsers::isUsersLoaded) return;
+    suggested_ = std::move(drawn);
+    isFriendsSuggested = true;
     lines.Invalidate();
-    lines.Wake();
+    suggestionLines.Invalidate();
+}
+
+void Qor_GamePlayMatesPopupController::OpenTab(int index) {
+    OnShowPopUp();
+    if (friendsTabs) friendsTabs->ShowTab(index);
 }
 
 void Qor_GamePlayMatesPopupController::OnHidePopUp() {
@@ -106,7 +125,8 @@ void Qor_GamePlayMatesPopupController::SetFriendRequestsView(std::vector<Playmat
         out.push_back({.kind = Kind::Request, .user = senders[i], .index = i, .type = FriendRequestType::AskToAdd});
 }
 
-Qor_GamePlayMatesPopupController::Lines::Lines(Qor_GamePlayMatesPopupController& popup) : popup_(popup) {
+Qor_GamePlayMatesPopupController::Lines::Lines(Qor_GamePlayMatesPopupController& popup, Sections sections)
+    : popup_(popup), sections_(sections) {
     friends_live::Follow(*this);
 }
 
@@ -119,6 +139,7 @@ LiveState Qor_GamePlayMatesPopupController::Lines::Gate() {
 }
 
 void Qor_GamePlayMatesPopupController::Lines::Collect(std::vector<PlaymatesLine>& out) {
+    if (sections_ == Sections::Suggestions) return popup_.SetSuggestedFriendsView(out);
     const Qor_GameFriendsManager& service = *Qor_GameFriendsManager::Instance;
     std::vector<PlaymatesLine> playmates, suggestions, requests;
     popup_.InitPlayMates(playmates);

@@ -10,6 +10,7 @@
 
 namespace dm {
 
+class Qor_FriendsTabs;
 class Qor_PopOnOffHelper;
 class Text;
 namespace kit {
@@ -35,6 +36,8 @@ public:
     static inline Ref<Qor_GamePlayMatesPopupController> Instance;
 
     Ref<Qor_PopOnOffHelper> popUpTarget;
+    /// The screen's tabs: the playmates, finding new ones, and the team.
+    Ref<Qor_FriendsTabs> friendsTabs;
     Ref<kit::LiveList> scrollTarget;
     /// The playmate rows' rank sprites; later rows show their number.
     std::vector<Sprite> rankSpriteList;
@@ -46,14 +49,22 @@ public:
     std::string suggestedFriendsShowText, friendRequestsShowText, playmatesShowText;
 
     void OnShowPopUp();
+    /// Shows the screen on that tab.
+    void OpenTab(int index);
     void OnHidePopUp();
     void OnButtonClick_ClosePopUp() { OnHidePopUp(); }
     void OnButtonClick_AddMates();
 
+    /// Draws the suggestions again, leaving out those just shown while there are others.
+    void DrawSuggestionsAgain();
+
     /// The lines as the popup shows them.
     class Lines : public live::Query<PlaymatesLine> {
     public:
-        explicit Lines(Qor_GamePlayMatesPopupController& popup);
+        /// Every section, as the playmates' page shows them, or only the suggestions.
+        enum class Sections { All, Suggestions };
+
+        explicit Lines(Qor_GamePlayMatesPopupController& popup, Sections sections = Sections::All);
 
         /// Asks for the users and the friends, when they are not there yet.
         void Wake() override;
@@ -65,8 +76,10 @@ public:
 
     private:
         Qor_GamePlayMatesPopupController& popup_;
+        Sections sections_;
     };
     Lines lines{*this};
+    Lines suggestionLines{*this, Lines::Sections::Suggestions};
 
     void Awake() override;
     void OnDestroy() override;

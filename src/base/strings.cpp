@@ -6,7 +6,9 @@
 #include <fmt/core.h>
 #include <openssl/evp.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace dm {
 namespace {
@@ -26,6 +28,18 @@ std::string_view Trim(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(Blanks);
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string_view TrimEnd(std::string_view text) {
+    auto end = static_cast<int32_t>(text.size());
+    while (end > 0) {
+        int32_t start = end;
+        UChar32 character = 0;
+        U8_PREV(text.data(), 0, start, character);
+        if (character < 0 || !u_isUWhiteSpace(character)) break;
+        end = start;
+    }
+    return text.substr(0, static_cast<size_t>(end));
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {

@@ -8,7 +8,10 @@
 /// Texts are UTF-8 throughout.
 namespace dm {
 
+/// Without the ASCII blanks at either end.
 std::string_view Trim(std::string_view text);
+/// Without the white space at its end, of any script: empty for a text of white space alone.
+std::string_view TrimEnd(std::string_view text);
 inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }

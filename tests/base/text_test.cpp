@@ -33,6 +33,9 @@ TEST(Strings, KeepEmptyPiecesAndCountUtf16) {
     EXPECT_THAT(Split("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_EQ(Utf16Length("é😀"), 3);
     EXPECT_EQ(DecodeUtf8("a\xff"), U"a\ufffd");
+    EXPECT_EQ(TrimEnd("a b\u00a0\u3000\t"), "a b");
+    EXPECT_EQ(TrimEnd("\u2003 "), "");
+    EXPECT_EQ(TrimEnd("\u200b\xff"), "\u200b\xff") << "neither a joiner nor a broken byte is white space";
 }
 
 TEST(DateTime, ReadsAndWritesTheCalendar) {

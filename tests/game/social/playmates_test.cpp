@@ -124,6 +124,26 @@ TEST_F(Playmates, ListTheRequestsReceivedUpToTheirLimitAndTheCachedFriendsByThei
     EXPECT_EQ(playmates->playmatesShowText, "3/50");
 }
 
+TEST_F(Playmates, SuggestionsAreDrawnOnceAShowing) {
+    for (const char* id : {"2", "3"}) PutUser(id);
+    Start("1", "Anna");
+    PutFriends({.gameFriends = {{"2", "f2"}}});
+    playmates->OnShowPopUp();
+    Run(0.3f);
+    EXPECT_THAT(Lines(), ElementsAre("Playmates 1/50", "2", "Suggested Playmates 1/5", "3"));
+
+    // A newcomer near her level waits for the next showing, while the rest of the screen follows the changes.
+    PutUser("4");
+    PutFriends({.gameFriends = {{"2", "f2"}, {"5", "f5"}}});
+    PutUser("5");
+    Run(0.3f);
+    EXPECT_THAT(Lines(), ElementsAre("Playmates 2/50", "5", "2", "Suggested Playmates 1/5", "3"));
+    playmates->OnHidePopUp();
+    playmates->OnShowPopUp();
+    Run(0.3f);
+    EXPECT_THAT(Lines(), testing::IsSupersetOf({"Suggested Playmates 2/5", "3", "4"}));
+}
+
 TEST_F(Playmates, ARequestThatArrivesPopsUpOnceAndOnlyTheFirstOfAChange) {
     for (const char* id : {"2", "3", "4"}) PutUser(id);
     PutUser("5", {{"AvtarPic", 999}, {"AvtarFrame", -3}, {"Gender", "Female"}});
@@ -248,7 +268,8 @@ TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyFo
         for (const GameFriendChatData& message : query.Rows()) texts.push_back(message.chatMessage);
         return texts;
     };
-    for (const char* typed : {"see you  ", "   "}) {
+    // White space of any script ends nothing and makes no message.
+    for (const char* typed : {"see you  ", "bye\u00a0\u3000", "\u3000 \u00a0"}) {
         chat->messageToSend = typed;
         chat->inputField->SetText(typed);
         chat->OnSend_ChatMessage();
@@ -256,13 +277,13 @@ TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyFo
     }
     EXPECT_EQ(Toast(), "Invalid Characters!");
     SetLogSink(previous);
-    EXPECT_THAT(messages(), ElementsAre("see you"));
+    EXPECT_THAT(messages(), ElementsAre("see you", "bye"));
     EXPECT_TRUE(std::ranges::none_of(logged, [](const std::string& line) { return Contains(line, "see you"); }));
 
     const GameFriendChatData sent = Friends().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas.at(0);
     Await(Friends().DeleteFriendChatData(
         sent.chatTime, sent.chatMessage, Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID));
-    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_THAT(messages(), ElementsAre("bye"));
 }
 
 TEST_F(Playmates, AskingAPlaymateForAHeartRestsEveryPrivateChatAndSurvivesAReinstallInTheRecord) {

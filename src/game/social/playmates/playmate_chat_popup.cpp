@@ -37,11 +37,6 @@ void Toast(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
 }
 
-std::string TrimEnd(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 Qor_GameFriendChatPopUpController::Qor_GameFriendChatPopUpController() = default;
@@ -147,8 +142,8 @@ void Qor_GameFriendChatPopUpController::OnButtonClick_SendMessage() {
 void Qor_GameFriendChatPopUpController::OnSend_ChatMessage() {
     // A second tap before the bar has gone sends nothing more.
     if (!inputField || sending_) return;
-    const std::string trimmed = TrimEnd(messageToSend);
-    if (!IsBlank(trimmed)) inputField->SetText(trimmed);
+    const std::string_view trimmed = TrimEnd(messageToSend);
+    if (!trimmed.empty()) inputField->SetText(std::string(trimmed));
     std::string text = inputField->GetText();
     if (RemoveSurrogates(text)) {
         Toast("Invalid Characters!");
@@ -156,7 +151,7 @@ void Qor_GameFriendChatPopUpController::OnSend_ChatMessage() {
         messageToSend.clear();
         return;
     }
-    if (IsBlank(text)) return Toast(text.empty() ? "Please Enter Message!" : "Invalid Characters!");
+    if (TrimEnd(text).empty()) return Toast(text.empty() ? "Please Enter Message!" : "Invalid Characters!");
     Bottombar2Close();
     // What playmates say to each other stays out of the log that is always written.
     Qor_DebugFile::DebugNormalMsg("Send Message : " + text);

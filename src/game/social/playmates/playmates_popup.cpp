@@ -83,12 +83,10 @@ void Qor_GamePlayMatesPopupController::InitPlayMates(std::vector<PlaymatesLine>&
 }
 
 void Qor_GamePlayMatesPopupController::SetSuggestedFriendsView(std::vector<PlaymatesLine>& out) {
-    if (!std::exchange(isFriendsSuggested, true)) {
+    // Drawn once a showing: before the online users are loaded, the section stays hidden until the next.
+    if (!std::exchange(isFriendsSuggested, true))
         suggested_ = Qor_HelperFunctions::GetNearerUsers(
             Qor_CurrentUser::User()->reachLevel, std::max(0, maxSuggestedPlayersCount), {});
-        // The list is empty until the online users are loaded: it is drawn again once they are.
-        if (suggested_.empty() && !Qor_AllUsers::isUsersLoaded) isFriendsSuggested = false;
-    }
     std::vector<UserRecord> shown;
     for (const std::string& id : suggested_) {
         const UserRecord user = Qor_AllUsers::GetUserDetail(id);

@@ -147,6 +147,12 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureHasChanged) {
 
     tween::MoveLocal(square, {-50, 0}, 5 * FrameTime);
     EXPECT_EQ(framesDrawn(20), 5);
+    // Creeping two pixels over 40 frames, it is drawn again each time it has gone a quarter of a pixel or so.
+    const float pixel = 1 / (OnScreen({1, 0}) - OnScreen({0, 0})).x;
+    tween::MoveLocal(square, {-50 + 2 * pixel, 0}, 40 * FrameTime);
+    const int creeping = framesDrawn(40);
+    EXPECT_GE(creeping, 4);
+    EXPECT_LE(creeping, 20);
 
     // A picture is read from its file on another thread, and drawn again when it arrives.
     Show(View().Size(200).With<Image>("noto/pizza"));

@@ -67,11 +67,17 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
     const std::span<const uint32_t> indices = list.Indices();
     const std::span<const Batch> batches = list.Batches();
     current_.clear();
+    // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and one
+    // that moves slowly is drawn again each time it has crept that far.
+    placed_.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : placed_) vertex.position = glm::round(vertex.position * StepsPerPixel);
     uint32_t firstVertex = 0, firstIndex = 0;
     size_t batch = 0;
     for (const auto& [drawable, vertexEnd, indexEnd] : list.Extents()) {
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
-        size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(own.data()), own.size_bytes()});
+        const std::span<const Vertex> counted = std::span(placed_).subspan(firstVertex, own.size());
+        size_t print =
+            std::hash<std::string_view>()({reinterpret_cast<const char*>(counted.data()), counted.size_bytes()});
         Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Vertex& vertex : own) {
             bounds.min = glm::min(bounds.min, vertex.position);

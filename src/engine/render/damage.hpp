@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/math.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace dm {
 
@@ -35,6 +36,8 @@ public:
     static constexpr float MostlyChanged = 0.5f;
     /// The oldest picture that `Since` can bring up to date: a window seldom shows from more than three buffers.
     static constexpr int OldestFrame = 4;
+    /// A change of place by less than a quarter of a pixel is too small to see.
+    static constexpr float StepsPerPixel = 4;
 
 private:
     struct Item {
@@ -48,6 +51,8 @@ private:
     void Add(const Rect& rect);
 
     std::vector<Item> last_, current_;
+    /// The frame's vertices, with their places counted in steps of a share of a pixel.
+    std::vector<Vertex> placed_;
     std::unordered_map<const Drawable*, size_t> lastPlaces_;
     std::vector<bool> matched_;
     std::vector<Rect> regions_;

@@ -4,11 +4,14 @@
 #include "engine/text/translation.hpp"
 #include "engine/ui/image.hpp"
 #include "events_test.hpp"
+#include "game/events/framework/starter.hpp"
 #include "game/events/team/vuru_davura/duel_event.hpp"
+#include "game/events/team/vuru_davura/entry_points.hpp"
 #include "game/events/team/vuru_davura/level_panels.hpp"
 #include "game/events/team/vuru_davura/result_popup.hpp"
 #include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
@@ -210,6 +213,9 @@ TEST_F(VuruDavuraTest, ABotIsFittedOnlyToAMatchUnderWayWithoutARealOpponentAndRe
 }
 
 TEST_F(VuruDavuraTest, TheIntroPlaysOnlyWhileTheDuelRunsAndEndsByItself) {
+    View canvas("Canvas");
+    canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
+    Spawn(std::move(canvas));
     for (const auto& [minutes, shows] : {std::pair{10, true}, {31, false}}) {
         SPrefs::SetInt(Duel::ScoreKey, 0);
         Start();
@@ -218,9 +224,11 @@ TEST_F(VuruDavuraTest, TheIntroPlaysOnlyWhileTheDuelRunsAndEndsByItself) {
         const auto& intro = *level.Get<Qor_MeowBattle_GamePlayStartPanel>();
         RunSeconds(1.5f);
         EXPECT_EQ(intro.mainPanel->IsActiveSelf(), shows) << minutes;
+        EXPECT_EQ(Qor_UICanvasController::CanInteractWithUi(), !shows) << minutes;
         // The rest plays at double speed once both sides have arrived.
         RunSeconds(2.2f);
         EXPECT_FALSE(intro.mainPanel->IsActiveSelf()) << minutes;
+        EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi()) << minutes;
         level.Destroy();
         RunFrames();
     }
@@ -239,6 +247,22 @@ TEST_F(VuruDavuraTest, InALanguageReadFromTheRightThePlayerStandsOnTheRight) {
     Language::Set("en");
     EXPECT_EQ(place(), 0);
     EXPECT_EQ(result.slider->fill->fill, Image::Fill::Rightwards);
+}
+
+TEST_F(VuruDavuraTest, AFinishedMatchGivesTheEventsCardItsAction) {
+    auto& event = Spawn<Qor_MeowBattleEvent>(data);
+    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+    auto& conditions = Spawn<Qor_MeowBattleEventConditions>();
+    for (const auto& [minutesAgo, acts] : {std::pair{10, false}, {40, true}}) {
+        const int64_t started = Qor_GameUtilities::Now().AddMinutes(-minutesAgo).ticks;
+        event.zivevozorEdoruMatchTimer.reset();
+        event.zivevozorEdoruPrefsPlayerPrefs =
+            Qor_MeowBattleClasses{.EventStartDate = started, .MatchStartDate = started, .StartedMatchNumber = 1};
+        event.UpdateEvent();
+        conditions.thisEvent.eventAction = {};
+        conditions.SetStatus();
+        EXPECT_EQ(static_cast<bool>(conditions.thisEvent.eventAction), acts) << minutesAgo;
+    }
 }
 
 TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {

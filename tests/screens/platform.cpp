@@ -1,5 +1,6 @@
 #include "driver/screens.hpp"
 #include "game/core/my_db.hpp"
+#include "game/platform/cheats/cheats.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/language/language_panel.hpp"
@@ -9,6 +10,7 @@
 #include "game/platform/rate_us/rate_us.hpp"
 #include "game/platform/settings/settings_panel.hpp"
 #include "game/ui/kit/controls.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "services/settings.hpp"
 
 namespace dm::driver {
@@ -101,6 +103,9 @@ const Screen rating("rate_us", Scene::Home, OpenRating);
 const Screen permission(
     "notifications", Scene::Home, [] { Qor_NotificationAllowPopup::inst->NotificationPopupOPen({}); });
 const Screen games("more_games", Scene::Home, OpenMoreGames, GiveLinks);
+// A player's device never opens these; the audit looks at them on every device all the same.
+const Screen cheats("cheats", Scene::Home, [] { Qor_CheatManager::instance->detector->SetActive(true); });
+const Screen cheatAreas("cheats_areas", Scene::Home, [] { Qor_CheatManager::instance->AreaCheatPanel(); });
 
 }  // namespace
 }  // namespace dm::driver

@@ -96,6 +96,8 @@ inline Event<std::string> timerExtended;
 // What one scene leaves for the next
 
 inline int LatestSelectedLevel = 0;
+/// Set from the cheat panel; nothing reads it.
+inline bool InAppOverRide = false;
 inline bool IsPiggyBankAvailable = false;
 inline bool IsSeasonPassOnGoing = false;
 inline bool IsSeasonPassKeyCollectedFromLevel = false;

@@ -36,7 +36,8 @@ void InstallLevel(Node& scene, std::shared_ptr<const Qor_SpotDifferenceLevelAsse
     Qor_InGameEventsHandler::usage = {};
     View playArea = PlayAreaLayout(std::move(level));
     View hud = HudLayout(*playArea.GetNode().Get<Playarea>());
-    View settings = SettingsLayout(*hud.GetNode().Get<Qor_TopPanel>());
+    Playarea& play = *playArea.GetNode().Get<Playarea>();
+    View settings = SettingsLayout(*hud.GetNode().Get<Qor_TopPanel>(), TesterToolsLayout(play));
     View win = WinPopupLayout();
     View photograph = LevelPhotographLayout(*win.GetNode().Get<Qor_PopupWin>());
     scene.Add(View("Level").With<Qor_PlayAreaSoundController>().With<WinStreakStake>().Children(BackdropLayout(),

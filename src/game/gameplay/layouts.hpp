@@ -32,8 +32,10 @@ View LevelPhotographLayout(Qor_PopupWin& popup);
 View ContinuePopupLayout();
 View LevelFailedLayout();
 View ExtraTimeOfferLayout();
-/// Shows the lives and the clock of `hud`, which it covers.
-View SettingsLayout(const Qor_TopPanel& hud);
+/// Shows the lives and the clock of `hud`, which it covers, and holds the testers' tools.
+View SettingsLayout(const Qor_TopPanel& hud, View&& testerTools);
+/// Win and fail at once, and auto-play, on a tester's device or in the editor.
+View TesterToolsLayout(Playarea& play);
 View LeaveLevelLayout();
 View SkinsLayout();
 View AppreciationLayout();

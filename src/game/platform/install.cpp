@@ -43,7 +43,7 @@ void InstallPlatform(Node& lasting) {
             .With<Qor_InternetStateChangeWatcher>()
             .With<Qor_UpdateChecker>()
             .With<Qor_FontSetter>()
-            .Children(Shortcuts(), StorageCheckLayout()));
+            .Children(Shortcuts(), StorageCheckLayout(), FpsOverlayLayout()));
     if (Device::Get().IsIos()) lasting.Add(TrackingPromptLayout());
 }
 
@@ -59,6 +59,7 @@ void InstallPlatformScreens(Node& scene) {
     Node& feature = home.AddFeature("Platform");
     // Later popups lie over earlier ones.
     feature.Add(SettingsPanelLayout());
+    feature.Add(CheatPanelLayout());
     feature.Add(LanguagePanelLayout());
     feature.Add(DataDeletionLayout());
     feature.Add(FaqLayout());

@@ -11,6 +11,8 @@ struct Qor_RewardDataScriptable;
 // What lasts for the whole run
 
 View StorageCheckLayout();
+/// The frame rate, for staff and in the editor.
+View FpsOverlayLayout();
 View TrackingPromptLayout();
 
 // The settings, and the panels behind them
@@ -23,6 +25,8 @@ View RateUsLayout();
 View NotificationPopupLayout(const Qor_RewardDataScriptable& reward);
 View MoreAppsLayout();
 View MoreAppsSideButton();
+/// For testers, and in the editor.
+View CheatPanelLayout();
 
 // What the panels make as they fill
 

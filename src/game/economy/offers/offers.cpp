@@ -45,11 +45,17 @@ void ArrivalOffer::Close() {
 }
 
 void Qor_SpecialOfferController::Awake() {
+    instance = this;
     SellAndClose(*this, Products::Get().specialOffer, [this] { Close(); });
 }
 
 bool Qor_SpecialOfferController::CheckForAnimationPlay() {
     return Qor_MyDB::GetIntData(Qor_DBKeys::LastTimeShowedSpecialOffer) < Qor_MyDB::ReachedLevel();
+}
+
+void Qor_SpecialOfferController::OpenSpecialOfferPopup() {
+    Qor_UICanvasController::EnableInput();
+    detector->SetActive(true);
 }
 
 void Qor_SpecialOfferController::MarkShown() {

@@ -23,7 +23,11 @@ private:
 /// Comes up once for every fifteen levels.
 class Qor_SpecialOfferController : public ArrivalOffer {
 public:
+    static inline Ref<Qor_SpecialOfferController> instance;
+
     bool CheckForAnimationPlay() override;
+    /// Out of turn, for testers: it counts as no showing.
+    void OpenSpecialOfferPopup();
     void Awake() override;
 
 private:

@@ -23,11 +23,14 @@ View Mirror(Sprite icon, float width, Ref<Text> shown) {
 
 }  // namespace
 
-View SettingsLayout(const Qor_TopPanel& hud) {
+View SettingsLayout(const Qor_TopPanel& hud, View&& testerTools) {
     View view = kit::Layer("Level Settings", kit::PopupSorting);
     Panel& panel = view.Add<Panel>();
     ui_hooks::backWithNothingOpen.Add(panel, &Panel::Open);
     const Vec2 half(380, 140);
+    // The testers' tools act on the level, so the panel gets out of their way first.
+    for (const Ref<Button>& tool : testerTools.GetNode().GetAllInChildren<Button>())
+        tool->onClick.Add(panel, &Panel::Close);
     return view.Children(kit::Popup("Settings", {.onClose = Call(panel, &Panel::Close)},
         kit::Row({.gap = kit::Gap::Medium}, Mirror("noto/red-heart", 200, hud._labelLifeCounter),
             Mirror("noto/stopwatch", 250, hud._labelTimer))
@@ -40,7 +43,7 @@ View SettingsLayout(const Qor_TopPanel& hud) {
             kit::Button("Themes", {Tone::Purple, half, "noto/artist-palette",
                                       [] { Qor_ThemeChangerPopupController::Instance->ShowPopup(); }}),
             kit::Button("Exit", {Tone::Red, half, "noto/door", Call(panel, &Panel::Exit)})),
-        kit::Button("Resume", {.size = {520, 150}, .onClick = Call(panel, &Panel::Close)}))
+        kit::Button("Resume", {.size = {520, 150}, .onClick = Call(panel, &Panel::Close)}), std::move(testerTools))
             .Into(panel.detector));
 }
 

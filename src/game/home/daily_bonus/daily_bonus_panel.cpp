@@ -123,6 +123,11 @@ void Controller::Start() {
     InvokeRepeating(1, 1, [this] { OnTimeUpdate(); });
 }
 
+void Controller::RunFromNow(int days) {
+    bonus.RunToMidnight(days);
+    SetStatus();
+}
+
 void Controller::OnTimeUpdate() {
     if (bonus.BreakStreakIfLate() || bonus.CanCollectReward() != canCollectCurrentReward) SetStatus();
     TimeRemaningTxt->SetText(TwoUnitText(bonus.TimeToNextReward()));

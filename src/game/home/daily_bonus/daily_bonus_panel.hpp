@@ -74,6 +74,8 @@ public:
     void ClosePanel(bool force = false);
     void CloseWithoutEndCall();
     void ClickedOnMoreInfoForMileStone();
+    /// Sets the deadline to the start of the day that many days ahead, and shows it.
+    void RunFromNow(int days);
 
     void WatchAds() override;
     void GiveAdWatchReward() override;

@@ -1,0 +1,126 @@
+#include "journeys/play.hpp"
+
+namespace dm {
+namespace {
+
+/// Through the settings' social tab, where a tester's tools stand below the version.
+void OpenTestModule(Player& player) {
+    player.Tap("TopBar/Menu");
+    player.Tap("Settings");
+    player.Tap("Social");
+    player.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
+    player.Run(1);
+}
+
+void OpenCheats(Player& player) {
+    OpenTestModule(player);
+    player.Tap("Cheats");
+    player.WaitFor("Balances and Progress");
+}
+
+/// Scrolls the cheat panel down until the control can be reached.
+void Reveal(Player& player, const std::string& control) {
+    for (int drag = 0; drag < 20 && !player.CanTap(control); ++drag) {
+        player.Do("drag", {{"from", {270, 600}}, {"to", {270, 480}}});
+        player.Run(0.5);
+    }
+}
+
+/// Types a number into a row of the cheat panel and presses the row's button.
+void Enter(Player& player, const std::string& row, const std::string& text, const std::string& button = "Set") {
+    Reveal(player, row + "/" + button);
+    player.Tap(row + " Field");
+    player.Do("erase", {{"times", 10}});
+    player.Do("type", {{"text", text}});
+    player.Tap(row + "/" + button);
+}
+
+TEST(TesterToolsJourney, ATesterSetsBalancesAndProgressFromTheCheatPanel) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    OpenCheats(player);
+
+    Enter(player, "Coins", "777");
+    EXPECT_EQ(player.Coins(), 777);
+    EXPECT_TRUE(player.Sees("777"));
+    Enter(player, "Coins", "abc");
+    player.WaitFor("insert int value");
+    EXPECT_EQ(player.Coins(), 777);
+
+    // The daily reward's day is kept within its bounds, and its reward opens at once.
+    for (const auto& [typed, stored] : {std::pair{"0", 1}, {"-4", 1}, {"250", 100}, {"5", 5}}) {
+        Enter(player, "Daily Reward Day", typed);
+        EXPECT_EQ(player.Get("dailyRewardIndexNew"), stored) << typed;
+    }
+    for (const auto& [typed, stored] : {std::pair{"-3", 0}, {"4", 4}}) {
+        Enter(player, "Win Streak", typed);
+        EXPECT_EQ(player.Get("levelWinStreakCount"), stored) << typed;
+    }
+
+    // The streak holds until midnight, so the day survives a restart.
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), 777);
+    EXPECT_EQ(player.Get("dailyRewardIndexNew"), 5);
+}
+
+TEST(TesterToolsJourney, APlayerHasNoWayIntoTheTestersTools) {
+    Player player;
+    player.StartAtHome();
+    OpenTestModule(player);
+    for (int tap = 1; tap <= 11; ++tap) player.Tap("Version");
+    EXPECT_FALSE(player.CanTap("Cheats"));
+    EXPECT_FALSE(player.Sees("Cheats"));
+
+    // Nor in a level, where a tester has the shortcuts.
+    player.Back();
+    player.Run(1);
+    StartLevel(player);
+    player.Tap("Settings");
+    EXPECT_FALSE(player.CanTap("Win"));
+    EXPECT_FALSE(player.Sees("60.00"));
+}
+
+TEST(TesterToolsJourney, ATesterWinsALevelAtOnceAndSeesTheFrameRate) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    const int level = player.Get("CurrentLevelActiveNo");
+    StartLevel(player);
+    player.WaitFor("60.00");
+    player.Tap("Settings");
+    player.Tap("Win");
+    player.Tap("Continue");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), level + 1);
+}
+
+TEST(TesterToolsJourney, AutoPlayFindsTheDifferencesUntilItIsStopped) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    StartLevel(player);
+    const size_t left = player.Do("spots")["spots"].size();
+    player.Tap("Settings");
+    player.Tap("Auto Play");
+    player.Run(0.6f);
+    player.Tap("Settings");
+    EXPECT_TRUE(player.Sees("Stop"));
+    player.Tap("Auto Play");
+    const size_t found = left - player.Do("spots")["spots"].size();
+    EXPECT_GE(found, 2U);
+    player.Run(1);
+    EXPECT_EQ(left - player.Do("spots")["spots"].size(), found);
+    player.Tap("Settings");
+    EXPECT_TRUE(player.Sees("Auto"));
+}
+
+TEST(TesterToolsJourney, TheFailShortcutShowsTheFailureOfTheLevelsMode) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    StartLevel(player);
+    player.Tap("Settings");
+    player.Tap("Fail");
+    player.WaitFor("Out of Time");
+}
+
+}  // namespace
+}  // namespace dm

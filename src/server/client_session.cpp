@@ -93,7 +93,13 @@ void ClientSession::OnDatabase(int64_t id, Work work) {
 
 void ClientSession::Carry(cloud::wire::Request request) {
     const int64_t id = request.id;
-    const Identity who = who_;
+    Identity who = who_;
+    if (!request.as.empty()) {
+        if (!std::holds_alternative<wire::Read>(request.body) && !std::holds_alternative<wire::Find>(request.body) &&
+            !std::holds_alternative<wire::Commit>(request.body))
+            throw Refusal(Code::Invalid, "Only a read, a query or a commit runs under a session of its own");
+        who = server_.SessionKeys().Open(request.as, server_.Now());
+    }
     if (const auto* hello = std::get_if<wire::Hello>(&request.body)) {
         if (hello->version != wire::ProtocolVersion)
             throw Refusal(Code::Invalid, "This server speaks version " + std::to_string(wire::ProtocolVersion) +

@@ -5,6 +5,7 @@
 
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "server/refusal.hpp"
 #include "services/cloud/document_rules.hpp"
@@ -163,6 +164,19 @@ void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const Cloud
     }
 }
 
+/// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
+/// hand-over is the operator's to make.
+void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
+    constexpr auto Leader = "Leader";
+    if (!before.exists || !after.exists || after[Leader] == before[Leader]) return;
+    const std::string leader = before[Leader].ToString();
+    if (leader.empty() || Owns(who, leader, ledger)) return;
+    const CloudSnapshot record = ledger.read(CloudCollection(Split(Players, "/")).Document(leader));
+    if (!record.exists || record["TeamID"].ToString() != before.Id()) return;
+    LogWarning("Refused {}'s hand-over of the lead of the team {}", who.user, before.Id());
+    Deny("Only the leader of the team " + before.Id() + ", or the operator, hands on its lead");
+}
+
 /// Cuts a text to `most` code points, at a code point.
 void Cut(CloudValue& value, size_t most) {
     const std::string* text = value.As<std::string>();
@@ -236,6 +250,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
     if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
+    if (collection == Teams) CheckTeamLead(who, before, after, ledger);
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))

@@ -230,6 +230,35 @@ TEST_F(Attacks, TheOperatorAloneWritesTheConfigurationAndTheInbox) {
         CloudValue(10));
 }
 
+TEST_F(Attacks, OnlyTheLeaderOrTheOperatorHandsOnATeamsLead) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
+                      malloryNumber = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    const auto led = [&](const std::string& leader) { return fmt::format(R"({{"Leader":"{}","Member":3}})", leader); };
+    for (const auto& [game, number] :
+        {std::pair{anna.get(), annaNumber}, {ben.get(), benNumber}, {mallory.get(), malloryNumber}})
+        game->Expect<wire::Done>(wire::Commit{{Set(Players + number, R"({"TeamID":"owls"})")}});
+    anna->Expect<wire::Done>(wire::Commit{{Set(team, led(annaNumber))}});
+
+    // A member's other writes of the team go through; taking its lead does not, in a session or posing as another.
+    mallory->Expect<wire::Done>(wire::Commit{{Update(team, R"({"Member":4})")}});
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(team, led(malloryNumber))}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(team, led(malloryNumber))}}, "forged").code, Code::Denied);
+
+    // The leader hands it on, and the operator, in a request of its own, hands it anywhere.
+    anna->Expect<wire::Done>(wire::Commit{{Update(team, led(benNumber))}});
+    mallory->Expect<wire::Done>(wire::Commit{{Update(team, led(annaNumber))}}, settings_.operatorToken);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(team, led(malloryNumber))}}).code, Code::Denied);
+    // Only requests that read or write run under a session of their own.
+    EXPECT_EQ(mallory->Refused(wire::Listen{1, Query("RemoteConfig")}, settings_.operatorToken).code, Code::Invalid);
+
+    // Once the leader has left the team, whoever is left takes the lead.
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + annaNumber, R"({"TeamID":""})")}});
+    mallory->Expect<wire::Done>(wire::Commit{{Update(team, led(malloryNumber))}});
+}
+
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

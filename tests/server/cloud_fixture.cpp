@@ -81,9 +81,9 @@ std::string TestGame::ReceiveRaw(std::chrono::milliseconds patience) {
     return beast::buffers_to_string(buffer.data());
 }
 
-wire::Outcome TestGame::Ask(wire::RequestBody body) {
+wire::Outcome TestGame::Ask(wire::RequestBody body, std::string as) {
     const int64_t id = nextId_++;
-    SendRaw(wire::Encode(wire::Request{id, std::move(body)}));
+    SendRaw(wire::Encode(wire::Request{id, std::move(body), std::move(as)}));
     for (;;) {
         const std::string text = ReceiveRaw(std::chrono::seconds(20));
         if (text.empty()) return wire::Failure{wire::Failure::Code::Unavailable, "no answer"};
@@ -97,8 +97,8 @@ wire::Outcome TestGame::Ask(wire::RequestBody body) {
     }
 }
 
-wire::Failure TestGame::Refused(wire::RequestBody body) {
-    wire::Outcome outcome = Ask(std::move(body));
+wire::Failure TestGame::Refused(wire::RequestBody body, std::string as) {
+    wire::Outcome outcome = Ask(std::move(body), std::move(as));
     if (auto* failure = std::get_if<wire::Failure>(&outcome)) return *failure;
     ADD_FAILURE() << "The server carried out what it should have refused";
     return {};

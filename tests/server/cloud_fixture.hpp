@@ -46,12 +46,13 @@ class TestGame {
 public:
     explicit TestGame(uint16_t port);
 
-    cloud::wire::Outcome Ask(cloud::wire::RequestBody body);
+    /// `as` is a session for this request alone.
+    cloud::wire::Outcome Ask(cloud::wire::RequestBody body, std::string as = {});
     /// The answer of that kind, failing the test for another.
     template <class Answer>
-    Answer Expect(cloud::wire::RequestBody body);
+    Answer Expect(cloud::wire::RequestBody body, std::string as = {});
     /// The failure, failing the test for any other answer.
-    cloud::wire::Failure Refused(cloud::wire::RequestBody body);
+    cloud::wire::Failure Refused(cloud::wire::RequestBody body, std::string as = {});
     /// The next push, or none within `patience`.
     std::optional<cloud::wire::Push> NextPush(std::chrono::milliseconds patience = std::chrono::seconds(5));
     /// Signs in as the guest of `secret` and says hello with the session; the user.
@@ -95,8 +96,8 @@ CloudDocument Document(const std::string& path);
 CloudQuery Query(const std::string& collection);
 
 template <class Answer>
-Answer TestGame::Expect(cloud::wire::RequestBody body) {
-    cloud::wire::Outcome outcome = Ask(std::move(body));
+Answer TestGame::Expect(cloud::wire::RequestBody body, std::string as) {
+    cloud::wire::Outcome outcome = Ask(std::move(body), std::move(as));
     if (const auto* failure = std::get_if<cloud::wire::Failure>(&outcome))
         ADD_FAILURE() << "Refused: " << cloud::wire::NameOf(failure->code) << ": " << failure->text;
     if (auto* answer = std::get_if<Answer>(&outcome)) return std::move(*answer);

@@ -30,6 +30,16 @@ public:
     virtual Task<std::vector<CloudSnapshot>> Find(CloudQuery query) = 0;
     virtual Task<> Commit(std::vector<CloudWrite> writes) = 0;
     virtual CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) = 0;
+
+    // The operator's right, for the developers' tools: a server runs these under the operator's `token`, never the
+    // device's session, and checks it. The file cloud checks no rights.
+
+    virtual Task<CloudSnapshot> ReadAsOperator(CloudDocument document, std::string /*token*/) {
+        return Read(std::move(document));
+    }
+    virtual Task<> CommitAsOperator(std::vector<CloudWrite> writes, std::string /*token*/) {
+        return Commit(std::move(writes));
+    }
 };
 
 }  // namespace dm

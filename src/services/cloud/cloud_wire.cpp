@@ -500,12 +500,17 @@ Outcome OutcomeOf(const Tree& tree, bool measure) {
 std::string Encode(const Request& request) {
     Tree tree = std::visit(RequestTree(), request.body);
     tree["id"] = request.id;
+    if (!request.as.empty()) tree["as"] = request.as;
     return tree.dump();
 }
 
 Request DecodeRequest(std::string_view text) {
     const Tree tree = Parse(text, MaxRequestBytes);
-    return Guarded<Request>([&] { return Request{WholeOf(Member(tree, "id"), "a request id"), BodyOf(tree)}; });
+    return Guarded<Request>([&] {
+        Request request{WholeOf(Member(tree, "id"), "a request id"), BodyOf(tree)};
+        if (tree.contains("as")) request.as = TextOf(tree["as"], "a request's session");
+        return request;
+    });
 }
 
 std::string Encode(const Reply& reply) {

@@ -75,6 +75,9 @@ using RequestBody = std::variant<Hello, SignIn, Read, Find, Commit, Listen, Unli
 struct Request {
     int64_t id = 0;
     RequestBody body;
+    /// A session that this read, query or commit alone runs under in place of the connection's: the operator's token,
+    /// for the developers' tools. Empty for the connection's own.
+    std::string as;
 };
 
 // The server's answers.

@@ -21,6 +21,8 @@ using Code = wire::Failure::Code;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto OfflineText = "The cloud database cannot be reached: the device is offline";
+constexpr auto NoOperatorText =
+    "Only the operator does this on the cloud server, and the device has no operator's token";
 /// Under a virtual clock, how long a frame waits for the answers that are due.
 constexpr auto AnswerPatience = std::chrono::seconds(10);
 /// How long after a lost connection a call waits for the next one, as a server that restarts comes back.
@@ -103,6 +105,8 @@ struct RemoteCloudDatabase::Call {
     bool repeatable = false;
     /// While it waits for a connection: when it stops waiting.
     SteadyClock::time_point deadline;
+    /// A session for this request alone.
+    std::string as;
 };
 
 struct RemoteCloudDatabase::Subscription {
@@ -147,7 +151,16 @@ Task<> RemoteCloudDatabase::Connect() {
 }
 
 Task<CloudSnapshot> RemoteCloudDatabase::Read(CloudDocument document) {
-    wire::Snapshots found = Expect<wire::Snapshots>(co_await Ask(wire::Read{document}, "cloud.read"));
+    return ReadAs(std::move(document), {});
+}
+
+Task<CloudSnapshot> RemoteCloudDatabase::ReadAsOperator(CloudDocument document, std::string token) {
+    if (token.empty()) throw std::runtime_error(NoOperatorText);
+    co_return co_await ReadAs(std::move(document), std::move(token));
+}
+
+Task<CloudSnapshot> RemoteCloudDatabase::ReadAs(CloudDocument document, std::string as) {
+    wire::Snapshots found = Expect<wire::Snapshots>(co_await Ask(wire::Read{document}, "cloud.read", std::move(as)));
     LogSkipped(found.skipped);
     if (!found.skipped.empty()) throw std::runtime_error(found.skipped.front());
     if (found.snapshots.size() != 1 || found.snapshots[0].document.Path() != document.Path())
@@ -163,6 +176,11 @@ Task<std::vector<CloudSnapshot>> RemoteCloudDatabase::Find(CloudQuery query) {
 
 Task<> RemoteCloudDatabase::Commit(std::vector<CloudWrite> writes) {
     Expect<wire::Done>(co_await Ask(wire::Commit{std::move(writes)}, "cloud.write"));
+}
+
+Task<> RemoteCloudDatabase::CommitAsOperator(std::vector<CloudWrite> writes, std::string token) {
+    if (token.empty()) throw std::runtime_error(NoOperatorText);
+    Expect<wire::Done>(co_await Ask(wire::Commit{std::move(writes)}, "cloud.write", std::move(token)));
 }
 
 Task<wire::SignedIn> RemoteCloudDatabase::SignIn(std::string provider, std::string account, std::string password) {
@@ -197,11 +215,13 @@ CloudListener RemoteCloudDatabase::Listen(CloudQuery query, const Object& owner,
     return subscription->listener;
 }
 
-Task<wire::Outcome> RemoteCloudDatabase::Ask(std::optional<wire::RequestBody> body, std::string_view fault) {
+Task<wire::Outcome> RemoteCloudDatabase::Ask(
+    std::optional<wire::RequestBody> body, std::string_view fault, std::string as) {
     const Promise<wire::Outcome> promise;
     auto call = std::make_shared<Call>(std::move(body), [promise](wire::Outcome outcome) {
         MainThread::Post([promise, outcome = std::move(outcome)]() mutable { promise.Resolve(std::move(outcome)); });
     });
+    call->as = std::move(as);
     call->writes = call->body && std::holds_alternative<wire::Commit>(*call->body);
     call->repeatable = !call->writes;
     if (!Device::Get().IsOnline())
@@ -229,7 +249,7 @@ void RemoteCloudDatabase::SendNow(std::shared_ptr<Call> call) {
     if (!call->body) return call->answer(wire::Done{});
     std::string text;
     try {
-        text = wire::Encode(wire::Request{nextRequest_, *call->body});
+        text = wire::Encode(wire::Request{nextRequest_, *call->body, call->as});
     } catch (const std::exception& error) {
         return call->answer(wire::Failure{Code::Invalid, error.what()});
     }

@@ -29,6 +29,9 @@ public:
     Task<std::vector<CloudSnapshot>> Find(CloudQuery query) override;
     Task<> Commit(std::vector<CloudWrite> writes) override;
     CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) override;
+    /// These fail at once without a token.
+    Task<CloudSnapshot> ReadAsOperator(CloudDocument document, std::string token) override;
+    Task<> CommitAsOperator(std::vector<CloudWrite> writes, std::string token) override;
 
     /// Opens the account with its password; the server makes an account at its first sign-in. The session that
     /// it gives then serves this device, and the listeners are asked again under it.
@@ -44,7 +47,9 @@ private:
     struct Subscription;
     using Outcome = cloud::wire::Outcome;
 
-    Task<Outcome> Ask(std::optional<cloud::wire::RequestBody> body, std::string_view fault);
+    Task<CloudSnapshot> ReadAs(CloudDocument document, std::string as);
+    /// `as` is a session for this request alone.
+    Task<Outcome> Ask(std::optional<cloud::wire::RequestBody> body, std::string_view fault, std::string as = {});
     /// Sends at once once the connection is ready, and otherwise when it is.
     void Send(std::shared_ptr<Call> call);
     void SendNow(std::shared_ptr<Call> call);

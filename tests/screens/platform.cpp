@@ -1,5 +1,6 @@
 #include "driver/screens.hpp"
 #include "game/core/my_db.hpp"
+#include "game/platform/admin/admin_panel.hpp"
 #include "game/platform/cheats/cheats.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
@@ -106,6 +107,7 @@ const Screen games("more_games", Scene::Home, OpenMoreGames, GiveLinks);
 // A player's device never opens these; the audit looks at them on every device all the same.
 const Screen cheats("cheats", Scene::Home, [] { Qor_CheatManager::instance->detector->SetActive(true); });
 const Screen cheatAreas("cheats_areas", Scene::Home, [] { Qor_CheatManager::instance->AreaCheatPanel(); });
+const Screen admin("cloud_admin", Scene::Home, [] { Qor_CloudAdminPanel::instance->detector->SetActive(true); });
 
 }  // namespace
 }  // namespace dm::driver

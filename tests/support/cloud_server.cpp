@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "base/clock.hpp"
 #include "base/strings.hpp"
@@ -90,6 +91,11 @@ CloudServer::~CloudServer() {
             folder_ / "journey.log"));
     }
     fs::remove_all(folder_);
+}
+
+std::string CloudServer::OperatorToken() const {
+    std::ifstream file(folder_ / "settings.json");
+    return nlohmann::json::parse(file).at("operatorToken").get<std::string>();
 }
 
 std::string CloudServer::Address() const {

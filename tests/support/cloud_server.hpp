@@ -40,6 +40,8 @@ public:
     /// The operator writes the documents, each replaced by its fields, with the server's own tool; the running server
     /// hears them as it hears any write.
     void Put(const std::vector<CloudWrite>& writes) const;
+    /// What the operator's tools on a device are given.
+    std::string OperatorToken() const;
 
 private:
     CloudServer(std::string database, int64_t clockOffsetSeconds);

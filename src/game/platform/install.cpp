@@ -60,6 +60,7 @@ void InstallPlatformScreens(Node& scene) {
     // Later popups lie over earlier ones.
     feature.Add(SettingsPanelLayout());
     feature.Add(CheatPanelLayout());
+    feature.Add(CloudAdminLayout());
     feature.Add(LanguagePanelLayout());
     feature.Add(DataDeletionLayout());
     feature.Add(FaqLayout());

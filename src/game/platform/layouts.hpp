@@ -27,6 +27,7 @@ View MoreAppsLayout();
 View MoreAppsSideButton();
 /// For testers, and in the editor.
 View CheatPanelLayout();
+View CloudAdminLayout();
 
 // What the panels make as they fill
 

@@ -1,4 +1,5 @@
 #include "game/ads/consent.hpp"
+#include "game/platform/admin/admin_panel.hpp"
 #include "game/platform/cheats/cheats.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
@@ -80,14 +81,17 @@ View VersionAndTestModule() {
     View version = kit::Label("", kit::type::Caption()).Named("Version").Size(300, kit::TouchSize).With<HitArea>();
     version.Add<Qor_SetApplicationVersion>().versionText = version.GetNode().Get<Text>();
     version.Add<Button>().onClick.Add(module, &Qor_TestModuleForStaff::OnTestModuleOnButtonClick);
-    const Action cheats = Guard(module, [] {
-        Qor_MySettingPanelControlls::instance->HidePanel();
-        Qor_CheatManager::OpenPanel();
-    });
+    const auto instead = [&module](void (*open)()) {
+        return Guard(module, [open] {
+            Qor_MySettingPanelControlls::instance->HidePanel();
+            open();
+        });
+    };
     return view.Children(
         kit::Column({},
             WideButton("Ad inspector", "noto/wrench", Tone::Grey, Call(module, &Qor_TestModuleForStaff::OnButtonClick)),
-            WideButton("Cheats", "noto/joystick", Tone::Grey, cheats))
+            kit::Row({}, HalfButton("Cheats", "noto/joystick", Tone::Grey, instead(&Qor_CheatManager::OpenPanel)),
+                HalfButton("Cloud Admin", "noto/toolbox", Tone::Grey, instead(&Qor_CloudAdminPanel::OpenPanel))))
             .Into(module.TestModuleObject),
         version);
 }

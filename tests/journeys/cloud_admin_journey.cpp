@@ -1,0 +1,129 @@
+#include <fstream>
+
+#include "journeys/account.hpp"
+#include "journeys/meeting.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+constexpr auto Team = "bakers";
+
+std::string TeamField(Player& player, const std::string& field) {
+    return player.Do("team", {{"team", Team}})["fields"].value(field, "");
+}
+
+/// Anna leads the team that Amara has joined, each on a device of their own; Tess, a tester, looks after the cloud.
+class CloudAdminJourney : public MeetingJourney {
+protected:
+    CloudAdminJourney() {
+        anna.StartAtHome(12);
+        SignIn(anna, Account("anna"));
+        amara.StartAtHome(12);
+        SignIn(amara, Account("amara"));
+        anna.Open("community_empty");
+        amara.Open("community_teammate");
+        amaraId = amara.Get("UserUniqueIDForDataSave");
+    }
+
+    std::vector<std::string> TesterOptions() const {
+        std::vector<std::string> options = Options();
+        options.emplace_back("--tester");
+        return options;
+    }
+
+    /// A tester signed in on a device of their own, which holds the operator's token when `trusted`.
+    void StartTester(Player& tester, const std::string& name, bool trusted) {
+        if (trusted && server) {
+            std::ofstream(tester.DataDir() / "settings.json") << Json{{"OperatorToken", server->OperatorToken()}};
+            tester.Restart();
+        }
+        tester.StartAtHome(12);
+        SignIn(tester, Account(name));
+        tester.Tap("TopBar/Menu");
+        tester.Tap("Settings");
+        tester.Tap("Social");
+        tester.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
+        tester.Run(1);
+        tester.Tap("Cloud Admin");
+        tester.WaitFor("Statistics");
+    }
+
+    void MakeLeader(Player& tester, const std::string& user) {
+        tester.TypeInto("User ID Field", user);
+        tester.TypeInto("Team ID Field", Team);
+        tester.Tap("Make Leader");
+    }
+
+    Player anna{Options()}, amara{Options()};
+    std::string amaraId;
+};
+
+TEST_P(CloudAdminJourney, TheAdminHandsTheLeadToATeammateAndBothTeamScreensFollow) {
+    Player tess(TesterOptions());
+    StartTester(tess, "tess", true);
+    MakeLeader(tess, amaraId);
+    tess.WaitFor("The team has a new leader");
+    EXPECT_EQ(TeamField(tess, "Leader"), amaraId);
+
+    amara.Tap("MyTeamTab");
+    amara.WaitUntil("Amara to lead", [&] { return amara.CanTap("EditTeam"); });
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("Midnight Bakers");
+    anna.WaitUntil("Anna to lead no more", [&] { return !anna.CanTap("EditTeam"); });
+}
+
+TEST_P(CloudAdminJourney, TheExporterWritesTheFiguresOfTheCachedUsersWithACloudSave) {
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave");
+    Plant(anna, {{CloudWrite::Kind::Set, CloudDocument({"SaveUserDataRoot", "SaveData", "AllUsers", annaId}),
+                    {{"CoinsStorage", 4321}, {"CurrentLevelActiveNo", 12}, {"seasonPassPurchaseIDs", "june$july"}}}});
+    Player tess(TesterOptions());
+    StartTester(tess, "tess", true);
+    tess.TypeInto("Most Users Field", "50");
+    tess.Tap("Export");
+    tess.WaitFor("Wrote");
+
+    const Json written = Json::parse(std::ifstream(tess.DataDir() / "UserStatistics.json"));
+    const Json& users = written.at("allUserData");
+    const auto anna = std::ranges::find_if(users, [&](const Json& user) { return user["userId"] == annaId; });
+    ASSERT_NE(anna, users.end()) << written.dump();
+    EXPECT_EQ((*anna)["coin"], 4321);
+    EXPECT_EQ((*anna)["levelNumber"], 12);
+    EXPECT_EQ((*anna)["seasonPassBoughtCount"], 2);
+    EXPECT_EQ((*anna)["displayName"], "Anna");
+}
+
+/// On the server, the lead moves only under the operator's token: a tester's device without one asks in vain.
+TEST(CloudAdminServerJourney, WithoutTheOperatorsTokenTheLeadStays) {
+    CloudServer server;
+    Player anna(server.GameOptions()), rookie([&] {
+        std::vector<std::string> options = server.GameOptions();
+        options.emplace_back("--tester");
+        return options;
+    }());
+    anna.StartAtHome(12);
+    SignIn(anna, "anna\tsecret");
+    anna.Open("community_empty");
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave");
+
+    rookie.StartAtHome(12);
+    SignIn(rookie, "rookie\tsecret");
+    rookie.Tap("TopBar/Menu");
+    rookie.Tap("Settings");
+    rookie.Tap("Social");
+    rookie.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
+    rookie.Run(1);
+    rookie.Tap("Cloud Admin");
+    rookie.TypeInto("User ID Field", rookie.Get("UserUniqueIDForDataSave"));
+    rookie.TypeInto("Team ID Field", Team);
+    rookie.Tap("Make Leader");
+    rookie.WaitFor("no operator's token");
+    rookie.ExpectError("the cloud refused the change");
+    EXPECT_EQ(TeamField(rookie, "Leader"), annaId);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CloudAdminJourney, BothMeetings, NameOfMeeting);
+
+}  // namespace
+}  // namespace dm

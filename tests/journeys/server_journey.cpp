@@ -1,5 +1,8 @@
 #include <chrono>
+#include <sstream>
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "journeys/account.hpp"
 #include "journeys/play.hpp"
@@ -170,6 +173,56 @@ TEST(ServerJourney, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     Meet(anna, bert, 12);
     WinLevel(anna);
     bert.WaitUntil("Anna's win through the other node", [&] { return CachedLevel(bert, Anna) == "13"; });
+}
+
+/// From the join tab, the player finds the open team "Owls" and opens it, ready to join.
+void OpenOwls(Player& player) {
+    player.Tap("Community");
+    player.Tap("JoinTab");
+    player.TypeInto("FindTeamField", "Owls");
+    player.Tap("SearchTeams");
+    player.WaitFor("1/30");
+    player.Tap("JoinTeamRow");
+    player.WaitFor("We bake at night");
+}
+
+TEST(ServerJourney, TwoPlayersJoiningAnOpenTeamAtOnceAreBothItsMembers) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server)), cara(On(server));
+    anna.StartAtHome(19);
+    SignIn(anna, "anna\tsecret");
+    anna.Tap("Community");
+    FoundTeam(anna, "Owls", "We bake at night");
+    anna.WaitFor("Congratulations, You have created a New team");
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    for (Player* joiner : {&bert, &cara}) {
+        joiner->StartAtHome(19);
+        SignIn(*joiner, joiner == &bert ? "bert\tsecret" : "cara\tsecret");
+        OpenOwls(*joiner);
+    }
+
+    // Each game has read the team with Anna alone in it.
+    bert.Tap("JoinThisTeam");
+    cara.Tap("JoinThisTeam");
+    const auto field = [&](const std::string& name) {
+        return anna.Do("team", {{"team", team}})["fields"].value(name, "");
+    };
+    anna.WaitUntil("both joins in the team's record", [&] {
+        bert.Run(0.1);
+        cara.Run(0.1);
+        return field("Member") == "3";
+    });
+    bert.WaitFor("bert has joined the Team");
+    cara.WaitFor("cara has joined the Team");
+    bert.Run(2);
+    cara.Run(2);
+    std::vector<std::string> members;
+    std::istringstream listed(field("TeamUserIDs"));
+    for (std::string id; std::getline(listed, id, ',');) members.push_back(id);
+    EXPECT_THAT(members, testing::UnorderedElementsAre(anna.Get("UserUniqueIDForDataSave").get<std::string>(),
+                             bert.Get("UserUniqueIDForDataSave").get<std::string>(),
+                             cara.Get("UserUniqueIDForDataSave").get<std::string>()));
+    EXPECT_EQ(field("Member"), "3");
 }
 
 TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesInboxListsIt) {

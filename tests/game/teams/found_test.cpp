@@ -197,10 +197,16 @@ TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
     EXPECT_EQ(Toast(), "The team could not be changed. Please try again!");
     EXPECT_EQ(team->TeamDESC, "We bake") << "the shown team stays as the cloud holds it";
 
+    // Cara joins on her device while this one still shows the team without her.
+    const Task<> joined = Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,7"}, {"Member", 3}});
     panel->ModifyBtnClick();
     Run(1.5f);
     EXPECT_EQ(Toast(), "Team has been Modified Sucessfully");
-    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["TeamDESC"], "We bake at night");
+    const CloudSnapshot edited = Stored(Paths::GetLBTeamData("T"));
+    EXPECT_EQ(edited["TeamDESC"], "We bake at night");
+    EXPECT_EQ(edited["TeamUserIDs"], "1,2,7") << "the edit changed only what the leader changed";
+    EXPECT_EQ(edited["Member"], 3);
+    EXPECT_TRUE(joined.Succeeded());
 
     // A private team that opens loses its requests to join, which nobody would answer now.
     Qor_AllTeams::GetTeamDetail("T")->TeamType = "Private";
@@ -255,8 +261,8 @@ protected:
     }
 
     void PutTeam(const std::string& leader, const std::string& ids, int member) {
-        Await(Paths::GetLBTeamData(T)->Set(
-            {{"TeamID", T}, {"Leader", leader}, {"TeamUserIDs", ids}, {"Member", member}, {"TeamName", "Owls"}}));
+        Await(Paths::GetLBTeamData(T)->Set({{"TeamID", T}, {"Leader", leader}, {"TeamUserIDs", ids}, {"Member", member},
+            {"TeamName", "Owls"}, {"TeamScore", 0}}));
     }
 
     Ref<Qor_TeamPopup> shown;

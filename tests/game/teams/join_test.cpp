@@ -1,5 +1,6 @@
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
@@ -319,6 +320,27 @@ TEST_F(AboutJoinTest, TheLevelAndTheCapRefuseAndAPrivateTeamIsAskedOnce) {
     EXPECT_EQ(ShownToast(), "Team is full!");
 }
 
+TEST_F(AboutJoinTest, ALeaderNotAmongTheCachedMembersManagesTheTeamAndAPeersTypeShowsAsWritten) {
+    // Cook77 cannot be read offline, so the team is not mended, and Anna, who leads it, is not in it on this device.
+    Await(Paths::GetLBTeamData("t1")->Update({{"Leader", "1"}, {"TeamUserIDs", "2,3,77"}, {"Member", 3}}));
+    Await(Paths::GetLBTeamData("t3")->Update({{"TeamType", "Leader"}}));
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("t1")->Leader == "1"; });
+    Device::Get().SetOnline(false);
+    Language::Set("es");
+    AboutJoinTeamPopup& popup = Show("t1");
+    EXPECT_TRUE(popup.editBtn->GetNode().IsActiveSelf());
+    EXPECT_TRUE(popup.clearChatBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.leaveBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.JoinBtn->GetNode().IsActiveSelf());
+    Device::Get().SetOnline(true);
+
+    Show("t2");
+    EXPECT_EQ(popup.aboutTeam.teamType->GetText(), "Privado");
+    Show("t3");
+    EXPECT_EQ(popup.aboutTeam.teamType->GetText(), "Leader") << "a type that a peer wrote is no term of the game's";
+    Language::Set("en");
+}
+
 TEST_F(AboutJoinTest, ATeamWithNoneOfItsMembersLeftIsClosedWithoutTouchingItsRecord) {
     PutUser("4", {{"DisplayName", "Cook4"}});
     Run(0.5f);
@@ -433,6 +455,26 @@ TEST_F(MemberRowTest, TheLeaderPromotesThenSeesDemoteAndAKickWritesOnlyTheTeamOf
     EXPECT_EQ(team["TeamUserIDs"], "1,3");
     EXPECT_EQ(team["Member"], 2);
     EXPECT_EQ(team["TeamScore"], 25) << "never below the kicker's own level";
+}
+
+// Cook9 joins, and the team is renamed, on other devices while this one still shows the team as it was.
+TEST_F(MemberRowTest, AKickOrADemotionFromAnOldViewKeepsWhatChangedMeanwhile) {
+    Await(Paths::GetLBTeamData("t1")->Update({{"TeamUserIDs", "1,2,3,9"}, {"Member", 4}, {"TeamScore", 85}}));
+    Row("3").KickBtnClick();
+    Run(1);
+    CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["TeamUserIDs"], "1,2,9");
+    EXPECT_EQ(team["Member"], 3);
+    EXPECT_EQ(team["TeamScore"], 65);
+
+    Await(Paths::GetLBTeamData("t1")->Update({{"CoLeader", "2"}, {"TeamName", "Night Hawks"}}));
+    Qor_CurrentTeam::Team()->CoLeader = "2";
+    Row("2").DemoteBtnClick();
+    Run(1);
+    team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["CoLeader"], "");
+    EXPECT_EQ(team["TeamName"], "Night Hawks") << "the demotion changed only the co-leader";
+    EXPECT_EQ(team["TeamUserIDs"], "1,2,9");
 }
 
 TEST_F(MemberRowTest, OnlyTheLeaderAndTheCoLeaderGetAPanelAndTheLeadersRowOpensNone) {

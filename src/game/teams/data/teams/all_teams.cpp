@@ -101,9 +101,13 @@ std::vector<std::string> GetTeamMembersIds(const std::string& teamId) {
 
 int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
     if (!AreMembersKnown()) return 0;
-    const int count =
-        std::min(static_cast<int>(std::ranges::count(team->TeamUserIDs, ',')) + 1, MaxPlayersCountForTeam);
-    if (std::exchange(team->Member, count) != count) Qor_TeamManager::UpdateTeamToServer(team);
+    const auto counted = [](const Qor_TeamDetail& listed) {
+        return std::min(static_cast<int>(std::ranges::count(listed.TeamUserIDs, ',')) + 1, MaxPlayersCountForTeam);
+    };
+    const int count = counted(*team);
+    // Counted again from the stored list: one that somebody has joined since this device read it counts them too.
+    if (std::exchange(team->Member, count) != count)
+        Qor_TeamManager::ChangeTeam(team, [counted](Qor_TeamDetail& stored) { stored.Member = counted(stored); });
     return count;
 }
 

@@ -54,6 +54,69 @@ Task<bool> UpdateTeamToServer(TeamRecord team) {
     co_return co_await Outcome(document->Update(team->ToDictionary()), "Error ");
 }
 
+Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields) {
+    const Paths::Document document = Paths::GetLBTeamData(teamId);
+    if (!IsAvailable() || !document) co_return false;
+    fields[Qor_TeamDetail::LastUpdateTime_Path] = Clock::Get().UtcNow().UnixSeconds();
+    co_return co_await Outcome(document->Update(std::move(fields)), "Error ");
+}
+
+Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change) {
+    const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
+    if (!IsAvailable() || !document) co_return false;
+    // What `change` made of the stored record, at the last attempt; none when it is gone.
+    const auto after = std::make_shared<std::optional<Qor_TeamDetail>>();
+    const auto changed = [after, change = std::move(change), id = team->TeamID](const CloudSnapshot& stored) {
+        const Qor_TeamDetail before(stored.fields, id);
+        Qor_TeamDetail& made = after->emplace(before);
+        change(made);
+        const CloudMap was = before.ToDictionary();
+        CloudMap fields;
+        for (auto& [name, value] : made.ToDictionary()) {
+            const auto old = was.find(name);
+            if (old == was.end() || old->second != value) fields.emplace(name, std::move(value));
+        }
+        if (fields.empty()) return fields;
+        made.LastUpdateTime = Clock::Get().UtcNow().UnixSeconds();
+        fields[Qor_TeamDetail::LastUpdateTime_Path] = made.LastUpdateTime;
+        return fields;
+    };
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    if (!co_await UpdateFrom(document, changed, "The team " + team->TeamID + " could not be changed: "))
+        co_return false;
+    if (!*after) {
+        Qor_DebugFile::DebugNormalMsg("ChangeTeam: the team is gone: " + team->TeamID);
+        co_return false;
+    }
+    *team = std::move(**after);
+    co_return true;
+}
+
+Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Qor_TeamDetail&)> mend) {
+    return ChangeTeam(
+        std::move(team), [listedIds = std::move(listedIds), mend = std::move(mend)](Qor_TeamDetail& stored) {
+            if (stored.TeamUserIDs == listedIds) mend(stored);
+        });
+}
+
+Task<bool> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
+    const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
+        const std::vector<std::string> listed = joined.MemberIds();
+        if (IsBlank(id) || std::ranges::find(listed, id) != listed.end()) return;
+        joined.Member += 1;
+        joined.TeamScore += level;
+        joined.TeamUserIDs += (IsBlank(joined.TeamUserIDs) ? "" : ",") + id;
+    };
+    const std::string listed = team->TeamUserIDs;
+    join(*team);
+    return ChangeTeam(team, [listed, join, seen = *team](Qor_TeamDetail& stored) {
+        if (stored.TeamUserIDs != listed) return join(stored);
+        stored.Member = seen.Member;
+        stored.TeamScore = seen.TeamScore;
+        stored.TeamUserIDs = seen.TeamUserIDs;
+    });
+}
+
 Task<> DeleteTeamFromServer(std::string teamId) {
     if (Qor_InternetConnection::IsInternetOff()) co_return;
     Qor_Team_Chat_Operations::DeleteChat(teamId);

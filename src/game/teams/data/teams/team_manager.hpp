@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include "base/task.hpp"
+
 #include "game/teams/data/records/team_detail.hpp"
+#include "game/teams/data/records/user_detail.hpp"
 
 /// The only reader and writer of team documents. Nothing is retried, and no task fails: offline, or after a logged
 /// error, the result is false, null or empty.
@@ -9,8 +12,24 @@ namespace dm::Qor_TeamManager {
 
 /// Creates or replaces the document.
 Task<bool> AddNewTeamToServer(TeamRecord team);
-/// Sends all fields; a team that has been deleted stays so.
+/// Sends all fields; a team that has been deleted stays so. Only for a record that no other player changes: any
+/// other write changes only what it changes, through one of the two below.
 Task<bool> UpdateTeamToServer(TeamRecord team);
+/// Writes just `fields`, with the time of the write; a team that has been deleted stays so.
+Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields);
+/// Changes the team as it is stored, not as this device last saw it: `change` is shown the stored record, and the
+/// fields that it alters are written unless somebody else wrote the team meanwhile, in which case it is shown their
+/// version and asked again. `team` then takes the stored record, changed or not. False offline, when the team is
+/// gone or after a logged error.
+Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change);
+/// Mends the stored team as `mend` mended the cached one, so long as it still lists the members `listedIds` that the
+/// cached one listed when the mend was judged; otherwise this device was behind, and `team` only takes the stored
+/// record.
+Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Qor_TeamDetail&)> mend);
+/// Adds `user` to the team's members, here and as stored, unless it lists them already. While the stored team still
+/// lists the members that this one did, it takes the count and the score that this one shows; otherwise somebody
+/// joined or left meanwhile, and the user is added to what it holds.
+Task<bool> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
 /// With its chat. Its cached members are left without a team.
 Task<> DeleteTeamFromServer(std::string teamId);
 

@@ -1,6 +1,7 @@
 #include "game/teams/data/users/user_manager.hpp"
 
 #include "base/clock.hpp"
+#include "base/log.hpp"
 #include "base/random.hpp"
 #include "base/strings.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -15,6 +16,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_data_manager.hpp"
+#include "services/cloud/cloud_database.hpp"
 
 namespace dm::Qor_UserManager {
 namespace {
@@ -64,6 +66,15 @@ Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const Clo
         return fields;
     };
     return UpdateFrom(Paths::GetLBUserData(userId), stamped, "UserManager Update Complete With Exception : ");
+}
+
+Task<bool> TakeIntoTeam(std::string userId, std::string teamId) {
+    const auto taken = std::make_shared<bool>(false);
+    const bool ran = co_await ChangeUserFields(userId, [taken, teamId](const CloudSnapshot& stored) {
+        *taken = IsBlank(stored[Qor_LBUserDetail::TeamID_Path].ToString());
+        return *taken ? CloudMap{{Qor_LBUserDetail::TeamID_Path, teamId}} : CloudMap{};
+    });
+    co_return ran && *taken;
 }
 
 Task<bool> AddUser(UserRecord user) {

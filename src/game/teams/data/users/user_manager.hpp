@@ -21,6 +21,9 @@ Task<bool> UpdateUserFields(std::string userId, CloudMap fields);
 /// The same, with the fields that `change` makes of the document as stored, inside the cloud's transaction: how
 /// several players add to one field of another's record at once. No fields write nothing.
 Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const CloudSnapshot&)> change);
+/// Puts somebody who is in no team into `teamId`, as their stored record says, not a copy read earlier: false when it
+/// names a team by now, and when it is gone, offline or after a logged error.
+Task<bool> TakeIntoTeam(std::string userId, std::string teamId);
 /// Creates or replaces the document.
 Task<bool> AddUser(UserRecord user);
 Task<bool> RemoveUser(std::string userId);

@@ -246,7 +246,7 @@ Routine Qor_CreateTeamPopup::Modify() {
     changed->TeamIcon = ChangeTeamIconIndex;
     if (teamTab.nametextbox) teamTab.nametextbox->SetPlain(changed->TeamName);
     SetSceneLoading(true);
-    const bool saved = co_await Qor_TeamManager::UpdateTeamToServer(changed);
+    const bool saved = co_await TeamForm::Save(changed);
     busy_ = false;
     if (saved) {
         *team = *changed;

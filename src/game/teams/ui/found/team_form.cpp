@@ -11,6 +11,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -167,6 +168,16 @@ void TeamForm::ApplyTo(Qor_TeamDetail& team) const {
     team.TeamType = TypeName();
     team.RequiredLevel = modifyRequiredLevel;
     team.TeamIcon = ChangeTeamIconIndex;
+}
+
+Task<bool> TeamForm::Save(TeamRecord edited) {
+    return Qor_TeamManager::ChangeTeam(edited, [edit = *edited](Qor_TeamDetail& stored) {
+        stored.TeamName = edit.TeamName;
+        stored.TeamDESC = edit.TeamDESC;
+        stored.TeamType = edit.TeamType;
+        stored.RequiredLevel = edit.RequiredLevel;
+        stored.TeamIcon = edit.TeamIcon;
+    });
 }
 
 }  // namespace dm

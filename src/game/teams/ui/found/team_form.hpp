@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/object.hpp"
+#include "base/task.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -75,6 +76,9 @@ struct TeamForm {
     bool Matches(const Qor_TeamDetail& team) const;
     /// Writes the form's values into `team`.
     void ApplyTo(Qor_TeamDetail& team) const;
+    /// Saves a leader's edit, made on a copy of the team: only what an edit changes is written, so that members who
+    /// joined meanwhile stay. On success `edited` is the team as stored.
+    static Task<bool> Save(TeamRecord edited);
 };
 
 }  // namespace dm

@@ -219,7 +219,7 @@ Routine ModifyTeam(TeamForm* formPointer, Ref<Component> host, Action done) {
     changed->TeamID = player->TeamID;
     form.ApplyTo(*changed);
     form.SetChangeTeamIcon(changed->TeamIcon);
-    const bool saved = co_await Qor_TeamManager::UpdateTeamToServer(changed);
+    const bool saved = co_await TeamForm::Save(changed);
     if (saved) {
         *team = *changed;
         Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);

@@ -107,8 +107,7 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
     if (aboutTeam.teamIcon) aboutTeam.teamIcon->sprite = TeamModule().TeamIconList[team->TeamIcon];
     set(aboutTeam.teamName, team->TeamName);
     set(aboutTeam.teamID, team->TeamID);
-    // Shown in the player's language; any other stored type as it is.
-    if (aboutTeam.teamType) aboutTeam.teamType->SetTerm(team->TeamType);
+    if (aboutTeam.teamType) ShowTeamType(*aboutTeam.teamType, team->TeamType);
     set(aboutTeam.teamScore, std::to_string(team->TeamScore));
     set(aboutTeam.requiredLevel, std::to_string(team->RequiredLevel));
     set(aboutTeam.helps, std::to_string(team->Help));
@@ -142,20 +141,23 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
         if (teamDetail && teamDetail->TeamID == again->TeamID) SetData(std::move(again));
     });
     if (loaded && !_memberlist.empty()) {
-        IdsList = Split(Replace(team->TeamUserIDs, " ", ","), ",");
-        bool write = false;
-        if (static_cast<int>(IdsList.size()) != team->Member) {
-            std::vector<std::string> ids;
-            for (const UserRecord& member : _memberlist) ids.push_back(member->ID);
-            team->TeamUserIDs = dm::Join(ids, ",");
-            IdsList = team->MemberIds();
-        }
-        if (team->Member != static_cast<int>(_memberlist.size())) {
-            team->Member = static_cast<int>(_memberlist.size());
-            write = true;
-        }
-        team->TeamScore = levels;
-        if (write) Qor_TeamManager::UpdateTeamToServer(team);
+        std::vector<std::string> ids;
+        for (const UserRecord& member : _memberlist) ids.push_back(member->ID);
+        // The count is mended, and the record written when it was wrong; a leader who has gone is replaced by the
+        // first member. The stored record is mended alike, unless it lists other members by now.
+        const auto mend = [ids, levels](Qor_TeamDetail& mended) {
+            if (std::ssize(mended.MemberIds()) != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
+            const int counted = static_cast<int>(ids.size());
+            const bool recounted = mended.Member != counted;
+            mended.Member = counted;
+            mended.TeamScore = levels;
+            const bool led = std::ranges::find(ids, mended.Leader) != ids.end();
+            if (!led) mended.Leader = ids.front();
+            return recounted || !led;
+        };
+        const std::string listed = team->TeamUserIDs;
+        if (mend(*team)) Qor_TeamManager::MendTeam(team, listed, mend);
+        IdsList = team->MemberIds();
     }
     GenerateTeamMembers(loaded);
 }
@@ -168,20 +170,17 @@ void AboutJoinTeamPopup::GenerateTeamMembers(bool loaded) {
         return CloseClick();
     }
     const std::string playerId = Qor_CurrentUser::User()->ID;
-    const bool isMine = Qor_GameUtilities::IsLoggedIn() && !IsBlank(playerId) &&
-                        std::ranges::any_of(_memberlist, [&](const UserRecord& user) { return user->ID == playerId; });
-    const auto leads = [&team](const UserRecord& user) { return user->ID == team->Leader; };
-    if (loaded && !_memberlist.empty() && std::ranges::none_of(_memberlist, leads)) {
-        team->Leader = _memberlist.front()->ID;
-        Qor_TeamManager::UpdateTeamToServer(team);
-    }
+    const bool signedIn = Qor_GameUtilities::IsLoggedIn() && !IsBlank(playerId);
+    const bool isMine =
+        signedIn && std::ranges::any_of(_memberlist, [&](const UserRecord& user) { return user->ID == playerId; });
+    // The leader manages the team even while their own record is not among the cached members.
+    const bool leads = signedIn && team->Leader == playerId && !_memberlist.empty();
     if (Loader) Loader->SetActive(false);
-    if (isMine) {
+    if (isMine || leads) {
         SetShown(JoinBtn, false);
-        SetShown(leaveBtn, true);
-        const bool leader = team->Leader == playerId;
-        SetShown(editBtn, leader);
-        SetShown(clearChatBtn, leader);
+        SetShown(leaveBtn, isMine);
+        SetShown(editBtn, leads);
+        SetShown(clearChatBtn, leads);
         return;
     }
     ShowJoinState(isMine);
@@ -237,20 +236,19 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
     Enable(JoinBtn, false);
     Qor_APIHandler::IsUserLeaveTeam = true;
     const UserRecord player = Qor_CurrentUser::User();
-    team->Member += 1;
-    team->TeamScore += player->reachLevel;
-    team->TeamUserIDs += (IsBlank(team->TeamUserIDs) ? "" : ",") + player->ID;
+    // Another player may have joined since this device read the team: the stored list gains the player all the same.
+    Qor_TeamManager::AddTeamMember(team, *player);
     // The player joins whether or not the cache holds them yet: a record without the team would leave them out.
     player->TeamID = team->TeamID;
     if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
     Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
+    // The team hears of the player first; the writes that follow do not wait on it, nor fail with it.
+    const Task<bool> told = Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID);
     if (SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID) != player->TeamID) {
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
     }
     Qor_UserManager::UpdateUserToServer(player);
-    Qor_TeamManager::UpdateTeamToServer(team);
-    if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID))
-        LogWarning("ChatModule Or MessageTypesClass does not exist! : the joining line was not posted");
+    if (!co_await told) LogWarning("ChatModule Or MessageTypesClass does not exist! : the joining line was not posted");
     joining_ = false;
     // A private chat left open would sit over the team's chat that opens next.
     if (const auto playmateChat = Qor_GameFriendChatPopUpController::Instance;

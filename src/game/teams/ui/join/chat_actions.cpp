@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
@@ -120,15 +121,15 @@ Routine Admit(std::string requesterId, std::string teamId, ChatMessage request) 
     co_await Qor_MessageSendHalper::SendJoinedMessage(*requester, teamId);
     DeleteFromStore(teamId, std::move(request));
 
-    const TeamRecord team = Qor_CurrentTeam::Team();
-    const std::vector<std::string> members = Split(team->TeamUserIDs, ",");
-    if (std::ranges::find(members, requester->ID) == members.end()) {
-        ++team->Member;
-        team->TeamScore += requester->reachLevel;
-        team->TeamUserIDs += (IsBlank(team->TeamUserIDs) ? "" : ",") + requester->ID;
+    // The requester may have joined another team since their record was read: the stored record decides, before the
+    // team counts them. The team is changed as stored, as another request may be accepted at the same time.
+    if (!co_await Qor_UserManager::TakeIntoTeam(requester->ID, teamId)) {
+        LogWarning("{} was not taken into the team {}: in another team by now, or gone", requester->ID, teamId);
+        Toast("User has been already Joined other team!");
+        co_return;
     }
-    co_await Qor_TeamManager::UpdateTeamToServer(team);
-    Qor_UserManager::UpdateUserFields(requester->ID, {{Qor_LBUserDetail::TeamID_Path, teamId}});
+    if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId))
+        co_await Qor_TeamManager::AddTeamMember(team, *requester);
 }
 
 void AcceptJoin(Row& row) {

@@ -206,7 +206,8 @@ void Qor_TopPlayers_LBUserDetail::PromoteBtnClick() {
         lasting->WaitAndCallAction(0.5f, tell);
     else
         tell();
-    Qor_TeamManager::UpdateTeamToServer(team);
+    // Only the co-leader changes: the rest of the record may be newer in the cloud than here.
+    Qor_TeamManager::UpdateTeamFields(team->TeamID, {{Qor_TeamDetail::CoLeader_Path, member->ID}});
     BackToChat();
 }
 
@@ -217,20 +218,23 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
     const UserRecord member = CurrentPrefabUser;
     // Once out, the member is not taken out again: a second tap would count them off the team twice.
     if (member->TeamID != team->TeamID) return;
-    if (member->ID == team->CoLeader) team->CoLeader.clear();
     member->TeamID.clear();
-    team->TeamScore -= member->reachLevel;
-    team->TeamScore = std::max(team->TeamScore, Qor_CurrentUser::User()->reachLevel);
-    team->Member = std::max(team->Member - 1, 1);
-    if (!team->TeamUserIDs.empty()) {
-        std::vector<std::string> ids = team->MemberIds();
-        std::erase_if(ids, [&member](const std::string& id) { return id.empty() || id == member->ID; });
-        team->TeamUserIDs = Join(ids, ",");
-    }
+    const auto kick = [id = member->ID, level = member->reachLevel, floor = Qor_CurrentUser::User()->reachLevel](
+                          Qor_TeamDetail& kicked) {
+        std::vector<std::string> ids = kicked.MemberIds();
+        // Taken out meanwhile, by another device of the team's or by leaving: not counted off twice.
+        if (!ids.empty() && std::ranges::find(ids, id) == ids.end()) return;
+        if (id == kicked.CoLeader) kicked.CoLeader.clear();
+        kicked.TeamScore = std::max(kicked.TeamScore - level, floor);
+        kicked.Member = std::max(kicked.Member - 1, 1);
+        std::erase_if(ids, [&id](const std::string& listed) { return listed.empty() || listed == id; });
+        if (!kicked.TeamUserIDs.empty()) kicked.TeamUserIDs = Join(ids, ",");
+    };
+    kick(*team);
     Qor_MessageSendHalper::SendLeftTeamMessage(*member, team->TeamID);
     // Only the team goes: the rest of that player's record is theirs, and may be newer than the cache's.
     Qor_UserManager::UpdateUserFields(member->ID, {{Qor_LBUserDetail::TeamID_Path, ""}});
-    Qor_TeamManager::UpdateTeamToServer(team);
+    Qor_TeamManager::ChangeTeam(team, kick);
     Qor_ToastMessageController::ShowToastMessage("User has been removed");
     Qor_Team_Chat_Operations::DeleteRequestingHeartMessages(team->TeamID, member->ID);
     BackToChat();
@@ -245,7 +249,9 @@ void Qor_TopPlayers_LBUserDetail::DemoteBtnClick() {
     // Only the co-leader steps down; a second tap finds nobody to demote.
     if (CurrentPrefabUser->ID != team->CoLeader) return;
     team->CoLeader.clear();
-    Qor_TeamManager::UpdateTeamToServer(team);
+    Qor_TeamManager::ChangeTeam(team, [id = CurrentPrefabUser->ID](Qor_TeamDetail& stored) {
+        if (stored.CoLeader == id) stored.CoLeader.clear();
+    });
     Qor_MessageSendHalper::SendDemoteMessage(*CurrentPrefabUser, team->TeamID);
     Qor_ToastMessageController::ShowToastMessage("User has been demoted");
     BackToChat();

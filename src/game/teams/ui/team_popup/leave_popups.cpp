@@ -12,6 +12,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
 #include "game/teams/ui/team_popup/leave_team.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -67,7 +68,7 @@ void Qor_AboutLeaveTeamPopup::SetData(const TeamRecord& team) {
     };
     set(fieldAboutTeamData.TeamID, team->TeamID);
     set(fieldAboutTeamData.TeamScore, std::to_string(team->TeamScore));
-    if (fieldAboutTeamData.TeamType) fieldAboutTeamData.TeamType->SetTerm(team->TeamType);
+    if (fieldAboutTeamData.TeamType) ShowTeamType(*fieldAboutTeamData.TeamType, team->TeamType);
     set(fieldAboutTeamData.Help, std::to_string(team->Help));
     set(fieldAboutTeamData.RequiredLevel, std::to_string(team->RequiredLevel));
     set(teamTab.team_description, team->TeamDESC);

@@ -115,24 +115,25 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
         for (float waited = 0; !deletion.IsDone() && waited <= 1.0f; waited += 0.1f) co_await RealSeconds(0.1f);
         Qor_MessageSendHalper::SendLeftTeamMessage(*player, CurrentTeamId);
         co_await RealSeconds(0.1f);
-        TakeOutOfTeam(*oldteam, *player, cachedOrder);
-        Qor_TeamManager::UpdateTeamToServer(oldteam);
+        const auto takeOut = [leaver = *player, cachedOrder](Qor_TeamDetail& team) {
+            // A player whom the stored list no longer names has been taken out already, by a kick meanwhile.
+            const std::vector<std::string> listed = team.MemberIds();
+            if (listed.empty() || std::ranges::find(listed, leaver.ID) != listed.end())
+                TakeOutOfTeam(team, leaver, cachedOrder);
+        };
+        takeOut(*oldteam);
+        Qor_TeamManager::ChangeTeam(oldteam, takeOut);
     }
 
     player = Qor_CurrentUser::User();
     if (newTeam) {
         Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(newTeam);
-        newTeam->Member += 1;
-        newTeam->TeamScore += player->reachLevel;
-        // The new team lists the player, or the next repair of its members would drop them again.
-        if (const std::vector<std::string> listed = newTeam->MemberIds();
-            std::ranges::find(listed, player->ID) == listed.end())
-            newTeam->TeamUserIDs += (IsBlank(newTeam->TeamUserIDs) ? "" : ",") + player->ID;
         player->TeamID = newTeam->TeamID;
         ClearTeamScores(*player);
         Qor_CurrentUser::SetCurrentUser(player);
         Qor_UserManager::UpdateUserToServer(player);
-        Qor_TeamManager::UpdateTeamToServer(newTeam);
+        // The new team lists the player, or the next repair of its members would drop them again.
+        Qor_TeamManager::AddTeamMember(newTeam, *player);
         Qor_AllUsers::AddOrUpdateUserToAllUser(player);
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, newTeam->TeamID);
         co_await RealSeconds(0.1f);

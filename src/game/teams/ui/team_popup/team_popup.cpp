@@ -81,7 +81,7 @@ void Qor_TeamPopup::SetData(TeamRecord team) {
     IsViewTeam = !IsBlank(team->TeamID) && team->TeamID == Qor_CurrentUser::User()->TeamID;
     // The record is mended only from a full picture: a member who has not been loaded yet is not a member who left.
     const bool loaded = listed_.Loaded(*this, team, [this](TeamRecord again) { SetData(std::move(again)); });
-    if (loaded && RepairTeam(*team)) Qor_TeamManager::UpdateTeamToServer(team);
+    if (loaded) RepairTeam(team);
     SetTeamDataInUI(*team);
     if (loaded) RemoveExtraMembers();
     if (JoinBtn) {
@@ -119,32 +119,28 @@ Routine ListedMembers::Load(
     reload(std::move(team));
 }
 
-bool Qor_TeamPopup::RepairTeam(Qor_TeamDetail& team) {
-    bool changed = false;
-    const auto isLeader = [&team](const UserRecord& member) { return member->ID == team.Leader; };
-    if (!members.empty() && std::ranges::none_of(members, isLeader)) {
-        team.Leader = members[Random().Range(0, static_cast<int>(members.size()))]->ID;
-        changed = true;
-    }
-    if (team.Member != static_cast<int>(members.size())) {
-        team.Member = static_cast<int>(members.size());
-        changed = true;
-    }
+void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
+    std::vector<std::string> ids;
     TeamScore = 0;
-    for (const UserRecord& member : members) TeamScore += member->reachLevel;
-    if (team.TeamScore != TeamScore) {
-        team.TeamScore = TeamScore;
-        changed = true;
+    for (const UserRecord& member : members) {
+        ids.push_back(member->ID);
+        TeamScore += member->reachLevel;
     }
-    IdsList = team.MemberIds();
-    if (static_cast<int>(IdsList.size()) != team.Member) {
-        std::vector<std::string> ids;
-        for (const UserRecord& member : members) ids.push_back(member->ID);
-        team.TeamUserIDs = dm::Join(ids, ",");
-        IdsList = team.MemberIds();
-        changed = true;
-    }
-    return changed;
+    const bool led = members.empty() || std::ranges::find(ids, team->Leader) != ids.end();
+    const std::string drawn = led ? team->Leader : ids[Random().Range(0, static_cast<int>(ids.size()))];
+    const auto mend = [ids, drawn, levels = TeamScore](Qor_TeamDetail& mended) {
+        const Qor_TeamDetail before = mended;
+        if (!ids.empty() && std::ranges::find(ids, mended.Leader) == ids.end()) mended.Leader = drawn;
+        mended.Member = static_cast<int>(ids.size());
+        mended.TeamScore = levels;
+        if (std::ssize(mended.MemberIds()) != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
+        return mended.Leader != before.Leader || mended.Member != before.Member ||
+               mended.TeamScore != before.TeamScore || mended.TeamUserIDs != before.TeamUserIDs;
+    };
+    // The stored record is mended alike, unless it lists other members by now.
+    const std::string listed = team->TeamUserIDs;
+    if (mend(*team)) Qor_TeamManager::MendTeam(team, listed, mend);
+    IdsList = team->MemberIds();
 }
 
 void Qor_TeamPopup::RemoveExtraMembers() {
@@ -167,7 +163,7 @@ void Qor_TeamPopup::SetTeamDataInUI(const Qor_TeamDetail& team) {
     if (aboutTeam.teamIcon) aboutTeam.teamIcon->sprite = TeamModule().TeamIconList[team.TeamIcon];
     set(aboutTeam.teamName, team.TeamName);
     // Shown in the player's language; any other stored type as it is.
-    if (aboutTeam.teamType) aboutTeam.teamType->SetTerm(team.TeamType);
+    if (aboutTeam.teamType) ShowTeamType(*aboutTeam.teamType, team.TeamType);
     set(aboutTeam.teamScore, std::to_string(team.TeamScore));
     set(aboutTeam.requiredLevel, std::to_string(team.RequiredLevel));
     set(aboutTeam.helps, std::to_string(team.Help));
@@ -235,9 +231,6 @@ void Qor_TeamPopup::AboutJoinClick() {
 Routine Qor_TeamPopup::Join(TeamRecord team) {
     Qor_APIHandler::IsUserLeaveTeam = true;
     const UserRecord player = Qor_CurrentUser::User();
-    team->Member += 1;
-    team->TeamScore += player->reachLevel;
-    team->TeamUserIDs += (IsBlank(team->TeamUserIDs) ? "" : ",") + player->ID;
     // The player joins whether or not the cache holds them yet.
     player->TeamID = team->TeamID;
     if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
@@ -245,7 +238,8 @@ Routine Qor_TeamPopup::Join(TeamRecord team) {
     if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID)) co_return;
     SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
     Qor_UserManager::UpdateUserToServer(player);
-    Qor_TeamManager::UpdateTeamToServer(team);
+    // Another player may have joined since this device read the team: the stored list gains the player.
+    Qor_TeamManager::AddTeamMember(team, *player);
     Open(SelectPopup::Qor_ChatPopup, true);
     if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
     Toast("You Joined the Team");
@@ -300,6 +294,13 @@ void Qor_TeamPopup::OnMyTeamUpdate(TeamRecord team) {
 Routine Qor_TeamPopup::Refill(TeamRecord team) {
     co_await RealSeconds(0.5f);
     SetData(std::move(team));
+}
+
+void ShowTeamType(Text& label, const std::string& type) {
+    for (const std::string_view known : {"Public", "Private"}) {
+        if (type == known) return label.SetTerm(std::string(known));
+    }
+    label.SetPlain(type);
 }
 
 bool IsSubStringExist(const std::string& text, const std::string& part) {

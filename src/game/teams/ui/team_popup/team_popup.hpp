@@ -83,8 +83,8 @@ public:
     ~Qor_TeamPopup() override;
 
 private:
-    /// Writes what the cached members say of the team into its record; whether anything changed.
-    bool RepairTeam(Qor_TeamDetail& team);
+    /// Writes what the cached members say of the team into its record, and into the stored one.
+    void RepairTeam(const TeamRecord& team);
     void RemoveExtraMembers();
     void SetTeamDataInUI(const Qor_TeamDetail& team);
     void SetRequestOrJoinButton(const TeamRecord& team);
@@ -96,6 +96,10 @@ private:
     std::string queryTeam_;
     ListedMembers listed_;
 };
+
+/// Shows a team's type, which any player may have written: the two that the game knows in the player's language, any
+/// other as plain text.
+void ShowTeamType(Text& label, const std::string& type);
 
 /// Whether `part` is not blank, no longer than `text`, and found in it as a pattern, ignoring case.
 bool IsSubStringExist(const std::string& text, const std::string& part);

@@ -62,8 +62,16 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     bert.WaitFor("You already requested to join team!!");
     bert.Tap("Close");
 
+    // Anna sees the request in her team's chat; Bert, who is in no team, sees it in no chat of his.
     anna.WaitFor("bert wants to join");
-    EXPECT_FALSE(bert.Sees("wants to join"));
+    bert.Tap("WorldTab");
+    bert.Run(2);
+    EXPECT_FALSE(bert.Sees("wants to join")) << "the world chat";
+    if (bert.CanTap("TeamChatTab")) {
+        bert.Tap("TeamChatTab");
+        bert.Run(2);
+        EXPECT_FALSE(bert.Sees("wants to join")) << "the team chat tab";
+    }
     anna.Tap("Accept");
     anna.WaitUntil("Bert in the team", [&] { return TeamField(anna, team, "Member") == "2"; });
     bert.WaitFor("bert has joined the Team");
@@ -89,6 +97,14 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     bert.WaitFor("A team costs 100 coins.");
     EXPECT_EQ(TeamField(anna, team, "CoLeader"), "");
     EXPECT_EQ(TeamField(anna, team, "Member"), "1");
+    const std::string bertId = bert.Get("UserUniqueIDForDataSave").get<std::string>();
+    EXPECT_EQ(anna.Do("record", {{"user", bertId}})["fields"].value("TeamID", "?"), "");
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.WaitFor("A team costs 100 coins.");
+    EXPECT_FALSE(bert.CanTap("MyTeamTab")) << "no member's tabs after the restart";
+    EXPECT_TRUE(bert.Get("CurrentUser_TeamID").is_null() || bert.Get("CurrentUser_TeamID") == "");
 
     anna.Tap("MyTeamTab");
     anna.Tap("LeaveTeam");

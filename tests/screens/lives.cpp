@@ -76,8 +76,9 @@ void OpenFreeLives() {
 const online::ListScreens freeLives(
     "free_lives", Scene::Home, {.full = WithAnswers, .empty = [] { InATeam(true); }}, OpenFreeLives);
 
+/// Two lives wait to be collected, above the teammates' answers.
 const Screen livesToCollect("free_lives_to_collect", Scene::Home, [] {
-    InATeam(true);
+    WithAnswers();
     const Ref<Qor_FreeLivesPanelController> panel = Qor_FreeLivesPanelController::instance;
     panel->pendingLives = {"Aarav-12/27/2026", "Mei-12/28/2026"};
     panel->Start();

@@ -11,6 +11,7 @@
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -92,6 +93,28 @@ TEST_F(TopLists, APlayersTeamBlockShowsForAnyTeamIdEvenOneNotInTheCache) {
     const Qor_TopPlayers_LBUserDetail& teamless = Cell<Qor_TopPlayers_LBUserDetail>(players, 1);
     ASSERT_EQ(teamless.CurrentPrefabUser->ID, "49");
     EXPECT_FALSE(teamless.userblock.TeamBlock->IsActiveSelf());
+}
+
+TEST_F(TopLists, ATeamRowShowsItsDescriptionAndMembersAndATapShowsTheScenesLoadingWhileTheyLoad) {
+    Await(Paths::GetLBTeamData("t1")->Update({{"TeamDESC", "We bake at night"}, {"TeamUserIDs", "2,x,7"}}));
+    Run(1);
+    const Qor_TopTeam_LBTeamDetail& described = Cell<Qor_TopTeam_LBTeamDetail>(teams, 0);
+    ASSERT_EQ(described.teamDetail->TeamID, "t1");
+    EXPECT_EQ(described.Team_dec->GetText(), "We bake at night");
+    EXPECT_TRUE(described.Team_dec->GetNode().IsActiveSelf());
+    EXPECT_EQ(described.Members->GetText(), "3/30");
+    const Qor_TopTeam_LBTeamDetail& plain = Cell<Qor_TopTeam_LBTeamDetail>(teams, 1);
+    EXPECT_FALSE(plain.Team_dec->GetNode().IsActiveSelf());
+    EXPECT_EQ(plain.Members->GetText(), "2/30");
+
+    Node& scene = Spawn(View("SceneUi").Children(View("Loading").Hidden()));
+    scene.Add<Qor_CommonLevelSceneUIManager>().loadingObject = scene.Find("Loading");
+    Run();
+    const Ref<Node> loading = Qor_CommonLevelSceneUIManager::Instance->loadingObject;
+    Cell<Qor_TopTeam_LBTeamDetail>(teams, 0).OnClick();
+    EXPECT_TRUE(loading->IsActiveSelf());
+    Run(1);
+    EXPECT_FALSE(loading->IsActiveSelf());
 }
 
 TEST_F(TopLists, ATeamMissingFromTheCacheIsOnlySaidToBeGoneAndAnEmptyOneIsDeleted) {

@@ -1,5 +1,7 @@
 #include "game/ui/kit/displays.hpp"
 
+#include <optional>
+
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/ui/controls/looks.hpp"
@@ -81,8 +83,10 @@ void RankRow::Show(int place, const std::string& playerName, int points, bool is
     score->SetNumber(points);
 }
 
-View LeaderboardRow(Sprite scoreIcon) {
-    View view = Card().Height(160);
+namespace {
+
+View RankedRow(Sprite scoreIcon, std::optional<View> underName) {
+    View view = Card().Height(underName ? 200 : 160);
     RankRow& row = view.Add<RankRow>();
     View avatar = Avatar({}, look::Ring(Tone::Gold), 112);
     row.picture = avatar.GetNode().Find("Picture")->Get<Image>();
@@ -91,11 +95,25 @@ View LeaderboardRow(Sprite scoreIcon) {
     theme.theameDataList = {{.sprite = look::Card(), .fontColor = type::Body().color},
         {.sprite = look::Card(Tone::Green), .fontColor = ShadesOf(Tone::Green).ink}};
     row.theme = theme;
+    View name = Label("", type::Body(), Place::Left).Into(row.name).Into(theme.TextComponent);
+    View about =
+        underName
+            ? Column({.gap = 0, .across = Align::Start}, std::move(name).Size(460, 58), std::move(*underName)).Flex()
+            : std::move(name).Flex();
     return view.Into(row.plate)
         .Into(theme.ImageComponent)
         .Children(Icon({}, 92).Into(row.medal).Children(Label("", type::Heading()).Stretch().Into(row.rank)), avatar,
-            Label("", type::Body(), Place::Left).Flex().Into(row.name).Into(theme.TextComponent),
-            Pill(std::move(scoreIcon), 200).Into(row.score));
+            std::move(about), Pill(std::move(scoreIcon), 200).Into(row.score));
+}
+
+}  // namespace
+
+View LeaderboardRow(Sprite scoreIcon) {
+    return RankedRow(std::move(scoreIcon), std::nullopt);
+}
+
+View LeaderboardRow(Sprite scoreIcon, View underName) {
+    return RankedRow(std::move(scoreIcon), std::move(underName));
 }
 
 View Tooltip(View&& content) {

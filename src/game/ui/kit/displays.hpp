@@ -61,6 +61,8 @@ public:
 
 /// Holds a `RankRow`.
 View LeaderboardRow(Sprite scoreIcon);
+/// Likewise, taller, with `underName` under the name.
+View LeaderboardRow(Sprite scoreIcon, View underName);
 
 /// A speech bubble that hugs `content`, with its tail on its pivot, below it.
 View Tooltip(View&& content);

@@ -4,6 +4,8 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
 #include "game/core/week.hpp"
 #include "game/events/framework/event_store.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
@@ -56,6 +58,8 @@ Task<> UpdateCurrentTeamIfNeeded(std::string oldTeamId, std::string teamId) {
         }
         if (const TeamRecord oldTeam = Qor_AllTeams::GetTeamDetail(oldTeamId)) onRemoveCurrentTeam(oldTeam);
         Qor_CurrentTeam::Initialize();
+        // Taken out of the team by its leader: the next start must not put the player back from the stored id.
+        SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
     } else if (const TeamRecord cached = Qor_AllTeams::GetTeamDetail(teamId)) {
         Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(cached);
         onUpdateCurrentTeam(cached);

@@ -40,6 +40,7 @@
 #include "game/ui/panels/confirmation.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -296,28 +297,34 @@ Routine AboutJoinTeamPopup::Refill(TeamRecord team) {
 
 namespace {
 
-Routine LoadAndShow(TeamRecord team, std::string loadingTerm, float wait) {
+void SetSceneLoading(bool shown) {
+    if (const Ref<Qor_CommonLevelSceneUIManager> ui = Qor_CommonLevelSceneUIManager::Instance) ui->SetLoading(shown);
+}
+
+Routine LoadAndShow(TeamRecord team, std::string loadingTerm, TeamDetailsOptions options) {
     const Ref<Qor_LoaderController> loader = Qor_LoaderController::THIS;
+    if (options.sceneIndicator) SetSceneLoading(true);
     if (loader) {
         loader->SetDynamicText(Translate(loadingTerm));
         loader->On();
     }
     co_await Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(team->TeamID);
-    if (wait > 0) co_await RealSeconds(wait);
+    if (options.wait > 0) co_await RealSeconds(options.wait);
     if (const auto router = Qor_PopupManager::THIS) {
         router->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
         router->WhenOpen(SelectPopup::AboutJoinTeamPopup, [team] {
             if (const auto popup = AboutJoinTeamPopup::THIS) popup->SetData(team);
         });
     }
+    if (options.sceneIndicator) SetSceneLoading(false);
     if (loader) loader->Off();
 }
 
 }  // namespace
 
-void ShowTeamDetails(Component& caller, TeamRecord team, std::string loadingTerm, float wait) {
+void ShowTeamDetails(Component& caller, TeamRecord team, std::string loadingTerm, TeamDetailsOptions options) {
     if (!team) return;
-    Routine show = LoadAndShow(std::move(team), std::move(loadingTerm), wait);
+    Routine show = LoadAndShow(std::move(team), std::move(loadingTerm), options);
     if (const Ref<Qor_CoroutineHandler> lasting = Qor_CoroutineHandler::Instance)
         lasting->StartRoutine(std::move(show));
     else

@@ -82,8 +82,15 @@ private:
     bool joining_ = false;
 };
 
-/// Loads the team's members behind the loading overlay, saying `loadingTerm`, then, `wait` seconds later, shows the
-/// team in the popup above, whatever the load gave. It goes on when `caller` goes.
-void ShowTeamDetails(Component& caller, TeamRecord team, std::string loadingTerm, float wait = 0);
+struct TeamDetailsOptions {
+    /// Between the load and the popup.
+    float wait = 0;
+    /// The scene's loading indicator shows too, for the time of the load.
+    bool sceneIndicator = false;
+};
+
+/// Loads the team's members behind the loading overlay, saying `loadingTerm`, then shows the team in the popup above,
+/// whatever the load gave. It goes on when `caller` goes.
+void ShowTeamDetails(Component& caller, TeamRecord team, std::string loadingTerm, TeamDetailsOptions options = {});
 
 }  // namespace dm

@@ -184,7 +184,7 @@ void Qor_RandomTeamFinder::JoinClick(const TeamRecord& team) {
     const TeamRecord cached = Qor_AllTeams::GetTeamDetail(team->TeamID);
     if (!cached || IsBlank(cached->TeamUserIDs)) return Toast("Team Is Deleted And All User of Team Left!");
     if (!Qor_PopupManager::THIS || IsBlank(team->TeamUserIDs)) return;
-    ShowTeamDetails(*this, team, "Loading Random Team...", 0.3f);
+    ShowTeamDetails(*this, team, "Loading Random Team...", {.wait = 0.3f});
 }
 
 // The search bar

@@ -1,5 +1,7 @@
 #include "game/teams/ui/lists/top_lists.hpp"
 
+#include <algorithm>
+
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
@@ -123,7 +125,7 @@ void Qor_TopPlayers_LBUserDetail::OnClick() {
         if (const auto notice = Qor_InternetConnectionPopUpUI::Instance) notice->OnOpenPopup();
         return;
     }
-    if (!CurrentPrefabUser) return;
+    if (!CurrentPrefabUser || (KickBlockObject && KickBlockObject->IsActiveSelf())) return;
     if (IsMemberList() && Qor_GameUtilities::IsLoggedIn() && !IsPlayer(CurrentPrefabUser->ID) && OpenKickPromotePopup())
         return;
     Qor_ProfilePictureController& picture = *GetNode().Get<Qor_ProfilePictureController>();
@@ -172,7 +174,6 @@ void Qor_TopPlayers_LBUserDetail::ShowPanel(Tween grow) {
 void Qor_TopPlayers_LBUserDetail::SetPanelShown(bool shown) {
     if (KickBlockObject) KickBlockObject->SetActive(shown);
     if (details) details->alpha = shown ? 0.f : 1.f;
-    if (rowButton) rowButton->SetInteractable(!shown);
 }
 
 bool Qor_TopPlayers_LBUserDetail::MayManage() {
@@ -267,6 +268,12 @@ void Qor_TopTeam_LBTeamDetail::SetData(TeamRecord team, int place) {
     // A number outside the list, which any peer may write, shows the first badge.
     const SpriteList& badges = TeamModule().TeamIconList;
     if (badges.Count() > 0) row.picture->sprite = badges[teamDetail->TeamIcon];
+    if (Team_dec) {
+        Team_dec->SetPlain(teamDetail->TeamDESC);
+        Team_dec->GetNode().SetActive(!IsBlank(teamDetail->TeamDESC));
+    }
+    const int members = std::clamp(Qor_AllTeams::GetTeamMemberCountAndCheckForMismatch(teamDetail), 1, MaxMembers);
+    if (Members) Members->SetPlain(std::to_string(members) + "/" + std::to_string(MaxMembers));
 }
 
 void Qor_TopTeam_LBTeamDetail::OnClick() {
@@ -275,7 +282,7 @@ void Qor_TopTeam_LBTeamDetail::OnClick() {
         return;
     }
     if (!teamDetail || !IsStillThere(teamDetail->TeamID) || IsBlank(teamDetail->TeamUserIDs)) return;
-    ShowTeamDetails(*this, teamDetail, "Loading Teams...");
+    ShowTeamDetails(*this, teamDetail, "Loading Teams...", {.sceneIndicator = true});
 }
 
 void Qor_JoinTeam_LBTeamDetail::SetData(TeamRecord team, int place) {
@@ -299,7 +306,7 @@ void Qor_JoinTeam_LBTeamDetail::JoinClick() {
     if (!Qor_GameUtilities::IsLoggedIn()) return Qor_ToastMessageController::ShowToastMessage(online_texts::SignedOut);
     if (IsPlayersTeam(teamDetail->TeamID)) return Qor_ToastMessageController::ShowToastMessage("It's your Team!");
     if (!IsStillThere(teamDetail->TeamID) || !Qor_PopupManager::THIS || IsBlank(teamDetail->TeamUserIDs)) return;
-    ShowTeamDetails(*this, teamDetail, "Loading Team...", 0.3f);
+    ShowTeamDetails(*this, teamDetail, "Loading Team...", {.wait = 0.3f});
 }
 
 void Qor_RecyclableScroller_LBUserDetails::Start() {

@@ -47,8 +47,6 @@ public:
     /// What the panel stands in for while it shows.
     Ref<CanvasGroup> details;
     Ref<Button> KickBtn, PromoteBtn, DemoteBtn;
-    /// The row's own; it rests while the panel is up.
-    Ref<Button> rowButton;
 
     Qor_TopPlayers_LBUserDetail();
 
@@ -56,7 +54,8 @@ public:
     void SetData(UserRecord user, int place, std::optional<int> points = {});
     /// A line of the list `list`: `AboutJoinTeamPopup` for a team's members.
     void SetData(UserRecord user, int place, SelectPopup list);
-    /// Opens the player's profile, or in a team's members the leader's or co-leader's panel.
+    /// Opens the player's profile, or in a team's members the leader's or co-leader's panel; nothing while the panel
+    /// is up.
     void OnClick();
     void PromoteBtnClick();
     void KickBtnClick();
@@ -92,11 +91,13 @@ private:
     bool opening_ = false;
 };
 
-/// A team's line of a ranking: place or medal, badge, name and score, the player's own team lit.
+/// A team's line of a ranking: place or medal, badge, name, description, members and score, the player's own team
+/// lit.
 class Qor_TopTeam_LBTeamDetail : public Component {
 public:
     TeamRecord teamDetail;
     int index = 0;
+    Ref<Text> Team_dec, Members;
 
     void SetData(TeamRecord team, int place);
     /// Opens the team. A team that has gone from the cache is only said to be gone; one that the cache knows with

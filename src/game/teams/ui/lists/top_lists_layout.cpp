@@ -33,7 +33,7 @@ View KickPanel(Qor_TopPlayers_LBUserDetail& row) {
 }
 
 View PlayerRow() {
-    // The panel lies beside the card, not in it, so that the card can rest while the panel is up.
+    // The panel lies beside the card, not in it, so that the card's details can give way to it.
     View cell = View("PlayerRow").Height(200);
     auto& ranks = cell.Add<RankRow>();
     auto& row = cell.Add<Qor_TopPlayers_LBUserDetail>();
@@ -84,8 +84,8 @@ View PlayerRow() {
             .Flex()
             .With<CanvasGroup>()
             .Into(row.details));
+    // The row stays lit while the panel is up, so that whose row it is stays plain; its tap then does nothing.
     View card = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
-    row.rowButton = card.GetNode().Get<dm::Button>();
     return std::move(cell).Children(std::move(card), KickPanel(row));
 }
 
@@ -104,8 +104,17 @@ View JoinRow() {
 }
 
 View TeamRow() {
-    View view = kit::LeaderboardRow("noto/trophy");
+    Ref<Text> description, members;
+    View view = kit::LeaderboardRow(
+        "noto/trophy", View("About").Size(460, 92).Children(
+                           Label("", type::Caption(), Place::Left).Size(460, 46).Pin(Place::Top).Into(description),
+                           Row({.gap = Gap::Tiny}, Icon("noto/busts-in-silhouette", 40),
+                               Label("", type::Caption(), Place::Left).Size(140, 44).Into(members))
+                               .Pin(Place::BottomLeft)
+                               .Named("Members")));
     auto& row = view.Add<Qor_TopTeam_LBTeamDetail>();
+    row.Team_dec = description;
+    row.Members = members;
     return kit::Tappable(std::move(view), Call(row, &Qor_TopTeam_LBTeamDetail::OnClick));
 }
 
@@ -117,7 +126,7 @@ View TeamJoinList(const kit::LiveListOptions& options) {
 
 View TeamRankList() {
     return kit::OnlineList(
-        TeamRow, {.emptyText = "No team found. Try another name!", .emptyPicture = "noto/shield", .rowHeight = 160});
+        TeamRow, {.emptyText = "No team found. Try another name!", .emptyPicture = "noto/shield", .rowHeight = 200});
 }
 
 View MemberList() {
@@ -136,7 +145,7 @@ View TopPlayerList(bool isLocal) {
 
 View TopTeamList(bool isLocal) {
     View view = kit::OnlineList(
-        TeamRow, {.emptyText = "No teams yet. Found the first!", .emptyPicture = "noto/shield", .rowHeight = 160})
+        TeamRow, {.emptyText = "No teams yet. Found the first!", .emptyPicture = "noto/shield", .rowHeight = 200})
                     .Named(isLocal ? "LocalTeams" : "WorldTeams");
     auto& list = view.Add<Qor_RecyclableScroller_LBTeamDetails>();
     list.IsLocal = isLocal;

@@ -56,6 +56,12 @@ inline void TakeIn(Player& leader, Player& joiner, const std::string& name) {
     leader.WaitFor(name + " wants to join");
     leader.Tap("Accept");
     leader.WaitFor(name + " has joined the Team");
+    // The team is told first; the records follow.
+    const std::string team = leader.Get("CurrentUser_TeamID"), id = joiner.Get("UserUniqueIDForDataSave");
+    leader.WaitUntil(name + " in the team's record", [&] {
+        const std::string listed = leader.Do("team", {{"team", team}})["fields"].value("TeamUserIDs", "");
+        return ("," + listed + ",").find("," + id + ",") != std::string::npos;
+    });
     joiner.Restart();
     joiner.WaitForScene("LevelScene");
     joiner.Tap("Community");

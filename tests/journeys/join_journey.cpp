@@ -95,8 +95,8 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     anna.Tap("Kick");
     anna.WaitFor("User has been removed");
     bert.WaitFor("A team costs 100 coins.");
+    anna.WaitUntil("the kick in the team's record", [&] { return TeamField(anna, team, "Member") == "1"; });
     EXPECT_EQ(TeamField(anna, team, "CoLeader"), "");
-    EXPECT_EQ(TeamField(anna, team, "Member"), "1");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave").get<std::string>();
     EXPECT_EQ(anna.Do("record", {{"user", bertId}})["fields"].value("TeamID", "?"), "");
     bert.Restart();
@@ -104,7 +104,8 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     bert.Tap("Community");
     bert.WaitFor("A team costs 100 coins.");
     EXPECT_FALSE(bert.CanTap("MyTeamTab")) << "no member's tabs after the restart";
-    EXPECT_TRUE(bert.Get("CurrentUser_TeamID").is_null() || bert.Get("CurrentUser_TeamID") == "");
+    const Player::Json kept = bert.Get("CurrentUser_TeamID");
+    EXPECT_TRUE(kept.is_null() || kept.get<std::string>().empty()) << kept;
 
     anna.Tap("MyTeamTab");
     anna.Tap("LeaveTeam");

@@ -205,15 +205,8 @@ Routine Qor_CreateTeamPopup::Found(TeamRecord team) {
         if (CreateBtn) CreateBtn->SetInteractable(true);
         co_return Toast("The team could not be created. Please try again!");
     }
+    TeamForm::Settle(team, BalanceRequireToCreateTeam);
     const UserRecord player = Qor_CurrentUser::User();
-    player->TeamID = team->TeamID;
-    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
-    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, team->TeamID);
-    Qor_UserManager::UpdateUserToServer(player);
-    Qor_MyDB::SaveRewardData(
-        RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) - BalanceRequireToCreateTeam);
-    Qor_GameDelegates::Raise_OnCoinUpdate();
-    Qor_APIHandler::IsUserLeaveTeam = false;
     co_await Seconds(2 * animationduration);
     Toast("Congratulations, You have created a NewTeam");
     Qor_MessageSendHalper::SendCreateTeamMessage(*player, team->TeamID);

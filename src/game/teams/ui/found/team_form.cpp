@@ -8,11 +8,18 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -178,6 +185,18 @@ Task<bool> TeamForm::Save(TeamRecord edited) {
         stored.RequiredLevel = edit.RequiredLevel;
         stored.TeamIcon = edit.TeamIcon;
     });
+}
+
+void TeamForm::Settle(const TeamRecord& founded, int price) {
+    const UserRecord player = Qor_CurrentUser::User();
+    Qor_CurrentTeam::Initialize();
+    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(founded);
+    player->TeamID = founded->TeamID;
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, founded->TeamID);
+    Qor_UserManager::UpdateUserToServer(player);
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) - price);
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+    Qor_APIHandler::IsUserLeaveTeam = false;
 }
 
 }  // namespace dm

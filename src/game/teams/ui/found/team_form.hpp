@@ -79,6 +79,8 @@ struct TeamForm {
     /// Saves a leader's edit, made on a copy of the team: only what an edit changes is written, so that members who
     /// joined meanwhile stay. On success `edited` is the team as stored.
     static Task<bool> Save(TeamRecord edited);
+    /// Makes a team just founded in the cloud the player's, and charges `price` coins for it.
+    static void Settle(const TeamRecord& founded, int price);
 };
 
 }  // namespace dm

@@ -122,15 +122,7 @@ Routine Qor_CreateTeamPanel::Found(bool thenAd) {
         Toast("The team could not be created. Please try again!");
         co_return;
     }
-    Qor_CurrentTeam::Initialize();
-    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
-    player->TeamID = team->TeamID;
-    SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, team->TeamID);
-    Qor_UserManager::UpdateUserToServer(player);
-    Qor_MyDB::SaveRewardData(
-        RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) - BalanceRequireToCreateTeam);
-    Qor_GameDelegates::Raise_OnCoinUpdate();
-    Qor_APIHandler::IsUserLeaveTeam = false;
+    TeamForm::Settle(team, BalanceRequireToCreateTeam);
     if (thenAd) Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::DailyQuest);
     co_await Seconds(0.5f);
     creating_ = false;

@@ -7,6 +7,7 @@
 #include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/team_popup/layouts.hpp"
 #include "game/teams/ui/team_screens.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -72,23 +73,11 @@ View AboutJoinTeamLayout() {
                                      .onClick = Call(popup, &AboutJoinTeamPopup::RequestedClicked)})
             .Named("JoinRequested")
             .Into(popup.RequestingBtn),
-        kit::Button("Edit", {.tone = Tone::Blue,
-                                .size = {240, 120},
-                                .icon = "noto/pencil",
-                                .onClick = Call(popup, &AboutJoinTeamPopup::ChangeClick)})
-            .Named("EditThisTeam")
+        TeamActionButton(TeamAction::Edit, "EditThisTeam", Call(popup, &AboutJoinTeamPopup::ChangeClick))
             .Into(popup.editBtn),
-        kit::Button("Clear Chat", {.tone = Tone::Gold,
-                                      .size = {300, 120},
-                                      .icon = "noto/wastebasket",
-                                      .onClick = Call(popup, &AboutJoinTeamPopup::ClearChatBtnClicked)})
-            .Named("ClearThisChat")
+        TeamActionButton(TeamAction::ClearChat, "ClearThisChat", Call(popup, &AboutJoinTeamPopup::ClearChatBtnClicked))
             .Into(popup.clearChatBtn),
-        kit::Button("Leave", {.tone = Tone::Red,
-                                 .size = {240, 120},
-                                 .icon = "noto/door",
-                                 .onClick = Call(popup, &AboutJoinTeamPopup::LeaveClick)})
-            .Named("LeaveThisTeam")
+        TeamActionButton(TeamAction::Leave, "LeaveThisTeam", Call(popup, &AboutJoinTeamPopup::LeaveClick))
             .Into(popup.leaveBtn))
                        .Height(140);
     View body = Dialog("Team", {.onClose = Call(popup, &Qor_PopupView::CloseClick), .tone = Tone::Blue, .width = 940},

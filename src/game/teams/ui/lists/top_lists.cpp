@@ -125,7 +125,7 @@ void Qor_TopPlayers_LBUserDetail::OnClick() {
         if (const auto notice = Qor_InternetConnectionPopUpUI::Instance) notice->OnOpenPopup();
         return;
     }
-    if (!CurrentPrefabUser || (KickBlockObject && KickBlockObject->IsActiveSelf())) return;
+    if (!CurrentPrefabUser) return;
     if (IsMemberList() && Qor_GameUtilities::IsLoggedIn() && !IsPlayer(CurrentPrefabUser->ID) && OpenKickPromotePopup())
         return;
     Qor_ProfilePictureController& picture = *GetNode().Get<Qor_ProfilePictureController>();
@@ -174,6 +174,7 @@ void Qor_TopPlayers_LBUserDetail::ShowPanel(Tween grow) {
 void Qor_TopPlayers_LBUserDetail::SetPanelShown(bool shown) {
     if (KickBlockObject) KickBlockObject->SetActive(shown);
     if (details) details->alpha = shown ? 0.f : 1.f;
+    if (card) card->interactable = !shown;
 }
 
 bool Qor_TopPlayers_LBUserDetail::MayManage() {

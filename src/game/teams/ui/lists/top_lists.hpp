@@ -47,6 +47,8 @@ public:
     /// What the panel stands in for while it shows.
     Ref<CanvasGroup> details;
     Ref<Button> KickBtn, PromoteBtn, DemoteBtn;
+    /// The row's own; it rests while the panel is up, in its colours, so that whose row it is stays plain.
+    Ref<CanvasGroup> card;
 
     Qor_TopPlayers_LBUserDetail();
 
@@ -54,8 +56,7 @@ public:
     void SetData(UserRecord user, int place, std::optional<int> points = {});
     /// A line of the list `list`: `AboutJoinTeamPopup` for a team's members.
     void SetData(UserRecord user, int place, SelectPopup list);
-    /// Opens the player's profile, or in a team's members the leader's or co-leader's panel; nothing while the panel
-    /// is up.
+    /// Opens the player's profile, or in a team's members the leader's or co-leader's panel.
     void OnClick();
     void PromoteBtnClick();
     void KickBtnClick();

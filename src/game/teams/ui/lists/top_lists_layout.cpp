@@ -84,8 +84,8 @@ View PlayerRow() {
             .Flex()
             .With<CanvasGroup>()
             .Into(row.details));
-    // The row stays lit while the panel is up, so that whose row it is stays plain; its tap then does nothing.
-    View card = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick));
+    View card = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick)).With<CanvasGroup>();
+    row.card = card.GetNode().Get<CanvasGroup>();
     return std::move(cell).Children(std::move(card), KickPanel(row));
 }
 

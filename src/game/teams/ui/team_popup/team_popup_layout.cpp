@@ -40,6 +40,21 @@ View YesNo(Action yes, Action no, const char* yesName, const char* noName) {
 
 }  // namespace
 
+View TeamActionButton(TeamAction action, std::string name, Action onClick) {
+    struct Look {
+        const char* term;
+        Tone tone;
+        float width;
+        const char* icon;
+    };
+    static constexpr Look Looks[] = {{"Edit", Tone::Blue, 240, "noto/pencil"},
+        {"Clear Chat", Tone::Gold, 300, "noto/wastebasket"}, {"Leave", Tone::Red, 240, "noto/door"}};
+    const Look& look = Looks[static_cast<int>(action)];
+    return kit::Button(
+        look.term, {.tone = look.tone, .size = {look.width, 120}, .icon = look.icon, .onClick = std::move(onClick)})
+        .Named(std::move(name));
+}
+
 View TeamViewLayout(Qor_TeamPopup& view) {
     Qor_TeamPopup::AboutTeam& about = view.aboutTeam;
     View header = Card(Icon(TeamModule().TeamIconList[0], 170).Into(about.teamIcon),
@@ -66,24 +81,10 @@ View TeamViewLayout(Qor_TeamPopup& view) {
             .Into(view.RequestingBtn))
                         .Into(view.BtnBlocks[0]);
     View member = Row({.gap = Gap::Small},
-        kit::Button("Edit", {.tone = Tone::Blue,
-                                .size = {240, 120},
-                                .icon = "noto/pencil",
-                                .onClick = Call(view, &Qor_TeamPopup::EditClick)})
-            .Named("EditTeam")
-            .Into(view.EditBtn),
-        kit::Button("Clear Chat", {.tone = Tone::Gold,
-                                      .size = {300, 120},
-                                      .icon = "noto/wastebasket",
-                                      .onClick = Call(view, &Qor_TeamPopup::ClearChatHistoryClick)})
-            .Named("ClearTeamChat")
+        TeamActionButton(TeamAction::Edit, "EditTeam", Call(view, &Qor_TeamPopup::EditClick)).Into(view.EditBtn),
+        TeamActionButton(TeamAction::ClearChat, "ClearTeamChat", Call(view, &Qor_TeamPopup::ClearChatHistoryClick))
             .Into(view.ClearChatBtn),
-        kit::Button("Leave", {.tone = Tone::Red,
-                                 .size = {240, 120},
-                                 .icon = "noto/door",
-                                 .onClick = Call(view, &Qor_TeamPopup::LeaveClick)})
-            .Named("LeaveTeam")
-            .Into(view.LeaveBtn))
+        TeamActionButton(TeamAction::Leave, "LeaveTeam", Call(view, &Qor_TeamPopup::LeaveClick)).Into(view.LeaveBtn))
                       .Hidden()
                       .Into(view.BtnBlocks[1]);
     return Column({.gap = Gap::Small}, std::move(header), std::move(facts), std::move(list),

@@ -159,6 +159,20 @@ TEST_F(ChatActionsTest, AJoinRequestThatCannotBeAcceptedSaysWhyAndStillGoes) {
     }
 }
 
+TEST_F(ChatActionsTest, ARequesterWhoJoinsAnotherTeamWhileTheAcceptIsUnderwayStaysThere) {
+    Show("3", RequestToJoinTeamType, "T");
+    row->RequestToJoinYesClick();
+    // After the accept has read Cleo's record, and before it writes.
+    const Task<> elsewhere = Paths::GetLBUserData("3")->Update({{Qor_LBUserDetail::TeamID_Path, "U"}});
+    Run(1);
+    ASSERT_TRUE(elsewhere.Succeeded());
+    EXPECT_EQ(FieldOf(UserDoc("3"), Qor_LBUserDetail::TeamID_Path).ToString(), "U");
+    const TeamRecord team = Await(Qor_TeamManager::FetchTeam("T"));
+    EXPECT_EQ(team->TeamUserIDs, "1,2");
+    EXPECT_EQ(team->Member, 2);
+    EXPECT_EQ(Toast(), "User has been already Joined other team!");
+}
+
 TEST_F(ChatActionsTest, DecliningDeletesTheRequest) {
     Show("3", RequestToJoinTeamType, "T");
     row->RequestToJoinNoClick();

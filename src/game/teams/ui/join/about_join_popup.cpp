@@ -147,7 +147,9 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
         // The count is mended, and the record written when it was wrong; a leader who has gone is replaced by the
         // first member. The stored record is mended alike, unless it lists other members by now.
         const auto mend = [ids, levels](Qor_TeamDetail& mended) {
-            if (std::ssize(mended.MemberIds()) != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
+            // Every piece counts, even an empty one: an empty list is one piece.
+            if (std::ssize(Split(Replace(mended.TeamUserIDs, " ", ","), ",")) != mended.Member)
+                mended.TeamUserIDs = dm::Join(ids, ",");
             const int counted = static_cast<int>(ids.size());
             const bool recounted = mended.Member != counted;
             mended.Member = counted;
@@ -237,8 +239,6 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
     Enable(JoinBtn, false);
     Qor_APIHandler::IsUserLeaveTeam = true;
     const UserRecord player = Qor_CurrentUser::User();
-    // Another player may have joined since this device read the team: the stored list gains the player all the same.
-    Qor_TeamManager::AddTeamMember(team, *player);
     // The player joins whether or not the cache holds them yet: a record without the team would leave them out.
     player->TeamID = team->TeamID;
     if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
@@ -249,6 +249,8 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
     }
     Qor_UserManager::UpdateUserToServer(player);
+    // Another player may have joined since this device read the team: the stored list gains the player all the same.
+    Qor_TeamManager::AddTeamMember(team, *player);
     if (!co_await told) LogWarning("ChatModule Or MessageTypesClass does not exist! : the joining line was not posted");
     joining_ = false;
     // A private chat left open would sit over the team's chat that opens next.

@@ -52,7 +52,16 @@ Window::Window(const std::string& title, Vec2 size) {
         size *= std::min({1.f, display.w / size.x, display.h * LargestShareOfDisplay / size.y});
     }
     size = glm::floor(size);
-    Open(title, size, SDL_WINDOW_RESIZABLE);
+    // Under X11 the context comes from EGL where it can, which keeps the window's picture through showing; GLX can
+    // only be asked its age, which a software driver does not know.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!TryOpen(title, size, SDL_WINDOW_RESIZABLE)) {
+        // The video system keeps to EGL once it has tried it, until it starts again.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("There is no display to open a window on");
+        Open(title, size, SDL_WINDOW_RESIZABLE);
+    }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_GL_SetSwapInterval(1);
     LearnHowPicturesAreKept();
@@ -73,6 +82,10 @@ std::unique_ptr<Window> Window::Offscreen() {
 }
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
+    if (!TryOpen(title, size, flags)) Refuse("OpenGL ES 3 is not available");
+}
+
+bool Window::TryOpen(const std::string& title, Vec2 size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -82,7 +95,9 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y, flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     graphicsDriverLoaded = true;
-    if (!context_) Refuse("OpenGL ES 3 is not available");
+    if (context_) return true;
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+    return false;
 }
 
 Window::~Window() {

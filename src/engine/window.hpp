@@ -37,6 +37,8 @@ public:
 private:
     Window();
     void Open(const std::string& title, Vec2 size, unsigned flags);
+    /// Leaves no window where it gets no context.
+    bool TryOpen(const std::string& title, Vec2 size, unsigned flags);
     void LearnHowPicturesAreKept();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);

@@ -85,9 +85,10 @@ inline void TeamUp(Player& anna, Player& bert, int level) {
     TakeIn(anna, bert, "bert");
 }
 
-/// The server's operator fills the team of Anna's game up with made-up teammates "p1", "p2"... (three at most), each
-/// of whose records holds the fields of its entry; the team's record then lists them.
-inline void AddMadeUpTeammates(const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates) {
+/// The server's operator fills the team of Anna's game up with made-up teammates `prefix` 1, 2..., each of whose
+/// records holds the fields of its entry; the team's record then lists them.
+inline void AddMadeUpTeammates(
+    const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates, const std::string& prefix = "p") {
     const std::string team = anna.Get("CurrentUser_TeamID");
     const Player::Json stored = anna.Do("team", {{"team", team}})["fields"];
     const std::set<std::string> numbers = {
@@ -99,12 +100,13 @@ inline void AddMadeUpTeammates(const CloudServer& server, Player& anna, const st
     }
     std::string ids = stored["TeamUserIDs"];
     std::vector<CloudWrite> writes;
-    const std::vector<std::string> names = {"Dina", "Emil", "Farah"};
+    const std::vector<std::string> names = {"Dina", "Emil", "Farah", "Gus", "Hana", "Ivo"};
     for (size_t i = 0; i < teammates.size(); ++i) {
-        const std::string id = "p" + std::to_string(i + 1);
+        const std::string id = prefix + std::to_string(i + 1);
         CloudMap record = teammates[i];
-        for (const auto& [name, value] : CloudMap{{"ID", id}, {"DisplayName", names.at(i)}, {"ReachLevel", 40},
-                 {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
+        for (const auto& [name, value] :
+            CloudMap{{"ID", id}, {"DisplayName", names[i % names.size()]}, {"ReachLevel", 40},
+                {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
             record.insert_or_assign(name, value);
         writes.push_back(
             {CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record});

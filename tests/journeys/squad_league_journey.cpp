@@ -1,4 +1,9 @@
+#include <chrono>
+#include <thread>
+
+#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {
@@ -16,6 +21,23 @@ void OpenLeague(Player& anna) {
     });
     anna.Tap("Squad League Card");
     anna.Run(2);
+}
+
+/// From the home page after a league: claims the player's `share` on the board, and kills the game while the chest
+/// shows. The share is paid once, and the league is over.
+void ClaimAcrossAKill(Player& player, int share) {
+    Settle(player);
+    const int coins = player.Coins();
+    OpenLeague(player);
+    player.WaitFor("Your team's place");
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    player.KillAndRestart();
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(player.Coins(), coins + share);
+    OpenLeague(player);
+    player.WaitFor("This league is over.");
+    EXPECT_EQ(player.Coins(), coins + share) << "paid once";
 }
 
 /// Anna at level 37 on Friday, the league's first day, in a team of six whose others scored 14 this week; Salt Cellar
@@ -69,17 +91,7 @@ TEST_F(SquadLeagueJourney, FivePointsInSecondPlaceClaimAThirdOfTheTeamsNinetyAnd
 
 TEST_F(SquadLeagueJourney, AKillWhileTheChestShowsPaysTheShareOnce) {
     PlayTheWeek(5);
-    Settle(anna);
-    const int coins = anna.Coins();
-    OpenLeague(anna);
-    anna.Tap("Claim");
-    anna.WaitFor("Take Your Reward!");
-    anna.KillAndRestart();
-    anna.WaitForScene("LevelScene");
-    EXPECT_EQ(anna.Coins(), coins + 3);
-    OpenLeague(anna);
-    anna.WaitFor("This league is over.");
-    EXPECT_EQ(anna.Coins(), coins + 3);
+    ClaimAcrossAKill(anna, 3);
 }
 
 TEST_F(SquadLeagueJourney, FourPointsEarnNoShareAndTheLeagueSaysItIsFinished) {
@@ -117,6 +129,91 @@ TEST(SquadLeagueRandomTeamJourney, ATeamlessPlayerJoinsTheProposedTeamFromTheInf
     if (anna.CanTap("League Play")) anna.Tap("League Play");
     anna.WaitFor("Your team's place");
     EXPECT_FALSE(anna.Sees("Random Team")) << "she has a team now";
+}
+
+// Through the server, whose clock starts near the end of a league, the last minutes of a Sunday.
+
+/// The end of a league, from Friday to Sunday.
+const DateTime LeagueEnd = DateTime::From(2026, 3, 9);
+/// How long before the end the server starts: time enough for the games' clocks, which run ahead of the server's
+/// while the journey plays, to found the teams and win the levels inside the league.
+constexpr int LeagueSeconds = 140;
+
+/// Founds a team of the player's own, and lets the operator fill it with made-up teammates who scored these points in
+/// this league.
+std::string FoundALeagueTeam(const CloudServer& server, Player& player, const std::string& account,
+    const std::string& name, const std::string& prefix, const std::vector<int>& points) {
+    player.StartAtHome(40);
+    SignIn(player, account);
+    player.Tap("Community");
+    FoundTeam(player, name, "We cook for the league");
+    player.WaitFor("Congratulations, You have created a New team");
+    std::vector<CloudMap> teammates;
+    for (const int scored : points)
+        teammates.push_back({{"TrmScore", scored}, {"LastTrmScoreUpdatedDate", server.Now().ticks}});
+    AddMadeUpTeammates(server, player, teammates, prefix);
+    player.Tap("Home");
+    return player.Get("CurrentUser_TeamID");
+}
+
+/// The league's total of the team of that id, as the game's copy of its record says.
+std::string TotalOf(Player& player, const std::string& team) {
+    return player.Do("team", {{"team", team}})["fields"].value("TrmScore", "");
+}
+
+TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedLeaguePaysTheShareOnceAcrossAKill) {
+    CloudServer server(LeagueEnd - TimeSpan::FromSeconds(LeagueSeconds));
+    // Two phones draw different numbers, and so different team ids.
+    std::vector<std::string> second = server.GameOptions();
+    second.insert(second.end(), {"--seed", "2"});
+    Player anna(server.GameOptions()), bert(second);
+    const std::string owls = FoundALeagueTeam(server, anna, "anna\tsecret", "Owls", "o", {5, 4, 3, 2});
+    const std::string larks = FoundALeagueTeam(server, bert, "bert\tsecret", "Larks", "l", {6, 5, 4, 3});
+
+    // Both join the league, which counts the levels won from then on.
+    for (Player* player : {&anna, &bert}) {
+        OpenLeague(*player);
+        player->WaitFor("Win levels with your team and climb the league!");
+        player->Tap("League Play");
+        player->WaitFor("Your team's place");
+        player->Tap("Close");
+        player->Tap("Home");
+    }
+    for (int won = 1; won <= 5; ++won) {
+        WinLevel(anna);
+        EXPECT_EQ(anna.Get("TeamTournamentScore"), won);
+    }
+    for (int won = 1; won <= 2; ++won) WinLevel(bert);
+
+    // Owls have 14 and Anna's 5, Larks 18 and Bert's 2: each game writes the totals back, and both agree.
+    for (Player* player : {&anna, &bert}) {
+        OpenLeague(*player);
+        player->WaitFor("Your team's place");
+        player->WaitFor("Owls");
+        player->WaitFor("Larks");
+        EXPECT_FALSE(player->Sees("Finished")) << "the league still runs";
+        player->Tap("Close");
+    }
+    for (Player* player : {&anna, &bert}) {
+        player->WaitUntil("Owls' total", [&] { return TotalOf(*player, owls) == "19"; });
+        player->WaitUntil("Larks' total", [&] { return TotalOf(*player, larks) == "20"; });
+    }
+
+    // Past the league's end, Anna's five points in second place claim a thirtieth of its 90 coins.
+    while (server.Now() < LeagueEnd + TimeSpan::FromSeconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    ClaimAcrossAKill(anna, 3);
+
+    // Bert's two points earn no share.
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    Settle(bert);
+    const int berts = bert.Coins();
+    OpenLeague(bert);
+    bert.WaitFor("This league is over.");
+    EXPECT_EQ(bert.Coins(), berts);
 }
 
 }  // namespace

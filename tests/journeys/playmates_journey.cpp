@@ -33,6 +33,16 @@ void OpenPlaymates(Player& player) {
     player.WaitFor("Add Playmates");
 }
 
+/// From the page that finds playmates: once the cloud holds the player's record, asks the player by id.
+void AskToPlay(Player& asker, const std::string& id, const std::string& name) {
+    asker.WaitUntil("the record", [&] { return !asker.Do("record", {{"user", id}})["fields"].empty(); });
+    asker.TypeInto("PlaymateSearchField", id);
+    asker.Tap("Search");
+    asker.WaitFor(name);
+    asker.Tap("AddPlaymate");
+    asker.WaitFor("Request sent");
+}
+
 /// Through the device's keyboard, as a phone sends a message.
 void Say(Player& player, const std::string& text) {
     player.Tap("ChatButton");
@@ -61,12 +71,7 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.Tap("AddMates");
     anna.WaitFor("Find Playmates");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
-    anna.WaitUntil("Bert's record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
-    anna.TypeInto("PlaymateSearchField", bertId);
-    anna.Tap("Search");
-    anna.WaitFor("bert");
-    anna.Tap("AddPlaymate");
-    anna.WaitFor("Request sent");
+    AskToPlay(anna, bertId, "bert");
 
     // Bert's badge counts it, and its notification pops up on his home page.
     bert.WaitFor("Friend Request");
@@ -173,12 +178,7 @@ TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisP
 
     OpenPlaymates(anna);
     anna.Tap("AddMates");
-    anna.WaitUntil("Bert's record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
-    anna.TypeInto("PlaymateSearchField", bertId);
-    anna.Tap("Search");
-    anna.WaitFor("bert");
-    anna.Tap("AddPlaymate");
-    anna.WaitFor("Request sent");
+    AskToPlay(anna, bertId, "bert");
     bert.WaitFor("Friend Request");
     bert.Tap("AcceptRequest");
     bert.WaitFor("Friend Request Accepted!");

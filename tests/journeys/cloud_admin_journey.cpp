@@ -74,12 +74,21 @@ TEST_P(CloudAdminJourney, TheAdminHandsTheLeadToATeammateAndBothTeamScreensFollo
     anna.WaitUntil("Anna to lead no more", [&] { return !anna.CanTap("EditTeam"); });
 }
 
-TEST_P(CloudAdminJourney, TheExporterWritesTheFiguresOfTheCachedUsersWithACloudSave) {
+TEST_P(CloudAdminJourney, TheAdminReadsAnotherPlayersAnalyticsAndExportsTheFiguresOfTheCachedUsers) {
     const std::string annaId = anna.Get("UserUniqueIDForDataSave");
     Plant(anna, {{CloudWrite::Kind::Set, CloudDocument({"SaveUserDataRoot", "SaveData", "AllUsers", annaId}),
-                    {{"CoinsStorage", 4321}, {"CurrentLevelActiveNo", 12}, {"seasonPassPurchaseIDs", "june$july"}}}});
+                    {{"CoinsStorage", 4321}, {"CurrentLevelActiveNo", 12}, {"seasonPassPurchaseIDs", "june$july"},
+                        {"GlobalAnalyticsData", R"({"Coins_Usd":250,"Watch_Ads":3})"}}}});
     Player tess(TesterOptions());
     StartTester(tess, "tess", true);
+    tess.TypeInto("Player ID Field", annaId);
+    tess.Tap("Read");
+    tess.WaitFor("Read the analytics of " + annaId);
+    tess.TypeInto("Player ID Field", "/");
+    tess.Tap("Read");
+    tess.WaitFor("does not have data");
+    tess.ExpectError("does not have data");
+
     tess.TypeInto("Most Users Field", "50");
     tess.Tap("Export");
     tess.WaitFor("Wrote");

@@ -113,6 +113,36 @@ TEST(TesterToolsJourney, AutoPlayFindsTheDifferencesUntilItIsStopped) {
     EXPECT_TRUE(player.Sees("Auto"));
 }
 
+TEST(TesterToolsJourney, TheTestLabPlaysItsTweensAndKeepsItsRecordInTheStore) {
+    Player player({"--tester"});
+    player.StartAtHome();
+    OpenTestModule(player);
+    player.Tap("Test Lab");
+    player.WaitFor("add 5 moves");
+    player.Run(1);
+    const Player::Json before = player.RestingRect("Tween Target");
+    for (const char* tween : {"Punch", "Shake", "Custom"}) {
+        player.Tap(tween);
+        player.Run(1.5);
+        EXPECT_EQ(player.RestingRect("Tween Target"), before) << tween << " ends where it began";
+    }
+    player.Tap("Path");
+    player.Run(1.5);
+    EXPECT_GT(player.RestingRect("Tween Target")[0], before[0]) << "the path ends at the right-hand marker";
+
+    Reveal(player, "Read Record");
+    player.Tap("Save Record");
+    const std::string saved = player.Get("textClassKey");
+    EXPECT_EQ(saved, R"({"offerType":"VIP","VIPOfferPurchaseDay":"Monday","OfferPurchasedIDs":["starter_offer"],)"
+                     R"("lastDailyRewardCollectedDayTime":"2026-03-02"})");
+    player.Set("textClassKey", "{broken");
+    player.Tap("Read Record");
+    EXPECT_FALSE(player.Sees("starter_offer"));
+    player.Set("textClassKey", saved);
+    player.Tap("Read Record");
+    player.WaitFor("starter_offer");
+}
+
 TEST(TesterToolsJourney, TheFailShortcutShowsTheFailureOfTheLevelsMode) {
     Player player({"--tester"});
     player.StartAtHome();

@@ -4,6 +4,7 @@
 #include "game/platform/cheats/cheats.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
+#include "game/platform/lab/lab.hpp"
 #include "game/platform/language/language_panel.hpp"
 #include "game/platform/layouts.hpp"
 #include "game/platform/more_apps/more_apps_panel.hpp"
@@ -108,6 +109,7 @@ const Screen games("more_games", Scene::Home, OpenMoreGames, GiveLinks);
 const Screen cheats("cheats", Scene::Home, [] { Qor_CheatManager::instance->detector->SetActive(true); });
 const Screen cheatAreas("cheats_areas", Scene::Home, [] { Qor_CheatManager::instance->AreaCheatPanel(); });
 const Screen admin("cloud_admin", Scene::Home, [] { Qor_CloudAdminPanel::instance->detector->SetActive(true); });
+const Screen lab("test_lab", Scene::Home, [] { Qor_TestLab::instance->detector->SetActive(true); });
 
 }  // namespace
 }  // namespace dm::driver

@@ -61,6 +61,7 @@ void InstallPlatformScreens(Node& scene) {
     feature.Add(SettingsPanelLayout());
     feature.Add(CheatPanelLayout());
     feature.Add(CloudAdminLayout());
+    feature.Add(TestLabLayout());
     feature.Add(LanguagePanelLayout());
     feature.Add(DataDeletionLayout());
     feature.Add(FaqLayout());

@@ -28,6 +28,7 @@ View MoreAppsSideButton();
 /// For testers, and in the editor.
 View CheatPanelLayout();
 View CloudAdminLayout();
+View TestLabLayout();
 
 // What the panels make as they fill
 

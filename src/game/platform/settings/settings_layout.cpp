@@ -3,6 +3,7 @@
 #include "game/platform/cheats/cheats.hpp"
 #include "game/platform/data_deletion/data_deletion.hpp"
 #include "game/platform/faq/faq_panel.hpp"
+#include "game/platform/lab/lab.hpp"
 #include "game/platform/language/language_panel.hpp"
 #include "game/platform/layouts.hpp"
 #include "game/platform/links.hpp"
@@ -89,7 +90,10 @@ View VersionAndTestModule() {
     };
     return view.Children(
         kit::Column({},
-            WideButton("Ad inspector", "noto/wrench", Tone::Grey, Call(module, &Qor_TestModuleForStaff::OnButtonClick)),
+            kit::Row({},
+                HalfButton(
+                    "Ad inspector", "noto/wrench", Tone::Grey, Call(module, &Qor_TestModuleForStaff::OnButtonClick)),
+                HalfButton("Test Lab", "noto/test-tube", Tone::Grey, instead(&Qor_TestLab::OpenPanel))),
             kit::Row({}, HalfButton("Cheats", "noto/joystick", Tone::Grey, instead(&Qor_CheatManager::OpenPanel)),
                 HalfButton("Cloud Admin", "noto/toolbox", Tone::Grey, instead(&Qor_CloudAdminPanel::OpenPanel))))
             .Into(module.TestModuleObject),

@@ -44,16 +44,19 @@ TEST(SpritePadding, KeepsThePictureAtTheBottomLeftAndClearsTheRest) {
 }
 
 TEST(PastedLists, KeepDigitsAndNonEmptyLines) {
-    const IntList numbers = ParseIntData("0012\n\n-5\nx7y\n");
-    EXPECT_THAT(numbers.numbers, ElementsAre(12, 5, 7));
-    EXPECT_EQ(PrintData(numbers.numbers), "12\n5\n7\n");
-    const IntList stopped = ParseIntData("3\nnone\n4");
-    EXPECT_THAT(stopped.numbers, ElementsAre(3));
-    EXPECT_THAT(stopped.error, testing::HasSubstr("Line 2"));
-    EXPECT_FALSE(ParseIntData("99999999999").error.empty()) << "too large for a whole number";
+    Qor_IntDataList numbers{"0012\n\n-5\nx7y\n"};
+    EXPECT_EQ(numbers.OnParseIntData(), "");
+    EXPECT_THAT(numbers.dataList, ElementsAre(12, 5, 7));
+    EXPECT_EQ(numbers.PrintData(), "12\n5\n7\n");
+    Qor_IntDataList stopped{"3\nnone\n4"};
+    EXPECT_THAT(stopped.OnParseIntData(), testing::HasSubstr("Line 2"));
+    EXPECT_THAT(stopped.dataList, ElementsAre(3));
+    EXPECT_NE(Qor_IntDataList{"99999999999"}.OnParseIntData(), "") << "too large for a whole number";
 
-    EXPECT_THAT(ParseStringData("pie\n\ntart\n"), ElementsAre("pie", "tart"));
-    EXPECT_EQ(CopyData({"pie", "tart"}), "pie\ntart\n");
+    Qor_StringDataList texts{"pie\n\ntart\n"};
+    texts.ParseStringData();
+    EXPECT_THAT(texts.stringData, ElementsAre("pie", "tart"));
+    EXPECT_EQ(texts.CopyData(), "pie\ntart\n");
 }
 
 class SheetsTest : public testing::Test {
@@ -62,7 +65,7 @@ protected:
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "dunmarrow-sheets-test";
     Sheets sheets{folder};
-    SheetSource calendar{"events", "Calendar"};
+    SheetDataSo calendar{"events", "Calendar"};
 };
 
 TEST_F(SheetsTest, RowsAreWrittenFromACellAppendedAndReadByNameWithinTheLimits) {
@@ -78,8 +81,8 @@ TEST_F(SheetsTest, RowsAreWrittenFromACellAppendedAndReadByNameWithinTheLimits) 
 }
 
 TEST_F(SheetsTest, NamesThatReachOutOfTheFolderAndBadCellsAreRefused) {
-    for (const SheetSource& source :
-        {SheetSource{"..", "x"}, SheetSource{"events", "../../passwd"}, SheetSource{"a/b", "c"}, SheetSource{"", "c"}})
+    for (const SheetDataSo& source :
+        {SheetDataSo{"..", "x"}, SheetDataSo{"events", "../../passwd"}, SheetDataSo{"a/b", "c"}, SheetDataSo{"", "c"}})
         EXPECT_THROW(sheets.AppendToSheet(source, {"x"}), std::invalid_argument) << source.associatedSheet;
     for (const char* cell : {"", "A", "7", "A0", "a1", "A1B", "A-1"})
         EXPECT_THROW(CellName::Parse(cell), std::invalid_argument) << cell;

@@ -8,10 +8,10 @@
 
 namespace dm::asset_tools {
 
-IntList ParseIntData(std::string_view text) {
-    IntList list;
+std::string Qor_IntDataList::OnParseIntData() {
+    dataList.clear();
     int lineNumber = 0;
-    for (const std::string& line : Split(text, "\n")) {
+    for (const std::string& line : Split(parseData, "\n")) {
         ++lineNumber;
         if (line.empty()) continue;
         std::string digits;
@@ -20,32 +20,29 @@ IntList ParseIntData(std::string_view text) {
         }
         int number = 0;
         const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) {
-            list.error = fmt::format("Line {} is not a number that fits: {}", lineNumber, line);
-            return list;
-        }
-        list.numbers.push_back(number);
+        if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size())
+            return fmt::format("Line {} is not a number that fits: {}", lineNumber, line);
+        dataList.push_back(number);
     }
-    return list;
+    return {};
 }
 
-std::string PrintData(const std::vector<int>& numbers) {
+std::string Qor_IntDataList::PrintData() const {
     std::string text;
-    for (const int number : numbers) text += std::to_string(number) + "\n";
+    for (const int number : dataList) text += std::to_string(number) + "\n";
     return text;
 }
 
-std::vector<std::string> ParseStringData(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::string& line : Split(text, "\n")) {
-        if (!line.empty()) lines.push_back(std::move(line));
+void Qor_StringDataList::ParseStringData() {
+    stringData.clear();
+    for (std::string& line : Split(dataStringToParse, "\n")) {
+        if (!line.empty()) stringData.push_back(std::move(line));
     }
-    return lines;
 }
 
-std::string CopyData(const std::vector<std::string>& lines) {
+std::string Qor_StringDataList::CopyData() const {
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : stringData) text += line + "\n";
     return text;
 }
 

@@ -24,25 +24,6 @@ std::string ReadInput(const std::string& file) {
     return ReadFile(file);
 }
 
-/// Pads each sprite into `out`, under its own name; one that fits already is left alone.
-void PadSprites(const std::vector<std::string>& sprites, const fs::path& out, int ratio, int compressedSize) {
-    for (const std::string& sprite : sprites) {
-        const std::string png = ReadFile(sprite);
-        if (png.empty()) throw std::invalid_argument("There is no picture " + sprite);
-        const authoring::Raster picture = authoring::Raster::FromPng(png);
-        if (picture.width <= 0 || picture.height <= 0) throw std::invalid_argument(sprite + " is not a PNG picture");
-        const glm::ivec2 size(picture.width, picture.height);
-        const Padding padding =
-            compressedSize > 0 ? ForCompressedSize(size, compressedSize, ratio) : ForBlocks(size, ratio);
-        for (const std::string& note : padding.notes) std::cout << note << "\n";
-        if (!padding.needed) continue;
-        const fs::path file = out / (fs::path(sprite).stem().string() + ".png");
-        const std::string bytes = Pad(picture, padding.size).Png();
-        if (!ReplaceFile(file, bytes)) throw std::runtime_error("Cannot write " + file.string());
-        std::cout << bytes.size() / 1024 << "Kb was saved as: " << file.string() << "\n";
-    }
-}
-
 int Run(int argc, char** argv) {
     CLI::App app("Tools for the game's assets and configuration sheets");
     app.require_subcommand(1);
@@ -63,7 +44,7 @@ int Run(int argc, char** argv) {
     CLI::App* texts = app.add_subcommand("string-list", "Turns pasted lines into a list, leaving out empty ones");
     texts->add_option("file", input, "The text, or - (the default) for standard input");
 
-    SheetSource source;
+    SheetDataSo source;
     std::string folder, at = "A1";
     bool merged = false;
     std::vector<std::string> values;
@@ -85,13 +66,18 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         if (pad->parsed()) {
-            PadSprites(sprites, out, ratio, compressedSize);
+            const Qor_SpriteCompressionResolutionConverter converter{
+                {sprites.begin(), sprites.end()}, ratio, compressedSize};
+            compressedSize > 0 ? converter.ConvertSpritesAccordingToTargetResolution(out) : converter.Convert(out);
         } else if (ints->parsed()) {
-            const IntList list = ParseIntData(ReadInput(input));
-            std::cout << PrintData(list.numbers);
-            if (!list.error.empty()) throw std::invalid_argument(list.error);
+            Qor_IntDataList list{ReadInput(input)};
+            const std::string error = list.OnParseIntData();
+            std::cout << list.PrintData();
+            if (!error.empty()) throw std::invalid_argument(error);
         } else if (texts->parsed()) {
-            std::cout << CopyData(ParseStringData(ReadInput(input)));
+            Qor_StringDataList list{ReadInput(input)};
+            list.ParseStringData();
+            std::cout << list.CopyData();
         } else if (get->parsed()) {
             std::cout << nlohmann::json(Sheets(folder).UpdateStats(source, merged)).dump(2) << "\n";
         } else if (write->parsed()) {

@@ -1,8 +1,11 @@
 #include "asset_tools/padding.hpp"
 
+#include <iostream>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "base/files.hpp"
 
 namespace dm::asset_tools {
 namespace {
@@ -69,6 +72,36 @@ authoring::Raster Pad(const authoring::Raster& picture, glm::ivec2 size) {
             padded.At(x, size.y - 1 - row) = picture.At(x, picture.height - 1 - row);
     }
     return padded;
+}
+
+void Qor_SpriteCompressionResolutionConverter::Convert(const std::filesystem::path& folder) const {
+    ConvertEach(folder, false);
+}
+
+void Qor_SpriteCompressionResolutionConverter::ConvertSpritesAccordingToTargetResolution(
+    const std::filesystem::path& folder) const {
+    ConvertEach(folder, true);
+}
+
+void Qor_SpriteCompressionResolutionConverter::ConvertEach(const std::filesystem::path& folder, bool compressed) const {
+    for (const std::filesystem::path& sprite : spritesToConvert) {
+        const std::string png = ReadFile(sprite);
+        const authoring::Raster picture = png.empty() ? authoring::Raster() : authoring::Raster::FromPng(png);
+        if (picture.width <= 0 || picture.height <= 0)
+            throw std::invalid_argument(sprite.string() + " is not a PNG picture");
+        const glm::ivec2 size(picture.width, picture.height);
+        const Padding padding = compressed ? ForCompressedSize(size, targetCompressionSize, targetDividableRatio)
+                                           : ForBlocks(size, targetDividableRatio);
+        for (const std::string& note : padding.notes) std::cout << note << "\n";
+        if (padding.needed) SaveTextureAsPNG(Pad(picture, padding.size), folder / (sprite.stem().string() + ".png"));
+    }
+}
+
+void Qor_SpriteCompressionResolutionConverter::SaveTextureAsPNG(
+    const authoring::Raster& texture, const std::filesystem::path& fullPath) {
+    const std::string bytes = texture.Png();
+    if (!ReplaceFile(fullPath, bytes)) throw std::runtime_error("Cannot write " + fullPath.string());
+    std::cout << bytes.size() / 1024 << "Kb was saved as: " << fullPath.string() << "\n";
 }
 
 }  // namespace dm::asset_tools

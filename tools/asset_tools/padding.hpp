@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,20 @@ Padding ForBlocks(glm::ivec2 size, int ratio);
 Padding ForCompressedSize(glm::ivec2 size, int target, int ratio);
 /// The picture at its bottom left, with transparent black above it and to its right.
 authoring::Raster Pad(const authoring::Raster& picture, glm::ivec2 size);
+
+/// Pads sprites into a folder, under their own names, for the block size or for a compressed size. What it does is
+/// said on standard output.
+struct Qor_SpriteCompressionResolutionConverter {
+    std::vector<std::filesystem::path> spritesToConvert;
+    int targetDividableRatio = 4, targetCompressionSize = 0;
+
+    void Convert(const std::filesystem::path& folder) const;
+    void ConvertSpritesAccordingToTargetResolution(const std::filesystem::path& folder) const;
+    /// Says the size in whole kilobytes.
+    static void SaveTextureAsPNG(const authoring::Raster& texture, const std::filesystem::path& fullPath);
+
+private:
+    void ConvertEach(const std::filesystem::path& folder, bool compressed) const;
+};
 
 }  // namespace dm::asset_tools

@@ -96,13 +96,13 @@ std::string CellName::ToString() const {
     return letters + std::to_string(row + 1);
 }
 
-fs::path Sheets::FileOf(const SheetSource& source) const {
+fs::path Sheets::FileOf(const SheetDataSo& source) const {
     if (!IsPlainName(source.associatedSheet) || !IsPlainName(source.associatedWorksheet))
         throw std::invalid_argument("A spreadsheet and its worksheet are plain names, not paths");
     return folder_ / source.associatedSheet / (source.associatedWorksheet + ".csv");
 }
 
-Cells Sheets::UpdateStats(const SheetSource& source, bool) const {
+Cells Sheets::UpdateStats(const SheetDataSo& source, bool) const {
     const fs::path file = FileOf(source);
     if (!fs::exists(file)) throw std::invalid_argument("There is no worksheet " + file.string());
     const CellName first = CellName::Parse(source.StartLimit), last = CellName::Parse(source.EndLimit);
@@ -118,7 +118,7 @@ Cells Sheets::UpdateStats(const SheetSource& source, bool) const {
 }
 
 void Sheets::WriteToSheet(
-    const SheetSource& source, const std::vector<std::string>& values, const std::string& startCell) {
+    const SheetDataSo& source, const std::vector<std::string>& values, const std::string& startCell) {
     const fs::path file = FileOf(source);
     const CellName start = CellName::Parse(startCell);
     Grid grid = Read(file);
@@ -129,7 +129,7 @@ void Sheets::WriteToSheet(
     Write(file, grid);
 }
 
-void Sheets::AppendToSheet(const SheetSource& source, const std::vector<std::string>& values) {
+void Sheets::AppendToSheet(const SheetDataSo& source, const std::vector<std::string>& values) {
     const fs::path file = FileOf(source);
     Grid grid = Read(file);
     grid.push_back(values);

@@ -10,7 +10,7 @@
 namespace dm::asset_tools {
 
 /// A spreadsheet's worksheet, as `SheetDataSo` names it.
-struct SheetSource {
+struct SheetDataSo {
     std::string associatedSheet, associatedWorksheet;
     std::string StartLimit = "A1", EndLimit = "Z10000";
 };
@@ -33,15 +33,15 @@ public:
 
     /// The cells within the source's limits. Merged cells give their value to every cell they cover; CSV holds none,
     /// so `mergedCells` changes nothing here.
-    Cells UpdateStats(const SheetSource& source, bool mergedCells = false) const;
+    Cells UpdateStats(const SheetDataSo& source, bool mergedCells = false) const;
     /// Writes the values as one row from `startCell` on, over what was there.
-    void WriteToSheet(const SheetSource& source, const std::vector<std::string>& values, const std::string& startCell);
+    void WriteToSheet(const SheetDataSo& source, const std::vector<std::string>& values, const std::string& startCell);
     /// Adds the values as a row below the last.
-    void AppendToSheet(const SheetSource& source, const std::vector<std::string>& values);
+    void AppendToSheet(const SheetDataSo& source, const std::vector<std::string>& values);
 
 private:
     /// Refuses names that would reach out of the sheets' folder.
-    std::filesystem::path FileOf(const SheetSource& source) const;
+    std::filesystem::path FileOf(const SheetDataSo& source) const;
 
     std::filesystem::path folder_;
 };

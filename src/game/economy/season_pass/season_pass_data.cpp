@@ -5,6 +5,12 @@
 
 namespace dm {
 
+int Qor_DazirPassRewardInfo::GetTotalRequiredRewardKeys() const {
+    int keys = 0;
+    for (const Qor_DazirPassRewardTargetData& step : seasonPassRewardTargetDatas) keys += step.passRewardTarget;
+    return keys;
+}
+
 const Qor_DazirPassRewardTargetData& Qor_DazirPassRewardInfo::Step(int number) const {
     return number == 0 ? initialSeasonPassRewardTargetData : seasonPassRewardTargetDatas.at(number - 1);
 }

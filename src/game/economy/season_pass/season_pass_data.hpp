@@ -39,6 +39,8 @@ struct Qor_DazirPassRewardInfo {
 
     int LastStep() const { return static_cast<int>(seasonPassRewardTargetDatas.size()); }
     const Qor_DazirPassRewardTargetData& Step(int number) const;
+    /// The keys that every step together takes.
+    int GetTotalRequiredRewardKeys() const;
 };
 
 struct Qor_DazirPassData {

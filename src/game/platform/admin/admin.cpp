@@ -183,7 +183,7 @@ Routine Qor_GetOtherUserGlobalAnylytic::Fetch(std::string id) {
         co_return;
     }
     for (const auto& [name, value] : read.Result().fields)
-        LogInfo("Server(Key,Value):::: ({}  ===>  {})", name, value.ToString());
+        LogInfo("Server(Key,Value):::: ({0}  ===>  {1})", name, value.ToString());
     const std::string analytics = read.Result()[Qor_DBKeys::GlobalAnalyticsDataKey].ToString();
     userAnylyticDatas = FromJson<GlobalAnalyticsData>(analytics);
     LogInfo("WaitFetchUserData GlobalAnalyticsDataKey==> {}", analytics);
@@ -193,9 +193,7 @@ Routine Qor_GetOtherUserGlobalAnylytic::Fetch(std::string id) {
 namespace DevTools {
 
 int Qor_GetBoosterData::SeasonPassEndCoins(int keys, const Qor_DazirPassRewardInfo& rewards) {
-    int required = 0;
-    for (const Qor_DazirPassRewardTargetData& step : rewards.seasonPassRewardTargetDatas)
-        required += step.passRewardTarget;
+    const int required = rewards.GetTotalRequiredRewardKeys();
     // A pass that values no keys pays nothing for them.
     if (keys <= required || rewards.totalEquivalentKeysForGoldenChest <= 0) return 0;
     return (keys - required) / rewards.totalEquivalentKeysForGoldenChest * rewards.totalEquivalentCoinsForGoldenChest;

@@ -142,7 +142,7 @@ void Qor_TempTestFirebase::PrintAllLoggedInIds() {
 
 void Qor_TempTestFirebase::DeleteID() {
     // The id is a whole number, as the ids that the counter hands out are.
-    if (const auto id = ParseInt(idField->GetText()); id && *id > 0) StartRoutine(Delete(std::to_string(*id)));
+    if (const auto id = ParseInt(IDToDelete->GetText()); id && *id > 0) StartRoutine(Delete(std::to_string(*id)));
 }
 
 Routine Qor_TempTestFirebase::Delete(std::string id) {

@@ -101,7 +101,7 @@ public:
 /// Registers test sign-ins with the unique-id service, lists the device's sign-ins and deletes an id's record.
 class Qor_TempTestFirebase : public Component {
 public:
-    Ref<TextField> idField;
+    Ref<TextField> IDToDelete;
 
     void OnGmailClick();
     void OnGmail2Click();

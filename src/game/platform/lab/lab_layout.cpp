@@ -57,7 +57,7 @@ View SignIns(View& root) {
             kit::Button("Google 2", {Tone::Grey, Small, {}, Call(test, &Test::OnGmail2Click)}),
             kit::Button("Facebook", {Tone::Grey, Small, {}, Call(test, &Test::OnFacebookClick)})),
         kit::Card(kit::Button("Print Ids", {Tone::Grey, Small, {}, Call(test, &Test::PrintAllLoggedInIds)}),
-            kit::InputField("", 12).Named("Id Field").Flex().Into(test.idField),
+            kit::InputField("", 12).Named("Id Field").Flex().Into(test.IDToDelete),
             kit::Button("Delete", {Tone::Red, {200, 108}, {}, Call(test, &Test::DeleteID)})));
 }
 

@@ -21,6 +21,13 @@ Rect Cover(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// The nearest whole number of steps, the same for the same place: adding and taking away 1.5 * 2^23 leaves no bits
+/// below the units, and costs a good deal less than a call to round each coordinate.
+Vec2 Steps(Vec2 pixels) {
+    constexpr float Shift = 12582912;
+    return pixels * Damage::StepsPerPixel + Shift - Shift;
+}
+
 float Area(const Rect& rect) {
     return rect.Width() * rect.Height();
 }
@@ -67,17 +74,15 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
     const std::span<const uint32_t> indices = list.Indices();
     const std::span<const Batch> batches = list.Batches();
     current_.clear();
-    // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and one
-    // that moves slowly is drawn again each time it has crept that far.
-    placed_.assign(vertices.begin(), vertices.end());
-    for (Vertex& vertex : placed_) vertex.position = glm::round(vertex.position * StepsPerPixel);
     uint32_t firstVertex = 0, firstIndex = 0;
     size_t batch = 0;
     for (const auto& [drawable, vertexEnd, indexEnd] : list.Extents()) {
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
-        const std::span<const Vertex> counted = std::span(placed_).subspan(firstVertex, own.size());
-        size_t print =
-            std::hash<std::string_view>()({reinterpret_cast<const char*>(counted.data()), counted.size_bytes()});
+        // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
+        // one that moves slowly is drawn again each time it has crept that far.
+        placed_.assign(own.begin(), own.end());
+        for (Vertex& vertex : placed_) vertex.position = Steps(vertex.position);
+        size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(placed_.data()), own.size_bytes()});
         Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Vertex& vertex : own) {
             bounds.min = glm::min(bounds.min, vertex.position);

@@ -51,7 +51,7 @@ private:
     void Add(const Rect& rect);
 
     std::vector<Item> last_, current_;
-    /// The frame's vertices, with their places counted in steps of a share of a pixel.
+    /// A drawable's vertices, with their places counted in steps of a share of a pixel.
     std::vector<Vertex> placed_;
     std::unordered_map<const Drawable*, size_t> lastPlaces_;
     std::vector<bool> matched_;

@@ -96,7 +96,7 @@ View JoinRow() {
         Column({.gap = Gap::Tiny, .across = Align::Start},
             Label("", type::Heading(46), Place::Left).Size(380, 62).Into(row.Team_name),
             Label("", type::Caption(), Place::Left).Size(380, 50).Into(row.Team_Desc),
-            Row({.gap = Gap::Tiny}, Icon("noto/busts-in-silhouette", 44),
+            Row({.gap = Gap::Tiny, .along = Align::Start}, Icon("noto/busts-in-silhouette", 44),
                 Label("", type::Caption(), Place::Left).Size(140, 44).Into(row.Members)))
             .Flex(),
         kit::Button("Join", {.size = {200, 110}, .onClick = Call(row, &Qor_JoinTeam_LBTeamDetail::JoinClick)})

@@ -2,13 +2,93 @@
 
 #include "game/ads/banner_room.hpp"
 #include "game/ads/provider/ad_unit.hpp"
+#include "game/ads/provider/ads_provider.hpp"
 #include "game/core/game_delegates.hpp"
+#include "services/ads/local_ad_network.hpp"
+#include "services/settings.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
 namespace {
 
 using Ads = ServicesTest;
+
+/// The device's network, but one that reports itself started only when the test says so.
+class LateStartingNetwork final : public AdNetwork {
+public:
+    explicit LateStartingNetwork(AdNetwork& inner) : inner_(inner) {}
+
+    void SetTestDevices(std::vector<std::string> deviceIds) override { inner_.SetTestDevices(std::move(deviceIds)); }
+    Task<> Initialize() override { return started.GetTask(); }
+    Task<std::shared_ptr<FullScreenAd>> Load(FullScreenAd::Format format, std::string unitId) override {
+        return inner_.Load(format, std::move(unitId));
+    }
+    std::shared_ptr<BannerAd> CreateBanner(std::string unitId, Vec2 place) override {
+        return inner_.CreateBanner(std::move(unitId), place);
+    }
+    Task<> OpenInspector() override { return inner_.OpenInspector(); }
+
+    Promise<> started;
+
+private:
+    AdNetwork& inner_;
+};
+
+class AdsProvider : public ServicesTest {
+protected:
+    const std::vector<std::string>& Requests() { return dynamic_cast<LocalAdNetwork&>(AdNetwork::Get()).Requests(); }
+
+    Qor_AdsProvider& StartedProvider() {
+        auto& provider = Spawn<Qor_AdsProvider>();
+        provider.MobileAdsInitialize();
+        RunUntil([&] { return provider.IsInitDone(); });
+        Run(3);
+        return provider;
+    }
+};
+
+TEST_F(AdsProvider, TheFirstLoadsAreAskedForAgainWhenTheNetworkStartsLate) {
+    auto& local = dynamic_cast<LocalAdNetwork&>(AdNetwork::Get());
+    LateStartingNetwork late(local);
+    auto& provider = Spawn<Qor_AdsProvider>();
+    provider.MobileAdsInitialize();
+    Faults::Get().Arm("ad.load", 100);
+    Run(12);
+    const size_t before = local.Requests().size();
+    ASSERT_GT(before, 0u);
+    Faults::Get().Arm("ad.load", 0);
+    late.started.Resolve();
+    Run(12);
+    EXPECT_GT(local.Requests().size(), before);
+    EXPECT_TRUE(provider.appOpen.IsAppOpenAdReady());
+}
+
+TEST_F(AdsProvider, AnInterstitialLoadIsAnsweredByItsLastTryOnly) {
+    auto& provider = StartedProvider();
+    std::vector<bool> answers;
+    const auto load = [&] {
+        provider.interstitial.LoadInterstitialAd("Initial", [&](bool ok) { answers.push_back(ok); });
+    };
+    Faults::Get().Arm("ad.load");
+    load();
+    RunUntil([&] { return provider.interstitial.CanShow_InterstitialAd(); });
+    EXPECT_TRUE(answers.empty()) << "the retry took the answer over";
+
+    load();
+    EXPECT_THAT(answers, testing::ElementsAre(false)) << "one is ready";
+}
+
+TEST_F(AdsProvider, AnInterstitialWithNoUnitIdIsNeitherAskedForNorAnswered) {
+    Qor_AdsMaster::admobIntertialIds = {""};
+    auto& provider = StartedProvider();
+    const size_t before = Requests().size();
+    bool answered = false;
+    provider.interstitial.LoadInterstitialAd("Initial", [&](bool) { answered = true; });
+    Run(1);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(Requests().size(), before);
+    Qor_AdsMaster::admobIntertialIds.clear();
+}
 
 TEST_F(Ads, FailedLoadsWalkTheRemoteIdsUntilThePassesAreUsedUp) {
     std::vector<std::string> remote;
@@ -23,6 +103,17 @@ TEST_F(Ads, FailedLoadsWalkTheRemoteIdsUntilThePassesAreUsedUp) {
     remote = {"a", "b"};
     EXPECT_THAT(requests(0, 0), testing::ElementsAre("a", "b", "a"));
     EXPECT_EQ(requests(2, 2).size(), 7u);
+}
+
+TEST_F(Ads, RemoteIdsAreWalkedEverywhereButOnATestersDevice) {
+    const std::vector<std::string> remote = {"a"};
+    for (const auto& [options, rotates] : {std::pair{DeviceOptions{.platform = Platform::Editor}, true},
+             {DeviceOptions{.tester = true}, false}, {DeviceOptions{}, true}}) {
+        Device device({.dataDir = scratch.path / "other", .platform = options.platform, .tester = options.tester});
+        const AdUnit unit("VideoAdID", "VideoAdTestID", remote);
+        EXPECT_EQ(unit.Rotates(), rotates);
+        EXPECT_EQ(unit.BuiltInId() == Setting("VideoAdTestID"), options.platform == Platform::Editor || options.tester);
+    }
 }
 
 TEST_F(Ads, AnAreaIsLiftedOnceHoweverOftenTheBannerShows) {

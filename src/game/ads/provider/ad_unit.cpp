@@ -16,8 +16,9 @@ AdUnit::AdUnit(const std::string& setting, const std::string& testSetting, const
     : builtInId_(Setting(UsesTestAds() ? testSetting : setting + (Device::Get().IsIos() ? "_iOS" : "_Android"))),
       remoteIds_(remoteIds) {}
 
+// The editor uses the sample ids, but walks the remote ones like a player's device: only testers never do.
 bool AdUnit::Rotates() const {
-    return !UsesTestAds() && !remoteIds_.empty();
+    return !CheckStaff_STORE::IsTester() && !remoteIds_.empty();
 }
 
 std::string AdUnit::Id() const {

@@ -19,20 +19,29 @@ void Qor_AdsProvider::MobileAdsInitialize() {
 Routine Qor_AdsProvider::InitMobileAds() {
     co_await RealSeconds(StartDelay);
     AdNetwork::Get().SetTestDevices(Settings::Get().List("TestDeviceIds"));
+    _extraTime = Time::RealNow() + LeastWaitForLoads;
+    const Task<> started = AdNetwork::Get().Initialize();
     StartRoutine(WaitForopen());
-    co_await AdNetwork::Get().Initialize();
+    co_await started;
     _isInitilized = true;
     Qor_AdsMaster::OnAdPluginInit();
+    // Loads asked for before the network was up may have come to nothing; each format ignores one it already has.
+    StartRoutine(WaitForopen());
 }
 
 Routine Qor_AdsProvider::WaitForopen() {
-    const double start = Time::RealNow();
+    if (std::exchange(IsWaitRunning, true)) co_return;
+    const double deadline = Time::RealNow() + LongestWaitForConfig;
     if (!Qor_InternetConnection::IsInternetOff()) {
         co_await Until([=] {
-            return Qor_FirebaseRemoteConfigManager::IsInitlized || Time::RealNow() > start + LongestWaitForConfig;
+            return (!Qor_InternetConnection::IsInternetOff() && Qor_FirebaseRemoteConfigManager::IsInitlized) ||
+                   Time::RealNow() > deadline;
         });
     }
-    co_await Until([=] { return Time::RealNow() >= start + LeastWaitForLoads; });
+    co_await Until([this] { return Time::RealNow() >= _extraTime; });
+    IsWaitRunning = false;
+    interstitial.ResetPlacement();
+    banner.BannerPlacement = "Initial";
     banner.LoadStartBannerAd();
     appOpen.LoadAppOpenAd();
     co_await RealSeconds(RewardedDelay);

@@ -29,7 +29,9 @@ private:
     Routine InitMobileAds();
     Routine WaitForopen();
 
-    bool started_ = false, _isInitilized = false;
+    bool started_ = false, _isInitilized = false, IsWaitRunning = false;
+    /// Real time before which the first loads are not asked for.
+    double _extraTime = 0;
 };
 
 }  // namespace dm

@@ -42,9 +42,12 @@ public:
     explicit InterstitialAds(Qor_AdsProvider& provider);
 
     bool CanShow_InterstitialAd() const;
+    /// Not answered when there is no unit id, nor when a retry of its own takes over.
     void LoadInterstitialAd(std::string placement, AdCallback LoadedCallback = {});
-    /// `onClose` runs only if the ad was shown.
+    /// `onClose` runs when an interstitial closes: this one, or the next one shown when none is ready.
     void ShowInterstitialAd(Action onClose);
+    /// The placement that retries report, until the next load names one.
+    void ResetPlacement() { CurrentInterstitialAdType = "Initial"; }
 
 private:
     std::string Placement() const override { return CurrentInterstitialAdType; }

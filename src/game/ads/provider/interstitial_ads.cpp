@@ -37,9 +37,11 @@ void InterstitialAds::ReloadLater() {
 }
 
 void InterstitialAds::LoadInterstitialAd(std::string placement, AdCallback LoadedCallback) {
-    if (!ValidateIntestialAdLoad() || IsShortOfMemory("Load Intertitial Ad: " + placement) || unit_.Id().empty())
-        return CallIfSet(LoadedCallback, false);
+    if (!ValidateIntestialAdLoad()) return CallIfSet(LoadedCallback, false);
     CurrentInterstitialAdType = std::move(placement);
+    if (IsShortOfMemory("Load Intertitial Ad: " + CurrentInterstitialAdType)) return CallIfSet(LoadedCallback, false);
+    // With no id there is nothing to ask for, and nothing will come of it to answer.
+    if (unit_.Id().empty()) return;
     OnInterstialAdLoadResult = std::move(LoadedCallback);
     Record(AdRequest);
     Request(FullScreenAd::Format::Interstitial);
@@ -50,9 +52,9 @@ void InterstitialAds::OnLoaded() {
     CallIfSet(std::exchange(OnInterstialAdLoadResult, {}), true);
 }
 
+// A retry that gets as far as asking takes over the kept callback, so the caller hears only how the last try went.
 void InterstitialAds::OnLoadFailed() {
     Record(AdFailedToLoad);
-    const AdCallback answer = std::exchange(OnInterstialAdLoadResult, {});
     if (unit_.Retry(Passes, Retries)) {
         ReloadIntertitialAd();
     } else {
@@ -61,13 +63,13 @@ void InterstitialAds::OnLoadFailed() {
             ReloadIntertitialAd();
         });
     }
-    CallIfSet(answer, false);
+    CallIfSet(std::exchange(OnInterstialAdLoadResult, {}), false);
 }
 
 void InterstitialAds::ShowInterstitialAd(Action onClose) {
     if (provider_.IsShowingAds()) return;
-    if (!CanShow_InterstitialAd()) return Record(AdFailedShow);
     OnInterstitialAdCloseAction = std::move(onClose);
+    if (!CanShow_InterstitialAd()) return Record(AdFailedShow);
     Show();
 }
 

@@ -30,6 +30,11 @@ void RewardedAds::NewLoadRewardedAd() {
         retry_ = After(RetryWait, [this] { NewLoadRewardedAd(); });
         return;
     }
+    // The two loads may hold each other up; one more try makes sure this one is not lost.
+    if (provider_.interstitial.IsLoading()) {
+        retry_.Stop();
+        retry_ = After(RetryWait, [this] { NewLoadRewardedAd(); });
+    }
     if (unit_.Id().empty()) return;
     Record(AdRequest);
     Request(FullScreenAd::Format::Rewarded);
@@ -110,7 +115,6 @@ void RewardedAds::OnClosed() {
 
 void RewardedAds::OnShowFailed(const std::string& error) {
     Qor_DebugFile::DebugNormalMsg("Rewarded ad failed to open full screen content with error " + error);
-    ToastNoAd();
     Record(ShowFailed);
     NewLoadRewardedAd();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/ads/provider/ads_provider.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 
 namespace dm {
@@ -33,10 +34,33 @@ void Qor_BannerAdMarginSpace::Refresh() {
     Canvas::ReserveBottom(IsBannerOnScreen() ? BannerShareOfHeight : 0);
 }
 
+void Qor_BannerAdDisplay::ShowBannerAd() {
+    if (!Qor_AdsMaster::IsLastStartBannerShowing) Qor_AdsMaster::ShowBannerAD(BannerAdPoss::Bottom, screen_);
+}
+
+void Qor_BannerAdDisplay::CheckCurrentPanel(int popupId) {
+    if (!myBase || myBase->InstanceId() != popupId) return;
+    ShowBannerAd();
+    Qor_GameDelegates::Raise_OnBannerAdViewRefresh();
+}
+
+int Qor_BannerAdDisplay::GetAdPostition() const {
+    const int poss = static_cast<int>(bannerAdType);
+    return poss >= 1 && poss <= 6 ? poss - 1 : 6;
+}
+
 void Qor_BannerAdDisplay::OnEnable() {
-    const auto ShowBannerAd = [this] { Qor_AdsMaster::ShowBannerAD(BannerAdPoss::Bottom, screen_); };
-    if (!Qor_AdsMaster::IsLastStartBannerShowing) ShowBannerAd();
-    if (afterDelay) Invoke(*afterDelay, ShowBannerAd);
+    if (!myBase) myBase = &GetNode();
+    ShowBannerAd();
+    Qor_GameDelegates::OnPopupOpen.Add(*this, &Qor_BannerAdDisplay::CheckCurrentPanel);
+    // The second ask goes whatever the first one did, in case its load failed.
+    if (afterDelay) Invoke(*afterDelay, [this] { Qor_AdsMaster::ShowBannerAD(BannerAdPoss::Bottom, screen_); });
+}
+
+void Qor_BannerAdDisplay::OnDisable() {
+    CancelInvoke();
+    Qor_GameDelegates::OnPopupOpen.RemoveAll(*this);
+    Qor_DebugFile::DebugNormalMsg("Banner Close");
 }
 
 void Qor_BannedAdArea::OnEnable() {

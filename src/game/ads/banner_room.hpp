@@ -20,15 +20,28 @@ private:
     static void Refresh();
 };
 
-/// Asks for the banner when its node is enabled, and, with a delay, once more after that.
+/// Asks for the banner when its node is enabled and whenever its base opens as a popup, and, with a delay, once
+/// more after it is enabled.
 class Qor_BannerAdDisplay : public Component {
 public:
     explicit Qor_BannerAdDisplay(
         BannedAdPopupTypes screen = BannedAdPopupTypes::Initial, std::optional<float> afterDelay = {})
         : screen_(screen), afterDelay(afterDelay) {}
 
+    /// The popup whose opening asks again; its own node unless set.
+    Ref<Node> myBase;
+    /// What a margin space that reads this display assumes while the banner shows.
+    BannerAdPoss bannerAdType = BannerAdPoss::Bottom;
+    Vec2 scaleAfterBannerShow{0.9f, 0.9f};
+
+    /// Unless the start banner is already meant to show.
+    void ShowBannerAd();
+    void CheckCurrentPanel(int popupId);
+    /// The position as the network numbers it.
+    int GetAdPostition() const;
+
     void OnEnable() override;
-    void OnDisable() override { CancelInvoke(); }
+    void OnDisable() override;
 
 private:
     BannedAdPopupTypes screen_;

@@ -4,6 +4,7 @@
 #include "game/ads/provider/ad_unit.hpp"
 #include "game/ads/provider/ads_provider.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
 #include "support/services_test.hpp"
@@ -114,6 +115,29 @@ TEST_F(Ads, RemoteIdsAreWalkedEverywhereButOnATestersDevice) {
         EXPECT_EQ(unit.Rotates(), rotates);
         EXPECT_EQ(unit.BuiltInId() == Setting("VideoAdTestID"), options.platform == Platform::Editor || options.tester);
     }
+}
+
+TEST_F(Ads, ADisplayAsksAgainWhenItsBaseOpensAsAPopup) {
+    using Qor_GameUtilities::StartAdStatus, Qor_GameUtilities::StartBannerAdStatus;
+    int refreshes = 0;
+    Qor_GameDelegates::onBannerAdViewRefresh.Add(Forever(), [&] { ++refreshes; });
+    Qor_AdsMaster::IsLastStartBannerShowing = true;
+    StartBannerAdStatus = StartAdStatus::Pending;
+    const auto& display = Spawn<Qor_BannerAdDisplay>();
+    const int base = display.GetNode().InstanceId();
+    EXPECT_EQ(StartBannerAdStatus, StartAdStatus::Pending) << "asked though the banner is meant to show";
+
+    Qor_GameDelegates::Raise_OnPopupOpen(base + 1);
+    Qor_GameDelegates::Raise_OnPopupOpen(base);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(StartBannerAdStatus, StartAdStatus::Pending);
+
+    // With no network to ask, an ask shows as a failed start banner.
+    Qor_AdsMaster::IsLastStartBannerShowing = false;
+    Qor_GameDelegates::Raise_OnPopupOpen(base);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(StartBannerAdStatus, StartAdStatus::Failed);
+    EXPECT_EQ(display.GetAdPostition(), 1);
 }
 
 TEST_F(Ads, AnAreaIsLiftedOnceHoweverOftenTheBannerShows) {

@@ -6,6 +6,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
+#include "game/social/friends/friends_manager.hpp"
 #include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/edit_profile.hpp"
 #include "game/social/profile/layouts.hpp"
@@ -253,6 +254,24 @@ TEST_F(ProfileTest, TheProfileButtonOpensTheOwnProfileOnlyForASignedInPlayer) {
     ASSERT_TRUE(panel->userInfo);
     EXPECT_EQ(panel->userInfo->ID, "1");
     EXPECT_TRUE(panel->isUserMe);
+}
+
+TEST_F(ProfileTest, TheProfileButtonStillOpensAfterItsScreenWasLeftWhileTheFriendsLoaded) {
+    Node& friendsNode = Spawn(View("Friends").With<Qor_GameFriendsManager>());
+    const Ref<Qor_GameFriendsManager> friends = friendsNode.Get<Qor_GameFriendsManager>();
+    friends->isInitializing = true;
+    Node& button = Spawn(View("MyProfile").With<Qor_ProfileBtnClickScript>());
+    Qor_GameUtilities::SetLogin();
+    button.Get<Qor_ProfileBtnClickScript>()->OnClick();
+    Run(0.5f);
+    button.SetActive(false);
+    Run();
+    button.SetActive(true);
+    friends->isInitializing = false;
+    friends->isInitialized = true;
+    button.Get<Qor_ProfileBtnClickScript>()->OnClick();
+    Run(1.5f);
+    EXPECT_TRUE(Qor_PopupManager::THIS->CheckIsPopupOn(SelectPopup::Qor_AboutUserPopup));
 }
 
 TEST_F(ProfileTest, AScreenThatOpensAProfileOverItselfHearsItsShowingAndHidingOnce) {

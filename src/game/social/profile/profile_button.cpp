@@ -20,11 +20,10 @@ void Qor_ProfileBtnClickScript::OnClick() {
     if (Qor_APIHandler::IsCommingSoon || !Qor_GameUtilities::IsLoggedIn())
         return Qor_ToastMessageController::ShowToastMessage(toastMessage);
     // A second tap while the friends load opens nothing more.
-    if (!opening_) StartRoutine(loadAndOpen());
+    if (!opening_) opening_ = StartRoutine(loadAndOpen());
 }
 
 Routine Qor_ProfileBtnClickScript::loadAndOpen() {
-    opening_ = true;
     const Ref<Qor_LoaderController> loader = Qor_LoaderController::THIS;
     if (loader) {
         loader->SetDynamicText(Translate("Loading Players..."));
@@ -36,7 +35,6 @@ Routine Qor_ProfileBtnClickScript::loadAndOpen() {
         while ((friends = Qor_GameFriendsManager::Instance) && !friends->isInitialized) co_await Seconds(LookAgain);
     }
     if (loader) loader->Off();
-    opening_ = false;
     OpenProfileOf(Qor_CurrentUser::User());
 }
 

@@ -18,7 +18,8 @@ public:
 private:
     Routine loadAndOpen();
 
-    bool opening_ = false;
+    /// Running while the friends load; a screen left meanwhile ends it.
+    RoutineHandle opening_;
 };
 
 }  // namespace dm

@@ -92,7 +92,9 @@ TEST(AdsJourney, ARewardedAdPaysOnceAndOnlyWhenWatched) {
     player.Fail("ad.show");
     player.Fail("ad.load", 3);
     player.Tap("Watch");
-    player.Run(2);
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Ads Not Ready. Please try again.")) << "an ad that fails to open is no reason to toast";
+    player.Run(1);
     player.Tap("Watch");
     player.WaitFor("Ads Not Ready. Please try again.");
     player.Run(2);

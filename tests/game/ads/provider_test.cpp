@@ -79,6 +79,17 @@ TEST_F(AdsProvider, AnInterstitialLoadIsAnsweredByItsLastTryOnly) {
     EXPECT_THAT(answers, testing::ElementsAre(false)) << "one is ready";
 }
 
+TEST_F(AdsProvider, ARewardedLoadAskedWhileAnInterstitialLoadsTriesOnceMoreLater) {
+    auto& provider = StartedProvider();
+    Faults::Get().Arm("ad.load", 3, 1);
+    provider.interstitial.LoadInterstitialAd("Initial");
+    provider.rewarded.NewLoadRewardedAd();
+    Run(2);
+    ASSERT_FALSE(provider.rewarded.IsRewardedVideoAdReady()) << "the local retries should be used up";
+    Run(4);
+    EXPECT_TRUE(provider.rewarded.IsRewardedVideoAdReady());
+}
+
 TEST_F(AdsProvider, AnInterstitialWithNoUnitIdIsNeitherAskedForNorAnswered) {
     Qor_AdsMaster::admobIntertialIds = {""};
     auto& provider = StartedProvider();

@@ -162,6 +162,25 @@ TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     EXPECT_EQ(Toast(), "No profile visits yet.");
 }
 
+TEST_F(ProfileTest, TheOwnersWritesKeepAVisitorThatTheDeviceHasNotHeardOf) {
+    Await(Paths::GetLBUserData("1")->Update({{"ViewedUsers", "2"}}));
+    const UserRecord me = Qor_CurrentUser::User();
+    me->ViewedUsers = "1";
+    me->DisplayName = "Annabel";
+    EXPECT_TRUE(Await(Qor_UserManager::UpdateUserToServer(me)));
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["DisplayName"], "Annabel");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["ViewedUsers"], "2");
+    // Its own list names nobody but itself, and is cleared only where the stored one does too.
+    panel->SetData(me);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["ViewedUsers"], "2");
+    Await(Paths::GetLBUserData("1")->Update({{"ViewedUsers", "1"}}));
+    me->ViewedUsers = "1";
+    panel->SetData(me);
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["ViewedUsers"], "");
+}
+
 TEST_F(ProfileTest, ATapOnThePlayersTeamOpensTheTeamOrSaysWhyNot) {
     Await(Paths::GetLBTeamData("T")->Set({{"TeamID", "T"}, {"TeamName", "Owls"}, {"TeamScore", 5}, {"Member", 1},
         {"TeamUserIDs", "2"}, {"Leader", "2"}}));

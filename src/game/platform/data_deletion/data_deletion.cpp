@@ -35,7 +35,8 @@ Task<bool> ClearUserRecord() {
     const auto cleared = std::make_shared<Qor_LBUserDetail>(*Qor_CurrentUser::User());
     cleared->DeleteEventData();
     cleared->LoggedInDeviceID.clear();
-    co_return co_await Qor_UserManager::UpdateUserToServer(cleared);
+    // All of it, the visitors too.
+    co_return co_await Qor_UserManager::UpdateUserFields(cleared->ID, cleared->ToDictionary());
 }
 
 /// The save and the record, or neither.

@@ -218,7 +218,13 @@ void Qor_ProfilePanelController::UpdateProfileViewUI() {
         ViewsText->SetPlain("-");
         if (IsBlank(userInfo->ViewedUsers)) return;
         userInfo->ViewedUsers.clear();
-        Qor_UserManager::UpdateUserToServer(userInfo);
+        // Unless a visitor has come meanwhile.
+        Qor_UserManager::ChangeUserFields(
+            userInfo->ID, [owner = userInfo->ID](const CloudSnapshot& stored) -> CloudMap {
+                const std::string* had = stored[Qor_LBUserDetail::ViewedUsers_Path].As<std::string>();
+                if (had && (IsBlank(*had) || !ViewedUserIds(*had, owner).empty())) return {};
+                return {{Qor_LBUserDetail::ViewedUsers_Path, ""}};
+            });
         return;
     }
     ViewsText->SetTerm("{0}", {static_cast<int>(ids.size())});

@@ -43,8 +43,11 @@ UserRecord Cache(const CloudSnapshot& snapshot) {
 
 Task<bool> UpdateUserToServer(UserRecord user) {
     const Paths::Document document = PrepareWrite(user);
-    co_return document&& co_await Outcome(
-        document->Update(user->ToDictionary()), "UserManager Update Complete With Exception : ");
+    if (!document) co_return false;
+    CloudMap fields = user->ToDictionary();
+    // Other players add themselves to the visitors as stored: this device's copy may not hold them yet.
+    fields.erase(Qor_LBUserDetail::ViewedUsers_Path);
+    co_return co_await Outcome(document->Update(std::move(fields)), "UserManager Update Complete With Exception : ");
 }
 
 Task<bool> UpdateUserFields(std::string userId, CloudMap fields) {

@@ -13,7 +13,7 @@ struct CloudSnapshot;
 /// error, the result is false, null or empty.
 namespace dm::Qor_UserManager {
 
-/// Sends all fields to the existing document.
+/// Sends all fields to the existing document but the visitors, which only `ChangeUserFields` writes, as stored.
 Task<bool> UpdateUserToServer(UserRecord user);
 /// Sends only `fields` of somebody's document, and a fresh `LastUpdateTime`: how one player changes another's record
 /// without undoing that player's newer progress.

@@ -136,12 +136,40 @@ TEST_F(OnlineUsers, FailedReadsAndGoingOfflineLeaveNobodyWaiting) {
     EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
 
     Device::Get().SetOnline(true);
+    const Task<bool> soon = Qor_APIHandler::LoadAllUser();
+    EXPECT_TRUE(soon.IsDone() && !soon.Result()) << "within a second of the last start, it ends at once";
+    EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
     Run(1.1f);
     const Task<bool> first = Qor_APIHandler::LoadAllUser();
-    EXPECT_TRUE(Await(Qor_APIHandler::LoadAllUser()));
+    EXPECT_TRUE(Await(Qor_APIHandler::LoadAllUser())) << "it waits for the load under way";
     EXPECT_TRUE(first.Result());
     EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
     ExpectError("The cloud database failed");
+}
+
+TEST_F(OnlineUsers, AFailedLoadLeavesTheOverlayToItsOwnTimeoutAndARunTakesDownOnlyItsOwn) {
+    GoOnline();
+    const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
+    Qor_AllUsers::isUsersLoaded = false;
+    Qor_APIHandler::IsCommingSoon = true;
+    EXPECT_FALSE(Await(Qor_APIHandler::LoadAllUser()));
+    EXPECT_TRUE(overlay->IsActive());
+    Run(10.1f);
+    EXPECT_FALSE(overlay->IsActive());
+
+    Qor_APIHandler::IsCommingSoon = false;
+    overlay->On();
+    EXPECT_TRUE(Await(Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false)));
+    EXPECT_TRUE(overlay->IsActive()) << "a quiet run leaves the overlay alone";
+    Qor_AllUsers::isUsersLoaded = false;
+    EXPECT_TRUE(Await(Qor_APIHandler::LoadAllUser()));
+    EXPECT_TRUE(overlay->IsActive()) << "the overlay that was up is somebody else's";
+    overlay->Off();
+    Qor_AllUsers::isUsersLoaded = false;
+    const Task<bool> load = Qor_APIHandler::LoadAllUser();
+    EXPECT_TRUE(overlay->IsActive());
+    EXPECT_TRUE(Await(load));
+    EXPECT_FALSE(overlay->IsActive());
 }
 
 TEST_F(OnlineUsers, BoardsHoldThisPeriodsScoresWithTiesByLevel) {

@@ -53,7 +53,9 @@ Task<bool> LoadLocalAndGlobalTeamsIfNotLoaded() {
 
 Task<bool> LoadCurrentTeamUsersOfTeamsIfNotLoaded() {
     using namespace Qor_LoadTeamUsersFromFirebase;
-    if (!IsUsersOfTeamsDataLoaded) co_await LoadUsersOfTeams({Qor_CurrentUser::User()->TeamID});
+    if (IsUsersOfTeamsDataLoaded) co_return true;
+    const std::string& teamId = Qor_CurrentUser::User()->TeamID;
+    co_await LoadUsersOfTeams(IsBlank(teamId) ? std::vector<std::string>{} : std::vector{teamId});
     co_return true;
 }
 
@@ -66,29 +68,44 @@ Task<bool> CheckForUpdateUser() {
     co_return true;
 }
 
-/// Going offline abandons the step that is running.
-Task<bool> RunSteps(std::vector<Step> steps) {
-    for (const Step step : steps) {
-        const Task<bool> task = step();
-        co_await Until([task] { return task.IsDone() || IsInternetOff(); });
-        if (!task.Succeeded() || !task.Result()) co_return false;
-    }
+/// The run is over: the users count as loaded, and the next request is not held back.
+Task<bool> FinishRun() {
+    co_await After(RealSeconds(0.001f));
+    Qor_AllUsers::isUsersLoaded = true;
+    NextCheck = 0;
     co_return true;
 }
 
-Task<> Load(bool canShowLoading) {
-    if (!co_await RunSteps({InitFirebase, CheckAndLoadCurrentUserIfNotLoaded})) co_return;
+/// An overlay that was up already is somebody else's, who takes it down when their own wait is over.
+bool overlayIsOurs = false;
 
-    // An overlay that is up already is somebody else's to take down.
+Task<bool> ShowLoading() {
     const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
-    const bool showsOverlay = canShowLoading && overlay && !overlay->IsActive();
-    if (showsOverlay) overlay->On();
-    if (co_await RunSteps({LoadLocalAndGlobalUsersIfNotLoaded, LoadLocalAndGlobalTeamsIfNotLoaded,
-            LoadCurrentTeamUsersOfTeamsIfNotLoaded, CheckForUpdateUser})) {
-        Qor_AllUsers::isUsersLoaded = true;
-        NextCheck = 0;
+    overlayIsOurs = overlay && !overlay->IsActive();
+    if (overlayIsOurs) overlay->On();
+    co_return true;
+}
+
+void HideLoading() {
+    const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;
+    if (std::exchange(overlayIsOurs, false) && overlay && overlay->IsActive()) overlay->Off();
+}
+
+/// A step that fails ends the run and leaves the overlay to hide itself. Going offline abandons the run and takes the
+/// overlay down.
+Task<> Load(bool canShowLoading) {
+    overlayIsOurs = false;
+    std::vector<Step> steps{InitFirebase, CheckAndLoadCurrentUserIfNotLoaded};
+    if (canShowLoading) steps.push_back(ShowLoading);
+    steps.insert(steps.end(), {LoadLocalAndGlobalUsersIfNotLoaded, LoadLocalAndGlobalTeamsIfNotLoaded,
+                                  LoadCurrentTeamUsersOfTeamsIfNotLoaded, CheckForUpdateUser, FinishRun});
+    for (const Step step : steps) {
+        const Task<bool> task = step();
+        co_await Until([task] { return task.IsDone() || IsInternetOff(); });
+        if (IsInternetOff()) co_return HideLoading();
+        if (!task.Succeeded() || !task.Result()) co_return;
     }
-    if (showsOverlay && overlay) overlay->Off();
+    if (canShowLoading) HideLoading();
 }
 
 bool IsAllLoaded() {
@@ -106,8 +123,13 @@ bool isUserAndTeamLoading() {
 }
 
 Task<bool> LoadUserAndTeamsIfNotLoaded(bool canShowLoading) {
-    if (run.IsDone() && !IsInternetOff() && !IsAllLoaded() && NextCheck <= Time::Now()) {
+    if (IsInternetOff()) co_return IsLoadedUsersAndTeams();
+    // A request while a load runs waits for it rather than start its steps over.
+    if (run.IsDone()) {
+        // At most one start a second: a request soon after a failed one ends at once, and its caller reads the flags.
+        if (NextCheck > Time::Now()) co_return IsLoadedUsersAndTeams();
         NextCheck = Time::Now() + SecondsBetweenTries;
+        if (IsAllLoaded()) co_return true;
         run = Load(canShowLoading);
     }
     co_await run.Settled();

@@ -36,8 +36,9 @@ bool IsLoadedUsersAndTeams();
 bool isUserAndTeamLoading();
 
 /// Loads the player, the users, the teams and the player's teammates; only the home scene can. Ask freely: it ends at
-/// once when all is loaded, while offline, and within a second of a failed try, and it joins a load that is under way.
-/// It never fails, and the result is `IsLoadedUsersAndTeams`.
+/// once while offline, when all is loaded and within a second of the last start, and a request while a load runs waits
+/// for it. A failed step leaves the overlay that the load raised to its own timeout. The result is
+/// `IsLoadedUsersAndTeams`.
 Task<bool> LoadUserAndTeamsIfNotLoaded(bool canShowLoading);
 inline Task<bool> LoadAllUser() {
     return LoadUserAndTeamsIfNotLoaded(true);

@@ -5,6 +5,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/all_users.hpp"
 #include "game/teams/online_test.hpp"
 #include "support/two_devices.hpp"
 
@@ -82,6 +83,17 @@ TEST_F(OnlineChat, TheFoundingLineLeadsRequestsTrailAndBothOutlastAClearing) {
     EXPECT_THAT(Chat(), ElementsAre(founding, "Player2: talk", request));
     EXPECT_TRUE(Await(Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages()));
     EXPECT_THAT(Chat(), ElementsAre(founding, request));
+}
+
+TEST_F(OnlineChat, AStrongPlayerWhomTheCacheLeftOutIsReadSoThatTheirRequestToJoinShows) {
+    ListenMyTeamChat("T");
+    PutUser("9", {{"ReachLevel", 60}});
+    Run(0.3f);
+    ASSERT_FALSE(Qor_AllUsers::GetUserDetail("9")) << "the cache skips a strong player who is nobody to us";
+    PostMessagesAsync({Line("9", 5, "x", MessageType::RequestToJoinTeamType)});
+    EXPECT_THAT(Chat(), testing::Contains("Player9: Player9 wants to join the Team"));
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("9"));
+    EXPECT_EQ(Qor_AllUsers::GetUserDetail("9")->reachLevel, 60);
 }
 
 TEST_F(OnlineChat, AMailThatCannotBeRemovedIsNotPaidAgainByANewListener) {

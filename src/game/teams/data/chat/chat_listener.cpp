@@ -4,6 +4,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/team_users.hpp"
 
 namespace dm::Qor_CurrentTeamChatListener {
 namespace {
@@ -11,9 +12,14 @@ namespace {
 using Kind = CloudChange::Kind;
 using MessagesByTime = std::map<int64_t, ChatMessage>;
 
+/// Senders whom the user cache lacks, read at one change of the chat; a hostile chat may name any number.
+constexpr size_t MostStrangersRead = 60;
+
 /// What has been reported, by sender.
 std::map<std::string, MessagesByTime> ChatHistroyDict;
 std::optional<CloudListener> chatlistener;
+/// Of the listener: a sender read for an earlier one reports nothing.
+int generation = 0;
 
 void Compare(const MessagesByTime& before, const MessagesByTime& after, std::vector<MessageChange>& changes) {
     for (const auto& [time, message] : after) {
@@ -44,6 +50,27 @@ std::vector<MessageChange> OnDataGetFromListner(const std::string& teamID, const
     return changes;
 }
 
+/// The user cache leaves out many strong players, yet what they post (a request to join, above all) is for the team
+/// to see: their records are read, and then their messages are reported. Those that cannot be read stay unheard.
+void HearUncachedSenders(const std::string& teamID, const std::vector<CloudChange>& documents, Callback callback) {
+    std::vector<CloudChange> unheard;
+    std::vector<std::string> senders;
+    for (const CloudChange& document : documents) {
+        if (document.kind == Kind::Removed || Qor_AllUsers::Users.contains(document.snapshot.Id())) continue;
+        if (unheard.size() == MostStrangersRead) break;
+        unheard.push_back(document);
+        senders.push_back(document.snapshot.Id());
+    }
+    if (unheard.empty()) return;
+    const int listening = generation;
+    Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(senders))
+        .Then(Forever(), [teamID, unheard = std::move(unheard), callback, listening](const auto&) {
+            if (listening != generation || !chatlistener) return;
+            if (std::vector<MessageChange> changes = OnDataGetFromListner(teamID, unheard); !changes.empty())
+                callback(std::move(changes));
+        });
+}
+
 }  // namespace
 
 bool StartListener(const std::string& teamID, Callback callback) {
@@ -52,8 +79,10 @@ bool StartListener(const std::string& teamID, Callback callback) {
     ChatHistroyDict.clear();
     const online::Paths::Collection senders = online::Paths::GetLBTeamChatHistory(teamID);
     if (!senders) return false;
+    ++generation;
     chatlistener = senders->Listen(Forever(), [teamID, callback](const std::vector<CloudChange>& documents) {
         callback(OnDataGetFromListner(teamID, documents));
+        HearUncachedSenders(teamID, documents, callback);
     });
     return true;
 }

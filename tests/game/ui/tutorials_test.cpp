@@ -136,6 +136,8 @@ TEST_F(TutorialsTest, TheSpotlightCoversEverythingButItsHolesOnce) {
             }
         }
     }
+    overlay.SetDualHole({0, 0}, Radius, {0, 0}, 0);
+    EXPECT_EQ(overlay.Cover().size(), 2 + 2 * 48) << "a band above and below, and one each side of 48 bands";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ public:
     explicit Qor_SpotlightOverlay(Color color = Color::Black());
 
     /// How many bands a hole is cut into.
-    int circleSegments = 96;
+    int circleSegments = 48;
 
     /// In the node's own space.
     void SetDualHole(Vec2 firstCenter, float firstRadius, Vec2 secondCenter, float secondRadius);

@@ -135,6 +135,25 @@ TEST_F(ComponentsTest, AGlowPulsesFiveTimesAndThenLeavesItsSpriteAsItWas) {
     EXPECT_EQ(sprite.material.shine, 0);
 }
 
+TEST_F(ComponentsTest, SpritesOfOneNameGlowAsOneLedByTheFirst) {
+    const auto piece = [this](const char* name, const char* picture) -> SpriteRenderer& {
+        return Show(View(name).Size(100)).Add<SpriteRenderer>(Sprite(picture));
+    };
+    SpriteRenderer& first = piece("First", "noto/speech-balloon");
+    SpriteRenderer& twin = piece("Twin", "noto/speech-balloon");
+    SpriteRenderer& other = piece("Other", "noto/star");
+    first.GetNode().Add<Qor_BlocksGlowHintShine>();
+    RunSeconds(0.15f);
+    twin.GetNode().Add<Qor_BlocksGlowHintShine>();
+    other.GetNode().Add<Qor_BlocksGlowHintShine>();
+    RunSeconds(0.05f);
+    EXPECT_NEAR(first.material.shine, 0.24f, 0.03f);
+    EXPECT_NEAR(twin.material.shine, first.material.shine, 0.021f) << "it shows the first one's glow";
+    EXPECT_NEAR(other.material.shine, 0.06f, 0.03f) << "another picture glows on its own";
+    RunSeconds(2.8f);
+    for (const SpriteRenderer* sprite : {&first, &twin, &other}) EXPECT_EQ(sprite->material.shine, 0);
+}
+
 TEST_F(ComponentsTest, AShineCrossesItsButtonAndComesBackAfterARest) {
     Node& button = Show(kit::Shining(kit::Plate(kit::look::Button(kit::Tone::Green)).Size(580, 210)));
     const Ref<Node> streak = button.Find("Shine")->Child(0);

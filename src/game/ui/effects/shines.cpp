@@ -34,15 +34,42 @@ void Qor_StarShineHandler::StartShineMove() {
         .OnComplete([this] { ActionOnShineEnd(); });
 }
 
-void Qor_BlocksGlowHintShine::Update() {
-    constexpr float Brightest = 0.3f, Period = 0.5f, Pulses = 5;
-    elapsed_ += Time::Delta();
-    if (elapsed_ >= Period * Pulses) return StopAnimation();
-    SetShine(Brightest * (1 - std::abs(2 * glm::fract(elapsed_ / Period) - 1)));
+void Qor_BlocksGlowHintShine::StartAnimation() {
+    ShineStrength = 0;
+    TotalShines = 0;
+    Direction = 1;
 }
 
-void Qor_BlocksGlowHintShine::SetShine(float strength) const {
-    if (const auto renderer = GetNode().Get<SpriteRenderer>()) renderer->material.shine = strength;
+void Qor_BlocksGlowHintShine::Awake() {
+    const Ref<SpriteRenderer> renderer = GetNode().Get<SpriteRenderer>();
+    if (!renderer) return;
+    OriginalMat = renderer->material;
+    SpriteName = renderer->sprite.Name();
+    auto [shared, isNew] = SharedMaterials.try_emplace(SpriteName);
+    if (isNew) shared->second = std::make_shared<Material>(renderer->material);
+    material_ = shared->second;
+    IsSuper = isNew;
+}
+
+void Qor_BlocksGlowHintShine::Update() {
+    // Ten swings between dark and bright, a quarter of a second each.
+    constexpr float Brightest = 0.3f, Speed = 1.2f;
+    constexpr int Swings = 10;
+    ShineStrength += Time::Delta() * static_cast<float>(Direction) * Speed;
+    if (ShineStrength < 0 || ShineStrength > Brightest) {
+        ShineStrength = std::clamp(ShineStrength, 0.f, Brightest);
+        Direction = -Direction;
+        if (++TotalShines >= Swings) return StopAnimation();
+    }
+    if (!material_) return;
+    if (IsSuper) material_->shine = ShineStrength;
+    if (const Ref<SpriteRenderer> renderer = GetNode().Get<SpriteRenderer>()) renderer->material = *material_;
+}
+
+void Qor_BlocksGlowHintShine::OnDestroy() {
+    if (!material_) return;
+    SharedMaterials.erase(SpriteName);
+    if (const Ref<SpriteRenderer> renderer = GetNode().Get<SpriteRenderer>()) renderer->material = OriginalMat;
 }
 
 void Qor_RandomImageColorChanger::OnEnable() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "base/event.hpp"
 #include "base/math.hpp"
 #include "base/random.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -33,19 +38,27 @@ public:
     void StartShineMove();
 };
 
-/// Makes its node's sprite glow five times, then removes itself.
+/// Makes its node's sprite glow five times, then removes itself. Sprites of one name glow as one: the first to start
+/// drives the glow that the others show.
 class Qor_BlocksGlowHintShine : public Component {
 public:
-    void StartAnimation() { elapsed_ = 0; }
+    void StartAnimation();
     void StopAnimation() { DestroyComponent(); }
 
+    void Awake() override;
     void Update() override;
-    void OnDestroy() override { SetShine(0); }
+    void OnDestroy() override;
 
 private:
-    void SetShine(float strength) const;
+    static inline std::map<std::string, std::shared_ptr<Material>, std::less<>> SharedMaterials;
 
-    float elapsed_ = 0;
+    std::shared_ptr<Material> material_;
+    Material OriginalMat;
+    std::string SpriteName;
+    float ShineStrength = 0;
+    int TotalShines = 0;
+    int Direction = 1;
+    bool IsSuper = false;
 };
 
 /// Lets its node's image drift from one random colour to the next, by a chance of its own.

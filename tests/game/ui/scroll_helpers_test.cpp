@@ -1,11 +1,33 @@
 #include "game/ui/scrolling/scroll_helpers.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {
 namespace {
+
+class ScrollSnapItemUpdaterTest : public UiTest {};
+
+TEST_F(ScrollSnapItemUpdaterTest, APageIsSetBackInPlaceASecondAfterTheLastBannerChange) {
+    View view = Scrolling<Pager>(View().Size(1800, 600).Pin(Place::Left));
+    Pager& pager = *view.GetNode().Get<Pager>();
+    view.Add<ScrollSnapItemUpdater>().scrollSnap = pager;
+    Show(std::move(view));
+    pager.GoToPage(1, false);
+    RunSeconds(0.2f);
+
+    pager.JumpTo(900);
+    Qor_GameDelegates::Raise_OnBannerAdViewRefresh();
+    RunSeconds(0.6f);
+    Qor_GameDelegates::Raise_OnBannerAdViewRefresh();
+    RunSeconds(0.6f);
+    EXPECT_EQ(pager.Offset(), 900) << "the second banner put the refresh off";
+    RunSeconds(0.5f);
+    EXPECT_EQ(pager.Offset(), 600);
+}
 
 /// A view that a drag lowers, and a tab bar on some tab.
 class ScrollUpAndDownTest : public UiTest {

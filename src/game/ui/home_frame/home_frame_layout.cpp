@@ -118,6 +118,7 @@ View Pages(Owners& owners) {
     View pager = View("Pages").Stretch().With<HitArea>().With<Pager>().Into(owners.tabs.uiScrollSnap);
     View content = View("Content").Pivot(Place::Left).Into(owners.tabs.uiScrollSnap->content);
     content.GetNode().SetAnchors({0, 0}, {Qor_TabsHandler::TabCount, 1});
+    pager.Add<ScrollSnapItemUpdater>().scrollSnap = owners.tabs.uiScrollSnap;
     return pager.Children(
         content.Children(Repeat(Qor_TabsHandler::TabCount, [&](int index) { return Page(owners, index); })));
 }

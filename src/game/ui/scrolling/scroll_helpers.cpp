@@ -5,9 +5,31 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 
 namespace dm {
+
+void ScrollSnapItemUpdater::UpdateListItemsSize() {
+    if (!scrollSnap || scrollSnap->IsDragging()) return;
+    scrollSnap->GoToPage(scrollSnap->Page(), false);
+}
+
+void ScrollSnapItemUpdater::UpdateListItemsSizeWithDelay(float seconds) {
+    refresh_.Stop();
+    refresh_ = Invoke(seconds, [this] { UpdateListItemsSize(); });
+}
+
+void ScrollSnapItemUpdater::OnEnable() {
+    constexpr float AfterShowing = 0.1f;
+    UpdateListItemsSizeWithDelay(AfterShowing);
+    Qor_GameDelegates::onBannerAdViewRefresh.Add(*this, [this] { UpdateListItemsSizeWithDelay(); });
+}
+
+void ScrollSnapItemUpdater::OnDisable() {
+    refresh_.Stop();
+    Qor_GameDelegates::onBannerAdViewRefresh.RemoveAll(*this);
+}
 
 // Again and again, as events add their buttons whenever they start.
 void Qor_ButtonScrollEnabler::OnEnable() {

@@ -4,11 +4,31 @@
 
 #include "base/math.hpp"
 #include "engine/input/input.hpp"
+#include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
 
+class Pager;
 class ScrollView;
+
+/// Keeps the home pages as wide as their view once they show and after a banner changes the room left to them. The
+/// last request stands in for those before it.
+class ScrollSnapItemUpdater : public Component {
+public:
+    Ref<Pager> scrollSnap;
+
+    void UpdateListItemsSize();
+    void UpdateListItemsSizeWithDelay(float seconds = 1);
+
+    void Start() override { UpdateListItemsSize(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { refresh_.Stop(); }
+
+private:
+    RoutineHandle refresh_;
+};
 
 /// Lets a strip of buttons scroll, and shows its hints, only while it holds enough of them.
 class Qor_ButtonScrollEnabler : public Component {

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/gameplay/hud/booster_bar.hpp"
 #include "game/gameplay/hud/header_target_item.hpp"
@@ -5,6 +6,7 @@
 #include "game/gameplay/level_test.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 #include "game/gameplay/play_area/click_wrong_particle.hpp"
+#include "game/gameplay/play_area/find_effects.hpp"
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
@@ -193,6 +195,17 @@ TEST_F(LevelTest, TheWandIsRefusedFromTheMomentAHintStartsUntilItsSpotIsFound) {
     EXPECT_TRUE(bar.TryUseBooster(PlayareaBoosterType::MagicWand));
 }
 
+TEST_F(LevelTest, TheHintIsRefusedWhileTheWandsMarksAreOnTheirWay) {
+    Play();
+    BoosterBar& bar = The<BoosterBar>();
+    play->boards->AdjustBoardZoom(1);
+    ASSERT_TRUE(bar.TryUseBooster(PlayareaBoosterType::MagicWand));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(bar.TryUseBooster(PlayareaBoosterType::Hint)) << "the boards are back, the marks not yet there";
+    FindSpots(3);
+    EXPECT_TRUE(bar.TryUseBooster(PlayareaBoosterType::Hint));
+}
+
 TEST_F(LevelTest, TheTorchStartsInACornerInsideTheWindowAndStandsStillWhilePaused) {
     Play(LightMode);
     EXPECT_NEAR(play->torch->Center().x, -4.045f, 0.02f);
@@ -203,6 +216,33 @@ TEST_F(LevelTest, TheTorchStartsInACornerInsideTheWindowAndStandsStillWhilePause
     EXPECT_NEAR(play->torch->Center().x, -3.245f, 0.03f);
     play->boards->AdjustBoardZoom(1);
     EXPECT_EQ(play->boards->Zoom(), 1);
+}
+
+TEST_F(LevelTest, TheDarknessFallsAgainFromNothingWhenTheTorchSetsOff) {
+    Play(LightMode);
+    const auto darkness = [this] { return play->torch->_lightModeShadowMeshes[0]->color.a / 0.85f; };
+    EXPECT_LT(darkness(), 0.1f) << "half fallen at the start effect's end, it starts over";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(darkness(), 0.67f, 0.1f);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(darkness(), 1);
+    Qor_TopPanel::NotifyExternalGameplayPopupPauseStateChanged(true);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(darkness(), 1) << "a pause leaves a fallen darkness as it is";
+}
+
+TEST_F(LevelTest, AFindFliesToTheHeaderFromWhereTheFingerWas) {
+    Play();
+    const int spot = play->ActiveTargets()[0];
+    const Vec2 tap = play->GetSpotRoot(0, spot)->Position() + Vec2(0.3f, -0.2f);
+    Input::Get().Press(0, Camera::WorldToScreen(tap));
+    RunFrames();
+    Input::Get().Release(0, Camera::WorldToScreen(tap));
+    RunFrames();
+    ASSERT_EQ(hud->TotalObjectFind, 1);
+    const Node& effects = play->effects->GetNode();
+    ASSERT_GT(effects.ChildCount(), 0);
+    EXPECT_LT(glm::distance(effects.Child(effects.ChildCount() - 1).Position(), tap), 0.05f);
 }
 
 TEST_F(LevelTest, ZoomKeepsTheFocusedPointStillAlsoOnTheMirroredBoard) {

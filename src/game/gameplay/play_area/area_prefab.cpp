@@ -70,8 +70,9 @@ void Qor_SpotDifferenceAreaPrefab::OnPointerClick(const PointerEvent& event) {
 Qor_SpotDifferenceAreaSpot::Qor_SpotDifferenceAreaSpot(Playarea& owner, int spotIndex)
     : _owner(owner), spotIndex(spotIndex) {}
 
-void Qor_SpotDifferenceAreaSpot::OnPointerClick(const PointerEvent&) {
-    if (!_owner->ConsumeSuppressedTap()) _owner->HandleSpotClick(spotIndex, GetNode().Position());
+void Qor_SpotDifferenceAreaSpot::OnPointerClick(const PointerEvent& event) {
+    // The find flies to the header from where the finger was.
+    if (!_owner->ConsumeSuppressedTap()) _owner->HandleSpotClick(spotIndex, event.WorldPosition());
 }
 
 View AreaView(const LevelArea& area, Vec2 size, int sortingBase, Playarea& owner) {

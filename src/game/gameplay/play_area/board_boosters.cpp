@@ -1,5 +1,7 @@
 #include "game/gameplay/play_area/board_boosters.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/time.hpp"
@@ -8,7 +10,6 @@
 #include "game/gameplay/play_area/difference_spot_object.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
 #include "game/gameplay/play_area/play_area.hpp"
-#include "game/ui/effects/shines.hpp"
 
 namespace dm {
 namespace {
@@ -27,24 +28,37 @@ void BoardBoosters::Awake() {
     boards->onViewportChanged.Add(*this, &BoardBoosters::UpdateHintMarkerVisibility);
 }
 
+bool BoardBoosters::IsUnfound(int spot) const {
+    const auto objects = boards->SpotObjects(spot);
+    return std::ranges::all_of(objects, [](const auto& object) { return object && !object->IsFound; });
+}
+
+std::vector<int> BoardBoosters::UnfoundTargets(size_t most) const {
+    std::vector<int> spots;
+    for (const int spot : playarea->ActiveTargets())
+        if (spots.size() < most && IsUnfound(spot)) spots.push_back(spot);
+    return spots;
+}
+
 bool BoardBoosters::CanUseHintBooster() const {
-    const bool busy = starting_ || hint_.marker || !_magicWandMarkers.empty();
-    return !busy && playarea->IsPlayOpen() && !playarea->ActiveTargets().empty();
+    const bool busy = hintStart_ || hint_.marker || !_magicWandPendingSpotIndexes.empty();
+    return !busy && playarea->IsPlayOpen() && !UnfoundTargets(1).empty();
 }
 
 bool BoardBoosters::TryUseHintBooster(Vec2 from) {
     if (!CanUseHintBooster()) return false;
-    starting_ = StartRoutine(ShowHint(from));
+    hintStart_ = StartRoutine(ShowHint(UnfoundTargets(1).front(), from));
     return true;
 }
 
-Routine BoardBoosters::ShowHint(Vec2 from) {
+Routine BoardBoosters::ShowHint(int spot, Vec2 from) {
     co_await boards->PlayBoardResetToBaseRoutine();
-    if (playarea->ActiveTargets().empty()) co_return;
-
-    _activeHintMarkerSpotIndex = playarea->ActiveTargets().front();
+    if (hint_.marker) co_return;
+    // The first difference that is left now, which the player may have found meanwhile.
+    if (const std::vector<int> left = UnfoundTargets(1); !left.empty()) spot = left.front();
+    _activeHintMarkerSpotIndex = spot;
     hint_.marker = SpawnEffect(GetNode(), _hintBoosterTargetPrefab, from);
-    hint_.pulse = StartRoutine(MoveHintMarkerToTarget(_activeHintMarkerSpotIndex));
+    hint_.pulse = StartRoutine(MoveHintMarkerToTarget(spot));
 }
 
 Routine BoardBoosters::MoveHintMarkerToTarget(int spot) {
@@ -54,9 +68,6 @@ Routine BoardBoosters::MoveHintMarkerToTarget(int spot) {
         hint_.marker->SetPosition(Lerp(start, boards->SpotPosition(spot), elapsed / HintTravelSeconds));
     }
     hint_.marker->Get<Animator>()->Play(HintReachedState);
-    for (const auto& object : boards->SpotObjects(spot))
-        if (const auto piece = object->ReferenceRenderer())
-            piece->GetNode().GetOrAdd<Qor_BlocksGlowHintShine>().StartAnimation();
     co_await Seconds(HintPulseDelay);
     co_await KeepPulsing(spot, {.scale = 1.12f, .seconds = 0.3f, .gap = 0.35f});
 }
@@ -71,24 +82,28 @@ void BoardBoosters::UpdateHintMarkerVisibility() {
 }
 
 int BoardBoosters::TryUseMagicWandBooster(int revealCount) {
-    if (revealCount <= 0 || !CanUseHintBooster()) return 0;
-    std::vector<int> spots = playarea->ActiveTargets();
-    const int count = std::min(revealCount, static_cast<int>(spots.size()));
-    spots.resize(count);
-    starting_ = StartRoutine(ShowMagicWandMarkers(std::move(spots)));
+    // A wand taken while a hint is on its way would find the hint shown and mark nothing, yet be spent.
+    const bool busy = wandStart_ || hintStart_ || hint_.marker || !_magicWandPendingSpotIndexes.empty();
+    if (revealCount <= 0 || busy || !playarea->IsPlayOpen()) return 0;
+    std::vector<int> spots = UnfoundTargets(static_cast<size_t>(revealCount));
+    if (spots.empty()) return 0;
+    wandStart_ = StartRoutine(ShowMagicWandMarkers(spots));
     playarea->PanelObj->TouchMethod(WandTouchBlock);
-    return count;
+    return static_cast<int>(spots.size());
 }
 
 Routine BoardBoosters::ShowMagicWandMarkers(std::vector<int> spots) {
     co_await boards->PlayBoardResetToBaseRoutine();
-    if (playarea->IsLevelCompleted) co_return;
+    if (playarea->IsLevelCompleted || !_magicWandPendingSpotIndexes.empty() || hint_.marker) co_return;
+    std::erase_if(spots, [this](int spot) { return !IsUnfound(spot); });
+    if (spots.empty()) co_return;
+
+    _magicWandPendingSpotIndexes = {spots.begin(), spots.end()};
     SpawnEffect(GetNode(), _magicWandCenterPrefab, boards->sides[0].content->Position()).Destroy(WandBurstSeconds);
     co_await Seconds(WandMarkDelay);
-
     for (const int spot : spots) {
+        if (!_magicWandPendingSpotIndexes.contains(spot)) continue;
         const auto object = boards->GetSpotObject(0, spot);
-        if (object->IsFound) continue;
         _magicWandMarkers[spot] = {object->GetNode().Add(_magicWandTargetPrefab()),
             StartRoutine(KeepPulsing(spot, {.scale = 1.1f, .seconds = 0.25f, .gap = 0.35f}))};
     }
@@ -107,6 +122,7 @@ void BoardBoosters::ClearBoosterMarkersForSpot(int spot) {
         _activeHintMarkerSpotIndex = -1;
     }
     if (const auto mark = _magicWandMarkers.extract(spot)) mark.mapped().Clear();
+    _magicWandPendingSpotIndexes.erase(spot);
 }
 
 }  // namespace dm

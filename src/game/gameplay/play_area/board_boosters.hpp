@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -40,17 +41,22 @@ private:
         float scale, seconds, gap;
     };
 
-    Routine ShowHint(Vec2 from);
+    /// Differences that neither board has found, in the order of the targets.
+    bool IsUnfound(int spot) const;
+    std::vector<int> UnfoundTargets(size_t most) const;
+    Routine ShowHint(int spot, Vec2 from);
     Routine MoveHintMarkerToTarget(int spot);
     void UpdateHintMarkerVisibility();
     Routine ShowMagicWandMarkers(std::vector<int> spots);
     Routine KeepPulsing(int spot, Pulse pulse);
 
-    RoutineHandle starting_;
+    RoutineHandle hintStart_, wandStart_;
     Mark hint_;
     int _activeHintMarkerSpotIndex = -1;
     /// By the spots that the wand has marked and the player has yet to find.
     std::map<int, Mark> _magicWandMarkers;
+    /// Marked, or about to be, and not found yet. The wand is refused until none is left.
+    std::set<int> _magicWandPendingSpotIndexes;
 };
 
 }  // namespace dm

@@ -54,6 +54,7 @@ void CutCircle(MeshRenderer& mesh, Vec2 half, Vec2 center) {
 void Torch::BuildTorch() {
     _lightTorch->SetActive(true);
     SetLightModeShadowOpacity(0);
+    _lightModeShadowFadeInCompleted = false;
     UpdateLightModeWindow({});
 }
 
@@ -68,10 +69,12 @@ Routine Torch::StartLightModeAfterTorchModeEffectRoutine(Action onLit) {
     co_await WaitWhileMoving(ShadowDelay);
 
     UpdateLightModeWindow(Stop(0));
-    RestartRoutine(_lightModeShadowFadeRoutine, FadeLightModeShadowsRoutine());
+    BeginLightModeShadowsFadeIn();
     co_await WaitWhileMoving(StartEffectSeconds - ShadowDelay);
 
     _torchModeStartEffectAnimator->SetActive(false);
+    // The darkness falls from nothing again unless it has fallen all the way.
+    BeginLightModeShadowsFadeIn();
     onLit();
     for (size_t next = 1;; co_await NextFrame()) {
         const Vec2 way = Stop(next) - _lightModeCenter;
@@ -88,8 +91,18 @@ Routine Torch::WaitWhileMoving(float seconds) {
     for (float elapsed = 0; elapsed < seconds; elapsed += MovingTime()) co_await NextFrame();
 }
 
+void Torch::BeginLightModeShadowsFadeIn() {
+    if (_lightModeShadowFadeInCompleted) return;
+    SetLightModeShadowOpacity(0);
+    RestartRoutine(_lightModeShadowFadeRoutine, FadeLightModeShadowsRoutine());
+}
+
 Routine Torch::FadeLightModeShadowsRoutine() {
-    for (; opacity_ < 1; co_await NextFrame()) SetLightModeShadowOpacity(opacity_ + MovingTime() / FadeSeconds);
+    for (float elapsed = 0; elapsed < FadeSeconds; co_await NextFrame()) {
+        elapsed += MovingTime();
+        SetLightModeShadowOpacity(elapsed / FadeSeconds);
+    }
+    _lightModeShadowFadeInCompleted = true;
 }
 
 void Torch::SetLightModeShadowOpacity(float opacity) {

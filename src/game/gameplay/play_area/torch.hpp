@@ -35,6 +35,7 @@ public:
 private:
     Routine StartLightModeAfterTorchModeEffectRoutine(Action onLit);
     Routine WaitWhileMoving(float seconds);
+    void BeginLightModeShadowsFadeIn();
     Routine FadeLightModeShadowsRoutine();
     void SetLightModeShadowOpacity(float opacity);
     /// The part of this frame in which things move.
@@ -46,7 +47,7 @@ private:
     RoutineHandle run_, _lightModeShadowFadeRoutine;
     Vec2 _lightModeCenter;
     float opacity_ = 0;
-    bool _lightModeMovementPaused = false;
+    bool _lightModeMovementPaused = false, _lightModeShadowFadeInCompleted = false;
 };
 
 }  // namespace dm

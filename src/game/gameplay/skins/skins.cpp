@@ -9,9 +9,24 @@
 
 namespace dm {
 
-const std::vector<ThemeSkinData>& Qor_ThemeChangerThemeDatabase::GetThemeList(ThemeCategory category) {
+const Qor_ThemeChangerThemeDatabase& Qor_ThemeChangerThemeDatabase::Get() {
     static const auto database = LoadData<Qor_ThemeChangerThemeDatabase>("gameplay/skins");
-    return category == ThemeCategory::Wall ? database.wallThemes : database.shelfThemes;
+    return database;
+}
+
+size_t Qor_ThemeChangerThemeDatabase::Count(ThemeCategory category) {
+    return category == ThemeCategory::Wall ? Get().wallThemes.size() : Get().shelfThemes.size();
+}
+
+const ThemeSkinData* Qor_ThemeChangerThemeDatabase::GetThemeData(ThemeCategory category, int index) {
+    if (category == ThemeCategory::Shelf) return GetShelfData(index);
+    const auto& list = Get().wallThemes;
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+const ShelfThemeData* Qor_ThemeChangerThemeDatabase::GetShelfData(int index) {
+    const auto& list = Get().shelfThemes;
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
 }
 
 namespace Qor_ThemeChangerSelectionStore {
@@ -34,8 +49,8 @@ std::string GetLegacyPurchaseKey(const std::string& safeId) {
 }
 
 std::string GetSafeThemeId(ThemeCategory category, int index) {
-    const std::string& id = Qor_ThemeChangerThemeDatabase::GetThemeList(category).at(index).id;
-    return id.empty() ? Format("{0}_{1}", WordOf(category), index) : id;
+    const ThemeSkinData* skin = Qor_ThemeChangerThemeDatabase::GetThemeData(category, index);
+    return skin && !skin->id.empty() ? skin->id : Format("{0}_{1}", WordOf(category), index);
 }
 
 bool ContainsPurchasedTheme(ThemeCategory category, const std::string& safeId) {
@@ -43,10 +58,16 @@ bool ContainsPurchasedTheme(ThemeCategory category, const std::string& safeId) {
                Split(SPrefs::GetString(GetPurchasedListKey(category)), PurchasedThemeSeparator), safeId) > 0;
 }
 
+void SavePurchasedTheme(ThemeCategory category, const std::string& safeId) {
+    if (ContainsPurchasedTheme(category, safeId)) return;
+    const std::string list = SPrefs::GetString(GetPurchasedListKey(category));
+    SPrefs::SetString(GetPurchasedListKey(category), list.empty() ? safeId : list + PurchasedThemeSeparator + safeId);
+}
+
 }  // namespace
 
 int GetSelectedThemeIndex(ThemeCategory category) {
-    const int last = static_cast<int>(Qor_ThemeChangerThemeDatabase::GetThemeList(category).size()) - 1;
+    const int last = static_cast<int>(Qor_ThemeChangerThemeDatabase::Count(category)) - 1;
     return std::clamp(SPrefs::GetInt(GetSelectedKey(category)), 0, std::max(last, 0));
 }
 
@@ -58,24 +79,24 @@ void SaveSelectedThemeIndex(ThemeCategory category, int index) {
 bool IsPurchased(ThemeCategory category, int index) {
     if (index <= 0) return true;
     const std::string safeId = GetSafeThemeId(category, index);
-    if (SPrefs::GetInt(GetLegacyPurchaseKey(safeId)) == 1) MarkPurchased(category, index);
-    return ContainsPurchasedTheme(category, safeId);
+    if (ContainsPurchasedTheme(category, safeId)) return true;
+    if (SPrefs::GetInt(GetLegacyPurchaseKey(safeId)) != 1) return false;
+    SavePurchasedTheme(category, safeId);
+    return true;
 }
 
 void MarkPurchased(ThemeCategory category, int index) {
     if (index <= 0) return;
     const std::string safeId = GetSafeThemeId(category, index);
-    if (ContainsPurchasedTheme(category, safeId)) return;
-    const std::string list = SPrefs::GetString(GetPurchasedListKey(category));
     SPrefs::SetInt(GetLegacyPurchaseKey(safeId), 1);
-    SPrefs::SetString(GetPurchasedListKey(category), list.empty() ? safeId : list + PurchasedThemeSeparator + safeId);
+    SavePurchasedTheme(category, safeId);
 }
 
 }  // namespace Qor_ThemeChangerSelectionStore
 
 void Qor_ThemeChangerPlayAreaApplier::OnEnable() {
     Qor_ThemeChangerSelectionStore::OnThemeSelectionChanged.Add(
-        *this, &Qor_ThemeChangerPlayAreaApplier::ApplySelectedTheme);
+        *this, &Qor_ThemeChangerPlayAreaApplier::OnThemeSelectionChanged);
     ApplySelectedTheme();
 }
 
@@ -83,9 +104,21 @@ void Qor_ThemeChangerPlayAreaApplier::OnDisable() {
     Qor_ThemeChangerSelectionStore::OnThemeSelectionChanged.RemoveAll(*this);
 }
 
+void Qor_ThemeChangerPlayAreaApplier::OnThemeSelectionChanged(ThemeCategory category, int) {
+    if (category == themeCategory) ApplySelectedTheme();
+}
+
 void Qor_ThemeChangerPlayAreaApplier::ApplySelectedTheme() {
     const int index = Qor_ThemeChangerSelectionStore::GetSelectedThemeIndex(themeCategory);
-    GetNode().Get<Image>()->sprite = Qor_ThemeChangerThemeDatabase::GetThemeList(themeCategory).at(index).Applied();
+    const ThemeSkinData* skin = Qor_ThemeChangerThemeDatabase::GetThemeData(themeCategory, index);
+    if (!skin) return;
+    std::string picture = skin->Applied();
+    if (const ShelfThemeData* shelf = Qor_ThemeChangerThemeDatabase::GetShelfData(index);
+        shelf && themeCategory == ThemeCategory::Shelf) {
+        if (shelfCategory == ShelfCategory::Moving) picture = shelf->MovingBox;
+        if (shelfCategory == ShelfCategory::Single) picture = shelf->SingleBox;
+    }
+    if (!picture.empty()) GetNode().Get<Image>()->sprite = picture;
 }
 
 }  // namespace dm

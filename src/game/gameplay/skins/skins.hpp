@@ -25,11 +25,23 @@ struct ThemeSkinData {
     const std::string& Applied() const { return appliedSprite.empty() ? previewSprite : appliedSprite; }
 };
 
+/// A shelf also has a picture of its own under a single box and under a moving one.
+struct ShelfThemeData : ThemeSkinData {
+    std::string SingleBox, MovingBox;
+    DM_RECORD(id, previewSprite, appliedSprite, unlockLevel, purchaseType, coinCost, SingleBox, MovingBox);
+};
+
 struct Qor_ThemeChangerThemeDatabase {
-    std::vector<ThemeSkinData> wallThemes, shelfThemes;
+    std::vector<ThemeSkinData> wallThemes;
+    std::vector<ShelfThemeData> shelfThemes;
     DM_RECORD(wallThemes, shelfThemes);
 
-    static const std::vector<ThemeSkinData>& GetThemeList(ThemeCategory category);
+    /// The game's skins.
+    static const Qor_ThemeChangerThemeDatabase& Get();
+    static size_t Count(ThemeCategory category);
+    /// None for an index out of the list.
+    static const ThemeSkinData* GetThemeData(ThemeCategory category, int index);
+    static const ShelfThemeData* GetShelfData(int index);
 };
 
 /// Which skins the player owns and has equipped, by their index in the category's list. The first is always owned.
@@ -42,22 +54,30 @@ int GetSelectedThemeIndex(ThemeCategory category);
 void SaveSelectedThemeIndex(ThemeCategory category, int index);
 /// Carries a purchase that is only stored in the older form over to the list.
 bool IsPurchased(ThemeCategory category, int index);
+/// Writes both forms of the purchase.
 void MarkPurchased(ThemeCategory category, int index);
 
 }  // namespace Qor_ThemeChangerSelectionStore
 
+/// Which of a shelf's pictures an applier shows.
+DM_ENUM(ShelfCategory, None, Triple, Single, Moving);
+
 /// Keeps its node's image in the equipped skin.
 class Qor_ThemeChangerPlayAreaApplier : public Component {
 public:
-    explicit Qor_ThemeChangerPlayAreaApplier(ThemeCategory category) : themeCategory(category) {}
+    explicit Qor_ThemeChangerPlayAreaApplier(ThemeCategory category, ShelfCategory shelf = ShelfCategory::Triple)
+        : themeCategory(category), shelfCategory(shelf) {}
 
     void OnEnable() override;
+    void Start() override { ApplySelectedTheme(); }
     void OnDisable() override;
 
 private:
     void ApplySelectedTheme();
+    void OnThemeSelectionChanged(ThemeCategory category, int index);
 
     ThemeCategory themeCategory;
+    ShelfCategory shelfCategory;
 };
 
 }  // namespace dm

@@ -53,7 +53,7 @@ View SlotView(ThemeCategory category, int index) {
 }
 
 View Page(ThemeCategory category) {
-    const int count = static_cast<int>(Qor_ThemeChangerThemeDatabase::GetThemeList(category).size());
+    const int count = static_cast<int>(Qor_ThemeChangerThemeDatabase::Count(category));
     return kit::Grid(3, {}, Repeat(count, [=](int index) { return SlotView(category, index); }));
 }
 

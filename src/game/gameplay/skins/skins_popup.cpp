@@ -58,9 +58,49 @@ void Qor_ThemeChangerSkinSlot::OnBuyClicked() {
 }
 
 void Qor_ThemeChangerSkinSlot::OnWatchAdClicked() {
-    if (!IsUnlocked()) return;
-    if (IsOwned()) return OwnAndEquip();
-    Qor_AdsMaster::WatchAdFor(*this, Qor_WatchAdTypes::BlockSkin, Call(*this, &Qor_ThemeChangerSkinSlot::OwnAndEquip));
+    if (const Ref<Qor_ThemeChangerPopupController> popup = Qor_ThemeChangerPopupController::Instance)
+        popup->TryPurchaseWithAd(_category, _index);
+}
+
+void Qor_ThemeChangerPopupController::TryPurchaseWithAd(ThemeCategory category, int index) {
+    const ThemeSkinData* skin = Qor_ThemeChangerThemeDatabase::GetThemeData(category, index);
+    if (!skin || std::max(1, Qor_MyDB::ReachedLevel()) < skin->unlockLevel) return;
+    if (Store::IsPurchased(category, index)) return Store::SaveSelectedThemeIndex(category, index);
+    _pendingRewardCategory = category;
+    _pendingRewardIndex = index;
+    WatchAds();
+}
+
+// One ad at a time: a second tap while one is on screen asks for none. An ad closed before it paid does not hold the
+// next one back.
+void Qor_ThemeChangerPopupController::WatchAds() {
+    if ((_isRewardedAdInProgress && Qor_AdsMaster::IsShowingAds()) || _pendingRewardIndex < 0) return;
+    _isRewardedAdInProgress = true;
+    Qor_AdsMaster::ShowRewardedAd(
+        *this, Call(*this, &Qor_ThemeChangerPopupController::OnRewardedAdResult), Qor_WatchAdTypes::BlockSkin);
+}
+
+void Qor_ThemeChangerPopupController::OnRewardedAdResult(bool shown) {
+    if (!shown) ClearPendingRewardState();
+}
+
+void Qor_ThemeChangerPopupController::GiveAdWatchReward() {
+    _isRewardedAdInProgress = false;
+    if (_pendingRewardIndex < 0) return;
+    const auto [category, index] = std::pair(_pendingRewardCategory, _pendingRewardIndex);
+    ClearPendingRewardState();
+    Store::MarkPurchased(category, index);
+    Store::SaveSelectedThemeIndex(category, index);
+}
+
+void Qor_ThemeChangerPopupController::ClearPendingRewardState() {
+    _isRewardedAdInProgress = false;
+    _pendingRewardCategory = ThemeCategory::Wall;
+    _pendingRewardIndex = -1;
+}
+
+void Qor_ThemeChangerPopupController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
 }
 
 void Qor_ThemeChangerPopupController::Awake() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ads/ads_master.hpp"
 #include "game/gameplay/skins/skins.hpp"
 
 namespace dm {
@@ -16,7 +17,7 @@ public:
 
     Ref<Node> selectionOutline, lockedOverlay, buyButton, watchAdButton, useLabel;
 
-    const ThemeSkinData& Skin() const { return Qor_ThemeChangerThemeDatabase::GetThemeList(_category).at(_index); }
+    const ThemeSkinData& Skin() const { return *Qor_ThemeChangerThemeDatabase::GetThemeData(_category, _index); }
 
     /// Equips a skin that is owned or free.
     void OnButtonClicked();
@@ -38,7 +39,7 @@ private:
 };
 
 /// The walls and the shelves, on a tab each.
-class Qor_ThemeChangerPopupController : public Component {
+class Qor_ThemeChangerPopupController : public Component, public Qor_IAdRewardProvider {
 public:
     static inline Ref<Qor_ThemeChangerPopupController> Instance;
 
@@ -50,11 +51,24 @@ public:
     void ShowPopup();
     void HidePopup();
     void SetTheme(int categoryIndex);
+    /// Owns and equips the skin once the ad has paid.
+    void TryPurchaseWithAd(ThemeCategory category, int index);
+
+    void WatchAds() override;
+    void GiveAdWatchReward() override;
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void RefreshCoins();
+    void OnRewardedAdResult(bool shown);
+    void ClearPendingRewardState();
+
+    bool _isRewardedAdInProgress = false;
+    /// The skin that the ad under way is for; -1 when none.
+    ThemeCategory _pendingRewardCategory = ThemeCategory::Wall;
+    int _pendingRewardIndex = -1;
 };
 
 }  // namespace dm

@@ -191,6 +191,25 @@ TEST(GameplayJourney, SettingsHoldTheClockAndABoughtSkinSurvivesARestart) {
     EXPECT_EQ(player.Coins(), before - 400);
 }
 
+TEST(GameplayJourney, ASkinForAnAdIsOwnedAndEquippedOnceTheAdPays) {
+    Player player;
+    player.StartAtHome();
+    player.Set("CurrentLevelActiveNo", 12);
+    StartLevel(player);
+    player.Tap("Settings");
+    player.Tap("Themes");
+    player.Tap("Wall_Theme_3/WatchAd");
+    player.WatchAd();
+    player.Run(2);
+    EXPECT_FALSE(player.CanTap("Wall_Theme_3/WatchAd"));
+    EXPECT_EQ(player.Get("theme_popup_selected_wall"), 3);
+
+    player.KillAndRestart();
+    EXPECT_EQ(player.Get("theme_popup_selected_wall"), 3);
+    EXPECT_EQ(player.Get("theme_popup_purchased_list_wall"), "wall_bricks");
+    EXPECT_EQ(player.Get("theme_popup_purchased_wall_bricks"), 1);
+}
+
 TEST(GameplayJourney, AKillWhileTheCoinsFlyKeepsTheWholeWin) {
     Player player;
     player.StartAtHome();

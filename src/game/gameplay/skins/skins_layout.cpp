@@ -49,6 +49,7 @@ View SlotView(ThemeCategory category, int index) {
                 .Named("Buy")
                 .Into(slot.buyButton),
             foot(kit::Button("Free", {Tone::Blue, button, "kit/ad", Call(slot, &Slot::OnWatchAdClicked)}))
+                .Named("WatchAd")
                 .Into(slot.watchAdButton));
 }
 

@@ -12,13 +12,21 @@ namespace dm {
 
 namespace Store = Qor_ThemeChangerSelectionStore;
 
+namespace {
+
+bool IsUnlockedAtLevel(const ThemeSkinData& skin) {
+    return std::max(1, Qor_MyDB::ReachedLevel()) >= std::max(0, skin.unlockLevel);
+}
+
+}  // namespace
+
 void Qor_ThemeChangerSkinSlot::OnEnable() {
     Store::OnThemeSelectionChanged.AddOnce(*this, &Qor_ThemeChangerSkinSlot::Refresh);
     Refresh();
 }
 
 bool Qor_ThemeChangerSkinSlot::IsUnlocked() const {
-    return std::max(1, Qor_MyDB::ReachedLevel()) >= Skin().unlockLevel;
+    return IsUnlockedAtLevel(Skin());
 }
 
 void Qor_ThemeChangerSkinSlot::Refresh() {
@@ -34,7 +42,7 @@ void Qor_ThemeChangerSkinSlot::Refresh() {
 bool Qor_ThemeChangerSkinSlot::RefuseIfLocked() const {
     if (IsUnlocked()) return false;
     Qor_ToastMessageController::ShowToastMessage(
-        Format("{0} {1}", Translate("It will Unlocked at level"), Skin().unlockLevel));
+        Format("{0} {1}", Translate("It will Unlocked at level"), std::max(1, Skin().unlockLevel)));
     return true;
 }
 
@@ -64,7 +72,7 @@ void Qor_ThemeChangerSkinSlot::OnWatchAdClicked() {
 
 void Qor_ThemeChangerPopupController::TryPurchaseWithAd(ThemeCategory category, int index) {
     const ThemeSkinData* skin = Qor_ThemeChangerThemeDatabase::GetThemeData(category, index);
-    if (!skin || std::max(1, Qor_MyDB::ReachedLevel()) < skin->unlockLevel) return;
+    if (!skin || !IsUnlockedAtLevel(*skin)) return;
     if (Store::IsPurchased(category, index)) return Store::SaveSelectedThemeIndex(category, index);
     _pendingRewardCategory = category;
     _pendingRewardIndex = index;

@@ -202,6 +202,26 @@ TEST_F(GlobalChat, AHelpPaysOnlyAsAnAnswerToTheLatestRequestOfThePlayersOnceAHel
     EXPECT_EQ(Coins(), coins + (Qor_GlobalChatManager::HeartsAsked + 2) * Reward);
 }
 
+TEST_F(GlobalChat, AHelpChangedAwayAndBackPaysNoMore) {
+    GoOnline();
+    PutUser("3");
+    PutUser("4");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    const int coins = Coins();
+    Post(At("1", sent, MessageType::RequestingHeartType, "0/5/"));
+    Post(At("3", sent + 1, MessageType::HelpType, "1"));
+    Run(0.3f);
+    // The helper turns the help into a chat line, another help comes meanwhile, and the line turns back.
+    Post(At("3", sent + 1, MessageType::ChatType, "x"));
+    Run(0.3f);
+    Post(At("4", sent + 2, MessageType::HelpType, "1"));
+    Run(0.3f);
+    Post(At("3", sent + 1, MessageType::HelpType, "1"));
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + 2 * Reward);
+}
+
 TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {
     GoOnline();
     PutUser("2");

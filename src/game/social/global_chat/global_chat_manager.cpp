@@ -205,10 +205,13 @@ void Qor_GlobalChatManager::SaveHeartHelpRequestLocalDB() {
 }
 
 // Against a room that is still being heard, or whose helper could not be read, a used help would look gone and be
-// paid again when it came.
+// paid again when it came. A help that its sender changed in place is still there, and may be changed back.
 void Qor_GlobalChatManager::CheckForUsedLifeChatDataRemoveFromLocalDB() {
     if (!isInitialized || !Qor_GlobalChatListener::HeardEverySender()) return;
-    std::erase_if(usedHelpsChats, [&](const GlobalChatData& used) { return !Holds(currentGlobalChatData, used); });
+    std::erase_if(usedHelpsChats, [&](const GlobalChatData& used) {
+        return std::ranges::none_of(
+            currentGlobalChatData, [&](const GlobalChatData& held) { return held.IsSameMessage(used); });
+    });
 }
 
 Task<bool> Qor_GlobalChatManager::OnSendGlobalChatMessage(GlobalChatData message) {

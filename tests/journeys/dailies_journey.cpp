@@ -248,6 +248,10 @@ TEST(DailyQuestsJourney, TheEventsBadgeCountsACompletedQuestOnceAndLetsItGoOnIts
 
     player.Tap("Claim");
     player.Tap("Tap to claim");
+    // The claimed card turns collected and slides down before the panel takes a tap again.
+    player.Run(0.5);
+    EXPECT_FALSE(player.CanTap("Close"));
+    player.Run(2);
     player.Tap("Close");
     EXPECT_EQ(EventsWaiting(player), waiting - 1);
 }

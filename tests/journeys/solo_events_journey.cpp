@@ -306,14 +306,47 @@ TEST(WeeklyMenuJourney, ThursdayCountsAddedTime) {
     EXPECT_EQ(Record(player, "WeeklyEventQor_MovesThursdayData")["currentEventProgress"], 1);
 }
 
-TEST(WeeklyMenuJourney, SundayCountsEachLevelsOwnCombos) {
+TEST(WeeklyMenuJourney, SundayCountsTheCombosOfTheRun) {
     Player player;
     player.Skip(6 * Player::Day);
     player.StartAtHome();
-    for (const int expected : {9, 18}) {
+    // The combos go on from level to level, and each won level adds all made so far.
+    for (const int expected : {9, 27}) {
         WinLevel(player);
         EXPECT_EQ(Record(player, "WeeklyEventQor_ExtraComboSundayData")["currentEventProgress"], expected);
     }
+}
+
+TEST(WeeklyMenuJourney, CountsPastTheTargetAndForfeitsADayLeftUnclaimed) {
+    const auto* monday = "WeeklyEventQor_RocketFireMondayData";
+    const auto today = [](int progress) {
+        return Json{{"eventName", 0}, {"participationCount", 1}, {"currentEventProgress", progress},
+            {"lastEventParticipatedDay", "03/02/2026 00:00:00"}, {"isEventRewardCollected", false}}
+            .dump();
+    };
+    Player player;
+    player.StartAtHome();
+    player.Set(monday, today(1));
+    player.Tap("Weekly Menu");
+    player.WaitFor("1/2");
+    player.Tap("Continue");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("1/2"));
+
+    player.Set(monday, today(7));
+    player.Tap("Weekly Menu");
+    player.WaitFor("7/2");
+    EXPECT_FALSE(player.CanTap("Continue"));
+    // Tuesday begins with the panel open: it shows the new day, and no other opening follows.
+    player.Skip(Player::Day);
+    player.WaitFor("Streak Tuesday");
+    player.Tap("Close");
+    const Json hints = player.Get("HintBoosterStorage");
+    EXPECT_TRUE(Record(player, monday)["isEventRewardCollected"]);
+    WinLevel(player);
+    player.Run(3);
+    EXPECT_FALSE(player.Sees("Streak Tuesday"));
+    EXPECT_EQ(player.Get("HintBoosterStorage"), hints);
 }
 
 TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsAgain) {

@@ -9,6 +9,7 @@
 #include "game/home/daily_quests/daily_quests.hpp"
 #include "game/home/events_shortcut.hpp"
 #include "game/home/time_text.hpp"
+#include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 
@@ -40,6 +41,8 @@ void Qor_DailyQuestCard::FillDataFromTask(const QuestData& quest) {
     const Qor_QuestScriptable& info = Quests().InfoOf(quest.id);
     const QuestStatus status = Quests().StatusOf(quest.id);
     taskIconImage->sprite = info.taskImage;
+    const bool counted = quest.id == QuestID::completeLevels || quest.id == QuestID::completeLevelsWithoutFail;
+    iconText->SetText(counted ? std::to_string(info.requiredAmount) : "");
     taskNameTxt->SetTerm(info.taskName, {info.requiredAmount});
     progressBar->Show(status == QuestStatus::Active ? quest.collectedAmount : info.requiredAmount, info.requiredAmount);
     if (status != QuestStatus::Active) progressBar->label->SetTerm("Completed");
@@ -53,17 +56,39 @@ void Qor_DailyQuestCard::FillDataFromTask(const QuestData& quest) {
 
 void Qor_DailyQuestCard::ClaimBtnClicked() {
     const QuestID id = activeQuest;
-    if (Quests().ClaimedTaskReward(id)) Pay(id);
+    if (Quests().StatusOf(id) != QuestStatus::Completed) return;
+    // The card keeps its place and look until the chest has paid; only then does it turn collected and slide down.
+    Qor_UICanvasController::BlockInput(true);
+    Qor_DailyQuestViewController::instance->holdLayout_ = true;
+    Quests().ClaimedTaskReward(id);
+    Pay(id);
 }
 
 void Qor_DailyQuestCard::Pay(QuestID id) {
+    Invoke(1.1f, [this] { TurnOffRewardAndClaimBtn(); });
     RewardChest().PlayRewardChestAnimation(
         RewardChestType::BRONZE, Quests().InfoOf(id).taskRewards, "Take Your Reward!",
-        [] {
-            PlaySound(Qor_AudioName::UiGoalComplete, MyAudioPlayType::Frame);
-            Qor_GameDelegates::Raise_OnCoinUpdate();
-        },
-        true);
+        [this] { StartRoutine(ClaimImageInAnimation()); }, true);
+}
+
+void Qor_DailyQuestCard::TurnOffRewardAndClaimBtn() {
+    reward->SetActive(false);
+    claimBtnObj->SetActive(false);
+}
+
+Routine Qor_DailyQuestCard::ClaimImageInAnimation() {
+    co_await Seconds(1);
+    PlaySound(Qor_AudioName::UiGoalComplete, MyAudioPlayType::Frame);
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+    co_await Seconds(0.1f);
+    TurnOffRewardAndClaimBtn();
+    RefreshBtn->SetActive(false);
+    claimedStampImage->SetActive(true);
+    Panel& panel = *Qor_DailyQuestViewController::instance;
+    panel.holdLayout_ = false;
+    panel.SetUpUI();
+    co_await Seconds(moveYDuration);
+    Qor_UICanvasController::EnableInput();
 }
 
 void Qor_DailyQuestCard::RefreshBtnClicked() {
@@ -99,6 +124,7 @@ void Panel::UpdateTime() {
 }
 
 void Panel::SetUpUI() {
+    if (holdLayout_) return;
     const std::vector<QuestData>& quests = Quests().ActiveQuests();
     SlideIntoOrder();
     for (size_t i = 0; i < sceneTaskCards.size(); ++i) {
@@ -106,7 +132,6 @@ void Panel::SetUpUI() {
         if (i < quests.size()) sceneTaskCards[i]->FillDataFromTask(quests[i]);
     }
     IndiacationObject->SetActive(Quests().CanCollectReward());
-    badgeText->SetNumber(Quests().ClaimableCount());
     for (const EventsTab badge : {EventsTab::dailyQuest1, EventsTab::dailyQuest2, EventsTab::dailyQuest3})
         ShowWaitingOnEventsTab(badge, static_cast<int>(badge) < Quests().ClaimableCount());
     RaiseNotices();

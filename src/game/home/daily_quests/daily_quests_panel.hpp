@@ -18,7 +18,8 @@ class RewardSlot;
 class Qor_DailyQuestCard : public Component {
 public:
     Ref<Image> taskIconImage;
-    Ref<Text> taskNameTxt;
+    /// The number of levels on the icon of a quest that counts levels.
+    Ref<Text> iconText, taskNameTxt;
     Ref<kit::Progress> progressBar;
     Ref<kit::RewardSlot> reward;
     Ref<Node> claimBtnObj, claimedStampImage, RefreshBtn;
@@ -28,12 +29,15 @@ public:
     /// Offers an ad for another quest.
     void RefreshBtnClicked();
     /// For testers: pays the quest's rewards, and leaves the quest as it is.
-    void RewardTest() const { Pay(activeQuest); }
+    void RewardTest() { Pay(activeQuest); }
 
     QuestID activeQuest{};
 
 private:
-    static void Pay(QuestID id);
+    void Pay(QuestID id);
+    void TurnOffRewardAndClaimBtn();
+    /// After the chest: the goal sound, the collected look, and the slide into the claimed cards' place.
+    Routine ClaimImageInAnimation();
 };
 
 /// The quests' panel and its home button. It also tells the hub of each quest that can be claimed.
@@ -43,7 +47,7 @@ public:
 
     Ref<Qor_PopOnOffHelper> DetetorObject;
     std::vector<Ref<Qor_DailyQuestCard>> sceneTaskCards;
-    Ref<Text> dailyQuestTimerTxt, badgeText;
+    Ref<Text> dailyQuestTimerTxt;
     Ref<Node> IndiacationObject;
 
     void OpenPanel();
@@ -55,6 +59,8 @@ public:
     void Start() override;
 
 private:
+    friend class Qor_DailyQuestCard;
+
     void SetUpUI();
     void SlideIntoOrder();
     void RaiseNotices();
@@ -62,6 +68,8 @@ private:
 
     /// The quests whose notice offers a claim.
     std::vector<QuestID> announced_;
+    /// While a claimed card waits for its chest, the cards keep their places.
+    bool holdLayout_ = false;
 };
 
 }  // namespace dm

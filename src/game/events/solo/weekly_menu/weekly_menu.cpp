@@ -23,12 +23,15 @@ constexpr double ComboSeconds = 3;
 }  // namespace
 
 Ref<Day> Day::GetCurrentActiveEvent() {
+    Ref<Day> active;
     for (const auto& day : Qor_EventsStarterController::instance->GetNode().GetAllInChildren<Day>()) {
-        if (!day->IsEventRunning()) continue;
+        // A reached target left unclaimed on its own day is gone once the day is over: marked taken, never paid.
+        if (Now().Weekday() != day->weeklyEventData.startAtTheDay) day->CollectEventRewards();
+        if (active || !day->IsEventRunning()) continue;
         day->InitializeBasicEvent();
-        return day;
+        active = day;
     }
-    return {};
+    return active;
 }
 
 WeeklyEventState Day::State() const {
@@ -122,7 +125,6 @@ void Day::ResetEvent() {
 }
 
 void WeeklyMenuCounters::Awake() {
-    Qor_GameDelegates::onLevelStart.Add(*this, [] { Level::ComboCollect = 0; });
     Qor_GameDelegates::onPlayareaDifferenceFound.Add(*this, &WeeklyMenuCounters::OnFind);
     Qor_InGameEventsHandler::goalReached.Add(*this, [](Qor_InGameEventGoal goal) {
         Level::ShuffleUse += goal == Qor_InGameEventGoal::Hint;

@@ -35,6 +35,8 @@ void Panel::RefreshView() {
     const Ref<Day> day = Day::GetCurrentActiveEvent();
     eventPopupPanelParent->SetActive(day && !day->PlayerData().isEventRewardCollected);
     if (!day) return;
+    // A day that begins while the panel is open is seen there, and needs no opening of its own.
+    if (detector->IsActiveSelf()) day->IsNewEventStarted = false;
 
     const Qor_WeeklyMenuData& data = day->weeklyEventData;
     const Qor_WeeklyMenuPlayerDataPrefs record = day->PlayerData();
@@ -52,8 +54,10 @@ void Panel::RefreshView() {
     mainPanelText->SetTerm(data.eventName);
     mainPanelInformationText->SetTerm(
         reached ? "You Made it! Congratulations!" : data.UI_Information_String, {data.targetCount});
-    if (!tween::IsTweening(*progress)) progress->Show(std::min(shown, data.targetCount), data.targetCount);
+    if (!tween::IsTweening(*progress)) progress->Show(shown, data.targetCount);
     reward->Show(data.reward);
+    continueButton->SetActive(!reached);
+    continueButton->SetInteractable(day->State() == WeeklyEventState::ACTIVE_PROGRESS_COLLECTION_PERIOD);
     playButton->SetActive(!reached);
     claimButton->SetActive(reached);
     claimButton->SetInteractable(!record.isEventRewardCollected);

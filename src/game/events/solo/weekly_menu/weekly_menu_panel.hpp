@@ -25,7 +25,8 @@ public:
     Ref<Text> mainPanelText, mainPanelInformationText, claimBtnText;
     Ref<kit::Progress> progress;
     Ref<kit::RewardSlot> reward;
-    Ref<Button> claimButton, playButton;
+    /// Continue closes the panel while the day still counts progress.
+    Ref<Button> claimButton, playButton, continueButton;
     Ref<Particles> confetti;
     /// Hidden while a reached target turns into a claim.
     Ref<Node> closeButton;

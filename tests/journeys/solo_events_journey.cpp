@@ -102,6 +102,20 @@ TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {
     });
 }
 
+TEST(RariZivaJourney, ThePlayersRowKeepsTheStarsItHoldsWhenTheCounterIsLost) {
+    Player player;
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.Tap("Close");
+    Json league = Record(player, "StarLeagueDataKey");
+    league["eventGrpUsers"][0]["KeyScore"] = 7;
+    player.Set("StarLeagueDataKey", league.dump());
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Your place:");
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 7);
+}
+
 TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     Player player;
     player.Skip(Player::Day);

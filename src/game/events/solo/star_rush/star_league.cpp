@@ -44,6 +44,8 @@ std::optional<League> League::Load() {
 League League::ActivateKeyLeague() {
     if (auto stored = Load()) return *stored;
 
+    // The cloud's copy of the player goes up first, so that the new league's rows name an account that is there.
+    Qor_UserManager::UpdatedUserIfRequire(false);
     League league{Qor_GameUtilities::Now().ticks};
     std::vector<std::string> names;
     for (const int levelTime : Qor_BotHandler::GetBotTimers(Random().Range(14, 19), 180, 240)) {
@@ -69,14 +71,17 @@ void League::NormalizeCurrentUserEntry() {
     KeyLeagueUser player{
         GuestID, SPrefs::GetString(Login_UserName, "Player"), SPrefs::GetInt(AvtarKey), SPrefs::GetInt(FrameKey)};
     std::optional<int> start;
+    int stored = 0;
     std::erase_if(eventGrpUsers, [&](const KeyLeagueUser& row) {
         if (!IsCurrentUserId(row.UserID)) return false;
         start = std::min(start.value_or(row.StartScore), row.StartScore);
+        stored = std::max(stored, row.KeyScore);
         player.IsClaimed |= row.IsClaimed;
         return true;
     });
     player.StartScore = start.value_or(0);
-    player.KeyScore = std::max(player.StartScore, SPrefs::GetInt(StarLeagueScore));
+    // A counter that was lost or restored older takes nothing from the stars the row already holds.
+    player.KeyScore = std::max({player.StartScore, stored, SPrefs::GetInt(StarLeagueScore)});
     eventGrpUsers.insert(eventGrpUsers.begin(), player);
     CurrentUserID = GuestID;
 }

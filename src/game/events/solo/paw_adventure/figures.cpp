@@ -1,7 +1,6 @@
 #include "game/events/solo/paw_adventure/figures.hpp"
 
 #include "base/random.hpp"
-#include "game/core/audio_names.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -29,7 +28,6 @@ Tween Qor_PawAdventurePlayerUI::JumpTo(Vec2 spot) {
     };
     return Sequence(*this)
         .Append(shape(1.2f, 0.75f, animationDelay))
-        .Then([] { PlaySound(Qor_AudioName::PlaceSound, MyAudioPlayType::Frame); })
         .Append(tween::JumpLocal(GetNode(), spot, jumpPower, 1, translateAnimationTime).Eased(Ease::Linear))
         .Join(shape(0.9f, 1.15f, animationDelay))
         .Append(shape(1.15f, 0.85f, 0.08f))

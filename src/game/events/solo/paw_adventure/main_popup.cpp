@@ -63,6 +63,7 @@ void Popup::PlaceFigures(int checkpoint, int count) {
 
 void Popup::CheckForAnimation() {
     Race& race = Race::Get();
+    ResetParticleSystems();
     if (race.CanPlayLevelProgressAnimation(true))
         return OnPlayerPlayerTraslateToNextCheckpointAnimation(race.Streak() - 1, race.Streak());
     if (race.CanPlayEventLoseAnimation()) return OnPlayPlayerLoseEventAnimation(race.Streak());

@@ -42,6 +42,8 @@ public:
     void Tst_PlayerTranslateToNextCheckpoint();
     /// From the checkpoint reached.
     void Tst_PlayerLoseEventAnimation();
+    /// Switches every splash and sparkle off, before a story is chosen.
+    void ResetParticleSystems();
 
 private:
     int StayingCount() const { return static_cast<int>(frozenQuestPlayerUIs.size()) - numberOfPlayersToThrowOut; }
@@ -55,6 +57,9 @@ private:
 
     void OnPlayerPlayerTraslateToNextCheckpointAnimation(int from, int to);
     void OnPlayPlayerLoseEventAnimation(int currentReachedLevel);
+    /// All the figures at the checkpoint, the ones to be thrown out too.
+    void ResetAnimationPositionsOfPlayer(int checkpoint);
+    void PlayThrowParticleSystem(Qor_PawAdventurePlayerUI& figure, Vec2 spot);
     Tween PlayPlayersTranslateAnimation(int to);
     Tween PlayThrowOtherPlayersOutAnimation(int to);
     Tween ThrowOut(Qor_PawAdventurePlayerUI& figure, int checkpoint, int landing);

@@ -1,6 +1,5 @@
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
-#include "game/core/audio_names.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 #include "game/events/solo/paw_adventure/paw_adventure.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -12,13 +11,35 @@ using Popup = Qor_PawAdventureMainPopupUI;
 
 constexpr float OpeningPause = 1, firstTranslateAnimationDelay = 0.35f, twoTranslateAnimationDelay = 0.09f,
                 throwOutDelay = 0.05f;
-constexpr float textAnimationUpTime = 0.14f, playersCountAnimationTime = 0.6f, SinkTime = 0.3f;
+constexpr float textAnimationUpTime = 0.14f, playersCountAnimationTime = 0.6f, SinkTime = 0.3f, scaleUp = 1.4f;
+/// The counter settles in three steps after its pop: below its size, a little above, and home.
+struct Steps {
+    float x, y, z;
+};
+constexpr Steps downScale{0.85f, 1.08f, 1}, timeMultiplier{1, 0.7f, 0.5f};
+constexpr Ease scaleUpEase = Ease::OutBack, scaleDownEase = Ease::OutQuad;
+
+void SwitchOn(Particles& effect) {
+    effect.GetNode().SetActive(true);
+    effect.Play();
+}
 
 }  // namespace
 
+void Popup::ResetParticleSystems() {
+    for (const auto* effects : {&throwParticleSystem, &textParticleSystem}) {
+        for (const Ref<Particles>& effect : *effects) effect->GetNode().SetActive(false);
+    }
+}
+
+void Popup::ResetAnimationPositionsOfPlayer(int checkpoint) {
+    ResetParticleSystems();
+    PlaceFigures(checkpoint, static_cast<int>(frozenQuestPlayerUIs.size()));
+}
+
 void Popup::OnPlayerPlayerTraslateToNextCheckpointAnimation(int from, int to) {
     ShowCounts(from, Qor_PawAdventureEvent::Get().GetTotalPlayersLeft(from));
-    PlaceFigures(from, static_cast<int>(frozenQuestPlayerUIs.size()));
+    ResetAnimationPositionsOfPlayer(from);
     Qor_UICanvasController::BlockInput(true);
     Sequence(*this)
         .Pause(OpeningPause)
@@ -37,7 +58,7 @@ void Popup::OnPlayerPlayerTraslateToNextCheckpointAnimation(int from, int to) {
 
 void Popup::OnPlayPlayerLoseEventAnimation(int currentReachedLevel) {
     const int missed = std::min(currentReachedLevel + 1, static_cast<int>(levelCheckPointDatas.size()) - 1);
-    PlaceFigures(currentReachedLevel, static_cast<int>(frozenQuestPlayerUIs.size()));
+    ResetAnimationPositionsOfPlayer(currentReachedLevel);
     Qor_UICanvasController::BlockInput(true);
     Sequence(*this)
         .Pause(OpeningPause)
@@ -67,17 +88,23 @@ Tween Popup::PlayThrowOtherPlayersOutAnimation(int to) {
     return throws;
 }
 
+// Each throw takes a splash that is not in use.
+void Popup::PlayThrowParticleSystem(Qor_PawAdventurePlayerUI& figure, Vec2 spot) {
+    const auto free = std::ranges::find_if(
+        throwParticleSystem, [](const Ref<Particles>& effect) { return !effect->GetNode().IsActiveSelf(); });
+    if (free != throwParticleSystem.end()) {
+        (*free)->GetNode().SetLocalPosition(spot);
+        SwitchOn(**free);
+    }
+    figure.SetActive(false);
+}
+
 Tween Popup::ThrowOut(Qor_PawAdventurePlayerUI& figure, int checkpoint, int landing) {
     constexpr float Touchdown = 0.7f;
     const Vec2 spot = levelCheckPointDatas[checkpoint].throwOutPositions[landing];
-    const Ref<Particles> splash = throwParticleSystem[landing];
-    splash->GetNode().SetLocalPosition(spot);
     return figure.JumpTo(spot)
         .Insert(Touchdown - SinkTime / 2, tween::Scale(figure.GetNode(), 0, SinkTime).Eased(Ease::InQuad))
-        .At(Touchdown, [splash] {
-            splash->Play();
-            PlaySound(Qor_AudioName::RemoveSound);
-        });
+        .At(Touchdown, [this, &figure, spot] { PlayThrowParticleSystem(figure, spot); });
 }
 
 Tween Popup::PlayTextAnimations(int from, int to) {
@@ -97,12 +124,16 @@ Tween Popup::PlayTextAnimations(int from, int to) {
 
 Tween Popup::Emphasise(Text& counter, Tween change, Particles& sparkle) {
     Node& node = counter.GetNode();
+    const auto settle = [&](float scale, float multiplier) {
+        return tween::Scale(node, scale, textAnimationUpTime * multiplier).Eased(scaleDownEase);
+    };
     return Sequence(*this)
-        .Append(tween::Scale(node, 1.4f, textAnimationUpTime).Eased(Ease::OutBack))
+        .Append(tween::Scale(node, scaleUp, textAnimationUpTime).Eased(scaleUpEase))
         .Append(change)
-        .Append(tween::Scale(node, 0.9f, textAnimationUpTime))
-        .Then(Call(sparkle, &Particles::Play))
-        .Append(tween::Scale(node, 1, textAnimationUpTime / 2));
+        .Append(settle(downScale.x, timeMultiplier.x))
+        .Append(settle(downScale.y, timeMultiplier.y))
+        .Then([&sparkle] { SwitchOn(sparkle); })
+        .Append(settle(downScale.z, timeMultiplier.z));
 }
 
 }  // namespace dm

@@ -7,8 +7,10 @@
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
 #include "game/events/solo/paw_trail/paw_trail_panel.hpp"
+#include "game/ui/controls/click_animation.hpp"
+#include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/prize_button.hpp"
-#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -19,9 +21,29 @@ using Feast = Qor_PawTrailFeastEvent;
 
 constexpr auto Title = "Paw Trail Feast";
 constexpr Tone Palette = Tone::Green;
+constexpr auto LockedCardMessage = "Collect more targets To unlock this stage!";
 
 View RewardView(const Feast& event, int step) {
     return Prize(event.CollectionStep[step].chestType, event.CollectionStep[step].reward, 116);
+}
+
+/// A card's reward only shows itself; a tap on a locked card tells what it holds.
+View RewardPicture(const CollectionStepInfo& step) {
+    constexpr float Size = 116;
+    return step.reward.size() == 1 ? kit::RewardIcon(step.reward.front(), Size * 0.9f)
+                                   : kit::Icon(Qor_SpriteCollection::GetChestSpirte(step.chestType), Size);
+}
+
+/// The click, a shake of the lock, and a word at the reward: what to do for a single reward, the list for a chest.
+void ClickedOnLockedCard(Node& card, Node& lock, const Node& reward, const Rewards& rewards) {
+    card.GetOrAdd<Qor_ClickAnimation>().DoClickAnimation();
+    tween::Kill(lock);
+    lock.SetRotation(0);
+    tween::PunchRotation(lock, 18, 0.5f, 8);
+    RewardTooltip().OnShowPopUpInformation(rewards.size() == 1
+                                               ? Qor_RewardInfoPopUp::Information{.text = LockedCardMessage}
+                                               : Qor_RewardInfoPopUp::Information{.rewards = rewards},
+        reward);
 }
 
 View CardView(const Feast& event, int step) {
@@ -29,7 +51,9 @@ View CardView(const Feast& event, int step) {
     const bool grand = step == event.GetLastStep(), collected = step < current || (grand && step == current);
     const bool locked = !collected && step != current;
     View mark = collected ? kit::Plate(kit::look::Disc(Tone::Green)).Size(84).Children(kit::Icon("kit/tick", 52))
-                          : kit::Icon(locked ? "noto/locked" : "noto/paw-prints", 84);
+                          : kit::Icon(locked ? "noto/locked" : "noto/paw-prints", 84).Named("Lock");
+    View reward = RewardPicture(event.CollectionStep[step]);
+    Node &lockNode = mark.GetNode(), &rewardNode = reward.GetNode();
     View card =
         kit::Card(kit::Plate(kit::look::Disc(collected ? Tone::Green : Tone::Orange))
                       .Size(96)
@@ -37,12 +61,15 @@ View CardView(const Feast& event, int step) {
             kit::Label("", kit::type::Heading(48), Place::Left).Flex().Set<Text>([&](Text& text) {
                 text.SetTerm(grand ? "Grand Prize" : "Find {0}", {event.CollectionStep[step].targetCount});
             }),
-            RewardView(event, step), mark)
+            std::move(reward), std::move(mark))
             .Height(170);
     if (grand || step == current) card.GetNode().Get<Image>()->sprite = kit::look::Card(grand ? Tone::Gold : Palette);
     if (!locked) return card;
-    return kit::Tappable(std::move(card),
-        [] { Qor_ToastMessageController::ShowToastMessage("Collect more targets To unlock this stage!"); });
+    Node& cardNode = card.GetNode();
+    return kit::Tappable(
+        std::move(card), [&cardNode, &lockNode, &rewardNode, rewards = event.CollectionStep[step].reward] {
+            ClickedOnLockedCard(cardNode, lockNode, rewardNode, rewards);
+        });
 }
 
 View BarView(Controller& controller) {
@@ -78,10 +105,9 @@ View PanelView(Controller& controller) {
         {.onClose = Call(controller, &Controller::CloseBoosterHarvestController), .tone = Palette, .width = 980},
         HintButton(Call(controller, &Controller::ClickedMoreInfoBtn)).Named("Info"), BarView(controller),
         kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(controller.cards)).Height(920),
-        TesterButtons({{"+10", Call(controller, &Controller::AddIntoCollection, 10)},
-            {"+100", Call(controller, &Controller::AddIntoCollection, 100)},
-            {"Clear", Call(controller, &Controller::_TestClear)},
-            {"Flight", Call(controller, &Controller::PlayRewardFlight)}}))
+        TesterButtons({{"+10", Call(controller, &Controller::AddScore, 10)},
+            {"+100", Call(controller, &Controller::AddScore, 100)},
+            {"Clear", Call(controller, &Controller::_TestClear)}}))
         .Into(controller.panelDetector);
 }
 

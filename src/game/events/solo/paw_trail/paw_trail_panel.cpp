@@ -1,10 +1,13 @@
 #include "game/events/solo/paw_trail/paw_trail_panel.hpp"
 
 #include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/backend/time/clock_guard.hpp"
+#include "game/core/db_keys.hpp"
+#include "game/core/my_db.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/paw_trail/paw_trail.hpp"
@@ -13,10 +16,12 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
 
+using namespace Qor_DBKeys;
 using Controller = Qor_PawTrailFeastController;
 using State = Qor_PawTrailFeastEvent::BoosterHarvestEventState;
 
@@ -287,10 +292,19 @@ Routine Controller::RewardFlight() {
     bars.front().rewardHolder->SetActive(true);
 }
 
-void Controller::_TestClear() {
-    boosterHarvestEvent->SetAddAmount(0);
-    boosterHarvestEvent->StartNewBoosterEvent();
+void Controller::AddScore(int score) {
+    Qor_MyDB::SETDATA(BoosterHarvestCurrnetCollected, Qor_MyDB::GetIntData(BoosterHarvestCurrnetCollected) + score);
     OpenBoosterHarvestController();
+    Qor_ToastMessageController::ShowToastMessage(Translate("Add") + " " + ToText(score));
+}
+
+void Controller::_TestClear() {
+    for (const auto* key : {BoosterHarvestCurrnetCollected, BoosterHarvestCompletedCount, BoosterHarvestNeedToAdd})
+        Qor_MyDB::SETDATA(key, 0);
+    SPrefs::SetString(BoosterHarvestLastDate, "");
+    boosterHarvestEvent->InitializeBasicEvent();
+    OpenBoosterHarvestController();
+    Qor_ToastMessageController::ShowToastMessage("Cleared Data");
 }
 
 }  // namespace dm

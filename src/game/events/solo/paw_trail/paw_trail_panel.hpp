@@ -85,6 +85,8 @@ public:
     Tween PlayRewardCollectAnimation();
     Tween PlayRewardJumpAnimation();
     void PlayRewardFlight();
+    /// For testers: adds to the current step, or starts the run again.
+    void AddScore(int score);
     void _TestClear();
 
     void Start() override;

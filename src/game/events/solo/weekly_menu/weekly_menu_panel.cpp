@@ -162,7 +162,7 @@ Routine Panel::OnPlayKeyCollectAnimation(Ref<Day> day) {
 Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {
     const int target = day->weeklyEventData.targetCount;
     const int before = std::clamp(day->PlayerData().currentEventProgress - added, 0, target);
-    const Ref<Node> play = playButton->GetNode(), claim = claimButton->GetNode();
+    const Ref<Node> play = playButton->GetNode(), claim = claimButton->GetNode(), next = continueButton->GetNode();
     unshown_ = added;
     ShowWeeklyEventUIPanel();
     closeButton->SetActive(false);
@@ -173,11 +173,13 @@ Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {
                 progress->Show(static_cast<int>(have), target);
                 progress->fill->fillAmount = have / target;
             }).Eased(Ease::InSine))
-        .Append(tween::Scale(play, 0, 0.5f));
+        .Append(tween::Scale(play, 0, 0.5f))
+        .Join(tween::Scale(next, 0, 0.5f));
 
     unshown_ = 0;
     RefreshView();
     play->SetScale(1);
+    next->SetScale(1);
     claim->SetScale(0);
     co_await Sequence(*this)
         .Append(tween::Scale(claim, 1.3f, 0.5f))

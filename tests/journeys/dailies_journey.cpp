@@ -224,6 +224,15 @@ TEST(DailyQuestsJourney, QuestsAdvanceFromPlayPayOnceSwapForAnAdAndRenewAtMidnig
         EXPECT_EQ(quest, (Json{{"id", quest["id"]}, {"collectedAmount", 0}, {"rewardCollected", false}}));
 }
 
+/// Where a quest's card shows its name.
+double QuestTop(Player& player, const std::string& name) {
+    const Json look = player.Do("look");
+    for (const Json& shown : look["texts"])
+        if (shown["text"] == name) return shown["rect"][1].get<double>();
+    ADD_FAILURE() << "no quest " << name << ": " << player.Describe();
+    return 0;
+}
+
 /// What the Events tab's badge counts.
 int EventsWaiting(Player& player) {
     const Json look = player.Do("look");
@@ -246,12 +255,13 @@ TEST(DailyQuestsJourney, TheEventsBadgeCountsACompletedQuestOnceAndLetsItGoOnIts
     EXPECT_NE(StoredQuests(player)[2]["id"], 9);
     EXPECT_EQ(EventsWaiting(player), waiting);
 
+    // The claimed card keeps its place under the chest, and slides down once the chest has paid.
+    const double top = QuestTop(player, "Use 3 hints");
     player.Tap("Claim");
+    EXPECT_EQ(QuestTop(player, "Use 3 hints"), top);
     player.Tap("Tap to claim");
-    // The claimed card turns collected and slides down before the panel takes a tap again.
-    player.Run(0.5);
-    EXPECT_FALSE(player.CanTap("Close"));
-    player.Run(2);
+    player.WaitUntil(
+        "the claimed card's slide", [&] { return player.Run(0.5), QuestTop(player, "Use 3 hints") > top; });
     player.Tap("Close");
     EXPECT_EQ(EventsWaiting(player), waiting - 1);
 }

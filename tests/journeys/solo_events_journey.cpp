@@ -389,6 +389,12 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
     player.WaitFor("0/20");
     player.Run(2);
     EXPECT_GT(lockedCards(), 1);
+    // A locked card tells what to do for a single reward, and lists a chest's rewards.
+    player.Tap("Find 30");
+    player.WaitFor("Collect more targets To unlock this stage!");
+    player.Tap("Find 50");
+    player.WaitFor("60");
+    EXPECT_FALSE(player.Sees("Collect more targets To unlock this stage!"));
     player.Tap("Close");
 
     player.Set("BoosterHarvestCompletedCount", 10);

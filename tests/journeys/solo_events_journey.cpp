@@ -390,9 +390,9 @@ TEST(PawTrailJourney, FindsFillStepsThatPayOnceUpToTheGrandPrizeAndMondayStartsA
     player.Run(2);
     EXPECT_GT(lockedCards(), 1);
     // A locked card tells what to do for a single reward, and lists a chest's rewards.
-    player.Tap("Find 30");
+    player.Tap("3");
     player.WaitFor("Collect more targets To unlock this stage!");
-    player.Tap("Find 50");
+    player.Tap("5");
     player.WaitFor("60");
     EXPECT_FALSE(player.Sees("Collect more targets To unlock this stage!"));
     player.Tap("Close");

@@ -44,7 +44,7 @@ View WeeklyMenuPopup(Panel& panel) {
         kit::Button("Play", {.onClick = Call(panel, &Panel::StartOnPlayArea)})
             .Named("Play Task")
             .Into(panel.playButton),
-        kit::Button("Continue", {.onClick = Call(panel, &Panel::CloseMenuWithoutActionButton)})
+        kit::Button("Continue", {.tone = Tone::Blue, .onClick = Call(panel, &Panel::CloseMenuWithoutActionButton)})
             .Named("Continue Task")
             .Into(panel.continueButton),
         kit::Button("Claim", {.onClick = Call(panel, &Panel::OnButtonClick_Claim)})

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -84,18 +86,25 @@ TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 0);
 }
 
-TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {
-    Player player;
+/// Joins a league, and lets the test change it as stored before the board opens again.
+void ChangeJoinedLeague(Player& player, const std::function<void(Json&)>& change) {
     player.StartAtHome(25);
     TapCard(player, "Rari Ziva");
     player.Tap("Start");
     player.Tap("Close");
     Json league = Record(player, "StarLeagueDataKey");
-    Json& users = league["eventGrpUsers"];
-    users.push_back(Json(users.back()));
-    users.back().update({{"UserID", "latecomer"}, {"DisplayName", "Latecomer"}});
+    change(league);
     player.Set("StarLeagueDataKey", league.dump());
     TapCard(player, "Rari Ziva");
+}
+
+TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {
+    Player player;
+    ChangeJoinedLeague(player, [](Json& league) {
+        Json& users = league["eventGrpUsers"];
+        users.push_back(Json(users.back()));
+        users.back().update({{"UserID", "latecomer"}, {"DisplayName", "Latecomer"}});
+    });
     player.WaitUntil("the added row", [&] {
         player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
         return player.Sees("Latecomer");
@@ -104,14 +113,7 @@ TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {
 
 TEST(RariZivaJourney, ThePlayersRowKeepsTheStarsItHoldsWhenTheCounterIsLost) {
     Player player;
-    player.StartAtHome(25);
-    TapCard(player, "Rari Ziva");
-    player.Tap("Start");
-    player.Tap("Close");
-    Json league = Record(player, "StarLeagueDataKey");
-    league["eventGrpUsers"][0]["KeyScore"] = 7;
-    player.Set("StarLeagueDataKey", league.dump());
-    TapCard(player, "Rari Ziva");
+    ChangeJoinedLeague(player, [](Json& league) { league["eventGrpUsers"][0]["KeyScore"] = 7; });
     player.WaitFor("Your place:");
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 7);
 }

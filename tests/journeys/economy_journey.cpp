@@ -267,8 +267,18 @@ TEST(OffersJourney, StarterPacksRotateWithTimeAndWithEachPurchase) {
     StartWith(player, 11, {{"StarterPackPersistantDataSave", "{damaged"}});
     const int before = player.Coins();
     player.Tap("Starter Pack");
-    Buy(player, "StarterPack");
+    player.Tap("StarterPack");
+    player.Tap("Buy");
+    player.Run(0.5);
+    // The counter catches up only once the cart has shown the purchase.
+    EXPECT_TRUE(player.Sees(std::to_string(before)));
+    player.Run(5);
+    EXPECT_TRUE(player.Sees(std::to_string(before + 1200)));
     EXPECT_EQ(player.Coins(), before + 1200);
+    // The panel goes on showing the pack that was bought; the next one is on offer from then on.
+    EXPECT_TRUE(player.CanTap("StarterPack"));
+    player.Tap("Close");
+    player.Tap("Starter Pack");
     EXPECT_TRUE(player.CanTap("StarterPack_Combo"));
 
     player.Restart(16 * 60);
@@ -287,6 +297,8 @@ TEST(OffersJourney, EveryStarterPackGrantsItsCoins) {
              {"Exclusive_StarterPack_Combo", 8500}}) {
         Buy(player, product);
         EXPECT_EQ(player.Coins(), coins += pay) << product;
+        player.Tap("Close");
+        player.Tap("Starter Pack");
     }
     EXPECT_TRUE(player.CanTap("StarterPack"));
 }
@@ -471,12 +483,33 @@ TEST(VipJourney, PaysOnceADayAndEnds) {
     EXPECT_EQ(player.Coins(), coins += 1500 + 100);
     player.Tap("Tap to claim");
 
+    // The day's reward comes on arrival; the home button only opens the screen, where the other sizes stay in reach.
     for (const auto& [days, pay] : {std::pair(0, 0), {1, 100}, {0, 0}, {4, 100}}) {
+        StartLevel(player);
         player.Skip(days * Player::Day);
+        player.Tap("Settings");
+        player.Tap("Exit");
+        player.Tap("Leave");
+        player.WaitForScene("LevelScene");
+        player.WaitUntil("the day's reward", [&] {
+            // The welcome-back chest comes first, and pays on its own.
+            if (player.Sees("Welcome Back!")) {
+                coins = player.Coins();
+                player.Tap("Tap to claim");
+                player.Run(1);
+            }
+            return !pay || player.Sees("Take Your Reward!");
+        });
+        if (pay) {
+            EXPECT_EQ(player.Coins(), coins + pay) << days;
+            player.Tap("Tap to claim");
+        }
+        player.Run(2);
         player.Tap("VIP");
-        EXPECT_EQ(player.Coins(), coins += pay) << days;
-        if (pay) player.Tap("Tap to claim");
         player.WaitFor("Purchased");
+        coins += pay;
+        EXPECT_TRUE(player.CanTap("Daily"));
+        EXPECT_FALSE(player.CanTap("Weekly"));
         player.Tap("Close");
     }
 

@@ -1,5 +1,6 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/my_db.hpp"
+#include "game/economy/offers/starter_pack_panel.hpp"
 #include "game/economy/offers/starter_packs.hpp"
 #include "game/economy/treasure/global_timer.hpp"
 #include "game/economy/vip/vip.hpp"
@@ -37,6 +38,50 @@ TEST_F(EconomyState, AStarterPackIsUnavailableOnceBoughtOrOpenedToday) {
     EXPECT_TRUE(packs.IsStarterPackAvailable());
 }
 
+TEST_F(EconomyState, TheStarterPackRotationTakesItsNextEntryOnceTheWindowEndsOrThePackIsBought) {
+    using Options = StarterPackOptions;
+    Qor_StarterPackScript packs{.starterPackShowPattern2 = {2, 0, 1}};
+    for (const Options id : {Options::StarterPack, Options::StarterPack_Combo, Options::Premium_StarterPack})
+        packs.allAvalibleOffers.push_back({.id = id});
+    const auto windowAt = [&](int index, int minutesAgo) {
+        const int64_t start = (Qor_GameUtilities::Now() - TimeSpan::FromMinutes(minutesAgo)).ticks;
+        SPrefs::SetString("StarterPackPersistantDataSave", ToJson(Qor_StarterPackPersistantData{index, 0, start}));
+    };
+    struct Case {
+        int index, minutesAgo;
+        std::string lastBought;
+        int chosen;
+    };
+    for (const auto& [index, minutesAgo, lastBought, chosen] : {
+             Case{0, 16, "", 1},
+             // The pack that comes next is offered even when it was the last one bought.
+             {0, 16, "StarterPack_Combo", 1},
+             {0, 5, "StarterPack", 1},
+             {0, 5, "", 0},
+             {7, 16, "", 2},
+         }) {
+        windowAt(index, minutesAgo);
+        SPrefs::SetString(Qor_DBKeys::LastBoughtStarterPack, lastBought);
+        EXPECT_EQ(packs.ChooseStarterPackOffer(), chosen) << index << " " << minutesAgo << " " << lastBought;
+        EXPECT_EQ(packs.IsCurrentStarterPackInVisibleTime(), true);
+        EXPECT_EQ(packs.IsCurrentOfferPurchased(), lastBought == NameOf(packs.allAvalibleOffers[chosen].id));
+    }
+
+    // With nothing else to offer, the bought pack's window is left as it was.
+    packs.starterPackShowPattern2 = {1};
+    windowAt(1, 16);
+    SPrefs::SetString(Qor_DBKeys::LastBoughtStarterPack, "StarterPack_Combo");
+    EXPECT_EQ(packs.ChooseStarterPackOffer(), std::nullopt);
+    EXPECT_FALSE(packs.IsCurrentStarterPackInVisibleTime());
+}
+
+TEST_F(EconomyState, AStarterPacksTimeLeftDropsItsMinutesOnceTheyAreOver) {
+    for (const auto& [seconds, text] :
+        {std::pair(893, "14m 53s"), {309, "05m 09s"}, {9, " 09s"}, {0, " 00s"}, {-4, " 00s"}, {3900, "01h 05m"}}) {
+        EXPECT_EQ(Qor_CommonOfferPackPanelController::TimeText(TimeSpan::FromSeconds(seconds)), text) << seconds;
+    }
+}
+
 TEST_F(EconomyState, ATesterAgesAndClearsAVipPass) {
     using namespace Qor_VIPPassManager;
     constexpr int Day = 24 * 60;
@@ -50,6 +95,18 @@ TEST_F(EconomyState, ATesterAgesAndClearsAVipPass) {
     OnVIPOfferPurcahsed(weekly);
     ClearPlayerData();
     EXPECT_FALSE(IsVIPOfferPurchased());
+}
+
+TEST_F(EconomyState, AVipRecordWhoseSizeNamesNoneIsKeptAsMonthly) {
+    using namespace Qor_VIPPassManager;
+    for (const std::string stored : {"None", "Yearly", ""}) {
+        Json record = {{"OfferType", stored}, {"VIPOfferPurchaseDay", Qor_GameUtilities::Now().ToString()},
+            {"OfferPurchasedIDs", Json::array()}, {"lastDailyRewardCollectedDayTime", ""}};
+        SPrefs::SetString(Qor_DBKeys::VipOfferPlayerDataKey, record.dump());
+        ASSERT_NE(RunningPass(), nullptr);
+        EXPECT_EQ(RunningPass()->offerType, VipOfferType::Monthly);
+        EXPECT_EQ(Json::parse(SPrefs::GetString(Qor_DBKeys::VipOfferPlayerDataKey))["OfferType"], "Monthly") << stored;
+    }
 }
 
 }  // namespace

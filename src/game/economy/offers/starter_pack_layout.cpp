@@ -27,7 +27,7 @@ View StarterPackPopup(Panel& panel) {
 }
 
 View StarterPackButton(Panel& panel) {
-    return kit::SideButton("Starter Pack", "noto/shopping-bags", Call(panel, &Panel::OpenPanel))
+    return kit::SideButton("Starter Pack", "noto/shopping-bags", Call(panel, &Panel::OnButtonClick_StarterPack))
         .Into(panel.buttonParent)
         .Into(panel.timerTexts);
 }

@@ -21,14 +21,25 @@ public:
     Ref<Text> headerText;
     std::vector<Ref<Text>> timerTexts;
 
+    /// The home button: opens the panel while the window lasts, and says to wait once it is over.
+    void OnButtonClick_StarterPack();
+    /// Shows the pack on offer, which stays shown until the panel opens again.
     void OpenPanel();
     void OnCloseButton_Clicked();
 
     void Start() override;
 
+    /// "14m 53s", and only "06s" once the minutes are over.
+    static std::string TimeText(TimeSpan remaining);
+
 private:
-    void Refresh();
+    void ChooseStarterPackOffer();
+    /// Moves the rotation on once the window is over, and keeps the home button and the time in step.
+    void Tick();
     void OnPurchaseComplete(const Qor_OfferPackData& pack);
+
+    bool windowRunning_ = false;
+    double nextClick_ = 0;
 };
 
 }  // namespace dm

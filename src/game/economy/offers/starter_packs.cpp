@@ -15,9 +15,12 @@ std::optional<Qor_StarterPackPersistantData> LoadRecord() {
 
 }  // namespace
 
+bool Qor_StarterPackScript::IsLastBoughtPack(int index) const {
+    return NameOf(allAvalibleOffers[index].id) == SPrefs::GetString(Qor_DBKeys::LastBoughtStarterPack);
+}
+
 bool Qor_StarterPackScript::IsViable(int index) const {
-    return index >= 0 && index < std::ssize(allAvalibleOffers) &&
-           NameOf(allAvalibleOffers[index].id) != SPrefs::GetString(Qor_DBKeys::LastBoughtStarterPack);
+    return index >= 0 && index < std::ssize(allAvalibleOffers) && !IsLastBoughtPack(index);
 }
 
 TimeSpan Qor_StarterPackScript::GetRemaningTime() const {
@@ -27,22 +30,34 @@ TimeSpan Qor_StarterPackScript::GetRemaningTime() const {
            (Qor_GameUtilities::Now() - DateTime{record->starterPackStartTime});
 }
 
-std::optional<int> Qor_StarterPackScript::ChooseStarterPackOffer() const {
-    const auto record = LoadRecord();
-    if (record && GetRemaningTime() > TimeSpan() && IsViable(record->selectedPackIndex))
-        return record->selectedPackIndex;
+bool Qor_StarterPackScript::IsCurrentStarterPackInVisibleTime() const {
+    return GetRemaningTime() > TimeSpan();
+}
 
+bool Qor_StarterPackScript::IsCurrentOfferPurchased() const {
+    const auto record = LoadRecord();
+    const int index = record ? record->selectedPackIndex : -1;
+    return IsCurrentStarterPackInVisibleTime() && index >= 0 && index < std::ssize(allAvalibleOffers) &&
+           IsLastBoughtPack(index);
+}
+
+std::optional<int> Qor_StarterPackScript::ChooseStarterPackOffer() const {
     const auto& rotation = starterPackShowPattern2;
-    const auto current = std::ranges::find(rotation, record ? record->selectedPackIndex : -1);
-    const size_t next = current == rotation.end() ? 0 : current - rotation.begin() + 1;
-    for (size_t step = 0; step < rotation.size(); ++step) {
-        const int candidate = rotation[(next + step) % rotation.size()];
-        if (!IsViable(candidate)) continue;
-        SPrefs::SetString(
-            RecordKey, ToJson(Qor_StarterPackPersistantData{candidate, 0, Qor_GameUtilities::Now().ticks}));
-        return candidate;
+    if (!std::ranges::any_of(rotation, [this](int index) { return IsViable(index); })) return {};
+
+    const auto record = LoadRecord();
+    if (record && IsCurrentStarterPackInVisibleTime() && !IsCurrentOfferPurchased()) {
+        if (record->selectedPackIndex < 0 || record->selectedPackIndex >= std::ssize(allAvalibleOffers)) return {};
+        return record->selectedPackIndex;
     }
-    return {};
+    int candidate = rotation.front();
+    if (record) {
+        const auto current = std::ranges::find(rotation, record->selectedPackIndex);
+        if (current != rotation.end()) candidate = rotation[(current - rotation.begin() + 1) % rotation.size()];
+    }
+    if (candidate < 0 || candidate >= std::ssize(allAvalibleOffers)) return {};
+    SPrefs::SetString(RecordKey, ToJson(Qor_StarterPackPersistantData{candidate, 0, Qor_GameUtilities::Now().ticks}));
+    return candidate;
 }
 
 void Qor_StarterPackScript::MarkBought(const Qor_OfferPackData& pack) {

@@ -36,11 +36,15 @@ struct Qor_StarterPackScript {
     int offerVisibleTimeInMinutes = 15;
     DM_RECORD(allAvalibleOffers, starterPackShowPattern2, offerVisibleTimeInMinutes);
 
-    /// The index of the pack on offer, after moving the rotation on if that is due; none when there is nothing to
-    /// offer.
+    /// The index of the pack on offer. Once its window has ended or it was bought, the next entry of the rotation
+    /// opens a new window, even when that entry was the last one bought. None, and nothing stored, when no entry can
+    /// be offered.
     std::optional<int> ChooseStarterPackOffer() const;
     /// Of the stored window; none left when there is none.
     TimeSpan GetRemaningTime() const;
+    bool IsCurrentStarterPackInVisibleTime() const;
+    /// Whether the open window's pack is the last one bought.
+    bool IsCurrentOfferPurchased() const;
     static void MarkBought(const Qor_OfferPackData& pack);
     /// Whether there is a pack to offer, and none has been opened on this day of the month.
     bool IsStarterPackAvailable() const;
@@ -51,6 +55,7 @@ struct Qor_StarterPackScript {
 private:
     /// Whether the index names a pack that was not the last one bought.
     bool IsViable(int index) const;
+    bool IsLastBoughtPack(int index) const;
 };
 
 }  // namespace dm

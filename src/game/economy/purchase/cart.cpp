@@ -54,13 +54,17 @@ Routine Qor_CommonPurchaseCartAnimation::UnloadItems() {
     GetNode().Destroy();
 }
 
+void Qor_CommonPurchaseCartAnimation::OnAnimationOver() {
+    Qor_GameDelegates::Raise_OnCoinUpdate();
+    CallIfSet(actionToCallOnAnimationOver);
+}
+
 void Qor_CommonPurchaseCardAnimationGenerator::OnPlayAnimations(
     Rewards rewards, Action actionToCallOnAnimationOver, const CartBadges& badges) {
     for (RewardDataType& reward : rewards) {
         reward.Amount *= Qor_IAP_PurchaseHelper::PurchaseQuantity();
         Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
     }
-    Qor_GameDelegates::Raise_OnCoinUpdate();
     const Node& cart = Instance->GetNode().Add(Instance->cartAnimationsPrefab(rewards, badges));
     cart.Get<Qor_CommonPurchaseCartAnimation>()->actionToCallOnAnimationOver = std::move(actionToCallOnAnimationOver);
 }

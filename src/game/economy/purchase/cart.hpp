@@ -26,7 +26,8 @@ public:
 
     // The cues of its two clips.
     void OnPlayAnimation() { StartRoutine(UnloadItems()); }
-    void OnAnimationOver() { CallIfSet(actionToCallOnAnimationOver); }
+    /// The coin counter catches up with the purchase only here, once the cart has shown it.
+    void OnAnimationOver();
 
 private:
     Routine UnloadItems();

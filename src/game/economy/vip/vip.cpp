@@ -19,13 +19,19 @@ struct Qor_VIPPassPlayerData {
     std::string lastDailyRewardCollectedDayTime;
     DM_RECORD(OfferType, VIPOfferPurchaseDay, OfferPurchasedIDs, lastDailyRewardCollectedDayTime);
 
+    /// A stored size that names none is repaired to the longest, and kept so.
     static Qor_VIPPassPlayerData Load() {
-        return FromJson<Qor_VIPPassPlayerData>(SPrefs::GetString(Qor_DBKeys::VipOfferPlayerDataKey))
-            .value_or(Qor_VIPPassPlayerData());
+        auto record = FromJson<Qor_VIPPassPlayerData>(SPrefs::GetString(Qor_DBKeys::VipOfferPlayerDataKey));
+        if (!record) return {};
+        if (ParseEnum<VipOfferType>(record->OfferType).value_or(VipOfferType::None) == VipOfferType::None) {
+            record->OfferType = NameOf(VipOfferType::Monthly);
+            record->Save();
+        }
+        return *record;
     }
     void Save() const { SPrefs::SetString(Qor_DBKeys::VipOfferPlayerDataKey, ToJson(*this)); }
 
-    /// A name that is no size counts as the longest.
+    /// A size that has no pass counts as the longest.
     const Qor_VIPPassData& Pass() const {
         const auto pass = std::ranges::find(VIPOfferDataList(),
             ParseEnum<VipOfferType>(OfferType).value_or(VipOfferType::None), &Qor_VIPPassData::offerType);

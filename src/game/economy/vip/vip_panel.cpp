@@ -1,17 +1,31 @@
 #include "game/economy/vip/vip_panel.hpp"
 
 #include "engine/scene/time.hpp"
+#include "engine/text/text.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/economy/purchase/cart.hpp"
-#include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
+#include "game/events/framework/timers/base_timer.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/kit/controls.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 
 namespace dm {
 namespace {
 
 constexpr double AutoOfferSeconds = 1800;
+
+void InnerPopAnimation(Ref<Node> popup) {
+    tween::Kill(*popup);
+    Sequence(*popup)
+        .Append(tween::Scale(popup, 1.03f, 0.25f).Eased(Ease::Linear))
+        .Append(tween::Scale(popup, 0.99f, 0.24f).Eased(Ease::Linear))
+        .Append(tween::Scale(popup, 1.01f, 0.23f).Eased(Ease::Linear))
+        .Append(tween::Scale(popup, 1.f, 0.22f).Eased(Ease::Linear))
+        .Unscaled();
+}
 
 }  // namespace
 
@@ -29,10 +43,9 @@ void Qor_VIPPassUIPanel::RefreshPurchaseState() {
     CheckForVIPOfferTimeOver();
     const bool running = IsVIPOfferPurchased();
     for (const auto& button : IAPButtons) button->SetActive(!running);
-    SideButtons->SetActive(!running);
     panelPurchasedButton->SetActive(running);
     timerParent->SetActive(running);
-    timerText->SetText(TimeLeftText(TimeLeft()));
+    timerText->SetText(running ? TimerText(TimeLeft(), TimerTextStringType::DIGITAL_TEXT_FORMAT) : "Finished");
     rewardMark->SetActive(CanCollectTodayReward());
 }
 
@@ -41,22 +54,24 @@ void Qor_VIPPassUIPanel::OnOpenPopUp(Action onClose) {
     const Qor_VIPPassData* running = RunningPass();
     const int index = static_cast<int>(running ? running - VIPOfferDataList().data() : std::ssize(pages) - 1);
     SideButtons->Select(index);
-    ShowSize(index);
     RefreshPurchaseState();
     detector->SetActive(true);
 }
 
 void Qor_VIPPassUIPanel::ShowSize(int index) {
     for (int i = 0; i < std::ssize(pages); ++i) pages[i]->SetActive(i == index);
+    if (IsInitialOpenOnce && index >= 0 && index < std::ssize(pages)) InnerPopAnimation(pages[index]);
+    IsInitialOpenOnce = true;
 }
 
 void Qor_VIPPassUIPanel::OnButtonClick_Close() {
+    IsInitialOpenOnce = false;
     detector->SetActive(false);
     CallIfSet(std::exchange(actionToCallOnClose, {}));
 }
 
 void Qor_VIPPassUIPanel::OnButtonClick_VIPOffer() {
-    OnCheckForTodayRewardCollect(Call(*this, &Qor_VIPPassUIPanel::OnOpenPopUp, Action()));
+    OnOpenPopUp({});
 }
 
 void Qor_VIPPassUIPanel::OnVIPOfferPurchaseSuccessfull(const Qor_VIPPassData& pass) {

@@ -25,8 +25,9 @@ public:
 
     void OnOpenPopUp(Action actionToCallOnClose);
     void OnButtonClick_Close();
-    /// The home button: a reward that is due comes before the screen.
+    /// The home button. The day's reward is handed out on arrival, not here.
     void OnButtonClick_VIPOffer();
+    /// Pops the inner panel when it switches from one size to another.
     void ShowSize(int index);
     /// Runs the action at once when no reward is due.
     void OnCheckForTodayRewardCollect(Action actionToCallOnAnimationOver);
@@ -39,6 +40,7 @@ private:
     void OnVIPOfferPurchaseSuccessfull(const Qor_VIPPassData& pass);
 
     Action actionToCallOnClose;
+    bool IsInitialOpenOnce = false;
 };
 
 /// On arrival, pays the day's reward; or offers the pass to a player who has lost after half an hour of play.

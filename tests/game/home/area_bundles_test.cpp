@@ -1,7 +1,12 @@
 #include <mutex>
 
+#include "engine/ui/scroll_view.hpp"
+#include "game/core/my_db.hpp"
+#include "game/home/areas/area_list.hpp"
 #include "game/home/areas/area_updates.hpp"
+#include "game/home/areas/areas_layout.hpp"
 #include "game/home/areas/bundle_manager.hpp"
+#include "services/device/device.hpp"
 #include "services/settings.hpp"
 #include "support/loopback_server.hpp"
 #include "support/services_test.hpp"
@@ -72,6 +77,75 @@ TEST_F(AreaBundlesTest, ANewerVersionOnTheServerIsAnUpdateUntilItIsDownloaded) {
     EXPECT_FALSE(updates.IsAreaUpdateAvalible(5));
     Qor_AreaUpdateManager::NewAreaDownloaded(4);
     EXPECT_FALSE(updates.IsAreaUpdateAvalible(4));
+}
+
+TEST_F(AreaBundlesTest, AnAreaTabOffersItsDownloadAndItsDownloadAgainByItsState) {
+    const Qor_AreaCurrentGameVersion shipped{{{4, 1}, {5, 1}}}, online{{{4, 2}, {5, 1}}};
+    Serve("buildareaversion", AssetBundle{{{"Area Update Info Online", ToJson(online)}}}.ToBytes());
+    Serve("character4", AssetBundle{{{"chef", "4"}}}.ToBytes());
+    auto& bundles = canvas.Add<Qor_MyAssetBundleManager>();
+    auto& updates = canvas.Add<Qor_AreaUpdateManager>();
+    updates.areaGameVersion = shipped;
+    RunUntil([&] { return updates.LatestServerVersion(4) == 2; });
+
+    std::vector<Qor_AreaInfo> areas;
+    for (int area = 1; area <= 8; ++area)
+        areas.push_back({.AreaID = area, .firstLevel = 25 * area - 24, .levelCount = 25});
+    Node& feature = canvas.Add(View("Areas").Hidden());
+    auto& handler = feature.Add<Qor_AreaTabHandler>();
+    feature.Add(AreaListScreen(handler, areas));
+    feature.SetActive(true);
+    struct Look {
+        bool lock, download, again, badge;
+    };
+    const auto look = [&](int area) {
+        Qor_AreaTabController& tab = *handler.tabs[area - 1];
+        tab.SetupProgress();
+        return Look{tab.LockedObj->IsActiveSelf() && tab.lockIcon->IsActiveSelf(), tab.DownloaderObj->IsActiveSelf(),
+            tab.redownloadAreaBtn->IsActiveSelf(), tab.canUpdateAreaInfo->IsActiveSelf()};
+    };
+    const auto expect = [&](int area, Look want, const char* when) {
+        const Look got = look(area);
+        EXPECT_EQ(got.lock, want.lock) << area << " " << when;
+        EXPECT_EQ(got.download, want.download) << area << " " << when;
+        EXPECT_EQ(got.again, want.again) << area << " " << when;
+        EXPECT_EQ(got.badge, want.badge) << area << " " << when;
+    };
+
+    SPrefs::SetInt(Qor_DBKeys::Level, 30);
+    expect(5, {.lock = true}, "ahead, online");
+    Device::Get().SetOnline(false);
+    expect(5, {.download = true}, "ahead, offline");
+    Device::Get().SetOnline(true);
+
+    SPrefs::SetInt(Qor_DBKeys::Level, 80);
+    expect(4, {.download = true}, "current, not there");
+    ASSERT_TRUE(Await(bundles.GetAssetBundle(4, DownloadStringType::CharacterArea)));
+    expect(4, {.again = true, .badge = true}, "current, there, issued again");
+    Qor_AreaUpdateManager::NewAreaDownloaded(4);
+    expect(4, {.again = true}, "current, there, up to date");
+    expect(2, {}, "behind");
+
+    // A scroll button's move eases in over a second, and stops at the current area on its way.
+    handler.OpenCloseAreaTab(true);
+    Run(1);
+    ScrollView& list = *handler.scrollRect;
+    list.JumpTo(0);
+    handler.BottomButtonClicked();
+    Run(0.5f);
+    const float early = list.Offset();
+    Run(0.55f);
+    const float current = list.Offset();
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 0.2f * current);
+    ASSERT_LT(current, list.MaxOffset());
+    for (const auto& [press, goal] : std::initializer_list<std::pair<void (Qor_AreaTabHandler::*)(), float>>{
+             {&Qor_AreaTabHandler::BottomButtonClicked, list.MaxOffset()},
+             {&Qor_AreaTabHandler::TopButtonClicked, current}, {&Qor_AreaTabHandler::TopButtonClicked, 0.f}}) {
+        (handler.*press)();
+        Run(1.05f);
+        EXPECT_FLOAT_EQ(list.Offset(), goal);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/home/areas/area_updates.hpp"
 #include "game/home/areas/bundle_manager.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr int FirstUpdatableArea = 4;
 /// More than any area takes.
 constexpr double BundleMegabytes = 20;
-constexpr float EndMargin = 0.02f, ButtonsShownFor = 4;
+constexpr float EndMargin = 0.02f, ButtonsShownFor = 4, MoveSeconds = 1;
 
 }  // namespace
 
@@ -45,30 +46,68 @@ int Qor_AreaInfo::GetTotalUnlockedLevels() const {
     return static_cast<int>(std::ranges::count_if(areaLevelDatas, &AreaLevelData::isUnlocked));
 }
 
+bool Qor_AreaTabController::IsDowloadedArea() const {
+    return area_.AreaID < FirstUpdatableArea ||
+           Qor_MyAssetBundleManager::instance->IsAreaLocallyCached(area_.AreaID, DownloadStringType::CharacterArea);
+}
+
+bool Qor_AreaTabController::IsCurrentArea() const {
+    return area_.IsReached() && area_.Progress() < area_.levelCount;
+}
+
 void Qor_AreaTabController::SetupProgress() {
-    const bool reached = area_.IsReached(), completed = area_.Progress() == area_.levelCount;
-    LockedObj->SetActive(!reached);
-    CompletedObj->SetActive(completed);
-    AreaProgress->SetActive(reached && !completed);
+    const bool reached = area_.IsReached(), current = IsCurrentArea(), downloaded = IsDowloadedArea();
+    AreaProgress->SetActive(current);
     AreaProgress->Show(area_.Progress(), area_.levelCount);
+    CompletedObj->SetActive(reached && !current);
+    DownloaderObj->SetActive(false);
+    LockedObj->SetActive(!reached);
+    lockIcon->SetActive(true);
     AreaImageComponent->material = reached ? Material() : Material::Grey();
-    redownloadAreaBtn->SetActive(reached && area_.AreaID >= FirstUpdatableArea &&
-                                 Qor_AreaUpdateManager::instance->IsAreaUpdateAvalible(area_.AreaID));
+    if (current && !downloaded) {
+        TurnOnDownloadButton();
+    } else if (!reached && area_.AreaID >= FirstUpdatableArea && !downloaded && Qor_GameUtilities::IsInternetOff()) {
+        TurnOnDownloadButton();
+    }
+    const bool unlocked = reached && (!current || downloaded);
+    const bool again = unlocked && downloaded && area_.AreaID >= FirstUpdatableArea;
+    redownloadAreaBtn->SetActive(again);
+    canUpdateAreaInfo->SetActive(again && Qor_AreaUpdateManager::instance->IsAreaUpdateAvalible(area_.AreaID));
+}
+
+void Qor_AreaTabController::TurnOnDownloadButton() {
+    if (Qor_GameUtilities::IsInternetOff()) lockIcon->SetActive(false);
+    DownloaderObj->SetActive(true);
+}
+
+void Qor_AreaTabController::TurnOffDownload() {
+    DownloaderObj->SetActive(false);
+    if (!area_.IsReached()) return lockIcon->SetActive(true);
+    LockedObj->SetActive(false);
+    SetupProgress();
+}
+
+void Qor_AreaTabController::DownloadArea() {
+    StartDownload(false);
+}
+
+void Qor_AreaTabController::Redownload() {
+    StartDownload(true);
 }
 
 // A second tap must not restart the routine, which would leave the first download with nobody to record it.
-void Qor_AreaTabController::Redownload() {
-    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(BundleMegabytes, Guard(*this, [this] {
-        if (!download_) download_ = StartRoutine(Download());
+void Qor_AreaTabController::StartDownload(bool again) {
+    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(BundleMegabytes, Guard(*this, [this, again] {
+        if (!download_) download_ = StartRoutine(Download(again));
     }));
 }
 
-Routine Qor_AreaTabController::Download() {
+Routine Qor_AreaTabController::Download(bool again) {
     Qor_MyAssetBundleManager& bundles = *Qor_MyAssetBundleManager::instance;
     if (bundles.IsEpisodeDownloadRunning(
             Qor_MyAssetBundleManager::BundleName(area_.AreaID, DownloadStringType::CharacterArea)))
         co_return;
-    bundles.RemoveVersionCached(area_.AreaID, DownloadStringType::CharacterArea);
+    if (again) bundles.RemoveVersionCached(area_.AreaID, DownloadStringType::CharacterArea);
     if (!co_await bundles.GetAssetBundle(area_.AreaID, DownloadStringType::CharacterArea)) co_return;
 
     Qor_AreaUpdateManager::NewAreaDownloaded(area_.AreaID);
@@ -86,6 +125,9 @@ void Qor_AreaTabHandler::OpenCloseAreaTab(bool open) {
     if (open) {
         LayoutGroup::Flush();
         scrollRect->JumpTo(CurrentAreaOffset());
+    } else {
+        CancelInvoke();
+        scrollMoveTweener.Kill();
     }
     TurnOffButtons();
 }
@@ -104,12 +146,24 @@ float Qor_AreaTabHandler::CurrentAreaOffset() const {
     return std::clamp(center - scrollRect->ViewLength() / 2, 0.f, scrollRect->MaxOffset());
 }
 
+// Each goes to the current area first, unless its last move went there, and otherwise to its end of the list.
 void Qor_AreaTabHandler::TopButtonClicked() {
-    scrollRect->GlideTo(scrollRect->Offset() > CurrentAreaOffset() + 1 ? CurrentAreaOffset() : 0);
+    const float current = CurrentAreaOffset();
+    MoveTo(scrollRect->Offset() > current && scrollPos != current ? current : 0);
 }
 
 void Qor_AreaTabHandler::BottomButtonClicked() {
-    scrollRect->GlideTo(scrollRect->Offset() < CurrentAreaOffset() - 1 ? CurrentAreaOffset() : scrollRect->MaxOffset());
+    const float current = CurrentAreaOffset();
+    MoveTo(scrollRect->Offset() < current && scrollPos != current ? current : scrollRect->MaxOffset());
+}
+
+void Qor_AreaTabHandler::MoveTo(float offset) {
+    scrollPos = offset;
+    scrollMoveTweener.Kill();
+    scrollRect->StopMovement();
+    scrollMoveTweener = tween::Value(*this, scrollRect->Offset(), offset, MoveSeconds, [this](float at) {
+        scrollRect->JumpTo(at);
+    }).Eased(Ease::InCubic);
 }
 
 void Qor_AreaTabHandler::VerticaleValueChanged() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/event.hpp"
 #include "base/json.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace dm {
 
@@ -50,17 +52,26 @@ public:
 
     Ref<Image> AreaImageComponent;
     Ref<kit::Progress> AreaProgress;
-    Ref<Node> LockedObj, CompletedObj, redownloadAreaBtn;
+    /// `LockedObj` holds the padlock, which hides while the device is offline and the area can be downloaded.
+    Ref<Node> LockedObj, lockIcon, CompletedObj, DownloaderObj, redownloadAreaBtn, canUpdateAreaInfo;
 
     const Qor_AreaInfo& Area() const { return area_; }
+    /// The areas from the fourth on are downloaded. One ahead of the player offers its download only while the device
+    /// is offline; the current one, until it is there.
     void SetupProgress();
-    /// Once the device has room for it.
+    void TurnOnDownloadButton();
+    void TurnOffDownload();
+    /// Each once the device has room for it.
+    void DownloadArea();
     void Redownload();
 
     void OnEnable() override { SetupProgress(); }
 
 private:
-    Routine Download();
+    bool IsDowloadedArea() const;
+    bool IsCurrentArea() const;
+    void StartDownload(bool again);
+    Routine Download(bool again);
 
     Qor_AreaInfo area_;
     RoutineHandle download_;
@@ -88,8 +99,13 @@ public:
 
 private:
     float CurrentAreaOffset() const;
+    void MoveTo(float offset);
     void VerticaleValueChanged();
     void TurnOffButtons();
+
+    /// Where the last move of a scroll button went.
+    std::optional<float> scrollPos;
+    Tween scrollMoveTweener;
 };
 
 }  // namespace dm

@@ -28,10 +28,13 @@ View AreaTab(Qor_AreaTabHandler& handler, const Qor_AreaInfo& area) {
                 kit::Label(area.AreaName, kit::type::Heading(), Place::Left), kit::ProgressBar().Into(tab.AreaProgress))
                 .Flex(),
             FriendsOnArea(area.AreaID - 1),
-            kit::IconButton("Update", "noto/inbox-tray", Call(tab, &Qor_AreaTabController::Redownload), Tone::Gold)
+            kit::IconButton("Download", "noto/inbox-tray", Call(tab, &Qor_AreaTabController::DownloadArea), Tone::Green)
+                .Into(tab.DownloaderObj),
+            kit::IconButton("Redownload", "noto/counterclockwise-arrows-button",
+                Call(tab, &Qor_AreaTabController::Redownload), Tone::Gold)
                 .Into(tab.redownloadAreaBtn)
-                .Children(kit::Badge()),
-            kit::Icon("noto/locked", 110).Into(tab.LockedObj),
+                .Children(kit::Badge().Into(tab.canUpdateAreaInfo)),
+            View("Locked").Size(110).Into(tab.LockedObj).Children(kit::Icon("noto/locked", 110).Into(tab.lockIcon)),
             kit::Plate(kit::look::Disc(Tone::Green))
                 .Size(100)
                 .Into(tab.CompletedObj)

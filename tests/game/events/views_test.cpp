@@ -5,6 +5,7 @@
 #include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/framework/page/events_page.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/target_views.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -22,6 +23,21 @@ std::vector<std::string> Shown(const Node& targets) {
         if (text->GetNode().IsActiveInHierarchy()) texts.push_back(text->GetText());
     }
     return texts;
+}
+
+TEST_F(EventViewsTest, EventDatesAreWrittenEachTimeTheyShowAndAnEmptyOneKeepsItsText) {
+    Qor_EventDateParser::Dates source{"03/02/2026 00:00:00", "03/09/2026 00:00:00"};
+    Node& row = Spawn(EventDates<Qor_EventDateParser>([&] { return source; }));
+    const auto shown = [&] {
+        const auto& dates = *row.Get<Qor_EventDateParser>();
+        return dates.targetStartDateText->GetText() + " - " + dates.targetEndDateText->GetText();
+    };
+    EXPECT_EQ(shown(), "03/02/2026 00:00:00 - 03/09/2026 00:00:00");
+    source = {"", "03/16/2026 00:00:00"};
+    EXPECT_EQ(shown(), "03/02/2026 00:00:00 - 03/09/2026 00:00:00") << "only when it is enabled again";
+    row.SetActive(false);
+    row.SetActive(true);
+    EXPECT_EQ(shown(), "03/02/2026 00:00:00 - 03/16/2026 00:00:00");
 }
 
 TEST_F(EventViewsTest, TargetsShowInTheCellThatFitsThemWithOneAmountWhenTheyAgree) {

@@ -33,6 +33,8 @@ public:
     /// Each shows the time that is left.
     std::vector<Ref<Text>> timerTexts;
 
+    /// None until the pass is unlocked.
+    const std::optional<SeasonPassPeriod>& Period() const { return period_; }
     /// Unlocked, whether or not its period still runs.
     bool IsSeasonPassActive() const { return period_.has_value(); }
     bool IsSeasonPassPeriodActive() const;

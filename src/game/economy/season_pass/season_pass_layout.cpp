@@ -8,6 +8,7 @@
 #include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/economy/season_pass/season_pass_help.hpp"
 #include "game/economy/season_pass/season_pass_leaderboard.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -56,6 +57,17 @@ View RankingRow() {
 
 constexpr auto GoldenMaterial = "Test POETSENONE-REGULAR SDF Material Golden", GoldenGradient = "GoldenGradient";
 
+/// The period's bounds as the pass writes them.
+class Qor_XmasPassDatesParser : public Qor_EventDateParser {
+public:
+    Qor_XmasPassDatesParser()
+        : Qor_EventDateParser([] {
+              const Ref<Controller> pass = Controller::instance;
+              if (!pass || !pass->Period()) return Dates{};
+              return Dates{pass->Period()->start.ToString(), pass->Period()->end.ToString()};
+          }) {}
+};
+
 }  // namespace
 
 View Composed(std::function<std::string()> compose, const TextStyle& style) {
@@ -99,7 +111,8 @@ View SeasonPassHelpPanel(Controller& pass) {
     View bottomInfo = NamedSentence(pass, "Pass gives you access to special rewards and bonuses!").Into(help.hints);
     const Action close = Call(help, &Help::TryClosePanel);
     return root.Children(kit::Popup(data.passName, {close, SeasonPassTone, data.icon}, win, unlock, activate,
-        bottomInfo, kit::Button("Continue", {.onClick = close}).Into(help.continueButton))
+        bottomInfo, EventDates<Qor_XmasPassDatesParser>(),
+        kit::Button("Continue", {.onClick = close}).Into(help.continueButton))
             .Into(help.detector));
 }
 

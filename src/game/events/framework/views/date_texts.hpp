@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/text.hpp"
+#include "engine/view.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 
 namespace dm {
@@ -15,13 +16,9 @@ public:
         std::string startDateTime, endDateTime;
     };
 
-    explicit Qor_EventDateParser(std::function<Dates()> source) : ParseStartAndEndDates(std::move(source)) {}
-    /// The bounds of the schedule's current window.
-    explicit Qor_EventDateParser(Ref<Qor_WeekMonthlyEventTimer> timeScript)
-        : Qor_EventDateParser([timeScript] {
-              return Dates{
-                  timeScript->GetEventStartDateTime().ToString(), timeScript->GetEventEndDateTime().ToString()};
-          }) {}
+    using Source = std::function<Dates()>;
+
+    explicit Qor_EventDateParser(Source source) : ParseStartAndEndDates(std::move(source)) {}
 
     Ref<Text> targetStartDateText, targetEndDateText;
 
@@ -32,7 +29,20 @@ public:
     }
 
 private:
-    std::function<Dates()> ParseStartAndEndDates;
+    Source ParseStartAndEndDates;
 };
+
+/// The two dates of the parser that `row` holds side by side, under a calendar and a flag.
+View DatesRow();
+View EventDates(View&& row, Qor_EventDateParser& dates);
+template <class Parser, class... Args>
+View EventDates(Args&&... args) {
+    View row = DatesRow();
+    Parser& dates = row.Add<Parser>(std::forward<Args>(args)...);
+    return EventDates(std::move(row), dates);
+}
+
+/// A date parser for the current window of the schedule that `timeScript` finds; empty while it finds none.
+Qor_EventDateParser::Source ScheduleDates(std::function<Ref<Qor_WeekMonthlyEventTimer>()> timeScript);
 
 }  // namespace dm

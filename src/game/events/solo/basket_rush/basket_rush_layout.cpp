@@ -2,6 +2,7 @@
 
 #include "game/core/check_staff.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/basket_rush/basket_rush_event.hpp"
 
@@ -13,6 +14,16 @@ using EventView = Qor_BasketRushEventUIView;
 
 constexpr Tone Palette = Tone::Orange;
 constexpr auto Title = "Rovaza Zize", Basket = "noto/basket";
+
+class Qor_CooksFortuneDatesParser : public Qor_EventDateParser {
+public:
+    Qor_CooksFortuneDatesParser()
+        : Qor_EventDateParser([] {
+              const Ref<Qor_BasketRushEvent> event = Qor_BasketRushEvent::instance;
+              if (!event) return Dates{};
+              return Dates{event->GetEventStartDateTime().ToString(), event->GetEventEndDateTime().ToString()};
+          }) {}
+};
 
 View ChestInRow(EventView& view, int index) {
     auto& chest = view.santasFortuneChestUIViews.emplace_back();
@@ -52,8 +63,8 @@ View TesterPanel(EventView& view, Qor_BasketRushUIButtonAnimation& flight) {
 View EventScreen(EventView& view, Qor_WeekMonthlyEventTimer& timer, Action showHint, View&& tester) {
     const auto& chests = Qor_BasketRushEvent::instance->santaFortuneData.santaFortuneTargetDatas;
     return Popup(Title, {.onClose = Call(view, &EventView::CloseCurrentPanel), .tone = Palette, .width = 960},
-        HintButton(std::move(showHint)), TimerPill().Into(timer.TimerTextAr), CurrentChest(view),
-        Row({}, Icon(Basket, 110), ProgressBar(Tone::Green, 72).Flex().Into(view.progress)),
+        HintButton(std::move(showHint)), TimerPill().Into(timer.TimerTextAr), EventDates<Qor_CooksFortuneDatesParser>(),
+        CurrentChest(view), Row({}, Icon(Basket, 110), ProgressBar(Tone::Green, 72).Flex().Into(view.progress)),
         Label("Every difference you find in a level you win fills a basket."),
         Row({.gap = Gap::Small, .padding = Insets::All(Gap::Medium)},
             Repeat(static_cast<int>(chests.size()), [&](int index) { return ChestInRow(view, index); }))

@@ -1,8 +1,10 @@
 #include "game/events/team/squad_league/squad_league_layout.hpp"
 
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/squad_league/board.hpp"
+#include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -83,6 +85,11 @@ View Lists(Controller& board) {
     return lists;
 }
 
+class Qor_TeamTournamentDatesParser : public Qor_EventDateParser {
+public:
+    Qor_TeamTournamentDatesParser() : Qor_EventDateParser(ScheduleDates(SquadLeagueTimer)) {}
+};
+
 }  // namespace
 
 EventLook Look() {
@@ -118,7 +125,7 @@ View InfoPopup(Qor_SquadLeague_InfoPopupController& info) {
             .Size(860, 170)
             .Into(info.StartText),
         Label("This league is over. A new one starts soon!").Size(860, 120).Into(info.EndText),
-        TimerPill().Width(340).Into(info.timerText),
+        TimerPill().Width(340).Into(info.timerText), EventDates<Qor_TeamTournamentDatesParser>(),
         kit::Button("Play", {.onClick = Call(info, &Info::ContinueClick, false)})
             .Named("League Play")
             .Into(info.ContinueButton)

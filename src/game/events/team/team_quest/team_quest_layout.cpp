@@ -44,18 +44,11 @@ View Reward(Ref<Image>& icon, Ref<Text>& amount, float size) {
 
 /// The round's first and last moments, as the schedule gave them to the event.
 View RoundDates() {
-    View view = kit::Row({.gap = Gap::Medium});
-    auto& dates = view.Add<Qor_EventDateParser>([] {
+    return EventDates<Qor_EventDateParser>([] {
         const auto event = Qor_SquadMissionEvent::Get();
         if (!event || event->eventStartDateTime == DateTime()) return Qor_EventDateParser::Dates{};
         return Qor_EventDateParser::Dates{event->eventStartDateTime.ToString(), event->eventEndDateTime.ToString()};
     });
-    const auto date = [](Sprite icon, Ref<Text>& text) {
-        return kit::Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56),
-            Label("", type::Caption(), Place::Left).Size(340, 56).Into(text));
-    };
-    return std::move(view).Children(
-        date("noto/calendar", dates.targetStartDateText), date("noto/chequered-flag", dates.targetEndDateText));
 }
 
 View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {

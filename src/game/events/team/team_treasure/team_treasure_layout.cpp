@@ -1,6 +1,7 @@
 #include "engine/ui/image.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
+#include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/common/member_list.hpp"
@@ -29,6 +30,15 @@ View Countdown(Qor_WeekMonthlyEventTimer& timer) {
     return pill;
 }
 
+class Qor_TeamChestDatesParser : public Qor_EventDateParser {
+public:
+    Qor_TeamChestDatesParser()
+        : Qor_EventDateParser(ScheduleDates([] {
+              const Ref<Qor_SquadTreasureEventStartCheck> check = Qor_SquadTreasureEventStartCheck::instance;
+              return check ? check->timeScript : Ref<Qor_WeekMonthlyEventTimer>();
+          })) {}
+};
+
 View Steps() {
     const auto step = [](Sprite picture, const char* term) {
         return Card(Icon(std::move(picture), 100), Label(term, type::Body(40), Place::Left).Flex());
@@ -40,7 +50,8 @@ View Steps() {
 
 View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
     return Popup(Title, {.onClose = Call(info, &Info::CloseInfoPopup), .tone = Palette, .picture = Emblem},
-        HintButton(std::move(showHint)), Countdown(timer), Steps().Into(info.StartText),
+        HintButton(std::move(showHint)), Countdown(timer), EventDates<Qor_TeamChestDatesParser>(),
+        Steps().Into(info.StartText),
         Label("The treasure is closed for now. Come back for the next round!").Into(info.EndText),
         kit::Button("Play", {.onClick = Call(info, &Info::ContinueClick, false)})
             .Into(info.ContinueButton)

@@ -482,6 +482,13 @@ TEST(VipJourney, PaysOnceADayAndEnds) {
     Buy(player, "vip_Weekly");
     EXPECT_EQ(player.Coins(), coins += 1500 + 100);
     player.Tap("Tap to claim");
+    // Another size keeps the running pass's rewards.
+    player.Run(2);
+    player.Tap("VIP");
+    player.Tap("Daily");
+    player.WaitFor("Exclusive");
+    EXPECT_TRUE(player.Sees("1500"));
+    player.Tap("Close");
 
     // The day's reward comes on arrival; the home button only opens the screen, where the other sizes stay in reach.
     for (const auto& [days, pay] : {std::pair(0, 0), {1, 100}, {0, 0}, {4, 100}}) {

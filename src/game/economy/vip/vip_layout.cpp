@@ -11,9 +11,9 @@ namespace {
 using kit::Tone;
 using Panel = Qor_VIPPassUIPanel;
 
-View RewardBox(const char* term, Tone tone, const Rewards& rewards) {
+View RewardBox(const char* term, Tone tone, const Rewards& rewards, std::vector<Ref<Node>>& holders) {
     return kit::Column({.gap = kit::Gap::Tiny, .padding = {0, kit::Gap::Small, 0, 22}},
-        kit::Label(term, kit::type::Heading(48)), RewardRow(rewards))
+        kit::Label(term, kit::type::Heading(48)), kit::Column({}, RewardRow(rewards)).Named("Rewards").Into(holders))
         .With<Image>(kit::look::Card(tone));
 }
 
@@ -27,8 +27,8 @@ View Perk(Sprite icon, const char* term, int days) {
 View SizePage(Panel& panel, const Qor_VIPPassData& pass) {
     const bool daily = pass.offerType == VipOfferType::Daily;
     const Tone tone = daily ? Tone::Blue : pass.offerType == VipOfferType::Weekly ? Tone::Pink : Tone::Gold;
-    return kit::Column({}, RewardBox("Get Right Away", tone, pass.onPurchaseRewards),
-        RewardBox(daily ? "Exclusive" : "Get Every Daily", tone, pass.dailyRewards),
+    return kit::Column({}, RewardBox("Get Right Away", tone, pass.onPurchaseRewards, panel.PurchaseRewardInfos),
+        RewardBox(daily ? "Exclusive" : "Get Every Daily", tone, pass.dailyRewards, panel.DailyRewardInfos),
         Perk("noto/crown", "Get VIP Crown on your photo for {0} Days", pass.offerLastDays),
         Perk("noto/speech-balloon", "Get Golden Chat Frame for {0} Days", pass.offerLastDays),
         StoreButton(pass.ProductId()).Into(panel.IAPButtons))

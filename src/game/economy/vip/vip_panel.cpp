@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/economy/purchase/cart.hpp"
+#include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -60,8 +61,22 @@ void Qor_VIPPassUIPanel::OnOpenPopUp(Action onClose) {
 
 void Qor_VIPPassUIPanel::ShowSize(int index) {
     for (int i = 0; i < std::ssize(pages); ++i) pages[i]->SetActive(i == index);
+    SetUI(index);
     if (IsInitialOpenOnce && index >= 0 && index < std::ssize(pages)) InnerPopAnimation(pages[index]);
     IsInitialOpenOnce = true;
+}
+
+void Qor_VIPPassUIPanel::SetUI(int index) {
+    const Qor_VIPPassData* running = RunningPass();
+    if (index < 0 || index >= std::ssize(VIPOfferDataList()) || index >= std::ssize(PurchaseRewardInfos) ||
+        index >= std::ssize(DailyRewardInfos))
+        return;
+    const Qor_VIPPassData& pass = running ? *running : VIPOfferDataList()[index];
+    for (const auto& [holder, rewards] : {std::pair(PurchaseRewardInfos[index], &pass.onPurchaseRewards),
+             {DailyRewardInfos[index], &pass.dailyRewards}}) {
+        holder->DestroyChildren();
+        holder->Add(RewardRow(*rewards));
+    }
 }
 
 void Qor_VIPPassUIPanel::OnButtonClick_Close() {

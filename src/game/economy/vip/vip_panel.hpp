@@ -20,6 +20,8 @@ public:
     Ref<kit::TabStrip> SideButtons;
     /// One for each size.
     std::vector<Ref<Node>> pages, IAPButtons;
+    /// One of each for each size. While a pass runs, every size shows that pass's rewards.
+    std::vector<Ref<Node>> PurchaseRewardInfos, DailyRewardInfos;
     Ref<Node> panelPurchasedButton, timerParent, rewardMark;
     Ref<Text> timerText;
 
@@ -36,6 +38,7 @@ public:
     void Start() override;
 
 private:
+    void SetUI(int index);
     void RefreshPurchaseState();
     void OnVIPOfferPurchaseSuccessfull(const Qor_VIPPassData& pass);
 

@@ -94,6 +94,29 @@ TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountS
     EXPECT_FALSE(anna.CanTap("Claim"));
 }
 
+// The gift is paid as its claim is stored, whether or not its card still waits: a kill while it flies into the bag,
+// or an inbox closed before the answer, loses none of it and pays it once.
+TEST_P(InboxJourney, AGiftClaimedJustBeforeAKillIsPaidOnceAfterTheRestart) {
+    Player anna(Options());
+    anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
+    Post(anna);
+    const int coins = anna.Coins();
+    OpenInbox(anna);
+    const Player::Json claim = Player::CentreOf(anna.RestingRect("Claim"));
+    anna.Do("tap", {{"at", claim}});
+    anna.Do("tap", {{"at", claim}});
+    anna.Tap("Close");
+    anna.Run(2);
+    anna.KillAndRestart();
+    anna.WaitForScene("LevelScene");
+    EXPECT_EQ(anna.Coins(), coins + 100);
+    OpenInbox(anna);
+    EXPECT_TRUE(anna.Sees("Claimed"));
+    EXPECT_FALSE(anna.CanTap("Claim"));
+    EXPECT_EQ(anna.Coins(), coins + 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(, InboxJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/social/inbox/inbox_tabs.hpp"
@@ -75,11 +76,15 @@ TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
                 {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
     Put(21, {{"messageText", "another's gift"}, {"sendTo", CloudArray{"2"}}});
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    // The claim pays as it is stored, with no card or fly-in left to wait for.
     EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
     ExpectError("is refused");
     EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "21")));
     ExpectError("is refused");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_THAT(ClaimedBy(20), ElementsAre("1"));
     EXPECT_TRUE(ClaimedBy(21).empty());
     EXPECT_THAT(handler->inboxMessages.at(0).claimedBy, ElementsAre("1"));
@@ -92,11 +97,13 @@ TEST_F(Inbox, AClaimThatAnotherDeviceMadeSinceTheListWasReadIsRefused) {
                 {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
     Await(Paths::GetInboxDocument("22")->Update({{"claimedBy", CloudArray{"1"}}}));
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
     EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
     ExpectError("claimed");
     EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
     ExpectError("is refused");
     EXPECT_THAT(ClaimedBy(22), ElementsAre("1"));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
 }
 
 TEST_F(Inbox, ASignInOrOutForgetsTheMessagesOfTheAccountBefore) {

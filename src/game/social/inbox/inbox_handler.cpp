@@ -8,6 +8,7 @@
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -118,15 +119,21 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
     const ObjectId self = Id();
     // The stored message decides, not the list read earlier: another device of the player may have claimed it since.
     bool claimedBefore = false;
+    Rewards granted;
     const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
-        *document, [&claimedBefore, userID, document](const CloudSnapshot& stored, CloudBatch& batch) {
-            claimedBefore = !stored.exists || Qor_InboxMessage::Decode(stored.fields).IsClaimedBy(userID);
+        *document, [&claimedBefore, &granted, userID, document](const CloudSnapshot& stored, CloudBatch& batch) {
+            const Qor_InboxMessage held = Qor_InboxMessage::Decode(stored.fields);
+            claimedBefore = !stored.exists || held.IsClaimedBy(userID);
+            granted = claimedBefore ? Rewards{} : held.RewardsToGrant();
             if (!claimedBefore)
                 batch.Update(*document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(userID)})}});
         });
     co_await claim.Settled();
     if (claim.IsFaulted()) LogError("A claim could not be recorded: {}", claim.ErrorText());
     const bool ran = claim.Succeeded();
+    // Paid in the frame that the claim is stored, whoever waits for it: the card's fly-in only shows the gift.
+    if (ran && !claimedBefore)
+        for (const RewardDataType& reward : granted) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
     ++Qor_APIHandler::FirebaseReadRequestCount;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
     if (ran && claimedBefore) LogError("The inbox message {} was claimed already by {}, or is gone", messageID, userID);

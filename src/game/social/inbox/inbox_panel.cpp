@@ -253,7 +253,7 @@ Routine Qor_InboxMessageCard::Claim() {
     OnDataUpdateOnServer(claimed);
 }
 
-// The server holds the claim before the player holds the reward, so that no second device or tap is paid again.
+// The claim pays as the server stores it, so that no second device or tap is paid again; this only shows it.
 void Qor_InboxMessageCard::OnDataUpdateOnServer(bool result) {
     if (const Ref<Qor_InboxPanelController> panel = Qor_InboxPanelController::instance) panel->HideLoading();
     if (!result) {

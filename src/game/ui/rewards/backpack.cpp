@@ -134,7 +134,6 @@ void Qor_BoosterBackPack::BlackBGShow(bool status) {
 }
 
 void Qor_BoosterBackPack::PlayRewardCollectAnimation_New(Action endAction, Rewards rewards, Node& rewardImage) {
-    for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
     StartRoutine(ShowGrant(std::move(endAction), std::move(rewards), rewardImage));
 }
 

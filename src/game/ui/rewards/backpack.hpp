@@ -89,7 +89,7 @@ public:
 
     /// Shows the rewards jumping into the bag; it does not store them.
     Routine PlayRewardCollectAnimation(Rewards rewards, FlyIn flyIn);
-    /// Stores the rewards, then shows each lot of coins as a burst and all the boosters in one fly-in.
+    /// Shows rewards already stored: each lot of coins as a burst and all the boosters in one fly-in.
     void PlayRewardCollectAnimation_New(Action endAction, Rewards rewards, Node& rewardImage);
     /// The bag's catch.
     void PlayItemCollectAnimation();

@@ -1,13 +1,17 @@
 #include "game/ads/features/ad_checker_view.hpp"
 
+#include "base/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
+#include "game/core/game_clock.hpp"
 
 namespace dm {
 
+// The time goes to the log, so that what the overlay showed can be matched with the lines around it.
 void Qor_AdCheckerView::Toggle() {
+    LogInfo("{}", Qor_GameUtilities::Now().ToString());
     content->SetActive(!content->IsActiveSelf());
 }
 

@@ -164,6 +164,17 @@ void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const Cloud
     }
 }
 
+/// A stored team is replaced whole by its leader alone: another player's founding under the same id would take it from
+/// all of its members.
+void CheckTeamReplacement(
+    const Identity& who, const CloudWrite& write, const CloudSnapshot& before, const Ledger& ledger) {
+    if (write.kind != Kind::Set || !before.exists) return;
+    const std::string leader = before["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    LogWarning("Refused {}'s replacement of the team {}", who.user, before.Id());
+    Deny("Only the leader of the team " + before.Id() + " replaces it");
+}
+
 /// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
 /// hand-over is the operator's to make.
 void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
@@ -250,7 +261,10 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
     if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
-    if (collection == Teams) CheckTeamLead(who, before, after, ledger);
+    if (collection == Teams) {
+        CheckTeamReplacement(who, write, before, ledger);
+        CheckTeamLead(who, before, after, ledger);
+    }
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))

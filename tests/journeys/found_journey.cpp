@@ -61,6 +61,35 @@ TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastW
     anna.WaitFor("A team costs 100 coins.");
 }
 
+/// Founds "name" by taps, with the first badge.
+std::string Found(Player& player, const std::string& name) {
+    player.Set("CoinsStorage", 100);
+    player.Tap("Community");
+    player.WaitFor("Create Team");
+    player.TypeInto("TeamNameField", name);
+    player.TypeInto("TeamDescriptionField", "We bake at night");
+    player.Tap("ChooseBadge");
+    player.WaitFor("Team Badge");
+    player.Tap("TeamBadge");
+    player.Tap("SelectBadge");
+    player.Run(1);
+    player.Tap("CreateTeamButton");
+    player.WaitFor("Congratulations, You have created a New team");
+    return player.Get("CurrentUser_TeamID");
+}
+
+TEST_P(FoundJourney, TwoGamesOfOneSeedFoundTwoTeamsAndNeitherReplacesTheOther) {
+    Player anna(Options()), bert(Options());
+    anna.StartAtHome(19);
+    SignIn(anna, Account("anna"));
+    bert.StartAtHome(19);
+    SignIn(bert, Account("bert"));
+    const std::string owls = Found(anna, "Owls"), larks = Found(bert, "Larks");
+    EXPECT_NE(owls, larks);
+    EXPECT_EQ(anna.Do("team", {{"team", owls}})["fields"].value("TeamName", ""), "Owls");
+    EXPECT_EQ(bert.Do("team", {{"team", larks}})["fields"].value("TeamName", ""), "Larks");
+}
+
 TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARestart) {
     Player anna(Options()), amara(Options());
     anna.StartAtHome(12);

@@ -259,6 +259,23 @@ TEST_F(Attacks, OnlyTheLeaderOrTheOperatorHandsOnATeamsLead) {
     mallory->Expect<wire::Done>(wire::Commit{{Update(team, led(malloryNumber))}});
 }
 
+TEST_F(Attacks, AStoredTeamIsReplacedWholeOnlyByItsLeader) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    const auto led = [&](const std::string& leader) { return fmt::format(R"({{"Leader":"{}","Member":3}})", leader); };
+    anna->Expect<wire::Done>(wire::Commit{{Set(team, led(annaNumber))}});
+
+    // Another player's founding under the same id leaves the team as it was.
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(team, led(malloryNumber))}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(team, led(annaNumber))}}, "forged").code, Code::Denied);
+    EXPECT_EQ(
+        mallory->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)["Leader"], CloudValue(annaNumber));
+    // Its leader may, and a team of a new id is anybody's to found.
+    anna->Expect<wire::Done>(wire::Commit{{Set(team, led(annaNumber))}});
+    mallory->Expect<wire::Done>(wire::Commit{{Set(team + "2", led(malloryNumber))}});
+}
+
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

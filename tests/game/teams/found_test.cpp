@@ -171,6 +171,23 @@ TEST_F(FoundTest, FoundingCostsAHundredCoinsOnlyOnceTheTeamIsInTheCloud) {
     EXPECT_EQ(Toast(), "You Already joined in Other Team!");
 }
 
+TEST_F(FoundTest, FoundingUnderAStoredTeamsIdDrawsAnotherAndLeavesThatTeamAsItWas) {
+    Await(Paths::GetLBTeamData("4242")->Set({{"TeamName", "Owls"}, {"Leader", "9"}}));
+    const auto team = FoundedTeam(*Qor_CurrentUser::User(), "4242", "Larks", "We sing");
+    // Without a new id it fails, and with one it takes the first free one.
+    EXPECT_FALSE(Await(Qor_TeamManager::AddNewTeamToServer(team)));
+    ExpectError("a team of the id 4242 exists already");
+    Await(Paths::GetLBTeamData("5353")->Set({{"TeamName", "Crows"}, {"Leader", "8"}}));
+    int drawn = 0;
+    const auto next = [&] { return std::vector<std::string>{"5353", "4242", "6464"}.at(drawn++); };
+    EXPECT_TRUE(Await(Qor_TeamManager::AddNewTeamToServer(team, next)));
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(team->TeamID, "6464");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("6464"))["TeamName"], "Larks");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("4242"))["TeamName"], "Owls");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("5353"))["TeamName"], "Crows");
+}
+
 TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
     PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
     FoundTeam("T", ",2");

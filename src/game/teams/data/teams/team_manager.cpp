@@ -1,6 +1,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 
 #include "base/clock.hpp"
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/debug_file.hpp"
@@ -12,6 +13,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/popups/popup_manager.hpp"
+#include "services/cloud/cloud_database.hpp"
 
 namespace dm::Qor_TeamManager {
 namespace {
@@ -39,10 +41,29 @@ Task<bool> Purge(std::function<void(const CloudSnapshot&, CloudBatch&)> doom) {
 
 }  // namespace
 
-Task<bool> AddNewTeamToServer(TeamRecord team) {
-    const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
-    if (!IsAvailable() || !document) co_return false;
-    if (!co_await Outcome(document->Set(team->ToDictionary()), "TeamNotAdded Cause : ")) co_return false;
+Task<bool> AddNewTeamToServer(TeamRecord team, std::function<std::string()> drawId) {
+    constexpr int MostDraws = 5;
+    for (int draw = 1;; ++draw) {
+        const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
+        if (!IsAvailable() || !document) co_return false;
+        // Only where no team of that id is stored: a replaced team would be lost to all of its members.
+        CloudBatch batch;
+        batch.writes.push_back({.kind = CloudWrite::Kind::Require, .document = *document, .version = 0});
+        batch.Set(*document, team->ToDictionary());
+        try {
+            co_await batch.Commit();
+            break;
+        } catch (const CloudConflict&) {
+            if (!drawId || draw == MostDraws) {
+                LogError("TeamNotAdded Cause : a team of the id {} exists already", team->TeamID);
+                co_return false;
+            }
+        } catch (const std::exception& error) {
+            LogError("TeamNotAdded Cause : {}", error.what());
+            co_return false;
+        }
+        team->TeamID = drawId();
+    }
     Qor_DebugFile::DebugMsgWithColor("TeamAdded", "green");
     co_return true;
 }

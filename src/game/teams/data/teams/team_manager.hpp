@@ -10,8 +10,9 @@
 /// error, the result is false, null or empty.
 namespace dm::Qor_TeamManager {
 
-/// Creates or replaces the document.
-Task<bool> AddNewTeamToServer(TeamRecord team);
+/// Creates the document, only where none of that id is stored. On such a clash the team takes the id that `drawId`
+/// gives, a few times over; without it, or after the last, nothing is written.
+Task<bool> AddNewTeamToServer(TeamRecord team, std::function<std::string()> drawId = {});
 /// Sends all fields; a team that has been deleted stays so. Only for a record that no other player changes: any
 /// other write changes only what it changes, through one of the two below.
 Task<bool> UpdateTeamToServer(TeamRecord team);

@@ -199,7 +199,7 @@ Routine Qor_CreateTeamPopup::Found(TeamRecord team) {
     if (CreateBtn) CreateBtn->SetInteractable(false);
     if (teamTab.nametextbox) teamTab.nametextbox->SetPlain(team->TeamName);
     // The coins go only once the team exists in the cloud.
-    const bool founded = co_await Qor_TeamManager::AddNewTeamToServer(team);
+    const bool founded = co_await Qor_TeamManager::AddNewTeamToServer(team, TeamScreens::GetUniqueId);
     busy_ = false;
     if (!founded) {
         if (CreateBtn) CreateBtn->SetInteractable(true);

@@ -115,7 +115,7 @@ Routine Qor_CreateTeamPanel::Found(bool thenAd) {
     team->RequiredLevel = form.modifyRequiredLevel;
     form.SetChangeTeamIcon(team->TeamIcon);
     // The coins go only once the team exists in the cloud: a failed write costs nothing.
-    if (!co_await Qor_TeamManager::AddNewTeamToServer(team)) {
+    if (!co_await Qor_TeamManager::AddNewTeamToServer(team, TeamScreens::GetUniqueId)) {
         creating_ = false;
         if (CreateTeamBtn) CreateTeamBtn->SetInteractable(true);
         SetSceneLoading(false);

@@ -222,6 +222,23 @@ TEST_F(GlobalChat, AHelpChangedAwayAndBackPaysNoMore) {
     EXPECT_EQ(Coins(), coins + 2 * Reward);
 }
 
+// A record left with helps that wait: each pays at the next start, once, and one already used pays nothing.
+TEST_F(GlobalChat, AHelpLeftWaitingInTheRecordPaysOnceAtTheNextStart) {
+    GoOnline();
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    const GlobalChatData waiting = At("3", sent, MessageType::HelpType, "1"),
+                         used = At("4", sent + 1, MessageType::HelpType, "1");
+    SPrefs::SetString(
+        Qor_GlobalChatManager::DataStructure::HeartHelpsLocalDBKey, ToJson(HeartHelpsLocalDB{{waiting, used}, {used}}));
+    const int coins = Coins();
+    StartService();
+    EXPECT_EQ(Coins(), coins + Reward);
+    EXPECT_TRUE(Service().heartHelpsChats.empty());
+    EXPECT_THAT(Service().usedHelpsChats, testing::UnorderedElementsAre(waiting, used));
+    Restart();
+    EXPECT_EQ(Coins(), coins + Reward);
+}
+
 TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {
     GoOnline();
     PutUser("2");

@@ -102,6 +102,14 @@ void Qor_GlobalChatManager::LoadHeartHelpRequestsLocalDB() {
     if (!record) return LogError("The global chat's record of helps cannot be read");
     heartHelpsChats.insert(heartHelpsChats.end(), record->savedHeartHelps.begin(), record->savedHeartHelps.end());
     usedHelpsChats.insert(usedHelpsChats.end(), record->usedHeartHelps.begin(), record->usedHeartHelps.end());
+    // A help is paid in the frame that records it, so one still waiting was left by a run that stopped between: it
+    // pays now, once, unless it is on record as used.
+    for (const GlobalChatData& pending : std::vector(heartHelpsChats)) {
+        if (Holds(usedHelpsChats, pending))
+            OnDeleteHeartHelpRequest(pending);
+        else
+            CollectEnergyDirect(pending);
+    }
 }
 
 void Qor_GlobalChatManager::OnInitializationFinished() {

@@ -1,6 +1,7 @@
 #include "server/rules.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "base/format.hpp"
@@ -32,7 +33,8 @@ struct Friendship {
 /// What only the operator writes.
 const std::set<std::string, std::less<>> OperatorsOnly = {
     "RemoteConfig", "FBLeaderBoard/LeaderBoard/Inbox", "AssetBundle"};
-/// The fields of a player record that other players write: team moves, help and requests, visits and lives.
+/// The fields of a player record that other players write: team moves (as `CheckTeamMove` allows), help and requests,
+/// visits and lives.
 const std::set<std::string, std::less<>> OthersMayChange = {"TeamID", "Help", "Request", "ViewedUsers", "IsActive",
     "LastUpdateTime", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
 /// Texts that other players' screens show, in code points: longer ones are cut.
@@ -153,6 +155,38 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
         Deny("Only a player whom the inbox message " + before.Id() + " names claims it, in their own name");
 }
 
+/// The stored team that a player record names, if any: a name that any peer may write is read as one id alone.
+std::optional<CloudSnapshot> StoredTeam(const std::string& teamId, const Ledger& ledger) {
+    if (teamId.empty() || teamId.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return std::nullopt;
+    CloudSnapshot team = ledger.read(CloudCollection(Split(Teams, "/")).Document(teamId));
+    if (!team.exists) return std::nullopt;
+    return team;
+}
+
+/// Whether `who` leads the stored team `teamId`, or seconds its leader where `seconds` counts.
+bool Leads(const Identity& who, const std::string& teamId, bool seconds, const Ledger& ledger) {
+    const std::optional<CloudSnapshot> stored = StoredTeam(teamId, ledger);
+    if (!stored) return false;
+    const CloudSnapshot& team = *stored;
+    const std::string leader = team["Leader"].ToString(), coLeader = team["CoLeader"].ToString();
+    return (!leader.empty() && Owns(who, leader, ledger)) ||
+           (seconds && !coLeader.empty() && Owns(who, coLeader, ledger));
+}
+
+/// Another player moves a player between teams only as a team's head does: its leader or co-leader takes a member out
+/// of it, and its leader takes a player of no team into it; a team that is broken up leaves its members to anyone.
+void CheckTeamMove(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
+    constexpr auto Team = "TeamID";
+    const std::string from = before[Team].ToString(), to = after[Team].ToString();
+    if (from == to) return;
+    // Of a team that is no longer stored, anyone clears what is left: there is no lead to take.
+    const bool kick = !from.empty() && to.empty() && (!StoredTeam(from, ledger) || Leads(who, from, true, ledger));
+    const bool accept = from.empty() && !to.empty() && Leads(who, to, false, ledger);
+    if (kick || accept) return;
+    LogWarning("Refused {}'s move of the player {} from the team \"{}\" to \"{}\"", who.user, before.Id(), from, to);
+    Deny("Only the leader of a team takes the player " + before.Id() + " out of it or into it");
+}
+
 void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (Owns(who, before.Id(), ledger)) return;
@@ -162,6 +196,7 @@ void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const Cloud
         if (!OthersMayChange.contains(field))
             Deny(fmt::format("Only its owner writes \"{}\" of the player record {}", field, before.Id()));
     }
+    CheckTeamMove(who, before, after, ledger);
 }
 
 /// A stored team is replaced whole by its leader alone: another player's founding under the same id would take it from

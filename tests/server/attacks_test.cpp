@@ -259,6 +259,43 @@ TEST_F(Attacks, OnlyTheLeaderOrTheOperatorHandsOnATeamsLead) {
     mallory->Expect<wire::Done>(wire::Commit{{Update(team, led(malloryNumber))}});
 }
 
+TEST_F(Attacks, AnotherPlayerIsMovedBetweenTeamsOnlyByTheTeamsHead) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory"), carl = Guest("the device secret of carl");
+    const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
+                      malloryNumber = TakeNumber(*mallory), carlNumber = TakeNumber(*carl);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    for (const auto& [game, number, teamId] : {std::tuple{anna.get(), annaNumber, "owls"},
+             {ben.get(), benNumber, "owls"}, {mallory.get(), malloryNumber, "owls"}, {carl.get(), carlNumber, ""}})
+        game->Expect<wire::Done>(wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}});
+    anna->Expect<wire::Done>(wire::Commit{
+        {Set(team, fmt::format(R"({{"Leader":"{}","CoLeader":"{}","Member":3}})", annaNumber, benNumber))}});
+    const auto move = [](const std::string& number, const std::string& teamId) {
+        return wire::Commit{{Update(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}};
+    };
+
+    // A member who takes the leader out of the team, to take its lead then, is refused both.
+    EXPECT_EQ(mallory->Refused(move(annaNumber, "")).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(team, fmt::format(R"({{"Leader":"{}"}})", malloryNumber))}}).code,
+        Code::Denied);
+    EXPECT_EQ(anna->Expect<wire::Snapshots>(wire::Read{Document(Players + annaNumber)}).snapshots.at(0)["TeamID"],
+        CloudValue("owls"));
+    // Nor does a member take anyone in, nor the co-leader, nor the leader move a member to another team.
+    EXPECT_EQ(mallory->Refused(move(carlNumber, "owls")).code, Code::Denied);
+    EXPECT_EQ(ben->Refused(move(carlNumber, "owls")).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(move(malloryNumber, "hawks")).code, Code::Denied);
+
+    // The co-leader's kick and the leader's accept go through.
+    ben->Expect<wire::Done>(move(malloryNumber, ""));
+    anna->Expect<wire::Done>(move(carlNumber, "owls"));
+    anna->Expect<wire::Done>(move(benNumber, ""));
+    EXPECT_EQ(carl->Expect<wire::Snapshots>(wire::Read{Document(Players + carlNumber)}).snapshots.at(0)["TeamID"],
+        CloudValue("owls"));
+    // Of a team that is gone, anyone clears what is left.
+    anna->Expect<wire::Done>(wire::Commit{{Delete(team)}});
+    mallory->Expect<wire::Done>(move(carlNumber, ""));
+}
+
 TEST_F(Attacks, AStoredTeamIsReplacedWholeOnlyByItsLeader) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

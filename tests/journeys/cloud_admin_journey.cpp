@@ -93,7 +93,7 @@ TEST_P(CloudAdminJourney, TheAdminReadsAnotherPlayersAnalyticsAndExportsTheFigur
     tess.Tap("Export");
     tess.WaitFor("Wrote");
 
-    const Json written = Json::parse(std::ifstream(tess.DataDir() / "UserStatistics.json"));
+    const Json written = Json::parse(std::ifstream(tess.DataDir() / "Statistics" / "UserStatistics.json"));
     const Json& users = written.at("allUserData");
     const auto anna = std::ranges::find_if(users, [&](const Json& user) { return user["userId"] == annaId; });
     ASSERT_NE(anna, users.end()) << written.dump();

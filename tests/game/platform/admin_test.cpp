@@ -25,6 +25,15 @@ TEST_F(AdminTest, ACloudSaveBecomesTheFiguresOfItsPlayer) {
     EXPECT_EQ(Exporter::AfterUserDataFetch({{"seasonPassPurchaseIDs", ""}}, "17", user).seasonPassBoughtCount, 1);
 }
 
+TEST_F(AdminTest, TheStatisticsFileKeepsToAFolderOfItsOwnAndReplacesNoneOfTheGamesFiles) {
+    const std::filesystem::path data = "/data";
+    EXPECT_EQ(Exporter::FileFor(data, "settings.json"), data / "Statistics" / "settings.json");
+    EXPECT_EQ(Exporter::FileFor(data, Exporter::DefaultFile), data / "Statistics" / "UserStatistics.json");
+    const std::vector<std::string> paths = {
+        "", ".", "..", "../settings.json", "Statistics/x.json", "/etc/passwd", std::string("a\0b", 3)};
+    for (const std::string& name : paths) EXPECT_EQ(Exporter::FileFor(data, name), std::nullopt) << name;
+}
+
 TEST_F(AdminTest, OnlyTheKeysPastThePassesLastStepAreWorthCoins) {
     Qor_DazirPassRewardInfo pass;
     pass.totalEquivalentKeysForGoldenChest = 10;

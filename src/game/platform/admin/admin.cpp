@@ -221,15 +221,25 @@ Qor_UserStatistic Qor_GetBoosterData::AfterUserDataFetch(
     return statistic;
 }
 
+std::optional<std::filesystem::path> Qor_GetBoosterData::FileFor(
+    const std::filesystem::path& data, const std::string& name) {
+    // The file goes into the exporter's folder whatever the name says: a name of the game's own, such as its
+    // settings, would replace that file.
+    const std::filesystem::path file(name);
+    if (name.empty() || name.find('\0') != std::string::npos || file.has_parent_path() || file.filename() != file ||
+        file == "." || file == "..")
+        return std::nullopt;
+    return data / Folder / file;
+}
+
 void Qor_GetBoosterData::GetAllUserBoosterData() {
     if (!DevCloud::IsAllowed()) return;
     StartRoutine(Export());
 }
 
 Routine Qor_GetBoosterData::Export() {
-    // The file goes into the data folder whatever the name says.
-    const std::filesystem::path name(jsonFilePath);
-    if (jsonFilePath.empty() || name.has_parent_path() || name.filename() != name || name == "." || name == "..") {
+    const std::optional<std::filesystem::path> file = FileFor(Device::Get().DataDir(), jsonFilePath);
+    if (!file) {
         LogError("The statistics file must be a plain file name, not {}", jsonFilePath);
         reported("Name a file, not a path", {});
         co_return;
@@ -255,13 +265,12 @@ Routine Qor_GetBoosterData::Export() {
             userSaveClass.allUserData.push_back(AfterUserDataFetch(read.Result().fields, key, *user));
         LogInfo("Readed User {}", counter);
     }
-    const std::filesystem::path file = Device::Get().DataDir() / name;
-    if (!ReplaceFile(file, ToJson(userSaveClass))) {
+    if (!ReplaceFile(*file, ToJson(userSaveClass))) {
         reported("The file cannot be written", {});
         co_return;
     }
     reported(
-        "Wrote {0} of {1} users to {2}", {static_cast<int>(userSaveClass.allUserData.size()), counter, file.string()});
+        "Wrote {0} of {1} users to {2}", {static_cast<int>(userSaveClass.allUserData.size()), counter, file->string()});
 }
 
 }  // namespace DevTools

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,12 +87,13 @@ struct Qor_AllUserSaveFile {
     DM_RECORD(allUserData);
 };
 
-/// Walks the cached users, reads each one's cloud save, and writes their figures to a file in the data folder.
+/// Walks the cached users, reads each one's cloud save, and writes their figures to a file in the data folder, in a
+/// folder of the exporter's own.
 class Qor_GetBoosterData : public Component {
 public:
-    static constexpr auto DefaultFile = "UserStatistics.json";
+    static constexpr auto DefaultFile = "UserStatistics.json", Folder = "Statistics";
 
-    /// A file name in the data folder: a path is refused.
+    /// A file name in the exporter's folder: a path is refused.
     std::string jsonFilePath = DefaultFile;
     /// One more than this is read.
     int maxDataToGet = 100;
@@ -103,6 +105,9 @@ public:
         const CloudMap& document, const std::string& userKey, const Qor_LBUserDetail& user);
     /// The coins that the keys past the pass's last step are worth.
     static int SeasonPassEndCoins(int keys, const Qor_DazirPassRewardInfo& rewards);
+    /// Where the file `name` goes in the data folder `data`, apart from the files that the game keeps there; none for
+    /// a name that is not a plain file name.
+    static std::optional<std::filesystem::path> FileFor(const std::filesystem::path& data, const std::string& name);
 
 private:
     Routine Export();

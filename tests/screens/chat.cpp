@@ -15,6 +15,7 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "screens/online.hpp"
 #include "services/device/device.hpp"
 
 namespace dm::driver {
@@ -76,7 +77,7 @@ void StoreTeams() {
     team->TeamUserIDs = "marta,kofi,yuki,lola";
     team->Member = 4;
     team->TeamIcon = 5;
-    Qor_TeamManager::AddNewTeamToServer(team);
+    online::StoreTeam(team);
     auto other = std::make_shared<Qor_TeamDetail>();
     other->TeamID = "crumbs";
     other->TeamName = "Crumb Club";
@@ -84,7 +85,7 @@ void StoreTeams() {
     other->TeamUserIDs = "nico";
     other->Member = 1;
     other->TeamIcon = 9;
-    Qor_TeamManager::AddNewTeamToServer(other);
+    online::StoreTeam(other);
     UserRecord nico = Record({"nico", "Nico", 15, 3, false, true});
     nico->TeamID = "crumbs";
     Qor_UserManager::AddUser(nico);

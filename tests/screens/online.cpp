@@ -8,6 +8,7 @@
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "services/device/device.hpp"
 
@@ -43,6 +44,14 @@ std::vector<Player> Rivals(int count, int members) {
 
 void RunUntil(const std::function<bool()>& done) {
     for (int step = 0; step < 100 && !done(); ++step) Run(0.05f);
+}
+
+void StoreTeam(const TeamRecord& team) {
+    const Task<TeamRecord> stored = Qor_TeamManager::FetchTeam(team->TeamID);
+    RunUntil([&stored] { return stored.IsDone(); });
+    const Task<bool> written = stored.Succeeded() && stored.Result() ? Qor_TeamManager::UpdateTeamToServer(team)
+                                                                     : Qor_TeamManager::AddNewTeamToServer(team);
+    RunUntil([&written] { return written.IsDone(); });
 }
 
 void SignInAmong(const std::vector<Player>& others, const Player& self) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/screens.hpp"
+#include "game/teams/data/records/team_detail.hpp"
 #include "services/cloud/cloud_value.hpp"
 
 /// The likely cloud of an online screen: the player signed in among other players, loaded as a visit would load them.
@@ -29,6 +30,9 @@ std::vector<Player> Rivals(int count, int members);
 void SignInAmong(const std::vector<Player>& others, const Player& self = {.id = "me", .name = "Anna"});
 /// Runs frames until `done`, for at most a few seconds of game time.
 void RunUntil(const std::function<bool()>& done);
+/// Puts `team` in the cloud as it stands, also over the one that an earlier screen of the same run stored: founding
+/// would refuse the id.
+void StoreTeam(const TeamRecord& team);
 
 /// A list screen in each state that it shows, so that the audit sees them all: `name` with rows, `name_empty` without,
 /// and `name_offline`, full until the connection drops while it shows.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -207,8 +208,8 @@ private:
                     socket.async_write(
                         asio::buffer(outbox_.front()), [this, link = link_](beast::error_code error, size_t) {
                             writing_ = false;
-                            if (error || link != link_) return Close();
                             outbox_.pop_front();
+                            if (error || link != link_ || !open_) return Close();
                             Flush();
                         });
                 }
@@ -218,7 +219,8 @@ private:
 
     void Close() {
         open_ = false;
-        outbox_.clear();
+        // A write under way still reads the first message until it ends, and then takes it off.
+        outbox_.erase(writing_ ? std::next(outbox_.begin()) : outbox_.begin(), outbox_.end());
         std::visit(
             [](auto& socket) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(socket)>, std::monostate>)

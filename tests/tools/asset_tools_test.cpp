@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <string>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "asset_tools/lists.hpp"
 #include "asset_tools/padding.hpp"
@@ -63,7 +67,9 @@ class SheetsTest : public testing::Test {
 protected:
     ~SheetsTest() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "dunmarrow-sheets-test";
+    // A folder of this process, as the tests run beside one another.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("dunmarrow-sheets-test-" + std::to_string(getpid()));
     Sheets sheets{folder};
     SheetDataSo calendar{"events", "Calendar"};
 };

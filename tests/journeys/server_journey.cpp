@@ -74,14 +74,14 @@ WallClock::duration WinWhileBertWatches(Player& anna, Player& bert, const std::s
     }
 }
 
-TEST(ServerJourney, AWinOnOneGameReachesTheOthersCacheWithinATenthOfASecond) {
+// How soon it arrives is the cloud bench's figure; a test only sees that it does.
+TEST(ServerJourney, AWinOnOneGameReachesTheOthersCache) {
     CloudServer server;
     Player anna(On(server)), bert(On(server));
     Meet(anna, bert, 12);
     const auto heard = WinWhileBertWatches(anna, bert, "13");
     std::printf(
         "A win reached the other game's cache in %.1f ms\n", std::chrono::duration<double, std::milli>(heard).count());
-    EXPECT_LT(heard, std::chrono::milliseconds(100));
 }
 
 TEST(ServerJourney, AGameThatWasOfflineHearsOnItsReturnWhatChangedMeanwhile) {

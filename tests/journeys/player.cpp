@@ -112,8 +112,14 @@ void Player::StartAtHome(int level) {
 }
 
 void Player::Restart(double away) {
-    if (process_) Do("quit");
+    Quit();
     now_ += away;
+    Launch();
+}
+
+void Player::RestartAt(DateTime now) {
+    Quit();
+    now_ = static_cast<double>(now.UnixSeconds());
     Launch();
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/date_time.hpp"
+
 namespace dm {
 
 class DriverProcess;
@@ -36,6 +38,12 @@ public:
     void StartAtHome(int level = 11);
     /// Quits, lets that many seconds pass, and starts again; no frame has run yet.
     void Restart(double away = 0);
+    /// The same, with the device's clock set to `now`, as a cloud server's that was moved.
+    void RestartAt(DateTime now);
+    /// Quits, to start again later.
+    void Quit() {
+        if (process_) Do("quit");
+    }
     /// The same, with no chance to save.
     void KillAndRestart();
     /// Kills the game some real microseconds into a request.

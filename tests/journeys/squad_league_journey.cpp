@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "journeys/account.hpp"
 #include "journeys/play.hpp"
 #include "support/cloud_server.hpp"
@@ -131,13 +128,10 @@ TEST(SquadLeagueRandomTeamJourney, ATeamlessPlayerJoinsTheProposedTeamFromTheInf
     EXPECT_FALSE(anna.Sees("Random Team")) << "she has a team now";
 }
 
-// Through the server, whose clock starts near the end of a league, the last minutes of a Sunday.
+// Through the server, whose clock starts in the last hour of a league, and is moved past its end.
 
 /// The end of a league, from Friday to Sunday.
 const DateTime LeagueEnd = DateTime::From(2026, 3, 9);
-/// How long before the end the server starts: time enough for the games' clocks, which run ahead of the server's
-/// while the journey plays, to found the teams and win the levels inside the league.
-constexpr int LeagueSeconds = 140;
 
 /// Founds a team of the player's own, and lets the operator fill it with made-up teammates who scored these points in
 /// this league.
@@ -162,7 +156,9 @@ std::string TotalOf(Player& player, const std::string& team) {
 }
 
 TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedLeaguePaysTheShareOnceAcrossAKill) {
-    CloudServer server(LeagueEnd - TimeSpan::FromSeconds(LeagueSeconds));
+    // Time enough for the games' clocks, which run ahead of the server's while the journey plays, to found the teams
+    // and win the levels inside the league.
+    CloudServer server(LeagueEnd - TimeSpan::FromHours(1));
     // Two phones draw different numbers, and so different team ids.
     std::vector<std::string> second = server.GameOptions();
     second.insert(second.end(), {"--seed", "2"});
@@ -200,14 +196,15 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     }
 
     // Past the league's end, Anna's five points in second place claim a thirtieth of its 90 coins.
-    while (server.Now() < LeagueEnd + TimeSpan::FromSeconds(2))
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    anna.Restart();
+    anna.Quit();
+    bert.Quit();
+    server.MoveClockTo(LeagueEnd + TimeSpan::FromMinutes(1));
+    anna.RestartAt(server.Now());
     anna.WaitForScene("LevelScene");
     ClaimAcrossAKill(anna, 3);
 
     // Bert's two points earn no share.
-    bert.Restart();
+    bert.RestartAt(server.Now());
     bert.WaitForScene("LevelScene");
     Settle(bert);
     const int berts = bert.Coins();

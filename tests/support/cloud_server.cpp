@@ -81,10 +81,7 @@ CloudServer::CloudServer(std::string database, int64_t clockOffsetSeconds)
 }
 
 CloudServer::~CloudServer() {
-    if (pid_ != 0) {
-        kill(pid_, SIGTERM);
-        Wait(pid_);
-    }
+    Stop();
     // A cluster that a killed server left is stopped by the start that took it over, or here.
     if (database_.empty() && fs::exists(folder_ / "postgres" / "postmaster.pid")) {
         Wait(Spawn(ClusterControl({"-D", folder_ / "postgres", "-m", "immediate", "-w", "stop"}), -1,
@@ -140,10 +137,24 @@ void CloudServer::Start() {
     port_ = std::stoi(line.substr(colon + 1));
 }
 
+void CloudServer::Stop() {
+    if (const int pid = std::exchange(pid_, 0); pid != 0) {
+        kill(pid, SIGTERM);
+        Wait(pid);
+    }
+}
+
+void CloudServer::MoveClockTo(DateTime now) {
+    Stop();
+    clockOffsetSeconds_ = now.UnixSeconds() - Clock().TrueUtcNow().UnixSeconds();
+    Start();
+}
+
 void CloudServer::Kill() {
-    const int pid = std::exchange(pid_, 0);
-    kill(pid, SIGKILL);
-    Wait(pid);
+    if (const int pid = std::exchange(pid_, 0); pid != 0) {
+        kill(pid, SIGKILL);
+        Wait(pid);
+    }
 }
 
 void CloudServer::RestartCluster() {

@@ -33,8 +33,13 @@ public:
     DateTime Now() const;
 
     void Start();
+    /// As an operator stops it: it finishes what it is doing and stops its cluster.
+    void Stop();
     /// At once, with no chance to finish anything.
     void Kill();
+    /// Stops it, and starts it again on its documents with its clock at `now`, for a test that would otherwise wait
+    /// for a time to come. A game follows it when it starts again, as its own clock is set then.
+    void MoveClockTo(DateTime now);
     /// Restarts the cluster under the running server, which loses its connections.
     void RestartCluster();
     /// The operator writes the documents, each replaced by its fields, with the server's own tool; the running server

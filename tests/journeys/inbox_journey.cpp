@@ -3,6 +3,7 @@
 #include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 #include "services/cloud/document_file.hpp"
+#include "support/answer_hold.hpp"
 
 namespace dm {
 namespace {
@@ -118,6 +119,39 @@ TEST_P(InboxJourney, AGiftClaimedJustBeforeAKillIsPaidOnceAfterTheRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InboxJourney, BothMeetings, NameOfMeeting);
+
+/// Where an answer of the server can be lost on its way.
+class InboxOverANetwork : public InboxJourney {};
+
+// The server stores the claim, and the game is killed before its answer arrives: the next start finds the claim in
+// the message, and pays it once.
+TEST_P(InboxOverANetwork, AGiftWhoseClaimWasStoredAsTheGameWasKilledIsPaidOnceAtTheNextStart) {
+    const AnswerHold hold(server->Port(), [](const std::vector<CloudWrite>& writes) {
+        return std::ranges::any_of(writes, [](const CloudWrite& write) { return write.fields.contains("claimedBy"); });
+    });
+    std::vector<std::string> options = Options();
+    *std::ranges::find(options, server->Address()) = hold.Address();
+    Player anna(options);
+    anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
+    Post(anna);
+    const int coins = anna.Coins();
+    OpenInbox(anna);
+    anna.KillWhen("tap", {{"at", Player::CentreOf(anna.RestingRect("Claim"))}}, [&] { return hold.HasAnswer(); });
+    ASSERT_TRUE(hold.WasStored());
+    EXPECT_EQ(anna.Coins(), coins);
+    anna.WaitForScene("LevelScene");
+    anna.WaitUntil("the gift", [&] { return anna.Coins() == coins + 100; });
+    OpenInbox(anna);
+    EXPECT_TRUE(anna.Sees("Claimed"));
+    EXPECT_FALSE(anna.CanTap("Claim"));
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InboxOverANetwork, testing::Values(Meeting::Server), NameOfMeeting);
 
 }  // namespace
 }  // namespace dm

@@ -136,6 +136,18 @@ void Player::KillDuring(const std::string& verb, Json fields, int microseconds) 
     KillAndRestart();
 }
 
+void Player::KillWhen(const std::string& verb, Json fields, const std::function<bool()>& until) {
+    fields["do"] = verb;
+    process_->Send(fields.dump());
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!until()) {
+        if (std::chrono::steady_clock::now() > patience) throw std::runtime_error("What the kill waits for never came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    now_ += fields.value("seconds", 1.0);
+    KillAndRestart();
+}
+
 void Player::Run(double seconds) {
     Do("run", {{"seconds", seconds}});
 }

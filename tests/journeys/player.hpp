@@ -48,6 +48,8 @@ public:
     void KillAndRestart();
     /// Kills the game some real microseconds into a request.
     void KillDuring(const std::string& verb, Json fields, int microseconds);
+    /// Kills the game during a request, once `until` holds, and starts it again.
+    void KillWhen(const std::string& verb, Json fields, const std::function<bool()>& until);
     void Run(double seconds);
     void Skip(double seconds);
     void Fail(const std::string& service, int times = 1) { Do("fail", {{"service", service}, {"times", times}}); }

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/social/inbox/inbox_tabs.hpp"
@@ -104,6 +105,59 @@ TEST_F(Inbox, AClaimThatAnotherDeviceMadeSinceTheListWasReadIsRefused) {
     ExpectError("is refused");
     EXPECT_THAT(ClaimedBy(22), ElementsAre("1"));
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
+}
+
+// A run that sent claims and heard no answer, as when it was killed: the next start pays each that the stored message
+// holds, once, and forgets the rest, which can be claimed again.
+TEST_F(Inbox, AClaimWhoseAnswerWasLostIsPaidOnceIfTheMessageHoldsIt) {
+    LogIn("1", "Anna");
+    const CloudArray hundred{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}};
+    Put(40, {{"messageText", "stored"}, {"sendTo", CloudArray{"1"}}, {"messageRewardData", hundred},
+                {"claimedBy", CloudArray{"1"}}});
+    Put(41, {{"messageText", "lost"}, {"sendTo", CloudArray{"1"}}, {"messageRewardData", hundred}});
+    Put(42, {{"messageText", "another's"}, {"sendTo", CloudArray{"2"}}, {"messageRewardData", hundred},
+                {"claimedBy", CloudArray{"2"}}});
+    const auto awaited = [] { return SPrefs::GetString(Qor_InboxHandler::awaitedClaimsKey); };
+    SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey,
+        R"([{"messageID":"40","userID":"1"},{"messageID":"41","userID":"1"},{"messageID":"42","userID":"2"}])");
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    const auto start = [this] {
+        Spawn(View("Inbox")).Add<Qor_InboxHandler>();
+        Run(0.5f);
+    };
+    start();
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    // Another account's claim waits for that account.
+    EXPECT_EQ(awaited(), R"([{"messageID":"42","userID":"2"}])");
+    start();
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "41")));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
+    EXPECT_EQ(awaited(), R"([{"messageID":"42","userID":"2"}])");
+    // A damaged record starts afresh.
+    SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, "[{");
+    start();
+    ExpectError("cannot be read");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
+}
+
+// The answer to a claim is lost but the game runs on: the card offers the claim again, and its tap pays once.
+TEST_F(Inbox, AClaimTriedAgainAfterItsAnswerWasLostPaysOnce) {
+    LogIn("1", "Anna");
+    Put(43, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}},
+                {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    // Stored by the server, with an answer that never came.
+    Await(Paths::GetInboxDocument("43")->Update({{"claimedBy", CloudArray{"1"}}}));
+    SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, R"([{"messageID":"43","userID":"1"}])");
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "43")));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "43")));
+    ExpectError("is refused");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
 }
 
 TEST_F(Inbox, ASignInOrOutForgetsTheMessagesOfTheAccountBefore) {

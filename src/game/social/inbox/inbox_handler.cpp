@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/json.hpp"
 #include "base/log.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core/debug_file.hpp"
@@ -9,6 +10,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -31,6 +33,56 @@ Platform ShownPlatform() {
                                                                   : Platform::Editor;
 }
 
+/// A claim sent and not answered yet. It is stored in the frame that sends it and forgotten in the frame that hears
+/// the answer, which pays when the claim was stored: a run that stops between leaves it to the next.
+struct AwaitedClaim {
+    std::string messageID, userID;
+    bool operator==(const AwaitedClaim&) const = default;
+    DM_RECORD(messageID, userID);
+};
+
+/// A device sends few claims; past this the oldest is dropped, which can lose only its payment.
+constexpr size_t MostAwaitedClaims = 64;
+
+std::vector<AwaitedClaim> AwaitedClaims() {
+    const std::string stored = SPrefs::GetString(Qor_InboxHandler::awaitedClaimsKey);
+    if (stored.empty()) return {};
+    std::optional<std::vector<AwaitedClaim>> claims = FromJson<std::vector<AwaitedClaim>>(stored);
+    if (!claims) {
+        LogError("The inbox's record of claims awaiting an answer cannot be read, and starts afresh");
+        return {};
+    }
+    return std::move(*claims);
+}
+
+void StoreAwaitedClaims(const std::vector<AwaitedClaim>& claims) {
+    if (claims.empty())
+        SPrefs::DeleteKey(Qor_InboxHandler::awaitedClaimsKey);
+    else
+        SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, ToJson(claims));
+}
+
+bool IsAwaited(const AwaitedClaim& claim) {
+    const std::vector<AwaitedClaim> claims = AwaitedClaims();
+    return std::ranges::find(claims, claim) != claims.end();
+}
+
+void AwaitAnswer(const AwaitedClaim& claim) {
+    std::vector<AwaitedClaim> claims = AwaitedClaims();
+    if (std::ranges::find(claims, claim) != claims.end()) return;
+    claims.push_back(claim);
+    if (claims.size() > MostAwaitedClaims) claims.erase(claims.begin());
+    StoreAwaitedClaims(claims);
+}
+
+/// Forgets the claim and pays `rewards` in one frame, so that a stop never leaves one without the other.
+void Answered(const AwaitedClaim& claim, const Rewards& rewards) {
+    std::vector<AwaitedClaim> claims = AwaitedClaims();
+    std::erase(claims, claim);
+    StoreAwaitedClaims(claims);
+    for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
+}
+
 }  // namespace
 
 Platform InboxPlatform() {
@@ -45,6 +97,10 @@ bool IsPatchNoteForThisDevice(const std::string& platform) {
 
 void Qor_InboxHandler::Awake() {
     if (!instance) instance = *this;
+}
+
+void Qor_InboxHandler::Start() {
+    settling_ = StartRoutine(SettleAwaitedClaims());
 }
 
 void Qor_InboxHandler::OnDestroy() {
@@ -64,9 +120,40 @@ void Qor_InboxHandler::OnDisable() {
 void Qor_InboxHandler::OnLoginStateChanged() {
     inboxMessages.clear();
     inboxMessagesDocument.clear();
+    RestartRoutine(settling_, SettleAwaitedClaims());
+}
+
+Routine Qor_InboxHandler::SettleAwaitedClaims() {
+    const std::string me = Qor_CurrentUser::StoredId();
+    if (me.empty() || !Qor_GameUtilities::IsLoggedIn()) co_return;
+    for (const AwaitedClaim& claim : AwaitedClaims()) {
+        if (claim.userID != me) continue;
+        const Paths::Document document = Paths::GetInboxDocument(claim.messageID);
+        if (!document) {
+            Answered(claim, {});
+            continue;
+        }
+        // Unread, it waits for the next start or sign-in.
+        const auto stored = co_await online::Read(document, "A claim awaiting its answer could not be checked: ");
+        if (stored) Settle(Qor_InboxMessage::Decode(stored->fields), stored->exists, me);
+    }
+}
+
+void Qor_InboxHandler::Settle(const Qor_InboxMessage& stored, bool exists, const std::string& userID) {
+    const AwaitedClaim claim{stored.Id(), userID};
+    if (claiming_.contains(claim.messageID) || !IsAwaited(claim)) return;
+    const bool claimed = exists && stored.IsClaimedBy(userID);
+    if (claimed)
+        LogInfo(
+            "The claim of the inbox message {} was stored before its answer was lost: it pays now", claim.messageID);
+    Answered(claim, claimed ? stored.RewardsToGrant() : Rewards{});
+    for (Qor_InboxMessage& held : inboxMessages) {
+        if (claimed && held.Id() == claim.messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
+    }
 }
 
 Task<std::optional<std::vector<Qor_InboxMessage>>> Qor_InboxHandler::LoadInboxMessages() {
+    const ObjectId self = Id();
     const auto found = co_await online::Find(Paths::GetInboxCollection(), "The inbox could not be read: ");
     ++Qor_APIHandler::FirebaseReadRequestCount;
     if (!found) co_return std::nullopt;
@@ -84,9 +171,10 @@ Task<std::optional<std::vector<Qor_InboxMessage>>> Qor_InboxHandler::LoadInboxMe
             continue;
         }
         inboxMessagesDocument.push_back(document.Id());
-        if (signedIn && message.IsAddressedTo(me))
+        if (signedIn && message.IsAddressedTo(me)) {
+            if (self.IsAlive()) Settle(message, true, me);
             own.push_back(std::move(message));
-        else if (IsPatchNoteForThisDevice(message.sendTo.front()))
+        } else if (IsPatchNoteForThisDevice(message.sendTo.front()))
             notes.insert(notes.begin(), std::move(message));
         else
             inboxMessagesDocument.pop_back();
@@ -108,8 +196,12 @@ Task<> Qor_InboxHandler::ReadMyInbox() {
 }
 
 Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, std::string messageID) {
+    const AwaitedClaim awaited{messageID, userID};
+    // An earlier claim of this device that heard no answer may be stored already, which this claim finds out.
+    const bool unanswered = IsAwaited(awaited);
     const auto message = std::ranges::find(inboxMessages, messageID, &Qor_InboxMessage::Id);
-    if (message == inboxMessages.end() || !message->IsAddressedTo(userID) || message->IsClaimedBy(userID)) {
+    if (message == inboxMessages.end() || !message->IsAddressedTo(userID) ||
+        (message->IsClaimedBy(userID) && !unanswered) || claiming_.contains(messageID)) {
         LogError(
             "A claim of the inbox message {} by {} is refused: it is not that player's to claim", messageID, userID);
         co_return false;
@@ -117,32 +209,41 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
     const Paths::Document document = Paths::GetInboxDocument(messageID);
     if (!document) co_return false;
     const ObjectId self = Id();
+    claiming_.insert(messageID);
     // The stored message decides, not the list read earlier: another device of the player may have claimed it since.
-    bool claimedBefore = false;
+    bool claimedBefore = false, settles = false;
     Rewards granted;
-    const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
-        *document, [&claimedBefore, &granted, userID, document](const CloudSnapshot& stored, CloudBatch& batch) {
+    const Task<CloudSnapshot> claim =
+        CloudDatabase::Get().RunTransaction(*document, [&claimedBefore, &settles, &granted, unanswered, awaited,
+                                                           document](const CloudSnapshot& stored, CloudBatch& batch) {
             const Qor_InboxMessage held = Qor_InboxMessage::Decode(stored.fields);
-            claimedBefore = !stored.exists || held.IsClaimedBy(userID);
-            granted = claimedBefore ? Rewards{} : held.RewardsToGrant();
-            if (!claimedBefore)
-                batch.Update(*document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(userID)})}});
+            const bool mine = stored.exists && held.IsClaimedBy(awaited.userID);
+            claimedBefore = !stored.exists || mine;
+            settles = mine && unanswered;
+            granted = claimedBefore && !settles ? Rewards{} : held.RewardsToGrant();
+            if (claimedBefore) return;
+            batch.Update(
+                *document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(awaited.userID)})}});
+            // In the frame that sends the claim: a run that stops before its answer settles it at the next start.
+            AwaitAnswer(awaited);
         });
     co_await claim.Settled();
+    if (self.IsAlive()) claiming_.erase(messageID);
+    // With no answer, the claim may or may not be stored: it stays awaited.
     if (claim.IsFaulted()) LogError("A claim could not be recorded: {}", claim.ErrorText());
     const bool ran = claim.Succeeded();
-    // Paid in the frame that the claim is stored, whoever waits for it: the card's fly-in only shows the gift.
-    if (ran && !claimedBefore)
-        for (const RewardDataType& reward : granted) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
+    const bool pays = ran && (!claimedBefore || settles);
+    // Paid in the frame that the claim is heard stored, whoever waits for it: the card's fly-in only shows the gift.
+    if (ran) Answered(awaited, pays ? granted : Rewards{});
     ++Qor_APIHandler::FirebaseReadRequestCount;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
-    if (ran && claimedBefore) LogError("The inbox message {} was claimed already by {}, or is gone", messageID, userID);
+    if (ran && !pays) LogError("The inbox message {} was claimed already by {}, or is gone", messageID, userID);
     if (!ran || !self.IsAlive()) co_return false;
     // Held as claimed either way, so that the card's next tap is refused here.
     for (Qor_InboxMessage& held : inboxMessages) {
         if (held.Id() == messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
     }
-    co_return !claimedBefore;
+    co_return pays;
 }
 
 Task<bool> Qor_InboxHandler::SendInboxMessageTo(Qor_InboxMessage message) {

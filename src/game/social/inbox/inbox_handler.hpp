@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     /// A message added by hand.
     static inline Event<const Qor_InboxMessage&> onInboxMessageDataAdded;
     static constexpr auto claimUserFieldName = "claimedBy";
+    /// The claims that this device sent and heard no answer to: the server may have stored them or not.
+    static constexpr auto awaitedClaimsKey = "InboxClaimsAwaitingAnswer";
 
     /// As the inbox shows them: the patch notes newest first, then the player's own messages oldest first.
     std::vector<Qor_InboxMessage> inboxMessages;
@@ -38,9 +41,13 @@ public:
     Task<std::optional<std::vector<Qor_InboxMessage>>> LoadInboxMessages();
     /// Loads into `inboxMessages`.
     Task<> ReadMyInbox();
-    /// Adds the player to the claimants of the message. Refused, with no write, for a player whom the message does not
-    /// name or whose claim it already holds.
+    /// Adds the player to the claimants of the message, and pays its rewards in the frame that hears it stored.
+    /// Refused, with no write, for a player whom the message does not name or whose claim it already holds, unless that
+    /// claim is one of this device's that heard no answer: that one is paid now.
     Task<bool> MakeUserMessageRewardClaimed(std::string userID, std::string messageID);
+    /// Pays, once, each claim of the player that an earlier run sent and heard no answer to, if the stored message
+    /// holds it; forgets the others, whose card offers the claim again.
+    Routine SettleAwaitedClaims();
     Task<bool> SendInboxMessageTo(Qor_InboxMessage message);
     Task<bool> UpdateMessage(std::string messageID, Qor_InboxMessage updatedMessageData);
     Task<> _UpdateMessage();
@@ -52,9 +59,18 @@ public:
     void OnLoginStateChanged();
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    /// What the stored message says of an awaited claim of `userID`'s, unless a claim of it runs now.
+    void Settle(const Qor_InboxMessage& stored, bool exists, const std::string& userID);
+
+    /// The messages whose claim runs now.
+    std::set<std::string> claiming_;
+    RoutineHandle settling_;
 };
 
 /// The device's, or on a developer's desktop the one that it plays.

@@ -70,27 +70,38 @@ TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndN
     EXPECT_TRUE(TeamEvents::Members().empty());
 }
 
-TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListWhileHerRowIsEvenPartlyOutOfSight) {
+TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListOnlyWhileMostOfHerRowIsOutOfSightAtEitherEdge) {
     const auto me = Member("me", "bakers");
     Qor_CurrentUser::SetCurrentUser(me);
+    // The player fifth of ten, everyone with a share, so that no strip stands among the rows.
     std::vector<TeamMemberList::Entry> ranked;
-    for (const char* id : {"a", "b", "c", "d"}) ranked.push_back({.user = Member(id, "bakers"), .score = 5});
-    ranked.push_back({.user = me});
-    // Rows of 160 a little apart, in a list that shows about four and three quarters.
-    constexpr float Row = 160 + kit::Gap::Tiny, List = 4 * Row + 200, Pinned = 160;
+    for (const char* id : {"a", "b", "c", "d", "me", "f", "g", "h", "i", "j"})
+        ranked.push_back({.user = id == std::string("me") ? me : Member(id, "bakers"), .score = 5, .hasShare = true});
+    constexpr float Row = 160, Step = Row + kit::Gap::Tiny, Top = 4 * Step, Pinned = 160;
     Node& canvas =
-        Spawn(View("Canvas").With<Canvas>().Children(TeamMembers("no share", List + Pinned + kit::Gap::Tiny)));
+        Spawn(View("Canvas").With<Canvas>().Children(TeamMembers("no share", 3.5f * Step + Pinned + kit::Gap::Tiny)));
     const Ref<TeamMemberList> list = canvas.GetInChildren<TeamMemberList>();
     list->Show(ranked);
     RunFrames(3);
-    const Rect view = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
-    ASSERT_TRUE(row.max.y < view.max.y && row.max.y > view.min.y && row.min.y > view.min.y - 1)
-        << "the player's row, the fifth, lacks a part of it much smaller than a world unit";
-    EXPECT_TRUE(list->pinned->IsActiveSelf());
-    ranked.erase(ranked.begin());
-    list->Show(ranked);
-    RunFrames(3);
-    EXPECT_FALSE(list->pinned->IsActiveSelf()) << "the player's row is wholly in sight";
+    const float view = list->scroll->ViewLength();
+
+    struct Case {
+        const char* edge;
+        float inSight;
+    };
+    for (const Case& c : {Case{"bottom", 1}, Case{"bottom", 0.9f}, Case{"bottom", 0.6f}, Case{"bottom", 0.4f},
+             Case{"bottom", 0.1f}, Case{"bottom", 0}, Case{"top", 1}, Case{"top", 0.9f}, Case{"top", 0.6f},
+             Case{"top", 0.4f}, Case{"top", 0}}) {
+        const bool bottom = c.edge == std::string("bottom");
+        list->scroll->JumpTo(bottom ? Top + c.inSight * Row - view : Top + (1 - c.inSight) * Row);
+        RunFrames(2);
+        const Rect seen = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
+        const float part =
+            std::max(0.f, std::min(row.max.y, seen.max.y) - std::max(row.min.y, seen.min.y)) / (row.max.y - row.min.y);
+        ASSERT_NEAR(part, c.inSight, 0.02f) << "the row stands where the case means it to, at the " << c.edge;
+        EXPECT_EQ(list->pinned->IsActiveSelf(), c.inSight < 0.5f)
+            << c.inSight * 100 << "% of her row in sight at the " << c.edge;
+    }
 }
 
 }  // namespace

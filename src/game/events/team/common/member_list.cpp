@@ -40,9 +40,8 @@ void TeamMemberList::OnScrollUpdate() {
     bool hidden = false;
     if (playerRow_ && playerRow_->IsActiveInHierarchy()) {
         const Rect view = scroll->GetNode().WorldRect(), row = playerRow_->WorldRect();
-        // World units are not pixels: the slack that rounding needs is a small part of the row.
-        const float slack = (row.max.y - row.min.y) / 100;
-        hidden = row.max.y > view.max.y + slack || row.min.y < view.min.y - slack;
+        const float inSight = std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y);
+        hidden = inSight < (row.max.y - row.min.y) / 2;
     }
     if (pinned->IsActiveSelf() != hidden) pinned->SetActive(hidden);
 }

@@ -10,7 +10,7 @@ namespace dm {
 class ScrollView;
 
 /// A team event's members, best first: a row each, with the strip over the first member who has no share. While the
-/// player's own row is scrolled out of sight, a copy of it stands below the list.
+/// player's own row is mostly scrolled out of sight, a copy of it stands below the list.
 class TeamMemberList : public Component {
 public:
     struct Entry {
@@ -30,7 +30,8 @@ public:
     void Show(const std::vector<Entry>& ranked);
     /// The player's row, or none.
     Ref<Node> PlayerRow() const { return playerRow_; }
-    /// Shows the player's copy while the player's row is not wholly in sight.
+    /// Shows the player's copy while less than half of the player's row is in sight, so that a row nearly whole is
+    /// not shown twice.
     void OnScrollUpdate();
 
     void LateUpdate() override { OnScrollUpdate(); }

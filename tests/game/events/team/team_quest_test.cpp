@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "../events_test.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/starter.hpp"
+#include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/layouts.hpp"
 #include "game/events/team/team_quest/screens.hpp"
@@ -231,6 +233,32 @@ TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
     screens.SetActive(false);
     RunFrames(2);
     EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+}
+
+TEST_F(TeamQuestTest, AChestBouncesWhileTheMemberMayClaimItAndStandsOpenOnceClaimed) {
+    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+    View scene("Scene");
+    auto& controller = scene.Add<Qor_SquadMissionController>();
+    scene.Append(TeamQuestScreens(controller, Data(), *timer));
+    Spawn(std::move(scene));
+    Qor_SquadMissionMainPopUp& popup = *controller.mainPopup;
+    event.ForceCompleteQuestWithID(2);
+    event.UpdateChestRewardState(3);
+    popup.SetUI(3);
+    const TeamChestMark &first = *popup.teamQuestRewardChestUIs[0], &second = *popup.teamQuestRewardChestUIs[1];
+    EXPECT_EQ(first.State(), TeamEvents::ChestState::Claimable);
+    EXPECT_EQ(first.claimGiftBoxAnimator->State(), first.claimAnimationName);
+    EXPECT_TRUE(first.claimObjectParent->IsActiveSelf());
+    EXPECT_EQ(second.State(), TeamEvents::ChestState::InProgress);
+    EXPECT_EQ(second.claimGiftBoxAnimator->State(), TeamChestMark::DefaultState);
+
+    ASSERT_TRUE(event.OnQuestChestDataClaim(0));
+    popup.SetUI(3);
+    EXPECT_EQ(first.State(), TeamEvents::ChestState::Claimed);
+    EXPECT_TRUE(first.openedChestParent->IsActiveSelf());
+    EXPECT_FALSE(first.closedChestParent->IsActiveSelf());
+    EXPECT_TRUE(first.claimedObjectParent->IsActiveSelf());
+    EXPECT_EQ(first.claimGiftBoxAnimator->State(), TeamChestMark::DefaultState);
 }
 
 TEST(TeamQuestBarTest, StarsFillTheBarPieceByPieceBetweenTheChests) {

@@ -3,9 +3,14 @@
 #include <limits>
 
 #include "../events_test.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_treasure/layouts.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -195,6 +200,31 @@ TEST_F(TeamTreasureTest, NoTeammatesCountOfStarsTurnsTheTeamsScoreOrAContributio
     popup.NewSetUp();
     EXPECT_EQ(Stored().eventGrpUsers[3].Contribution(), Most);
     EXPECT_EQ(popup.GetTeamScore(), 3000);
+}
+
+TEST_F(TeamTreasureTest, ABoxBouncesWhileItWaitsAndTheBarGivesWayOnceEveryBoxIsTaken) {
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    Member("me", 10);
+    Member("bea", 2990);
+    popup.NewSetUp();
+    const TeamChestMark& first = *popup.boxMarks[0];
+    ASSERT_EQ(first.State(), TeamEvents::ChestState::Claimable);
+    EXPECT_EQ(first.claimGiftBoxAnimator->State(), "GiftBouncing");
+    EXPECT_FALSE(first.goal->GetNode().IsActiveSelf()) << "a box within reach no longer shows its goal";
+
+    popup.OnClaimed(0);
+    popup.OnClaimed(1);
+    popup.SetRewardBoxes();
+    EXPECT_EQ(first.State(), TeamEvents::ChestState::Claimed);
+    EXPECT_EQ(first.claimGiftBoxAnimator->State(), TeamChestMark::DefaultState);
+    EXPECT_EQ(first.openedChestParent->Get<Image>()->material, Material::Grey());
+    EXPECT_TRUE(popup.FillerObject->IsActiveSelf());
+    EXPECT_FALSE(popup.EndFillerObject->IsActiveSelf());
+
+    popup.OnClaimed(2);
+    popup.SetRewardBoxes();
+    EXPECT_FALSE(popup.FillerObject->IsActiveSelf());
+    EXPECT_TRUE(popup.EndFillerObject->IsActiveSelf());
 }
 
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/render/drawable.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/core/rewards.hpp"
 
 namespace dm {
 
+class Animator;
+class Image;
 class Text;
 
 namespace TeamEvents {
@@ -22,12 +28,26 @@ void PayShare(const Rewards& share, const Action& storeClaim, Action onOver);
 /// tick once claimed. A tap reports the chest's place.
 class TeamChestMark : public Component {
 public:
-    Ref<Node> shut, ready, opened;
-    Ref<Text> goal;
-    /// The chest's place on the bar, from 0 to 1.
-    float fill = 1;
+    static constexpr auto DefaultState = "Default";
 
-    void Show(TeamEvents::ChestState state, int goalScore);
+    Ref<Node> closedChestParent, openedChestParent, claimObjectParent, claimedObjectParent;
+    /// The team's stars or score that reach the chest.
+    Ref<Text> goal;
+    Ref<Animator> claimGiftBoxAnimator;
+    /// Played while the chest may be claimed.
+    std::string claimAnimationName = "GiftBouncing";
+    /// What the opened chest wears once claimed.
+    Material claimedMaterial;
+    /// The goal shows only while the chest is out of reach.
+    bool goalOnlyInProgress = false;
+
+    /// Every mark hidden, the chest at rest.
+    void ResetUI();
+    void OnSetOnProgressState();
+    void OnSetClaimState();
+    void OnSetClaimedState();
+    void Show(TeamEvents::ChestState state);
+    void SetTargetScore(int score);
     TeamEvents::ChestState State() const { return state_; }
 
 private:

@@ -350,19 +350,38 @@ float Qor_SquadMissionMainPopUp::FillFor(int stars, const std::vector<Qor_SquadM
 }
 
 void Qor_SquadMissionMainPopUp::SetUI(int totalScore) {
+    SetChestTargetScores();
+    SetProgressFillAmount(totalScore);
+    SetChestStates(totalScore);
+}
+
+void Qor_SquadMissionMainPopUp::SetChestTargetScores() {
     const auto event = Qor_SquadMissionEvent::Get();
     if (!event) return;
     const auto& chests = event->teamQuestData.teamQuestCheckPointRewardDatas;
-    progressFillImage->fillAmount = FillFor(totalScore, chests);
-    starsText->SetNumber(totalScore);
+    for (int index = 0; index < std::ssize(teamQuestRewardChestUIs) && index < std::ssize(chests); ++index)
+        teamQuestRewardChestUIs[index]->SetTargetScore(chests[index].goalToReach);
+}
+
+void Qor_SquadMissionMainPopUp::SetProgressFillAmount(int stars) {
+    const auto event = Qor_SquadMissionEvent::Get();
+    progressFillImage->fillAmount = event ? FillFor(stars, event->teamQuestData.teamQuestCheckPointRewardDatas) : 0;
+    starsText->SetNumber(stars);
+}
+
+void Qor_SquadMissionMainPopUp::SetChestStates(int totalScore) {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return;
+    const auto& chests = event->teamQuestData.teamQuestCheckPointRewardDatas;
     for (int index = 0; index < std::ssize(teamQuestRewardChestUIs) && index < std::ssize(chests); ++index) {
         const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(index);
-        using enum TeamEvents::ChestState;
-        const auto state = event->IsRewardCollected(id) ? Claimed
-                           : totalScore >= chests[index].goalToReach && event->IsRewardCollectionPending(id)
-                               ? Claimable
-                               : InProgress;
-        teamQuestRewardChestUIs[index]->Show(state, chests[index].goalToReach);
+        TeamChestMark& chest = *teamQuestRewardChestUIs[index];
+        if (event->IsRewardCollected(id))
+            chest.OnSetClaimedState();
+        else if (totalScore >= chests[index].goalToReach && event->IsRewardCollectionPending(id))
+            chest.OnSetClaimState();
+        else
+            chest.OnSetOnProgressState();
     }
 }
 

@@ -125,6 +125,11 @@ public:
     /// Closes the round if it is over and owes nothing.
     void HidePanel();
     void SetUI(int totalScore);
+    void SetChestTargetScores();
+    /// The bar and the star count.
+    void SetProgressFillAmount(int stars);
+    /// Claimed, claimable with the team's stars, or in progress.
+    void SetChestStates(int totalScore);
     void UpdateView();
     void OnEachSingleQuestUIRefresh();
     void EnableTasksScrollView();

@@ -417,14 +417,24 @@ void Qor_SquadTreasureMainPopUp::DrawBoxes() {
     const int goal = data.boxes.empty() ? 0 : data.boxes.back().GoalScore;
     TeamTrmScoreText->SetText(Format("{0}/{1}", TeamTrmScore, goal));
     tween::Fill(RewardFiller, FillFor(TeamTrmScore, data.boxes), 0.5f).Unscaled();
+    int claimed = 0;
     for (int box = 0; box < std::ssize(boxMarks) && box < std::ssize(data.boxes); ++box) {
-        using enum TeamEvents::ChestState;
         const BoxState state = box < std::ssize(boxes) ? boxes[box] : BoxState{};
-        boxMarks[box]->Show(!state.isUnlocked ? InProgress
-                            : state.isClaimed ? Claimed
-                                              : Claimable,
-            data.boxes[box].GoalScore);
+        TeamChestMark& mark = *boxMarks[box];
+        mark.SetTargetScore(data.boxes[box].GoalScore);
+        if (!state.isUnlocked) {
+            mark.OnSetOnProgressState();
+        } else if (state.isClaimed) {
+            mark.OnSetClaimedState();
+            ++claimed;
+        } else {
+            mark.OnSetClaimState();
+        }
     }
+    // Every box taken: the bar has nothing left to fill.
+    const bool over = !data.boxes.empty() && claimed == std::ssize(data.boxes);
+    if (EndFillerObject) EndFillerObject->SetActive(over);
+    if (FillerObject) FillerObject->SetActive(!over);
 }
 
 void Qor_SquadTreasureMainPopUp::DrawMembers() {

@@ -49,6 +49,8 @@ public:
     Ref<Node> TimerText, FinishedText;
     Ref<Text> TeamNameText, TeamTrmScoreText;
     Ref<Image> TeamIcon, RewardFiller;
+    /// The bar, and what stands in its place once every box is taken.
+    Ref<Node> FillerObject, EndFillerObject;
     Ref<TeamMemberList> members;
     std::vector<Ref<TeamChestMark>> boxMarks;
 

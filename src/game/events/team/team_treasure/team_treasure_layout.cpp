@@ -65,10 +65,20 @@ View ScoreBar(Main& popup) {
     View bar = ProgressBar(Tone::Gold, 48).Width(BarWidth);
     popup.RewardFiller = bar.GetNode().Get<kit::Progress>()->fill;
     bar.GetNode().Get<kit::Progress>()->label->GetNode().SetActive(false);
-    View holder = View("Boxes").Size(BarWidth, 200).Children(std::move(bar).Anchor(Place::Bottom, {0, 40}));
+    View full = ProgressBar(Tone::Green, 48).Width(BarWidth);
+    full.GetNode().Get<kit::Progress>()->label->GetNode().SetActive(false);
+    full.GetNode().Get<kit::Progress>()->fill->fillAmount = 1;
+    View holder = View("Boxes")
+                      .Size(BarWidth, 200)
+                      .Children(std::move(bar).Anchor(Place::Bottom, {0, 40}).Into(popup.FillerObject),
+                          std::move(full).Anchor(Place::Bottom, {0, 40}).Hidden().Into(popup.EndFillerObject));
     for (int box = 0; box < std::ssize(popup.data.boxes); ++box) {
         const std::string skin = "events/gift_box_" + std::to_string(box + 1);
-        holder.Append(TeamChest("Box " + std::to_string(box + 1), skin, skin, Call(popup, &Main::OpenBox, box + 1), 110)
+        View mark = TeamChest("Box " + std::to_string(box + 1), skin, skin, Call(popup, &Main::OpenBox, box + 1), 110);
+        TeamChestMark& chest = *mark.GetNode().Get<TeamChestMark>();
+        chest.claimedMaterial = Material::Grey();
+        chest.goalOnlyInProgress = true;
+        holder.Append(std::move(mark)
                 .Anchor(Place::Left, {popup.data.boxes[box].FillerAmount * BarWidth - 20, 0})
                 .Into(popup.boxMarks));
     }

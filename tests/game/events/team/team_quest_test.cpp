@@ -11,6 +11,7 @@
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/layouts.hpp"
+#include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_totals.hpp"
 #include "game/social/friends/friends_manager.hpp"
@@ -226,13 +227,56 @@ TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
     controller.mainPopup->ShowPanel();
     RunFrames(5);
 
-    controller.mainPopup->PlayProgressAnimation(
+    controller.mainPopup->teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(
         {.taskID = "TeamQuest_1", .totalAddedProgress = 2, .totalTargetProgress = 5});
     RunSeconds(0.2f);
     ASSERT_FALSE(Qor_UICanvasController::CanInteractWithUi()) << "blocked while the row fills";
     screens.SetActive(false);
     RunFrames(2);
     EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+}
+
+TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledAndOnlyThenIsTheQuestPaid) {
+    View canvas("Canvas");
+    canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
+    Spawn(std::move(canvas));
+    Spawn<Qor_EventsDataManager>();
+    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+    View scene("Scene");
+    auto& controller = scene.Add<Qor_SquadMissionController>();
+    scene.Append(TeamQuestScreens(controller, Data(), *timer));
+    Spawn(std::move(scene));
+    Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+    controller.mainPopup->ShowPanel();
+    RunFrames(5);
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    ASSERT_TRUE(event.ProgressAnimation && event.ProgressAnimation->isTaskCompleted);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+
+    const Qor_SquadMissionMainPopUpUIAnimation& animation = *controller.mainPopup->teamQuestMainPopUpUIAnimation;
+    controller.mainPopup->teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(*event.ProgressAnimation);
+    RunSeconds(1);
+    EXPECT_FALSE(Qor_UICanvasController::CanInteractWithUi()) << "blocked while the row fills";
+    EXPECT_FALSE(animation.starObject->IsActiveSelf());
+    RunSeconds(1.8f);
+    EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi()) << "free once the row has filled";
+    EXPECT_TRUE(animation.starObject->IsActiveSelf()) << "the star is on its way";
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins) << "nothing is paid before the star lands";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(animation.starObject->IsActiveSelf());
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1"));
+}
+
+TEST(TeamQuestScrollTest, TheListScrollsToTheScreenOfThreeRowsBeforeTheQuestsAndNoFurtherThanItsEnd) {
+    using Animation = Qor_SquadMissionMainPopUpUIAnimation;
+    const struct {
+        int index;
+        float maxOffset, expected;
+    } cases[] = {{0, 900, 0}, {4, 900, 0}, {6, 900, 200}, {8, 900, 200}, {9, 900, 400}, {9, 300, 300}, {6, -50, 0}};
+    for (const auto& [index, maxOffset, expected] : cases)
+        EXPECT_FLOAT_EQ(Animation::ScrollTargetFor(index, 200, maxOffset), expected) << index << " " << maxOffset;
 }
 
 TEST_F(TeamQuestTest, AChestBouncesWhileTheMemberMayClaimItAndStandsOpenOnceClaimed) {

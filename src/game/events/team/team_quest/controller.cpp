@@ -11,6 +11,7 @@
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/target_views.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
 #include "game/social/friends/friends_manager.hpp"
@@ -145,8 +146,9 @@ void Qor_SquadMissionController::CheckForEventPopUpShow() {
     mainPopup->ShowPanel([](Qor_SquadMissionMainPopUp& popup) {
         const auto event = Event();
         if (!event) return;
-        if (event->ProgressAnimation && !event->ProgressAnimation->taskID.empty())
-            popup.PlayProgressAnimation(*event->ProgressAnimation);
+        if (event->ProgressAnimation && !event->ProgressAnimation->taskID.empty() &&
+            popup.teamQuestMainPopUpUIAnimation)
+            popup.teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(*event->ProgressAnimation);
         event->OnProgressAnimationFetched();
     });
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/strings.hpp"
-#include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/tween/tween.hpp"
@@ -464,46 +463,6 @@ Ref<Qor_SingleSquadMissionInfoUI> Qor_SquadMissionMainPopUp::GetSingleQuestUIOfI
         if (row->QuestID() == questId) return row;
     }
     return {};
-}
-
-void Qor_SquadMissionMainPopUp::PlayProgressAnimation(TeamQuestProgressAnimationData data) {
-    RestartRoutine(playBack_, PlayBack(std::move(data)));
-}
-
-Routine Qor_SquadMissionMainPopUp::PlayBack(TeamQuestProgressAnimationData data) {
-    const Ref<Qor_SingleSquadMissionInfoUI> row = GetSingleQuestUIOfIndex(data.taskID);
-    if (!row) co_return;
-    const int start = data.previousScoreValue, end = data.previousScoreValue + data.totalAddedProgress;
-    {
-        // Taps wait for the fill, and come back however the routine ends.
-        const Qor_UICanvasController::InputBlock block;
-        row->SetUIData({.isQuestCompleted = false, .questProgress = start, .isQuestActive = true});
-        if (data.isTaskCompleted) SetUI(Totals().totalStarsCollected);
-
-        // Rows come three to a screen; the list scrolls to the row's screen.
-        const int index = static_cast<int>(
-            std::ranges::find(generatedTeamQuestInfoObjects, row) - generatedTeamQuestInfoObjects.begin());
-        const float rowHeight = row->GetNode().Size().y;
-        const int rowsBefore = index < 3 ? 0 : index / 3 - 1;
-        tasksScroll->GlideTo(static_cast<float>(rowsBefore) * rowHeight);
-        co_await Seconds(0.4f);
-
-        const float total = static_cast<float>(std::max(data.totalTargetProgress, 0));
-        row->progress->fill->fillAmount = total > 0 ? std::min(start / total, 1.f) : 0;
-        co_await tween::Fill(row->progress->fill, total > 0 ? std::min(end / total, 1.f) : 0, 0.8f);
-        row->progress->Show(end, data.totalTargetProgress);
-    }
-    if (!data.isTaskCompleted) co_return UpdateView();
-
-    // The star flies from the row to the team's bar, and the row's tap then claims the quest.
-    starObject->SetActive(true);
-    starObject->SetPosition(row->starGameObject->Position());
-    co_await tween::Move(starObject, starTarget->Position(), 0.7f).Eased(Ease::InQuad);
-    starObject->SetActive(false);
-    starParticle->Play();
-    tween::Scale(starTarget, 1.15f, 0.12f).Loops(2, Loop::Yoyo);
-    if (row) row->OnButtonClick_ShowQuest();
-    UpdateView();
 }
 
 }  // namespace dm

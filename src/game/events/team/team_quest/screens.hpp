@@ -9,10 +9,11 @@
 namespace dm {
 
 class Image;
-class Particles;
 class Qor_EventTargetView;
 class Qor_PopOnOffHelper;
 class Qor_RandomTeamFinder;
+class Qor_SingleQuestViewUIAnimations;
+class Qor_SquadMissionMainPopUpUIAnimation;
 class Qor_SquadMissionController;
 class Qor_SquadMissionMainPopUp;
 class Qor_WeekMonthlyEventTimer;
@@ -64,6 +65,7 @@ public:
     Ref<Text> infoText, rewardCoinsText, taskTakenText;
     Ref<Node> rewardInfoGameObject, starGameObject, progressGameObject, claimedButtonGameObject;
     Ref<kit::Progress> progress;
+    Ref<Qor_SingleQuestViewUIAnimations> singleQuestViewUIAnimations;
     /// The reward has just been claimed.
     bool isCollected = false;
 
@@ -116,9 +118,7 @@ public:
     Ref<Qor_SquadMissionEventQuestInfoPopUp> questPopup;
     Ref<TeamMemberList> members;
     Ref<kit::TabStrip> tabs;
-    /// Flies from a completed quest to the bar, where it bursts.
-    Ref<Node> starObject, starTarget;
-    Ref<Particles> starParticle;
+    Ref<Qor_SquadMissionMainPopUpUIAnimation> teamQuestMainPopUpUIAnimation;
 
     /// `onShown` runs once the popup has its data.
     void ShowPanel(std::function<void(Qor_SquadMissionMainPopUp&)> onShown = {});
@@ -139,10 +139,6 @@ public:
     void ChestTapped(int index);
     Ref<Qor_SingleSquadMissionInfoUI> GetSingleQuestUIOfIndex(std::string_view questId) const;
 
-    /// Plays back progress made since the popup was last seen: the row fills, and a completed quest sends its star to
-    /// the bar and pays its reward.
-    void PlayProgressAnimation(TeamQuestProgressAnimationData data);
-
     // For testers: a unit of every goal of the held quest, and the first chest to claim again.
     void TestAddProgress();
     void TestChest();
@@ -154,10 +150,9 @@ public:
 
 private:
     Routine WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown);
-    Routine PlayBack(TeamQuestProgressAnimationData data);
     void AfteruserLoad();
 
-    RoutineHandle load_, playBack_;
+    RoutineHandle load_;
 };
 
 }  // namespace dm

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/framework/event_look.hpp"
@@ -10,10 +11,12 @@
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/layouts.hpp"
+#include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/join/layouts.hpp"
+#include "game/ui/controls/click_animation.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -24,6 +27,7 @@ using Main = Qor_SquadMissionMainPopUp;
 using Row = Qor_SingleSquadMissionInfoUI;
 using QuestPopup = Qor_SquadMissionEventQuestInfoPopUp;
 using Info = Qor_SquadMissionEventInfoPopUp;
+using Anim = Qor_SquadMissionMainPopUpUIAnimation;
 
 constexpr auto Title = Qor_SquadMissionEvent::Title, Emblem = "noto/handshake", Star = "noto/glowing-star";
 constexpr Tone Palette = Tone::Teal;
@@ -70,6 +74,22 @@ View InfoPopup(Info& info, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
         .Into(info.panelDetector);
 }
 
+/// The row leans in while its bar fills, and pops when its quest is done.
+void AnimateRow(Row& row, View& view) {
+    Node& node = view.GetNode();
+    auto& animations = view.Add<Qor_SingleQuestViewUIAnimations>();
+    auto& animator = view.Add<Animator>();
+    animator.clips = {{.name = animations.progressInID, .tracks = {{node, Property::Scale, {{0, 1}, {0.25f, 1.04f}}}}},
+        {.name = animations.progressOutID, .tracks = {{node, Property::Scale, {{0, 1.04f}, {0.25f, 1}}}}},
+        {.name = animations.taskCompleteID,
+            .tracks = {{node, Property::Scale,
+                {{0, 1}, {0.2f, 1.08f, Ease::OutQuad}, {0.45f, 0.97f}, {0.7f, 1, Ease::OutBack}}}}}};
+    animations.questAnimator = animator;
+    animations.mySingleQuestInfoUI = row;
+    row.singleQuestViewUIAnimations = animations;
+    view.Append(SparkleBurst(200).Hidden().Into(animations.starParticles));
+}
+
 View QuestRow(Main& popup, int index) {
     View view = Card().Named("Quest " + std::to_string(index + 1)).Height(210);
     auto& row = view.Add<Row>();
@@ -77,6 +97,7 @@ View QuestRow(Main& popup, int index) {
     row.questIndex = index;
     row.questBGImage = view.GetNode().Get<Image>();
     popup.generatedTeamQuestInfoObjects.emplace_back(row);
+    AnimateRow(row, view);
     return Tappable(std::move(view).Children(EventTargets(110).Into(row.eventTargetView),
                         Column({.gap = 0}, Label("", type::Body(36), Place::Left).Height(84).Into(row.infoText),
                             Label("", type::Caption(), Place::Left).Height(44).Into(row.taskTakenText),
@@ -88,7 +109,7 @@ View QuestRow(Main& popup, int index) {
         Call(row, &Row::OnButtonClick_ShowQuest));
 }
 
-View StarBar(Main& popup, const Qor_SquadMissionData& data) {
+View StarBar(Main& popup, Anim& animation, const Qor_SquadMissionData& data) {
     View bar = ProgressBar(Tone::Gold, 48).Width(BarWidth);
     popup.progressFillImage = bar.GetNode().Get<kit::Progress>()->fill;
     bar.GetNode().Get<kit::Progress>()->label->GetNode().SetActive(false);
@@ -104,10 +125,12 @@ View StarBar(Main& popup, const Qor_SquadMissionData& data) {
                 .Into(popup.teamQuestRewardChestUIs));
     }
     return kit::Row({.gap = Gap::Small},
-        Tappable(Pill(Star, 170).Into(popup.starsText).Children(SparkleBurst(160).Into(popup.starParticle)),
+        Tappable(Pill(Star, 170).Into(popup.starsText).Children(SparkleBurst(160).Into(animation.starParticle)),
             Call(popup, &Main::OnButtonClick_CurrentStars))
             .Named("Team Stars")
-            .Into(popup.starTarget),
+            .With<Qor_ClickAnimation>()
+            .Into(animation.barClickAnimation)
+            .Into(animation.targetPos),
         std::move(holder));
 }
 
@@ -145,13 +168,14 @@ View QuestPopupView(QuestPopup& quest) {
         .Into(quest.panelDetector);
 }
 
-View MainPopup(Main& popup, const Qor_SquadMissionData& data, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
+View MainPopup(
+    Main& popup, Anim& animation, const Qor_SquadMissionData& data, Qor_WeekMonthlyEventTimer& timer, Action showHint) {
     View quests = Column({.gap = Gap::Tiny});
     for (int index = 0; index < std::ssize(data.teamSingleQuestDatas); ++index) quests.Append(QuestRow(popup, index));
     View list = Scroller(std::move(quests)).Named("Quests");
     popup.tasksScroll = list.GetNode().Get<ScrollView>();
     return Popup(Title, {.onClose = Call(popup, &Main::HidePanel), .tone = Palette, .width = 1000},
-        HintButton(std::move(showHint)), Countdown(timer), StarBar(popup, data),
+        HintButton(std::move(showHint)), Countdown(timer), StarBar(popup, animation, data),
         Tabs({"Quests", "Team"}).Into(popup.tabs),
         View("Pages").Height(820).Children(
             std::move(list).Stretch().Into(popup.tasksScrollView), TeamMembers("Do a quest to share the chests", 820)
@@ -160,7 +184,7 @@ View MainPopup(Main& popup, const Qor_SquadMissionData& data, Qor_WeekMonthlyEve
                                                                        .Into(popup.teamMembersScrollView)
                                                                        .Into(popup.members)),
         TesterButtons({{"+1", Call(popup, &Main::TestAddProgress)}, {"Chest", Call(popup, &Main::TestChest)}}),
-        Icon(Star, 90).IgnoreLayout().Hidden().Into(popup.starObject))
+        Icon(Star, 90).IgnoreLayout().Hidden().Into(animation.starObject))
         .Into(popup.panelDetector);
 }
 
@@ -176,6 +200,9 @@ View TeamQuestScreens(
     auto& info = view.Add<Info>();
     info.RandomTeamFinder = view.Add<Qor_RandomTeamFinder>();
     auto& main = view.Add<Main>();
+    auto& animation = view.Add<Anim>();
+    animation.teamQuestMainPopUp = main;
+    main.teamQuestMainPopUpUIAnimation = animation;
     auto& quest = view.Add<QuestPopup>();
     info.controller = main.controller = controller;
     info.timeScript = timer;
@@ -189,7 +216,7 @@ View TeamQuestScreens(
             {"noto/handshake", "Each quest has room for a few teammates."}});
     controller.HintUIView = hint.GetNode().Get<Qor_BaseHintUIView>();
     const Action showHint = Call(controller.HintUIView, &Qor_BaseHintUIView::OnButtonClick_ShowHint);
-    return view.Children(InfoPopup(info, timer, showHint), MainPopup(main, data, timer, showHint),
+    return view.Children(InfoPopup(info, timer, showHint), MainPopup(main, animation, data, timer, showHint),
         QuestPopupView(quest), std::move(hint));
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/team/team_quest/team_quest.hpp"
 
 #include <chrono>
+#include <limits>
 
 #include "../events_test.hpp"
 #include "engine/animation/animator.hpp"
@@ -110,6 +111,18 @@ TEST_F(TeamQuestTest, GoalsTakeOnlyTheirOwnKindUpToTheirAmountAndOnlyWhileTheRou
     event.InitializeBasicEvent();
     event.OnGoalRaised(spendCoin, -50);
     EXPECT_EQ(Progress(), (std::vector{300, 1000}));
+}
+
+TEST_F(TeamQuestTest, TheLargestRaiseFillsAGoalPartlyDoneAndTheLowestEmptiesIt) {
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 4);
+    event.OnGoalRaised(sendHelp, std::numeric_limits<int>::max());
+    EXPECT_EQ(Progress(), (std::vector{5}));
+    EXPECT_EQ(event.ProgressAnimation->totalAddedProgress, 1);
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 3);
+    event.OnGoalRaised(sendHelp, std::numeric_limits<int>::min());
+    EXPECT_EQ(Progress(), (std::vector{0}));
 }
 
 TEST_F(TeamQuestTest, AStoredStateLastsWhileItsRoundAndTeamDoAndIsKeptUntilTheRoundIsKnown) {

@@ -160,7 +160,9 @@ void Qor_SquadMissionEvent::OnGoalRaised(EventGoalTarget eventGoalTarget, int pr
         for (size_t goal = 0; goal < goals.size(); ++goal) {
             if (goals[goal].taskTarget != eventGoalTarget) continue;
             const int old = have[goal];
-            have[goal] = std::clamp(old + progress, 0, std::max(goals[goal].requiredAmount, 0));
+            // Counted wide: a large raise, such as a tester's, fills the goal rather than wrapping below zero.
+            have[goal] = static_cast<int>(
+                std::clamp<int64_t>(int64_t{old} + progress, 0, std::max(goals[goal].requiredAmount, 0)));
             added += have[goal] - old;
             isDataChanged = true;
         }

@@ -9,6 +9,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/starter.hpp"
+#include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/layouts.hpp"
@@ -22,6 +23,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
@@ -80,6 +82,24 @@ protected:
     }
 
     const std::vector<int>& Progress() const { return event.PlayerPrefs()->myActiveTaskProgress; }
+
+    /// The event's screens in a scene that can block input, with the main popup open; `scene` is their root.
+    Qor_SquadMissionController& OpenScreens(Node** scene = nullptr) {
+        View canvas("Canvas");
+        canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
+        Spawn(std::move(canvas));
+        Spawn<Qor_EventsDataManager>();
+        Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+        View screens("Scene");
+        auto& controller = screens.Add<Qor_SquadMissionController>();
+        screens.Append(TeamQuestScreens(controller, Data(), *timer));
+        Node& root = Spawn(std::move(screens));
+        if (scene) *scene = &root;
+        Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+        controller.mainPopup->ShowPanel();
+        RunFrames(5);
+        return controller;
+    }
 
     static inline const DateTime Round = DateTime::From(2026, 3, 2);
     Qor_SquadMissionEvent& event = Spawn<Qor_SquadMissionEvent>(Data());
@@ -227,18 +247,9 @@ TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
 }
 
 TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
-    View canvas("Canvas");
-    canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
-    Spawn(std::move(canvas));
-    Spawn<Qor_EventsDataManager>();
-    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
-    View scene("Scene");
-    auto& controller = scene.Add<Qor_SquadMissionController>();
-    scene.Append(TeamQuestScreens(controller, Data(), *timer));
-    Node& screens = Spawn(std::move(scene));
-    Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
-    controller.mainPopup->ShowPanel();
-    RunFrames(5);
+    Node* scene = nullptr;
+    Qor_SquadMissionController& controller = OpenScreens(&scene);
+    Node& screens = *scene;
 
     controller.mainPopup->teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(
         {.taskID = "TeamQuest_1", .totalAddedProgress = 2, .totalTargetProgress = 5});
@@ -250,18 +261,7 @@ TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
 }
 
 TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledAndOnlyThenIsTheQuestPaid) {
-    View canvas("Canvas");
-    canvas.Append(View().Hidden().Into(canvas.Add<Qor_UICanvasController>().InputBlocker));
-    Spawn(std::move(canvas));
-    Spawn<Qor_EventsDataManager>();
-    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
-    View scene("Scene");
-    auto& controller = scene.Add<Qor_SquadMissionController>();
-    scene.Append(TeamQuestScreens(controller, Data(), *timer));
-    Spawn(std::move(scene));
-    Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
-    controller.mainPopup->ShowPanel();
-    RunFrames(5);
+    Qor_SquadMissionController& controller = OpenScreens();
     event.OnChooseQuest(0);
     event.OnGoalRaised(sendHelp, 5);
     ASSERT_TRUE(event.ProgressAnimation && event.ProgressAnimation->isTaskCompleted);
@@ -282,6 +282,35 @@ TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledA
     EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1"));
 }
 
+TEST_F(TeamQuestTest, MembersWhoDidNoQuestFollowTheOthersWithTheirPlaceAndNoMedal) {
+    Teammate("bea", OfRound({"TeamQuest_3"}));
+    Teammate("carl", OfRound({}));
+    Qor_AllUsers::GetUserDetail("bea")->DisplayName = "Bea";
+    Qor_SquadMissionMainPopUp& popup = *OpenScreens().mainPopup;
+    popup.EnableTeamMembersScrollView();
+    std::vector<std::string> shown;
+    for (int index = 0; index < popup.members->rows->ChildCount(); ++index) {
+        const Node& row = popup.members->rows->Child(index);
+        const Ref<kit::RankRow> rank = row.Get<kit::RankRow>();
+        if (!rank || !row.IsActiveSelf()) continue;
+        shown.push_back(rank->name->GetText() + (rank->medal->sprite ? " medal" : " " + rank->rank->GetText()));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bea medal", "Anna 2", " 3"}));
+    EXPECT_TRUE(popup.members->strip->IsActiveSelf());
+}
+
+TEST_F(TeamQuestTest, AQuestRowThatCannotBeSetUpIsLeftOutAndTheOthersShow) {
+    Qor_SquadMissionMainPopUp& popup = *OpenScreens().mainPopup;
+    const auto& rows = popup.generatedTeamQuestInfoObjects;
+    rows[1]->questIndex = 7;
+    event.OnChooseQuest(2);
+    popup.EnableTasksScrollView();
+    ExpectError("TeamQuestInfoPrefab Exception: ");
+    EXPECT_FALSE(rows[1]->GetNode().IsActiveSelf());
+    EXPECT_TRUE(rows[2]->GetNode().IsActiveSelf());
+    EXPECT_TRUE(rows[2]->progressGameObject->IsActiveSelf()) << "the row after the failed one is set up";
+}
+
 TEST(TeamQuestScrollTest, TheListScrollsToTheScreenOfThreeRowsBeforeTheQuestsAndNoFurtherThanItsEnd) {
     using Animation = Qor_SquadMissionMainPopUpUIAnimation;
     const struct {
@@ -293,12 +322,7 @@ TEST(TeamQuestScrollTest, TheListScrollsToTheScreenOfThreeRowsBeforeTheQuestsAnd
 }
 
 TEST_F(TeamQuestTest, AChestBouncesWhileTheMemberMayClaimItAndStandsOpenOnceClaimed) {
-    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
-    View scene("Scene");
-    auto& controller = scene.Add<Qor_SquadMissionController>();
-    scene.Append(TeamQuestScreens(controller, Data(), *timer));
-    Spawn(std::move(scene));
-    Qor_SquadMissionMainPopUp& popup = *controller.mainPopup;
+    Qor_SquadMissionMainPopUp& popup = *OpenScreens().mainPopup;
     event.ForceCompleteQuestWithID(2);
     event.UpdateChestRewardState(3);
     popup.SetUI(3);

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
@@ -73,6 +74,7 @@ void Qor_SquadMissionEventInfoPopUp::SetButton() {
 }
 
 void Qor_SquadMissionEventInfoPopUp::ShowPanel() {
+    Qor_DebugFile::DebugNormalMsg("TeamQuestEventInfoPopUp.ShowPanel() ");
     panelDetector->SetActive(true);
     SetButton();
     if (!Qor_GameUtilities::IsLoggedIn()) {
@@ -387,7 +389,7 @@ void Qor_SquadMissionMainPopUp::SetChestStates(int totalScore) {
 void Qor_SquadMissionMainPopUp::UpdateView() {
     // A quest claimed here may have brought the team to a chest.
     if (const auto event = Qor_SquadMissionEvent::Get()) event->UpdateChestRewardState(Totals().totalStarsCollected);
-    for (const auto& row : generatedTeamQuestInfoObjects) row->SetUI();
+    CheckForTeamQuestInfoObjectsGeneration();
     SetUI(Totals().totalStarsCollected);
 }
 
@@ -403,8 +405,21 @@ void Qor_SquadMissionMainPopUp::OnEachSingleQuestUIRefresh() {
 void Qor_SquadMissionMainPopUp::EnableTasksScrollView() {
     teamMembersScrollView->SetActive(false);
     tasksScrollView->SetActive(true);
-    for (const auto& row : generatedTeamQuestInfoObjects) row->SetUI();
+    CheckForTeamQuestInfoObjectsGeneration();
     tasksScroll->JumpTo(0);
+}
+
+void Qor_SquadMissionMainPopUp::CheckForTeamQuestInfoObjectsGeneration() {
+    for (const auto& row : generatedTeamQuestInfoObjects) {
+        // A row that cannot be set up is left out; the others show.
+        try {
+            row->SetUI();
+            row->GetNode().SetActive(true);
+        } catch (const std::exception& error) {
+            Log(LogLevel::Error, std::string("TeamQuestInfoPrefab Exception: ") + error.what());
+            row->GetNode().SetActive(false);
+        }
+    }
 }
 
 void Qor_SquadMissionMainPopUp::EnableTeamMembersScrollView() {
@@ -430,7 +445,7 @@ void Qor_SquadMissionMainPopUp::OnButtonClick_CurrentStars() {
 
 void Qor_SquadMissionMainPopUp::ShowChestRewardDataOfIndex(int index) {
     const auto event = Qor_SquadMissionEvent::Get();
-    if (!event || index >= std::ssize(event->teamQuestData.teamQuestCheckPointRewardDatas)) return;
+    if (!event || index < 0 || index >= std::ssize(event->teamQuestData.teamQuestCheckPointRewardDatas)) return;
     const auto& chest = event->teamQuestData.teamQuestCheckPointRewardDatas[index];
     RewardTooltip().OnShowPopUpInformation(
         {.text = Translate(StarMessage, chest.goalToReach, Translate("Star")), .rewards = chest.rewardsOfChest},

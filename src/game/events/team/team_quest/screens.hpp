@@ -133,6 +133,8 @@ public:
     void UpdateView();
     void OnEachSingleQuestUIRefresh();
     void EnableTasksScrollView();
+    /// Refreshes every quest row.
+    void CheckForTeamQuestInfoObjectsGeneration();
     void EnableTeamMembersScrollView();
     void OnButtonClick_CurrentStars();
     void ShowChestRewardDataOfIndex(int index);

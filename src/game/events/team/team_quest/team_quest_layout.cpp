@@ -216,8 +216,16 @@ View TeamQuestScreens(
             {"noto/handshake", "Each quest has room for a few teammates."}});
     controller.HintUIView = hint.GetNode().Get<Qor_BaseHintUIView>();
     const Action showHint = Call(controller.HintUIView, &Qor_BaseHintUIView::OnButtonClick_ShowHint);
-    return view.Children(InfoPopup(info, timer, showHint), MainPopup(main, animation, data, timer, showHint),
-        QuestPopupView(quest), std::move(hint));
+    View mainPopup = MainPopup(main, animation, data, timer, showHint);
+    // Places follow the stars over the whole team, but a medal is for a member who did a quest.
+    main.members->decorate = [](Node& row, const TeamMemberList::Entry& entry, int place) {
+        if (entry.hasShare || place > 3) return;
+        const Ref<kit::RankRow> rank = row.Get<kit::RankRow>();
+        rank->medal->sprite = {};
+        rank->rank->SetText(ToText(place));
+    };
+    return view.Children(
+        InfoPopup(info, timer, showHint), std::move(mainPopup), QuestPopupView(quest), std::move(hint));
 }
 
 View TeamQuestHomeGoals(Qor_SquadMissionEventStartCheck& check) {

@@ -6,9 +6,11 @@
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_treasure/layouts.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
@@ -225,6 +227,20 @@ TEST_F(TeamTreasureTest, ABoxBouncesWhileItWaitsAndTheBarGivesWayOnceEveryBoxIsT
     popup.SetRewardBoxes();
     EXPECT_FALSE(popup.FillerObject->IsActiveSelf());
     EXPECT_TRUE(popup.EndFillerObject->IsActiveSelf());
+}
+
+TEST_F(TeamTreasureTest, OpeningThePopupBringsTheMemberListBackToItsTop) {
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    Member("me", 10);
+    for (int member = 0; member < 8; ++member) Member("cook " + std::to_string(member), member);
+    popup.OpenPopup();
+    Run(1);
+    ScrollView& scroll = *popup.members->scroll;
+    scroll.JumpTo(400);
+    ASSERT_GT(scroll.Offset(), 0);
+    popup.OpenPopup();
+    Run(1);
+    EXPECT_FLOAT_EQ(scroll.Offset(), 0);
 }
 
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {

@@ -9,6 +9,7 @@
 #include "engine/text/translation.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
@@ -416,7 +417,7 @@ void Qor_SquadTreasureMainPopUp::DrawBoxes() {
     if (!TeamTrmScoreText) return;
     const int goal = data.boxes.empty() ? 0 : data.boxes.back().GoalScore;
     TeamTrmScoreText->SetText(Format("{0}/{1}", TeamTrmScore, goal));
-    tween::Fill(RewardFiller, FillFor(TeamTrmScore, data.boxes), 0.5f).Unscaled();
+    tween::Fill(RewardFiller, FillFor(TeamTrmScore, data.boxes), 0.5f).Eased(Ease::Linear).Unscaled();
     int claimed = 0;
     for (int box = 0; box < std::ssize(boxMarks) && box < std::ssize(data.boxes); ++box) {
         const BoxState state = box < std::ssize(boxes) ? boxes[box] : BoxState{};
@@ -489,6 +490,13 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         }
     }
     NewSetUp();
+    // The list comes back to its top, where the best of the team are.
+    co_await Seconds(0.1f);
+    if (const Ref<ScrollView> scroll = members ? members->scroll : Ref<ScrollView>()) {
+        co_await tween::Value(*this, scroll->Offset(), 0, 0.5f, [scroll](float offset) {
+            if (scroll) scroll->JumpTo(offset);
+        }).Eased(Ease::Linear);
+    }
 }
 
 void Qor_SquadTreasureMainPopUp::HideMenu() {

@@ -163,5 +163,23 @@ TEST(ProfileJourney, SignedOutTheAvatarOpensTheEditorWhoseChoicesOutlastARestart
     EXPECT_TRUE(cook.Sees("Chef Ana"));
 }
 
+// A teammate's row in the Squad League opens the teammate's short card over the board, which is still there, on the
+// same tab, when the card closes.
+TEST(ProfileJourney, ATeammatesRowInTheSquadLeagueOpensTheirCardOverTheBoard) {
+    Player anna;
+    anna.Open("squad_league_members");
+    anna.WaitFor("Members below 5 points get no share");
+    anna.Tap("Aarav");
+    anna.WaitFor("Hearts Received");
+    EXPECT_TRUE(anna.Sees("Player"));
+    EXPECT_FALSE(anna.Sees("Win Streak")) << "the full profile opened";
+    EXPECT_TRUE(anna.Sees("p1"));
+    EXPECT_FALSE(anna.Sees("User ID"));
+    anna.Tap("AboutUserCard/Popup/Dialog/Close");
+    anna.Run(1);
+    EXPECT_TRUE(anna.Sees("Members below 5 points get no share"));
+    EXPECT_TRUE(anna.CanTap("Aarav"));
+}
+
 }  // namespace
 }  // namespace dm

@@ -211,7 +211,8 @@ TEST(AboutUserCard, ShowsOnlyTheFirstFiveCharactersOfALongerId) {
 TEST_F(ProfileTest, TheShortCardForgetsAMissingTeamOnlyInItsOwnCopyAndLeadsToAKnownOne) {
     Await(Paths::GetLBTeamData("T")->Set({{"TeamID", "T"}, {"TeamName", "Owls"}, {"TeamDESC", "Night shift"},
         {"TeamScore", 5}, {"Member", 1}, {"TeamUserIDs", "2"}, {"Leader", "2"}}));
-    PutUser("2", {{"DisplayName", "Bea"}, {"TeamID", "T"}, {"ReachLevel", 44}, {"Help", 6}, {"Request", 3}});
+    PutUser("2", {{"DisplayName", "Bea"}, {"TeamID", "T"}, {"ReachLevel", 44}, {"Help", 6}, {"Request", 3},
+                     {"AvtarPic", 3}, {"AvtarFrame", 2}, {"IsPurchasedCookPass", true}});
     PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "gone"}});
     RunUntil([] { return Qor_AllTeams::GetTeamDetail("T") && Qor_AllUsers::GetUserDetail("3"); });
     int opened = 0, closed = 0;
@@ -231,7 +232,11 @@ TEST_F(ProfileTest, TheShortCardForgetsAMissingTeamOnlyInItsOwnCopyAndLeadsToAKn
 
     card->SetData(Qor_AllUsers::GetUserDetail("2"));
     EXPECT_EQ(card->userData.DisplayName->GetText(), "Bea");
-    EXPECT_EQ(card->userData.ID->GetText(), "User ID:2");
+    EXPECT_EQ(card->userData.ID->GetText(), "2");
+    // The picture and the frame of the record both, with the widget filled too.
+    EXPECT_EQ(card->userData.AvtarPic->sprite, TeamModule().AvtarSpritePicList[3]);
+    EXPECT_EQ(card->userData.AvtarFrame->sprite, TeamModule().AvtarFrameList[2]);
+    EXPECT_EQ(card->userData.profilePicture->userDetail->ID, "2");
     EXPECT_EQ(card->userData.ReachLevel->GetText(), "44");
     EXPECT_EQ(card->userData.Help->GetText(), "6");
     EXPECT_EQ(card->userData.RequestHeart->GetText(), "3");

@@ -5,7 +5,6 @@
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
-#include "engine/text/translation.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/core/debug_file.hpp"
@@ -51,15 +50,13 @@ void Qor_AboutUserPopup::SetData(const UserRecord& user) {
     if (!user) return;
     userDetail = std::make_shared<Qor_LBUserDetail>(*user);
     const Qor_LBUserDetail& shown = *userDetail;
-    userData.ID->SetPlain(Translate("User ID:") + MaskedId(shown.ID));
+    userData.ID->SetPlain(MaskedId(shown.ID));
     userData.ReachLevel->SetTerm("{0}", {shown.reachLevel});
     userData.Country->SetPlain(shown.Country);
-    if (userData.profilePicture) {
-        userData.profilePicture->SetData(userDetail);
-    } else {
-        userData.AvtarPic->sprite = TeamModule().AvtarSpritePicList[shown.AvtarPic];
-        userData.AvtarFrame->sprite = TeamModule().AvtarFrameList[shown.AvtarFrame];
-    }
+    // The widget, where there is one, shows the account's own picture over the avatar; the frame is the record's.
+    if (userData.AvtarPic) userData.AvtarPic->sprite = TeamModule().AvtarSpritePicList[shown.AvtarPic];
+    if (userData.profilePicture) userData.profilePicture->SetData(userDetail);
+    if (userData.AvtarFrame) userData.AvtarFrame->sprite = TeamModule().AvtarFrameList[shown.AvtarFrame];
     userData.DisplayName->SetPlain(shown.DisplayName);
     userData.Help->SetTerm("{0}", {shown.Help});
     userData.RequestHeart->SetTerm("{0}", {shown.Request});

@@ -141,9 +141,11 @@ View CardFacts(Qor_AboutUserPopup& card) {
     View picture = ProfilePicture({.size = 200, .opensProfile = false}).Into(fields.profilePicture);
     fields.AvtarPic = fields.profilePicture->AvtarImgSprite;
     fields.AvtarFrame = fields.profilePicture->FrameImg;
+    // The id stands alone, half hidden: its badge says what it is.
     View id = Plate(look::DarkPill())
                   .Size(440, 72)
-                  .Children(Label("", type::Small(Tone::Grey)).Size(410, 56).Into(fields.ID));
+                  .Children(Row({.gap = Gap::Tiny}, Icon("noto/id-button", 52),
+                      Label("", type::Small(Tone::Grey)).Size(340, 56).Into(fields.ID)));
     View country = Row({.gap = Gap::Tiny}, Icon("noto/globe-showing-europe-africa", 52),
         Words(type::Body(), {380, 64}, fields.Country));
     return Card(

@@ -19,6 +19,7 @@
 #include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/events/team/squad_league/squad_league.hpp"
 #include "game/home/panels/notices.hpp"
+#include "game/social/profile/about_user_card.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -98,6 +99,12 @@ void Qor_SquadLeague_LBUserDetails::SetReward() {
     if (!share) return;
     RewardAmountImg->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(share->SelectRewardType);
     RewardAmountText->SetText(share->AmountString());
+}
+
+// The card opens over the board, which stays as it was: closing the board with the card would drop the player on
+// the home page, and after a league would run its claim or its end.
+void Qor_SquadLeague_LBUserDetails::AboutClick() {
+    if (userdetail) OpenAboutUser(userdetail);
 }
 
 void Qor_SquadLeague_TeamDetails::RewardImgClick() {

@@ -51,6 +51,9 @@ public:
 
     void SetData(UserRecord user);
     void SetReward();
+    /// The member's card, over the board; offline the no-internet popup, and nothing for a member whom the user cache
+    /// lacks.
+    void AboutClick();
 };
 
 /// The Squad League's board: the teams and the player's teammates, ranked, the own team's place and reward, the time

@@ -5,6 +5,7 @@
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
+#include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/join/layouts.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -35,15 +36,25 @@ View TeamRow() {
             .Into(details.RewardParent));
 }
 
-/// Gives a member's row, the player's copy below the list too, the member's share, before the score.
+/// The member's share, before the score.
+Qor_SquadLeague_LBUserDetails& AddShare(Node& row) {
+    auto& added = row.Add<Qor_SquadLeague_LBUserDetails>();
+    row.Add(RewardAmount(added.RewardAmountImg, added.RewardAmountText).Named("Share").Into(added.RewardParent))
+        .SetSiblingIndex(row.ChildCount() - 2);
+    return added;
+}
+
+/// A member's row, whose tap opens the member's card.
+View MemberRow() {
+    View row = PlayerRankRow();
+    Qor_SquadLeague_LBUserDetails& details = AddShare(row.GetNode());
+    return Tappable(std::move(row), Call(details, &Qor_SquadLeague_LBUserDetails::AboutClick));
+}
+
+/// Gives a member's row, the player's copy below the list too, the member's share.
 void ShowShare(Node& row, const TeamMemberList::Entry& entry) {
     Ref<Qor_SquadLeague_LBUserDetails> details = row.Get<Qor_SquadLeague_LBUserDetails>();
-    if (!details) {
-        auto& added = row.Add<Qor_SquadLeague_LBUserDetails>();
-        row.Add(RewardAmount(added.RewardAmountImg, added.RewardAmountText).Named("Share").Into(added.RewardParent))
-            .SetSiblingIndex(row.ChildCount() - 2);
-        details = added;
-    }
+    if (!details) details = AddShare(row);
     details->SetData(entry.user);
 }
 
@@ -81,6 +92,7 @@ View Lists(Controller& board) {
                     .Into(board.MembersBlock)
                     .Children(
                         TeamMembers("Members below 5 points get no share", FullHeight).Stretch().Into(board.UserList)));
+    board.UserList->rowTemplate = MemberRow;
     board.UserList->decorate = [](Node& row, const TeamMemberList::Entry& entry, int) { ShowShare(row, entry); };
     return lists;
 }

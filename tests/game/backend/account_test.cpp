@@ -2,6 +2,7 @@
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
+#include "services/cloud/document_file.hpp"
 
 namespace dm {
 namespace {
@@ -58,6 +59,22 @@ TEST_F(Account, AGuestsRecordGoesWhenTheDeviceMovesToAnAccountAndAnAccountsStays
     EXPECT_EQ(Bind("bert").newUniqueID, "8");
     EXPECT_EQ(Await(Record("7").Get()).fields, (CloudMap{{"GOOGLE", CloudArray{"anna"}}}));
     EXPECT_EQ(Await(Record("8").Get())["Device"], CloudValue(Device::Get().Id()));
+}
+
+// A stop at any moment of the move leaves the guest's record naming the device, which finds it again, or gone: never
+// an empty record that nothing finds.
+TEST_F(Account, AGuestsRecordKeepsTheDeviceUntilItGoes) {
+    ASSERT_EQ(Bind(Device::Get().Id(), DeviceKey).newUniqueID, "1");
+    Record("7").Set({{"GOOGLE", CloudArray{"anna"}}});
+    cloud::DocumentFile file(scratch.path / "cloud.db");
+    const Task<Qor_UniqueIDResult> moving = ConfigureLoginWithUniqueID("GOOGLE", "anna");
+    while (!moving.IsDone()) {
+        Run();
+        const CloudSnapshot guest = file.Read(Record("1"));
+        ASSERT_TRUE(!guest.exists || guest.Has(DeviceKey)) << "the guest's record is left empty";
+    }
+    EXPECT_EQ(moving.Result().newUniqueID, "7");
+    EXPECT_FALSE(file.Read(Record("1")).exists);
 }
 
 TEST_F(Account, TheHigherLevelWinsButNoPurchaseIsLost) {

@@ -21,12 +21,6 @@ struct Binding {
     Entries entries;
 };
 
-/// What the lookup found, and whether the record that the device named besides it held nothing but the device.
-struct Found {
-    Binding binding;
-    bool leftDeviceOnly = false;
-};
-
 CloudCollection Records() {
     return CloudDatabase::Get().Collection("UniqueIDPlatformRoot");
 }
@@ -53,8 +47,10 @@ bool IsDeviceOnly(const CloudSnapshot& record) {
 }
 
 /// The record of the identity, or else that of this device. Afterwards no other record names the device, and so no
-/// other account's record is readable from it: whether the local id's record was the device's alone is told here.
-Task<std::optional<Found>> IsUniqueIDExistInServerFor(std::string Platform, std::string PlatformID) {
+/// other account's record is readable from it. The local id's record, when it held nothing but the device, is a
+/// guest's that holds no progress of an account: it goes in the same commit, so that no stop leaves it empty where
+/// nothing finds it again.
+Task<std::optional<Binding>> IsUniqueIDExistInServerFor(std::string Platform, std::string PlatformID) {
     const std::vector<CloudSnapshot> ofIdentity = co_await Records().WhereArrayContains(Platform, PlatformID).Get();
     const std::vector<CloudSnapshot> ofDevice = co_await Records().WhereEqualTo(DeviceKey, Device::Get().Id()).Get();
     const std::vector<CloudSnapshot>& found = ofIdentity.empty() ? ofDevice : ofIdentity;
@@ -62,15 +58,20 @@ Task<std::optional<Found>> IsUniqueIDExistInServerFor(std::string Platform, std:
     const CloudSnapshot& record = found.front();
     Qor_DebugFile::DebugNormalMsg((found.size() == 1 ? "FoundJustOne" : "FoundMultipleUniqueId For :") + record.Id());
 
-    std::vector<std::string> extraIds;
-    bool leftDeviceOnly = false;
+    CloudBatch batch;
     for (const CloudSnapshot& other : ofDevice) {
         if (other.Id() == record.Id()) continue;
-        extraIds.push_back(other.Id());
-        if (other.Id() == LocalUniqueID()) leftDeviceOnly = IsDeviceOnly(other);
+        if (other.Id() != LocalUniqueID() || !IsDeviceOnly(other)) {
+            batch.Update(other.document, {{DeviceKey, CloudValue::Delete()}});
+            continue;
+        }
+        // Unless it has changed since it was read.
+        batch.writes.push_back(
+            {.kind = CloudWrite::Kind::Require, .document = other.document, .version = other.version});
+        batch.Delete(other.document);
     }
-    co_await RemovePlatformEntryInServer(extraIds);
-    co_return Found{{record.Id(), EntriesOf(record)}, leftDeviceOnly};
+    if (!batch.writes.empty()) co_await batch.Commit();
+    co_return Binding{record.Id(), EntriesOf(record)};
 }
 
 /// Writes the identity and this device to the record, and returns the binding with the identity in it.
@@ -84,15 +85,11 @@ Task<Binding> AddPlatformEntryInServer(Binding binding, std::string PlatformsKey
 
 Task<Binding> Bind(std::string Platform, std::string PlatformID, bool canGenerateNewID) {
     const std::string currentId = LocalUniqueID();
-    const std::optional<Found> lookup = co_await IsUniqueIDExistInServerFor(Platform, PlatformID);
-    const std::optional<Binding> found = lookup ? std::optional(lookup->binding) : std::nullopt;
+    const std::optional<Binding> found = co_await IsUniqueIDExistInServerFor(Platform, PlatformID);
 
     if (found && currentId.empty()) co_return co_await AddPlatformEntryInServer(*found, Platform, PlatformID);
-    if (found && found->id != currentId) {
-        // The guest's record that the device leaves holds no progress of an account.
-        if (lookup->leftDeviceOnly) co_await DeleteId(currentId);
+    if (found && found->id != currentId)
         co_return co_await AddPlatformEntryInServer(*found, DeviceKey, Device::Get().Id());
-    }
     if (!currentId.empty()) {
         const Binding current = found ? *found : Binding{currentId, Entries::LoadPlatformEntries()};
         const bool sameAccount = Platform == DeviceKey ||

@@ -152,11 +152,16 @@ TEST_F(Attacks, AnAccountSigningInOnAnotherAccountsPhoneReadsItsRecordOnlyWhileI
     phone->Expect<wire::Done>(wire::Commit{
         {Merge(Identities + annaNumber, fmt::format(R"({{"GOOGLE":["anna@example.test"],"Device":"{}"}})", guest))}});
 
-    // Bert on anna's phone takes the phone off both records and deletes the guest's, which holds nothing else.
+    // Bert on anna's phone takes the phone off anna's record and deletes the guest's, which holds nothing else, in
+    // one commit, unless the guest's has changed since it was read.
     phone->SignIn("Google", "bert", "secret");
+    const CloudSnapshot guestRecord =
+        phone->Expect<wire::Snapshots>(wire::Read{Document(Identities + guestNumber)}).snapshots.at(0);
     phone->Expect<wire::Done>(
-        wire::Commit{{{Kind::Update, Document(Identities + annaNumber), {{"Device", CloudValue::Delete()}}}}});
-    phone->Expect<wire::Done>(wire::Commit{{Delete(Identities + guestNumber)}});
+        wire::Commit{{{Kind::Update, Document(Identities + annaNumber), {{"Device", CloudValue::Delete()}}},
+            {Kind::Require, Document(Identities + guestNumber), {}, guestRecord.version},
+            Delete(Identities + guestNumber)}});
+    EXPECT_FALSE(phone->Expect<wire::Snapshots>(wire::Read{Document(Identities + guestNumber)}).snapshots.at(0).exists);
     EXPECT_EQ(phone->Refused(wire::Read{Document(Identities + annaNumber)}).code, Code::Denied);
     EXPECT_EQ(phone->Refused(wire::Commit{{Delete(Identities + annaNumber)}}).code, Code::Denied);
 }

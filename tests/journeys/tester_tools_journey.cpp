@@ -1,59 +1,28 @@
+#include "journeys/cheats.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
 namespace {
-
-/// Through the settings' social tab, where a tester's tools stand below the version.
-void OpenTestModule(Player& player) {
-    player.Tap("TopBar/Menu");
-    player.Tap("Settings");
-    player.Tap("Social");
-    player.Do("drag", {{"from", {270, 700}}, {"to", {270, 250}}});
-    player.Run(1);
-}
-
-void OpenCheats(Player& player) {
-    OpenTestModule(player);
-    player.Tap("Cheats");
-    player.WaitFor("Balances and Progress");
-}
-
-/// Scrolls the cheat panel down until the control can be reached.
-void Reveal(Player& player, const std::string& control) {
-    for (int drag = 0; drag < 20 && !player.CanTap(control); ++drag) {
-        player.Do("drag", {{"from", {270, 600}}, {"to", {270, 480}}});
-        player.Run(0.5);
-    }
-}
-
-/// Types a number into a row of the cheat panel and presses the row's button.
-void Enter(Player& player, const std::string& row, const std::string& text, const std::string& button = "Set") {
-    Reveal(player, row + "/" + button);
-    player.Tap(row + " Field");
-    player.Do("erase", {{"times", 10}});
-    player.Do("type", {{"text", text}});
-    player.Tap(row + "/" + button);
-}
 
 TEST(TesterToolsJourney, ATesterSetsBalancesAndProgressFromTheCheatPanel) {
     Player player({"--tester"});
     player.StartAtHome();
     OpenCheats(player);
 
-    Enter(player, "Coins", "777");
+    EnterCheat(player, "Coins", "777");
     EXPECT_EQ(player.Coins(), 777);
     EXPECT_TRUE(player.Sees("777"));
-    Enter(player, "Coins", "abc");
+    EnterCheat(player, "Coins", "abc");
     player.WaitFor("insert int value");
     EXPECT_EQ(player.Coins(), 777);
 
     // The daily reward's day is kept within its bounds, and its reward opens at once.
     for (const auto& [typed, stored] : {std::pair{"0", 1}, {"-4", 1}, {"250", 100}, {"5", 5}}) {
-        Enter(player, "Daily Reward Day", typed);
+        EnterCheat(player, "Daily Reward Day", typed);
         EXPECT_EQ(player.Get("dailyRewardIndexNew"), stored) << typed;
     }
     for (const auto& [typed, stored] : {std::pair{"-3", 0}, {"4", 4}}) {
-        Enter(player, "Win Streak", typed);
+        EnterCheat(player, "Win Streak", typed);
         EXPECT_EQ(player.Get("levelWinStreakCount"), stored) << typed;
     }
 

@@ -1,4 +1,5 @@
 #include "journeys/account.hpp"
+#include "journeys/cheats.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -60,6 +61,16 @@ void WinDuelLevel(Player& player, bool duelRuns = true) {
     player.WaitForScene("LevelScene");
 }
 
+/// From the home page, the free duel of the day, until its opponent is found.
+void StartFreeDuel(Player& player) {
+    OpenDuel(player);
+    player.WaitFor("Free!");
+    player.Tap("Start");
+    player.WaitFor("Finding Opponent...");
+    player.Run(6);
+    player.WaitFor("Use More Level Than your Opponent");
+}
+
 int StoredPoints(Player& player) {
     const Json points = player.Get("ZivevozorEdoruScore");
     return points.is_null() ? 0 : points.get<int>();
@@ -68,12 +79,7 @@ int StoredPoints(Player& player) {
 TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
     Player player;
     player.StartAtHome(55);
-    OpenDuel(player);
-    player.WaitFor("Free!");
-    player.Tap("Start");
-    player.WaitFor("Finding Opponent...");
-    player.Run(6);
-    player.WaitFor("Use More Level Than your Opponent");
+    StartFreeDuel(player);
     player.Tap("Play");
     player.WaitForScene("Gameplay");
     for (int won = 1; won <= 13; ++won) {
@@ -157,6 +163,40 @@ TEST(VuruDavuraJourney, ASignedInPlayerIsLedToTheFirstDuel) {
     player.Run(1);
     player.Tap("Start");
     player.WaitFor("Finding Opponent...");
+}
+
+/// A tester gives the running duel its points and ends it from the cheat panel, and numbers the event's match.
+TEST(VuruDavuraJourney, ATesterScoresAndEndsTheDuelAndNumbersTheMatchFromTheCheatPanel) {
+    Player player({"--tester"});
+    player.StartAtHome(55);
+    SignIn(player, "anna@example.com");
+    Settle(player);
+    StartFreeDuel(player);
+    player.Tap("Close");
+    player.Tap("Home");
+    player.Run(1);
+
+    OpenCheats(player);
+    EnterCheat(player, "Duel Points", "13");
+    EXPECT_EQ(StoredPoints(player), 13);
+    EnterCheat(player, "Match Number", "2");
+    const std::string anna = player.Get("UserUniqueIDForDataSave");
+    const auto matchNumber = [&] {
+        const std::string record =
+            player.Do("record", {{"user", anna}})["fields"].value("ZivevozorEdoruPrefsDataString", "");
+        const Json match = Json::parse(record, nullptr, false);
+        return match.is_object() ? match.value("StartedMatchNumber", -1) : -1;
+    };
+    player.WaitUntil("the match's number in her record", [&] { return matchNumber() == 2; });
+    // A duel of five minutes that ends now, which the opponent's pace cannot have scored 13 in.
+    EnterCheat(player, "Duel Minutes", "5", "End");
+    EXPECT_EQ(Json::parse(player.Get(DuelKey).get<std::string>())["TotalMinutes"], 5);
+    player.Back();
+    player.Run(1);
+    OpenDuel(player);
+    player.WaitFor("Claim");
+    player.Tap("Claim");
+    player.WaitFor("You Won the Duel!");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/events/team/team_quest/team_quest.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
+#include "game/events/team/vuru_davura/duel.hpp"
 #include "game/events/team/vuru_davura/duel_event.hpp"
 #include "game/home/daily_bonus/daily_bonus.hpp"
 #include "game/home/daily_bonus/daily_bonus_panel.hpp"
@@ -62,6 +63,15 @@ Ref<Event> RunningOnline() {
     const auto starter = Qor_EventsStarterController::instance;
     const Ref<Event> event = starter ? starter->GetOnlineEvent<Event>() : Ref<Event>();
     return event && event->IsEventRunning() ? event : Ref<Event>();
+}
+
+/// Gives a tester tool the number typed into its field, and runs it; nothing without a number or the tool.
+template <class Tool>
+void RunWithNumber(const Ref<TextField>& field, const Ref<Tool>& tool, int Tool::* input, void (Tool::*run)()) {
+    const auto number = Number(field);
+    if (!number || !tool) return;
+    tool.Get()->*input = *number;
+    (tool.Get()->*run)();
 }
 
 std::string PathText(const std::optional<CloudCollection>& collection) {
@@ -198,6 +208,30 @@ void Qor_CheatManager::OnClearTeamTreasureData() {
 
 void Qor_CheatManager::OnClearLighningClashData() {
     if (const auto event = RunningOnline<Qor_MeowBattleEvent>()) event->ClearData();
+}
+
+void Qor_CheatManager::SetDuelScore() {
+    RunWithNumber(duelScoreField, Qor_MeowBattleController::instance, &Qor_MeowBattleController::cheatSetScore,
+        &Qor_MeowBattleController::CheatSetScore);
+}
+
+void Qor_CheatManager::EndDuelAsMinutes() {
+    RunWithNumber(duelMinutesField, Qor_MeowBattleController::instance, &Qor_MeowBattleController::cheatSetRemaningTime,
+        &Qor_MeowBattleController::CheatSetRemaningTime);
+}
+
+void Qor_CheatManager::AddMatchMinutes() {
+    RunWithNumber(matchMinutesField, RunningOnline<Qor_MeowBattleEvent>(), &Qor_MeowBattleEvent::_TstMinutes,
+        &Qor_MeowBattleEvent::AddMinutes);
+}
+
+void Qor_CheatManager::SetMatchNumber() {
+    RunWithNumber(matchNumberField, RunningOnline<Qor_MeowBattleEvent>(), &Qor_MeowBattleEvent::_TstMatchIndex,
+        &Qor_MeowBattleEvent::SetMatchIndex);
+}
+
+void Qor_CheatManager::EndMatchInAMinute() {
+    if (const auto event = RunningOnline<Qor_MeowBattleEvent>()) event->CheatUpdateEventEndTime();
 }
 
 void Qor_CheatManager::OnClearFrozenQuestData() {

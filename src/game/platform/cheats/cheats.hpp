@@ -21,6 +21,9 @@ public:
         teamTreasureStarsInputField, carraceLevelsInputField, levelWinStreakInputField, dailyRewardStep,
         zivevozorEdoruField, frozenQuestScoreField, frozenQuestMinutesField, addGameplayMinutesField,
         springSeasonScoreField, likeFeverScoreField, completeTeamQuestIDField, addProgressTeamQuestIDField;
+    /// The duel's tester tools: its points, the length of a duel that ends now, and the match record's minutes and
+    /// match number.
+    Ref<TextField> duelScoreField, duelMinutesField, matchMinutesField, matchNumberField;
     // Fields that no handler reads.
     Ref<TextField> currentAreaNunberCount, starBagArchivedCount, addWildCardsField, addWildCardTokensField;
     Ref<TextField> userIDForOnlineProfileField;
@@ -65,6 +68,15 @@ public:
     void AddStars_TeamTreasure();
     void OnClearTeamTreasureData();
     void OnClearLighningClashData();
+    /// The duel's points become the number.
+    void SetDuelScore();
+    /// The duel ends now, as one of that many minutes.
+    void EndDuelAsMinutes();
+    /// The running event's match started that many minutes earlier.
+    void AddMatchMinutes();
+    void SetMatchNumber();
+    /// The running event's match countdown has a minute left.
+    void EndMatchInAMinute();
     void OnClearFrozenQuestData();
     void ClearProfilePicData();
 

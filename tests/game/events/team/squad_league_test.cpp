@@ -78,6 +78,18 @@ protected:
         return league;
     }
 
+    /// The board, in a canvas of its own, past the league's information.
+    Qor_SquadLeague_PlayAreaPopupController& OpenBoard() {
+        Node& feature = Spawn(View("League").With<Canvas>());
+        auto& board = feature.Add<Qor_SquadLeague_PlayAreaPopupController>();
+        feature.Add(squad_league::Board(board, feature));
+        Qor_SquadLeague_InfoPopupController::IsOpenOnce = true;
+        RunFrames();
+        board.OpenPopup();
+        RunUntil([&] { return board.IsPopupActive; });
+        return board;
+    }
+
     Qor_SquadLeagueStartCheck& check = Spawn<Qor_SquadLeagueStartCheck>();
     League& league =
         Spawn<League>(Qor_SquadLeagueData{.TeamRewards = {{RewardTypes::Coin, 150}, {RewardTypes::Coin, 90}}});
@@ -218,13 +230,8 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     for (const char* id : {"g1", "g2", "g3", "g4", "g5"}) Member(id, "grill", 0);
     // The team records agree with the league already, which has nothing to write back.
     Qor_AllTeams::Teams["bakers"]->TrmScore = 9;
-    Node& feature = Spawn(View("League").With<Canvas>());
-    auto& board = feature.Add<Qor_SquadLeague_PlayAreaPopupController>();
-    feature.Add(squad_league::Board(board, feature));
-    Qor_SquadLeague_InfoPopupController::IsOpenOnce = true;
-    RunFrames();
-    board.OpenPopup();
-    RunUntil([&] { return board.IsPopupActive; });
+    Qor_SquadLeague_PlayAreaPopupController& board = OpenBoard();
+    Node& feature = board.GetNode();
 
     // Bea's 5 points earn her a share, a thirtieth of the bakers' 150 coins for the first place; Carl's 4 do not.
     std::map<std::string, Ref<Qor_SquadLeague_LBUserDetails>> members;
@@ -245,6 +252,26 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     EXPECT_TRUE(teams[3]->RewardParent->IsActiveSelf());
     EXPECT_FALSE(teams[3]->RewardAmountImg->GetNode().IsActiveSelf());
     // The fixture's cloud holds no record of the player to take the new league's date.
+    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
+}
+
+TEST_F(SquadLeagueTest, TheBoardOpensAgainWithItsListsAtTheTop) {
+    for (int rival = 1; rival <= 8; ++rival) {
+        auto team = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
+        team->TeamID = team->TeamName = "rival" + std::to_string(rival);
+        Qor_AllTeams::Teams[team->TeamID] = team;
+        for (int member = 1; member <= 5; ++member)
+            Member(team->TeamID + "-" + std::to_string(member), team->TeamID, 0);
+    }
+    auto& board = OpenBoard();
+    RunFrames(30);
+    ASSERT_GT(board.TeamScrollView->MaxOffset(), 300) << "ten teams are more than the list shows";
+    board.TeamScrollView->JumpTo(300);
+    board.ClosePopup();
+    board.OpenPopup();
+    RunUntil([&] { return board.IsPopupActive; });
+    RunFrames(60);
+    EXPECT_NEAR(board.TeamScrollView->Offset(), 0, 1);
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
 }
 

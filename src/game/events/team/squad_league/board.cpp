@@ -6,6 +6,7 @@
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
@@ -174,6 +175,13 @@ Routine Board::OpenRoutine() {
     SelectTab(0);
     ShowMenu();
     co_await RealSeconds(0.3f);
+    RefreshScroll();
+}
+
+void Board::RefreshScroll() {
+    for (const Ref<ScrollView>& list : {TeamScrollView, MemberScrollView}) {
+        if (list) list->GlideTo(0);
+    }
 }
 
 Routine Board::NewSetUp() {

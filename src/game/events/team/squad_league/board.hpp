@@ -14,6 +14,7 @@ class Image;
 class Qor_BaseHintUIView;
 class Qor_PopOnOffHelper;
 class Qor_RandomTeamFinder;
+class ScrollView;
 class TeamMemberList;
 class Text;
 struct TeamTournamentTeam;
@@ -79,6 +80,7 @@ public:
     Ref<Node> TeamList, NotGetingRewardTeamStrip;
     Template teamTournament_TeamDetailsPrefab;
     Ref<TeamMemberList> UserList;
+    Ref<ScrollView> TeamScrollView, MemberScrollView;
     Ref<Node> AddScoreTestBtn, ClearDtaTestBtn;
     /// On the league's home button: the own team's place while the league runs.
     Ref<Node> rankBadge;
@@ -115,6 +117,8 @@ private:
     void SetTeamTournamentQuote(bool running);
     void SetTimerText();
     void ClaimButtonShow(bool shown);
+    /// Both lists glide back to their tops.
+    void RefreshScroll();
     void SetTeamTournamentTeams();
     void SetTeamTournamentUsers();
     void SelectTab(int tab);

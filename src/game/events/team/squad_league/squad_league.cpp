@@ -123,10 +123,13 @@ void League::GenerateOrLoadTeamTournamentData() {
 
 void League::LoadData() {
     teamTournamentUsersClass = TeamTournamentUsersClass{};
-    if (auto stored = FromJson<TeamTournamentUsersClass>(SPrefs::GetString(Keys::TeamTournamentDataKey)))
-        teamTournamentUsersClass = std::move(stored);
-    else
-        Qor_DebugFile::DebugErrorMsg("The stored Squad League cannot be read, and counts as none");
+    try {
+        teamTournamentUsersClass =
+            ParseJson<TeamTournamentUsersClass>(SPrefs::GetString(Keys::TeamTournamentDataKey), UnknownFields::Ignore);
+    } catch (const JsonError& error) {
+        Qor_DebugFile::DebugErrorMsg(
+            std::string("The stored Squad League cannot be read, and counts as none: ") + error.what());
+    }
     const std::string start = std::to_string(teamTournamentUsersClass->StartDate);
     if (teamTournamentUsersClass->StartDate != 0 && SPrefs::GetString(Keys::TeamTournamentScore_Date) != start)
         SPrefs::SetString(Keys::TeamTournamentScore_Date, start);
@@ -323,6 +326,16 @@ int League::GetTeamRank(const std::string& teamId) const {
 
 int League::GetMyTeamRank() const {
     return GetTeamRank(PlayerTeamId()) + 1;
+}
+
+int League::GetIndexOfTeamtreasureUser(const std::string& userId) const {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpUsers) return -1;
+    return PlaceOf(*teamTournamentUsersClass->eventGrpUsers, userId, &TeamTournamentUser::UserID);
+}
+
+int League::GetIndexOfTeamtreasureTeam(const std::string& teamId) const {
+    if (!teamTournamentUsersClass || !teamTournamentUsersClass->eventGrpTeams) return -1;
+    return PlaceOf(*teamTournamentUsersClass->eventGrpTeams, teamId, &TeamTournamentTeam::TeamID);
 }
 
 void League::ArrangeMyTeamUsers() {

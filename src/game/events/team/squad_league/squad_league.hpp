@@ -115,6 +115,9 @@ public:
     int GetRank(const std::string& userId) const;
     int GetTeamRank(const std::string& teamId) const;
     int GetMyTeamRank() const;
+    /// In the snapshot's own order, the player and the own team first as it was made; -1 when absent.
+    int GetIndexOfTeamtreasureUser(const std::string& userId) const;
+    int GetIndexOfTeamtreasureTeam(const std::string& teamId) const;
     void ArrangeMyTeamUsers();
     int GetTeamScore() const;
     /// The own team's place, from 1, in the stored snapshot as it was last reckoned; 0 without one of the player's.

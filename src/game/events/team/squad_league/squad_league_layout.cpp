@@ -1,5 +1,6 @@
 #include "game/events/team/squad_league/squad_league_layout.hpp"
 
+#include "engine/ui/scroll_view.hpp"
 #include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/common/member_list.hpp"
@@ -71,7 +72,7 @@ View Header(Controller& board) {
 }
 
 View Lists(Controller& board) {
-    View teams = Scroller(Column({.gap = Gap::Tiny}).Named("Teams")).Stretch();
+    View teams = Scroller(Column({.gap = Gap::Tiny}).Named("Teams")).Stretch().Into(board.TeamScrollView);
     Node& column = *teams.GetNode().Find("Teams");
     board.TeamList = column;
     column.Add(Plate(look::DarkPill())
@@ -94,6 +95,7 @@ View Lists(Controller& board) {
                         TeamMembers("Members below 5 points get no share", FullHeight).Stretch().Into(board.UserList)));
     board.UserList->rowTemplate = MemberRow;
     board.UserList->decorate = [](Node& row, const TeamMemberList::Entry& entry, int) { ShowShare(row, entry); };
+    board.MemberScrollView = board.UserList->scroll;
     return lists;
 }
 

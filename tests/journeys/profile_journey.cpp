@@ -163,9 +163,8 @@ TEST(ProfileJourney, SignedOutTheAvatarOpensTheEditorWhoseChoicesOutlastARestart
     EXPECT_TRUE(cook.Sees("Chef Ana"));
 }
 
-// A teammate's row in the Squad League opens the teammate's short card over the board, which is still there, on the
-// same tab, when the card closes.
-TEST(ProfileJourney, ATeammatesRowInTheSquadLeagueOpensTheirCardOverTheBoard) {
+// A teammate's row in the Squad League opens the teammate's short card over the board, which closes with the card.
+TEST(ProfileJourney, ATeammatesRowInTheSquadLeagueOpensTheirCardOverTheBoardWhichClosesWithIt) {
     Player anna;
     anna.Open("squad_league_members");
     anna.WaitFor("Members below 5 points get no share");
@@ -177,8 +176,9 @@ TEST(ProfileJourney, ATeammatesRowInTheSquadLeagueOpensTheirCardOverTheBoard) {
     EXPECT_FALSE(anna.Sees("User ID"));
     anna.Tap("AboutUserCard/Popup/Dialog/Close");
     anna.Run(1);
-    EXPECT_TRUE(anna.Sees("Members below 5 points get no share"));
-    EXPECT_TRUE(anna.CanTap("Aarav"));
+    EXPECT_FALSE(anna.Sees("Hearts Received"));
+    EXPECT_FALSE(anna.Sees("Your team's place")) << "the board closed with the card";
+    EXPECT_EQ(anna.Get("TeamTournamentDataKey").is_null(), false) << "the running league goes on";
 }
 
 }  // namespace

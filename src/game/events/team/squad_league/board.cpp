@@ -102,10 +102,13 @@ void Qor_SquadLeague_LBUserDetails::SetReward() {
     RewardAmountText->SetText(share->AmountString());
 }
 
-// The card opens over the board, which stays as it was: closing the board with the card would drop the player on
-// the home page, and after a league would run its claim or its end.
+// The card asks for the board again as it shows, and closes the board as it hides, as any closing of the board
+// does: while the league runs it only hides, and after the league it pays the claim or ends the league.
 void Qor_SquadLeague_LBUserDetails::AboutClick() {
-    if (userdetail) OpenAboutUser(userdetail);
+    if (!userdetail) return;
+    const auto board = Board::instance;
+    if (!board) return OpenAboutUser(userdetail);
+    OpenAboutUser(userdetail, Call(*board, &Board::OpenPopup), Call(*board, &Board::ClosePopup));
 }
 
 void Qor_SquadLeague_TeamDetails::RewardImgClick() {

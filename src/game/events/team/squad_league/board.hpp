@@ -52,8 +52,8 @@ public:
 
     void SetData(UserRecord user);
     void SetReward();
-    /// The member's card, over the board; offline the no-internet popup, and nothing for a member whom the user cache
-    /// lacks.
+    /// The member's card, over the board, which closes with it; offline the no-internet popup, and nothing for a
+    /// member whom the user cache lacks.
     void AboutClick();
 };
 

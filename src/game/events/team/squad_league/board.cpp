@@ -390,7 +390,7 @@ void Info::OpenInfoPopup(bool play) {
 }
 
 void Info::ContinueClick(bool isCloseClick) {
-    if (isPlay && HasTeam() && !isCloseClick) {
+    if (isPlay && HasTeam()) {
         Invoke(0.5f, [this] {
             HideMenu();
             IsOpenOnce = true;

@@ -134,7 +134,8 @@ View RankBadge(Controller& board) {
 
 View InfoPopup(Qor_SquadLeague_InfoPopupController& info) {
     using Info = Qor_SquadLeague_InfoPopupController;
-    return Popup(Title, {.onClose = Call(info, &Info::ContinueClick, true), .tone = Palette, .picture = Trophy},
+    // Its close button only closes it; its continue leads on.
+    return Popup(Title, {.onClose = Call(info, &Info::ClosePopup), .tone = Palette, .picture = Trophy},
         Label("Win levels with your team and climb the league! Every member with 5 points shares the team's reward.")
             .Size(860, 170)
             .Into(info.StartText),

@@ -76,6 +76,7 @@ TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTh
     anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
     anna.Run(3);
     EXPECT_EQ(anna.Coins(), coins + 50);
+    EXPECT_TRUE(anna.Sees(std::to_string(coins + 50))) << "the top bar, once the coins have landed";
     EXPECT_EQ(QuestState(anna)["myDoneTasks"], Json::array({"TeamQuest_1"}));
     EXPECT_EQ(QuestState(anna)["myActiveTask"], "");
     EXPECT_TRUE(anna.Sees("1/5 is taken")) << "done, and still counted";

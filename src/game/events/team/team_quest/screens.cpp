@@ -187,10 +187,13 @@ void Qor_SingleSquadMissionInfoUI::OnButtonClick_ShowQuest() {
     if (!event->OnQuestEventDataClaim(QuestID())) return;
     isCollected = true;
     popup->OnEachSingleQuestUIRefresh();
-    // The balance was credited by the claim; the coins only fly.
+    // The balance was credited by the claim; the coins only fly, and the top bar shows it once they land.
     const RewardDataType reward = Quest().questReward;
     if (reward.SelectRewardType == RewardTypes::Coin && Qor_ItemMover::instance)
-        Qor_ItemMover::instance->MultipleCoinCollectAnimation(reward.Amount, {}, GetNode());
+        Qor_ItemMover::instance->MultipleCoinCollectAnimation(
+            reward.Amount, Qor_GameDelegates::Raise_OnCoinUpdate, GetNode());
+    else
+        Qor_GameDelegates::Raise_OnCoinUpdate();
 }
 
 // The quest popup

@@ -233,6 +233,40 @@ TEST_F(TeamQuestTest, AQuestPaysOnceAndChestsWaitOnlyForMembersWhoDidAQuest) {
     EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_2"));
 }
 
+TEST_F(TeamQuestTest, AClaimWhoseRecordNeverReachedTheCloudIsNotPaidAgainWhenTheOlderRecordIsReadBack) {
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    // What the cloud holds while the game is offline, or once it is killed before its write goes out.
+    const std::string unsent = Qor_CurrentUser::User()->TeamQuestPrefsDataString;
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
+    event.UpdateChestRewardState(3);
+    const std::string chestUnsent = Qor_CurrentUser::User()->TeamQuestPrefsDataString;
+    ASSERT_TRUE(event.OnQuestChestDataClaim(0));
+
+    for (const std::string& stored : {unsent, chestUnsent}) {
+        Qor_CurrentUser::User()->TeamQuestPrefsDataString = stored;
+        event.InitializeBasicEvent();
+        EXPECT_FALSE(event.IsAnyRewardCollectionPending());
+        EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_1"));
+        EXPECT_FALSE(event.OnQuestChestDataClaim(0));
+        EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1")) << "the quest still counts for the team";
+        EXPECT_FALSE(event.DoIHaveAnyActiveTask());
+        EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    }
+    EXPECT_TRUE(
+        TeamQuestUtilities::ConvertPrefs(Qor_CurrentUser::User()->TeamQuestPrefsDataString)->HasDone("TeamQuest_1"))
+        << "and the record that goes out next holds it";
+
+    // A new round owes nothing to the claims of the last.
+    GoTo("2026-03-09T10:00:00Z");
+    event.eventStartDateTime = DateTime::From(2026, 3, 9);
+    event.InitializeBasicEvent();
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    EXPECT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
+}
+
 TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
     event.OnChooseQuest(2);
     event.ForceAddProgress(10);

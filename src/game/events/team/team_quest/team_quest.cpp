@@ -61,9 +61,43 @@ void Qor_SquadMissionEvent::InitializeBasicEvent() {
     } else {
         NewState();
     }
+    ApplyPaidClaims();
     UpdateEventState();
     onCurrentQuestDataChanged();
     Register();
+}
+
+void Qor_SquadMissionEvent::RecordPaid(const std::string& id) const {
+    const UserRecord user = Qor_CurrentUser::User();
+    auto paid = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(PaidClaimsKey));
+    if (!paid || paid->userID != user->ID || paid->currentTeamID != prefs_->currentTeamID ||
+        paid->EventStartDate != prefs_->EventStartDate)
+        paid = TeamQuestPaidClaims{
+            .userID = user->ID, .currentTeamID = prefs_->currentTeamID, .EventStartDate = prefs_->EventStartDate};
+    if (std::ranges::find(paid->ids, id) == paid->ids.end()) paid->ids.push_back(id);
+    SPrefs::SetString(PaidClaimsKey, ToJson(*paid));
+}
+
+void Qor_SquadMissionEvent::ApplyPaidClaims() {
+    if (!prefs_) return;
+    const auto paid = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(PaidClaimsKey));
+    if (!paid || paid->userID != Qor_CurrentUser::User()->ID || paid->currentTeamID != prefs_->currentTeamID ||
+        paid->EventStartDate != prefs_->EventStartDate)
+        return;
+    bool changed = false;
+    for (const std::string& id : paid->ids) {
+        if (IsRewardCollected(id)) continue;
+        changed = true;
+        Remove(prefs_->myRewardsToCollectIds, id);
+        prefs_->OnRewardCollected(id);
+        if (teamQuestData.IndexOfQuest(id) < 0) continue;
+        if (!prefs_->HasDone(id)) prefs_->myDoneTasks.push_back(id);
+        if (prefs_->myActiveTask == id) {
+            prefs_->myActiveTask.clear();
+            prefs_->myActiveTaskProgress.clear();
+        }
+    }
+    if (changed) SaveData();
 }
 
 void Qor_SquadMissionEvent::NewState() {
@@ -90,6 +124,7 @@ void Qor_SquadMissionEvent::OnPlayerDataParseComplete() {
     if (!user->TeamQuestPrefsDataString.empty())
         prefs_ = TeamQuestUtilities::ConvertPrefs(user->TeamQuestPrefsDataString);
     if (!prefs_ || eventStartDateTime != DateTime()) return InitializeBasicEvent();
+    ApplyPaidClaims();
     UpdateEventState();
     Register();
 }
@@ -233,6 +268,7 @@ bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questReward
         return false;
     }
     Qor_MyDB::AddReward(quest->questReward.SelectRewardType, quest->questReward.Amount);
+    RecordPaid(questRewardID);
     Remove(prefs_->myRewardsToCollectIds, questRewardID);
     prefs_->OnRewardCollected(questRewardID);
     if (!prefs_->HasDone(questRewardID)) prefs_->myDoneTasks.push_back(questRewardID);
@@ -248,6 +284,7 @@ bool Qor_SquadMissionEvent::OnQuestChestDataClaim(int chestIndex) {
     const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(chestIndex);
     const bool pending = IsRewardCollectionPending(id);
     if (pending) {
+        RecordPaid(id);
         Remove(prefs_->myRewardsToCollectIds, id);
         prefs_->OnRewardCollected(id);
         SaveData();

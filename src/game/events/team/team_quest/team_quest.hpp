@@ -21,6 +21,8 @@ class Qor_SquadMissionEvent : public Qor_IBasicEvent,
                               public Qor_IAPIHandlerPlayerDataDependentEvent {
 public:
     static constexpr auto Title = "Rovad Uviredo";
+    /// On the device: the `TeamQuestPaidClaims` of the member's round.
+    static constexpr auto PaidClaimsKey = "TeamQuestPaidClaims";
 
     explicit Qor_SquadMissionEvent(Qor_SquadMissionData data) : teamQuestData(std::move(data)) {}
 
@@ -97,6 +99,10 @@ public:
 private:
     void NewState();
     void Register();
+    /// Stores, with the payment, that the member has been paid `id` in this round.
+    void RecordPaid(const std::string& id) const;
+    /// Takes into the state what this device has paid in its round, which the record may not hold yet.
+    void ApplyPaidClaims();
 
     std::optional<Qor_SquadMissionPlayerPrefs> prefs_;
     bool isDataChanged = false;

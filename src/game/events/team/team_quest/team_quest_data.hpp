@@ -81,6 +81,16 @@ struct Qor_SquadMissionPlayerPrefs {
     bool HasDone(std::string_view id) const;
 };
 
+/// The rewards that this device has paid a member in a round, kept on the device in the frame that pays them: the
+/// member's record reaches the cloud later, or not at all when the game is offline or killed first, and a record
+/// read back without the claim would pay it again.
+struct TeamQuestPaidClaims {
+    std::string userID, currentTeamID;
+    int64_t EventStartDate = 0;
+    std::vector<std::string> ids;
+    DM_RECORD(userID, currentTeamID, EventStartDate, ids);
+};
+
 /// What the goal handler leaves for the main popup to play back.
 struct TeamQuestProgressAnimationData {
     std::string taskID;

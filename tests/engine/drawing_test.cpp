@@ -43,6 +43,8 @@ struct Drawing : UiTest {
         Show(Square(Blue, 100).At(-150, 0));
         Node* corners[] = {&Show(Square(Green, 60).At(-450, 800)), &Show(Square(Blue, 60).At(450, -800))};
         Label("Soup");
+        Node& clipped = Show(View().Size(200).At(-300, -500).With<ClipMask>(20).Children(Square(Red, 900)));
+        Node* beyond = clipped.Children().front().get();
         return {
             {"none", [] {}},
             {"a move", [front] { front->SetLocalPosition({100, 50}); }},
@@ -52,6 +54,7 @@ struct Drawing : UiTest {
             {"a hidden square", [front] { front->SetActive(false); }},
             {"a shown square", [front] { front->SetActive(true); }},
             {"a destroyed square", [front] { front->Destroy(); }},
+            {"a move inside a small clip", [beyond] { beyond->SetLocalPosition({30, 40}); }},
             {"two moves far apart",
                 [corners] {
                     for (Node* corner : corners) corner->SetLocalPosition(corner->LocalPosition() * 0.95f);

@@ -17,6 +17,8 @@ size_t Mix(size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
 }
 
+constexpr Rect Empty{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
 Rect Cover(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -83,18 +85,22 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
         placed_.assign(own.begin(), own.end());
         for (Vertex& vertex : placed_) vertex.position = Steps(vertex.position);
         size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(placed_.data()), own.size_bytes()});
-        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        // Nothing shows outside a vertex's clip, however far the vertex lies beyond it.
+        Rect bounds = Empty, clip = Empty;
         for (const Vertex& vertex : own) {
-            bounds.min = glm::min(bounds.min, vertex.position);
-            bounds.max = glm::max(bounds.max, vertex.position);
+            bounds = Cover(bounds, {vertex.position, vertex.position});
+            const Vec2 center(vertex.clip[0], vertex.clip[1]), half(vertex.clip[2], vertex.clip[3]);
+            clip = Cover(clip, {center - half, center + half});
         }
+        bounds = bounds.Intersection(clip);
         for (uint32_t index = firstIndex; index < indexEnd; ++index) print = Mix(print, indices[index] - firstVertex);
         while (batch + 1 < batches.size() && batches[batch].first + batches[batch].count <= firstIndex) ++batch;
         for (size_t each = batch; each < batches.size() && batches[each].first < indexEnd; ++each)
             print = Mix(print, batches[each].texture);
 
         const Rect placed{bounds.min + origin - EdgePixels, bounds.max + origin + EdgePixels};
-        current_.push_back({drawable, print, own.empty() ? Rect() : placed});
+        const bool shows = glm::all(glm::lessThanEqual(bounds.min, bounds.max));
+        current_.push_back({drawable, print, shows ? placed : Rect()});
         std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
     }
 }

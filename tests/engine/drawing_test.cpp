@@ -70,10 +70,15 @@ struct Drawing : UiTest {
 };
 
 TEST_F(Drawing, SortingBeatsTreeOrderAndAGroupSortsAsOne) {
-    Show(Square(Red).With<Canvas>(Sorting{SortingLayer::UI, 1}));
+    Canvas& red = *Show(Square(Red).With<Canvas>(Sorting{SortingLayer::UI, 1})).Get<Canvas>();
     Show(Square(Green, 800));
     Spawn(View().With<SortingGroup>().Children(
         View().Scaled(8).With<SpriteRenderer>(Shape{.fill = Blue}, Sorting{SortingLayer::System, 9})));
+    EXPECT_EQ(ColorsAt({{0, 0}, {300, 0}, {480, 0}}), "RGB");
+    // The same items in another order, and back.
+    red.sorting.order = -1;
+    EXPECT_EQ(ColorsAt({{0, 0}, {300, 0}, {480, 0}}), "GGB");
+    red.sorting.order = 1;
     EXPECT_EQ(ColorsAt({{0, 0}, {300, 0}, {480, 0}}), "RGB");
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/draw_order.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <tuple>
 
 #include "engine/render/camera.hpp"
@@ -52,6 +54,23 @@ bool IsBehind(const DrawItem& a, const DrawItem& b) {
     return key(a) < key(b);
 }
 
+/// From back to front. The tree seldom changes from one frame to the next, so the order that the last sort found is
+/// tried first: it holds where every item is behind the next, as keys are never equal.
+void SortBackToFront(std::vector<DrawItem>& items) {
+    static std::vector<uint32_t> order;
+    static std::vector<DrawItem> sorted;
+    if (std::ranges::is_sorted(items, IsBehind)) return;
+    const auto behind = [&](uint32_t a, uint32_t b) { return IsBehind(items[a], items[b]); };
+    if (order.size() != items.size() || std::ranges::adjacent_find(order, std::not_fn(behind)) != order.end()) {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, behind);
+    }
+    sorted.clear();
+    for (const uint32_t item : order) sorted.push_back(items[item]);
+    std::swap(items, sorted);
+}
+
 }  // namespace
 
 Rect Drawable::Bounds() const {
@@ -71,7 +90,7 @@ const std::vector<DrawItem>& CollectDrawOrder() {
 
     Walk(World::Get().Root(), walk);
     ApplyMasks(walk);
-    if (!std::ranges::is_sorted(walk.items, IsBehind)) std::ranges::sort(walk.items, IsBehind);
+    SortBackToFront(walk.items);
     return walk.items;
 }
 

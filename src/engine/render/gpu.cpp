@@ -218,9 +218,13 @@ void Fill(GLenum target, size_t& capacity, size_t bytes, const void* data) {
 }  // namespace
 
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const Batch> batches) {
+    SetGeometry(vertices, indices);
+    DrawAgain(batches);
+}
+
+void Gpu::SetGeometry(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size_bytes(), vertices.data());
     Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size_bytes(), indices.data());
-    DrawAgain(batches);
 }
 
 void Gpu::DrawAgain(std::span<const Batch> batches) {

@@ -46,7 +46,9 @@ public:
     void Begin(const Rect& viewport, Color background);
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const Batch> batches);
 
-    /// Draws those batches again, of the vertices and indices that `Draw` was last given.
+    /// Those that the next `DrawAgain` draws from.
+    void SetGeometry(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    /// Draws those batches again, of the vertices and indices that `Draw` or `SetGeometry` was last given.
     void DrawAgain(std::span<const Batch> batches);
 
     /// Drawing goes to that framebuffer: 0 is the window's.

@@ -13,34 +13,77 @@ namespace {
 
 constexpr Color Background = Color::Hex(0x2b2220);
 
-/// The parts of the list's batches that draw the drawables lying over `region`, in their order: what lies elsewhere
-/// puts no pixel there. All of them, where the drawables do not account for every index.
-void Overlapping(const DrawList& list, const Damage& damage, const Rect& region, std::vector<Batch>& parts) {
-    const std::span<const Batch> batches = list.Batches();
-    const std::span<const DrawList::Extent> extents = list.Extents();
-    parts.clear();
-    if (extents.empty() || extents.back().indexEnd != list.Indices().size()) {
-        parts.assign(batches.begin(), batches.end());
-        return;
-    }
-    size_t batch = 0;
-    uint32_t first = 0;
-    for (size_t extent = 0; extent < extents.size(); first = extents[extent++].indexEnd) {
-        if (!damage.Bounds(extent).Overlaps(region)) continue;
-        for (size_t from = first, end = extents[extent].indexEnd; from < end;) {
-            while (batches[batch].first + batches[batch].count <= from) ++batch;
-            const Batch& whole = batches[batch];
-            const size_t to = std::min<size_t>(end, whole.first + whole.count);
-            Batch* last = parts.empty() ? nullptr : &parts.back();
-            if (last && last->texture == whole.texture && last->plain == whole.plain &&
-                last->first + last->count == from)
-                last->count += to - from;
-            else
-                parts.push_back({whole.texture, from, to - from, whole.plain});
-            from = to;
+/// The drawables of a frame that lie over the regions being drawn, with vertices and indices of their own: the GPU is
+/// sent what those regions need, not the whole frame.
+class Overlapping {
+public:
+    /// False where the drawables do not account for every index of the list, which must then be drawn whole.
+    bool Gather(const DrawList& list, const Damage& damage, std::span<const Rect> regions) {
+        const std::span<const DrawList::Extent> extents = list.Extents();
+        if (extents.empty() || extents.back().indexEnd != list.Indices().size()) return false;
+        vertices_.clear(), indices_.clear(), batches_.clear(), drawables_.clear();
+        const std::span<const Batch> batches = list.Batches();
+        size_t batch = 0;
+        uint32_t firstVertex = 0, firstIndex = 0;
+        for (size_t extent = 0; extent < extents.size(); ++extent) {
+            const auto [drawable, vertexEnd, indexEnd] = extents[extent];
+            const Rect& bounds = damage.Bounds(extent);
+            if (std::ranges::any_of(regions, [&](const Rect& region) { return bounds.Overlaps(region); })) {
+                const auto shift = static_cast<uint32_t>(vertices_.size()) - firstVertex;
+                const size_t from = indices_.size();
+                vertices_.insert(
+                    vertices_.end(), list.Vertices().begin() + firstVertex, list.Vertices().begin() + vertexEnd);
+                for (uint32_t index = firstIndex; index < indexEnd; ++index)
+                    indices_.push_back(list.Indices()[index] + shift);
+                // Its indices keep the textures of the batches that they lay in.
+                for (uint32_t index = firstIndex; index < indexEnd;) {
+                    while (batches[batch].first + batches[batch].count <= index) ++batch;
+                    const Batch& whole = batches[batch];
+                    const auto to = static_cast<uint32_t>(std::min<size_t>(indexEnd, whole.first + whole.count));
+                    batches_.push_back({whole.texture, from + (index - firstIndex), to - index, whole.plain});
+                    index = to;
+                }
+                drawables_.push_back({bounds, batches_.size()});
+            }
+            std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
         }
+        return true;
     }
-}
+
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const uint32_t> Indices() const { return indices_; }
+
+    /// The batches that draw those lying over `region`, in their order.
+    std::span<const Batch> Over(const Rect& region) {
+        parts_.clear();
+        size_t batch = 0;
+        for (const Drawn& drawn : drawables_) {
+            const size_t firstBatch = std::exchange(batch, drawn.batchEnd);
+            if (!drawn.bounds.Overlaps(region)) continue;
+            for (size_t each = firstBatch; each < drawn.batchEnd; ++each) {
+                const Batch& part = batches_[each];
+                Batch* last = parts_.empty() ? nullptr : &parts_.back();
+                if (last && last->texture == part.texture && last->plain == part.plain &&
+                    last->first + last->count == part.first)
+                    last->count += part.count;
+                else
+                    parts_.push_back(part);
+            }
+        }
+        return parts_;
+    }
+
+private:
+    struct Drawn {
+        Rect bounds;
+        size_t batchEnd;
+    };
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_, parts_;
+    std::vector<Drawn> drawables_;
+};
 
 }  // namespace
 
@@ -52,8 +95,7 @@ struct Renderer::Backend {
     Damage damage;
     /// Whether the picture of the window that the GPU keeps is of the frame last drawn.
     bool retainedIsCurrent = false;
-    /// Of the region being drawn.
-    std::vector<Batch> parts;
+    Overlapping overlapping;
     size_t indicesDrawn = 0;
 
     /// Into the framebuffer bound.
@@ -66,14 +108,16 @@ struct Renderer::Backend {
     /// Each region afresh, with only the drawables that lie over it.
     void DrawRegions(std::span<const Rect> regions) {
         indicesDrawn = 0;
-        for (size_t region = 0; region < regions.size(); ++region) {
-            gpu.Scissor(regions[region]);
+        const bool gathered = overlapping.Gather(list, damage, regions);
+        if (gathered)
+            gpu.SetGeometry(overlapping.Vertices(), overlapping.Indices());
+        else
+            gpu.SetGeometry(list.Vertices(), list.Indices());
+        for (const Rect& region : regions) {
+            gpu.Scissor(region);
             gpu.Begin(Screen::Viewport(), Background);
-            Overlapping(list, damage, regions[region], parts);
-            if (region == 0)
-                gpu.Draw(list.Vertices(), list.Indices(), parts);
-            else
-                gpu.DrawAgain(parts);
+            const std::span<const Batch> parts = gathered ? overlapping.Over(region) : list.Batches();
+            gpu.DrawAgain(parts);
             for (const Batch& part : parts) indicesDrawn += part.count;
         }
         gpu.EndScissor();

@@ -31,7 +31,7 @@ void FrameLoop::Step() {
 
     Renderer& renderer = Renderer::Get();
     if (window.TakeLostPicture()) renderer.ForgetShown();
-    if (renderer.DrawChanges({window.PictureAge()})) window.Present();
+    if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
     std::this_thread::sleep_until(now + ShortestFrame);
 }
 

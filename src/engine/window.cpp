@@ -15,6 +15,8 @@ namespace {
 
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDisplay = 0.94f;
+/// A size that has held this many frames is the one that the window has: any later change is reported first.
+constexpr int SwapsAfterResizing = 10;
 
 std::string ownClipboard;
 bool graphicsDriverLoaded = false;
@@ -52,10 +54,22 @@ Window::Window(const std::string& title, Vec2 size) {
         size *= std::min({1.f, display.w / size.x, display.h * LargestShareOfDisplay / size.y});
     }
     size = glm::floor(size);
-    // Under X11 the context comes from EGL where it can, which keeps the window's picture through showing; GLX can
-    // only be asked its age, which a software driver does not know.
+    // Under X11 a software driver keeps the window's buffers in memory, and showing a frame copies all of it to the
+    // display: GLX can copy only the parts that changed. Elsewhere the context comes from EGL where it can, which keeps
+    // the window's picture through showing; GLX can only be asked its age, which a software driver does not know.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (TryOpen(title, size, SDL_WINDOW_RESIZABLE) && !LearnToShowParts()) {
+            SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+            SDL_DestroyWindow(std::exchange(window_, nullptr));
+        }
+        if (!window_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("There is no display to open a window on");
+        }
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (!TryOpen(title, size, SDL_WINDOW_RESIZABLE)) {
+    if (!window_ && !TryOpen(title, size, SDL_WINDOW_RESIZABLE)) {
         // The video system keeps to EGL once it has tried it, until it starts again.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
@@ -64,7 +78,7 @@ Window::Window(const std::string& title, Vec2 size) {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_GL_SetSwapInterval(1);
-    LearnHowPicturesAreKept();
+    if (!partCopier_) LearnHowPicturesAreKept();
     Screen::SetWindowSize(size);
 }
 
@@ -121,8 +135,46 @@ void Window::LearnHowPicturesAreKept() {
         keeping_ = Keeping::LastFrame;
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(window_);
+bool Window::LearnToShowParts() {
+    const auto address = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(address("glGetString"));
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(address("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(address("glXGetCurrentDrawable"));
+    const auto extensionsOf = reinterpret_cast<const char* (*)(void*, int)>(address("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<decltype(PartCopier::copy)>(address("glXCopySubBufferMESA"));
+    if (!getString || !currentDisplay || !currentDrawable || !extensionsOf || !copy) return false;
+    constexpr unsigned RendererName = 0x1F01;
+    const char* renderer = getString(RendererName);
+    const std::string_view name = renderer ? renderer : "";
+    if (name.find("llvmpipe") == std::string_view::npos && name.find("softpipe") == std::string_view::npos)
+        return false;
+    void* display = currentDisplay();
+    const char* listed = display ? extensionsOf(display, 0) : nullptr;
+    if (!listed || std::string_view(listed).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return false;
+    partCopier_ = {copy, display, currentDrawable()};
+    // The drawing buffer is never swapped, so it holds the frame drawn last.
+    keeping_ = Keeping::LastFrame;
+    return true;
+}
+
+void Window::Present(std::span<const Rect> changed) {
+    if (!partCopier_) {
+        SDL_GL_SwapWindow(window_);
+    } else if (swapsLeft_ > 0) {
+        --swapsLeft_;
+        SDL_GL_SwapWindow(window_);
+        // The buffer swapped in holds no known picture.
+        lostPicture_ = true;
+    } else if (changed.empty()) {
+        const glm::ivec2 size(Screen::WindowSize());
+        partCopier_->copy(partCopier_->display, partCopier_->drawable, 0, 0, size.x, size.y);
+    } else {
+        for (const Rect& part : changed) {
+            const glm::ivec2 low(glm::floor(part.min)), high(glm::ceil(part.max));
+            partCopier_->copy(
+                partCopier_->display, partCopier_->drawable, low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+    }
     shown_ = true;
 }
 
@@ -183,6 +235,8 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Screen::SetWindowSize(Vec2(event.window.data1, event.window.data2));
+            // Until the size has held for a while.
+            if (partCopier_) swapsLeft_ = SwapsAfterResizing;
             [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:

@@ -305,6 +305,20 @@ int Differing(const Bitmap& a, const Bitmap& b) {
     return differing;
 }
 
+/// Of the pixels that differ from one frame to the next, those that lie outside every part said to have changed, which
+/// a window that shows only those parts would leave stale.
+int Unshown(const Bitmap& before, const Bitmap& after, std::span<const Rect> changed) {
+    int unshown = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const Vec2 pixel(static_cast<float>(x) + 0.5f, static_cast<float>(after.height - y) - 0.5f);
+            unshown += after.At(x, y) != before.At(x, y) &&
+                       std::ranges::none_of(changed, [&](const Rect& part) { return part.Contains(pixel); });
+        }
+    }
+    return unshown;
+}
+
 // Drawn only where it changed since the picture that the buffer holds: the last frame's, or an older one's where the
 // window swaps buffers; all of it where the buffer was lost, resized, or of unknown age.
 TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFrame) {
@@ -330,6 +344,7 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFr
         renderer.ForgetShown();
         WindowBuffers buffers(count);
         const auto changes = SmallChanges();
+        std::optional<Bitmap> before;
         for (size_t change = 0; change < changes.size(); ++change) {
             changes[change].second();
             if (change == changes.size() / 2 && midway == Lost) {
@@ -346,6 +361,9 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFr
             if (!renderer.DrawChanges(buffer)) continue;
             const Bitmap shown = buffers.Show(buffer);
             EXPECT_EQ(Differing(shown, renderer.Capture()), 0) << name << ", after " << changes[change].first;
+            if (before && before->width == shown.width && before->height == shown.height)
+                EXPECT_EQ(Unshown(*before, shown, renderer.Drawn()), 0) << name << ", after " << changes[change].first;
+            before = shown;
         }
     }
 }

@@ -97,6 +97,7 @@ struct Renderer::Backend {
     bool retainedIsCurrent = false;
     Overlapping overlapping;
     size_t indicesDrawn = 0;
+    std::vector<Rect> drawn;
 
     /// Into the framebuffer bound.
     void DrawWhole() {
@@ -174,6 +175,9 @@ bool Renderer::DrawChanges(WindowBuffer buffer) {
 
     const Rect all{{}, Vec2(window)};
     backend.gpu.Target(buffer.framebuffer);
+    // A buffer of unknown content takes all of the kept picture.
+    backend.drawn.assign(regions.begin(), regions.end());
+    if (buffer.pictureAge <= 0) backend.drawn.assign(1, all);
     if (regions.size() == 1 && regions[0] == all) {
         backend.DrawWhole();
         backend.retainedIsCurrent = false;
@@ -197,6 +201,10 @@ Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {
     backend_->gpu.BeginCapture(size.x, size.y);
     backend_->DrawWhole();
     return backend_->gpu.EndCapture(size.x, size.y);
+}
+
+std::span<const Rect> Renderer::Drawn() const {
+    return backend_ ? std::span<const Rect>(backend_->drawn) : std::span<const Rect>();
 }
 
 size_t Renderer::IndicesDrawn() const {

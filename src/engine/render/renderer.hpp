@@ -33,6 +33,9 @@ public:
     /// Records without waiting, and draws into the window what differs from the frame that it shows: nothing when
     /// nothing does. Returns whether it drew.
     bool DrawChanges(WindowBuffer buffer = {});
+    /// Of the last `DrawChanges` that drew: where the window's drawing buffer changed, in its pixels from its lower
+    /// left.
+    std::span<const Rect> Drawn() const;
     /// The window lost its picture, as when it is uncovered: the next `DrawChanges` draws all of it.
     void ForgetShown();
     /// The window's picture of the world as it is now; with `layers`, of what those sorting layers draw, over the

@@ -82,6 +82,23 @@ TEST_F(LevelTest, APraisedFindBringsAJellyThatDancesOnceAndIsGoneBeforeTheWords)
     EXPECT_TRUE(jelly->GetNode().Parent()->IsActiveInHierarchy());
 }
 
+TEST_F(LevelTest, AFindIsSurePraiseAfterThreeUnluckyOnesButAPraiseWithNoPictureIsNone) {
+    level.normalModeSpotCount = 6;
+    Play();
+    auto& spawner = The<Qor_AppreciationPopupSpawner>();
+    spawner.config.showProbability = 0;
+    spawner.config.entries = {{.sprite = ""}};
+    const auto praised = [&] { return static_cast<bool>(spawner.GetNode().GetInChildren<Qor_jellySpineController>()); };
+    FindSpots(4);
+    EXPECT_FALSE(praised());
+    spawner.config.entries = {{.sprite = "noto/ok-hand"}};
+    FindSpots(1);
+    EXPECT_TRUE(praised());
+    RunSeconds(2);
+    FindSpots(1);
+    EXPECT_FALSE(praised());
+}
+
 TEST_F(LevelTest, TheHandsRaceRoundTheClockWhileTimeIsUp) {
     Play();
     Qor_OutOfMovePopUp::Instance->ShowForFailure(PlayareaFailPopupType::Time);

@@ -7,6 +7,8 @@
 #include "game/gameplay/play_area/boards.hpp"
 #include "game/gameplay/play_area/click_wrong_particle.hpp"
 #include "game/gameplay/play_area/find_effects.hpp"
+#include "game/gameplay/play_area/found_indicators.hpp"
+#include "game/gameplay/play_area/mode_effect_on_start.hpp"
 #include "game/gameplay/play_area/torch.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
@@ -99,6 +101,48 @@ TEST_F(LevelTest, ATieWithTheRivalIsAWinEvenWhenTheClockRunsOutBeforeTheCheck) {
     hud->TotalSeconds = 1;
     RunSeconds(1.2f);
     EXPECT_TRUE(play->IsLevelCompleted);
+}
+
+TEST_F(LevelTest, TheRingsOfAWinPulseFromLeftToRightAFifthOfASecondApartBeforeTheBanner) {
+    Play();
+    FindSpots(4);
+    RunSeconds(2.1f);
+    auto rings = World::Get().Root().GetAllInChildren<Qor_FoundDifferenceIndicator>();
+    ASSERT_EQ(rings.size(), 8u);
+    std::ranges::sort(rings, {}, [](const auto& ring) { return ring->GetNode().Position().x; });
+    const auto pulsing = [&] {
+        return std::ranges::count_if(rings,
+            [](const auto& ring) { return ring->m_animator->State() == Qor_FoundDifferenceIndicator::WinPulseState; });
+    };
+    // Both boards' rings of a difference lie one above the other, so they go one after the other.
+    EXPECT_EQ(pulsing(), 1);
+    EXPECT_EQ(rings[0]->m_animator->State(), Qor_FoundDifferenceIndicator::WinPulseState);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pulsing(), 2);
+    RunSeconds(1.15f);
+    EXPECT_FALSE(play->_modeEffectOnStart->panelRoot->IsActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_EQ(pulsing(), 8);
+    EXPECT_TRUE(play->_modeEffectOnStart->panelRoot->IsActiveSelf());
+}
+
+TEST_F(LevelTest, GivingUpFirstShowsWhatWasFoundAndLeavesOnlyAtTheSecondClose) {
+    Play();
+    FindSpots(1);
+    Miss(3);
+    RunSeconds(3);
+    Continue& popup = *Continue::Instance;
+    ASSERT_TRUE(popup.Detector->IsActiveSelf());
+    popup.TryToCloseClicked();
+    EXPECT_TRUE(popup.m_leaveConfirmationScreen->IsActiveSelf());
+    EXPECT_EQ(popup.targetProgress->label->GetText(), "1/4");
+
+    // With no level to count, nothing is found of nothing.
+    popup.ShowForFailure(PlayareaFailPopupType::Heart);
+    const Ref<Qor_TopPanel> running = std::exchange(Qor_TopPanel::ActiveInstance, nullptr);
+    popup.TryToCloseClicked();
+    Qor_TopPanel::ActiveInstance = running;
+    EXPECT_EQ(popup.targetProgress->label->GetText(), "0/0");
 }
 
 TEST_F(LevelTest, TheRivalFindsAtEvenIntervalsAndWinsWithMore) {

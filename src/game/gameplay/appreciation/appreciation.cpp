@@ -30,10 +30,14 @@ void Qor_AppreciationPopupSpawner::HandleDifferenceFound(Vec2 worldPosition) {
     const bool guaranteed = !_hasShownThisLevel && _missedRolls >= config.guaranteedAfterMisses;
     if (!Random().Chance(config.showProbability) && !guaranteed) {
         ++_missedRolls;
-    } else if (!config.entries.empty()) {
-        _hasShownThisLevel = true;
-        SpawnPopup(Random().Pick(config.entries), worldPosition);
+        return;
     }
+    if (config.entries.empty()) return;
+    const Qor_AppreciationEntry entry = Random().Pick(config.entries);
+    if (entry.sprite.empty()) return;
+    _hasShownThisLevel = true;
+    _missedRolls = 0;
+    SpawnPopup(entry, worldPosition);
 }
 
 void Qor_AppreciationPopupSpawner::SpawnPopup(const Qor_AppreciationEntry& entry, Vec2 worldPosition) {

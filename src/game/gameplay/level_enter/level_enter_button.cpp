@@ -25,9 +25,13 @@ void LevelModeButton::SetSelected(bool isSelected) {
     if (isSelected) _continueParticlesRoutine = StartRoutine(PlayContinueParticlesAfterSelection());
 }
 
+float LevelModeButton::GetSelectionWaitTime() const {
+    return SelectionParticles->settings.loops ? 0 : SelectionParticles->TotalDuration();
+}
+
 Routine LevelModeButton::PlayContinueParticlesAfterSelection() {
     SelectionParticles->Play();
-    co_await Seconds(SelectionParticles->TotalDuration());
+    if (const float wait = GetSelectionWaitTime(); wait > 0) co_await Seconds(wait);
     ContinueParticles->Play();
 }
 

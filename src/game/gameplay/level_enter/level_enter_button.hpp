@@ -18,6 +18,8 @@ public:
     Ref<Particles> SelectionParticles, ContinueParticles;
 
     void SetSelected(bool isSelected);
+    /// How long the selection burst lasts; none for one that loops.
+    float GetSelectionWaitTime() const;
 
 private:
     Routine PlayContinueParticlesAfterSelection();

@@ -8,7 +8,7 @@ namespace dm {
 namespace {
 
 constexpr int OrderAboveSpot = 3;
-constexpr float WinPulseStepSeconds = 0.08f;
+constexpr float WinPulseStepSeconds = 0.2f;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/results/out_of_move_popup.hpp"
 
+#include "base/log.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/core/my_db.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
@@ -60,10 +61,13 @@ void Qor_OutOfMovePopUp::Grant(PlayareaContinueSource source) {
 
 void Qor_OutOfMovePopUp::TryToCloseClicked() {
     if (!IsShowPopup()) return;
+    LogInfo("|=>| Out Of Move: try to close");
     if (m_leaveConfirmationScreen->IsActiveSelf()) return OnCloseClicked();
 
-    const Qor_TopPanel& hud = *Qor_TopPanel::ActiveInstance;
-    targetProgress->Show(hud.TotalObjectFind + hud.TotalObjectFindComputer, hud.TargetCount());
+    const auto hud = Qor_TopPanel::ActiveInstance;
+    const int targets = hud ? hud->TargetCount() : 0;
+    const int found = hud ? std::clamp(hud->TotalObjectFind + hud->TotalObjectFindComputer, 0, targets) : 0;
+    targetProgress->Show(found, targets);
     ShowOnly(m_leaveConfirmationScreen);
 }
 

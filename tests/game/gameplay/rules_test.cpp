@@ -126,6 +126,19 @@ TEST_F(LevelTest, TheRingsOfAWinPulseFromLeftToRightAFifthOfASecondApartBeforeTh
     EXPECT_TRUE(play->_modeEffectOnStart->panelRoot->IsActiveSelf());
 }
 
+TEST_F(LevelTest, AModeBannerShowsItsIconButAnEndOfLevelNeverDoes) {
+    Load(TimerMode);
+    Qor_ModeEffectOnStart& banner = *play->_modeEffectOnStart;
+    EXPECT_TRUE(banner.panelRoot->IsActiveSelf());
+    EXPECT_TRUE(banner.iconImage->IsActiveSelf());
+
+    banner.overlayPresets.at(Qor_OverlayEffectType::Win).sprite = Sprite("noto/coin");
+    banner.PlayOverlayEffect(Qor_OverlayEffectType::Win, {});
+    RunFrames();
+    EXPECT_TRUE(banner.panelRoot->IsActiveSelf());
+    EXPECT_FALSE(banner.iconImage->IsActiveSelf());
+}
+
 TEST_F(LevelTest, GivingUpFirstShowsWhatWasFoundAndLeavesOnlyAtTheSecondClose) {
     Play();
     FindSpots(1);

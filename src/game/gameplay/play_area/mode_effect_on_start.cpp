@@ -21,8 +21,11 @@ void Qor_ModeEffectOnStart::PlayModeBanner(PlayareaMode mode, Action onComplete)
     PlayModeEffect(PresetOf(modePresets, mode), std::move(onComplete));
 }
 
+// An end of level says it in words alone.
 void Qor_ModeEffectOnStart::PlayOverlayEffect(Qor_OverlayEffectType effectType, Action onComplete) {
-    PlayModeEffect(PresetOf(overlayPresets, effectType), std::move(onComplete));
+    Preset preset = PresetOf(overlayPresets, effectType);
+    preset.sprite = {};
+    PlayModeEffect(preset, std::move(onComplete));
 }
 
 void Qor_ModeEffectOnStart::PlayModeEffect(const Preset& preset, Action onComplete) {

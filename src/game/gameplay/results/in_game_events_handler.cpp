@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/events/framework/starter.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
 #include "game/events/team/squad_league/squad_league.hpp"
@@ -29,6 +30,15 @@ void ExtendWinStreak() {
 }
 
 }  // namespace
+
+void Qor_SquadMission::IncreaseScore(EventGoalTarget eventGoalTarget) const {
+    Qor_EventsStarterController::RaiseOnGameEventTargetRaise(eventGoalTarget, 1);
+}
+
+const Qor_SquadMission& TeamQuest() {
+    static const Qor_SquadMission reporter;
+    return reporter;
+}
 
 void NotifyPlayareaEvent(Qor_InGameEventGoal goal) {
     usage.hints += goal == Qor_InGameEventGoal::Hint;

@@ -5,6 +5,8 @@
 
 namespace dm {
 
+enum class EventGoalTarget;
+
 /// Numbered as the daily quests' goals.
 enum class Qor_InGameEventGoal { MagicWand = 0, Hint = 3, TimeFreeze = 4, MixBooster = 12, CommonObject = 13 };
 
@@ -18,6 +20,13 @@ inline int boosterHarvest = 0, santaFortune = 0;
 inline Event<Qor_InGameEventGoal> goalReached;
 /// For the daily quests: whether there was no loss since the last win.
 inline Event<bool> wonOnFirstTry;
+
+/// Raises Rovad Uviredo's goals from outside the event, a unit at a time. The level's result does not use it.
+struct Qor_SquadMission {
+    void IncreaseScore(EventGoalTarget eventGoalTarget) const;
+};
+/// Made on first use and kept.
+const Qor_SquadMission& TeamQuest();
 
 /// Of the running level, for the report of its end.
 inline Report::LevelUsage usage;

@@ -16,6 +16,7 @@
 #include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_totals.hpp"
+#include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -131,6 +132,27 @@ TEST_F(TeamQuestTest, GoalsTakeOnlyTheirOwnKindUpToTheirAmountAndOnlyWhileTheRou
     event.InitializeBasicEvent();
     event.OnGoalRaised(spendCoin, -50);
     EXPECT_EQ(Progress(), (std::vector{300, 1000}));
+}
+
+TEST_F(TeamQuestTest, TheLevelsReporterRaisesOneUnitOfAGoalAsAnySourceDoes) {
+    event.OnChooseQuest(2);
+    Qor_InGameEventsHandler::TeamQuest().IncreaseScore(sendHelp);
+    Qor_InGameEventsHandler::TeamQuest().IncreaseScore(spendCoin);
+    EXPECT_EQ(Progress(), (std::vector{1, 1}));
+}
+
+TEST_F(TeamQuestTest, ACheckForATeamMakesTheStateThatWasMissingAndAnUpdateKeepsTheHeldQuest) {
+    Qor_CurrentUser::User()->ID.clear();
+    event.InitializeBasicEvent();
+    ASSERT_FALSE(event.PlayerPrefs());
+    Qor_CurrentUser::User()->ID = "me";
+    event.CheckForTeamChange();
+    ASSERT_TRUE(event.PlayerPrefs());
+    event.OnChooseQuest(0);
+    event.CheckForTeamChange();
+    EXPECT_EQ(event.GetActiveTaskID(), "TeamQuest_1");
+    event.UpdateEvent();
+    EXPECT_EQ(event.GetActiveTaskID(), "TeamQuest_1") << "the round and the team are the same";
 }
 
 TEST_F(TeamQuestTest, TheLargestRaiseFillsAGoalPartlyDoneAndTheLowestEmptiesIt) {
@@ -314,6 +336,28 @@ TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledA
     EXPECT_FALSE(animation.starObject->IsActiveSelf());
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
     EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1"));
+}
+
+TEST_F(TeamQuestTest, MadeUpMembersJoinTheParticipantsAndThoseWithADoneQuestTheRewardableOnes) {
+    Teammate("bea", OfRound({"TeamQuest_1"}));
+    auto& controller = OpenScreens();
+    const auto& totals = controller.teamQuestEventCalculationData;
+    const size_t all = totals.eventAllParticipants.size(), rewardable = totals.eventRewardableParticipants.size();
+    const int stars = totals.totalStarsCollected;
+    for (const auto& [id, done] : {std::pair{"fay", true}, {"gus", false}}) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = id;
+        user->TeamID = "bakers";
+        user->TeamQuestPrefsDataString =
+            ToJson(OfRound(done ? std::vector<std::string>{"TeamQuest_2"} : std::vector<std::string>{}));
+        controller.fakeLBUserDetails.push_back(user);
+    }
+    controller.fakeLBUserDetails.push_back(nullptr);
+    controller.AddFakeData();
+    EXPECT_EQ(totals.eventAllParticipants.size(), all + 2);
+    EXPECT_EQ(totals.eventRewardableParticipants.size(), rewardable + 1);
+    EXPECT_EQ(totals.eventRewardableParticipants.back()->ID, "fay");
+    EXPECT_EQ(totals.totalStarsCollected, stars);
 }
 
 TEST_F(TeamQuestTest, MembersWhoDidNoQuestFollowTheOthersWithTheirPlaceAndNoMedal) {

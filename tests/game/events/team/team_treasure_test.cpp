@@ -243,6 +243,18 @@ TEST_F(TeamTreasureTest, OpeningThePopupBringsTheMemberListBackToItsTop) {
     EXPECT_FLOAT_EQ(scroll.Offset(), 0);
 }
 
+TEST_F(TeamTreasureTest, TheStripStandsAtTheGivenPlaceUnlessThatIsPastTheLastMember) {
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    popup.SetTeamTreasureUsers();
+    RunFrames();
+    Node& strip = *popup.members->strip;
+    popup.SetNotGetingRewardStripAtIndex(2);
+    EXPECT_TRUE(strip.IsActiveSelf());
+    EXPECT_EQ(strip.SiblingIndex(), 2);
+    popup.SetNotGetingRewardStripAtIndex(5);
+    EXPECT_FALSE(strip.IsActiveSelf()) << "every one of the five members has a share";
+}
+
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {
     const std::vector<TeamTreasureGiftBoxData> boxes{{500, 0.3f, {}}, {1500, 0.6f, {}}, {3000, 1, {}}};
     EXPECT_FLOAT_EQ(Popup::FillFor(0, boxes), 0);

@@ -100,6 +100,16 @@ void Qor_SquadMissionController::InitializeTeamQuestEventCalculationData() {
     if (const auto event = Event()) teamQuestEventCalculationData = TeamQuestEventCalculationData::Of(*event);
 }
 
+void Qor_SquadMissionController::AddFakeData() {
+    auto& totals = teamQuestEventCalculationData;
+    for (const UserRecord& user : fakeLBUserDetails) {
+        if (!user) continue;
+        totals.eventAllParticipants.push_back(user);
+        if (const auto state = totals.StateOf(*user); state && !state->myDoneTasks.empty())
+            totals.eventRewardableParticipants.push_back(user);
+    }
+}
+
 void Qor_SquadMissionController::OnButtonClick_Play() {
     RestartRoutine(play_, PlayButtonCoroutine());
 }

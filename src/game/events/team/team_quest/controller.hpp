@@ -26,6 +26,8 @@ public:
     Ref<Qor_SquadMissionMainPopUp> mainPopup;
     Ref<Qor_SquadMissionEventStartCheck> startCheck;
     TeamQuestEventCalculationData teamQuestEventCalculationData;
+    /// For testers: made-up members that `AddFakeData` counts beside the real ones.
+    UserList fakeLBUserDetails;
 
     static Ref<Qor_SquadMissionEvent> Event();
     /// Loads the users and teams, if they are not yet, under the loading overlay, which names the event's data.
@@ -40,6 +42,9 @@ public:
     void OnClaimRewardBox(int index);
     void OnRewardsClaimAnimationOver();
     void InitializeTeamQuestEventCalculationData();
+    /// For testers: the made-up members join the participants, and those with a done quest the rewardable ones; the
+    /// stars and the quests' lists stay as they are.
+    void AddFakeData();
     static std::string LastPopUpShowdEventTime();
     static void SetLastPopUpShowdEventTime(int64_t ticks);
     static void ClearKey();

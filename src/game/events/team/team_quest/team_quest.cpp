@@ -107,6 +107,10 @@ void Qor_SquadMissionEvent::NewState() {
     const std::string json = ToJson(*prefs_);
     Qor_DebugFile::DebugNormalMsg("Team Quest Issue 11 : " + json);
     user->TeamQuestPrefsDataString = json;
+    SaveAPIData();
+}
+
+void Qor_SquadMissionEvent::SaveAPIData() {
     Qor_UserManager::UpdatedUserIfRequire(false);
 }
 

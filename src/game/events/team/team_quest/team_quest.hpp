@@ -74,6 +74,8 @@ public:
     void OnStartAndEndTimeAssigned();
     void OnProgressAnimationFetched() { ProgressAnimation.reset(); }
     void SaveData();
+    /// Sends the member's record as it stands, without writing the state into it first.
+    static void SaveAPIData();
 
     /// The goal handler.
     void OnGoalRaised(EventGoalTarget eventGoalTarget, int progress);
@@ -83,6 +85,13 @@ public:
     void ForceAddProgress(int progress);
     void ForceCompleteQuestWithID(int index);
     void SetRewardChestIDToCollect();
+
+    /// The round may have moved on: the state is loaded again, or made afresh.
+    void UpdateEvent() { InitializeBasicEvent(); }
+    /// The player may have joined a team: without a state one is loaded or made.
+    void CheckForTeamChange() {
+        if (!prefs_) InitializeBasicEvent();
+    }
 
     void InitializeBasicEvent() override;
     Qor_EventsNames GetMyName() const override { return Qor_EventsNames::Qor_SquadMissionEvent; }

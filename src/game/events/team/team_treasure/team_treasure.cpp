@@ -438,6 +438,14 @@ void Qor_SquadTreasureMainPopUp::DrawBoxes() {
     if (FillerObject) FillerObject->SetActive(!over);
 }
 
+void Qor_SquadTreasureMainPopUp::SetNotGetingRewardStripAtIndex(int index) {
+    if (!members || !members->strip) return;
+    const TeamRecord team = Qor_CurrentTeam::Team();
+    const bool below = !team || index != team->Member;
+    members->strip->SetActive(below);
+    if (below) members->strip->SetSiblingIndex(index);
+}
+
 void Qor_SquadTreasureMainPopUp::DrawMembers() {
     if (!members || !teamTreasureUsersClass) return;
     std::vector<TeamMemberList::Entry> ranked;

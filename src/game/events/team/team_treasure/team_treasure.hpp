@@ -94,6 +94,9 @@ public:
 
     void OpenPopup();
     void HideMenu();
+    /// The strip over the members without a share: at sibling position `index`, or hidden when `index` is the team's
+    /// member count.
+    void SetNotGetingRewardStripAtIndex(int index);
     void TestAdd10Score();
 
     /// Where the score lies on a bar whose boxes sit at their fills.

@@ -9,6 +9,7 @@
 #include "game/events/solo/star_rush/star_rush_panel.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "support/error_watch.hpp"
 
 namespace dm {
 namespace {
@@ -229,6 +230,18 @@ TEST_F(EventsTest, AButtonTimerFollowsTheStoreAndDistrustsAFarTarget) {
     timer.AddInExistingTimer(0, 0, 0, 2);
     EXPECT_TRUE(timer.IsTimerExpired());
     EXPECT_TRUE(timer.IsTimerNull());
+
+    // A target written as text runs as one that the store set; one that cannot be read is dropped.
+    timer.SaveInPlayerPrefab("03/03/2026 12:00:01");
+    EXPECT_EQ(timer.GetFromPlayerPrefab(), "03/03/2026 12:00:01");
+    timer.RunTimer();
+    Run(0.5f);
+    EXPECT_EQ(timer.displayTimeString, "00:59:59");
+    timer.SaveInPlayerPrefab("soon");
+    ErrorWatch errors;
+    timer.RunTimer();
+    errors.ExpectError("Can't Read Stored Targeted Time for : SaleOffer , Stored Time : soon !");
+    EXPECT_EQ(timer.GetFromPlayerPrefab(), "");
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 #include "game/events/framework/schedule/schedule.hpp"
 
+namespace dm {
+/// Stored by name, as a running event's mark.
+DM_ENUM(ActiveStatus, Yes, No);
+}  // namespace dm
+
 /// The stored schedule and progress of every event, by event key. A date that was never stored is `DateTime()`.
 namespace dm::Qor_CheckEventActivateDeActivate {
 
@@ -21,6 +26,7 @@ bool GetResetType(Key key);
 void SetEventInterval(Key key, int interval);
 int GetEventInterval(Key key);
 void SetUnlockedType(Key key, UnlockedType unlockedType);
+UnlockedType GetUnlockedType(Key key);
 void SetUnlockedAt(Key key, int unlockedAt);
 int GetUnlockedAt(Key key);
 void SetStartWeekDay(Key key, DayOfWeek dayOfWeek);
@@ -54,8 +60,11 @@ bool CheckIsCurrentDay(DateTime time);
 bool CheckIsActiveDay(DayOfWeek StartDay, DayOfWeek EndDay);
 bool CheckSpecificSingleDates(Key key, DateTime time);
 bool CheckSpecificMoreThanOneDates(Key key, DateTime time);
-/// Today's midnight.
+/// Today's midnight, on the game clock.
 DateTime GetNowDate();
+DateTime GetTodayDate();
+DateTime GetToday();
+DateTime GetNowDateTime();
 
 // Progress
 

@@ -54,13 +54,13 @@ void AddScore(Key key, int addedScore) {
     const int64_t sum = int64_t{SPrefs::GetInt(key + ScoreKey)} + addedScore;
     StoreScore(
         key, WasUpdatedInThisInterval(key) ? static_cast<int>(std::min<int64_t>(sum, GetGoal(key))) : addedScore);
-    SPrefs::SetString(RunningKey(key), "Yes");
+    SPrefs::SetString(RunningKey(key), NameOf(ActiveStatus::Yes));
 }
 
 int GetScore(Key key) {
     if (IsEventUnlockedAndActive(key)) {
         if (!WasUpdatedInThisInterval(key)) StoreScore(key, 0);
-        SPrefs::SetString(RunningKey(key), "Yes");
+        SPrefs::SetString(RunningKey(key), NameOf(ActiveStatus::Yes));
     } else {
         SPrefs::SetInt(key + ScoreKey, 0);
     }

@@ -5,6 +5,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/week.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/framework/starter.hpp"
 
 namespace dm::Qor_CheckEventActivateDeActivate {
 namespace {
@@ -54,6 +55,9 @@ int GetEventInterval(Key key) {
 
 void SetUnlockedType(Key key, UnlockedType unlockedType) {
     SPrefs::SetString(key + "_UnlockedType", NameOf(unlockedType));
+}
+UnlockedType GetUnlockedType(Key key) {
+    return ParseEnum<UnlockedType>(SPrefs::GetString(key + "_UnlockedType")).value_or(UnlockedType::LevelType);
 }
 void SetUnlockedAt(Key key, int unlockedAt) {
     SPrefs::SetInt(key + UnlockedAtKey, unlockedAt);
@@ -107,6 +111,15 @@ std::vector<DayOfWeek> GetSpecificDays(Key key) {
 
 DateTime GetNowDate() {
     return Now().Date();
+}
+DateTime GetTodayDate() {
+    return Qor_EventsStarterController::GetTodayDate();
+}
+DateTime GetToday() {
+    return Qor_EventsStarterController::GetToday();
+}
+DateTime GetNowDateTime() {
+    return Now();
 }
 
 // Stamps come from the game clock, so its week counts and not the device's local one.

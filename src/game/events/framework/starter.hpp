@@ -5,6 +5,7 @@
 #include "base/date_time.hpp"
 #include "base/event.hpp"
 #include "engine/view.hpp"
+#include "game/core/game_clock.hpp"
 #include "game/events/framework/basic_event.hpp"
 
 namespace dm {
@@ -18,9 +19,10 @@ enum class TimerType;
 class Qor_EventsStarterController : public Component {
 public:
     using GameEventCallbacks = Event<>;
+    using GameEventTargetRaiseCallbacks = Event<EventGoalTarget, int>;
 
     static inline Ref<Qor_EventsStarterController> instance;
-    static inline Event<EventGoalTarget, int> onGameEventTargetRaise;
+    static inline GameEventTargetRaiseCallbacks onGameEventTargetRaise;
     /// For the daily quests, which join the offline events just before these are started.
     static inline Event<> dailyQuestsDue;
 
@@ -56,6 +58,17 @@ public:
     static void RaiseOnGameEventTargetRaise(EventGoalTarget eventGoalTarget, int progress) {
         onGameEventTargetRaise(eventGoalTarget, progress);
     }
+    void EventGoalTargetRaiseCheck(EventGoalTarget eventGoalTarget, int progressToAdd) const {
+        RaiseOnGameEventTargetRaise(eventGoalTarget, progressToAdd);
+    }
+
+    /// The game clock, which the events read.
+    static DateTime GetCurrentTime() { return Qor_GameUtilities::Now(); }
+    static DateTime GetDateTimeNow() { return GetCurrentTime(); }
+    static DateTime GetDateTimeUTCNow() { return GetCurrentTime(); }
+    /// Today at midnight.
+    static DateTime GetTodayDate() { return GetCurrentTime().Date(); }
+    static DateTime GetToday() { return GetTodayDate(); }
 
     /// From 0 to 6.
     static int GetDayDifference(DayOfWeek startDay, DayOfWeek endDay);

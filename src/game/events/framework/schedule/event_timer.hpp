@@ -79,6 +79,10 @@ public:
     void Init();
     /// Judges the event again. A locked event loses its stored progress.
     void CheckEventIsActiveNew();
+    void CheckEventIsActive() { CheckEventIsActiveNew(); }
+    /// Back from a level, the event is judged again.
+    void UpdateSessonBaseData_OnPlayAreaExit() { CheckEventIsActiveNew(); }
+    bool CheckIsSet() const { return IsSet; }
     void UnlockedBtnClick();
     /// Marks the event as opened in this interval.
     void IsOpenOnceCalled();

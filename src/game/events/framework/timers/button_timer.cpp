@@ -61,6 +61,12 @@ void Qor_EventButtonTimer::AddInExistingTimer(float seconds, float minutes, floa
 }
 
 bool Qor_EventButtonTimer::IsTimerExpired() {
+    const bool stored = SPrefs::HasKey(Key());
+    Qor_DebugFile::DebugErrorMsg(
+        Format("***********> DeleteKey called with key 1: {0} && {1}", stored, SPrefs::GetString(Key())));
+    if (const auto target = SPrefs::GetDate(Key()))
+        Qor_DebugFile::DebugErrorMsg(
+            Format("***********> DeleteKey called with key 11: {0} && {1}", target->ToString(), Now().ToString()));
     const auto target = StoredTarget();
     if (!target || *target <= Now()) return true;
     if (*target - Now() <= LongestTimer) return false;
@@ -70,6 +76,7 @@ bool Qor_EventButtonTimer::IsTimerExpired() {
 
 void Qor_EventButtonTimer::RunTimer() {
     const std::string stored = SPrefs::GetString(Key());
+    Qor_DebugFile::DebugNormalMsg("Stored Data " + stored + " , null check bool : " + ToText(stored.empty()));
     const auto target = stored.empty() ? Now() : DateTime::Parse(stored);
     if (!target) {
         LogError("Error : Can't Read Stored Targeted Time for : {0} , Stored Time : {1} !", Key(), stored);
@@ -115,6 +122,14 @@ void Qor_EventButtonTimer::UpdateTargetDate(const std::string& key) {
     if (!Attempt("UpdateTargetDate In Key : " + key + " Error: ", [&] { CallIfSet(ActionToDoOnTimerUpdate); }))
         ActionToDoOnTimerUpdate = {};
     RunTimer();
+}
+
+std::string Qor_EventButtonTimer::GetFromPlayerPrefab() const {
+    return SPrefs::GetString(Key());
+}
+
+void Qor_EventButtonTimer::SaveInPlayerPrefab(const std::string& text) const {
+    SPrefs::SetString(Key(), text);
 }
 
 void Qor_EventButtonTimer::ShowClock(std::string text) {

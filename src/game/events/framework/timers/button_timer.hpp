@@ -54,6 +54,9 @@ public:
     /// "12 Mins", or "-".
     std::string GetRemainingTimeString() const;
     std::string GetFormatedDisplayString(TimeSpan timeBefore);
+    /// The stored target as it is written, or "".
+    std::string GetFromPlayerPrefab() const;
+    void SaveInPlayerPrefab(const std::string& text) const;
     /// The two largest units, as "01:02".
     static std::string FormatDuration(TimeSpan span);
 

@@ -58,14 +58,20 @@ TEST_F(GroupEventTest, BotsCatchUpBeforeAGroupThatWasLeftAloneIsJudged) {
     EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
 }
 
-TEST_F(GroupEventTest, AGroupOfTheWrongSizeOrADamagedOneIsDropped) {
+TEST_F(GroupEventTest, AGroupOfTheWrongSizeIsDroppedAndAnUnreadableOneReplacedAtOnce) {
     EventUserClass few = *group.EventClass, many = few;
     few.eventGrpUsers.pop_back();
     many.eventGrpUsers.emplace_back();
-    for (const std::string& stored : {ToJson(few), ToJson(many), std::string("[1"), std::string("null")}) {
+    const struct {
+        std::string stored;
+        bool replaced;
+    } cases[] = {{ToJson(few), false}, {ToJson(many), false}, {"[1", true}, {"null", true}};
+    for (const auto& [stored, replaced] : cases) {
+        SPrefs::SetInt("Score", 7);
         SPrefs::SetString("Group", stored);
         group.ActivateEvent(false);
-        EXPECT_FALSE(group.HasDataKey()) << stored;
+        EXPECT_EQ(group.HasDataKey(), replaced) << stored;
+        EXPECT_EQ(SPrefs::GetInt("Score"), 0) << stored;
         SPrefs::SetString("Group", stored);
         group.ActivateEvent(true);
         EXPECT_EQ(group.GetSortedParticipantDatas().size(), 5u) << stored;

@@ -12,10 +12,13 @@ public:
     static inline int ShuffleUse = 0, TimeFrizzerUse = 0, ExtraTimeAddUse = 0, HammerUSe = 0, MovesLeftAfterWin = 0,
                       WatchAd = 0;
     /// These go on from level to level.
-    static inline int ComboCollect = 0, TotalLevelsPlayed = 0, levelwin = 0;
+    static inline int ComboCollect = 0, TotalLevelsPlayed = 0, levelwin = 0, TaskPlay = 0;
+    /// For testers: the extra times that `AddTSTData` counts as used.
+    int _TstSpirals = 0;
 
     static int LevelWinStreak();
     static void ResetData();
+    void AddTSTData() const { ExtraTimeAddUse += _TstSpirals; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,6 +9,8 @@
 #include "game/core/my_db.hpp"
 #include "game/events/framework/bots/bot_handler.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/framework/group/start_check.hpp"
+#include "game/events/framework/schedule/event_timer.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 
 namespace dm {
@@ -49,8 +51,9 @@ bool Qor_CommonEventController::IsFirstTimeOpen() const {
 }
 
 void Qor_CommonEventController::ActivateEvent(bool CanCreateNewData) {
-    LoadData();
-    if (!EventClass && CanCreateNewData) GenerateNewData();
+    // A group that could not be read is replaced at once, even where none would be formed.
+    const bool unreadable = !LoadData();
+    if (!EventClass && (CanCreateNewData || unreadable)) GenerateNewData();
     UpdateEventUsers();
     CheckIsNewData();
 }
@@ -61,16 +64,19 @@ void Qor_CommonEventController::StartAfresh() {
     ActivateEvent(true);
 }
 
-void Qor_CommonEventController::LoadData() {
+bool Qor_CommonEventController::LoadData() {
     EventClass.reset();
-    if (!HasDataKey()) return;
+    if (!HasDataKey()) return true;
     try {
         EventClass = ParseJson<EventUserClass>(SPrefs::GetString(data.EventDataKey), UnknownFields::Ignore);
     } catch (const JsonError& error) {
         Qor_DebugFile::DebugErrorMsg(" Error: in Key " + data.EventDataKey + "  " + error.what());
-    }
-    if (!EventClass || std::ssize(EventClass->eventGrpUsers) != data.MaxUsers || EventClass->StartDate < 0)
         ClearDataKey();
+        return false;
+    }
+    // One that is short of rows could never be played, and is dropped as one with too many is.
+    if (std::ssize(EventClass->eventGrpUsers) != data.MaxUsers || EventClass->StartDate < 0) ClearDataKey();
+    return true;
 }
 
 void Qor_CommonEventController::GenerateNewData() {
@@ -129,6 +135,8 @@ void Qor_CommonEventController::SaveDataKey() const {
 }
 
 void Qor_CommonEventController::ClearDataKey() {
+    if (commonEventStartCheck && commonEventStartCheck->timeScript)
+        commonEventStartCheck->timeScript->HasClaimAvailable = false;
     SPrefs::DeleteKey(data.EventDataKey);
     SPrefs::DeleteKey(data.EventScoreKey);
     EventClass.reset();

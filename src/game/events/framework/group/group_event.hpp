@@ -54,6 +54,8 @@ struct GroupEventData {
 
 /// The player's private race against bots over one interval of an event. The whole group is one stored record.
 /// Whatever needs a group does nothing without one.
+class Qor_CommonEventStartCheck;
+
 class Qor_CommonEventController : public Component {
 public:
     explicit Qor_CommonEventController(GroupEventData data) : data(std::move(data)) {}
@@ -62,6 +64,8 @@ public:
     std::optional<EventUserClass> EventClass;
     /// Whether the loaded group belongs to the interval that is running.
     bool IsTodaysData = true;
+    /// Which links itself here, and whose schedule shows a claim.
+    Ref<Qor_CommonEventStartCheck> commonEventStartCheck;
     /// On a tester's device, makes the group count as finished.
     bool IsTestFinished = false;
 
@@ -92,7 +96,8 @@ public:
     void OnClaimed();
 
 private:
-    void LoadData();
+    /// False for a stored group that could not be read, which is dropped.
+    bool LoadData();
     void GenerateNewData();
     void UpdateBotScore();
     void CheckIsNewData();

@@ -23,6 +23,8 @@ struct EventCalender_GoogleSheet : EventSchedule {
 
     static ActiveMonths CurrentMonthType() { return MonthTypeOf(Qor_GameUtilities::Now()); }
     bool IsActive() const { return IsActiveOn(Qor_GameUtilities::Now()); }
+    /// The schedule's component judges the unlock level; the calendar shows every entry.
+    static bool IsUnlockedAndActive() { return true; }
 };
 
 /// From assets/data/events/calendar.json. Throws for a key that is not there.

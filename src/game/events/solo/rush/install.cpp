@@ -73,6 +73,7 @@ void InstallAtHome(Node& scene, const RushEvent& event, bool blocksInput) {
 
     check.timeScript = timer;
     check.ActiveEventClass = controller;
+    controller.commonEventStartCheck = check;
     check.resource = [&controller, &timer, look = event.look] { return GroupEventScreens(controller, look, timer); };
     JoinStartPopups(*scene.GetInChildren<Qor_CheckForAnyEventStartPopup>(), check);
 

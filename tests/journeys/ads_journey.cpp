@@ -246,8 +246,11 @@ TEST(AdsJourney, TheBannerCoversNoControlAndNoAdsLeavesOnlyRewardedOnes) {
         EXPECT_LE(button["rect"][1].get<double>() + button["rect"][3].get<double>(), 960 * 0.93 + 1) << button["path"];
     }
 
-    player.Set("NoAds_PurchasedKey", 1);
-    player.Run(1);
+    player.Tap("No Ads");
+    player.Tap("no_ads");
+    player.Tap("Buy");
+    player.Run(5);
+    ASSERT_EQ(player.Get("NoAds_PurchasedKey"), 1);
     EXPECT_FALSE(player.CanTap(Banner));
     EXPECT_FALSE(AdFollowsTheHomeButton(player));
     OpenFreeChest(player);

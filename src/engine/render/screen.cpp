@@ -6,6 +6,7 @@ namespace {
 constexpr float WidestAspect = 3 / 4.f;
 
 Vec2 windowSize{540, 960};
+std::optional<Rect> safeArea;
 
 }  // namespace
 
@@ -13,7 +14,10 @@ Vec2 Size() {
     return {std::min(windowSize.x, std::ceil(windowSize.y * WidestAspect)), windowSize.y};
 }
 Rect SafeArea() {
-    return Bounds();
+    return safeArea ? *safeArea : Bounds();
+}
+void SetSafeArea(std::optional<Rect> pixels) {
+    safeArea = pixels;
 }
 Vec2 WindowSize() {
     return windowSize;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/math.hpp"
 
 /// The part of the window that the game fills: all of it, or a centred 3:4 strip of a wider one. Screen points are
@@ -20,8 +22,10 @@ inline Rect Bounds() {
     return {{}, Size()};
 }
 
-/// What no notch or system bar covers: in a desktop window, all of it.
+/// What no notch or system bar covers: in a desktop window, all of it, unless a device has said otherwise.
 Rect SafeArea();
+/// None gives back the whole screen.
+void SetSafeArea(std::optional<Rect> pixels);
 
 Vec2 WindowSize();
 void SetWindowSize(Vec2 pixels);

@@ -12,36 +12,65 @@ namespace dm {
 namespace {
 
 std::vector<Ref<Canvas>> roots;
-float reservedShare = 0;
 
-/// In pixels.
-Vec2 RoomAbove(float share) {
-    return Screen::Size() * Vec2(1, 1 - share);
+float ScaleToFit(Vec2 room, Vec2 reference) {
+    return std::min(room.x / reference.x, room.y / reference.y);
 }
 
-float ScaleToFit(Vec2 room) {
-    return std::min(room.x / Canvas::Reference.x, room.y / Canvas::Reference.y);
+/// Of a root: the share of the screen that it covers, and its size in units.
+struct RootFit {
+    Vec2 from, to, size;
+    float pixelsPerUnit;
+};
+
+RootFit FitOf(const Node& node, Vec2 reference) {
+    // Anchors that mark no area, a node's own, leave it the whole view.
+    const bool marked = glm::all(glm::greaterThan(node.AnchorMax(), node.AnchorMin()));
+    const Vec2 from = marked ? node.AnchorMin() : Vec2(0), to = marked ? node.AnchorMax() : Vec2(1);
+    const Vec2 room = Screen::Size() * (to - from);
+    const float pixelsPerUnit = ScaleToFit(room, reference);
+    return {from, to, room / pixelsPerUnit, pixelsPerUnit};
+}
+
+/// The root of the game's own layers that is drawn smallest, if any is on.
+const Canvas* SmallestRoot() {
+    const Canvas* smallest = nullptr;
+    float least = 0;
+    for (const Ref<Canvas>& root : roots) {
+        if (!root || !root->IsActiveAndEnabled() || root->sorting.layer == SortingLayer::System) continue;
+        const float pixelsPerUnit = FitOf(root->GetNode(), root->reference).pixelsPerUnit;
+        if (!smallest || pixelsPerUnit < least) std::tie(smallest, least) = std::pair(root.Get(), pixelsPerUnit);
+    }
+    return smallest;
 }
 
 }  // namespace
 
 float Canvas::ScaleFactor() {
-    return ScaleToFit(RoomAbove(reservedShare));
+    const Canvas* root = SmallestRoot();
+    return root ? FitOf(root->GetNode(), root->reference).pixelsPerUnit : ScaleToFit(Screen::Size(), Reference);
 }
 
 Vec2 Canvas::RootSize() {
-    return RoomAbove(reservedShare) / ScaleFactor();
+    const Canvas* root = SmallestRoot();
+    return root ? FitOf(root->GetNode(), root->reference).size : Screen::Size() / ScaleFactor();
 }
 
-void Canvas::ReserveBottom(float share) {
-    reservedShare = share;
+bool Canvas::IsRoot() const {
+    const Node* parent = GetNode().Parent();
+    return !parent || !parent->GetInParents<Canvas>();
 }
 
 void Canvas::OnEnable() {
-    const Node* parent = GetNode().Parent();
-    if (parent && parent->GetInParents<Canvas>()) return;
+    if (!IsRoot()) return;
     if (std::ranges::count(roots, Ref(*this)) == 0) roots.emplace_back(this);
+    rootEnabled(*this);
     Fit();
+}
+
+std::vector<Ref<Canvas>> Canvas::Roots() {
+    std::erase_if(roots, [](const Ref<Canvas>& root) { return !root; });
+    return roots;
 }
 
 void Canvas::FitAll() {
@@ -51,11 +80,12 @@ void Canvas::FitAll() {
 
 void Canvas::Fit() {
     Node& node = GetNode();
+    const RootFit fit = FitOf(node, reference);
+    if (!glm::all(glm::greaterThan(fit.size, Vec2(0))) || !std::isfinite(fit.pixelsPerUnit)) return;
     const Rect view = Camera::ViewRect();
-    const float share = sorting.layer == SortingLayer::System ? 0 : reservedShare;
-    const Vec2 size = RoomAbove(share) / ScaleToFit(RoomAbove(share)), scale(view.Width() / size.x);
-    const Vec2 center = view.Center() + Vec2(0, view.Height() * share / 2);
-    if (node.Size() != size) node.SetSize(size);
+    const Vec2 scale(view.Width() * (fit.to.x - fit.from.x) / fit.size.x);
+    const Vec2 center = view.min + view.Size() * (fit.from + fit.to) / 2.f;
+    if (node.Size() != fit.size) node.SetSize(fit.size);
     if (node.Scale() != scale) node.SetScale(scale);
     if (node.Position() != center) node.SetPosition(center);
 }

@@ -27,7 +27,7 @@ void InstallAds(Node& parent) {
             .With<Qor_LevelCompleteAds>()
             .With<Qor_AppOpenShowOnStart>()
             .With<Qor_AppOpenAdShow>()
-            .With<Qor_BannerAdMarginSpace>()
+            .Set<Qor_BannerAdMarginSpace>([](Qor_BannerAdMarginSpace& margin) { margin.registersRootCanvases = true; })
             .With<Qor_OpenPopupDetailHandler>());
     Qor_RewardChestClaimUI::rewardedAdWanted.Add(
         ads, [](const Action& pay) { Qor_AdsMaster::WatchAdFor(Forever(), Qor_WatchAdTypes::DailyQuest, pay); });

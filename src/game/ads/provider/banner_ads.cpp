@@ -17,7 +17,8 @@ constexpr int Passes = 2;
 Vec2 GetAdPosition(BannerAdPoss poss) {
     using namespace Place;
     constexpr Vec2 Places[] = {Center, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center, Center};
-    return Places[static_cast<int>(poss)];
+    const auto index = static_cast<size_t>(poss);
+    return index < std::size(Places) ? Places[index] : BottomLeft;
 }
 
 }  // namespace
@@ -68,6 +69,7 @@ void BannerAds::OnBannerStartAdLoaded() {
     StartBannerAdStatus = StartAdStatus::Loaded;
     AddByteBrewEvent(AdLoaded, Button);
     if (_isAdaptiveBannerAdShowen && IsAllowed()) ShowAdaptiveBannerAd();
+    Qor_GameDelegates::Raise_OnBannerAdViewRefresh();
 }
 
 void BannerAds::BannerStartAdLoadFailed() {

@@ -22,6 +22,31 @@ void Pacing::SetConfigValue(int seconds) {
     Qor_DebugFile::DebugNormalMsg(Format(
         "RemoteConfig :  SetConfigValue InterstialConfig wait time {0} LoadInterstialBefore_Seconds {0}", seconds));
 }
+void Pacing::SetConfigValue(float seconds) {
+    constexpr float Lead = 5;
+    ShowInterstialAfter_Seconds = seconds;
+    LoadInterstialBefore_Seconds = seconds - Lead;
+    Qor_DebugFile::DebugNormalMsg(
+        Format("RemoteConfig :  SetConfigValue InterstialConfig wait time {0} LoadInterstialBefore_Seconds {1}",
+            ShowInterstialAfter_Seconds, LoadInterstialBefore_Seconds));
+}
+
+void Pacing::LogState(std::string_view doing) {
+    Qor_DebugFile::DebugMsgWithColor(
+        Format("{0} , IsPurchasedNoAds {1} , IsTimeToShowAd {2} , last Showed Time {3} , time since start up {4}",
+            doing, Qor_GameUtilities::IsPurchasedNoAds(), IsTimeToShowAd(), lastTimeShowed, Time::RealNow()));
+}
+
+void Pacing::Start() {
+    LogState("TryToShowInterstial Start called");
+    if (Qor_GameUtilities::IsPurchasedNoAds()) return;
+    IsTimeToShowAd() ? Load_InterstitialAD() : void(waitForLoadAd = StartRoutine(WaitAndLoadInterstialAd()));
+}
+
+void Pacing::Load_InterstitialAD() {
+    LogState("TryToShowInterstial Load_InterstitialAD called");
+    Qor_AdsMaster::LoadInterstialAd("Initial");
+}
 
 double Pacing::GetShowInterstialAdTime() {
     return Time::RealNow() - lastTimeShowed - ShowInterstialAfter_Seconds;
@@ -34,17 +59,20 @@ void Pacing::_Cheat_TimeToShowAd() {
 }
 
 void Pacing::PostponeAfterReward() {
-    constexpr double Soon = 60, ExtraTime = 30;
-    if (GetShowInterstialAdTime() > -Soon) lastTimeShowed += ExtraTime;
+    constexpr double Soon = 60;
+    constexpr int ExtraTime = 30;
+    if (GetShowInterstialAdTime() > -Soon) AddExtraTimeInAdShow(ExtraTime);
 }
 
 Routine Pacing::WaitAndLoadInterstialAd() {
     co_await Until([] { return Time::RealNow() - lastTimeShowed > LoadInterstialBefore_Seconds; });
-    Qor_AdsMaster::LoadInterstialAd("Initial");
+    Load_InterstitialAD();
 }
 
 bool Pacing::TryToShowInterstialShowing() {
-    if (!instance || instance->nextClick > Time::RealNow()) return false;
+    if (!instance) return false;
+    LogState("TryToShowInterstial called");
+    if (instance->nextClick > Time::RealNow()) return false;
     instance->nextClick = Time::RealNow() + 1;
     if (Qor_InternetConnection::IsInternetOff() || !IsAvailableIntertitialAd() || Qor_AdsMaster::IsShowingAds())
         return false;
@@ -53,10 +81,12 @@ bool Pacing::TryToShowInterstialShowing() {
     return true;
 }
 
+// The poll's first look still sees the last close, long past the lead, so the next ad is asked for at once.
 void Pacing::OnClose_InterstitialAd() {
     SPrefs::SetBool("isAdShowedKey", true);
+    waitForLoadAd.Stop();
+    waitForLoadAd = StartRoutine(WaitAndLoadInterstialAd());
     lastTimeShowed = Time::RealNow();
-    Qor_AdsMaster::LoadInterstialAd("Initial");
 }
 
 }  // namespace dm

@@ -12,7 +12,10 @@ public:
     /// From the close of one interstitial until the next may show, and until it is loaded.
     static inline float ShowInterstialAfter_Seconds = 120, LoadInterstialBefore_Seconds = 120;
 
+    /// The gap, and the load lead with it.
     static void SetConfigValue(int seconds);
+    /// The gap; the load comes 5 s before it.
+    static void SetConfigValue(float seconds);
 
     /// Call these wherever an interstitial would fit; most calls show nothing. Safe when there is no instance.
     static void TryToShowInterstial() { TryToShowInterstialShowing(); }
@@ -24,18 +27,23 @@ public:
     static double GetShowInterstialAdTime();
     /// Spares a player who has just watched a rewarded ad an interstitial on its heels.
     static void PostponeAfterReward();
+    static void AddExtraTimeInAdShow(int seconds) { lastTimeShowed += seconds; }
     /// For testers.
     static void _Cheat_TimeToShowAd();
 
     void Awake() override;
-    void Start() override { StartRoutine(WaitAndLoadInterstialAd()); }
+    /// With no ads bought, it never loads.
+    void Start() override;
 
 private:
     Routine WaitAndLoadInterstialAd();
     void OnClose_InterstitialAd();
+    static void Load_InterstitialAD();
+    static void LogState(std::string_view doing);
 
     static inline double lastTimeShowed = 0;
     double nextClick = 0;
+    RoutineHandle waitForLoadAd;
 };
 
 }  // namespace dm

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/ads/banner_room.hpp"
+#include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
 #include "game/ads/provider/ads_provider.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
 #include "support/services_test.hpp"
@@ -100,6 +103,18 @@ TEST_F(AdsProvider, AnInterstitialWithNoUnitIdIsNeitherAskedForNorAnswered) {
     EXPECT_FALSE(answered);
     EXPECT_EQ(Requests().size(), before);
     Qor_AdsMaster::admobIntertialIds.clear();
+}
+
+TEST_F(AdsProvider, PacingAsksForNoInterstitialOnceNoAdsIsBought) {
+    auto& provider = StartedProvider();
+    Qor_LevelCompleteAds::_Cheat_TimeToShowAd();
+    for (const int noAds : {1, 0}) {
+        Qor_MyDB::SETDATA(Qor_DBKeys::NoAds_PurchasedKey, noAds);
+        Spawn<Qor_LevelCompleteAds>();
+        Run(2);
+        Qor_MyDB::SETDATA(Qor_DBKeys::NoAds_PurchasedKey, 0);
+        EXPECT_EQ(provider.interstitial.CanShow_InterstitialAd(), noAds == 0);
+    }
 }
 
 TEST_F(Ads, FailedLoadsWalkTheRemoteIdsUntilThePassesAreUsedUp) {

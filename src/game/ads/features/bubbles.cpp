@@ -43,7 +43,7 @@ void Qor_AdBubble::Raise_OnPanelAtivate(bool uncovered) {
 }
 
 float Qor_AdBubble::HalfWidth() const {
-    return std::max(64.f, GetNode().Size().x / 2);
+    return std::max(64.f, GetNode().Size().x / 2 * std::abs(GetNode().Scale().x));
 }
 
 void Qor_AdBubble::Start() {

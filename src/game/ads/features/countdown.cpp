@@ -1,5 +1,7 @@
 #include "game/ads/features/countdown.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
@@ -11,7 +13,7 @@
 namespace dm {
 
 void ScreenCountdownProgress::Awake() {
-    Instance = this;
+    if (!Instance) Instance = this;
     Qor_GameDelegates::onPlayareaObjectFound.Add(*this, &ScreenCountdownProgress::CallAfterMerge);
 }
 
@@ -32,18 +34,28 @@ void ScreenCountdownProgress::PlayCountdown(float seconds, Action onComplete) {
 }
 
 Routine ScreenCountdownProgress::Count(float seconds) {
-    for (float remainingTime = seconds; remainingTime > 0; remainingTime -= Time::RealDelta()) {
-        secondsText->SetText(Format("{0}s", static_cast<int>(std::ceil(remainingTime))));
+    for (float remainingTime = std::max(seconds, 0.f); remainingTime > 0;) {
+        ShowTime(remainingTime);
         co_await NextFrame();
+        remainingTime = std::max(remainingTime - (useUnscaledTime ? Time::RealDelta() : Time::Delta()), 0.f);
     }
+    ShowTime(0);
     StopCountdown(true);
+}
+
+void ScreenCountdownProgress::ShowTime(float remainingTime) {
+    secondsText->SetText(showOnlyWholeSeconds
+                             ? Format("{0}{1}", static_cast<int>(std::ceil(remainingTime)), secondsSuffix)
+                             : fmt::format("{:.1f}{}", remainingTime, secondsSuffix));
 }
 
 void ScreenCountdownProgress::StopCountdown(bool runCompletion) {
     StopAllRoutines();
     countdownPanel->SetActive(false);
     const Action completion = std::exchange(runtimeCompleteCallback, {});
-    if (runCompletion) CallIfSet(completion);
+    if (!runCompletion) return;
+    CallIfSet(completion);
+    onCountdownCompleted();
 }
 
 }  // namespace dm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "base/event.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
@@ -13,6 +16,12 @@ public:
 
     Ref<Text> secondsText;
     Ref<Node> countdownPanel;
+    bool useUnscaledTime = true;
+    /// Else tenths.
+    bool showOnlyWholeSeconds = true;
+    std::string secondsSuffix = "s";
+    /// After every countdown that ran out, or was stopped to complete.
+    Event<> onCountdownCompleted;
 
     /// In real time. It replaces one that is running, whose action is dropped.
     void PlayCountdown(float seconds, Action onComplete = {});
@@ -24,6 +33,7 @@ public:
 private:
     void CallAfterMerge();
     Routine Count(float seconds);
+    void ShowTime(float remainingTime);
 
     Action runtimeCompleteCallback;
 };

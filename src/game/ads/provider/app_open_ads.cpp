@@ -56,8 +56,8 @@ void AppOpenAds::OnOpened() {
 }
 
 void AppOpenAds::OnClosed() {
-    LoadAppOpenAd();
     CallIfSet(std::exchange(AppOpenCloseCallback, {}));
+    LoadAppOpenAd();
 }
 
 void AppOpenAds::OnShowFailed(const std::string&) {

@@ -17,7 +17,8 @@ Routine Qor_AppOpenShowOnStart::GameStartAppOpenLoad() {
         return CanShowAppOpenStartAd && Time::RealNow() - start <= StartAdsWaitTime && !IsPurchasedNoAds() &&
                !IsInternetOff();
     };
-    co_await Until([=] { return !isWanted() || StartAppOpenAdStatus != StartAdStatus::Pending; });
+    constexpr float LookEvery = 0.5f;
+    while (isWanted() && StartAppOpenAdStatus == StartAdStatus::Pending) co_await Seconds(LookEvery);
 
     const Action AfterLoadingComplete = Guard(*this, [this] { waitForAppOpen = false; });
     const auto provider = Qor_AdsProvider::Instance;
@@ -25,7 +26,11 @@ Routine Qor_AppOpenShowOnStart::GameStartAppOpenLoad() {
 }
 
 void Qor_AppOpenAdShow::Start() {
-    if (!Device::Get().IsEditor()) Device::Get().homePressed.Add(*this, [this] { canShowAd = true; });
+    if (Device::Get().IsEditor()) return;
+    Device::Get().homePressed.Add(*this, [this] {
+        Qor_DebugFile::DebugErrorMsg("|==============>| onHomePressed AppOpen Ad: |<================|");
+        canShowAd = true;
+    });
 }
 
 void Qor_AppOpenAdShow::OnApplicationPause(bool paused) {

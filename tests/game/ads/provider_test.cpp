@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/ads/banner_room.hpp"
+#include "game/ads/consent.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
 #include "game/ads/provider/ads_provider.hpp"
@@ -8,6 +9,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
 #include "support/services_test.hpp"
@@ -115,6 +117,19 @@ TEST_F(AdsProvider, PacingAsksForNoInterstitialOnceNoAdsIsBought) {
         Qor_MyDB::SETDATA(Qor_DBKeys::NoAds_PurchasedKey, 0);
         EXPECT_EQ(provider.interstitial.CanShow_InterstitialAd(), noAds == 0);
     }
+}
+
+TEST_F(Ads, AFailedConsentStepShowsItsMessageAndIsAskedAgainNextTime) {
+    Faults::Get().Arm("consent");
+    Node& popup = Spawn(View("Error").Hidden().Children(View("Message").With<Text>()));
+    Spawn(View("Consent").Set<Qor_GoogleMobileAdsConsentController>([&](auto& consent) {
+        consent._errorPopup = &popup;
+        consent._errorText = popup.Child(0).Get<Text>();
+    }));
+    Run(1);
+    EXPECT_TRUE(popup.IsActiveSelf());
+    EXPECT_FALSE(popup.Child(0).Get<Text>()->GetText().empty());
+    EXPECT_FALSE(SPrefs::HasKey("ConsentFormOpenOnce"));
 }
 
 TEST_F(Ads, FailedLoadsWalkTheRemoteIdsUntilThePassesAreUsedUp) {

@@ -14,6 +14,8 @@ namespace {
 using namespace Qor_DBKeys;
 
 constexpr int TesterLivesHours = 8;
+/// What the log shows as the change of a kind that has no balance.
+constexpr int NoChange = -99999999;
 
 const char* BalanceKey(RewardTypes rewardType) {
     switch (rewardType) {
@@ -94,10 +96,14 @@ void ResetDatabase() {
 }
 
 void SETDATA(std::string_view key, int value) {
-    const int change = Saturated(int64_t{value} - GetIntData(key));
-    SaveGlobalAnalyticsData(key, -change);
-    OnGameBalanceChanceEvent(change > 0, std::abs(change), std::string(key));
+    const int old = GetIntData(key);
+    SaveGlobalAnalyticsData(key, Saturated(int64_t{old} - value));
+    RaiseBalanceChanceEvent(key, old, value);
     SPrefs::SetInt(key, value);
+}
+
+void RaiseBalanceChanceEvent(std::string_view key, int Data, int Val) {
+    OnGameBalanceChanceEvent(Data < Val, Saturated(std::abs(int64_t{Val} - Data)), std::string(key));
 }
 
 int GetRewardData(RewardTypes rewardType) {
@@ -109,9 +115,10 @@ void SaveRewardData(RewardTypes rewardType, int value) {
     const int previous = GetRewardData(rewardType), change = Saturated(int64_t{value} - previous);
     if (key) SETDATA(key, value);
     RewardTypeAmountChange({rewardType, value, previous});
+    Qor_DebugFile::DebugErrorMsg(
+        Format("SaveRewardData: {0},{1} ,{2}", NameOf(rewardType), value, key ? change : NoChange));
     if (!key) return;
 
-    Qor_DebugFile::DebugNormalMsg(Format("SaveRewardData: {0},{1} ,{2}", NameOf(rewardType), value, change));
     if (change != 0)
         AddCurrencyKey(rewardType, change > 0 ? CurrenyBalanceType::Earn : CurrenyBalanceType::Spend, std::abs(change));
     SetCurrencyKey(rewardType, CurrenyBalanceType::Balance, value);
@@ -159,6 +166,7 @@ void DeleteAllCurrencyBalanceKeys() {
 }
 
 void SetByteBrewDefaulyCurrenyBalanceKeys() {
+    Qor_DebugFile::DebugNormalMsg("Setting the earned, spent and held counters of a fresh game");
     DeleteAllCurrencyBalanceKeys();
     for (const RewardTypes kind : sumAndSave) {
         SetCurrencyKey(kind, CurrenyBalanceType::Earn, StartingBalance(kind));

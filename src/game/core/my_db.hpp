@@ -49,6 +49,8 @@ inline int ReachedLevel() {
 
 /// Whether the value rose, by how much it changed, and its key.
 inline Event<bool, int, std::string> OnGameBalanceChanceEvent;
+/// Raises it for a change from `Data` to `Val`.
+void RaiseBalanceChanceEvent(std::string_view key, int Data, int Val);
 
 // Balances
 

@@ -4,15 +4,6 @@
 #include "game/core/game_clock.hpp"
 
 namespace dm {
-namespace {
-
-/// Asked every frame rather than every second, so that a quick answer makes a quick start.
-Wait AtMost(int seconds, std::function<bool()> done) {
-    return Until(
-        [deadline = Time::Now() + seconds, done = std::move(done)] { return done() || Time::Now() >= deadline; });
-}
-
-}  // namespace
 
 void Qor_CoroutineHandler::Awake() {
     if (!Instance) Instance = this;
@@ -28,8 +19,11 @@ Routine Qor_GameUtilities::WaitAndCallAction(float waitTime, Action actionToCall
 }
 
 Routine Qor_GameUtilities::WaitForTrustedTime() {
-    // With no hook, no controller has been installed, and none will come.
-    if (isTrustedTimeFetched) co_await AtMost(ServerTimeInitializeWaitTime, isTrustedTimeFetched);
+    const auto controllerExists = [] { return trustedTime && trustedTime().has_value(); };
+    for (int wait = 0; wait < ServerTimeInitializeWaitTime && !controllerExists(); ++wait) co_await Seconds(1);
+    if (controllerExists()) {
+        for (int wait = 0; wait < ServerTimeInitializeWaitTime && !isTrustedTimeFetched(); ++wait) co_await Seconds(1);
+    }
     co_await Seconds(0.2f);
 }
 

@@ -23,7 +23,8 @@ namespace Qor_GameUtilities {
 
 /// The same wait, for the caller to start on a component of its own.
 Routine WaitAndCallAction(float waitTime, Action actionToCall);
-/// Ends when the trusted time has been fetched, or has been waited for long enough.
+/// Waits in whole seconds for the server-time controller to exist and then for its first fetch, each at most
+/// `ServerTimeInitializeWaitTime` times, and then 0.2 s more.
 Routine WaitForTrustedTime();
 
 }  // namespace Qor_GameUtilities

@@ -9,6 +9,8 @@
 #include "base/log.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
+#include "engine/scene/component.hpp"
+#include "game/core/debug_file.hpp"
 
 /// Turns text exported from a spreadsheet into records (see `DM_RECORD`). A cell that does not fit its field, a
 /// repeated column or id, or a text with no rows throws `std::invalid_argument`.
@@ -62,9 +64,7 @@ T Create(const std::function<std::string(std::string_view name)>& cellOf) {
 
 /// A record for each row below the header.
 template <class T>
-std::vector<T> Deserialize(std::string_view text) {
-    const Rows rows = ParseCSV(text);
-    const Table columns = ColumnsOf(rows);
+std::vector<T> Deserialize(const Rows& rows, const Table& columns) {
     std::vector<T> records;
     for (const Row& row : std::span(rows).subspan(1)) {
         records.push_back(Create<T>([&](std::string_view name) {
@@ -73,6 +73,43 @@ std::vector<T> Deserialize(std::string_view text) {
         }));
     }
     return records;
+}
+
+template <class T>
+std::vector<T> Deserialize(std::string_view text) {
+    const Rows rows = ParseCSV(text);
+    return Deserialize<T>(rows, ColumnsOf(rows));
+}
+
+/// The records of a sheet as JSON texts, one a row, and whether the whole sheet was read.
+struct CSVParseData {
+    bool isOperationSuccessful = false;
+    std::vector<std::string> modelData;
+
+    template <class T>
+    std::vector<T> GetModelData() const {
+        std::vector<T> models;
+        for (const std::string& model : modelData) models.push_back(ParseJson<T>(model));
+        return models;
+    }
+};
+
+/// Fills `data` with a record of `T` for each row below the header, and marks it read. A sheet that throws leaves it
+/// unmarked.
+template <class T>
+void CreateArray(CSVParseData& data, const Rows& rows) {
+    const Table columns = ColumnsOf(rows);
+    Qor_DebugFile::DebugErrorMsg(fmt::format(" : {}", rows.size() - 1));
+    for (const T& record : Deserialize<T>(rows, columns)) {
+        data.modelData.push_back(ToJson(record));
+        Qor_DebugFile::DebugErrorMsg(data.modelData.back());
+    }
+    data.isOperationSuccessful = true;
+}
+
+template <class T>
+void DeserializeModel(CSVParseData& data, std::string_view text) {
+    CreateArray<T>(data, ParseCSV(text));
 }
 
 /// One record from a sheet that has a row for each field.
@@ -115,9 +152,41 @@ struct CardCollectionJSONObjectModel {
 struct CardCollectionJSONDataModel {
     std::vector<CardCollectionJSONObjectModel> cardCollectionJSONObjectModels;
     DM_RECORD(cardCollectionJSONObjectModels);
+};
 
-    static CardCollectionJSONDataModel OnParseCSVData(std::string_view text) {
-        return {Qor_CSVParser::Deserialize<CardCollectionJSONObjectModel>(text)};
+/// Reads a sheet into records of the type that a subclass names, and calls back once the whole sheet has been read.
+/// A sheet that cannot be read throws, and calls nothing.
+class Qor_BaseCSVParser : public Component {
+public:
+    Qor_CSVParser::CSVParseData csvParseData;
+
+    void OnParseCSVData(std::string_view text, Action csvParseAction = {}) {
+        this->csvParseAction = std::move(csvParseAction);
+        csvParseData = {};
+        CreateArray(Qor_CSVParser::ParseCSV(text));
+        OnDataParseSuccessfull();
+    }
+
+protected:
+    /// Fills `csvParseData` with the records of the subclass's type.
+    virtual void CreateArray(const Qor_CSVParser::Rows& rows) = 0;
+    virtual void OnDataParseSuccessfull() { CallIfSet(csvParseAction); }
+
+    Action csvParseAction;
+};
+
+/// The card sheet of the collection event.
+class Qor_CardCollectionDataCSVParser : public Qor_BaseCSVParser {
+public:
+    CardCollectionJSONDataModel collectionDataJSONObjectModel;
+
+protected:
+    void CreateArray(const Qor_CSVParser::Rows& rows) override {
+        Qor_CSVParser::CreateArray<CardCollectionJSONObjectModel>(csvParseData, rows);
+    }
+    void OnDataParseSuccessfull() override {
+        collectionDataJSONObjectModel = {csvParseData.GetModelData<CardCollectionJSONObjectModel>()};
+        CallIfSet(csvParseAction);
     }
 };
 

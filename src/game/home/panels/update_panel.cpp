@@ -36,7 +36,12 @@ void Qor_UpdatePanel::GiveReward() {
     Qor_MyDB::SETDATA(Qor_DBKeys::lastGameVersion, Device::Get().AppVersion());
     ClosePanel();
     RewardChest().PlayRewardChestAnimation(
-        RewardChestType::BRONZE, rewardData, "Upgrade Reward!", animationEndCall, true);
+        RewardChestType::BRONZE, rewardData, "Upgrade Reward!", Call(*this, &Qor_UpdatePanel::OnRewardCollected), true);
+}
+
+void Qor_UpdatePanel::OnRewardCollected() {
+    Qor_MyDB::SETDATA(Qor_DBKeys::lastGameVersion, Device::Get().AppVersion());
+    if (!Attempt("Qor_UpdatePanel continuation: ", [&] { CallIfSet(animationEndCall); })) animationEndCall = {};
 }
 
 }  // namespace dm

@@ -26,6 +26,8 @@ public:
 
 private:
     void GiveReward();
+    /// Once the chest has closed. A continuation that fails is dropped.
+    void OnRewardCollected();
 
     Action animationEndCall;
     bool isUpdateClaimPanel = false, clickedOnClaimBtn = false;

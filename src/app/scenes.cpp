@@ -104,6 +104,7 @@ void InstallFirstScene(Node& scene) {
     if (!lasting) {
         lasting = scene.Add(View("Lasting").With<Qor_DDOL>());
         InstallLasting(*lasting);
+        GrantTesterLivesIfAsked();
     }
     InstallLanguage(scene);
     InstallInitialScene(scene);

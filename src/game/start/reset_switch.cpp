@@ -1,7 +1,7 @@
 #include "game/start/reset_switch.hpp"
 
 #include "engine/engine.hpp"
-#include "game/core/prefs.hpp"
+#include "game/core/my_db.hpp"
 #include "game/home/areas/bundle_manager.hpp"
 #include "services/settings.hpp"
 
@@ -15,6 +15,10 @@ bool ResetAndQuitIfAsked() {
     Engine::Get().Quit();
     Settings::Get().Set(IsResetDatabase, "");
     return true;
+}
+
+void GrantTesterLivesIfAsked() {
+    if (Setting("IsGlobalTestMode") == "true") Qor_MyDB::GrantTesterLives();
 }
 
 }  // namespace dm

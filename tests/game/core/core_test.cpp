@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.hpp"
+#include "engine/scene/time.hpp"
 #include "game/core/audio_controller.hpp"
 #include "game/core/csv_parser.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/install.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/waits.hpp"
 #include "services/billing/billing.hpp"
 #include "services/store/key_value_store.hpp"
 #include "support/engine_test.hpp"
@@ -54,6 +57,24 @@ TEST_F(Core, SpendingIsReportedBeforeTheWriteAndCounted) {
         ElementsAre(150, 30, 120));
 }
 
+TEST_F(Core, AKindWithoutABalanceIsHeardAndLoggedButNotStored) {
+    std::vector<std::array<int, 2>> heard;
+    Qor_MyDB::RewardTypeAmountChange.Add(
+        Forever(), [&](const auto& change) { heard.push_back({change.NewAmount, change.PreviousAmount}); });
+    std::vector<std::tuple<bool, int, std::string>> balances;
+    Qor_MyDB::OnGameBalanceChanceEvent.Add(
+        Forever(), [&](bool rose, int size, const std::string& key) { balances.emplace_back(rose, size, key); });
+    Qor_DebugFile::forceEnabled = true;
+    Qor_MyDB::SaveRewardData(RewardTypes::Jackpot, 5);
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, 60);
+    Qor_DebugFile::forceEnabled = false;
+    ExpectError("SaveRewardData: Jackpot,5 ,-99999999");
+    ExpectError("SaveRewardData: Coin,60 ,-40");
+    EXPECT_THAT(heard, ElementsAre(std::array{5, 0}, std::array{60, 100}));
+    EXPECT_THAT(balances, ElementsAre(std::tuple(false, 40, "CoinsStorage")));
+    EXPECT_THAT((std::array{SPrefs::GetInt("Spend_Coin"), SPrefs::GetInt("Earn_Jackpot")}), ElementsAre(40, 0));
+}
+
 TEST_F(Core, ATimerExtendsWhileItRunsAndAnUnreadableOneIsDropped) {
     Qor_MyDB::AddInTimer("T", 30, false);
     Qor_MyDB::AddInTimer("T", 30, false);
@@ -64,6 +85,34 @@ TEST_F(Core, ATimerExtendsWhileItRunsAndAnUnreadableOneIsDropped) {
     SPrefs::SetString("T", "soon");
     EXPECT_TRUE(Qor_MyDB::IsTimerNull("T"));
     EXPECT_FALSE(SPrefs::HasKey("T"));
+}
+
+// A start polls for the trusted time once a second: first for its controller, then for its first fetch.
+TEST_F(Core, TheWaitForTrustedTimeGoesInWholeSeconds) {
+    using namespace Qor_GameUtilities;
+    const auto hooks = std::pair(trustedTime, isTrustedTimeFetched);
+    const auto waited = [&](float fetchedAt) {
+        bool over = false;
+        const double start = Time::Now();
+        auto& host = Spawn<Component>();
+        host.StartRoutine([](bool& over) -> Routine {
+            co_await WaitForTrustedTime();
+            over = true;
+        }(over));
+        while (!over) {
+            if (Time::Now() - start >= fetchedAt) isTrustedTimeFetched = [] { return true; };
+            RunFrames();
+        }
+        return Time::Now() - start;
+    };
+    trustedTime = [] { return std::optional(DateTime::From(2026, 3, 2)); };
+    isTrustedTimeFetched = [] { return false; };
+    EXPECT_NEAR(waited(0.3f), 1.2, 0.05);
+    isTrustedTimeFetched = [] { return false; };
+    EXPECT_NEAR(waited(100), 10.2, 0.05);
+    trustedTime = {};
+    EXPECT_NEAR(waited(0), 10.2, 0.05);
+    std::tie(trustedTime, isTrustedTimeFetched) = hooks;
 }
 
 TEST_F(Core, AReceiptWithoutAQuantityMeansOne) {
@@ -112,6 +161,23 @@ TEST(Csv, ReadsRecordsByColumnOrById) {
     EXPECT_EQ(DeserializeIdValue<SheetRow>("id,value\nprice ,3.5\nname").price, 4);
     for (const char* bad : {"", "name,name", "price\nfree", "price\n1e30", "kind\nhint"})
         EXPECT_THROW(Deserialize<SheetRow>(bad), std::invalid_argument) << bad;
+}
+
+TEST_F(Core, TheCardSheetCallsBackOnlyOnceItIsWhollyRead) {
+    auto& parser = Spawn<Qor_CardCollectionDataCSVParser>();
+    int calls = 0;
+    parser.OnParseCSVData("Card Name,CardId\nBroom,7\n", [&] { ++calls; });
+    EXPECT_TRUE(parser.csvParseData.isOperationSuccessful);
+    EXPECT_EQ(ToJson(parser.collectionDataJSONObjectModel.cardCollectionJSONObjectModels[0]),
+        R"({"CollectionId":"","CollectionName":"","CardId":"7","CardName":"","CollectionUnlockLevel":"",)"
+        R"("CardGenerationProbability":"","CardSpriteFolderPath":"","CollectionRewardType":"",)"
+        R"("CollectionRewardAmount":""})");
+
+    EXPECT_THROW(parser.OnParseCSVData("CardId,cardid\n1,2", [&] { ++calls; }), std::invalid_argument);
+    EXPECT_FALSE(parser.csvParseData.isOperationSuccessful);
+    parser.OnParseCSVData("CardId", [&] { ++calls; });
+    EXPECT_TRUE(parser.csvParseData.isOperationSuccessful && parser.csvParseData.modelData.empty());
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(Core, TheWaitForTrustedTimeGoesInWholeSeconds) {
             co_await WaitForTrustedTime();
             over = true;
         }(over));
-        while (!over) {
+        for (int frame = 0; !over && frame < 60 * 30; ++frame) {
             if (Time::Now() - start >= fetchedAt) isTrustedTimeFetched = [] { return true; };
             RunFrames();
         }

@@ -174,9 +174,11 @@ Routine Qor_ItemMover::RewardSetUp(Rewards RewardData, Action actionToCallOnOver
     for (const RewardDataType& reward : RewardData) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
 
     const auto flying = std::make_shared<size_t>(RewardData.size());
-    for (const RewardDataType& reward : RewardData) {
+    for (size_t index = 0; index < RewardData.size(); ++index) {
+        const RewardDataType& reward = RewardData[index];
         const ItemToMove kind = RewardTypeToItemMove(reward.SelectRewardType);
-        const auto land = [this, kind, flying] {
+        const auto land = [this, kind, flying, index] {
+            Qor_DebugFile::DebugNormalMsg(Format("endcallback {0}", index));
             --*flying;
             GetItemClickAnimation(kind).DoClickAnimation();
             Qor_GameDelegates::Raise_OnCoinUpdate();

@@ -74,6 +74,8 @@ Task<> Manager::FetchDataAsync() {
     co_await fetch.Settled();
     if (fetch.IsFaulted()) {
         LogInfo("Fetch encountered an error. {}", fetch.ErrorText());
+        // The local service has no throttling, so a failed fetch has no reason to give.
+        LogInfo("Fetch failed for unknown reason");
     } else {
         LogInfo("Fetch completed successfully!");
         LogInfo("Remote data loaded and ready (last fetch time {0}).", fetch.Result().ToString());

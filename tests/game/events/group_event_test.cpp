@@ -134,7 +134,8 @@ TEST_F(EventsTest, TheWinThatUnlocksAnEventReachesIt) {
     auto& manager = Spawn<Qor_EventsDataManager>();
     auto& starter = Spawn<Qor_EventsStarterController>();
     auto& event = starter.Install<LateEvent>("Late");
-    Run(0.5f);
+    // With no server-time controller, the starter waits ten seconds for one to appear.
+    Run(10.5f);
     EXPECT_TRUE(event.isInitialize);
     Qor_EventsDataManager::RaiseOnLevelWinEventCallback();
     EXPECT_EQ(event.wins, 0);

@@ -60,8 +60,11 @@ void Qor_SceneController::RestartCurrentActiveScene() {
 
 void Qor_SceneController::Load(MyScenes scene) {
     if (!instance) {
-        StopMusic();
-        if (scene != MyScenes::None) Scenes::Get().Load(GetScene(scene));
+        isCurrentlyLoading = true;
+        Attempt(Format("SceneController.Load({0}) AudioController Error:  => ", NameOf(scene)), StopMusic);
+        if (scene != MyScenes::None)
+            Attempt("SceneController.Load: ", [scene] { Scenes::Get().Load(GetScene(scene)); });
+        isCurrentlyLoading = false;
         return;
     }
     instance->StartRoutine(instance->LoadLevelAsync(scene));

@@ -1,4 +1,5 @@
 #include "backend_test.hpp"
+#include "game/backend/account/platform_entries.hpp"
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
@@ -20,6 +21,13 @@ protected:
         return fmt::format(R"({{"OfferType":"{}","VIPOfferPurchaseDay":"{} 09:00:00"}})", type, day);
     }
 };
+
+TEST(PlatformEntries, AnotherAccountOfAPlatformIsSeenInAnyOfItsEntries) {
+    const Qor_PlatformEntriesInLocal entries{{{"GOOGLE", {"anna"}}, {"APPLE", {}}, {"GOOGLE", {"bert"}}}};
+    EXPECT_FALSE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("GOOGLE", "bert"));
+    EXPECT_TRUE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("APPLE", "carl"));
+    EXPECT_TRUE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("Device", "carl"));
+}
 
 TEST_F(Account, IdsStartAtOneAndAFailedCommitHandsOutNone) {
     EXPECT_EQ(Await(GenerateAndGetUniqueId()), "1");

@@ -33,8 +33,10 @@ bool Entries::IsNeedToDoEntryInServer(const std::string& EmailID) const {
 
 bool Entries::IsThereNotAnotherEmailIDInThisUniqueIDInServer(
     const std::string& Platform, const std::string& EmailID) const {
-    const std::vector<std::string> identities = IdentitiesOf(Platform);
-    return identities.empty() || Holds(identities, EmailID);
+    // Each entry of the platform is asked alone: a stored list may hold the platform twice.
+    return std::ranges::none_of(AllPlatforms, [&](const PlatformEntry& entry) {
+        return entry.PlatformKey == Platform && !entry.PlatformValues.empty() && !Holds(entry.PlatformValues, EmailID);
+    });
 }
 
 void Entries::RegisterPlatformInLocal(const std::string& Platform, const std::string& EmailID) {

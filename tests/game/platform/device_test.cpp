@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/data.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/prefs.hpp"
 #include "game/platform/device/storage_check.hpp"
 #include "game/platform/faq/faq_reader.hpp"
@@ -8,6 +9,7 @@
 #include "game/platform/layouts.hpp"
 #include "game/platform/notifications/notifications.hpp"
 #include "game/platform/notifications/permission_popup.hpp"
+#include "game/platform/update/update_checker.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "support/services_test.hpp"
 
@@ -77,6 +79,27 @@ TEST_F(PlatformTest, TheToastTablePassesOverAnEntryThatLacksTheLanguage) {
         "<a><key>Hi</key><t><l>Hi</l></t><b><key>Hi</key><t><l>Hi</l><l>Salut</l></t></b><key>Hi</key></a>");
     EXPECT_EQ(table.LoadFromXmlFromMultiLanguage("key", "Hi", 1), "Salut");
     for (const int index : {-1, 2}) EXPECT_EQ(table.LoadFromXmlFromMultiLanguage("key", "Hi", index), "");
+}
+
+TEST_F(PlatformTest, TheUpdateCheckSaysTwiceThatItBeganWhenTheDeviceIsOnline) {
+    std::vector<std::string> lines;
+    LogSink outer;
+    outer = SetLogSink([&](LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        outer(level, line);
+    });
+    Qor_DebugFile::forceEnabled = true;
+    const auto checks = [&](bool online) {
+        lines.clear();
+        Device::Get().SetOnline(online);
+        Spawn<Qor_UpdateChecker>();
+        Run();
+        return std::ranges::count(lines, " AnDriord CHECK ");
+    };
+    EXPECT_EQ(checks(false), 1);
+    EXPECT_EQ(checks(true), 2);
+    Qor_DebugFile::forceEnabled = false;
+    SetLogSink(outer);
 }
 
 }  // namespace

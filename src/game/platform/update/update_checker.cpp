@@ -1,10 +1,12 @@
 #include "game/platform/update/update_checker.hpp"
 
+#include "engine/scene/node.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/home/map/level_scene_controller.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "services/device/app_store.hpp"
@@ -24,12 +26,15 @@ void Qor_UpdateChecker::OnDisable() {
 void Qor_UpdateChecker::Start() {
     if (!SPrefs::HasKey(Qor_DBKeys::lastGameVersion))
         SPrefs::SetString(Qor_DBKeys::lastGameVersion, Device::Get().AppVersion());
-    CheckIfUpdateAvalible();
+    Instance = this;
+    if (Device::Get().IsAndroid()) CheckIfUpdateAvalible();
 }
 
 Routine Qor_UpdateChecker::CheckForUpdate() {
     DebugNormalMsg(" AnDriord CHECK ");
-    if (Qor_InternetConnection::IsInternetOff() || !Device::Get().IsAndroid()) co_return;
+    if (Qor_InternetConnection::IsInternetOff()) co_return;
+    DebugNormalMsg(" AnDriord CHECK ");
+    if (!Device::Get().IsAndroid()) co_return;
     const Task<AppStore::UpdateInfo> check = AppStore::CheckForUpdate();
     co_await check.Settled();
     if (check.IsFaulted()) co_return;
@@ -51,6 +56,9 @@ void Qor_UpdateChecker::DisplayPanel(bool isUpdateClaimPanel, Action closeAction
 Routine Qor_UpdateChecker::OpenPanelAtHome(bool isUpdateClaimPanel, Action closeAction) {
     co_await Until([] { return static_cast<bool>(Qor_UpdatePanel::instance); });
     Qor_UpdatePanel::instance->OpenPanel(isUpdateClaimPanel, closeAction);
+    const auto home = Qor_LevelSceneController::instance;
+    if (home && home->welcomePanelParent && home->welcomePanelParent->IsActiveInHierarchy())
+        home->welcomePanelParent->SetActive(false);
 }
 
 void Qor_UpdateChecker::TestShowUpdatePanel() {

@@ -3,6 +3,7 @@
 #include "engine/assets/data.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/prefs.hpp"
+#include "game/platform/device/memory_checker.hpp"
 #include "game/platform/device/storage_check.hpp"
 #include "game/platform/faq/faq_reader.hpp"
 #include "game/platform/language/text_tables.hpp"
@@ -100,6 +101,15 @@ TEST_F(PlatformTest, TheUpdateCheckSaysTwiceThatItBeganWhenTheDeviceIsOnline) {
     EXPECT_EQ(checks(true), 2);
     Qor_DebugFile::forceEnabled = false;
     SetLogSink(outer);
+}
+
+TEST_F(PlatformTest, MemoryIsShortAtAHundredMebibytesAsSinglePrecisionSeesIt) {
+    constexpr int64_t hundred = 100 << 20;
+    for (const auto& [available, short_] :
+        std::vector<std::pair<int64_t, bool>>{{0, true}, {hundred, true}, {hundred + 1, true}, {hundred + 64, false}}) {
+        Device::Get().availableMemoryOverride = available;
+        EXPECT_EQ(Qor_AndroidMemoryChecker::CheckIsNotEnoughtMemory(), short_) << available;
+    }
 }
 
 }  // namespace

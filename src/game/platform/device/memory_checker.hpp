@@ -13,14 +13,15 @@ inline int64_t GetTotalMemory() {
     return Device::Get().TotalMemory();
 }
 
+/// At 100 MiB or less, in single precision: a few bytes above it still count as 100.
 inline bool CheckIsNotEnoughtMemory() {
-    constexpr int64_t TooLittle = 100 << 20;
+    constexpr float TooLittle = 100, BytesPerMebibyte = 1 << 20;
     const int64_t available = GetAvailableMemory();
     if (!CheckStaff_STORE::IsTester()) {
         Qor_DebugFile::DebugNormalMsg(Format("Available Memory: {0}", available));
         Qor_DebugFile::DebugNormalMsg(Format("Total Memory: {0}", GetTotalMemory()));
     }
-    return available <= TooLittle;
+    return static_cast<float>(available) / BytesPerMebibyte <= TooLittle;
 }
 
 }  // namespace dm::Qor_AndroidMemoryChecker

@@ -94,6 +94,29 @@ TEST_F(HomePartsTest, ASlideEndsAtHomeInWhateverOrderItIsAsked) {
     EXPECT_EQ(bar.AnchoredPosition(), Vec2(5, 7));
 }
 
+TEST_F(HomePartsTest, EachSlideWindsUpLeavesAndComesBackByItsOwnSide) {
+    struct Case {
+        SlideDirection direction;
+        Vec2 away, comingBack;
+    };
+    for (const Case& row :
+        {Case{SlideDirection::up, {0, 290}, {0, -10}}, Case{SlideDirection::down, {0, -290}, {0, 10}},
+            Case{SlideDirection::left, {-310, 0}, {-10, 0}}, Case{SlideDirection::right, {290, 0}, {-10, 0}}}) {
+        SCOPED_TRACE(static_cast<int>(row.direction));
+        Node& bar = Show(View().With<Qor_SlideAnimation>(row.direction, 300));
+        auto& slide = *bar.Get<Qor_SlideAnimation>();
+        slide.PlaySlideAnimation(true);
+        RunSeconds(0.35f);
+        EXPECT_EQ(bar.AnchoredPosition(), row.away);
+        slide.PlaySlideAnimation(false);
+        RunSeconds(0.2f);
+        EXPECT_NEAR(glm::distance(bar.AnchoredPosition(), row.comingBack), 0, 1);
+        RunSeconds(0.15f);
+        EXPECT_EQ(bar.AnchoredPosition(), Vec2(0));
+        bar.Destroy();
+    }
+}
+
 TEST_F(HomePartsTest, ACarouselMovesOnWrapsAndSettlesAfterADrag) {
     Node& node = Show(Carousel(Repeat(3, [](int) { return View(); })).Size(600, 300));
     const auto carousel = node.Get<Qor_AutoScrollManger>();

@@ -51,6 +51,23 @@ TEST_F(RewardsTest, WhatHasNothingToShowEndsAtOnce) {
     EXPECT_EQ(ended, 4);
 }
 
+TEST(ItemMoverHelpers, DigitsComeMostSignificantFirstAndScatteredPointsStayBesideTheirOrigin) {
+    EXPECT_EQ(Qor_ItemMover::DigitArr(0), std::vector<int>{0});
+    EXPECT_EQ(Qor_ItemMover::DigitArr(505), (std::vector<int>{5, 0, 5}));
+    EXPECT_EQ(Qor_ItemMover::DigitArr(1234567), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    int left = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Vec2 offset = Qor_ItemMover::GetRandomPos({10, 20}) - Vec2(10, 20);
+        left += offset.x < 0;
+        EXPECT_GE(std::abs(offset.x), 0.5f);
+        EXPECT_LE(std::abs(offset.x), 1.5f);
+        EXPECT_GE(offset.y, -0.5f);
+        EXPECT_LE(offset.y, 0);
+    }
+    EXPECT_GT(left, 50);
+    EXPECT_LT(left, 150);
+}
+
 TEST_F(RewardsTest, MoreRewardsThanViewsAreAllCredited) {
     const Rewards many(20, one.front());
     RewardTooltip().OnShowPopUpInformation({"", many}, canvas);

@@ -1,5 +1,6 @@
 #include "game/ui/rewards/item_mover.hpp"
 
+#include "base/random.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/text/text.hpp"
@@ -15,7 +16,7 @@
 namespace dm {
 namespace {
 
-constexpr float downMoveHeight = -12, smallDownMoveHeight = -5, smallScreenSize = 2300;
+constexpr float smallDownMoveHeight = -5, smallScreenSize = 2300;
 constexpr float durationStarTOReach = 0.4f, inbackDuration = 0.1f, durationStarToScale = 0.4f, dealyAfterMoving = 0.25f,
                 spawnScale = 1.3f;
 constexpr float scaleUpDuration = 0.6f, jumpDuration = 0.8f;
@@ -84,11 +85,9 @@ void Qor_ItemMover::SpawnAndMoveItem(ItemToMove kind, const Flight& flight) {
     const Ref<Node> item = Launch(kind, flight.start, flight.startScale);
     if (!item) return CallIfSet(flight.endCall);
     PlayHitParticle(flight.start);
+    if (Screen::Height() < smallScreenSize) downMoveHeight = smallDownMoveHeight;
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Single);
-    Fly(*item,
-        tween::Jump(item, flight.target, Screen::Height() < smallScreenSize ? smallDownMoveHeight : downMoveHeight, 1,
-            flight.duration),
-        flight);
+    Fly(*item, tween::Jump(item, flight.target, downMoveHeight, 1, flight.duration), flight);
 }
 
 void Qor_ItemMover::SpawnAndMoveStar(Vec2 target, Action endCall) {
@@ -137,6 +136,20 @@ void Qor_ItemMover::MultipleCoinCollectAnimation(int amount, Action finalTask, R
 
 bool Qor_ItemMover::IsGoldAnimationPlaying() const {
     return coins->IsGoldAnimationPlaying();
+}
+
+Vec2 Qor_ItemMover::GetRandomPos(Vec2 position) {
+    const float x = Random().Value() > 0.5f ? Random().Range(-1.5f, -0.5f) : Random().Range(0.5f, 1.5f);
+    return position + Vec2(x, Random().Range(-0.5f, 0.f));
+}
+
+std::vector<int> Qor_ItemMover::DigitArr(int n) {
+    std::vector<int> digits;
+    do {
+        digits.insert(digits.begin(), n % 10);
+        n /= 10;
+    } while (n > 0);
+    return digits;
 }
 
 void Qor_ItemMover::PlayTrophiesCollectAnimation(int amount, Action end) {

@@ -86,6 +86,11 @@ public:
     Qor_ClickAnimation& GetItemClickAnimation(ItemToMove kind) const;
     bool IsShopOpen() const { return shopBackpack && shopBackpack->IsActiveInHierarchy(); }
     bool IsGoldAnimationPlaying() const;
+    /// Beside `position`, a little below it and to its left or right, so that several pictures do not cover one
+    /// another.
+    static Vec2 GetRandomPos(Vec2 position);
+    /// The decimal digits of `n`, at least 0, the most significant first.
+    static std::vector<int> DigitArr(int n);
     /// The middle of the screen.
     Vec2 Center() const { return GetNode().Position(); }
 
@@ -104,6 +109,8 @@ private:
 
     std::map<ItemToMove, size_t> flown_;
     size_t next = 0;
+    /// Once a small screen has been seen, jumps keep its shallower dip.
+    float downMoveHeight = -12;
 };
 
 }  // namespace dm

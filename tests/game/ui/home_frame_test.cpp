@@ -5,6 +5,7 @@
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/home_frame/side_bar.hpp"
 #include "game/ui/home_frame/side_column_fit.hpp"
 #include "game/ui/home_frame/street.hpp"
 #include "game/ui/home_frame/street_layout.hpp"
@@ -14,12 +15,14 @@
 #include "game/ui/panels/confirmation.hpp"
 #include "game/ui/scrolling/carousel.hpp"
 #include "game/ui/scrolling/scroll_helpers.hpp"
-#include "support/ui_test.hpp"
+#include "support/services_test.hpp"
 
 namespace dm {
 namespace {
 
 using HomePartsTest = UiTest;
+/// With a store, for what shows a balance.
+using HomeBarsTest = ServicesTest;
 
 TEST_F(HomePartsTest, ALongSideColumnScrollsToItsLastButtonsRatherThanShrinkingPastReadable) {
     constexpr float Room = 1150;
@@ -115,6 +118,27 @@ TEST_F(HomePartsTest, EachSlideWindsUpLeavesAndComesBackByItsOwnSide) {
         EXPECT_EQ(bar.AnchoredPosition(), Vec2(0));
         bar.Destroy();
     }
+}
+
+TEST_F(HomeBarsTest, TheSideBarSlidesEvenlyAndPulsesAsTheCoinLandsBeforeItsCallback) {
+    Show(SideBarLayout());
+    SideBarTabHandler& bar = *SideBarTabHandler::instance;
+    const Vec2 hidden = bar.barHolder->AnchoredPosition();
+    bar.MoveIn(25);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(bar.barHolder->AnchoredPosition().x - hidden.x, bar.xMoveFromLeft / 2, 5);
+    RunSeconds(0.3f);
+    EXPECT_EQ(bar.currentBarStatus, BarStatus::visible);
+
+    int done = 0;
+    bar.StartCoinMoveAnimation(5, bar.barHolder->Position() + Vec2(0, -3), 1, [&] { ++done; });
+    RunSeconds(1.35f);
+    EXPECT_LT(bar.barHolder->Scale().x, 0.99f) << "the bar pulses as the coin lands";
+    RunSeconds(0.2f);
+    EXPECT_EQ(done, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(bar.barHolder->Scale(), Vec2(1));
 }
 
 TEST_F(HomePartsTest, ACarouselMovesOnWrapsAndSettlesAfterADrag) {

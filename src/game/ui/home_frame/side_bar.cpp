@@ -1,6 +1,7 @@
 #include "game/ui/home_frame/side_bar.hpp"
 
 #include "game/core/my_db.hpp"
+#include "game/ui/controls/click_animation.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 
@@ -15,7 +16,8 @@ void SideBarTabHandler::Awake() {
 Tween SideBarTabHandler::SlideTo(float x) {
     constexpr float moveDuration = 0.4f;
     slide_.Kill();
-    return slide_ = tween::MoveAnchored(barHolder, hiddenAt_ + Vec2(x, 0), moveDuration).OwnedBy(*this);
+    return slide_ =
+               tween::MoveAnchored(barHolder, hiddenAt_ + Vec2(x, 0), moveDuration).Eased(Ease::Linear).OwnedBy(*this);
 }
 
 void SideBarTabHandler::MoveIn(int amountToShow, Action afterMoveIn) {
@@ -52,9 +54,10 @@ void SideBarTabHandler::StartCoinMoveAnimation(int amount, Vec2 spawnPosition, f
         .Append(tween::Jump(coin, itemAmountText->GetNode().Position(), -3, 1, 0.8f).Eased(Ease::InCubic))
         .Then([this, coin] {
             coin->SetActive(false);
+            barHolder->GetOrAdd<Qor_ClickAnimation>().DoClickAnimation();
             SetAmount();
         })
-        .Append(tween::PunchScale(barHolder, 0.15f, 0.35f))
+        .Pause(0.35f)
         .OnComplete(std::move(onComplete));
 }
 

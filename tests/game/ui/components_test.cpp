@@ -206,6 +206,32 @@ TEST_F(ComponentsTest, AWarpedLineRisesInItsMiddleAndTiltsTowardsIt) {
     EXPECT_GT(baseline(3).first, baseline(3).second);
 }
 
+TEST_F(ComponentsTest, ANewLabelWaitsASecondThenHopsItsLettersHalfASecondApartRoundAfterRound) {
+    View view("Indicator");
+    auto& indicator = view.Add<Qor_NewIndicatorItem>();
+    indicator.myEventCondition = [] { return true; };
+    const auto text = Show(view.Children(kit::Label("Nuevo").Into(indicator.label))).GetInChildren<Text>();
+    RunSeconds(0.1f);
+    const auto lifts = [&] {
+        std::vector<bool> lifted;
+        for (size_t letter = 0; letter < 5; ++letter) {
+            const float left = text->CaretX(letter), right = text->CaretX(letter + 1);
+            std::array<Vec2, 4> corners{{{left, 0}, {right, 0}, {right, 30}, {left, 30}}};
+            text->warp(corners);
+            lifted.push_back(corners[0].y > 1);
+        }
+        return lifted;
+    };
+    ASSERT_TRUE(text->warp);
+    RunSeconds(0.9f);
+    EXPECT_EQ(lifts(), std::vector<bool>(5, false)) << "it waits a second";
+    RunSeconds(1.35f);
+    EXPECT_EQ(lifts(), (std::vector<bool>{false, true, true, false, false}));
+    // A round of five letters lasts three seconds.
+    RunSeconds(3);
+    EXPECT_EQ(lifts(), (std::vector<bool>{false, true, true, false, false}));
+}
+
 TEST_F(ComponentsTest, ARefreshCapsAndWrapsALongTextAtOnce) {
     Node& label = Show(kit::Label("Hi").With<Qor_MaxWidthUIConstraint>(400.f));
     Qor_LayoutRefresher::RaiseOnLayoutRefresh();

@@ -1,6 +1,9 @@
 #include "game/ui/controls/flourishes.hpp"
 
 #include "engine/scene/time.hpp"
+#include "engine/text/text.hpp"
+#include "engine/tween/ease.hpp"
+#include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {
@@ -84,13 +87,22 @@ void Qor_NewIndicatorItem::Start() {
     });
 }
 
-// The hop travels along the label, so each letter takes its turn by where it stands.
+// After a second's wait, each letter in turn hops and comes down, half a second after the one before it; the round
+// begins again once the last is down.
 void Qor_NewIndicatorItem::AnimateText() {
-    constexpr float Hop = 10, Period = 2, HopShare = 0.5f;
-    label->warp = [width = std::max(label->PreferredWidth(), 1.f)](std::array<Vec2, 4>& corners) {
-        const float phase =
-            glm::fract(static_cast<float>(std::fmod(Time::Now(), Period)) / Period - corners[0].x / width * HopShare);
-        const float lift = phase < HopShare ? Hop * std::sin(Pi * phase / HopShare) : 0;
+    constexpr float Hop = 10, duration = 0.5f, gap = 0.5f, Delay = 1;
+    label->warp = {};
+    std::vector<float> middles = LetterMiddles(*label);
+    if (middles.empty()) return;
+    const float round = gap * static_cast<float>(middles.size() - 1) + 2 * duration;
+    label->warp = [middles = std::move(middles), start = Time::Now() + Delay, round](std::array<Vec2, 4>& corners) {
+        const double age = Time::Now() - start;
+        if (age < 0) return;
+        const float middle = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+        const auto letter = std::ranges::min_element(middles, {}, [&](float x) { return std::abs(x - middle); });
+        const float t = static_cast<float>(std::fmod(age, round)) - gap * static_cast<float>(letter - middles.begin());
+        if (t < 0 || t >= 2 * duration) return;
+        const float lift = Hop * Evaluate(Ease::OutQuad, t < duration ? t / duration : 2 - t / duration);
         for (Vec2& corner : corners) corner.y += lift;
     };
 }

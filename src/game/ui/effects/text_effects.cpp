@@ -11,7 +11,12 @@ namespace {
 
 using Corners = std::array<Vec2, 4>;
 
-/// The x of the middle of each character that is not a blank, in reading order.
+Vec2 MiddleOf(const Corners& corners) {
+    return (corners[0] + corners[2]) / 2.f;
+}
+
+}  // namespace
+
 std::vector<float> LetterMiddles(Text& text) {
     std::vector<float> middles;
     size_t index = 0;
@@ -23,12 +28,6 @@ std::vector<float> LetterMiddles(Text& text) {
     }
     return middles;
 }
-
-Vec2 MiddleOf(const Corners& corners) {
-    return (corners[0] + corners[2]) / 2.f;
-}
-
-}  // namespace
 
 void Qor_WarpTextEffect::TextSet() {
     LayoutGroup::Flush();

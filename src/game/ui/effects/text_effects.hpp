@@ -10,6 +10,9 @@ namespace dm {
 
 class Text;
 
+/// The x of the middle of each character that is not a blank, in reading order.
+std::vector<float> LetterMiddles(Text& text);
+
 /// Bends the single line of its node's text along an arch, tilting each letter to the slope.
 class Qor_WarpTextEffect : public Component {
 public:

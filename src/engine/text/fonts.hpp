@@ -32,7 +32,7 @@ struct ShapedGlyph {
 /// from a fallback; one that no font has gets index 0.
 std::vector<ShapedGlyph> Shape(std::u32string_view line, Font font);
 
-/// Rendered when first asked for.
+/// Rendered when first asked for, and kept for as long as the program runs.
 const Glyph& GlyphOf(const ShapedGlyph& shaped);
 
 }  // namespace dm::Fonts

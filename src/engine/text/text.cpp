@@ -26,6 +26,8 @@ struct Text::Cache {
     /// What the rest was worked out for.
     std::optional<Rect> box;
     std::vector<Typeset::PlacedGlyph> glyphs;
+    /// Each glyph's picture, found when first drawn: the fonts keep it for as long as the program runs.
+    std::vector<const Fonts::Glyph*> fields;
     Rect ink;
     bool overflows = false;
 };
@@ -125,6 +127,7 @@ Text::Cache& Text::Placed() {
     const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment;
     cache.ink = {corner, corner + extent};
     cache.glyphs = typeset.Place(lines, scale, box, alignment);
+    cache.fields.assign(cache.glyphs.size(), nullptr);
     return cache;
 }
 
@@ -174,8 +177,9 @@ void Text::Draw(DrawList& list) {
 }
 
 void Text::DrawLayer(DrawList& list, Layer layer) {
-    const Cache& cache = Placed();
-    for (const auto& [shaped, pen, size] : cache.glyphs) {
+    Cache& cache = Placed();
+    for (size_t each = 0; each < cache.glyphs.size(); ++each) {
+        const auto& [shaped, pen, size] = cache.glyphs[each];
         const auto& [style, picture] = cache.typeset.Source().LookAt(shaped.cluster);
         if (layer != Layer::Fill && (picture || (layer == Layer::Shadow ? style.shadow : style.outlineWidth) <= 0))
             continue;
@@ -183,7 +187,9 @@ void Text::DrawLayer(DrawList& list, Layer layer) {
             list.Add(picture, {pen + PictureBounds.min * size, pen + PictureBounds.max * size});
             continue;
         }
-        const Fonts::Glyph& glyph = Fonts::GlyphOf(shaped);
+        const Fonts::Glyph*& field = cache.fields[each];
+        if (!field) field = &Fonts::GlyphOf(shaped);
+        const Fonts::Glyph& glyph = *field;
         if (!glyph.field) continue;
 
         const Vec2 origin = pen - Vec2(0, layer == Layer::Shadow ? style.shadow * size : 0);

@@ -3,6 +3,7 @@
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
+#include "game/core/scene_controller.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {
@@ -109,6 +110,17 @@ TEST_F(Account, TheHigherLevelWinsButNoPurchaseIsLost) {
 
     SaveMerge::MergeIntoLocal({{Level, CloudArray{99}}, {CoinsStorage, 1}});
     EXPECT_EQ(SPrefs::GetInt(CoinsStorage), 900);
+}
+
+TEST_F(Account, TheGameLooksAgainAtThePiggyBankHalfASecondAfterASync) {
+    Start();
+    Spawn(View("Scene").With<Qor_SceneController>());
+    Qor_MyDB::IsPiggyBankAvailable = true;
+    Qor_SaveUserDataScript::THIS->WaitForLoading();
+    Run(0.4f);
+    EXPECT_TRUE(Qor_MyDB::IsPiggyBankAvailable);
+    Run(0.2f);
+    EXPECT_FALSE(Qor_MyDB::IsPiggyBankAvailable) << "no savings panel is open";
 }
 
 TEST_F(Account, TheCloudSaveIsDeletedOnlyOnlineAndForAnId) {

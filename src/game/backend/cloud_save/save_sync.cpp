@@ -15,7 +15,10 @@
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/economy/piggy_bank/piggy_bank_panel.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/framework/starter.hpp"
+#include "game/events/solo/paw_trail/paw_trail.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/loader/loader.hpp"
@@ -98,12 +101,21 @@ void Script::FinishSync(bool succeeded, bool canShowSignInSuccess) {
     }
 }
 
+void Script::WaitForSetPigggyBank() {
+    if (const auto savings = Qor_ChefsSavingsController::instance)
+        savings->SetPiggyBankData();
+    else
+        Qor_MyDB::IsPiggyBankAvailable = false;
+}
+
 void Script::WaitForLoading() {
     restartOwed_ = false;
     Qor_SceneController::instance->isWonLastLevel = false;
     Qor_MyDB::LatestSelectedLevel = Qor_MyDB::ReachedLevel();
-    Qor_MyDB::IsPiggyBankAvailable = false;
+    if (const auto starter = Qor_EventsStarterController::instance)
+        if (const auto feast = starter->GetEvent<Qor_PawTrailFeastEvent>()) feast->InitializeBasicEvent();
     Attempt("", [] { restarting(); });
+    Invoke(0.5f, WaitForSetPigggyBank);
 
     if (!IsLoggedIn() && Scenes::Get().ActiveName() != Qor_DBKeys::LEVEL_SCENE) return;
     Qor_SceneController::instance->ReInit();

@@ -48,7 +48,8 @@ public:
     std::string GetServerStringValue(const std::string& key) const { return FieldOf(ServerkeyList, key).ToString(); }
     int GetServerIntValue(const std::string& key) const { return FieldOf(ServerkeyList, key).ToInt(); }
 
-    /// Has the game start again on the store as it now is.
+    /// Has the game start again on the store as it now is, and half a second later looks again at whether the piggy
+    /// bank is open.
     void WaitForLoading();
 
     void Awake() override;
@@ -58,6 +59,7 @@ public:
 private:
     Task<> ReadMergeAndWrite(std::string userId);
     void FinishSync(bool succeeded, bool canShowSignInSuccess);
+    static void WaitForSetPigggyBank();
 
     CloudMap ServerkeyList;
     int runningSyncs_ = 0;

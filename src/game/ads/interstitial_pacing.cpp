@@ -31,20 +31,23 @@ void Pacing::SetConfigValue(float seconds) {
             ShowInterstialAfter_Seconds, LoadInterstialBefore_Seconds));
 }
 
-void Pacing::LogState(std::string_view doing) {
+void Pacing::LogState(std::string_view line) {
     Qor_DebugFile::DebugMsgWithColor(
-        Format("{0} , IsPurchasedNoAds {1} , IsTimeToShowAd {2} , last Showed Time {3} , time since start up {4}",
-            doing, Qor_GameUtilities::IsPurchasedNoAds(), IsTimeToShowAd(), lastTimeShowed, Time::RealNow()));
+        Format(line, Qor_GameUtilities::IsPurchasedNoAds(), IsTimeToShowAd(), lastTimeShowed, Time::RealNow()));
 }
 
 void Pacing::Start() {
-    LogState("TryToShowInterstial Start called");
+    LogState(
+        "TryToShowInterstial Start called , IsPurchasedNoAds {0} , IsTimeToShowAd {1} , last Showed Time {2} , time "
+        "since start up {3}");
     if (Qor_GameUtilities::IsPurchasedNoAds()) return;
     IsTimeToShowAd() ? Load_InterstitialAD() : void(waitForLoadAd = StartRoutine(WaitAndLoadInterstialAd()));
 }
 
 void Pacing::Load_InterstitialAD() {
-    LogState("TryToShowInterstial Load_InterstitialAD called");
+    LogState(
+        "TryToShowInterstial Load_InterstitialAD called , IsPurchasedNoAds {0} , IsTimeToShowAd {1} , last Showed Time "
+        "{2} , time since start up {3}");
     Qor_AdsMaster::LoadInterstialAd("Initial");
 }
 
@@ -71,7 +74,9 @@ Routine Pacing::WaitAndLoadInterstialAd() {
 
 bool Pacing::TryToShowInterstialShowing() {
     if (!instance) return false;
-    LogState("TryToShowInterstial called");
+    LogState(
+        "TryToShowInterstial called , IsPurchasedNoAds {0} , IsTimeToShowAd {1} , last Showed Time {2} , time since "
+        "start up {3}");
     if (instance->nextClick > Time::RealNow()) return false;
     instance->nextClick = Time::RealNow() + 1;
     if (Qor_InternetConnection::IsInternetOff() || !IsAvailableIntertitialAd() || Qor_AdsMaster::IsShowingAds())

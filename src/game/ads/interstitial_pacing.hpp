@@ -39,7 +39,8 @@ private:
     Routine WaitAndLoadInterstialAd();
     void OnClose_InterstitialAd();
     static void Load_InterstitialAD();
-    static void LogState(std::string_view doing);
+    /// The line takes the no-ads flag, whether one is due, the last close and the time now.
+    static void LogState(std::string_view line);
 
     static inline double lastTimeShowed = 0;
     double nextClick = 0;

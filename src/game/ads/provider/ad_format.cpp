@@ -70,7 +70,10 @@ void FullScreenFormat::Keep(std::shared_ptr<FullScreenAd> ad) {
     ad_ = std::move(ad);
     ad_->opened.Add(*this, [this] { OnOpened(); });
     ad_->earned.Add(*this, [this] { OnEarned(); });
-    ad_->clicked.Add(*this, [this] { Record(AdResultType::AdClick); });
+    ad_->clicked.Add(*this, [this] {
+        Record(AdResultType::AdClick);
+        OnClicked();
+    });
     ad_->paid.Add(*this, [this] { Record(AdResultType::AdPaid); });
     ad_->closed.Add(*this, [this] {
         EndShow(AdStatus::ShowSuccess);

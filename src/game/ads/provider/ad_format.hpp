@@ -57,6 +57,7 @@ protected:
     virtual void OnLoadFailed() = 0;
     virtual void OnOpened() = 0;
     virtual void OnEarned() {}
+    virtual void OnClicked() {}
     // By these two the ad has been dropped.
     virtual void OnClosed() = 0;
     virtual void OnShowFailed(const std::string& error) = 0;

@@ -24,6 +24,7 @@ private:
     void OnLoadFailed() override;
     void OnOpened() override;
     void OnEarned() override;
+    void OnClicked() override;
     void OnClosed() override;
     void OnShowFailed(const std::string& error) override;
     Routine PayWhenDue();

@@ -80,6 +80,10 @@ void RewardedAds::OnOpened() {
 
 // The receiver is taken now: another ad may start before the delay is over. The reward follows the earning alone,
 // so the delay runs on while the ad still covers the game.
+void RewardedAds::OnClicked() {
+    Qor_DebugFile::DebugNormalMsg("OnAdClicked_RewardededVideo");
+}
+
 void RewardedAds::OnEarned() {
     if (!_adRewardProvider || Time::RealNow() - _timeWhenAdStarted < ShortestPayingAd) return;
     PayOwed();

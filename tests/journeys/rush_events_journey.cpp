@@ -92,6 +92,16 @@ TEST(RushEventsJourney, AnOldGroupIsShownOffBeforeANewStartPays) {
     EXPECT_EQ(player.Coins(), before + 25);
 }
 
+TEST(RushEventsJourney, AGroupThatATesterFinishedOutlastsTheBoard) {
+    Player player({"--tester"});
+    player.Open("rush_board");
+    player.Tap("Finish");
+    player.WaitFor("Previous event record!");
+    player.Tap("Close");
+    player.Run(0.5);
+    EXPECT_TRUE(player.Get("SpringDataKey").is_string());
+}
+
 TEST(RushEventsJourney, ZirevUzizBanksEachWinAtTheNextAndPaysItsLeaderOnMonday) {
     Player player({"--now", "2026-03-08T10:00:00"});
     player.StartAtHome(16);

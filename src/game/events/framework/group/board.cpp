@@ -64,7 +64,8 @@ void Qor_CommonEventPlayAreaPop::SetEventUsers() {
 void Qor_CommonEventPlayAreaPop::ClosePlayAreaPopup() {
     if (claiming_) return;
     if (EventController->HasClaimAvailable(GuestID)) return Claim();
-    if (!EventController->IsTodaysData) EventController->ClearDataKey();
+    if (!EventController->IsTodaysData && !(TestModule && TestModule->IsTestFinishedClosed))
+        EventController->ClearDataKey();
     detector->SetActive(false);
     Qor_CheckForAnyEventStartPopup::IsAnimationWait = false;
     changed();
@@ -89,6 +90,7 @@ void Qor_CommonEventTestModule::Awake() {
 }
 
 void Qor_CommonEventTestModule::ChangeScore(int amount) {
+    if (!board_->EventController->HasDataKey()) return;
     const std::string& key = board_->EventController->data.EventScoreKey;
     Qor_MyDB::SETDATA(key, Qor_MyDB::GetIntData(key) + amount);
     Qor_UserManager::UpdatedUserIfRequire(false);
@@ -97,8 +99,9 @@ void Qor_CommonEventTestModule::ChangeScore(int amount) {
 
 void Qor_CommonEventTestModule::TestFinishedEvent() {
     Qor_CommonEventController& controller = *board_->EventController;
-    if (!controller.EventClass) return;
     controller.IsTestFinished = true;
+    if (!CheckStaff_STORE::IsTester() || !controller.EventClass) return;
+    IsTestFinishedClosed = true;
     controller.EventClass->StartDate = Qor_GameUtilities::Now().AddDays(-8).ticks;
     controller.SaveDataKey();
     board_->OpenPlayAreaPopup();

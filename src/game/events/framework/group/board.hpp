@@ -9,6 +9,7 @@ namespace dm {
 
 class Qor_CommonEventController;
 class Qor_CommonEventInfos;
+class Qor_CommonEventTestModule;
 class Qor_CommonEventUserDetails;
 class Qor_EventTargetProgressBar;
 class Qor_PopOnOffHelper;
@@ -20,6 +21,8 @@ public:
     Ref<Qor_CommonEventController> EventController;
     Ref<Qor_CommonEventInfos> infoPopup;
     Ref<Qor_PopOnOffHelper> detector;
+    /// A tester's, on their devices alone.
+    Ref<Qor_CommonEventTestModule> TestModule;
     std::vector<Ref<Qor_CommonEventUserDetails>> UserList;
     /// Lies among the rows, above the first that has not scored.
     Ref<Node> NotGetingRewardStrip;
@@ -58,6 +61,9 @@ public:
     void TestAddScore() { ChangeScore(EventScoreAddAmount); }
     void TestRemoveScore() { ChangeScore(-EventScoreRemoveAmount); }
     void TestFinishedEvent();
+
+    /// A group that a tester finished stays when the board closes, so that it can be claimed again.
+    bool IsTestFinishedClosed = false;
 
     /// Hides its node on a player's device.
     void Awake() override;

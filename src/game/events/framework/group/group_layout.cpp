@@ -86,6 +86,7 @@ View TesterTools(Board& board) {
     using Tools = Qor_CommonEventTestModule;
     View view = Row({});
     auto& tools = view.Add<Tools>(board);
+    board.TestModule = tools;
     const Vec2 size(220, 100);
     return view.Children(kit::Button("+5", {Tone::Grey, size, {}, Call(tools, &Tools::TestAddScore)}),
         kit::Button("-5", {Tone::Grey, size, {}, Call(tools, &Tools::TestRemoveScore)}),

@@ -4,6 +4,7 @@
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {
@@ -121,6 +122,22 @@ TEST_F(Account, TheGameLooksAgainAtThePiggyBankHalfASecondAfterASync) {
     EXPECT_TRUE(Qor_MyDB::IsPiggyBankAvailable);
     Run(0.2f);
     EXPECT_FALSE(Qor_MyDB::IsPiggyBankAvailable) << "no savings panel is open";
+}
+
+TEST_F(Account, AWriteAtAPauseHidesTheLoadingOverlayOnlyForASignedInPlayer) {
+    const CloudDocument save = Doc({"SaveUserDataRoot", "SaveData", "AllUsers", "4"});
+    Start();
+    Spawn(LoaderLayout());
+    SPrefs::SetString(UserUniqueIDForDataSave, "4");
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        SPrefs::SetInt("IsLoggedIn", signedIn ? 1 : 0);
+        Qor_LoaderController::THIS->On();
+        Qor_SaveUserDataScript::THIS->OnApplicationPause(true);
+        Run(1);
+        EXPECT_EQ(Qor_LoaderController::THIS->IsActive(), !signedIn);
+        EXPECT_EQ(Await(save.Get()).exists, signedIn);
+    }
 }
 
 TEST_F(Account, TheCloudSaveIsDeletedOnlyOnlineAndForAnId) {

@@ -135,7 +135,10 @@ Task<bool> Script::WriteData(std::string userId) {
 }
 
 void Script::WriteDataToServer() {
-    if (THIS && !THIS->IsSync() && !SPrefs::HasKey(HoldKey)) THIS->WriteData(LocalUniqueID());
+    if (!THIS || !IsLoggedIn() || LocalUniqueID().empty() || THIS->IsSync() || SPrefs::HasKey(HoldKey)) return;
+    THIS->WriteData(LocalUniqueID()).Then(*THIS, [](const Task<bool>&) {
+        if (const auto loader = Qor_LoaderController::THIS) loader->Off();
+    });
 }
 
 void Script::HoldWritesUntilSynced() {

@@ -27,7 +27,7 @@ public:
 
     /// Overwrites the cloud save with the local state. The result is whether that was done.
     Task<bool> WriteData(std::string userId);
-    /// The same for the signed-in player, unless writes are held.
+    /// The same for the signed-in player, unless writes are held; when it is over, the loading overlay goes.
     static void WriteDataToServer();
     /// After a sign-in the local state may be far behind the account's. The hold outlasts a restart.
     void HoldWritesUntilSynced();

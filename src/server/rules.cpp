@@ -210,6 +210,23 @@ void CheckTeamReplacement(
     Deny("Only the leader of the team " + before.Id() + " replaces it");
 }
 
+/// A stored team is deleted by its leader, or by the last member that it lists, as they leave: anyone else's deletion
+/// would leave all of its members without their team. A list longer than a team holds names somebody else.
+void CheckTeamDeletion(
+    const Identity& who, const CloudWrite& write, const CloudSnapshot& before, const Ledger& ledger) {
+    constexpr size_t MostMembers = 30;
+    if (write.kind != Kind::Delete || !before.exists) return;
+    const std::string leader = before["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    std::vector<std::string> listed = Split(Replace(before["TeamUserIDs"].ToString(), " ", ","), ",");
+    std::erase_if(listed, [](const std::string& id) { return id.empty(); });
+    const bool alone = listed.size() <= MostMembers &&
+                       std::ranges::all_of(listed, [&](const std::string& id) { return Owns(who, id, ledger); });
+    if (alone) return;
+    LogWarning("Refused {}'s deletion of the team {}", who.user, before.Id());
+    Deny("Only the leader of the team " + before.Id() + ", or its last member, deletes it");
+}
+
 /// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
 /// hand-over is the operator's to make.
 void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
@@ -298,6 +315,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
     if (collection == Teams) {
         CheckTeamReplacement(who, write, before, ledger);
+        CheckTeamDeletion(who, write, before, ledger);
         CheckTeamLead(who, before, after, ledger);
     }
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);

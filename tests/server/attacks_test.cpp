@@ -318,6 +318,39 @@ TEST_F(Attacks, AStoredTeamIsReplacedWholeOnlyByItsLeader) {
     mallory->Expect<wire::Done>(wire::Commit{{Set(team + "2", led(malloryNumber))}});
 }
 
+TEST_F(Attacks, AStoredTeamIsDeletedOnlyByItsLeaderOrItsLastMember) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
+                      malloryNumber = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    const auto listing = [&](const std::string& members) {
+        return fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", annaNumber, members);
+    };
+    const auto exists = [&] {
+        return mallory->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0).exists;
+    };
+    anna->Expect<wire::Done>(wire::Commit{{Set(team, listing(annaNumber + "," + benNumber + "," + malloryNumber))}});
+
+    // A member who deletes a team of others is refused, in a session or posing as another; so is a list of more than
+    // a team holds, whoever it names.
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}, "forged").code, Code::Denied);
+    std::string crowd = malloryNumber;
+    for (int more = 0; more < 30; ++more) crowd += "," + malloryNumber;
+    anna->Expect<wire::Done>(wire::Commit{{Update(team, listing(crowd))}});
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}).code, Code::Denied);
+    EXPECT_TRUE(exists());
+
+    // The last member whom it lists deletes it as they leave, even once its leader has gone; so does its leader.
+    anna->Expect<wire::Done>(wire::Commit{{Update(team, R"({"TeamUserIDs":")" + benNumber + R"("})")}});
+    ben->Expect<wire::Done>(wire::Commit{{Delete(team)}});
+    EXPECT_FALSE(exists());
+    anna->Expect<wire::Done>(wire::Commit{{Set(team, listing(annaNumber + "," + benNumber))}});
+    anna->Expect<wire::Done>(wire::Commit{{Delete(team)}});
+    EXPECT_FALSE(exists());
+}
+
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

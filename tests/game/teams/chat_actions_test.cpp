@@ -171,6 +171,69 @@ TEST_F(ChatActionsTest, ARequesterWhoJoinsAnotherTeamWhileTheAcceptIsUnderwaySta
     EXPECT_EQ(team->TeamUserIDs, "1,2");
     EXPECT_EQ(team->Member, 2);
     EXPECT_EQ(Toast(), "User has been already Joined other team!");
+    EXPECT_FALSE(StoredOf("3", JoinedTeamType)) << "the team is not told of a member it does not have";
+}
+
+TEST_F(ChatActionsTest, AnAcceptThatTheStoredTeamCannotTakeLeavesTheRequesterFreeAndTellsNobody) {
+    std::string thirty = "1,2";
+    for (int other = 4; other < 32; ++other) thirty += "," + std::to_string(other);
+    struct Case {
+        const char* why;
+        std::function<Task<>()> meanwhile;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"a team that others filled",
+            [&] { return Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", thirty}, {"Member", 30}}); },
+            "Team is full!"},
+        {"a team deleted", [] { return Paths::GetLBTeamData("T")->Delete(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        Show("3", RequestToJoinTeamType, "T");
+        row->RequestToJoinYesClick();
+        const Task<> change = c.meanwhile();
+        Run(1);
+        ASSERT_TRUE(change.Succeeded()) << c.why;
+        if (c.toast) EXPECT_EQ(Toast(), c.toast) << c.why;
+        EXPECT_EQ(FieldOf(UserDoc("3"), Qor_LBUserDetail::TeamID_Path).ToString(), "") << c.why;
+        EXPECT_FALSE(StoredOf("3", JoinedTeamType)) << c.why;
+        EXPECT_TRUE(StoredOf("3", RequestToJoinTeamType)) << c.why << ": the request waits to be answered again";
+    }
+}
+
+TEST_F(ChatActionsTest, ARequesterInTheTeamAlreadyIsListedOnceAndNobodyIsToldOfAnotherTeam) {
+    Await(Paths::GetLBUserData("3")->Update({{Qor_LBUserDetail::TeamID_Path, "T"}}));
+    Show("3", RequestToJoinTeamType, "T");
+    Qor_ToastMessageController::ShowToastMessage("-");
+    row->RequestToJoinYesClick();
+    Run(1);
+    EXPECT_EQ(Toast(), "-");
+    EXPECT_EQ(Await(Qor_TeamManager::FetchTeam("T"))->TeamUserIDs, "1,2,3");
+    EXPECT_FALSE(StoredOf("3", RequestToJoinTeamType));
+    EXPECT_FALSE(StoredOf("3", JoinedTeamType));
+}
+
+TEST_F(ChatActionsTest, ARowReusedForAnotherRequestWhileAnAcceptIsUnderwayShowsAndAcceptsIt) {
+    PutUser("4", {{"DisplayName", "Dora"}});
+    Qor_AllUsers::AddOrUpdateUserToAllUser(Await(Qor_UserManager::FetchUser("4")));
+    // Only the leader of a private team sees the requests.
+    Await(Paths::GetLBTeamData("T")->Update({{Qor_TeamDetail::TeamType_Path, "Private"}}));
+    Run(0.2f);
+    ASSERT_EQ(Qor_CurrentTeam::Team()->TeamType, "Private");
+    const ChatMessage dora = Show("4", RequestToJoinTeamType, "T");
+    Run(1.5f);
+    Show("3", RequestToJoinTeamType, "T");
+    row->RequestToJoinYesClick();
+    // The list gives the row another message before the cloud has answered the accept.
+    row->SetMessage(Qor_AllUsers::GetUserDetail("4"), RequestToJoinTeamType, dora.Messagetime, dora.Message, false);
+    Run(1);
+    ASSERT_EQ(FieldOf(UserDoc("3"), Qor_LBUserDetail::TeamID_Path).ToString(), "T");
+    EXPECT_TRUE(row->GetNode().IsActiveSelf()) << "the first answer put away the second request";
+    EXPECT_TRUE(row->requestToJoinTeamTypeBlock.YesBtn->IsInteractable());
+    row->RequestToJoinYesClick();
+    Run(1);
+    EXPECT_EQ(FieldOf(UserDoc("4"), Qor_LBUserDetail::TeamID_Path).ToString(), "T");
+    EXPECT_EQ(Await(Qor_TeamManager::FetchTeam("T"))->TeamUserIDs, "1,2,3,4");
 }
 
 TEST_F(ChatActionsTest, DecliningDeletesTheRequest) {

@@ -378,4 +378,22 @@ TEST_F(LeaveTest, ChangingTeamListsThePlayerInTheNewOne) {
 }
 
 }  // namespace
+TEST_F(LeaveTest, ChangingToATeamThatOthersFilledMeanwhileKeepsThePlayerInTheirOwn) {
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T}});
+    PutTeam("1", "1,2", 2);
+    Await(Paths::GetLBTeamData("U")->Set(
+        {{"TeamID", "U"}, {"Leader", "5"}, {"TeamUserIDs", "5"}, {"Member", 1}, {"TeamName", "Crumbs"}}));
+    Load();
+    const TeamRecord chosen = Await(Qor_TeamManager::GetTeamFromServerByTeamID("U"));
+    std::string full = "5";
+    for (int other = 10; other < 39; ++other) full += "," + std::to_string(other);
+    Await(Paths::GetLBTeamData("U")->Update({{"TeamUserIDs", full}, {"Member", 30}}));
+    Leave(chosen);
+    EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(), "Team is full!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("U"))["TeamUserIDs"], full);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData(T))["TeamUserIDs"], "1,2");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], T);
+    EXPECT_EQ(Left(), 0);
+}
+
 }  // namespace dm

@@ -268,6 +268,22 @@ TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUse
     EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID), "t1");
 }
 
+TEST_F(AboutJoinTest, AnOpenTeamThatOthersFilledMeanwhileTurnsThePlayerAway) {
+    AboutJoinTeamPopup& popup = Show("t1");
+    std::string ids = "2,3";
+    for (int other = 10; other < 38; ++other) ids += "," + std::to_string(other);
+    // Stored after this device drew the team as 2/30.
+    const Task<> filled = Paths::GetLBTeamData("t1")->Update({{"TeamUserIDs", ids}, {"Member", 30}});
+    popup.AboutJoinClick();
+    Run(1);
+    ASSERT_TRUE(filled.Succeeded());
+    EXPECT_EQ(ShownToast(), "Team is full!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], ids);
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+    EXPECT_TRUE(popup.JoinBtn->IsInteractable()) << "another team may be tried";
+}
+
 TEST_F(AboutJoinTest, JoiningClosesAnOpenPrivateChat) {
     Node& screens = Spawn(View("Playmates").With<Canvas>());
     auto& chat = screens.Add<Qor_GameFriendChatPopUpController>();
@@ -475,6 +491,15 @@ TEST_F(MemberRowTest, AKickOrADemotionFromAnOldViewKeepsWhatChangedMeanwhile) {
     EXPECT_EQ(team["CoLeader"], "");
     EXPECT_EQ(team["TeamName"], "Night Hawks") << "the demotion changed only the co-leader";
     EXPECT_EQ(team["TeamUserIDs"], "1,2,9");
+}
+
+TEST_F(MemberRowTest, AKickOfAMemberWhoMovedToAnotherTeamMeanwhileLeavesThemThere) {
+    const Task<> moved = Paths::GetLBUserData("3")->Update({{"TeamID", "t2"}});
+    Row("3").KickBtnClick();
+    Run(1);
+    ASSERT_TRUE(moved.Succeeded());
+    EXPECT_EQ(Stored(Paths::GetLBUserData("3"))["TeamID"], "t2");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "1,2");
 }
 
 TEST_F(MemberRowTest, OnlyTheLeaderAndTheCoLeaderGetAPanelAndTheLeadersRowOpensNone) {

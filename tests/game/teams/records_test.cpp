@@ -40,6 +40,19 @@ TEST_F(OnlineRecords, APeersLongTextsAreCutToWhatTheScreensShowAndDataStaysWhole
     EXPECT_EQ(ChatMessage::Decode("T", "5", "Anna", "1700000000", "ChatType:" + name)->Message.size(), 502);
 }
 
+TEST_F(OnlineRecords, APeersHugeMemberListIsReadNoFurtherThanAFullTeam) {
+    std::string ids = "1";
+    for (int more = 2; more <= 100000; ++more) ids += "," + std::to_string(more);
+    const Qor_TeamDetail team({{"TeamUserIDs", ids}}, "T");
+    const std::vector<std::string> listed = team.MemberIds();
+    ASSERT_EQ(listed.size(), 30);
+    EXPECT_EQ(listed.back(), "30");
+    EXPECT_EQ(team.ListedCount(), 30);
+    EXPECT_EQ(team.TeamUserIDs, ids) << "kept whole";
+    EXPECT_EQ(Qor_TeamDetail({{"TeamUserIDs", "4, 5,,6"}}, "T").MemberIds(),
+        (std::vector<std::string>{"4", "", "5", "", "6"}));
+}
+
 TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
     Qor_LBUserDetail user;
     int next = 0;

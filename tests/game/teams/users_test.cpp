@@ -233,6 +233,27 @@ TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
+TEST_F(OnlineUsers, AChangeOfARecordDeletedBetweenItsTriesFailsAndKeepsNothingOfTheEarlierTry) {
+    GoOnline();
+    FoundTeam("T");
+    const TeamRecord team = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::GetTeamDetail("T"));
+    team->TeamName = "as this device saw it";
+    // Each change reads the record, which is deleted before it writes: its next try finds nothing.
+    const Task<bool> changed = Qor_TeamManager::ChangeTeam(team, [](Qor_TeamDetail& stored) { ++stored.Help; });
+    const Task<> teamGone = Paths::GetLBTeamData("T")->Delete();
+    EXPECT_FALSE(Await(changed));
+    ASSERT_TRUE(teamGone.Succeeded());
+    EXPECT_EQ(team->TeamName, "as this device saw it");
+    EXPECT_FALSE(Stored(Paths::GetLBTeamData("T")).exists);
+
+    PutUser("3");
+    const Task<Taking> taken = TakeIntoTeam("3", "T");
+    const Task<> userGone = Paths::GetLBUserData("3")->Delete();
+    EXPECT_EQ(Await(taken), Taking::Failed);
+    ASSERT_TRUE(userGone.Succeeded());
+    EXPECT_FALSE(Stored(Paths::GetLBUserData("3")).exists);
+}
+
 TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     GoOnline();
     DummyData dummies;

@@ -100,11 +100,14 @@ Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
 
 Task<bool> UpdateFrom(
     Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint) {
-    const auto update = [change = std::move(change)](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
-        if (!snapshot.exists) return;
+    // As the last attempt found it: an earlier one may have seen it before somebody deleted it.
+    const auto gone = std::make_shared<bool>(false);
+    const auto update = [gone, change = std::move(change)](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        *gone = !snapshot.exists;
+        if (*gone) return;
         if (CloudMap fields = change(snapshot); !fields.empty()) batch.Update(snapshot.document, std::move(fields));
     };
-    return TransactInTurn({std::move(document)}, update, std::move(complaint));
+    co_return co_await TransactInTurn({std::move(document)}, update, std::move(complaint)) && !*gone;
 }
 
 Task<std::optional<int>> RemoveFields(

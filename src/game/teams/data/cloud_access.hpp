@@ -37,7 +37,7 @@ Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint);
 Task<bool> Rewrite(TimedEntry entry, std::string complaint);
 
 /// Updates the fields that `change` makes of the document as stored, unless that is none or the document is gone: so
-/// that two devices changing one field at once both count.
+/// that two devices changing one field at once both count. False when it is gone, too.
 Task<bool> UpdateFrom(
     Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint);
 

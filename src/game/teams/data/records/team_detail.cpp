@@ -1,6 +1,7 @@
 #include "game/teams/data/records/team_detail.hpp"
 
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "game/teams/data/records/document_field.hpp"
 
@@ -53,8 +54,30 @@ bool Qor_TeamDetail::IsEmpty() const {
 }
 
 std::vector<std::string> Qor_TeamDetail::MemberIds() const {
-    if (TeamUserIDs.empty()) return {};
-    return Split(Replace(TeamUserIDs, " ", ","), ",");
+    std::vector<std::string> ids;
+    if (TeamUserIDs.empty()) return ids;
+    const std::string_view listed = TeamUserIDs;
+    for (size_t start = 0;;) {
+        if (ids.size() == MostMembers) {
+            static bool told = false;
+            if (!std::exchange(told, true))
+                LogWarning("The team {} lists more than {} members: the rest are not read", TeamID, MostMembers);
+            break;
+        }
+        const size_t end = listed.find_first_of(", ", start);
+        ids.emplace_back(listed.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return ids;
+}
+
+int Qor_TeamDetail::ListedCount() const {
+    size_t count = 1;
+    for (size_t at = TeamUserIDs.find(','); at != std::string::npos && count < MostMembers;
+        at = TeamUserIDs.find(',', at + 1))
+        ++count;
+    return static_cast<int>(count);
 }
 
 }  // namespace dm

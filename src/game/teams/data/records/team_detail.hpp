@@ -43,8 +43,14 @@ struct Qor_TeamDetail {
     std::string ToString() const;
 
     bool IsEmpty() const;
-    /// `TeamUserIDs` cut at commas and blanks, with the empty pieces.
+    /// `TeamUserIDs` cut at commas and blanks, with the empty pieces: no more than a team holds, however many a peer
+    /// listed.
     std::vector<std::string> MemberIds() const;
+    /// The pieces of `TeamUserIDs` between commas, up to a full team.
+    int ListedCount() const;
+
+    /// A team holds no more members.
+    static constexpr size_t MostMembers = 30;
 
     static constexpr auto TeamID_Path = "TeamID";
     static constexpr auto Leader_Path = "Leader";

@@ -102,7 +102,7 @@ std::vector<std::string> GetTeamMembersIds(const std::string& teamId) {
 int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
     if (!AreMembersKnown()) return 0;
     const auto counted = [](const Qor_TeamDetail& listed) {
-        return std::min(static_cast<int>(std::ranges::count(listed.TeamUserIDs, ',')) + 1, MaxPlayersCountForTeam);
+        return std::min(listed.ListedCount(), MaxPlayersCountForTeam);
     };
     const int count = counted(*team);
     // Counted again from the stored list: one that somebody has joined since this device read it counts them too.

@@ -103,10 +103,9 @@ Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored
         return fields;
     };
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
-    if (!co_await UpdateFrom(document, changed, "The team " + team->TeamID + " could not be changed: "))
-        co_return false;
-    if (!*after) {
-        Qor_DebugFile::DebugNormalMsg("ChangeTeam: the team is gone: " + team->TeamID);
+    // A team that an earlier attempt found may be gone by the last: nothing of it is taken then.
+    if (!co_await UpdateFrom(document, changed, "The team " + team->TeamID + " could not be changed: ") || !*after) {
+        Qor_DebugFile::DebugNormalMsg("ChangeTeam: the team is gone, or could not be written: " + team->TeamID);
         co_return false;
     }
     *team = std::move(**after);
@@ -120,22 +119,39 @@ Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Q
         });
 }
 
-Task<bool> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
-    const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
+Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
+    if (IsBlank(user.ID)) co_return Joining::Failed;
+    const auto isListed = [id = user.ID](const Qor_TeamDetail& joined) {
         const std::vector<std::string> listed = joined.MemberIds();
-        if (IsBlank(id) || std::ranges::find(listed, id) != listed.end()) return;
+        return std::ranges::find(listed, id) != listed.end();
+    };
+    const auto isFull = [](const Qor_TeamDetail& joined) {
+        const std::vector<std::string> listed = joined.MemberIds();
+        return std::ranges::count_if(listed, [](const std::string& id) { return !IsBlank(id); }) >=
+               static_cast<std::ptrdiff_t>(Qor_TeamDetail::MostMembers);
+    };
+    const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
         joined.Member += 1;
         joined.TeamScore += level;
         joined.TeamUserIDs += (IsBlank(joined.TeamUserIDs) ? "" : ",") + id;
     };
     const std::string listed = team->TeamUserIDs;
-    join(*team);
-    return ChangeTeam(team, [listed, join, seen = *team](Qor_TeamDetail& stored) {
+    if (!isListed(*team) && !isFull(*team)) join(*team);
+    // Whether the stored team, at the last look, had no room left for the user.
+    const auto full = std::make_shared<bool>(false);
+    const bool written = co_await ChangeTeam(team, [=, seen = *team](Qor_TeamDetail& stored) {
+        *full = false;
+        if (isListed(stored)) return;
+        if (isFull(stored)) return void(*full = true);
         if (stored.TeamUserIDs != listed) return join(stored);
         stored.Member = seen.Member;
         stored.TeamScore = seen.TeamScore;
         stored.TeamUserIDs = seen.TeamUserIDs;
     });
+    if (!written) co_return Joining::Failed;
+    if (!*full) co_return Joining::Joined;
+    LogWarning("{} was not added to the team {}: it is full", user.ID, team->TeamID);
+    co_return Joining::Full;
 }
 
 Task<> DeleteTeamFromServer(std::string teamId) {

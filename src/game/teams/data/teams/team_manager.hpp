@@ -6,8 +6,8 @@
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
-/// The only reader and writer of team documents. Nothing is retried, and no task fails: offline, or after a logged
-/// error, the result is false, null or empty.
+/// The only reader and writer of team documents. No task fails: offline, or after a logged error, the result is false,
+/// null or empty. A change of a stored team is tried again when somebody else wrote it meanwhile; nothing else is.
 namespace dm::Qor_TeamManager {
 
 /// Creates the document, only where none of that id is stored. On such a clash the team takes the id that `drawId`
@@ -27,10 +27,11 @@ Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored
 /// cached one listed when the mend was judged; otherwise this device was behind, and `team` only takes the stored
 /// record.
 Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Qor_TeamDetail&)> mend);
-/// Adds `user` to the team's members, here and as stored, unless it lists them already. While the stored team still
-/// lists the members that this one did, it takes the count and the score that this one shows; otherwise somebody
-/// joined or left meanwhile, and the user is added to what it holds.
-Task<bool> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
+enum class Joining { Joined, Full, Failed };
+/// Adds `user` to the team's members, here and as stored, unless it lists them already (which counts as joined), or
+/// the stored team is full. While the stored team still lists the members that this one did, it takes the count and
+/// the score that this one shows; otherwise somebody joined or left meanwhile, and the user is added to what it holds.
+Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
 /// With its chat. Its cached members are left without a team.
 Task<> DeleteTeamFromServer(std::string teamId);
 

@@ -294,6 +294,8 @@ void Qor_MainMessage::DrawHeartProgress(RequestingHeartTypeBlock& side, int help
 
 void Qor_MainMessage::DrawJoinRequest() {
     requestToJoinTeamTypeBlock.textbox->SetPlain(msgUser->DisplayName + " " + Translate("wants to joined the Team"));
+    // A reused row may have answered another request, whose accept left its button off.
+    requestToJoinTeamTypeBlock.YesBtn->SetInteractable(true);
     if (MayAnswerJoinRequests())
         GetNode().SetActive(true);
     else

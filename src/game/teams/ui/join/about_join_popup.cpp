@@ -237,8 +237,15 @@ void AboutJoinTeamPopup::AboutJoinClick() {
 Routine AboutJoinTeamPopup::Join(TeamRecord team) {
     joining_ = true;
     Enable(JoinBtn, false);
-    Qor_APIHandler::IsUserLeaveTeam = true;
     const UserRecord player = Qor_CurrentUser::User();
+    // The stored team takes the player first: one that others have filled meanwhile turns them away. Another player
+    // may have joined since this device read it: the stored list gains the player all the same.
+    if (co_await Qor_TeamManager::AddTeamMember(team, *player) == Qor_TeamManager::Joining::Full) {
+        joining_ = false;
+        Enable(JoinBtn, true);
+        co_return Toast("Team is full!");
+    }
+    Qor_APIHandler::IsUserLeaveTeam = true;
     // The player joins whether or not the cache holds them yet: a record without the team would leave them out.
     player->TeamID = team->TeamID;
     if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
@@ -249,8 +256,6 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
     }
     Qor_UserManager::UpdateUserToServer(player);
-    // Another player may have joined since this device read the team: the stored list gains the player all the same.
-    Qor_TeamManager::AddTeamMember(team, *player);
     if (!co_await told) LogWarning("ChatModule Or MessageTypesClass does not exist! : the joining line was not posted");
     joining_ = false;
     // A private chat left open would sit over the team's chat that opens next.

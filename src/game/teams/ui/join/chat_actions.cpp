@@ -62,8 +62,17 @@ void DeleteFromStore(const std::string& teamId, ChatMessage message) {
     Qor_Team_Chat_Operations::DeleteMessage(teamId, std::move(message));
 }
 
+/// Whether `row` still shows `message`: rows are reused, and this one may show another message by now.
+bool Shows(const Row& row, const ChatMessage& message) {
+    return row.msgUser && row.msgUser->ID == message.UserID && row.messageTime == message.Messagetime &&
+           row.selectType == message.Messagetype;
+}
+
 void DestroyLater(Row& row) {
-    RunLasting(row, Qor_GameUtilities::WaitAndCallAction(AnswerLinger, Guard(row, [&row] { row.DestroyMsg(); })));
+    RunLasting(row, Qor_GameUtilities::WaitAndCallAction(
+                        AnswerLinger, Guard(row, [&row, shown = Stored(row, row.selectType, row.msg)] {
+                            if (Shows(row, shown)) row.DestroyMsg();
+                        })));
 }
 
 // Help with lives
@@ -108,37 +117,66 @@ void Help(Row& row) {
 
 // Requests to join
 
-/// After the requester's record has been read.
-Routine Admit(std::string requesterId, std::string teamId, ChatMessage request) {
-    const UserRecord requester = co_await Qor_UserManager::FetchUser(requesterId);
-    if (!requester) co_return;
-    if (!IsBlank(requester->TeamID)) {
+/// Takes the requester in, as their stored record and the stored team allow, and only then tells the team.
+Routine Admit(Ref<Row> row, std::string teamId, ChatMessage request) {
+    const UserRecord requester = co_await Qor_UserManager::FetchUser(request.UserID);
+    if (row && Shows(*row, request)) row->requestToJoinTeamTypeBlock.YesBtn->SetInteractable(true);
+    if (!requester) {
+        LogWarning("The record of {}, who asked to join the team {}, could not be read", request.UserID, teamId);
+        co_return;
+    }
+    const std::string named(Trim(requester->TeamID));
+    if (!named.empty() && named != teamId) {
         Toast("User has been already Joined other team!");
         DeleteFromStore(teamId, std::move(request));
         co_return;
     }
+    // The stored record decides, not the copy just read: the requester may have joined another team meanwhile.
+    switch (co_await Qor_UserManager::TakeIntoTeam(requester->ID, teamId)) {
+        case Qor_UserManager::Taking::Failed:
+            // The request stays, to be answered again.
+            LogWarning("{} was not taken into the team {}: the record could not be written", requester->ID, teamId);
+            co_return;
+        case Qor_UserManager::Taking::InAnother:
+            Toast("User has been already Joined other team!");
+            DeleteFromStore(teamId, std::move(request));
+            co_return;
+        case Qor_UserManager::Taking::AlreadyIn: {
+            // Taken in already, by another tap or device: the team is made to list them, and told nothing twice.
+            DeleteFromStore(teamId, std::move(request));
+            if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId))
+                co_await Qor_TeamManager::AddTeamMember(team, *requester);
+            co_return;
+        }
+        case Qor_UserManager::Taking::Taken: break;
+    }
     requester->TeamID = teamId;
-    co_await Qor_MessageSendHalper::SendJoinedMessage(*requester, teamId);
-    DeleteFromStore(teamId, std::move(request));
-
-    // The requester may have joined another team since their record was read: the stored record decides, before the
-    // team counts them. The team is changed as stored, as another request may be accepted at the same time.
-    if (!co_await Qor_UserManager::TakeIntoTeam(requester->ID, teamId)) {
-        LogWarning("{} was not taken into the team {}: in another team by now, or gone", requester->ID, teamId);
-        Toast("User has been already Joined other team!");
+    const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId);
+    const Qor_TeamManager::Joining joined =
+        team ? co_await Qor_TeamManager::AddTeamMember(team, *requester) : Qor_TeamManager::Joining::Failed;
+    if (joined != Qor_TeamManager::Joining::Joined) {
+        // Their record would name a team that does not list them.
+        if (co_await Qor_UserManager::ReleaseFromTeam(requester->ID, teamId))
+            LogWarning("{} was taken into the team {}, which could not list them: their record is out of it again",
+                requester->ID, teamId);
+        else
+            LogError("{} names the team {}, which could not list them, nor could their record be given back",
+                requester->ID, teamId);
+        if (joined == Qor_TeamManager::Joining::Full) Toast("Team is full!");
         co_return;
     }
-    if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId))
-        co_await Qor_TeamManager::AddTeamMember(team, *requester);
+    co_await Qor_MessageSendHalper::SendJoinedMessage(*requester, teamId);
+    DeleteFromStore(teamId, std::move(request));
 }
 
 void AcceptJoin(Row& row) {
+    // A second tap before the first has been answered admits nobody twice.
+    if (!row.requestToJoinTeamTypeBlock.YesBtn->IsInteractable()) return;
     const std::string teamId = Qor_CurrentUser::User()->TeamID;
     if (RefusedOffline()) {
     } else if (std::ssize(Qor_AllTeams::GetTeamMembers(teamId)) < MaxMembers) {
-        // The row goes away before the record can be read; it is not given back, so a second tap cannot admit twice.
         row.requestToJoinTeamTypeBlock.YesBtn->SetInteractable(false);
-        RunLasting(row, Admit(row.msgUser->ID, teamId, Stored(row, row.selectType, row.msg)));
+        RunLasting(row, Admit(Ref<Row>(row), teamId, Stored(row, row.selectType, row.msg)));
     } else {
         Toast("Team is full!");
     }

@@ -234,8 +234,9 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
     };
     kick(*team);
     Qor_MessageSendHalper::SendLeftTeamMessage(*member, team->TeamID);
-    // Only the team goes: the rest of that player's record is theirs, and may be newer than the cache's.
-    Qor_UserManager::UpdateUserFields(member->ID, {{Qor_LBUserDetail::TeamID_Path, ""}});
+    // Only the team goes, and only if it is still this one: the rest of that player's record is theirs, and may be
+    // newer than the cache's, and they may have moved to another team meanwhile.
+    Qor_UserManager::ReleaseFromTeam(member->ID, team->TeamID);
     Qor_TeamManager::ChangeTeam(team, kick);
     Qor_ToastMessageController::ShowToastMessage("User has been removed");
     Qor_Team_Chat_Operations::DeleteRequestingHeartMessages(team->TeamID, member->ID);
@@ -296,7 +297,7 @@ void Qor_JoinTeam_LBTeamDetail::SetData(TeamRecord team, int place) {
     if (badges.Count() > 0) Team_badge->sprite = badges[teamDetail->TeamIcon];
     if (Team_Desc) Team_Desc->SetPlain(teamDetail->TeamDESC);
     // Only the cached record is told: the count is what the shown list says.
-    teamDetail->Member = std::clamp(static_cast<int>(Split(teamDetail->TeamUserIDs, ",").size()), 1, MaxMembers);
+    teamDetail->Member = std::clamp(teamDetail->ListedCount(), 1, MaxMembers);
     Members->SetPlain(std::to_string(teamDetail->Member) + "/" + std::to_string(MaxMembers));
 }
 

@@ -25,8 +25,10 @@
 #include "game/teams/ui/found/create_team_popup.hpp"
 #include "game/teams/ui/found/team_form.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -93,6 +95,14 @@ bool IsLeaving() {
 
 Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTeam, Action FinalAction) {
     leaving = true;
+    // The new team takes the player before the old one loses them: one that others have filled meanwhile turns them
+    // away, and they stay where they are.
+    if (newTeam &&
+        co_await Qor_TeamManager::AddTeamMember(newTeam, *Qor_CurrentUser::User()) == Qor_TeamManager::Joining::Full) {
+        Qor_ToastMessageController::ShowToastMessage("Team is full!");
+        leaving = false;
+        co_return;
+    }
     Qor_APIHandler::IsUserLeaveTeam = true;
     SetSceneLoading(true);
     Qor_APIHandler::isUpdateUsers = true;
@@ -132,12 +142,13 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
         ClearTeamScores(*player);
         Qor_CurrentUser::SetCurrentUser(player);
         Qor_UserManager::UpdateUserToServer(player);
-        // The new team lists the player, or the next repair of its members would drop them again.
-        Qor_TeamManager::AddTeamMember(newTeam, *player);
         Qor_AllUsers::AddOrUpdateUserToAllUser(player);
         SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, newTeam->TeamID);
         co_await RealSeconds(0.1f);
-        Qor_MessageSendHalper::SendJoinedMessage(*player, newTeam->TeamID);
+        Qor_MessageSendHalper::SendJoinedMessage(*player, newTeam->TeamID).Then(Forever(), [](const Task<bool>& told) {
+            if (!told.Succeeded() || !told.Result())
+                Qor_DebugFile::DebugErrorMsg("LeaveTeam Error here: the joining line was not posted");
+        });
         Qor_CurrentTeam_ChatManager::ListenMyTeamChat(newTeam->TeamID);
         if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(SelectPopup::Qor_ChatPopup, true);
         if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
@@ -157,6 +168,8 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
     }
     co_await RealSeconds(0.1f);
     Qor_APIHandler::isUpdateUsers = false;
+    // The team view no longer shows the player's own team.
+    Qor_TeamPopup::IsViewTeam = false;
     co_await RealSeconds(0.1f);
     SetSceneLoading(false);
     Qor_CurrentTeam_ChatManager::onTeamPanelChatModified.Raise();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "base/random.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
@@ -229,17 +230,21 @@ void Qor_TeamPopup::AboutJoinClick() {
 }
 
 Routine Qor_TeamPopup::Join(TeamRecord team) {
-    Qor_APIHandler::IsUserLeaveTeam = true;
     const UserRecord player = Qor_CurrentUser::User();
+    // The stored team takes the player first: one that others have filled meanwhile turns them away. Another player
+    // may have joined since this device read it: the stored list gains the player all the same.
+    if (co_await Qor_TeamManager::AddTeamMember(team, *player) == Qor_TeamManager::Joining::Full)
+        co_return Toast("Team is full!");
+    Qor_APIHandler::IsUserLeaveTeam = true;
     // The player joins whether or not the cache holds them yet.
     player->TeamID = team->TeamID;
     if (const UserRecord cached = Qor_AllUsers::GetUserDetail(player->ID)) cached->TeamID = team->TeamID;
     Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
-    if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID)) co_return;
+    // The team lists the player by now, so their record follows even if the team cannot be told.
+    if (!co_await Qor_MessageSendHalper::SendJoinedMessage(*player, team->TeamID))
+        LogWarning("The joining line of {} was not posted to the team {}", player->ID, team->TeamID);
     SPrefs::SetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID, player->TeamID);
     Qor_UserManager::UpdateUserToServer(player);
-    // Another player may have joined since this device read the team: the stored list gains the player.
-    Qor_TeamManager::AddTeamMember(team, *player);
     Open(SelectPopup::Qor_ChatPopup, true);
     if (const auto hub = Qor_CommunityPopupCotroller::THIS) hub->ChatButtonClick();
     Toast("You Joined the Team");

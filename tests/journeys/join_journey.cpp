@@ -94,8 +94,9 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     EXPECT_FALSE(anna.CanTap("Promote")) << "the co-leader can only be demoted";
     anna.Tap("Kick");
     anna.WaitFor("User has been removed");
-    bert.WaitFor("A team costs 100 coins.");
+    // The kick takes Bert out as his stored record says, which takes Anna's game a few frames.
     anna.WaitUntil("the kick in the team's record", [&] { return TeamField(anna, team, "Member") == "1"; });
+    bert.WaitFor("A team costs 100 coins.");
     EXPECT_EQ(TeamField(anna, team, "CoLeader"), "");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave").get<std::string>();
     EXPECT_EQ(anna.Do("record", {{"user", bertId}})["fields"].value("TeamID", "?"), "");

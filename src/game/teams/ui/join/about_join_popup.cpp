@@ -148,8 +148,8 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
         // first member. The stored record is mended alike, unless it lists other members by now.
         const auto mend = [ids, levels](Qor_TeamDetail& mended) {
             // Every piece counts, even an empty one: an empty list is one piece.
-            if (std::ssize(Split(Replace(mended.TeamUserIDs, " ", ","), ",")) != mended.Member)
-                mended.TeamUserIDs = dm::Join(ids, ",");
+            const std::ptrdiff_t pieces = mended.TeamUserIDs.empty() ? 1 : std::ssize(mended.MemberIds());
+            if (pieces != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
             const int counted = static_cast<int>(ids.size());
             const bool recounted = mended.Member != counted;
             mended.Member = counted;

@@ -115,6 +115,50 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     anna.WaitUntil("the team to go", [&] { return !anna.Do("team", {{"team", team}})["exists"].get<bool>(); });
 }
 
+TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAloneEnds) {
+    Player anna(Options()), bert(Options());
+    anna.StartAtHome(25);
+    SignIn(anna, Account("anna"));
+    bert.StartAtHome(25);
+    SignIn(bert, Account("bert"));
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    FoundTeam(anna, "Owls", "We bake at night");
+    anna.WaitFor("Congratulations, You have created a New team");
+    const std::string owls = anna.Get("CurrentUser_TeamID");
+    bert.Tap("Community");
+    bert.WaitFor("Create Team");
+    FoundTeam(bert, "Hawks", "We fry at dawn");
+    bert.WaitFor("Congratulations, You have created a New team");
+    const std::string hawks = bert.Get("CurrentUser_TeamID");
+
+    bert.Tap("Rankings");
+    bert.Tap("TeamsButton");
+    bert.Tap("Owls");
+    bert.WaitFor("We bake at night");
+    bert.Tap("JoinThisTeam");
+    bert.WaitFor("Change Team");
+    bert.Tap("ChangeYes");
+    bert.WaitFor("bert has joined the Team");
+    const std::string bertId = bert.Get("UserUniqueIDForDataSave");
+    anna.WaitUntil("Bert in the team's record", [&] {
+        return TeamField(anna, owls, "TeamUserIDs") ==
+               anna.Get("UserUniqueIDForDataSave").get<std::string>() + "," + bertId;
+    });
+    EXPECT_EQ(TeamField(anna, owls, "Member"), "2");
+    bert.WaitUntil(
+        "the team he left alone to go", [&] { return !bert.Do("team", {{"team", hawks}})["exists"].get<bool>(); });
+    EXPECT_EQ(anna.Do("record", {{"user", bertId}})["fields"].value("TeamID", "?"), owls);
+    anna.WaitFor("bert has joined the Team");
+
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.WaitFor("Owls");
+    bert.WaitFor("bert has joined the Team");
+    EXPECT_EQ(bert.Get("CurrentUser_TeamID"), owls);
+}
+
 INSTANTIATE_TEST_SUITE_P(, JoinJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/rewards/item_mover.hpp"
+#include "game/ui/rewards/layouts.hpp"
 #include "game/ui/rewards/reward_tooltip.hpp"
+#include "game/ui/rewards/reward_views.hpp"
+#include "game/ui/sprite_collection.hpp"
 #include "support/services_test.hpp"
 
 namespace dm {
@@ -101,6 +104,91 @@ TEST_F(RewardsTest, ATooltipWrapsAndClosesOnTheNextTouchAnywhereUnlessAskedNotTo
     tooltip.OnShowPopUpInformation({text, one}, canvas);
     touch();
     EXPECT_FALSE(tooltip.mainParent->IsActiveSelf());
+}
+
+TEST_F(RewardsTest, ATooltipThatAsksToWaitIgnoresTouchesUntilThen) {
+    Qor_RewardInfoPopUp& tooltip = RewardTooltip();
+    const auto touch = [] {
+        Input::Get().Press(0, {10, 10});
+        Input::Get().Release(0, {10, 10});
+    };
+    tooltip.OnShowPopUpInformation({.text = "Unlock at 5", .touchCloseDelay = 0.3f}, canvas);
+    Run(0.2f);
+    touch();
+    Run(0.5f);
+    EXPECT_TRUE(tooltip.mainParent->IsActiveSelf());
+    touch();
+    Run(0.5f);
+    EXPECT_FALSE(tooltip.mainParent->IsActiveSelf());
+
+    // Shown again before its wait is over, it waits afresh, and a hide meanwhile leaves nothing armed.
+    tooltip.OnShowPopUpInformation({.text = "Unlock at 5", .touchCloseDelay = 0.3f}, canvas);
+    Run(0.2f);
+    tooltip.OnShowPopUpInformation({.text = "Unlock at 6", .touchCloseDelay = 0.3f}, canvas);
+    Run(0.2f);
+    touch();
+    Run(0.5f);
+    EXPECT_TRUE(tooltip.mainParent->IsActiveSelf());
+}
+
+TEST_F(RewardsTest, ARewardShowsInTheFirstViewOfItsKindWithTheAmountInThatViewsFormat) {
+    Node& listed = Show(RewardViewLayout());
+    Node& slot = Show(GameRewardsLayout());
+    Node& collected = Show(CollectionCellLayout());
+    auto& reward = *listed.Get<Qor_DazirPassInfoPopUpReward>();
+    auto& main = *slot.Get<Qor_GameRewardsMainUIObject>();
+    const struct {
+        RewardDataType reward;
+        const char *view, *amount;
+    } cases[] = {{{RewardTypes::Coin, 250}, "Coins", "250"}, {{RewardTypes::Jackpot, 3}, "Jackpot", "3"},
+        {{RewardTypes::Hint, 2}, "Boosters", "x2"}, {{RewardTypes::MagicWand, 1}, "Boosters", "x1"},
+        {{RewardTypes::None, 5}, nullptr, nullptr}};
+    const auto shown = [](const Node& root) {
+        std::vector<std::string> names;
+        for (const auto& child : root.Children()) {
+            if (child->IsActiveSelf() && child->Get<Qor_CommonDazirPassRewardsCellView>()) names.push_back(child->name);
+        }
+        return names;
+    };
+    for (const auto& [given, view, amount] : cases) {
+        const Sprite picture = Qor_SpriteCollection::GetRewardSpirteForCollection(given.SelectRewardType);
+        reward.ResetViews();
+        reward.ShowView(given);
+        main.SetReward(given);
+        EXPECT_EQ(shown(listed), view ? std::vector<std::string>{view} : std::vector<std::string>{}) << amount;
+        EXPECT_EQ(shown(slot), shown(listed));
+        EXPECT_EQ(listed.IsActiveSelf(), view != nullptr);
+        if (!view) continue;
+        const auto& cell = *listed.Find(view)->Get<Qor_CommonDazirPassRewardsCellView>();
+        EXPECT_EQ(cell.rewardText->GetText(), amount);
+        EXPECT_EQ(cell.rewardImage->sprite, picture);
+        EXPECT_EQ(main.rewardAmountText->GetText(), amount);
+        EXPECT_EQ(slot.Find(view)->Get<Qor_CommonDazirPassRewardsCellView>()->rewardImage->sprite, picture);
+    }
+
+    collected.Get<Qor_DazirPassCollectionCellRewardView>()->SetUI({RewardTypes::Coin, 480});
+    EXPECT_EQ(collected.Get<Qor_DazirPassCollectionCellRewardView>()->seasonPassRewardText->GetText(), "+480");
+}
+
+TEST_F(RewardsTest, OfTwoViewsOfAKindTheFirstWinsAndAPresetOneKeepsItsPicture) {
+    Node& slot = Show(View("Slot").With<Qor_GameRewardsMainUIObject>().Children(
+        View("First").With<Qor_CommonDazirPassRewardsCellView>(),
+        View("Second").With<Qor_CommonDazirPassRewardsCellView>(), kit::Label("").Named("Amount"),
+        kit::Icon("noto/trophy", 50).Named("Picture")));
+    auto& main = *slot.Get<Qor_GameRewardsMainUIObject>();
+    auto& first = *slot.Find("First")->Get<Qor_CommonDazirPassRewardsCellView>();
+    auto& second = *slot.Find("Second")->Get<Qor_CommonDazirPassRewardsCellView>();
+    first.allowedRewardTypes = second.allowedRewardTypes = {RewardTypes::Hint};
+    first.RewardAmountTextFormat = "{0} hints";
+    first.rewardImage = slot.Find("Picture")->Get<Image>();
+    main.rewardAmountText = slot.Find("Amount")->Get<Text>();
+    main.rewardViewMap = {{first, true}, {second, false}};
+
+    main.SetReward({RewardTypes::Hint, 4});
+    EXPECT_TRUE(first.GetNode().IsActiveSelf());
+    EXPECT_FALSE(second.GetNode().IsActiveSelf());
+    EXPECT_EQ(main.rewardAmountText->GetText(), "4 hints");
+    EXPECT_EQ(first.rewardImage->sprite, Sprite("noto/trophy"));
 }
 
 TEST_F(RewardsTest, ATooltipsTextTakesItsThemeAndTheUsualOneWhenNoneIsGiven) {

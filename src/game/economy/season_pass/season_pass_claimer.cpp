@@ -3,12 +3,16 @@
 #include "engine/ui/canvas.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm {
 
 Tween Qor_DazirPassRewardClaimObject::OnPlayRewardClaimAnimation(const RewardDataType& reward, Vec2 position) {
     Node& node = GetNode();
-    node.Get<kit::RewardSlot>()->Show(reward);
+    auto& views = *node.Get<Qor_DazirPassInfoPopUpReward>();
+    views.ResetViews();
+    views.ShowView(reward);
     node.SetPosition(position);
     node.SetScale(0);
     node.SetActive(true);
@@ -31,7 +35,7 @@ void Qor_DazirPassRewardsClaimer::OnEnable() {
 }
 
 Qor_DazirPassRewardClaimObject& Qor_DazirPassRewardsClaimer::MakeClaimObject() {
-    Node& made = GetNode().Add(kit::RewardIcon({}, 150).With<CanvasGroup>().With<Qor_DazirPassRewardClaimObject>());
+    Node& made = GetNode().Add(RewardViewLayout(150).With<CanvasGroup>().With<Qor_DazirPassRewardClaimObject>());
     return *made.Get<Qor_DazirPassRewardClaimObject>();
 }
 

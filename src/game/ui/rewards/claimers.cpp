@@ -3,6 +3,8 @@
 #include "engine/tween/tween.hpp"
 #include "game/ui/effects/reveals.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm {
 
@@ -32,7 +34,8 @@ void Qor_InstantRewardClaimer::OnPlayClaimAnimation(const Rewards& rewards, Vec2
     for (size_t i = 0; i < rewards.size(); ++i) {
         Node& claim = GetUnUsedSeasonPassRewardClaimObject();
         const Ref<CanvasGroup> group = claim.Get<CanvasGroup>();
-        claim.Get<kit::RewardSlot>()->Show(rewards[i]);
+        claim.Get<Qor_DazirPassInfoPopUpReward>()->ResetViews();
+        claim.Get<Qor_DazirPassInfoPopUpReward>()->ShowView(rewards[i]);
         claim.SetPosition(positions[i]);
         claim.SetScale(0.4f);
         claim.SetActive(true);
@@ -59,14 +62,18 @@ Node& Qor_InstantRewardClaimer::GetUnUsedSeasonPassRewardClaimObject() {
 }
 
 Node& Qor_InstantRewardClaimer::MakeClaimObject() {
-    return GetNode().Add(kit::RewardIcon({}, 150).With<CanvasGroup>());
+    return GetNode().Add(RewardViewLayout(150).With<CanvasGroup>());
 }
 
 void Qor_RewardCollectionClaimer::OnShowRewardsCollectionSummary(const Rewards& rewards, Action continuation) {
     actionToCallOnAnimationOver = std::move(continuation);
     rows->DestroyChildren();
     std::vector<Ref<Node>> animationList{topParent};
-    for (const RewardDataType& reward : rewards) animationList.emplace_back(rows->Add(kit::RewardIcon(reward, 200)));
+    for (const RewardDataType& reward : rewards) {
+        Node& cell = rows->Add(CollectionCellLayout(200));
+        cell.Get<Qor_DazirPassCollectionCellRewardView>()->SetUI(reward);
+        animationList.emplace_back(cell);
+    }
     animationList.push_back(bottomParent);
 
     panelParentRect->SetActive(true);

@@ -12,6 +12,7 @@
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/rewards/backpack.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm {
 namespace {
@@ -69,11 +70,11 @@ void Qor_RewardChestClaimUI::Open() {
     if (headerArch) headerArch->TextSet();
     closedChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type);
     openChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type, true);
+    ShowRewards();
     for (const auto& view : seasonPassInfoPopUpRewards) {
         view->SetActive(false);
         view->GetNode().SetPosition(chestParentTransform->Position());
     }
-    ShowRewards();
 
     SetActive(true);
     santaFortuneChestAnimator->Play(chestDropAnimationId);
@@ -83,7 +84,8 @@ void Qor_RewardChestClaimUI::Open() {
 }
 
 void Qor_RewardChestClaimUI::ShowRewards() {
-    for (int i = 0; i < ShownCount(); ++i) seasonPassInfoPopUpRewards[i]->Show(chests_.front().giveRewards[i]);
+    for (const auto& view : seasonPassInfoPopUpRewards) view->ResetViews();
+    for (int i = 0; i < ShownCount(); ++i) seasonPassInfoPopUpRewards[i]->ShowView(chests_.front().giveRewards[i]);
 }
 
 void Qor_RewardChestClaimUI::OnPlayRewardsEnableAndJumpAnimation() {

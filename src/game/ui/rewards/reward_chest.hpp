@@ -14,11 +14,9 @@ namespace dm {
 class Animator;
 class Button;
 class Image;
+class Qor_DazirPassInfoPopUpReward;
 class Qor_WarpTextEffect;
 class Text;
-namespace kit {
-class RewardSlot;
-}
 
 /// The full-screen reward: a chest drops, the rewards pop out, and a tap sends them into the backpack.
 class Qor_RewardChestClaimUI : public Component {
@@ -33,7 +31,7 @@ public:
     std::string chestDropAnimationId = "ChestDrop", chestRemoveAnimationId = "ChestRemove";
     Ref<Image> bgImage, closedChest, openChest;
     Ref<Node> chestParentTransform, EndPosition;
-    std::vector<Ref<kit::RewardSlot>> seasonPassInfoPopUpRewards;
+    std::vector<Ref<Qor_DazirPassInfoPopUpReward>> seasonPassInfoPopUpRewards;
     Ref<Button> tapToClaimButton, watchAdButton;
     Ref<Text> header;
     /// Bends the header, which changes with each chest; may be none.

@@ -4,6 +4,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/layouts.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm {
 namespace {
@@ -57,7 +58,7 @@ View RewardChestLayout() {
             .At(0, -560)
             .Into(ui.watchAdButton));
     view.Append(Repeat(Qor_RewardChestClaimUI::MostRewardsShown,
-        [&](int) { return kit::RewardIcon({}, 220).Hidden().Into(ui.seasonPassInfoPopUpRewards); }));
+        [&](int) { return RewardViewLayout(220).Hidden().Into(ui.seasonPassInfoPopUpRewards); }));
     view.Append(BagLayout().Into(ui.EndPosition).Into(ui.backPackAnimation));
     ui.tapToClaimButton->onClick.Add(ui, &Qor_RewardChestClaimUI::OnCloseButtonClick);
 

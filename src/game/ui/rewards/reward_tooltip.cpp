@@ -6,6 +6,8 @@
 #include "game/ui/controls/touch_detectors.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/displays.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm {
 namespace {
@@ -27,8 +29,18 @@ void Qor_RewardInfoPopUp::OnShowPopUpInformation(const Information& information,
     mainParent->SetScale(0);
     Sequence(*mainParent).Append(tween::Scale(mainParent, 1.1f, 0.2f)).Append(tween::Scale(mainParent, 1, 0.2f));
     inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
-    if (information.isAutoTouchClose) inputTouchDetector->RegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+    closeOnTouch_.Stop();
     shownInFrame_ = Time::FrameCount();
+    if (!information.isAutoTouchClose) return;
+    if (information.touchCloseDelay > 0)
+        closeOnTouch_ = StartRoutine(CloseOnTouchAfter(information.touchCloseDelay));
+    else
+        inputTouchDetector->RegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+}
+
+Routine Qor_RewardInfoPopUp::CloseOnTouchAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    inputTouchDetector->RegisterTouchAction(*this, &Qor_RewardInfoPopUp::HidePopUp);
 }
 
 void Qor_RewardInfoPopUp::SetTheme(const Qor_InfoMessageTheme& theme) {
@@ -57,7 +69,7 @@ void Qor_RewardInfoPopUp::Fill(const Information& information) {
             row = rewardsContentParent->Add(kit::Row({.gap = kit::Gap::Tiny}));
         else
             row->Add(kit::Label("+", kit::type::Heading()));
-        row->Add(kit::RewardIcon(reward, 110));
+        row->Add(RewardViewLayout(110)).Get<Qor_DazirPassInfoPopUpReward>()->ShowView(reward);
     }
 }
 
@@ -78,7 +90,9 @@ void Qor_RewardInfoPopUp::PlaceBeside(const Node& target, InfoPopUpLayoutType la
 }
 
 void Qor_RewardInfoPopUp::HidePopUp() {
+    closeOnTouch_.Stop();
     inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+    inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::HidePopUp);
     tween::Kill(*mainParent);
     tween::Scale(mainParent, 0, 0.2f).OnComplete(Call(mainParent, &Node::SetActive, false));
 }
@@ -88,7 +102,9 @@ void Qor_RewardInfoPopUp::OnTouch() {
 }
 
 void Qor_RewardInfoPopUp::OnDisable() {
-    if (inputTouchDetector) inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+    if (!inputTouchDetector) return;
+    inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::OnTouch);
+    inputTouchDetector->UnRegisterTouchAction(*this, &Qor_RewardInfoPopUp::HidePopUp);
 }
 
 }  // namespace dm

@@ -33,6 +33,8 @@ public:
         /// A picture's name.
         std::string picture;
         bool isAutoTouchClose = true;
+        /// Real seconds before a touch may close it; none waits for the touch after the one that opened it.
+        float touchCloseDelay = 0;
         /// Of the text.
         Qor_InfoMessageTheme theme;
     };
@@ -59,8 +61,10 @@ private:
     void PlaceBeside(const Node& target, InfoPopUpLayoutType layout);
     /// The touch that brought it up does not close it.
     void OnTouch();
+    Routine CloseOnTouchAfter(float seconds);
 
     int shownInFrame_ = 0;
+    RoutineHandle closeOnTouch_;
 };
 
 }  // namespace dm

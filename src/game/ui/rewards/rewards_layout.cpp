@@ -11,6 +11,7 @@
 #include "game/ui/rewards/item_mover.hpp"
 #include "game/ui/rewards/layouts.hpp"
 #include "game/ui/rewards/reward_tooltip.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 #include "game/ui/rewards/shop_cart.hpp"
 
 namespace dm {
@@ -47,7 +48,69 @@ std::vector<View> FlyingItems(Qor_ItemMover& mover) {
     return items;
 }
 
+/// The views that rewards are shown in, one a group of kinds.
+struct RewardLook {
+    const char* name;
+    std::vector<RewardTypes> kinds;
+    const char* amountFormat;
+    kit::Tone tone;
+    bool onDisc;
+};
+
+const RewardLook RewardLooks[] = {
+    {"Coins", {RewardTypes::Coin}, "{0}", kit::Tone::Gold, false},
+    {"Jackpot", {RewardTypes::Jackpot}, "{0}", kit::Tone::Gold, false},
+    {"Boosters", {RewardTypes::Hint, RewardTypes::TimeFreeze, RewardTypes::MagicWand, RewardTypes::Coal}, "x{0}",
+        kit::Tone::Blue, true},
+};
+
+/// Its picture, and its amount when `withAmount`.
+View CellView(const RewardLook& look, float size, bool withAmount) {
+    View view = View(look.name).Stretch().Hidden();
+    auto& cell = view.Add<Qor_CommonDazirPassRewardsCellView>();
+    cell.allowedRewardTypes = look.kinds;
+    cell.RewardAmountTextFormat = look.amountFormat;
+    View picture = kit::Icon({}, size * (look.onDisc ? 0.7f : 0.86f)).Into(cell.rewardImage);
+    if (look.onDisc) picture = kit::Plate(kit::look::Disc(look.tone)).Size(size * 0.86f).Children(std::move(picture));
+    view.Append(std::move(picture).Pin(Place::Top));
+    if (withAmount)
+        view.Append(
+            kit::Label("", kit::type::Outlined(size * 0.4f, look.tone)).DockBottom(size * 0.5f).Into(cell.rewardText));
+    return view;
+}
+
 }  // namespace
+
+View RewardViewLayout(float size) {
+    View view = View("Reward").Size(size, size * 1.2f);
+    auto& reward = view.Add<Qor_DazirPassInfoPopUpReward>();
+    for (const RewardLook& look : RewardLooks)
+        view.Append(CellView(look, size, true).Into(reward.seasonPassCellRewardViews));
+    return view;
+}
+
+View CollectionCellLayout(float size) {
+    View view = View("Collected").Size(size, size * 1.2f);
+    auto& cell = view.Add<Qor_DazirPassCollectionCellRewardView>();
+    return view.Children(kit::Icon({}, size * 0.86f).Pin(Place::Top).Into(cell.seasonPassRewardImage),
+        kit::Label("", kit::type::Outlined(size * 0.4f)).DockBottom(size * 0.5f).Into(cell.seasonPassRewardText));
+}
+
+// A view of one kind shows its picture from the start; the boosters' comes with each reward.
+View GameRewardsLayout(float size) {
+    View view = View("Reward").Size(size, size * 1.2f);
+    auto& reward = view.Add<Qor_GameRewardsMainUIObject>();
+    for (const RewardLook& look : RewardLooks) {
+        View cell = CellView(look, size, false);
+        const bool preset = look.kinds.size() == 1;
+        Qor_CommonDazirPassRewardsCellView& shown = *cell.GetNode().Get<Qor_CommonDazirPassRewardsCellView>();
+        if (preset) shown.SetRewardImageOnly({look.kinds.front(), 0});
+        reward.rewardViewMap.push_back({shown, preset});
+        view.Append(std::move(cell));
+    }
+    view.Append(kit::Label("", kit::type::Outlined(size * 0.4f)).DockBottom(size * 0.5f).Into(reward.rewardAmountText));
+    return view;
+}
 
 View ItemMoverLayout() {
     View view = View("ItemMover").Stretch();

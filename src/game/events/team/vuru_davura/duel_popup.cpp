@@ -26,6 +26,7 @@
 #include "game/teams/data/team_module.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/displays.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -244,7 +245,7 @@ void Popup::SetRewardsData() {
     const Rewards& rewards = TheDuel().Data().EventRewardsList;
     for (size_t i = 0; i < rewards.size() && i < gameRewardMainUIs.size(); ++i) {
         gameRewardMainUIs[i]->GetNode().SetActive(true);
-        gameRewardMainUIs[i]->Show(rewards[i]);
+        gameRewardMainUIs[i]->SetReward(rewards[i]);
     }
     if (rewards.size() == 1 && !gameRewardMainUIs.empty()) gameRewardMainUIs.front()->GetNode().SetScale(1.5f);
 }

@@ -13,12 +13,12 @@ class Animator;
 class Button;
 class Image;
 class Qor_PopOnOffHelper;
+class Qor_GameRewardsMainUIObject;
 class Qor_ProfilePictureController;
 class Text;
 class TextField;
 namespace kit {
 class Progress;
-class RewardSlot;
 }  // namespace kit
 
 /// The home scene's duel window: both sides with their points and the balance between them, the event's and the
@@ -46,7 +46,7 @@ public:
     /// The event's time left.
     std::vector<Ref<Text>> TimerTextAr;
     Ref<Node> DefaultTimerText, EventMatchTimerTextParent, _priceGO, _coinImage, RewardTag;
-    std::vector<Ref<kit::RewardSlot>> gameRewardMainUIs;
+    std::vector<Ref<Qor_GameRewardsMainUIObject>> gameRewardMainUIs;
     /// Plays the opponent's search; a state without a name is not played.
     Ref<Animator> panelAnimator;
     std::string defaultAnimationID, opponentFindingAnimationID, opponentFoundAnimationID, opponentMatchStartAnimationID;

@@ -11,6 +11,8 @@
 #include "game/events/team/vuru_davura/result_popup.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 
 namespace dm::vuru_davura {
 namespace {
@@ -147,7 +149,7 @@ View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scrip
     AddSearch(popup, sides, *popup.OpponentProfile->GetNode().Parent(), versus);
     View prize = Column({.gap = Gap::Tiny}, Label("Prize", type::Small(Palette)).Height(50),
         Row({.gap = Gap::Small}, Repeat(static_cast<int>(std::max<size_t>(data.EventRewardsList.size(), 1)),
-                                     [&](int) { return RewardIcon({}, 120).Into(popup.gameRewardMainUIs); })))
+                                     [&](int) { return GameRewardsLayout(120).Into(popup.gameRewardMainUIs); })))
                      .With<Image>(look::Card(Tone::Gold))
                      .Into(popup.RewardTag);
     // The pills' pictures stand out to the left of them.

@@ -160,6 +160,23 @@ TEST(SeasonPassJourney, TheHelpEndsWithThePassSentenceInEveryLanguage) {
     }
 }
 
+TEST(SeasonPassJourney, ThePurchaseBannerGildsTheNameInEnglishAndHasASentenceOfItsOwnElsewhere) {
+    Player player;
+    player.StartAtHome();
+    const std::pair<int, const char*> languages[] = {{1, "Dora Diro gives you access to special rewards!"},
+        {2, "Dora Diro te da acceso a premios y extras especiales."}, {3, "تمنحك دورا ديرو مكافآت ومزايا خاصة!"}};
+    for (const auto& [language, banner] : languages) {
+        player.Set("currntLangaugeId", language);
+        player.Restart();
+        player.Tap("SeasonPass");
+        player.Tap("Activate");
+        player.WaitFor(banner);
+        // Closing the purchase panel that the main panel opened leads back to the main panel.
+        player.Tap("Close");
+        player.WaitUntil("the main panel", [&] { return player.CanTap("Activate"); });
+    }
+}
+
 TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     Player player;
     player.Set("FrameKey", 3);

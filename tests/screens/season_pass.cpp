@@ -4,6 +4,7 @@
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/economy/season_pass/season_pass_leaderboard.hpp"
+#include "game/teams/data/records/gender.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "screens/online.hpp"
 
@@ -40,7 +41,16 @@ const Screen cart("pass_cart", Scene::Home, [] {
 const Screen purchase("pass_purchase", Scene::Home, [] { Pass().OpenPassPurchasePanel({}); });
 const Screen help("pass_help", Scene::Home, [] { Pass().OnSeasonPassHelpButtonClick(); });
 const online::ListScreens ranking("pass_ranking", Scene::Home,
-    {.full = [] { online::SignInAmong(online::MadeUp(12, {{Qor_LBUserDetail::IsPurchasedCookPass_Path, true}})); },
+    {.full =
+            [] {
+                std::vector<online::Player> holders =
+                    online::MadeUp(12, {{Qor_LBUserDetail::IsPurchasedCookPass_Path, true}});
+                for (size_t i = 0; i < holders.size(); ++i) {
+                    holders[i].fields[Qor_LBUserDetail::Gender_Path] = std::string(i % 3 ? MaleGender : FemaleGender);
+                    holders[i].fields[Qor_LBUserDetail::IsVIP_Path] = i % 4 == 1;
+                }
+                online::SignInAmong(holders);
+            },
         .empty = [] { online::SignInAmong(online::MadeUp(4)); }},
     [] { Pass().leaderBoard->OnOpenPopUp(); });
 const Screen tester("pass_tester", Scene::Home, [] { Pass().cheatPanel->SetActive(true); });

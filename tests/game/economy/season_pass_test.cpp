@@ -34,6 +34,17 @@ TEST_F(SeasonPass, APeriodEndsNoLaterThanTheNextFirst) {
     }
 }
 
+TEST(SeasonPassTimer, CountsDaysThenHoursThenMinutesInTheirWholeNumbers) {
+    using T = TimeSpan;
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {T::FromDays(2) + T::FromHours(5) + T::FromMinutes(10), "02d 05h"},
+        {T::FromHours(3) + T::FromMinutes(7), "03h 07m"}, {T::FromMinutes(59) + T::FromSeconds(8), "59m 08s"},
+        // A whole day left is 24 hours, not none; likewise a whole hour is 60 minutes.
+        {T::FromDays(1), "24h 00m"}, {T::FromDays(1) - T::FromSeconds(1), "23h 59m"}, {T::FromHours(1), "60m 00s"},
+        {T::FromSeconds(-5), "00m 00s"}};
+    for (const auto& [left, shown] : cases) EXPECT_EQ(GetRemainingTimeString(left), shown);
+}
+
 TEST_F(SeasonPass, KeysFillTheStepsAndThenTheChest) {
     // Keys; then steps reached, progress, target and the chest's coins.
     const std::array<int, 5> cases[] = {{-3, 0, 0, 5, 0}, {5, 1, 0, 10, 0}, {17, 2, 2, 15, 0}, {30, 3, 0, 8, 0},

@@ -55,9 +55,7 @@ Routine PassButton::OnPlayKeyCollectAnimation() {
     key->SetActive(true);
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Frame);
     co_await Sequence(*this).Append(tween::Scale(key, 1.1f, 0.5f)).Append(tween::Scale(key, 1, 0.2f)).Pause(0.2f);
-    co_await Sequence(*this)
-        .Append(tween::Jump(key, button->Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic))
-        .Join(tween::Scale(key, 0.4f, 0.6f));
+    co_await tween::Jump(key, button->Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic);
 
     PlaySound(Qor_AudioName::StarReachUpperBar);
     key->SetActive(false);

@@ -1,12 +1,12 @@
 #include "game/economy/season_pass/season_pass_cell.hpp"
 
-#include "game/core/audio_names.hpp"
 #include "game/economy/season_pass/season_pass_claimer.hpp"
 #include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/economy/season_pass/season_pass_layout.hpp"
 #include "game/economy/season_pass/season_pass_panel.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/sprite_collection.hpp"
 
 namespace dm {
 namespace {
@@ -28,6 +28,21 @@ Qor_DazirPassPanelUIData Qor_DazirPassPanelUIData::Current(int keysEarlier) {
     return {{Qor_DazirPassData::Get().passRewardData, keys}, SeasonPassPlayerData::IsSeasonPassPurchased()};
 }
 
+void Qor_DoubleDazirPassRewardCellView::SetSeasonPassCellReward(const Rewards& rewards) {
+    for (const Ref<Text>& text : rewardText) text->SetActive(false);
+    if (rewards.empty()) return;
+    const bool differ = std::ranges::any_of(
+        rewards, [&rewards](const RewardDataType& reward) { return reward.Amount != rewards.front().Amount; });
+    const size_t texts = differ ? std::min(rewardText.size(), rewards.size()) : std::min<size_t>(rewardText.size(), 1);
+    for (size_t i = 0; i < texts; ++i) {
+        rewardText[i]->SetActive(true);
+        rewardText[i]->SetText(Format(RewardAmountTextFormat, rewards[i].Amount));
+    }
+    if (rewards.size() < 2) return;
+    for (size_t i = 0; i < rewardImages.size() && i < rewards.size(); ++i)
+        rewardImages[i]->sprite = Qor_SpriteCollection::GetRewardSpirteForCollection(rewards[i].SelectRewardType);
+}
+
 const Rewards& Track::GetRewards() const {
     return Qor_DazirPassData::Get().passRewardData.Step(step_).GetRewardData(track_);
 }
@@ -46,7 +61,7 @@ void Track::Show(int step, const Qor_DazirPassPanelUIData& data) {
 
 void Track::OnRewardInfoButtonClick() {
     if (SeasonPassPlayerData().CanClaimReward(step_, track_)) return;
-    Qor_RewardInfoPopUp::Information information;
+    Qor_RewardInfoPopUp::Information information{.touchCloseDelay = InfoPopUpTouchCloseDelay};
     if (SeasonPassPlayerData::IsRewardClaimed(step_, track_))
         information.text = "This reward has already been collected!";
     else if (IsSeasonPassGiftBox(GetRewards()))
@@ -55,7 +70,6 @@ void Track::OnRewardInfoButtonClick() {
         information.text = "Activate Dora Diro to get this reward!";
     else
         information.text = "Collect more keys to unlock this stage and get this reward!";
-    PlaySound(Qor_AudioName::xmassPassRewardButtonTap);
     RewardTooltip().OnShowPopUpInformation(information, *rewardClaimButtonObject);
 }
 
@@ -103,6 +117,7 @@ void Qor_DazirPassRewardCellUI::RefreshUI(int step, const Qor_DazirPassPanelUIDa
     RefreshTargetCountBG(reached);
     progressBarFillImage->fillAmount =
         inProgress ? InverseLerp(0, state.nextSeasonPassTarget, state.currentSeasonPassProgress) : reached;
+    progressParent->SetActive(inProgress);
     ResetUIAnimations(inProgress);
     free->Show(step, data);
     paid->Show(step, data);

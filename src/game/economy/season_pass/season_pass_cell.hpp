@@ -19,6 +19,16 @@ struct Qor_DazirPassPanelUIData {
     static Qor_DazirPassPanelUIData Current(int keysEarlier = 0);
 };
 
+/// A step's two rewards side by side: one amount under both when they match, else one under each.
+class Qor_DoubleDazirPassRewardCellView : public Component {
+public:
+    std::string RewardAmountTextFormat = "x{0}";
+    std::vector<Ref<Image>> rewardImages;
+    std::vector<Ref<Text>> rewardText;
+
+    void SetSeasonPassCellReward(const Rewards& rewards);
+};
+
 /// One track's side of a step.
 class Qor_DazirPassUICellRewardInfo : public Component {
 public:
@@ -52,6 +62,8 @@ class Qor_DazirPassRewardCellUI : public Component {
 public:
     Ref<Qor_DazirPassUICellRewardInfo> free, paid;
     Ref<Image> progressBarFillImage, progressCountBG, glowImage;
+    /// Holds the bar, which only the step in progress shows.
+    Ref<Node> progressParent;
     /// Lines along the cell's top and bottom, which draw out as the step comes into progress.
     Ref<Node> topSeperatorImage, bottomSeperatorImage;
     Ref<Text> rewardCellIndexText;

@@ -9,7 +9,9 @@
 #include "game/economy/season_pass/season_pass_help.hpp"
 #include "game/economy/season_pass/season_pass_leaderboard.hpp"
 #include "game/events/framework/views/date_texts.hpp"
+#include "game/platform/language/languages.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/ui/controls/looks.hpp"
 #include "game/ui/effects/text_effects.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -27,16 +29,13 @@ View NamedSentence(const Controller& pass, const char* term) {
         [name = pass.seasonPassData.passName, term] { return Golden(Translate(name)) + " " + Translate(term); });
 }
 
-/// The name is set in gold in every language, and the sentence follows a change of language.
-View PurchaseBanner() {
-    View view = kit::Label("", kit::type::Body());
-    auto& font = view.Add<Qor_TMPMultiMaterialFont>();
-    font.stringTargetText = view.GetNode().Get<Text>();
-    font.PassInfoText =
-        "<material=Test POETSENONE-REGULAR SDF Material Golden><gradient=GoldenGradient>Dora "
-        "Diro</gradient></material> gives you access to special rewards!";
-    font.SetText();
-    return view;
+/// In English the pass's name stands in gold at the head of the sentence; other languages have a sentence of their own.
+View PurchaseBanner(const Controller& pass) {
+    return Composed([name = pass.seasonPassData.passName] {
+        if (Qor_LanguageCollection::currntLangaugeId() != Qor_LanguageCollection::EnglishId)
+            return Translate("Dora Diro gives you access to special rewards and bonuses!");
+        return Golden(Translate(name)) + " " + Translate("gives you access to special rewards!");
+    });
 }
 
 View Point(Sprite picture, std::string term) {
@@ -48,12 +47,34 @@ Action Closing(Controller& pass, Ref<Qor_PopOnOffHelper> Controller::* popup) {
     return Guard(pass, [&pass, popup] { (pass.*popup)->SetActive(false); });
 }
 
-View RankingRow() {
-    View view = PlayerRankRow();
-    auto& profile = *view.GetNode().Get<Qor_ProfilePictureController>();
+}  // namespace
+
+View SeasonPassRankingRow() {
+    using Row = Qor_DazirPassLeaderBoardPlayerDetail;
+    View view = kit::LeaderboardRow(
+        "noto/star", kit::Label("", kit::type::Caption(), Place::Left).Named("Completed").Size(300, 48));
+    const kit::RankRow& ranks = *view.GetNode().Get<kit::RankRow>();
+    auto& profile = view.Add<Qor_ProfilePictureController>();
+    profile.AvtarImgSprite = ranks.picture;
+    profile.FrameImg = ranks.frame;
+    AddPlayerNameLook(*ranks.name);
+
+    auto& row = view.Add<Row>();
+    row.completedInTimeText = view.GetNode().Find("Completed")->Get<Text>();
+    Node& avatar = *ranks.frame->GetNode().Parent();
+    View gender = kit::Icon("noto/male-sign", 46).Anchor(Place::BottomRight, {-2, 2}).Named("Gender");
+    auto& sign = gender.Add<Qor_ThemeChanger>();
+    sign.ImageComponent = gender.GetNode().Get<Image>();
+    sign.theameDataList = {{.sprite = "noto/male-sign"}, {.sprite = "noto/female-sign"}};
+    row.UserGenderSign = sign;
+    avatar.Add(std::move(gender));
+    avatar.Add(
+        kit::Icon("noto/crown", 52).Anchor(Place::TopLeft, {4, -4}).Rotated(20).Named("Vip").Into(row.VipObject));
     return kit::Tappable(
         std::move(view), Guard(profile, [&profile] { Qor_DazirPassLeaderBoardPanel::AboutUserClick(profile); }));
 }
+
+namespace {
 
 constexpr auto GoldenMaterial = "Test POETSENONE-REGULAR SDF Material Golden", GoldenGradient = "GoldenGradient";
 
@@ -89,7 +110,7 @@ void NameGoldenTextStyles() {
 View SeasonPassPurchasePanel(Controller& pass) {
     const Qor_DazirPassData& data = pass.seasonPassData;
     return kit::Popup(data.passName, {Call(pass, &Controller::ClosePurchasePopupWithClose), SeasonPassTone, data.icon},
-        kit::TimerPill().Width(360).Into(pass.timerTexts), PurchaseBanner(),
+        kit::TimerPill().Width(360).Into(pass.timerTexts), PurchaseBanner(pass),
         kit::Card(kit::Label("At once:", kit::type::Heading(48)), RewardRow(data.passRewardData.Step(0).paid, 110)),
         Point("noto/wrapped-gift", "A golden reward at every stage, and the Bonus Bank"),
         Point("noto/crown", "A golden frame for you, and a gift for your team"),
@@ -123,7 +144,8 @@ View SeasonPassLeaderBoard(Controller& pass) {
     pass.leaderBoard = board;
     return root.Children(kit::Popup("Pass Holders",
         {.onClose = Call(board, &Board::OnButtonClick_Close), .tone = SeasonPassTone, .width = 980},
-        View("Ranking").Height(960).Children(kit::OnlineList(RankingRow, {.emptyText = "No records yet. Be the first!"})
+        View("Ranking").Height(960).Children(
+            kit::OnlineList(SeasonPassRankingRow, {.emptyText = "No records yet. Be the first!"})
                 .Stretch()
                 .Into(board.infiniteScroll)))
             .Into(board.detector));

@@ -14,6 +14,8 @@ constexpr kit::Tone SeasonPassTone = kit::Tone::Purple;
 /// Of the separators between the steps.
 constexpr kit::Tone SeasonPassSecondaryTone = kit::Tone::Gold;
 constexpr auto SeasonPassKeyPicture = "noto/key";
+/// The pass's information bubbles ignore touches for this long, so that a quick second tap does not close them.
+constexpr float InfoPopUpTouchCloseDelay = 0.3f;
 
 /// More than two rewards are shown wrapped.
 inline bool IsSeasonPassGiftBox(const Rewards& rewards) {
@@ -31,6 +33,8 @@ View SeasonPassPanel(Qor_DazirPassController& pass);
 View SeasonPassPurchasePanel(Qor_DazirPassController& pass);
 View SeasonPassHelpPanel(Qor_DazirPassController& pass);
 View SeasonPassLeaderBoard(Qor_DazirPassController& pass);
+/// Holds a `Qor_DazirPassLeaderBoardPlayerDetail`.
+View SeasonPassRankingRow();
 View SeasonPassSummary(Qor_DazirPassController& pass);
 View SeasonPassCheatPanel(Qor_DazirPassController& pass);
 View SeasonPassShopButton(Qor_DazirPassController& pass);

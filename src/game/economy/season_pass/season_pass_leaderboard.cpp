@@ -2,8 +2,11 @@
 
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/economy/vip/vip.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/records/gender.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -13,10 +16,35 @@ namespace dm {
 namespace {
 
 void BindRow(Node& row, const UserRecord& user, int index) {
-    ShowPlayerRank(row, index + 1, user, user->reachLevel);
+    row.Get<Qor_DazirPassLeaderBoardPlayerDetail>()->SetData(user, index);
 }
 
 }  // namespace
+
+void Qor_DazirPassLeaderBoardPlayerDetail::SetData(const UserRecord& user, int place) {
+    index = place;
+    userDetail = user;
+    ShowPlayerRank(GetNode(), place + 1, user, user->reachLevel);
+    SetVIPObject();
+    UserGenderSign->SetTheme(user->Gender == MaleGender ? 0 : 1);
+    // No completion time is published for other players yet.
+    completedInTimeText->SetTerm("Completed in : {0}", {""});
+}
+
+void Qor_DazirPassLeaderBoardPlayerDetail::SetVIPObject() {
+    if (!VipObject) return;
+    VipObject->SetActive(false);
+    VipObject->SetActive(userDetail && userDetail->IsVIP);
+}
+
+void Qor_DazirPassLeaderBoardPlayerDetail::OnEnable() {
+    Qor_VIPPassManager::onVIPOfferStateChanged.Add(*this, &Qor_DazirPassLeaderBoardPlayerDetail::SetVIPObject);
+    SetVIPObject();
+}
+
+void Qor_DazirPassLeaderBoardPlayerDetail::OnDisable() {
+    Qor_VIPPassManager::onVIPOfferStateChanged.RemoveAll(*this);
+}
 
 void Qor_DazirPassLeaderBoardPanel::Awake() {
     infiniteScroll->ShowRecords(usersLeaderBoard, BindRow);

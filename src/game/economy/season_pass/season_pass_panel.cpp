@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/audio_names.hpp"
 #include "game/economy/season_pass/season_pass_controller.hpp"
+#include "game/economy/season_pass/season_pass_layout.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -48,7 +49,8 @@ void Qor_DazirPassCoinChestUI::OnShowInfoPopUp() {
     if (bought && SeasonPassPlayerData().ChestState() == NOT_ACTIVE) return;
     RewardTooltip().OnShowPopUpInformation(
         {.text = bought ? "Collect more keys to unlock higher reward and get reward after season ends!"
-                        : "Unlock this stage and Activate Dora Diro to get this reward!"},
+                        : "Unlock this stage and Activate Dora Diro to get this reward!",
+            .touchCloseDelay = InfoPopUpTouchCloseDelay},
         chest->GetNode());
 }
 
@@ -83,7 +85,7 @@ void Panel::RefreshUI(const PanelData& data) {
     const bool forSale = Controller::instance->CanPurchaseSeasonPass();
     activateButton->SetActive(forSale);
     Node& list = rewardsScrollView->GetNode();
-    list.SetOffsets({0, forSale ? FooterHeight : 0}, list.OffsetMax());
+    list.SetOffsets({0, data.isSeasonPassPurchased ? 0 : FooterHeight}, list.OffsetMax());
     rewardsScrollView->Refresh();
     seasonPassCoinChestUI->RefreshUI(data);
 }

@@ -2,12 +2,15 @@
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/economy/season_pass/season_pass_claimer.hpp"
 #include "game/economy/season_pass/season_pass_controller.hpp"
 #include "game/economy/season_pass/season_pass_layout.hpp"
 #include "game/economy/season_pass/season_pass_leaderboard.hpp"
 #include "game/economy/season_pass/season_pass_panel.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/rewards/layouts.hpp"
+#include "game/ui/rewards/reward_views.hpp"
 #include "game/ui/sprite_collection.hpp"
 
 namespace dm {
@@ -48,8 +51,10 @@ View Cell() {
     return view.Children(kit::Plate(kit::look::Card(SeasonPassTone)).Stretch().Into(cell.glowImage),
         kit::Plate(separator).DockTop(5).Into(cell.topSeperatorImage),
         kit::Plate(separator).DockBottom(5).Into(cell.bottomSeperatorImage),
+        kit::Plate(kit::color::Bark).Named("Rail").Size(12, Panel::CellHeight),
         kit::Plate(kit::color::Bark)
             .Size(36, Panel::CellHeight)
+            .Into(cell.progressParent)
             .Children(kit::Plate(kit::ShadesOf(Tone::Green).base)
                     .Stretch(Insets::Symmetric(6, 0))
                     .Into(cell.progressBarFillImage)
@@ -128,9 +133,24 @@ View TrackTitle(std::string term, Tone tone, float x) {
 }  // namespace
 
 View SeasonPassRewardView(const Rewards& rewards) {
-    if (IsSeasonPassGiftBox(rewards)) return kit::Icon("noto/wrapped-gift", 140);
-    return kit::Row({.gap = kit::Gap::Small},
-        Each(rewards, [](const RewardDataType& reward) { return kit::RewardIcon(reward, 116); }));
+    if (IsSeasonPassGiftBox(rewards)) return kit::Icon("noto/wrapped-gift", 140).Named("GiftBox");
+    if (rewards.size() < 2) {
+        View view = RewardViewLayout(116);
+        if (rewards.empty())
+            Qor_DebugFile::DebugErrorMsg("card collection giveRewards is null");
+        else
+            view.GetNode().Get<Qor_DazirPassInfoPopUpReward>()->ShowView(rewards.front());
+        return view;
+    }
+    View view = View("Double").Size(TrackWidth - 40, 160);
+    auto& cell = view.Add<Qor_DoubleDazirPassRewardCellView>();
+    view.Children(kit::Column({.gap = 0},
+        kit::Row({.gap = kit::Gap::Medium}, Repeat(2, [&](int) { return kit::Icon({}, 100).Into(cell.rewardImages); })),
+        kit::Row({.gap = kit::Gap::Large}, Repeat(2, [&](int) {
+            return kit::Label("", kit::type::Outlined(46)).Size(130, 56).Into(cell.rewardText);
+        }))));
+    cell.SetSeasonPassCellReward(rewards);
+    return view;
 }
 
 View SeasonPassPanel(Controller& pass) {

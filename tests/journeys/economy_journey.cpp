@@ -351,6 +351,7 @@ TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
     };
     player.Run(5);
     player.Tap("Infinity Treasure");
+    player.WaitFor("Watch Ad");
     player.Tap("Watch Ad");
     player.WatchAd();
     closeChest();

@@ -1,5 +1,8 @@
 #include "game/economy/treasure/treasure_panel.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/ui/image.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/economy/purchase/cart.hpp"
 #include "game/economy/purchase/purchase_views.hpp"
@@ -16,7 +19,8 @@ namespace {
 namespace Cycle = StaticEndlessTreasureEventTimer;
 using Controller = Qor_InfinityTreasureController;
 
-constexpr float MoveUpSeconds = 0.3f, UnlockSeconds = 1.5f, UnlockJumpPower = 7;
+constexpr float MoveUpSeconds = 0.3f, MoveUpDelay = 0.05f, UnlockSeconds = 1.5f, UnlockJumpPower = 7,
+                GlowFadeSeconds = 1;
 
 Vec2 SlotOf(size_t index) {
     return {0, -Controller::CardPitch * (index + 0.5f)};
@@ -26,6 +30,31 @@ Vec2 SlotOf(size_t index) {
 
 void Qor_InfinityTreasureGiftItem::SeeAllGiftItem() {
     RewardTooltip().OnShowPopUpInformation({.rewards = allRewardData}, *infoIconTransform);
+}
+
+void Qor_InfinityTreasureCardHandler::SetBackground(Sprite sprite) {
+    myMainImage->sprite = std::move(sprite);
+    myFadeOutImage->SetAlpha(0);
+}
+
+void Qor_InfinityTreasureCardHandler::SetAdIconAnimation() {
+    if (!watchAdAnimator) return;
+    if (myCardIndex == 0)
+        watchAdAnimator->Play(adIconAnimation);
+    else
+        watchAdAnimator->Stop();
+}
+
+void Qor_InfinityTreasureCardHandler::OfferConsumed(int index, Vec2 slot, Sprite background) {
+    myCardIndex = index;
+    myFadeOutImage->sprite = myMainImage->sprite;
+    myFadeOutImage->SetAlpha(1);
+    myMainImage->sprite = std::move(background);
+    tween::MoveAnchored(GetNode(), slot, MoveUpSeconds)
+        .Delayed(MoveUpDelay)
+        .Eased(Ease::OutQuad)
+        .OnComplete(Call(*this, &Qor_InfinityTreasureCardHandler::SetAdIconAnimation));
+    tween::Fade(myFadeOutImage, 0, MoveUpSeconds).Delayed(MoveUpDelay);
 }
 
 void Controller::Start() {
@@ -78,6 +107,7 @@ void Controller::SetCurrentPanel(int panel) {
 }
 
 void Controller::ShowMenu() {
+    headerAnimtor->Play(HeaderExpand);
     cardOfferCardHolder->DestroyChildren();
     cards_.clear();
     for (int i = 0; i < maxCardShow; ++i) CreateOfferCard(0.04f * i);
@@ -90,6 +120,9 @@ void Controller::CreateOfferCard(float delay) {
             .Anchor(Place::Top, SlotOf(index))
             .Scaled(0)
             .Into(cards_.emplace_back()));
+    cards_.back()->myCardIndex = index;
+    cards_.back()->SetBackground(GetCardSpriteByIndex(index));
+    cards_.back()->SetAdIconAnimation();
     tween::Scale(card, 1, 0.3f).Eased(Ease::OutBack).Delayed(delay);
 }
 
@@ -119,31 +152,70 @@ void Controller::DeliverBundle(const std::string& bundleName) {
 void Controller::PlayerConsumedOffer() {
     const auto offer = data_.Offer(CurrentPanel, 0);
     data_.Advance(CurrentPanel);
+    // A bought offer, or one too large for a card, is paid as its bag, which gives no second helping for an ad.
+    const bool asBag =
+        offer.offerType == SaleOfferCardType::InAppPurchase || std::ssize(offer.giveRewards) > maxCardShow;
     Action onChestOver;
-    if (!cards_.empty() && cards_.front()->spawnedGiftItemObject)
+    if (asBag && !cards_.empty() && cards_.front()->spawnedGiftItemObject)
         onChestOver = Call(*cards_.front()->spawnedGiftItemObject, &Qor_InfinityTreasureGiftItem::PlayGiftBuyAnimation);
-    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, offer.giveRewards, "Take Your Reward!", onChestOver,
-        offer.offerType != SaleOfferCardType::InAppPurchase);
+    RewardChest().PlayRewardChestAnimation(
+        RewardChestType::BRONZE, offer.giveRewards, "Take Your Reward!", onChestOver, !asBag);
     if (!cards_.empty()) claim_ = StartRoutine(PlayMyItemCollectAnimation());
 }
 
 Routine Controller::PlayMyItemCollectAnimation() {
     const auto claimed = cards_.front();
     cards_.pop_front();
-    claimed->rightTickImage->SetActive(true);
-    co_await Sequence(*this)
-        .Append(tween::Scale(claimed->myOfferBtn, 0, 0.1f).Eased(Ease::Linear))
-        .Append(tween::Scale(claimed->rightTickImage, 1, 0.5f).Eased(Ease::OutBack));
-
-    const Ref<Node> lock = cards_.front()->lockImage;
-    co_await tween::Jump(lock, lock->Position() + Vec2(3, -20), UnlockJumpPower, 1, UnlockSeconds);
-    lock->SetActive(false);
+    co_await PlayTickMarkAnim(*claimed);
+    co_await PlayUnlockOfferAnim(*cards_.front());
 
     tween::Scale(claimed->GetNode(), 0, 0.2f);
     claimed->GetNode().Destroy(0.2f);
-    for (size_t i = 0; i < cards_.size(); ++i) tween::MoveAnchored(cards_[i]->GetNode(), SlotOf(i), MoveUpSeconds);
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        cards_[i]->OfferConsumed(index, SlotOf(i), GetCardSpriteByIndex(index));
+    }
     CreateOfferCard(0.2f);
     co_await Seconds(0.5f);
+}
+
+Tween Controller::PlayTickMarkAnim(Qor_InfinityTreasureCardHandler& card) {
+    const Ref<Node> tick = card.rightTickImage;
+    return Sequence(*this)
+        .Append(tween::Scale(card.myOfferBtn, 0, 0.1f).Eased(Ease::Linear))
+        .Then([this, &card, tick] {
+            card.myOfferBtn->SetActive(false);
+            tick->SetActive(true);
+            PlaySplashParticaleAt(tick->Position());
+        })
+        .Append(tween::Scale(tick, 1, 0.5f).Eased(Ease::OutBack));
+}
+
+// The card's own lock goes at once; a copy of it flies off while a glow fades from the card's button.
+Tween Controller::PlayUnlockOfferAnim(Qor_InfinityTreasureCardHandler& card) {
+    const Ref<Node> lock = card.lockImage;
+    lock->SetActive(false);
+    universalUnlockImage->SetPosition(lock->Position());
+    universalUnlockImage->SetActive(true);
+    glowImage->color = whiteFullOpacity;
+    glowImage->GetNode().SetPosition(card.myOfferBtn->Position());
+    glowImage->SetActive(true);
+    return Sequence(*this)
+        .Append(tween::Jump(universalUnlockImage, lockImageJumpTransform->Position(), UnlockJumpPower, 1, UnlockSeconds)
+                .OnComplete(Call(universalUnlockImage, &Node::SetActive, false)))
+        .Join(tween::Fade(glowImage, 0, GlowFadeSeconds));
+}
+
+void Controller::PlaySplashParticaleAt(Vec2 position) {
+    if (splashParticale.empty()) return;
+    Particles& splash = *splashParticale[next++ % splashParticale.size()];
+    splash.GetNode().SetPosition(position);
+    splash.Play();
+}
+
+Sprite Controller::GetCardSpriteByIndex(int index) const {
+    if (cardsSprite.empty()) return {};
+    return cardsSprite[std::clamp<size_t>(index, 0, cardsSprite.size() - 1)];
 }
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 #include "game/core/prefs.hpp"
 #include "game/platform/device/memory_checker.hpp"
 #include "game/platform/device/storage_check.hpp"
+#include "game/platform/faq/faq_panel.hpp"
 #include "game/platform/faq/faq_reader.hpp"
 #include "game/platform/language/text_tables.hpp"
 #include "game/platform/layouts.hpp"
@@ -109,6 +110,24 @@ TEST_F(PlatformTest, MemoryIsShortAtAHundredMebibytesAsSinglePrecisionSeesIt) {
         std::vector<std::pair<int64_t, bool>>{{0, true}, {hundred, true}, {hundred + 1, true}, {hundred + 64, false}}) {
         Device::Get().availableMemoryOverride = available;
         EXPECT_EQ(Qor_AndroidMemoryChecker::CheckIsNotEnoughtMemory(), short_) << available;
+    }
+}
+
+TEST_F(PlatformTest, OnlyTheChosenHelpTopicIsWrittenInTheChosenColour) {
+    canvas.Add(FaqLayout());
+    Run();
+    const auto topics = canvas.GetAllInChildren<Qor_FAQSelectionButton>();
+    ASSERT_GE(topics.size(), 2u);
+    const auto colours = [&] {
+        std::vector<bool> chosen;
+        for (const auto& topic : topics) chosen.push_back(topic->text->Style().color == topic->selectColor);
+        return chosen;
+    };
+    EXPECT_NE(topics[0]->selectColor, topics[0]->defaultColor);
+    for (const size_t chosen : {0, 1, 1}) {
+        topics[chosen]->OnButton_Clicked();
+        EXPECT_EQ(std::ranges::count(colours(), true), 1);
+        EXPECT_TRUE(colours()[chosen]);
     }
 }
 

@@ -70,6 +70,8 @@ View FaqLayout() {
 View FaqTopicLayout() {
     View view = kit::Card().Named("Topic");
     auto& button = view.Add<Qor_FAQSelectionButton>();
+    button.defaultColor = kit::type::Heading().color;
+    button.selectColor = kit::ShadesOf(kit::Tone::Teal).ink;
     return kit::Tappable(
         view.Into(button.baseImage)
             .Children(kit::Icon({}, 130).Into(button.Icon),

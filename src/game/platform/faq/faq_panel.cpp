@@ -58,6 +58,13 @@ void Qor_FAQSelectionButton::Initialize(std::string topicHeading, Qor_FAQReader:
     Icon->sprite = std::move(icon);
 }
 
+void Qor_FAQSelectionButton::Mark(Sprite background, Color textColor) {
+    baseImage->sprite = std::move(background);
+    TextStyle style = text->Style();
+    style.color = textColor;
+    text->SetStyle(style);
+}
+
 void Qor_FAQSelectionButton::OnButton_Clicked() {
     Qor_FAQPanelController::instance->ShowField(*this);
 }
@@ -82,9 +89,9 @@ void Qor_FAQPanelController::TryClosePanel() {
 }
 
 void Qor_FAQPanelController::ShowField(Qor_FAQSelectionButton& button) {
-    if (currentSelection) currentSelection->baseImage->sprite = unselect_Sprite;
+    if (currentSelection) currentSelection->UnselectButton(unselect_Sprite);
     currentSelection = button;
-    button.baseImage->sprite = select_Sprite;
+    button.SelectButton(select_Sprite);
     fAQFieldView->OnViewSelect(button.heading, button.plistElement);
     panelAnimator->Play(Animation_moveIn);
     backButton->SetActive(true);

@@ -53,9 +53,15 @@ public:
     Ref<Text> text;
     std::string heading;
     Qor_FAQReader::Dict plistElement;
+    Color selectColor, defaultColor;
 
     void Initialize(std::string topicHeading, Qor_FAQReader::Dict topic, Sprite icon);
     void OnButton_Clicked();
+    void SelectButton(Sprite sprite) { Mark(std::move(sprite), selectColor); }
+    void UnselectButton(Sprite sprite) { Mark(std::move(sprite), defaultColor); }
+
+private:
+    void Mark(Sprite background, Color textColor);
 };
 
 /// The help panel: a column of topics, over which the questions of the chosen one slide.

@@ -18,6 +18,24 @@ TEST(MapJourney, WelcomeBackPaysTheLongestTierOnce) {
     EXPECT_EQ(player.Coins(), before + 100);
 }
 
+TEST(MapJourney, AnUnreadableWelcomeDateCountsFromNowAndHoldsTheRestOfThatVisit) {
+    Player player;
+    player.StartAtHome();
+    player.Set("WelcomeRewardCollectDate", "yesterday-ish");
+    player.Set("lastGameVersion", "0.9");
+    player.Restart(8 * Player::Day);
+    player.WaitForScene("LevelScene");
+    player.Run(3);
+    player.ExpectError("welcome-back date");
+    EXPECT_FALSE(player.Sees("Welcome Back!"));
+    EXPECT_FALSE(player.Sees("Claim Now"));
+    EXPECT_TRUE(DateTime::Parse(player.Get("WelcomeRewardCollectDate").get<std::string>()));
+
+    player.Restart(Player::Hour);
+    player.WaitFor("Claim Now");
+    EXPECT_FALSE(player.Sees("Welcome Back!"));
+}
+
 TEST(MapJourney, AnUpdatePaysOnceAndBackAsksBeforeLeaving) {
     Player player;
     player.Set("lastGameVersion", "0.9");

@@ -1,13 +1,17 @@
 #include "game/home/map/level_scene_controller.hpp"
 
+#include "base/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/routine/routine.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/core/audio_controller.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/home/panels/notices.hpp"
@@ -55,8 +59,13 @@ void Qor_LevelSceneController::StartLevelSceneCollection() {
     AndroidShortcutsManager::Instance->CheckForUserShortcutCommand([this] { WelcomeRewardCheck(); }, true);
 }
 
+// A reference moment that cannot be read starts the count again, and this visit shows nothing more.
 void Qor_LevelSceneController::WelcomeRewardCheck() {
-    if (IsCollectedOnceToday) WelcomeBack::RestartCount();
+    if (WelcomeBack::IsDamaged()) {
+        LogError("The welcome-back date cannot be read; counting from now");
+        return WelcomeBack::RestartCount();
+    }
+    if (!SPrefs::HasKey(Qor_DBKeys::WelcomeRewardCollectDate) || IsCollectedOnceToday) WelcomeBack::RestartCount();
     const auto due = welcome_.DueTier();
     if (!due) return StartCollection();
     chosenTier_ = due;
@@ -64,8 +73,13 @@ void Qor_LevelSceneController::WelcomeRewardCheck() {
     PlayWelcomeRewardAnimation();
 }
 
-// The date moves in the frame that pays, so that quitting on the chest cannot pay twice.
 void Qor_LevelSceneController::PlayWelcomeRewardAnimation() {
+    StartRoutine(WelcomeReward());
+}
+
+// The date moves in the frame that pays, so that quitting on the chest cannot pay twice.
+Routine Qor_LevelSceneController::WelcomeReward() {
+    co_await Seconds(0.1f);
     WelcomeBack::RestartCount();
     Qor_GameDelegates::RaiseOnWelcomRewardCollected();
     const Rewards rewards = chosenTier_.value_or(welcome_.welcomeRewards.at(0)).giveRewards;

@@ -47,6 +47,8 @@ public:
 private:
     static inline bool IsCollectedOnceToday = false;
 
+    Routine WelcomeReward();
+
     WelcomeBack welcome_;
     std::optional<WelcomeBack::Tier> chosenTier_;
     bool isLevelCompleteAd = false;

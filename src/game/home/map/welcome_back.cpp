@@ -15,11 +15,16 @@ constexpr auto FirstInfLifeRewardCollectKey = "FirstInfLifeReward";
 
 std::optional<WelcomeBack::Tier> WelcomeBack::DueTier() const {
     const auto since = SPrefs::GetDate(Qor_DBKeys::WelcomeRewardCollectDate);
-    if (!since) RestartCount();
+    if (!since) return std::nullopt;
     for (const Tier& tier : welcomeRewards | std::views::reverse) {
-        if (since && Qor_GameUtilities::Now() >= since->AddDays(tier.days)) return tier;
+        if (Qor_GameUtilities::Now() >= since->AddDays(tier.days)) return tier;
     }
     return std::nullopt;
+}
+
+bool WelcomeBack::IsDamaged() {
+    return SPrefs::HasKey(Qor_DBKeys::WelcomeRewardCollectDate) &&
+           !SPrefs::GetDate(Qor_DBKeys::WelcomeRewardCollectDate);
 }
 
 void WelcomeBack::RestartCount() {

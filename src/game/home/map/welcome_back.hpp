@@ -20,8 +20,11 @@ struct WelcomeBack {
     std::vector<Tier> welcomeRewards;
     DM_RECORD(welcomeRewards);
 
-    /// The longest tier that has passed. With no readable reference moment, now becomes it.
+    /// The longest tier that has passed since the reference moment, none when none has or when that moment is
+    /// absent or unreadable.
     std::optional<Tier> DueTier() const;
+    /// A reference moment is stored but cannot be read.
+    static bool IsDamaged();
     static void RestartCount();
 };
 

@@ -140,9 +140,14 @@ TEST(MapJourney, TheLevelListScrollsToItsEndOnAFewCellsAndBackToTheCurrentLevel)
     // The cells of the first lines came back for the last ones; a cell for each level would be hundreds of nodes.
     EXPECT_LT(nodes() - atFirst, 100);
 
+    // The current level comes back to the middle of the view within a third of a second.
     player.Tap("ScrollUp");
-    player.Run(1.5);
+    player.Run(0.4);
     EXPECT_FALSE(player.CanTap("ScrollUp"));
+    const auto height = [&] { return Player::CentreOf(player.RestingRect("LevelData_5/Play"))[1].get<double>(); };
+    const double arrived = height();
+    player.Run(1);
+    EXPECT_NEAR(height(), arrived, 1);
     player.Tap("LevelData_5/Play");
     player.WaitForScene("Gameplay");
     player.WaitFor("Level 5");

@@ -22,6 +22,7 @@ void Qor_AreaSelectionLevelEntry::Configure(int level, int currentLevel) {
     comingSoon->SetActive(false);
     levelButton->SetActive(true);
     lockPart->SetActive(level > currentLevel);
+    lockAnimation->SetActive(false);
     selectedMarker->SetActive(level == currentLevel);
     doneMark->SetActive(level < currentLevel);
     watchAdButtonRoot->SetActive(level == currentLevel + 1);
@@ -44,10 +45,25 @@ void Qor_AreaSelectionLevelEntry::PlayClickParticle() {
     clickPlayParticle->Play();
 }
 
+float Qor_AreaSelectionLevelEntry::GetClickParticleDuration() const {
+    return clickPlayParticle ? clickPlayParticle->TotalDuration() : 0;
+}
+
 void Qor_AreaSelectionLevelEntry::PlayUnlockEffect() {
     watchAdButtonRoot->SetActive(false);
+    tween::Kill(GetNode());
+    tween::Kill(thumbIcon->GetNode());
     lockPart->SetActive(false);
+    lockAnimation->SetActive(true);
+    lockAnimation->SetAlpha(1);
+    lockAnimation->GetNode().SetScale(0.7f);
+    tween::Scale(lockAnimation->GetNode(), 1.2f, UnlockEffectDuration).Eased(Ease::OutBack);
+    tween::Fade(lockAnimation, 0, UnlockEffectDuration).Eased(Ease::InQuad).OnComplete(Guard(*this, [this] {
+        lockAnimation->SetActive(false);
+    }));
+    GetNode().SetScale(1);
     tween::PunchScale(GetNode(), 0.08f, UnlockEffectDuration, 7);
+    thumbIcon->GetNode().SetScale(1);
     tween::PunchScale(thumbIcon->GetNode(), 0.12f, UnlockEffectDuration, 7);
     PlayClickParticle();
     PlaySound(Qor_AudioName::UnlockLevel, MyAudioPlayType::Frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/ui/scrolling/scroll_grid.hpp"
 
 namespace dm {
@@ -22,6 +24,8 @@ public:
     Ref<Node> levelButton, comingSoon, lockPart, selectedMarker, doneMark, watchAdButtonRoot;
     Ref<Text> levelText;
     Ref<Image> thumbIcon;
+    /// The opened padlock that the unlock shows for a moment.
+    Ref<Image> lockAnimation;
     Ref<Particles> clickPlayParticle;
 
     int LevelNumber() const { return level_; }
@@ -31,7 +35,10 @@ public:
     void Configure(int level, int currentLevel);
     void ShowComingSoon();
     void PlayClickParticle();
+    /// The tap's sparkle, from its start until its last spark has gone; 0 without one.
+    float GetClickParticleDuration() const;
     void PlayUnlockEffect();
+    float GetUnlockEffectDuration() const { return std::max(GetClickParticleDuration(), UnlockEffectDuration); }
 
 private:
     int level_ = 0;

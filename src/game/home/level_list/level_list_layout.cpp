@@ -28,11 +28,12 @@ View Entry(LevelScreen& screen) {
                 View("Window")
                     .Stretch(AroundPicture)
                     .With<ClipMask>(24)
-                    .Children(
-                        kit::Scenery({}).Into(entry.thumbIcon), kit::Plate(kit::color::Shade.WithAlpha(0.6f))
-                                                                    .Stretch()
-                                                                    .Into(entry.lockPart)
-                                                                    .Children(kit::Icon("noto/locked", 120).At(0, 30))),
+                    .Children(kit::Scenery({}).Into(entry.thumbIcon),
+                        kit::Plate(kit::color::Shade.WithAlpha(0.6f))
+                            .Stretch()
+                            .Into(entry.lockPart)
+                            .Children(kit::Icon("noto/locked", 120).At(0, 30)),
+                        kit::Icon("noto/unlocked", 120).At(0, 30).Into(entry.lockAnimation)),
                 kit::Plate(kit::look::Disc(Tone::Green))
                     .Size(72)
                     .Anchor(Place::TopRight, {-44, -44})

@@ -3,6 +3,7 @@
 #include "engine/animation/particles.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/ads/ads_master.hpp"
@@ -15,12 +16,6 @@
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
-namespace {
-
-/// Long enough to see the tap's sparkle.
-constexpr float OpeningDelay = 0.25f;
-
-}  // namespace
 
 int Qor_AreaSelectionLevelScreen::CurrentLevel() {
     return std::clamp(Qor_MyDB::ReachedLevel(), 0, Levels::LastLevel()) + 1;
@@ -30,6 +25,7 @@ void Qor_AreaSelectionLevelScreen::Start() {
     Qor_GameDelegates::onLevelModeChange.Add(*this, &Qor_AreaSelectionLevelScreen::RefreshModeLabel);
     Qor_GameDelegates::onUserDataChaged.Add(*this, &Qor_AreaSelectionLevelScreen::Rebuild);
     _scrollRect->onScrolled.Add(*this, &Qor_AreaSelectionLevelScreen::HandleScrollChanged);
+    _scrollRect->onBeginDrag.Add(*this, [this] { _scrollTweener.Kill(); });
     RefreshModeLabel();
     // The view is laid out before the cells are sized, and they are sized before the first is made.
     LayoutGroup::Flush();
@@ -91,11 +87,21 @@ void Qor_AreaSelectionLevelScreen::HandleScrollChanged() {
     _bottomButton->SetActive(below > outOfView);
 }
 
+void Qor_AreaSelectionLevelScreen::OnDisable() {
+    _scrollTweener.Kill();
+}
+
 void Qor_AreaSelectionLevelScreen::CenterCurrentLevel() {
     ScrollToLevel(CurrentLevel());
 }
 void Qor_AreaSelectionLevelScreen::ScrollToLevel(int level) {
-    _scrollRect->GlideTo(OffsetOf(level));
+    _scrollTweener.Kill();
+    _scrollRect->StopMovement();
+    _scrollTweener = tween::Value(*this, _scrollRect->Offset(),
+        std::clamp(OffsetOf(level), 0.f, _scrollRect->MaxOffset()), ScrollToCurrentLevelDuration, [this](float at) {
+            _scrollRect->JumpTo(at);
+            HandleScrollChanged();
+        }).Eased(Ease::OutCubic);
 }
 
 void Qor_AreaSelectionLevelScreen::HandleLevelPressed(Qor_AreaSelectionLevelEntry& entry) {
@@ -104,11 +110,11 @@ void Qor_AreaSelectionLevelScreen::HandleLevelPressed(Qor_AreaSelectionLevelEntr
         return Qor_ToastMessageController::ShowToastMessage("Complete previous level first!");
     _isOpeningLevel = true;
     entry.PlayClickParticle();
-    StartRoutine(OpenLevel(entry.LevelNumber(), OpeningDelay));
+    StartRoutine(OpenLevel(entry.LevelNumber(), entry.GetClickParticleDuration()));
 }
 
 Routine Qor_AreaSelectionLevelScreen::OpenLevel(int level, float delay) {
-    co_await Seconds(delay);
+    if (delay > 0) co_await Seconds(delay);
     LevelEnterButton::StartLevel(level);
 }
 
@@ -122,9 +128,12 @@ void Qor_AreaSelectionLevelScreen::HandleWatchAdPressed(Qor_AreaSelectionLevelEn
 Routine Qor_AreaSelectionLevelScreen::Unlock(int level) {
     if (level != CurrentLevel() + 1) co_return;
     Qor_MyDB::SETDATA(Qor_DBKeys::Level, level - 1);
-    if (auto* entry = dynamic_cast<Qor_AreaSelectionLevelEntry*>(grid->GetItem(level - 1).Get()))
+    float effect = Qor_AreaSelectionLevelEntry::UnlockEffectDuration;
+    if (auto* entry = dynamic_cast<Qor_AreaSelectionLevelEntry*>(grid->GetItem(level - 1).Get())) {
         entry->PlayUnlockEffect();
-    co_await Seconds(Qor_AreaSelectionLevelEntry::UnlockEffectDuration);
+        effect = entry->GetUnlockEffectDuration();
+    }
+    co_await Seconds(effect);
     Qor_GameDelegates::RaiseOnUserDataChanged();
 }
 

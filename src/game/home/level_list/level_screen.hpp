@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace dm {
 
@@ -21,6 +22,8 @@ public:
     /// Shown while the current level is above, or below, the view.
     Ref<Node> _topButton, _bottomButton;
 
+    static constexpr float ScrollToCurrentLevelDuration = 0.35f;
+
     /// The next to be won.
     static int CurrentLevel();
 
@@ -32,6 +35,7 @@ public:
 
     void Start() override;
     void OnLayoutChanged() override;
+    void OnDisable() override;
 
 private:
     void Rebuild();
@@ -45,6 +49,7 @@ private:
     Routine Unlock(int level);
 
     bool _isOpeningLevel = false;
+    Tween _scrollTweener;
 };
 
 }  // namespace dm

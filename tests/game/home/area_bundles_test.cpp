@@ -77,6 +77,8 @@ TEST_F(AreaBundlesTest, ANewerVersionOnTheServerIsAnUpdateUntilItIsDownloaded) {
     EXPECT_FALSE(updates.IsAreaUpdateAvalible(5));
     Qor_AreaUpdateManager::NewAreaDownloaded(4);
     EXPECT_FALSE(updates.IsAreaUpdateAvalible(4));
+    EXPECT_EQ(SPrefs::GetString("currentAreaVersion"),
+        R"({"storedData":[{"areaNumber":4,"versionInfo":2},{"areaNumber":5,"versionInfo":1}]})");
 }
 
 TEST_F(AreaBundlesTest, AnAreaTabOffersItsDownloadAndItsDownloadAgainByItsState) {

@@ -57,9 +57,16 @@ int Qor_AreaUpdateManager::LatestServerVersion(int area) const {
 
 void Qor_AreaUpdateManager::AreaDownloaded(int area) {
     Qor_DebugFile::DebugNormalMsg(Format("Area Updated :  {0} , version {1}", area, LatestServerVersion(area)));
-    std::erase_if(areaVersionData.storedData, [=](const AreaUpdateInfo& entry) { return entry.areaNumber == area; });
-    areaVersionData.storedData.push_back({area, LatestServerVersion(area)});
+    UpdateAreaVersionLocal(area, LatestServerVersion(area));
     SaveCurrentVersionStatusToPlayerPref();
+}
+
+void Qor_AreaUpdateManager::UpdateAreaVersionLocal(int area, int version) {
+    auto& stored = areaVersionData.storedData;
+    if (const auto entry = std::ranges::find(stored, area, &AreaUpdateInfo::areaNumber); entry != stored.end())
+        entry->versionInfo = version;
+    else
+        stored.push_back({area, version});
 }
 
 void Qor_AreaUpdateManager::SaveCurrentVersionStatusToPlayerPref() const {

@@ -41,6 +41,8 @@ public:
     bool IsAreaUpdateAvalible(int area) const;
     /// 0 when the table lacks it.
     int LatestServerVersion(int area) const;
+    /// In the area's place on the list, or at its end. Not saved.
+    void UpdateAreaVersionLocal(int area, int version);
 
     void Awake() override { instance = this; }
     void Start() override;

@@ -1,5 +1,7 @@
 #include "game/start/loading_tips.hpp"
 
+#include <algorithm>
+
 #include "base/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
@@ -12,10 +14,13 @@
 namespace dm {
 
 std::string Qor_LoadingTipsData::GetRandomLoadingTip() {
-    const int count = static_cast<int>(loadingTips.size());
-    if (count == 0) return {};
-    lastTipIndex = (lastTipIndex + Random().Range(1, count + (lastTipIndex < 0))) % count;
-    return loadingTips[lastTipIndex];
+    if (loadingTips.empty()) return {};
+    std::vector<std::string> others = loadingTips;
+    if (LastGeneratedLoadingTipIndex >= 0 && others.size() > 1)
+        others.erase(others.begin() + LastGeneratedLoadingTipIndex);
+    std::string tip = Random().Pick(others);
+    LastGeneratedLoadingTipIndex = static_cast<int>(std::ranges::find(loadingTips, tip) - loadingTips.begin());
+    return tip;
 }
 
 void Qor_LoadingTipFillComponent::SetRandomTip(bool isPlayAnimation) {

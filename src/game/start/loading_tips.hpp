@@ -15,10 +15,12 @@ struct Qor_LoadingTipsData {
     std::vector<std::string> loadingTips;
     DM_RECORD(loadingTips);
 
-    /// Never the same twice running, unless it is the only one.
+    /// Never the same place on the list twice running, unless it is the only one. A text that stands twice may come
+    /// twice, since the place remembered is where it first stands.
     std::string GetRandomLoadingTip();
 
-    int lastTipIndex = -1;
+    /// Where the last tip first stands on the list; -1 before the first.
+    int LastGeneratedLoadingTipIndex = -1;
 };
 
 /// The loading bar and its tips. A tap shows another tip.

@@ -17,5 +17,18 @@ TEST(LoadingTipsTest, OneTipComesEveryTimeTwoAlternateAndNoneGivesNothing) {
     }
 }
 
+TEST(LoadingTipsTest, ATextThatStandsTwiceIsRememberedWhereItFirstStands) {
+    Qor_LoadingTipsData tips{{"a", "b", "a"}};
+    bool twiceRunning = false;
+    std::string last;
+    for (int draw = 0; draw < 60; ++draw) {
+        const std::string tip = tips.GetRandomLoadingTip();
+        EXPECT_LT(tips.LastGeneratedLoadingTipIndex, 2);
+        twiceRunning = twiceRunning || tip == last;
+        last = tip;
+    }
+    EXPECT_TRUE(twiceRunning);
+}
+
 }  // namespace
 }  // namespace dm

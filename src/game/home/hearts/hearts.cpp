@@ -1,5 +1,6 @@
 #include "game/home/hearts/hearts.hpp"
 
+#include "base/log.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
@@ -68,12 +69,22 @@ void Qor_HeartRefillTimer::WatchAds() {
     Qor_AdsMaster::ShowRewardedAd(*this, {}, Qor_WatchAdTypes::WatchAdSuccessEnergy);
 }
 
+// In a level the heart keeps its count while unlimited lives run, and only the clock beside it tells of them.
 void Qor_HeartRefillTimer::TextSet() {
     const bool unlimited = IsUnlimited();
     if (unlimited) heartTimer->StopTimer();
     if (std::exchange(shownUnlimited_, unlimited) && !unlimited) return TopupLife();
-    infinityMark->SetActive(unlimited);
-    TextOnHeart->SetText(unlimited ? "" : ToText(maxLifeCanHold));
+    if (unlimited && !IsPlayArea()) {
+        Attempt("InfinityTimerRunInLevelScene Error: ", [this] {
+            infinityMark->SetActive(true);
+            TextOnHeart->SetActive(false);
+            if (plusIcon) plusIcon->SetActive(false);
+        });
+    } else if (!unlimited) {
+        infinityMark->SetActive(false);
+        TextOnHeart->SetActive(true);
+        TextOnHeart->SetText(ToText(maxLifeCanHold));
+    }
     if (IsRefilling()) return;
     if (!unlimited) return TimerTextInTab->SetTerm("Full");
 
@@ -83,9 +94,15 @@ void Qor_HeartRefillTimer::TextSet() {
                                       : Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
 }
 
+bool Qor_HeartRefillTimer::IsPlayArea() {
+    const auto scenes = Qor_SceneController::instance;
+    return scenes && scenes->LoadingScene == MyScenes::Gameplay;
+}
+
 void Qor_HeartRefillTimer::TopupLife() {
     heartTimer->StopTimer();
     heartTimer->ResetTimer();
+    if (plusIcon) plusIcon->SetActive(false);
     TextSet();
     Qor_GameDelegates::Raise_OnCoinUpdate();
     HeartParticles->Play();

@@ -24,6 +24,8 @@ public:
     int maxLifeCanHold = 5;
     Ref<Text> TextOnHeart, TimerTextInTab;
     Ref<Node> infinityMark;
+    /// The sign that more can be had, beside the heart; none in a level.
+    Ref<Node> plusIcon;
     Ref<Particles> HeartParticles;
 
     /// The refill clock, which runs while an end is stored for it, and the seconds that a whole refill takes.
@@ -49,6 +51,7 @@ public:
     void OnDisable() override { CancelInvoke(); }
 
 private:
+    static bool IsPlayArea();
     void TextSet();
     void UpdatePanelHeartFill(DateTime now, DateTime target);
 

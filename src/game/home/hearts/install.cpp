@@ -1,5 +1,7 @@
 #include "game/home/hearts/install.hpp"
 
+#include "engine/text/text.hpp"
+
 #include "game/home/hearts/hearts.hpp"
 #include "game/home/hearts/hearts_layout.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -12,6 +14,7 @@ void InstallHearts(Node& scene) {
     Node& feature = home.AddFeature("Hearts");
     auto& hearts = Qor_HeartRefillTimer::AddTo(feature);
     hearts.TimerTextInTab = home.heartText;
+    hearts.plusIcon = home.heartText->GetNode().Parent()->Find("Plus");
     scene.GetInChildren<Qor_UICanvasController>()->HeartImg->Add(HeartCount(hearts));
     feature.Add(LivesPopup(feature.Add<Qor_LivesFullPopupUI>(), hearts));
     auto& gift = feature.Add<Qor_InfLifeRewardAnimationView>();

@@ -168,6 +168,7 @@ View Counter(const char* name, Sprite icon, Ref<Node>& image, Event<>& wanted) {
     View pill = kit::Pill(std::move(icon), 300).Named(name).With<Canvas>(TopBarSorting);
     image = pill.GetNode().Child(0);
     return kit::Tappable(pill.Children(kit::Plate(kit::look::Disc(Tone::Green))
+                                 .Named("Plus")
                                  .Size(52)
                                  .Anchor(Place::Left, {58, -30})
                                  .Children(kit::Icon("kit/plus", 32))),

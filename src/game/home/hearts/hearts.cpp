@@ -157,11 +157,13 @@ void Qor_InfLifeRewardAnimationView::PlayWelcomeRewardAnimation(int minutes, Act
 
 void Qor_InfLifeRewardAnimationView::WelcomeRewardCollcet() {
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Frame);
+    Qor_UICanvasController::BlockInput(true);
     tween::Kill(*welcomePanelParent);
     welcomePanelParent->SetScale(0);
     tween::Fade(blackBG, 0, 0.2f).OwnedBy(*this).OnComplete([this] {
         blackBG->SetActive(false);
         PlaySound(Qor_AudioName::StarReachUpperBar, MyAudioPlayType::Frame);
+        Qor_UICanvasController::BlockInput(false);
         Qor_ItemMover::instance->GetItemClickAnimation(ItemToMove::Heart).DoClickAnimation();
         CallIfSet(actionToCallOnAnimationOver);
     });

@@ -4,6 +4,7 @@
 #include "game/home/hearts/hearts.hpp"
 #include "game/teams/ui/lives/free_lives.hpp"
 #include "game/ui/controls/slide_animation.hpp"
+#include "game/ui/effects/motions.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
@@ -86,11 +87,15 @@ View TryAgainHeart() {
 }
 
 View LivesGift(std::string title, Ref<Image>& backdrop, Ref<Node>& panel, Ref<Text>& amount, Action onClaim) {
+    // The heart's ray turns a good deal faster than a showpiece's usual glow.
+    constexpr float RayDegreesASecond = 25;
+    View heart = kit::Showpiece("noto/heart-on-fire", 400);
+    heart.GetNode().Find("Rays")->Get<Qor_MyDancingRotator>()->speed = RayDegreesASecond;
     return kit::Shield(kit::color::Shade)
         .With<Canvas>(kit::PopupSorting)
         .Hidden()
         .Into(backdrop)
-        .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), kit::Showpiece("noto/heart-on-fire", 400),
+        .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), std::move(heart),
             kit::Label("", kit::type::Prize()).Into(amount), kit::Button("Claim", {.onClick = std::move(onClaim)}))
                 .Into(panel));
 }

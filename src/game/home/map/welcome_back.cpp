@@ -35,7 +35,9 @@ bool Qor_FirstInfLifeRewardCollector::IsRewardCollected() {
     return SPrefs::HasKey(FirstInfLifeRewardCollectKey);
 }
 
+// The replay records a date of its own; until it does, none stands.
 void Qor_FirstInfLifeRewardCollector::OnShowRewardCollection() {
+    SPrefs::DeleteKey(Qor_DBKeys::WelcomeRewardCollectDate);
     Qor_LevelSceneController::instance->PlayWelcomeRewardAnimation();
     Qor_MyDB::SETDATA(FirstInfLifeRewardCollectKey, 1);
     onRewardCollected();

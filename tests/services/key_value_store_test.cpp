@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct DeviceStore : testing::Test, ErrorWatch {
+    // A crashed test process leaves its folder to a later one of its id.
+    DeviceStore() { fs::remove_all(folder); }
     ~DeviceStore() override { fs::remove_all(folder); }
 
     fs::path folder = fs::temp_directory_path() / ("dunmarrow-store-" + std::to_string(getpid()));

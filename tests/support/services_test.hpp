@@ -18,7 +18,9 @@ namespace dm {
 /// A device with all its services and a cloud of its own, in a folder that goes with the test.
 class ServicesTest : public UiTest {
 protected:
+    /// Empty at the start too: a test process that crashed leaves its folder behind for a later one of its id.
     struct Scratch {
+        Scratch() { std::filesystem::remove_all(path); }
         ~Scratch() { std::filesystem::remove_all(path); }
         std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("dunmarrow-test-" + std::to_string(getpid()));

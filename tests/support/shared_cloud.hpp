@@ -18,6 +18,7 @@ namespace dm {
 class SharedCloud {
 protected:
     explicit SharedCloud(Meeting meeting) {
+        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         if (meeting == Meeting::Server) server.emplace();
     }

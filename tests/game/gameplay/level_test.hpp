@@ -64,8 +64,12 @@ protected:
         return *World::Get().Root().GetInChildren<T>();
     }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("dunmarrow-level-" + std::to_string(getpid()));
+    /// Emptied first: a crashed test process leaves its folder to a later one of its id.
+    std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("dunmarrow-level-" + std::to_string(getpid()));
+        std::filesystem::remove_all(path);
+        return path;
+    }();
     Clock clock{DateTime()};
     KeyValueStore store{folder};
     Services services{{folder}, folder / "cloud.db"};

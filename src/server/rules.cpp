@@ -1,6 +1,7 @@
 #include "server/rules.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -20,7 +21,7 @@ using Kind = CloudWrite::Kind;
 constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", CounterDocument = "UniqueIDDoc",
                CounterField = "UniqueIDDocName", Saves = "SaveUserDataRoot/SaveData/AllUsers",
                Players = "FBLeaderBoard/LeaderBoard/LBData", Teams = "FBLeaderBoard/LeaderBoard/LBTeam",
-               TrustedTime = "TestTime",
+               TeamChats = "FBLeaderBoard/LeaderBoard/LBChat", TrustedTime = "TestTime",
                GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData",
                Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData",
                Inbox = "FBLeaderBoard/LeaderBoard/Inbox";
@@ -47,6 +48,12 @@ const std::map<std::string, size_t, std::less<>> PlayerTexts = {{"DisplayName", 
 
 std::string CollectionOf(const CloudDocument& document) {
     return cloud::JoinPath(document.Parent().collection);
+}
+
+/// Whether `collection` holds the senders' messages of one team's chat.
+bool IsTeamChatMessages(std::string_view collection) {
+    const std::vector<std::string> path = Split(collection, "/");
+    return path.size() == 5 && collection.starts_with("FBLeaderBoard/LeaderBoard/LBChat/") && path[4] == "Messages";
 }
 
 bool IsChatCollection(std::string_view collection) {
@@ -210,21 +217,76 @@ void CheckTeamReplacement(
     Deny("Only the leader of the team " + before.Id() + " replaces it");
 }
 
-/// A stored team is deleted by its leader, or by the last member that it lists, as they leave: anyone else's deletion
-/// would leave all of its members without their team. A list longer than a team holds names somebody else.
+/// The most members that a team holds.
+constexpr size_t MostMembers = 30;
+
+/// The ids that a stored team lists as its members, blanks left out.
+std::vector<std::string> ListedMembers(const CloudSnapshot& team) {
+    std::vector<std::string> listed = Split(Replace(team["TeamUserIDs"].ToString(), " ", ","), ",");
+    std::erase_if(listed, [](const std::string& id) { return id.empty(); });
+    return listed;
+}
+
+/// Whether `who` may break up the stored team: its leader may, and so may the last member that it lists, as they
+/// leave. A list longer than a team holds names somebody else.
+bool BreaksUp(const Identity& who, const CloudSnapshot& team, const Ledger& ledger) {
+    const std::string leader = team["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return true;
+    const std::vector<std::string> listed = ListedMembers(team);
+    return listed.size() <= MostMembers &&
+           std::ranges::all_of(listed, [&](const std::string& id) { return Owns(who, id, ledger); });
+}
+
+/// A stored team is deleted only by one who breaks it up: anyone else's deletion would leave all of its members
+/// without their team.
 void CheckTeamDeletion(
     const Identity& who, const CloudWrite& write, const CloudSnapshot& before, const Ledger& ledger) {
-    constexpr size_t MostMembers = 30;
-    if (write.kind != Kind::Delete || !before.exists) return;
-    const std::string leader = before["Leader"].ToString();
-    if (!leader.empty() && Owns(who, leader, ledger)) return;
-    std::vector<std::string> listed = Split(Replace(before["TeamUserIDs"].ToString(), " ", ","), ",");
-    std::erase_if(listed, [](const std::string& id) { return id.empty(); });
-    const bool alone = listed.size() <= MostMembers &&
-                       std::ranges::all_of(listed, [&](const std::string& id) { return Owns(who, id, ledger); });
-    if (alone) return;
+    if (write.kind != Kind::Delete || !before.exists || BreaksUp(who, before, ledger)) return;
     LogWarning("Refused {}'s deletion of the team {}", who.user, before.Id());
     Deny("Only the leader of the team " + before.Id() + ", or its last member, deletes it");
+}
+
+/// A team's chat goes with the team: while the team is stored, only one who breaks it up deletes its chat.
+void CheckTeamChatDeletion(const Identity& who, const CloudWrite& write, const Ledger& ledger) {
+    if (write.kind != Kind::Delete) return;
+    const std::optional<CloudSnapshot> team = StoredTeam(write.document.Id(), ledger);
+    if (!team || BreaksUp(who, *team, ledger)) return;
+    LogWarning("Refused {}'s deletion of the chat of the team {}", who.user, team->Id());
+    Deny("Only the leader of the team " + team->Id() + ", or its last member, deletes its chat");
+}
+
+/// Whether `who` is in the stored team: its leader, its co-leader or one of the members that it lists first, as many
+/// as a team holds.
+bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledger) {
+    std::vector<std::string> ids = ListedMembers(team);
+    ids.resize(std::min(ids.size(), MostMembers));
+    ids.push_back(team["Leader"].ToString());
+    ids.push_back(team["CoLeader"].ToString());
+    return std::ranges::any_of(ids, [&](const std::string& id) { return !id.empty() && Owns(who, id, ledger); });
+}
+
+/// A sender's messages in a team's chat are added to by anyone the chat's rate allows (a leader tells of a join in
+/// the joiner's name); but only the sender, or a player of the team, changes or removes what is there, as a help, an
+/// answer to a request, a kick or the leader's clearing does. The player whom a help answers takes it away once paid,
+/// from a team that they may have left since. Of a team that is no longer stored, anyone clears what is left.
+void CheckTeamChatMessages(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    constexpr std::string_view Help = "HelpType:";
+    if (!before.exists || Owns(who, before.Id(), ledger)) return;
+    std::vector<std::pair<std::string, CloudValue>> erased;
+    std::ranges::copy_if(before.fields, std::back_inserter(erased), [&](const auto& field) {
+        return write.kind == Kind::Delete || !after.Has(field.first) || after[field.first] != field.second;
+    });
+    const bool answersWho = std::ranges::all_of(erased, [&](const auto& field) {
+        const std::string text = field.second.ToString();
+        return text.starts_with(Help) && Owns(who, text.substr(Help.size()), ledger);
+    });
+    if (answersWho) return;
+    const std::string teamId = write.document.Path().at(3);
+    const std::optional<CloudSnapshot> team = StoredTeam(teamId, ledger);
+    if (!team || IsInTeam(who, *team, ledger)) return;
+    LogWarning("Refused {}'s change of {}'s messages in the chat of the team {}", who.user, before.Id(), teamId);
+    Deny("Only a player of the team " + teamId + " changes or removes another's messages in its chat");
 }
 
 /// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
@@ -318,6 +380,8 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckTeamDeletion(who, write, before, ledger);
         CheckTeamLead(who, before, after, ledger);
     }
+    if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
+    if (IsTeamChatMessages(collection)) CheckTeamChatMessages(who, write, before, after, ledger);
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))

@@ -351,6 +351,49 @@ TEST_F(Attacks, AStoredTeamIsDeletedOnlyByItsLeaderOrItsLastMember) {
     EXPECT_FALSE(exists());
 }
 
+TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
+                      malloryNumber = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls", chat = "FBLeaderBoard/LeaderBoard/LBChat/owls",
+                      bens = chat + "/Messages/" + benNumber;
+    const auto stored = [&] { return mallory->Expect<wire::Snapshots>(wire::Read{Document(bens)}).snapshots.at(0); };
+    const auto removal = [&](const std::string& field) {
+        return CloudWrite{Kind::Update, Document(bens), CloudMap{{field, CloudValue::Delete()}}};
+    };
+    anna->Expect<wire::Done>(wire::Commit{
+        {Set(team, fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{}"}})", annaNumber, annaNumber, benNumber))}});
+    ben->Expect<wire::Done>(wire::Commit{{Merge(bens, fmt::format(R"({{"100":"ChatType:hello","101":"ChatType:again",
+        "103":"HelpType:{}","104":"HelpType:{}"}})",
+                                                          malloryNumber, annaNumber))}});
+
+    // An outsider neither clears, overwrites, rewrites nor deletes a member's messages, nor deletes the team's chat;
+    // a member who is not its leader does not delete the chat either.
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(bens)}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Set(bens, "{}")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{removal("100")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(bens, R"({"100":"ChatType:bye"})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(chat)}}).code, Code::Denied);
+    EXPECT_EQ(ben->Refused(wire::Commit{{Delete(chat)}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{removal("104")}}).code, Code::Denied) << "a help that answers another";
+    EXPECT_EQ(stored().fields.size(), 4u);
+
+    // Anyone adds a line in another's name, as a leader tells of a join; the player whom a help answers takes it
+    // away; the team's players remove lines, as a help or the leader's clearing does; its leader deletes the chat, as
+    // the team goes.
+    mallory->Expect<wire::Done>(wire::Commit{{Merge(bens, R"({"102":"JoinedTeamType:ben"})")}});
+    mallory->Expect<wire::Done>(wire::Commit{{removal("103")}});
+    anna->Expect<wire::Done>(wire::Commit{{removal("100")}});
+    anna->Expect<wire::Done>(wire::Commit{{Delete(chat)}});
+    EXPECT_THAT(stored().fields, testing::ElementsAre(testing::Key("101"), testing::Key("102"), testing::Key("104")));
+
+    // What is left of a team that is no longer stored is anyone's to clear.
+    anna->Expect<wire::Done>(wire::Commit{{Delete(team)}});
+    mallory->Expect<wire::Done>(wire::Commit{{Delete(bens)}});
+    EXPECT_FALSE(stored().exists);
+}
+
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

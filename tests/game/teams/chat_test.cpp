@@ -85,6 +85,18 @@ TEST_F(OnlineChat, TheFoundingLineLeadsRequestsTrailAndBothOutlastAClearing) {
     EXPECT_THAT(Chat(), ElementsAre(founding, request));
 }
 
+TEST_F(OnlineChat, DeletingTheChatClearsOnlyTheTeamOfAnotherMemberAndKeepsTheRestOfTheirRecord) {
+    // The cache holds an older record of Player2 than the one stored.
+    Await(Paths::GetLBUserData("2")->Update({{"ReachLevel", 30}}));
+    Qor_AllUsers::GetUserDetail("2")->reachLevel = 5;
+    DeleteChat("T");
+    Run(0.3f);
+    const CloudSnapshot stored = Stored(Paths::GetLBUserData("2"));
+    EXPECT_EQ(stored["TeamID"].ToString(), "");
+    EXPECT_EQ(stored["ReachLevel"].ToLong(), 30);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"].ToString(), "");
+}
+
 TEST_F(OnlineChat, AStrongPlayerWhomTheCacheLeftOutIsReadSoThatTheirRequestToJoinShows) {
     ListenMyTeamChat("T");
     PutUser("9", {{"ReachLevel", 60}});

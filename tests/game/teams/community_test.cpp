@@ -229,7 +229,14 @@ TEST_F(CommunityTest, ThePopupSendsItsTextAndStickerThroughThePanel) {
         *Spawn(View("Popup").With<Canvas>().Children(ChatPopupLayout())).GetInChildren<Qor_ChatPopup>();
     Run();
     popup.Initilized();
-    popup.SendMessageBtnClick("From the popup");
+    // A text that the panel refuses stays to be sent again, less what was refused.
+    popup.SendMessageBtnClick("From the popup \xF0\x9F\x98\x80");
+    EXPECT_EQ(Toast(), "Invalid Characters!");
+    Run(0.5f);
+    EXPECT_EQ(popup.ChatMessage_inp->GetText(), "From the popup ");
+    EXPECT_TRUE(Said().empty());
+    popup.ChatMessage_inp->SetText("From the popup");
+    popup.SendMessageBtnClick("");
     popup.SelectedEmojiSticker(4);
     Run(0.5f);
     EXPECT_THAT(Said(), ElementsAre("ChatType From the popup", "EmojiType 4"));
@@ -237,7 +244,7 @@ TEST_F(CommunityTest, ThePopupSendsItsTextAndStickerThroughThePanel) {
 
 using HeartAskTest = OnlineTest;
 
-TEST_F(HeartAskTest, TheWaitIsFourHoursAndARequestOfYesterdayOrADamagedOneIsForgotten) {
+TEST_F(HeartAskTest, TheWaitIsFourHoursAndARequestOfYesterdayOrADamagedOrFarFutureOneIsForgotten) {
     const DateTime now = DateTime::From(2026, 3, 2, 12);
     constexpr auto Key = "AskHeart_Test";
     const struct {
@@ -250,6 +257,8 @@ TEST_F(HeartAskTest, TheWaitIsFourHoursAndARequestOfYesterdayOrADamagedOneIsForg
         {std::to_string((now - TimeSpan::FromHours(5)).ticks), false, ""},
         {std::to_string((now - TimeSpan::FromHours(25)).ticks), true, ""},
         {"soup", true, ""},
+        {std::to_string((now + TimeSpan::FromHours(5)).ticks), true, ""},
+        {std::to_string((now + TimeSpan::FromHours(1)).ticks), false, " 05:00:00 "},
     };
     for (const auto& [stored, free, label] : cases) {
         if (stored)

@@ -6,6 +6,7 @@
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 
 namespace dm::Qor_Team_Chat_Operations {
@@ -111,9 +112,15 @@ void DeleteChat(const std::string& teamID) {
     Qor_CurrentTeamChatListener::StopListner();
     if (const Paths::Document root = Paths::GetLBTeamChatHistoryRoot(teamID))
         Outcome(root->Delete(), "Delete error : ");
+    // Of another player only the team is cleared, and only while their stored record still names it: the rest of the
+    // cached record may be older than what they stored since.
+    const std::string self = Qor_CurrentUser::User()->ID;
     for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(teamID)) {
         member->TeamID.clear();
-        Qor_UserManager::UpdateUserToServer(member);
+        if (member->ID == self)
+            Qor_UserManager::UpdateUserToServer(member);
+        else
+            Qor_UserManager::ReleaseFromTeam(member->ID, teamID);
     }
 }
 

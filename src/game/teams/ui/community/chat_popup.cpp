@@ -128,11 +128,17 @@ void Qor_ChatPopup::SendBtnClick() {
     SendMessageBtnClick(ChatMessage_inp ? ChatMessage_inp->GetText() : std::string());
 }
 
-// The panel checks and sends; the popup only hands its input over, and takes back what the panel left in it.
+// The panel checks and sends; the popup only hands its input over. A text that the panel refused stays in the popup,
+// less the characters that it refused, to be sent again.
 void Qor_ChatPopup::SendMessageBtnClick(const std::string& text) {
     const Ref<Qor_ChatTeamPanel> panel = Qor_ChatTeamPanel::THIS;
     if (RefusedOffline() || !panel || !ChatMessage_inp) return;
-    panel->SendMessageBtnClick(text.empty() ? ChatMessage_inp->GetText() : text);
+    std::string handed = text.empty() ? ChatMessage_inp->GetText() : text;
+    if (!panel->SendMessageBtnClick(handed)) {
+        RemoveSurrogates(handed);
+        ChatMessage_inp->SetText(handed);
+        return;
+    }
     Bottombar2Close();
     Invoke(0.3f, [this] {
         if (ChatMessage_inp) ChatMessage_inp->SetText({});

@@ -19,7 +19,7 @@ std::optional<DateTime> Stored(std::string_view key) {
 
 bool IsFree(DateTime now, std::string_view key) {
     const std::optional<DateTime> asked = Stored(key);
-    return !asked || now.ticks - asked->ticks > Forgotten.ticks;
+    return !asked || now.ticks - asked->ticks > Forgotten.ticks || asked->ticks - now.ticks > Wait.ticks;
 }
 
 TimeSpan Remaining(DateTime now, std::string_view key) {

@@ -13,7 +13,8 @@ constexpr TimeSpan Wait = TimeSpan::FromHours(4);
 /// A request older than this needs no countdown at all.
 constexpr TimeSpan Forgotten = TimeSpan::FromDays(1);
 
-/// Nothing stored, or a request more than a day before `now`.
+/// Nothing stored, a request more than a day before `now`, or one further ahead of `now` than a wait lasts, which no
+/// request made by this clock can be.
 bool IsFree(DateTime now, std::string_view key);
 /// Of the wait after the stored request; zero or less once it is over.
 TimeSpan Remaining(DateTime now, std::string_view key);

@@ -184,25 +184,25 @@ bool Qor_ChatTeamPanel::CheckIsMember(const Qor_LBUserDetail& user) {
     return false;
 }
 
-void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
+bool Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
     // A second tap before the sent text has left the field would send it again.
-    if (!isInitilized || !ChatMessage_inp || flushing_) return;
+    if (!isInitilized || !ChatMessage_inp || flushing_) return false;
     const UserRecord user = Qor_CurrentUser::User();
-    if (!CheckIsMember(*user) || RefusedOffline()) return;
+    if (!CheckIsMember(*user) || RefusedOffline()) return false;
     if (!IsBlank(text)) ChatMessage_inp->SetText(text);
     std::string message = ChatMessage_inp->GetText();
     if (RemoveSurrogates(message)) {
         Toast("Invalid Characters!");
         ChatMessage_inp->SetText(message);
-        return;
+        return false;
     }
     if (message.empty()) {
         Toast("Please Enter Message!");
-        return;
+        return false;
     }
     if (IsBlank(message)) {
         Toast("Invalid Characters!");
-        return;
+        return false;
     }
     Bottombar2Close();
     GenerateMessage(*user, MessageType::ChatType, Qor_GameUtilities::Now().UnixSeconds(), std::move(message));
@@ -212,6 +212,7 @@ void Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
         flushing_ = false;
         if (isInitilized && ChatMessage_inp) ChatMessage_inp->SetText({});
     });
+    return true;
 }
 
 void Qor_ChatTeamPanel::StickerBtnClick() {

@@ -47,7 +47,8 @@ public:
     /// Shows the buttons.
     void Bottombar2Close();
     void SendBtnClick();
-    void SendMessageBtnClick(std::string text);
+    /// Whether the text was sent.
+    bool SendMessageBtnClick(std::string text);
     void StickerBtnClick();
     /// The sticker picker's choice.
     void SelectedEmojiSticker(int index);

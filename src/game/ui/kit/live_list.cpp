@@ -48,9 +48,9 @@ void LiveList::LateUpdate() {
     if (stale_ && source_) Apply();
 }
 
-bool LiveList::IsAtEnd() const {
+bool LiveList::IsNearEnd() const {
     const ScrollView& scroll = *rows->GetNode().Get<ScrollView>();
-    return scroll.Offset() >= scroll.MaxOffset() - 1;
+    return scroll.Offset() >= scroll.MaxOffset() - 1 - followWithin * scroll.ViewLength();
 }
 
 void LiveList::Apply() {
@@ -67,7 +67,7 @@ void LiveList::Apply() {
     // Reading the state may have brought a change, which is shown now.
     stale_ = false;
     const bool wasShown = rows->IsActiveSelf() && !shownHeights_.empty();
-    const bool keepEnd = followEnd && (!wasShown || IsAtEnd());
+    const bool keepEnd = followEnd && (!wasShown || IsNearEnd());
     rows->SetActive(ready);
     if (!ready) return shownHeights_.clear();
 
@@ -105,6 +105,7 @@ View OnlineList(Template makeRow, const LiveListOptions& options) {
     list.emptyPicture = options.emptyPicture;
     list.rowHeight = options.rowHeight;
     list.followEnd = options.followEnd;
+    list.followWithin = options.followWithin;
     return view.Children(kit::List(std::move(makeRow), 1, options.gap).Stretch().Hidden().Into(list.rows),
         kit::Column({.gap = Gap::Large}, kit::Icon(options.emptyPicture, 220).Into(list.noticePicture),
             kit::Label("").Size(760, 150).Into(list.noticeText))

@@ -302,7 +302,7 @@ TEST_F(CommunityTest, TheStickerGoesToTheChatThatAskedForItAndOtherwiseToTheTeam
     EXPECT_EQ(asked.size(), 1u);
 }
 
-TEST_F(CommunityTest, OnlyTheLeaderClearsTheChat) {
+TEST_F(CommunityTest, OnlyTheLeaderClearsTheChatWhichThenShowsOnItsTab) {
     Qor_ClearChatPopup& popup =
         *Spawn(View("Clear").With<Canvas>().Children(ClearChatLayout())).GetInChildren<Qor_ClearChatPopup>();
     Run();
@@ -318,10 +318,17 @@ TEST_F(CommunityTest, OnlyTheLeaderClearsTheChat) {
     EXPECT_EQ(Said().size(), 1u);
 
     Qor_CurrentTeam::Team()->Leader = "1";
+    tabs().SideTabClick(CommunityTab::MyTeam);
     popup.YesClick();
     Run(1);
     EXPECT_THAT(Said(), testing::IsEmpty());
     EXPECT_EQ(Toast(), "Chat history has been deleted");
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1);
+
+    // So does the own team's confirmation, which clears it without this popup.
+    tabs().SideTabClick(CommunityTab::MyTeam);
+    EXPECT_TRUE(Await(Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages()));
+    EXPECT_EQ(tabs().CurrentOpenSideTab, 1);
 }
 
 TEST_F(CommunityTest, AMessageDeletedInTheStoreLeavesTheListEvenWhenAnotherArrivesWithIt) {

@@ -16,6 +16,8 @@ inline std::function<bool(const std::string& userId)> isFriend;
 
 /// The team's chat is about to be loaded, and has been emptied.
 inline Event<> chatLoading, chatCleared;
+/// The ordinary lines of the player's team's chat have been deleted, and the chat is loading again.
+inline Event<> chatDeleted;
 /// Messages are going because the player's team no longer exists.
 inline Event<> teamGone;
 /// The player has left the team, whose events' stored progress has just been forgotten.

@@ -90,6 +90,7 @@ Task<bool> DeleteChatTypeAllMessages() {
     Qor_ToastMessageController::ShowToastMessage("Chat history has been deleted");
     previousTeamChatID.clear();
     ListenMyTeamChat(Qor_CurrentUser::User()->TeamID);
+    online_hooks::chatDeleted();
     co_return true;
 }
 

@@ -15,7 +15,6 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
-#include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/community/heart_ask.hpp"
 #include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -182,14 +181,7 @@ void Qor_ClearChatPopup::YesClick() {
         return;
     }
     if (!Qor_CurrentTeam::I_Am_TeamLeader()) return;
-    // The popup closes at once, so the page takes the answer.
-    if (const auto hub = Qor_CommunityPopupCotroller::THIS) {
-        Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages().Then(*hub, [hub](const Task<bool>& cleared) {
-            if (cleared.Result() && hub) hub->ChatButtonClick();
-        });
-    } else {
-        Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages();
-    }
+    Qor_CurrentTeam_ChatManager::DeleteChatTypeAllMessages();
     CloseClick();
 }
 

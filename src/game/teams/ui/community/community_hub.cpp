@@ -81,6 +81,8 @@ void Qor_CommunityPopupCotroller::OnEnable() {
     Qor_GameDelegates::onLogin.Add(*this, &Qor_CommunityPopupCotroller::OnLogin);
     // The page is covered for a second while the team's chat starts to load.
     online_hooks::chatLoading.Add(*this, [this] { LoadingActivate(1); });
+    // However the chat was cleared, its tab shows it reloading.
+    online_hooks::chatDeleted.Add(*this, &Qor_CommunityPopupCotroller::ChatButtonClick);
     // The page follows the connection while it shows, so that its notice comes and goes with it.
     Device::Get().onlineChanged.Add(*this, [this](bool) { OnLogin(); });
 }
@@ -93,6 +95,7 @@ void Qor_CommunityPopupCotroller::OnDisable() {
     Qor_GameDelegates::onLogin.RemoveAll(*this);
     Device::Get().onlineChanged.RemoveAll(*this);
     online_hooks::chatLoading.RemoveAll(*this);
+    online_hooks::chatDeleted.RemoveAll(*this);
 }
 
 void Qor_CommunityPopupCotroller::OnApplicationFocus(bool focused) {

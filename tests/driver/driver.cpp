@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/strings.hpp"
 #include "driver/screens.hpp"
 #include "driver/sight.hpp"
 #include "engine/input/input.hpp"
@@ -31,6 +32,21 @@ namespace {
 constexpr int FramesPerSecond = 60;
 constexpr int GestureFrames = 10;
 constexpr int LikelyLevel = 11, LikelyCoins = 1240;
+
+/// A stored value as text, and a list or a map as JSON of such texts.
+Json TextOf(const CloudValue& value) {
+    if (value.As<CloudArray>()) {
+        Json items = Json::array();
+        for (const CloudValue& item : value.Items()) items.push_back(TextOf(item));
+        return items;
+    }
+    if (value.As<CloudMap>()) {
+        Json fields = Json::object();
+        for (const auto& [name, field] : value.Fields()) fields[name] = TextOf(field);
+        return fields;
+    }
+    return value.ToString();
+}
 
 Vec2 PointOf(const Json& at) {
     return dm::Screen::FromWindow({at.at(0).get<float>(), at.at(1).get<float>()});
@@ -128,15 +144,20 @@ Json Driver::Obey(const Json& request) {
         for (const auto& [name, value] : user->ToDictionary()) fields[name] = value.ToString();
         return {{"fields", fields}};
     }
-    if (verb == "record" || verb == "team") {
-        const auto document = verb == "team" ? Qor_FirebaseDocumentPaths::GetLBTeamData(request.at("team"))
-                                             : Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
+    if (verb == "record" || verb == "team" || verb == "document") {
+        std::optional<CloudDocument> document;
+        if (verb == "document")
+            document = CloudDocument(Split(request.at("path").get<std::string>(), "/"));
+        else
+            document = verb == "team" ? Qor_FirebaseDocumentPaths::GetLBTeamData(request.at("team"))
+                                      : Qor_FirebaseDocumentPaths::GetLBUserData(request.at("user"));
         Require(document.has_value(), "The game has not connected to the cloud");
         const Task<CloudSnapshot> read = document->Get();
         RunUntil([&] { return read.IsDone(); });
         Require(read.Succeeded(), read.ErrorText());
         Json fields = Json::object();
-        for (const auto& [name, value] : read.Result().fields) fields[name] = value.ToString();
+        for (const auto& [name, value] : read.Result().fields)
+            fields[name] = verb == "document" ? TextOf(value) : Json(value.ToString());
         return {{"fields", fields}, {"exists", read.Result().exists}};
     }
 

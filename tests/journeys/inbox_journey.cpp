@@ -2,15 +2,10 @@
 
 #include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
-#include "services/cloud/document_file.hpp"
 #include "support/answer_hold.hpp"
 
 namespace dm {
 namespace {
-
-cloud::DocumentFile CloudOf(const Player& player) {
-    return cloud::DocumentFile(player.DataDir().parent_path() / "cloud.db");
-}
 
 class InboxJourney : public MeetingJourney {
 protected:
@@ -70,12 +65,9 @@ TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountS
     anna.Tap("Claim");
     anna.WaitUntil("the coins", [&] { return anna.Coins() == coins + 100; });
     anna.Run(3);
-    if (!server) {
-        const CloudSnapshot gift =
-            CloudOf(anna).Read(CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent + 1)}));
-        ASSERT_EQ(gift["claimedBy"].Items().size(), 1u);
-        EXPECT_EQ(gift["claimedBy"].Items()[0].ToString(), anna.Get("UserUniqueIDForDataSave").get<std::string>());
-    }
+    const Player::Json gift =
+        anna.Do("document", {{"path", "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent + 1)}})["fields"];
+    EXPECT_EQ(gift.value("claimedBy", Player::Json()), Player::Json::array({anna.Get("UserUniqueIDForDataSave")}));
 
     anna.Restart();
     OpenInbox(anna);

@@ -43,6 +43,14 @@ void AskToPlay(Player& asker, const std::string& id, const std::string& name) {
     asker.WaitFor("Request sent");
 }
 
+/// The id of the player's first friendship, from the player's friends record in the cloud.
+std::string FriendshipOf(Player& player) {
+    const std::string id = player.Get("UserUniqueIDForDataSave");
+    const Json stored = player.Do("document", {{"path", "UserGameFriendDataBase/" + id}})["fields"];
+    const Json friends = Json::parse(stored.value("UserGameFriendsData", "{}"))["gameFriends"];
+    return friends.empty() ? "" : friends[0].value("friendshipUniqueID", "");
+}
+
 /// Through the device's keyboard, as a phone sends a message.
 void Say(Player& player, const std::string& text) {
     player.Tap("ChatButton");
@@ -124,6 +132,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     bert.WaitFor("Owls");
 
     // From his profile she unfriends him: the friendship goes, and with it his open chat.
+    const std::string friendship = FriendshipOf(anna);
+    ASSERT_FALSE(friendship.empty());
     anna.Tap("Close");
     anna.Tap("Home");
     OpenPlaymates(anna);
@@ -135,6 +145,9 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.WaitFor("No playmates yet. Add some and play together!");
     bert.WaitUntil("his chat to close", [&] { return !bert.Sees("I need a life!"); });
     bert.WaitFor("No playmates yet. Add some and play together!");
+    anna.WaitUntil("the friendship's record to go", [&] {
+        return !anna.Do("document", {{"path", "UserGameFriendshipDataBase/" + friendship}})["exists"].get<bool>();
+    });
 }
 
 /// The reachable button whose path holds `part` and ends in `name`; null without one.

@@ -43,10 +43,27 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     Type(anna, "Hi \xf0\x9f\x98\x80");
     anna.WaitFor("Invalid Characters!");
 
+    // A player who has not signed in reads the room, with its senders' names, and is asked to sign in to write.
+    Player cleo(Options());
+    cleo.StartAtHome(9);
+    OpenWorldChat(cleo);
+    cleo.WaitUntil("the room", [&] { return ShowsExactly(cleo, "hi"); });
+    EXPECT_TRUE(ShowsExactly(cleo, "anna"));
+    cleo.Tap("ChatButton");
+    cleo.WaitFor("Please log-In first!");
+    EXPECT_FALSE(cleo.Sees("Type a message"));
+
     anna.Tap("AskLives");
     anna.WaitFor("01:59:5");
     EXPECT_FALSE(anna.CanTap("AskLives"));
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave");
+    const Player::Json posted =
+        anna.Do("document", {{"path", "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + annaId}});
+    EXPECT_TRUE(std::ranges::any_of(posted["fields"].items(), [](const auto& field) {
+        return field.value().template get<std::string>().find(R"("chatMessage":"0/5/")") != std::string::npos;
+    })) << posted.dump();
     bert.WaitFor("I need a life!");
+    bert.WaitFor("0/50");
     bert.Tap("Help");
     anna.WaitFor("10/50");
     bert.Run(1);
@@ -70,11 +87,12 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
 
-TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndASignedOutPlayerIsAskedToSignIn) {
+TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {
     Player carla({"--platform", "editor"});
     carla.StartAtHome(12);
     OpenWorldChat(carla);
-    carla.WaitFor("Please log-In first!");
+    // Nobody has played on this cloud, so the room cannot start: it is waited for, and then shown empty.
+    carla.WaitFor("No messages yet. Say hello!");
     carla.Tap("Home");
     // A desktop signs in with the developers' account, asking nothing.
     carla.Tap("TopBar/Menu");

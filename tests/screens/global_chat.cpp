@@ -1,9 +1,11 @@
 #include "driver/screens.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/records/global_chat_data.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/global_tab.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
@@ -42,6 +44,15 @@ void OpenWorldChat() {
 
 const online::ListScreens chat(
     "global_chat", Scene::Home, {.full = [] { Among(true); }, .empty = [] { Among(false); }}, OpenWorldChat);
+
+/// The same room, read by a player who has signed out: only writing asks for an account.
+const Screen signedOut("global_chat_signed_out", Scene::Home, [] {
+    Among(true);
+    Qor_GameUtilities::SetLogout();
+    SPrefs::DeleteKey("UserUniqueIDForDataSave");
+    Qor_CurrentUser::Initialize();
+    OpenWorldChat();
+});
 
 }  // namespace
 }  // namespace dm::driver

@@ -1,5 +1,6 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
+#include "engine/scene/time.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
@@ -67,8 +68,23 @@ GlobalChatQuery::GlobalChatQuery() {
     live::FollowAccount(*this);
 }
 
+namespace {
+
+/// Anybody may read the room; only posting asks for an account.
+LiveState RoomGate() {
+    if (Qor_APIHandler::IsCommingSoon) return LiveState::Offline;
+    return OnlineState(false);
+}
+
+}  // namespace
+
 void GlobalChatQuery::Wake() {
-    if (AccountGate() != LiveState::Ready) return;
+    if (RoomGate() != LiveState::Ready) return;
+    const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
+    if (room && !room->isInitialized && Time::Now() >= waitUntil_) {
+        waitUntil_ = Time::Now() + RoomWaitSeconds;
+        Invalidate();
+    }
     Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(*this, [this](const auto&) {
         if (const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance)
             room->InitializeGlobalChatManager();
@@ -78,16 +94,20 @@ void GlobalChatQuery::Wake() {
 
 void GlobalChatQuery::Poll() {
     const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
-    const std::pair seen(room && room->isInitialized, room ? room->currentGlobalChatData.size() : 0);
+    const std::tuple seen(
+        room && room->isInitialized, room ? room->currentGlobalChatData.size() : 0, Time::Now() < waitUntil_);
     if (std::exchange(seen_, seen) != seen) Invalidate();
 }
 
+// A room that cannot start, such as one whose players are not cached yet, is waited for a while; then the list
+// shows what the room holds, which may be nothing.
 LiveState GlobalChatQuery::Gate() {
-    const LiveState gate = AccountGate();
+    const LiveState gate = RoomGate();
     if (gate != LiveState::Ready) return gate;
     const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
-    if (!room || !Qor_APIHandler::IsLoadedUsersAndTeams()) return LiveState::Loading;
-    return room->isInitialized || !room->currentGlobalChatData.empty() ? LiveState::Ready : LiveState::Loading;
+    if (!room) return LiveState::Loading;
+    if (room->isInitialized || !room->currentGlobalChatData.empty()) return LiveState::Ready;
+    return Time::Now() < waitUntil_ || Qor_APIHandler::isUserAndTeamLoading() ? LiveState::Loading : LiveState::Empty;
 }
 
 void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -73,10 +74,12 @@ private:
     Ref<ChatRows> rows_;
 };
 
-/// The global chat as the room holds it, oldest first. Waking it loads users and teams and joins the room; it is
-/// loading until the room has been read.
+/// The global chat as the room holds it, oldest first, for anybody online. Waking it loads users and teams and joins
+/// the room; it is loading until the room has been read, or for `RoomWaitSeconds` at most while the room cannot start.
 class GlobalChatQuery : public live::Query<GlobalChatData> {
 public:
+    static constexpr double RoomWaitSeconds = 5;
+
     GlobalChatQuery();
 
     void Wake() override;
@@ -89,7 +92,9 @@ protected:
     std::string KeyOf(const GlobalChatData& message) const override;
 
 private:
-    std::pair<bool, size_t> seen_;
+    std::tuple<bool, size_t, bool> seen_;
+    /// In game time.
+    double waitUntil_ = 0;
 };
 
 /// The private chat of one friendship, oldest first; empty once the friendship has gone. A chat that moves from

@@ -249,7 +249,7 @@ TEST_F(Playmates, TwoPlaymatesRequestAcceptChatAndTheReadCountStaysRead) {
     });
 }
 
-TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyForDebugging) {
+TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentSendsAHandedTextOnceAndLogsItOnlyForDebugging) {
     PutUser("2", {{"DisplayName", "Bert"}});
     Start("1", "Anna");
     Await(Friends().AddNewGameFriend("2"));
@@ -276,14 +276,21 @@ TEST_F(Playmates, APrivateChatDropsADeletedMessageTrimsWhatIsSentAndLogsItOnlyFo
         Run(0.5f);
     }
     EXPECT_EQ(Toast(), "Invalid Characters!");
+    // What the keyboard handed over is sent once: the next send is of what the field holds.
+    chat->messageToSend = "from the keyboard";
+    chat->OnSend_ChatMessage();
+    Run(0.5f);
+    chat->inputField->SetText("typed after");
+    chat->OnSend_ChatMessage();
+    Run(0.5f);
     SetLogSink(previous);
-    EXPECT_THAT(messages(), ElementsAre("see you", "bye"));
+    EXPECT_THAT(messages(), ElementsAre("see you", "bye", "from the keyboard", "typed after"));
     EXPECT_TRUE(std::ranges::none_of(logged, [](const std::string& line) { return Contains(line, "see you"); }));
 
     const GameFriendChatData sent = Friends().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas.at(0);
     Await(Friends().DeleteFriendChatData(
         sent.chatTime, sent.chatMessage, Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID));
-    EXPECT_THAT(messages(), ElementsAre("bye"));
+    EXPECT_THAT(messages(), ElementsAre("bye", "from the keyboard", "typed after"));
 }
 
 TEST_F(Playmates, AskingAPlaymateForAHeartRestsEveryPrivateChatAndSurvivesAReinstallInTheRecord) {

@@ -140,15 +140,16 @@ void Qor_GameFriendChatPopUpController::OnButtonClick_SendMessage() {
 }
 
 void Qor_GameFriendChatPopUpController::OnSend_ChatMessage() {
+    // Used once: a text that the keyboard or the field handed over must not be sent again with a later send.
+    const std::string handed = std::exchange(messageToSend, {});
     // A second tap before the bar has gone sends nothing more.
     if (!inputField || sending_) return;
-    const std::string_view trimmed = TrimEnd(messageToSend);
+    const std::string_view trimmed = TrimEnd(handed);
     if (!trimmed.empty()) inputField->SetText(std::string(trimmed));
     std::string text = inputField->GetText();
     if (RemoveSurrogates(text)) {
         Toast("Invalid Characters!");
         inputField->SetText(text);
-        messageToSend.clear();
         return;
     }
     if (TrimEnd(text).empty()) return Toast(text.empty() ? "Please Enter Message!" : "Invalid Characters!");

@@ -118,6 +118,14 @@ TEST(RariZivaJourney, ThePlayersRowKeepsTheStarsItHoldsWhenTheCounterIsLost) {
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 7);
 }
 
+/// On a race day, from the introduction that the home page shows; gives the race as stored.
+Json JoinTodaysRace(Player& player) {
+    player.Skip(Player::Day);
+    player.StartAtHome(30);
+    player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
+    return Record(player, "CarRaceDataKey");
+}
+
 TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     Player player;
     player.Skip(Player::Day);
@@ -125,6 +133,7 @@ TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     player.StartAtHome(27);
     TapCard(player, "Balloon Race");
     player.WaitFor("Event Unlock At Level 28");
+    player.ExpectError("CarRace HasDataKey Error");
     player.Tap("Home");
     WinLevel(player);
 
@@ -151,6 +160,38 @@ TEST(BalloonRaceJourney, IsLockedThenJoinedWonClaimedOnceAndBegunAgain) {
     player.WaitUntil(
         "a new race", [&] { return Record(player, "CarRaceDataKey")["eventGrpUsers"][0]["IsClaimed"] == false; });
     EXPECT_EQ(player.Get("CarRaceScore"), 0);
+}
+
+TEST(BalloonRaceJourney, ClosingAnOverRaceClaimsItAndTheNextCloseClearsIt) {
+    Player player;
+    Json race = JoinTodaysRace(player);
+    const int64_t start = race["StartDate"], minute = 600'000'000;
+    for (int racer = 0; racer < 3; ++racer) {
+        race["eventGrpUsers"][racer]["FinishedDate"] = start + (racer + 1) * minute;
+        race["eventGrpUsers"][racer]["ReachLevel"] = 15;
+    }
+    player.Set("CarRaceDataKey", race.dump());
+    player.Set("CarRaceScore", 15);
+    const int before = player.Coins();
+    ComeBack(player, 0);
+    player.WaitFor("Claim");
+    player.Tap("Close");
+    player.Tap("Tap to claim");
+    EXPECT_EQ(Record(player, "CarRaceDataKey")["eventGrpUsers"][0]["IsClaimed"], true);
+    EXPECT_EQ(player.Coins(), before + 300);
+
+    TapCard(player, "Balloon Race");
+    player.WaitFor("Claimed");
+    player.Tap("Close");
+    player.Run(1);
+    EXPECT_TRUE(player.Get("CarRaceDataKey").is_null());
+}
+
+TEST(BalloonRaceJourney, OffItsDaysTheEventSaysThatItHasFinished) {
+    Player player;
+    player.StartAtHome(30);
+    TapCard(player, "Balloon Race");
+    player.WaitFor("Balloon Race has been finished, Please wait for next month.");
 }
 
 TEST(BalloonRaceJourney, TheSidePanelStartsARaceAndCountsTheNextWin) {
@@ -220,10 +261,7 @@ TEST(BalloonRaceJourney, AnInvitationLeftOpenPastTheRaceDaySaysSoAndStartsNoRace
 
 TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
     Player player;
-    player.Skip(Player::Day);
-    player.StartAtHome(30);
-    player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
-    Json race = Record(player, "CarRaceDataKey");
+    Json race = JoinTodaysRace(player);
     const int64_t start = race["StartDate"], minute = 600'000'000;
     race["eventGrpUsers"][0]["FinishedDate"] = start + 2 * minute;
     race["eventGrpUsers"][3]["FinishedDate"] = start + minute;
@@ -233,7 +271,8 @@ TEST(BalloonRaceJourney, AFinisherOfAMinuteLaterRanksBehind) {
 }
 
 TEST(BalloonRaceJourney, OnlyAWinOfTheSameDateSetsThePace) {
-    for (const auto& [claimed, counts] : {std::pair("03/03/2026 09:00:00", true), {"03/03/2025 09:00:00", false}}) {
+    for (const auto& [claimed, counts] :
+        {std::pair("03/03/2026 09:00:00", true), {"03/03/2025 09:00:00", false}, {"soon", false}}) {
         Player player;
         player.Skip(Player::Day);
         player.Set("LastWinClaimDate_CarRace", claimed);
@@ -241,6 +280,10 @@ TEST(BalloonRaceJourney, OnlyAWinOfTheSameDateSetsThePace) {
         player.StartAtHome(30);
         player.WaitUntil("the race", [&] { return !player.Get("CarRaceDataKey").is_null(); });
         EXPECT_EQ(Record(player, "CarRaceDataKey")["BaseTime"] == 777, counts) << claimed;
+        if (claimed == std::string("soon")) {
+            player.ExpectError("LastWinClaimDate soon Error");
+            EXPECT_TRUE(player.Get("LastWinClaimDate_CarRace").is_null());
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 
+#include "base/log.hpp"
 #include "base/random.hpp"
 #include "engine/assets/data.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/framework/bots/bot_handler.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 
 namespace dm {
 namespace {
@@ -25,7 +27,13 @@ const std::vector<Rewards>& Race::PlaceRewards() {
 }
 
 std::optional<Race> Race::Load() {
-    auto race = FromJson<Race>(SPrefs::GetString(CarRaceDataKey));
+    const std::string stored = SPrefs::GetString(CarRaceDataKey);
+    std::optional<Race> race;
+    try {
+        if (!stored.empty()) race = ParseJson<Race>(stored, UnknownFields::Ignore);
+    } catch (const JsonError& error) {
+        LogError("CarRace HasDataKey Error: {}", error.what());
+    }
     if (!race || race->eventGrpUsers.size() != BotCount + 1 || race->StartDate <= 0) {
         SPrefs::DeleteKey(CarRaceDataKey);
         return {};
@@ -51,6 +59,7 @@ Race Race::ActivateCarRace() {
             .LevelTime = levelTime});
     }
     SPrefs::SetInt(CarRaceScore, 0);
+    if (Qor_GameUtilities::IsLoggedIn()) Qor_UserManager::UpdatedUserIfRequire(false);
     race.UpdateCarRaceUsers();
     return race;
 }
@@ -65,8 +74,14 @@ bool Race::IsAlreadyOpened() {
 }
 
 bool Race::IsWinToday() {
+    if (!SPrefs::HasKey(LastClaimKey)) return false;
     const auto claimed = SPrefs::GetDate(LastClaimKey);
-    return claimed && claimed->Date() == Now().Date();
+    if (!claimed) {
+        LogError("LastWinClaimDate {} Error: not a date", SPrefs::GetString(LastClaimKey));
+        SPrefs::DeleteKey(LastClaimKey);
+        return false;
+    }
+    return claimed->Date() == Now().Date();
 }
 
 void Race::SaveDataKey() const {
@@ -127,6 +142,7 @@ void Race::CheckForClearData() const {
     SPrefs::DeleteKey(CarRaceDataKey);
     SPrefs::SetInt(CarRaceScore, 0);
     SPrefs::DeleteKey(std::string(CarRaceEvent) + "_IsOpenOnce");
+    Qor_UserManager::UpdatedUserIfRequire(false);
 }
 
 }  // namespace dm

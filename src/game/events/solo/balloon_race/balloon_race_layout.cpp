@@ -87,7 +87,8 @@ EventLook BalloonRaceLook() {
 }
 
 View BalloonRaceRankBadge(Popup& popup) {
-    return kit::Badge("", Palette).Into(popup.carRaceRankText);
+    return View("Badges").Stretch().Children(kit::Badge("", Palette).Into(popup.carRaceRankText),
+        kit::Badge().Anchor(Place::TopLeft, {12, -12}).Hidden().Into(popup._notificationGO));
 }
 
 View BalloonRaceInfoPopup(Popup& popup) {
@@ -113,7 +114,9 @@ View BalloonRaceBoard(Popup& popup, Node& feature) {
         kit::Button("Claim", {.icon = "noto/trophy", .onClick = Call(popup, &Popup::ClaimClick)})
             .Into(popup.claimButton)
             .Into(popup.ClaimText)
-            .Children(kit::Icon({}, 84).Anchor(Place::TopRight, {-10, -6}).Into(popup.claimRankImg)),
+            .Children(kit::Pulsing(kit::Icon({}, 84).Anchor(Place::TopRight, {-10, -6}), 1.15f, 1.2f)
+                    .Into(popup.claimRankImg)
+                    .Into(popup.ClaimAnimator)),
         kit::Label("", kit::type::Caption()).Into(popup.PlayTimeAtStartTimeText),
         TesterButtons({{"+50", Call(popup, &Popup::TestAddScore, 50)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))

@@ -1,5 +1,6 @@
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
@@ -48,16 +49,25 @@ void ClickEffect(Node& button) {
 
 void Popup::UnlockedBtnClick() {
     const auto toast = Qor_ToastMessageController::ShowToastMessage;
-    if (!timeScript->IsEventIsUnlocked)
-        return toast(Format("{0} {1}", Translate("Event Unlock At Level"), timeScript->UnlockedAt));
-    if (IsRewardWaiting()) return OpenPopup();
-    if (!timeScript->IsEventIsActive)
-        return toast(Translate("{0} has been finished, Please wait for next activate", Translate(timeScript->title)));
-    if (Race::IsAlreadyOpened() && Race::Load()) return OpenPopup();
-    OpenInfoPopup();
+    if (!timeScript->IsEventIsUnlocked) {
+        toast(Format("{0} {1}", Translate("Event Unlock At Level"), timeScript->UnlockedAt));
+    } else if (IsRewardWaiting() || (timeScript->IsEventIsActive && Race::IsAlreadyOpened() && Race::Load())) {
+        OpenPopup();
+    } else if (timeScript->IsEventIsActive) {
+        OpenInfoPopup();
+    } else {
+        const TimerType type = timeScript->timerType;
+        const bool weekly =
+            type == TimerType::Weekly || type == TimerType::SingleDay || type == TimerType::MoreThanOneDay;
+        toast(Translate(timeScript->title) + " " +
+              Translate(weekly ? " has been finished, Please wait for next week"
+                               : "has been finished, Please wait for next month."));
+    }
+    UpdateRank();
 }
 
 void Popup::OpenInfoPopup() {
+    EventStore::SetIsOpenOnce(Qor_DBKeys::CarRaceEvent);
     infoText->SetTerm(IsRunning() ? "Finish {0} levels first and claim awesome prizes!"
                                   : "Event is Over! Please Wait for The Event to Start Again!",
         {CarRaceUser::EventTarget});
@@ -79,7 +89,20 @@ void Popup::Join() {
     UpdateRank();
 }
 
+// The introduction has a moment to go before the board comes.
 void Popup::PlayButtonCLick() {
+    if (joining_) return;
+    infoDetector->SetActive(false);
+    joining_ = StartRoutine(WaitForNextPop());
+}
+
+Routine Popup::WaitForNextPop() {
+    co_await Seconds(0.2f);
+    joining_ = {};
+    JoinAndOpen();
+}
+
+void Popup::JoinAndOpen() {
     Join();
     IsRunning() || IsRewardWaiting() ? OpenPopup() : EndStep();
 }
@@ -114,6 +137,8 @@ void Popup::SetClaimButton(const CarRaceUser& player) {
     const bool won = Race::IsInPaidPlace(player) && player.LevelsDone() == CarRaceUser::EventTarget;
     claimButton->SetActive(won);
     claimButton->SetInteractable(!player.IsClaimed);
+    ClaimAnimator->SetEnabled(!player.IsClaimed);
+    if (player.IsClaimed) claimRankImg->GetNode().SetScale(1);
     ClaimText->SetTerm(player.IsClaimed ? "Claimed" : "Claim");
     if (!won) return;
     claimRankImg->sprite = TeamModule().RankSpriteList[player.Rank - 1];
@@ -148,10 +173,13 @@ void Popup::AboutUserClick() {
     if (Qor_InternetConnection::IsInternetOff()) Qor_InternetConnectionPopUpUI::Instance->OnOpenPopup();
 }
 
+// A race that is over is cleared at the close after its claim, so that the board may still be seen with it.
 void Popup::ClosePlayAreaPopup() {
-    ClaimClick();
-    if (const auto race = Race::Load()) race->CheckForClearData();
     detector->SetActive(false);
+    if (claimButton->IsActiveSelf() && IsRewardWaiting())
+        ClaimClick();
+    else if (const auto race = Race::Load())
+        race->CheckForClearData();
     UpdateRank();
     EndStep();
 }
@@ -161,7 +189,8 @@ void Popup::UpdateRank() {
     const auto race = Race::Load();
     const bool waiting = timeScript->IsEventIsUnlocked && race && race->HasClaimAvailable();
     timeScript->UnlockedButton->SetActive(timeScript->IsEventActiveAndUnlocked() || waiting);
-    carRaceRankText->SetText(race && race->IsTodaysData() && !waiting ? ToText(race->Player().Rank) : "!");
+    _notificationGO->SetActive(waiting);
+    carRaceRankText->SetText(race ? ToText(race->Player().Rank) : "-");
 }
 
 void Popup::TestAddScore(int levels) {

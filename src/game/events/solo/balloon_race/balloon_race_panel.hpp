@@ -7,6 +7,7 @@
 
 namespace dm {
 
+class Animator;
 class Button;
 class Image;
 class Qor_PopOnOffHelper;
@@ -34,7 +35,11 @@ public:
     Ref<Button> claimButton;
     /// The place on the claim button.
     Ref<Image> claimRankImg;
+    /// Draws the eye to the place while its claim is open.
+    Ref<Animator> ClaimAnimator;
     Ref<Text> ClaimText, quote, carRaceRankText, PlayTimeAtStartTimeText;
+    /// On the home button, while a reward waits.
+    Ref<Node> _notificationGO;
     /// Of the introduction.
     Ref<Text> infoText, ButtonText;
     std::function<View(int place)> prizeTemplate;
@@ -44,6 +49,8 @@ public:
     /// Invites to the race, or says that it is over.
     void OpenInfoPopup();
     void PlayButtonCLick();
+    /// At once: joins today's race and shows it.
+    void JoinAndOpen();
     /// The race starts all the same.
     void CloseInfoPopup();
     void OpenPopup();
@@ -62,10 +69,13 @@ public:
 
 private:
     void Join();
+    Routine WaitForNextPop();
     void NewSetUp();
     void SetClaimButton(const CarRaceUser& player);
     void SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPlayer);
     void EndStep() { CallIfSet(std::exchange(actionToCallOnAnimationOver, {})); }
+
+    RoutineHandle joining_;
 };
 
 }  // namespace dm

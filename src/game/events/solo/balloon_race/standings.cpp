@@ -1,6 +1,7 @@
 #include "game/events/solo/balloon_race/standings.hpp"
 
 #include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -41,7 +42,15 @@ void Qor_BalloonRace_LevelPanelController::OpenCarRaceLevelPanel() {
 }
 
 void Qor_BalloonRace_LevelPanelController::StartButtonClick() {
-    board->PlayButtonCLick();
+    StartButton->SetInteractable(false);
+    StartRoutine(StartRace());
+}
+
+Routine Qor_BalloonRace_LevelPanelController::StartRace() {
+    co_await Seconds(0.4f);
+    board->JoinAndOpen();
+    co_await Seconds(0.4f);
+    StartButton->SetInteractable(true);
     OpenCarRaceLevelPanel();
 }
 

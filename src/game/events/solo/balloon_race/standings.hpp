@@ -6,6 +6,7 @@
 
 namespace dm {
 
+class Button;
 class Image;
 class Qor_BalloonRace_PlayAreaPopup;
 class Qor_ProfilePictureController;
@@ -27,6 +28,7 @@ public:
     Ref<Qor_BalloonRace_PlayAreaPopup> board;
     /// `Panel` holds the other two: the lines, and the box with the button.
     Ref<Node> Panel, Content, StartPop;
+    Ref<Button> StartButton;
     /// In the racers' stored order.
     std::vector<RacerLine> lines;
 
@@ -35,6 +37,9 @@ public:
     void StartButtonClick();
 
     void OnEnable() override { OpenCarRaceLevelPanel(); }
+
+private:
+    Routine StartRace();
 };
 
 /// The standing of a signed-in player, under the race's "how it works".

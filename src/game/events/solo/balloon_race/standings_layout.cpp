@@ -37,7 +37,8 @@ View BalloonRaceSidePanel(Qor_BalloonRace_PlayAreaPopup& board) {
         Repeat(CarRaceUsersClass::BotCount + 1, [&](int index) { return SideLine(panel.lines[index], index == 0); }));
     View start = Column({}, Label("Balloon Race", type::Small(Palette)).Height(90),
         kit::Button("Play", {.size = {192, 104}, .onClick = Call(panel, &SidePanel::StartButtonClick)})
-            .Named("Start Race"));
+            .Named("Start Race")
+            .Into(panel.StartButton));
     return view.Children(Column({.gap = Gap::Tiny, .padding = {14, 60, 14, 20}},
         Icon(Balloon, 104).Anchor(Place::Top).IgnoreLayout(), lines.Into(panel.Content), start.Into(panel.StartPop))
             .With<Image>(look::Card(Palette))

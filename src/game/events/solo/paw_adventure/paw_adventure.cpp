@@ -55,7 +55,9 @@ TimeSpan Race::TimeLeft() const {
 }
 
 RewardDataType Race::GetEventReward() const {
-    return {RewardTypes::Coin, frozenQuestData.totalRewardCoins / GetTotalPlayersLeft(Target())};
+    RewardDataType prize = frozenQuestData.GetReward();
+    prize.Amount /= GetTotalPlayersLeft(Target());
+    return prize;
 }
 
 bool Race::CanPlayLevelProgressAnimation(bool canResetValue) {

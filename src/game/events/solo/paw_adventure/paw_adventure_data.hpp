@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "game/core/rewards.hpp"
 
 namespace dm {
 
@@ -27,6 +28,8 @@ struct Qor_PawAdventureData {
         totalLevelStreakToCompleteForWin, totalNumberOfPlayersThatCanJoin, playersToAdd, totalRewardCoins,
         levelPlayersLeftCurves);
 
+    /// The grand prize, before it is shared.
+    RewardDataType GetReward() const { return {RewardTypes::Coin, totalRewardCoins}; }
     /// At least 1, and always the same for one seed and step.
     int GetTotalPlayersLeft(int randomSeed, int streak) const;
 };

@@ -8,12 +8,18 @@ class FoundJourney : public MeetingJourney {};
 
 TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
     Player anna(Options());
-    anna.StartAtHome(19);
+    anna.StartAtHome(18);
     SignIn(anna, Account("anna"));
+    anna.Tap("Community");
+    anna.WaitFor("Reach level 19 to found or join a team!");
+    EXPECT_FALSE(anna.CanTap("CreateTeamButton")) << "locked below level 19";
+    anna.Set("CurrentLevelActiveNo", 19);
+    anna.Tap("JoinTab");
+    anna.Tap("CreateTab");
 
     anna.Set("CoinsStorage", 99);
-    anna.Tap("Community");
     anna.WaitFor("Create Team");
+    anna.WaitUntil("the create tab to open", [&] { return anna.CanTap("CreateTeamButton"); });
     anna.TypeInto("TeamNameField", "Owls");
     anna.TypeInto("TeamDescriptionField", "We bake at night");
     anna.Tap("CreateTeamButton");

@@ -2,14 +2,17 @@
 #include "engine/ui/text_field.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/found/badge_picker.hpp"
+#include "game/teams/ui/found/create_team_popup.hpp"
 #include "game/teams/ui/found/layouts.hpp"
 #include "game/teams/ui/found/team_form.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
@@ -18,6 +21,7 @@
 #include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
 #include "services/faults.hpp"
 
 namespace dm {
@@ -244,6 +248,161 @@ TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
     Run(1.5f);
     EXPECT_EQ(Toast(), "Only the team's leader may change it!");
     EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["Leader"], "1") << "a save never makes its saver the leader";
+}
+
+TEST_F(FoundTest, APlayerWhoseTeamIsNotYetConfirmedByTheLoadedUsersFoundsNoSecondTeam) {
+    Qor_CurrentUser::User()->TeamID = "elsewhere";
+    Qor_AllUsers::isUsersLoaded = false;
+    Fill("Owls", "We bake", 4);
+    panel->CreateBtnClick();
+    Qor_AllUsers::isUsersLoaded = true;
+    Run(1);
+    EXPECT_EQ(Toast(), "You Already joined in Other Team!");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Founded(), "");
+}
+
+/// The older create popup and the badge picker, shown by the router, for Anna (level 20, 500 coins).
+class CreatePopupTest : public FoundTest {
+protected:
+    CreatePopupTest() {
+        Spawn(View("Popups").With<Canvas>().Children(CreateTeamPopupLayout(), TeamBadgePickerLayout()));
+        Spawn<Qor_PopupManager>();
+        Run(0.5f);
+        Open(SelectPopup::Qor_CreateTeamPopup);
+    }
+    void Open(SelectPopup popup) {
+        Qor_PopupManager::THIS->WhichPopupOn(popup, false);
+        Run(1);
+    }
+    static Qor_CreateTeamPopup& Popup() { return *Qor_CreateTeamPopup::THIS; }
+    static void Type(const std::string& name, const std::string& description) {
+        Popup().TeamName->SetText(name);
+        Popup().TeamDescription->SetText(description);
+    }
+};
+
+TEST_F(CreatePopupTest, FoundingAsksForTheConnectionTheAccountAndNoTeamAndTakesTheBadgePickedForIt) {
+    Type("Owls", "We bake");
+    const struct {
+        std::function<void()> before, after;
+        std::string refusal;
+    } refusals[] = {
+        {[] { Device::Get().SetOnline(false); }, [] { Device::Get().SetOnline(true); },
+            std::string(online_texts::Offline)},
+        {[] { Qor_CurrentUser::User()->ID.clear(); }, [] { Qor_CurrentUser::User()->ID = "1"; },
+            std::string(online_texts::SignedOut)},
+        {[] {
+             auto owls = std::make_shared<Qor_TeamDetail>();
+             owls->TeamID = Qor_CurrentUser::User()->TeamID = "9";
+             owls->TeamUserIDs = "1";
+             owls->Member = 1;
+             Qor_AllTeams::AddOrUpdateTeamToAllTeam(owls);
+         },
+            [] { Qor_CurrentUser::User()->TeamID.clear(); }, "You Already joined in Other Team!"},
+        {[] { Qor_CurrentUser::User()->reachLevel = 9; }, [] { Qor_CurrentUser::User()->reachLevel = 10; },
+            "Please ReachLevel at least above 10"},
+        {[] { Popup().TeamDescription->SetText(std::string(21, 'd')); },
+            [] { Popup().TeamDescription->SetText("We bake"); },
+            "Please maintain TeamDescription in 5 to 20 Characters!"},
+        {[] {}, [] {}, "Please Select TeamBadge!"},
+    };
+    for (const auto& [before, after, refusal] : refusals) {
+        before();
+        Popup().CreateBtnClick();
+        after();
+        Run(1);
+        EXPECT_EQ(Toast(), refusal);
+        EXPECT_EQ(Founded(), "") << refusal;
+    }
+    EXPECT_EQ(Coins(), 500);
+
+    // The picker hands its choice to this popup while it is open.
+    Open(SelectPopup::Qor_TeamBadgePopup);
+    Qor_TeamBadgePopup::THIS->SelectClick(5);
+    Qor_TeamBadgePopup::THIS->ChangeClick();
+    Run(1);
+    EXPECT_EQ(Popup().ChangeTeamIconIndex, 5);
+    Popup().CreateBtnClick();
+    Popup().CreateBtnClick();
+    Run(2);
+    EXPECT_EQ(Toast(), "Congratulations, You have created a NewTeam");
+    EXPECT_EQ(Coins(), 400) << "paid once";
+    const std::string id = Founded();
+    ASSERT_FALSE(id.empty());
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData(id));
+    EXPECT_EQ(team["TeamUserIDs"], "1");
+    EXPECT_EQ(team["TeamIcon"], 5);
+    EXPECT_EQ(team["RequiredLevel"], 20) << "the level shown, the player's own";
+}
+
+TEST_F(CreatePopupTest, ThePickerOffersEveryBadgeButThePlaceholderAndKeepsItsChoiceUntilConfirmed) {
+    Open(SelectPopup::Qor_TeamBadgePopup);
+    Qor_TeamBadgePopup& picker = *Qor_TeamBadgePopup::THIS;
+    ASSERT_EQ(std::ssize(picker.BadgeList), TeamModule().TeamIconList.Count() - 1);
+    EXPECT_EQ(picker.BadgeList.front()->index, 1);
+    EXPECT_EQ(picker.BadgeList.back()->index, TeamModule().TeamIconList.Count() - 1);
+    Popup().SetChangeTeamIcon(2);
+    picker.ChangeClick();
+    Run(1);
+    EXPECT_EQ(Popup().ChangeTeamIconIndex, 0) << "nothing tapped yet: no badge";
+
+    Open(SelectPopup::Qor_TeamBadgePopup);
+    picker.SelectClick(7);
+    picker.CloseClick();
+    Run(1);
+    Open(SelectPopup::Qor_TeamBadgePopup);
+    EXPECT_TRUE(picker.BadgeList[6]->select->IsActiveSelf()) << "still marked";
+    EXPECT_FALSE(picker.BadgeList[0]->select->IsActiveSelf());
+    picker.ChangeClick();
+    Run(1);
+    EXPECT_EQ(Popup().ChangeTeamIconIndex, 7);
+    EXPECT_EQ(panel->GetCurrentTeamBadgeSelect(), 7) << "the create tab takes it as well";
+}
+
+TEST_F(CreatePopupTest, OnlyTheLeaderChangesTheTeamToANameNoOtherTeamHoldsAndOnlyASavedChangeIsCelebrated) {
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
+    FoundTeam("T", ",2");
+    auto larks = std::make_shared<Qor_TeamDetail>();
+    larks->TeamID = "L";
+    larks->TeamName = "Larks";
+    larks->TeamUserIDs = "7";
+    larks->Member = 1;
+    Qor_AllTeams::AddOrUpdateTeamToAllTeam(larks);
+    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(Await(Qor_TeamManager::GetTeamFromServerByTeamID("T")));
+    Popup().isModifiedTeam = true;
+    Popup().Show();
+    ASSERT_TRUE(Popup().ModifyTeamBtn->GetNode().IsActiveSelf());
+    Popup().SetChangeTeamIcon(3);
+
+    Type("Larks", "We bake");
+    Popup().ModifyBtnClick();
+    EXPECT_EQ(Toast(), "TeamName Already Exist!");
+
+    Type("Owls", "We bake");
+    Faults::Get().Arm("cloud.write");
+    Popup().ModifyBtnClick();
+    Run(2);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Toast(), "The team could not be changed. Please try again!");
+
+    Qor_CurrentTeam::Team()->Leader = "2";
+    Popup().ModifyBtnClick();
+    Run(2);
+    EXPECT_EQ(Toast(), "Only the team's leader may change it!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["Leader"], "1");
+
+    Qor_CurrentTeam::Team()->Leader = "1";
+    Popup().ModifyBtnClick();
+    Run(0.2f);
+    EXPECT_TRUE(Qor_LoaderController::THIS->IsActive()) << "the game's loading overlay covers the save";
+    Run(2);
+    EXPECT_FALSE(Qor_LoaderController::THIS->IsActive());
+    EXPECT_EQ(Toast(), "Team has been Modified Sucessfully.");
+    const CloudSnapshot saved = Stored(Paths::GetLBTeamData("T"));
+    EXPECT_EQ(saved["TeamName"], "Owls");
+    EXPECT_EQ(saved["TeamIcon"], 3);
+    EXPECT_EQ(saved["TeamUserIDs"], "1,2");
 }
 
 /// Anna's team T with the members listed in `ids`.

@@ -233,6 +233,22 @@ TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
+TEST_F(OnlineUsers, ATeamReadByIdIsLaterHandedOutAsTheCacheLastHeldItNotAsItWasRead) {
+    GoOnline();
+    const auto named = [](const std::string& name) {
+        return CloudMap{{"TeamID", "V"}, {"TeamName", name}, {"Member", 1}, {"TeamUserIDs", "9"}, {"TeamScore", 5}};
+    };
+    Await(Paths::GetLBTeamData("V")->Set(named("Old")));
+    Run(0.2f);
+    Qor_AllTeams::RemoveTeam("V");
+    ASSERT_EQ(Await(Qor_TeamManager::GetTeamFromServerByTeamID("V"))->TeamName, "Old");
+    Await(Paths::GetLBTeamData("V")->Set(named("New")));
+    Run(0.2f);
+    EXPECT_EQ(Await(Qor_TeamManager::GetTeamFromServerByTeamID("V"))->TeamName, "New");
+    Qor_AllTeams::RemoveTeam("V");
+    EXPECT_EQ(Await(Qor_TeamManager::GetTeamFromServerByTeamID("V"))->TeamName, "New");
+}
+
 TEST_F(OnlineUsers, AChangeOfARecordDeletedBetweenItsTriesFailsAndKeepsNothingOfTheEarlierTry) {
     GoOnline();
     FoundTeam("T");

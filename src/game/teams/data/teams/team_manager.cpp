@@ -179,7 +179,12 @@ Task<TeamRecord> FetchTeam(std::string id) {
 
 Task<TeamRecord> GetTeamFromServerByTeamID(std::string teamId) {
     if (!IsAvailable()) co_return nullptr;
-    if (const TeamRecord cached = Qor_AllTeams::GetTeamDetail(teamId)) co_return cached;
+    if (const TeamRecord cached = Qor_AllTeams::GetTeamDetail(teamId)) {
+        // A copy fetched earlier takes the cache's newer one, so that it is not handed out once the cache lets go.
+        if (const auto fetched = FetchedTeam_Dict.find(teamId); fetched != FetchedTeam_Dict.end())
+            fetched->second = cached;
+        co_return cached;
+    }
     if (FetchedTeam_Dict.contains(teamId)) co_return FetchedTeam_Dict.at(teamId);
     const TeamRecord team = co_await FetchTeam(teamId);
     if (team) Remember(teamId, team);

@@ -48,9 +48,10 @@ void Qor_TeamBadgePopup::GenerateTeamBadge() {
 
 Routine Qor_TeamBadgePopup::SetScroll() {
     co_await Seconds(animationduration);
+    // The grid glides to its start under the loading panel, which goes once it is there.
+    if (scrollView) scrollView->GlideTo(0);
     co_await RealSeconds(1.5f * animationduration);
     if (loadingPanel) loadingPanel->SetActive(false);
-    if (scrollView) scrollView->GlideTo(0);
 }
 
 void Qor_TeamBadgePopup::SelectClick(int index) {

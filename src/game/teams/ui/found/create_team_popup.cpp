@@ -25,6 +25,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/team_screens.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -41,6 +42,12 @@ void Bind(const Ref<Button>& button, Component& owner, void (Qor_CreateTeamPopup
 
 void OpenTeamChat() {
     if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(SelectPopup::Qor_ChatPopup, true);
+}
+
+void SetLoader(bool shown) {
+    const Ref<Qor_LoaderController> loader = Qor_LoaderController::THIS;
+    if (loader && shown) loader->On();
+    if (loader && !shown) loader->Off();
 }
 
 }  // namespace
@@ -211,7 +218,7 @@ Routine Qor_CreateTeamPopup::Found(TeamRecord team) {
     Toast("Congratulations, You have created a NewTeam");
     Qor_MessageSendHalper::SendCreateTeamMessage(*player, team->TeamID);
     OpenTeamChat();
-    SetSceneLoading(false);
+    SetLoader(false);
 }
 
 void Qor_CreateTeamPopup::ModifyBtnClick() {
@@ -238,7 +245,7 @@ Routine Qor_CreateTeamPopup::Modify() {
     changed->RequiredLevel = Level();
     changed->TeamIcon = ChangeTeamIconIndex;
     if (teamTab.nametextbox) teamTab.nametextbox->SetPlain(changed->TeamName);
-    SetSceneLoading(true);
+    SetLoader(true);
     const bool saved = co_await TeamForm::Save(changed);
     busy_ = false;
     if (saved) {
@@ -247,15 +254,18 @@ Routine Qor_CreateTeamPopup::Modify() {
         if (const auto router = Qor_PopupManager::THIS) router->UpdatePopups();
     }
     co_await Seconds(2.5f * animationduration);
-    SetSceneLoading(false);
     if (ModifyTeamBtn) ModifyTeamBtn->SetInteractable(true);
-    if (!saved) co_return Toast("The team could not be changed. Please try again!");
+    if (!saved) {
+        SetLoader(false);
+        co_return Toast("The team could not be changed. Please try again!");
+    }
     Toast("Team has been Modified Sucessfully.");
     const UserRecord player = Qor_CurrentUser::User();
     Qor_Team_Chat_Operations::PostMessage(
         {player->ID, player->DisplayName, team->TeamID, Qor_GameUtilities::Now().UnixSeconds(),
             MessageType::ModifyTeamType, player->DisplayName + " " + Translate("has modify the Team")});
     OpenTeamChat();
+    SetLoader(false);
 }
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_field.hpp"
+#include "game/core/audio_names.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -65,7 +66,8 @@ bool Qor_CreateTeamPanel::MayCreate() {
         Toast(online_texts::SignedOut);
         return false;
     }
-    if (Qor_AllUsers::isUsersLoaded && !IsBlank(player->TeamID)) {
+    // Whether or not the users are loaded yet: a second team would leave the first listing the player.
+    if (!IsBlank(player->TeamID)) {
         Toast("You Already joined in Other Team!");
         if (!Qor_AllTeams::Teams.contains(player->TeamID)) {
             Qor_TeamManager::GetTeamFromServerByTeamID(player->TeamID).Then(*this, [](const Task<TeamRecord>& found) {
@@ -144,9 +146,15 @@ void Qor_EditTeamPanel::Initilized() {
 }
 
 void Qor_EditTeamPanel::Show() {
+    PlaySound(Qor_AudioName::UiPopupOpen, MyAudioPlayType::Frame);
     Qor_PopupView::Show();
     if (form.ChangeBtn) form.ChangeBtn->SetInteractable(true);
     ShowPlayersTeam(form);
+}
+
+void Qor_EditTeamPanel::Hide() {
+    PlaySound(Qor_AudioName::UiPopupClose, MyAudioPlayType::Frame);
+    Qor_PopupView::Hide();
 }
 
 void Qor_EditTeamPanel::TeamBadgeViewClick() {

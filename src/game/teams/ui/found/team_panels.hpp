@@ -57,7 +57,7 @@ public:
 
     void Initilized() override;
     void Show() override;
-    void Hide() override { Qor_PopupView::Hide(); }
+    void Hide() override;
     void ModifyBtnClick();
     void ChangeTeamType() { form.ChangeTeamType(); }
     void DicreaseRequiredLevel() { form.DicreaseRequiredLevel(); }

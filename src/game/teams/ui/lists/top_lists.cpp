@@ -318,7 +318,7 @@ void Qor_RecyclableScroller_LBUserDetails::Start() {
     });
 }
 
-void Qor_RecyclableScroller_LBTeamDetails::Start() {
+void Qor_RecyclableScroller_TeamDetails::Start() {
     teams_.emplace(live::TopTeams(IsLocal, static_cast<size_t>(MaxCount) + 1));
     list->ShowRecords(*teams_, [](Node& cell, const TeamRecord& team, int place) {
         cell.Get<Qor_TopTeam_LBTeamDetail>()->SetData(team, place);

@@ -123,7 +123,7 @@ private:
 };
 
 /// The best teams by score, likewise.
-class Qor_RecyclableScroller_LBTeamDetails : public Component {
+class Qor_RecyclableScroller_TeamDetails : public Component {
 public:
     static constexpr int DefaultMaxCount = 24;
 

@@ -147,7 +147,7 @@ View TopTeamList(bool isLocal) {
     View view = kit::OnlineList(
         TeamRow, {.emptyText = "No teams yet. Found the first!", .emptyPicture = "noto/shield", .rowHeight = 200})
                     .Named(isLocal ? "LocalTeams" : "WorldTeams");
-    auto& list = view.Add<Qor_RecyclableScroller_LBTeamDetails>();
+    auto& list = view.Add<Qor_RecyclableScroller_TeamDetails>();
     list.IsLocal = isLocal;
     list.list = view.GetNode().Get<kit::LiveList>();
     return view;

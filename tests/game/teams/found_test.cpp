@@ -336,6 +336,32 @@ TEST_F(CreatePopupTest, FoundingAsksForTheConnectionTheAccountAndNoTeamAndTakesT
     EXPECT_EQ(team["RequiredLevel"], 20) << "the level shown, the player's own";
 }
 
+TEST_F(CreatePopupTest, AFoundingGoesOnToItsEndWhenTheTabOrThePopupThatStartedItGoes) {
+    const auto founded = [this] {
+        const std::string id = Founded();
+        const auto chat = Await(Qor_Team_Chat_Operations::FetchChatHistory(id));
+        return id.empty() || !chat || chat->size() != 1 ? std::string() : chat->front().Message;
+    };
+    Fill("Owls", "We bake", 4);
+    panel->CreateBtnClick();
+    panel->GetNode().SetActive(false);
+    Run(1.5f);
+    EXPECT_EQ(Toast(), "Congratulations, You have created a New team");
+    EXPECT_EQ(founded(), "Anna has started a new Team");
+    EXPECT_EQ(Coins(), 400);
+
+    SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::CurrentUser_TeamID);
+    Qor_CurrentUser::User()->TeamID.clear();
+    Type("Larks", "We sing");
+    Popup().SetChangeTeamIcon(5);
+    Popup().CreateBtnClick();
+    Popup().CloseClick();
+    Run(2);
+    EXPECT_EQ(Toast(), "Congratulations, You have created a NewTeam");
+    EXPECT_EQ(founded(), "Anna has started a new Team");
+    EXPECT_EQ(Coins(), 300);
+}
+
 TEST_F(CreatePopupTest, ThePickerOffersEveryBadgeButThePlaceholderAndKeepsItsChoiceUntilConfirmed) {
     Open(SelectPopup::Qor_TeamBadgePopup);
     Qor_TeamBadgePopup& picker = *Qor_TeamBadgePopup::THIS;

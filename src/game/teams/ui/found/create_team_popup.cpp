@@ -198,7 +198,7 @@ void Qor_CreateTeamPopup::CreateBtnClick() {
     team->TeamType = TypeName();
     team->TeamIcon = ChangeTeamIconIndex;
     team->RequiredLevel = Level();
-    StartRoutine(Found(team));
+    RunLasting(*this, Found(team));
 }
 
 Routine Qor_CreateTeamPopup::Found(TeamRecord team) {
@@ -231,7 +231,7 @@ void Qor_CreateTeamPopup::ModifyBtnClick() {
     const TeamRecord team = Qor_CurrentTeam::Team();
     if (IsBlank(player->ID) || IsBlank(team->TeamID) || team->Leader != player->ID)
         return Toast("Only the team's leader may change it!");
-    StartRoutine(Modify());
+    RunLasting(*this, Modify());
 }
 
 Routine Qor_CreateTeamPopup::Modify() {

@@ -20,6 +20,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
+#include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -31,6 +32,11 @@ void Toast(std::string_view text) {
 
 void SetSceneLoading(bool shown) {
     if (const auto ui = Qor_CommonLevelSceneUIManager::Instance) ui->SetLoading(shown);
+}
+
+void RunLasting(Component& owner, Routine routine) {
+    Component& runner = Qor_PopupManager::THIS ? static_cast<Component&>(*Qor_PopupManager::THIS) : owner;
+    runner.StartRoutine(std::move(routine));
 }
 
 bool StripBeyondBasicPlane(std::string& text) {

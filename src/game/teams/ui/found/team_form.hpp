@@ -5,12 +5,14 @@
 
 #include "base/object.hpp"
 #include "base/task.hpp"
+#include "engine/routine/routine.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
 
 class Button;
+class Component;
 class Image;
 class Text;
 class TextField;
@@ -33,6 +35,9 @@ bool StripBeyondBasicPlane(std::string& text);
 /// The toast of the team screens, and the scene's loading overlay, when there are those.
 void Toast(std::string_view text);
 void SetSceneLoading(bool shown);
+/// Runs a founding or a save on the popup router, which outlasts the tab or popup that started it: one that went
+/// meanwhile would stop it half-way, with the team stored but not the player's. On `owner` when there is no router.
+void RunLasting(Component& owner, Routine routine);
 
 /// The record of a team that `founder` has just founded, with them its leader and only member.
 TeamRecord FoundedTeam(const Qor_LBUserDetail& founder, std::string id, std::string name, std::string description);

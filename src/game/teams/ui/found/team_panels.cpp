@@ -95,11 +95,11 @@ bool Qor_CreateTeamPanel::MayCreate() {
 }
 
 void Qor_CreateTeamPanel::CreateBtnClick() {
-    if (MayCreate()) StartRoutine(Found(false));
+    if (MayCreate()) RunLasting(*this, Found(false));
 }
 
 void Qor_CreateTeamPanel::WatchAdCreateBtnClick() {
-    if (MayCreate()) StartRoutine(Found(true));
+    if (MayCreate()) RunLasting(*this, Found(true));
 }
 
 Routine Qor_CreateTeamPanel::Found(bool thenAd) {
@@ -135,7 +135,7 @@ Routine Qor_CreateTeamPanel::Found(bool thenAd) {
 }
 
 void Qor_CreateTeamPanel::ModifyBtnClick() {
-    if (MayModify(form, Limits)) StartRoutine(ModifyTeam(&form, Ref<Component>(this), {}));
+    if (MayModify(form, Limits)) RunLasting(*this, ModifyTeam(&form, Ref<Component>(this), {}));
 }
 
 void Qor_EditTeamPanel::Initilized() {
@@ -163,9 +163,7 @@ void Qor_EditTeamPanel::TeamBadgeViewClick() {
 
 void Qor_EditTeamPanel::ModifyBtnClick() {
     if (!MayModify(form, Qor_CreateTeamPanel::Limits)) return;
-    // The router runs the save, which goes on if the popup is closed meanwhile.
-    Component& runner = Qor_PopupManager::THIS ? static_cast<Component&>(*Qor_PopupManager::THIS) : *this;
-    runner.StartRoutine(ModifyTeam(&form, Ref<Component>(this), [this] { CloseClick(); }));
+    RunLasting(*this, ModifyTeam(&form, Ref<Component>(this), [this] { CloseClick(); }));
 }
 
 void ShowPlayersTeam(TeamForm& form) {

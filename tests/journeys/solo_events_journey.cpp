@@ -1,5 +1,8 @@
 #include <functional>
 
+#include <gmock/gmock.h>
+
+#include "journeys/account.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -96,6 +99,73 @@ void ChangeJoinedLeague(Player& player, const std::function<void(Json&)>& change
     change(league);
     player.Set("StarLeagueDataKey", league.dump());
     TapCard(player, "Rari Ziva");
+}
+
+/// The texts whose centres lie on the button.
+std::vector<std::string> TextsOn(Player& player, const std::string& button) {
+    const Json rect = player.RestingRect(button);
+    const auto inside = [&](double at, int axis) {
+        return at >= rect[axis].get<double>() && at <= rect[axis].get<double>() + rect[axis + 2].get<double>();
+    };
+    std::vector<std::string> texts;
+    const Json look = player.Do("look");
+    for (const Json& text : look["texts"]) {
+        const Json centre = Player::CentreOf(text["rect"]);
+        if (inside(centre[0], 0) && inside(centre[1], 1)) texts.push_back(text["text"]);
+    }
+    return texts;
+}
+
+TEST(RariZivaJourney, TheHomeBadgeKeepsTheLastPlaceAndOnlyALeagueThatIsOverSaysItIsARecord) {
+    Player player;
+    player.StartAtHome(25);
+    EXPECT_THAT(TextsOn(player, "Rari Ziva"), testing::Contains("-"));
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.WaitFor("Your place:");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Previous event record!"));
+    EXPECT_FALSE(player.Sees("Collect Stars and get amazing rewards!"));
+    player.Set("StarLeagueScore", 60);
+    player.Tap("Close");
+    player.Tap("Home");
+    EXPECT_THAT(TextsOn(player, "Rari Ziva"), testing::Contains("1"));
+
+    // Saturday: the league is over, and its reward waits.
+    player.Skip(5 * Player::Day);
+    player.Run(3);
+    EXPECT_THAT(TextsOn(player, "Rari Ziva"), testing::Contains("1"));
+    player.Tap("Rari Ziva");
+    player.WaitFor("Previous event record!");
+}
+
+TEST(RariZivaJourney, ASignedInPlayersOwnRowOpensTheirProfile) {
+    Player player;
+    player.StartAtHome(25);
+    SignIn(player, "rari");
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.WaitFor("Your place:");
+    player.Set("StarLeagueScore", 60);
+    player.Tap("Close");
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Your place: 1");
+    player.Tap("rari");
+    player.WaitFor("Hearts Received");
+}
+
+TEST(RariZivaJourney, TheTestersFinishEndsTheLeagueAndClosesTheBoardWithoutSettlingIt) {
+    Player player({"--tester"});
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.WaitFor("Your place:");
+    player.Tap("Finish");
+    player.Run(1);
+    EXPECT_FALSE(player.Sees("Your place:"));
+    EXPECT_FALSE(player.Get("StarLeagueDataKey").is_null());
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Previous event record!");
 }
 
 TEST(RariZivaJourney, ALeagueThatIsLargerThanTheLastOneShowsEveryPlace) {

@@ -171,6 +171,17 @@ TEST(BuilderMissionJourney, TheBonusJarPaysOnce) {
     EXPECT_EQ(player.Get("MagicWandStorage"), wands + 1);
 }
 
+TEST(BuilderMissionJourney, TheTestersLastMissionKeepsWhatIsBanked) {
+    Player player({"--now", Thursday[1], "--tester"});
+    player.StartAtHome(21);
+    player.Set(CookiesKey, 30);
+    player.Tap("Vedade Vuriduz");
+    player.Tap("Last");
+    player.WaitFor("30/80");
+    EXPECT_EQ(player.Get(CookiesKey), 30);
+    EXPECT_EQ(player.Get(MissionKey), 23);
+}
+
 TEST(BoosterRushJourney, WinsRaiseTheHatToThreeAndLeavingOrLosingTakesIt) {
     Player player;
     player.Do("seed", {{"level", 15}});

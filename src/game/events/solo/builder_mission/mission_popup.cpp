@@ -3,6 +3,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/core/my_db.hpp"
 #include "game/home/map/start_steps.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 
@@ -91,8 +92,11 @@ void MissionPopup::OnClickOnTestButton() {
     Init();
 }
 
+// Far past the last mission, which it reads as; the items banked so far stay.
 void MissionPopup::SetGrannyMissionLastReward() {
-    m_granyMissionData.BeginMission(static_cast<int>(m_granyMissionData.m_granyMissionData.size()) - 1);
+    constexpr int PastTheLast = 23;
+    Qor_MyDB::SETDATA(Qor_DBKeys::GranyMissionCurrentLevel, PastTheLast);
+    m_granyMissionData.SetDropType();
     Init();
 }
 

@@ -43,14 +43,15 @@ void ShowAccount(kit::RankRow& row, const UserRecord& account) {
 
 View RowView(const KeyLeagueUser& user, bool isPlayer) {
     View view = kit::LeaderboardRow("noto/star").With<HitArea>();
-    view.Add<Button>().onClick.Add(view.GetNode(), [] { Popup::AboutClick(); });
     auto& row = *view.GetNode().Get<kit::RankRow>();
     row.Show(user.Rank, user.DisplayName, user.Stars(), isPlayer);
     if (isPlayer && user.DisplayName.empty()) row.name->SetTerm("You");
     row.picture->sprite = TeamModule().AvtarSpritePicList[user.Avtar];
     row.frame->sprite = TeamModule().AvtarFrameList[user.Frame];
+    UserRecord account;
     if (isPlayer && Qor_GameUtilities::IsLoggedIn() && Qor_CurrentUser::IsCurrentUserLoaded())
-        ShowAccount(row, Qor_CurrentUser::User());
+        ShowAccount(row, account = Qor_CurrentUser::User());
+    view.Add<Button>().onClick.Add(view.GetNode(), [account] { Popup::AboutClick(account); });
 
     const auto& tiers = KeyLeagueUsersClass::RewardTiers();
     if (user.Rank <= std::ssize(tiers)) {
@@ -95,7 +96,8 @@ View StarRushBoard(Popup& popup, Node& feature) {
             {{"noto/star", "Every level you win earns a star."},
                 {"noto/1st-place-medal", "Climb above the other chefs."},
                 {"chest/gold", "The first ten places win a chest when the time is up."}}),
-        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr), kit::Label("").Into(popup.topQuote),
+        kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
+        kit::Label("Previous event record!").Into(popup.topQuote),
         kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(popup.rows)).Height(860),
         kit::Label("", kit::type::Heading()).Into(popup.YourRankText),
         kit::Button("Claim", {.onClick = close}).Into(popup.ClaimButton),

@@ -3,12 +3,17 @@
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/events/framework/event_store.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/solo/star_rush/star_league.hpp"
+#include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -55,8 +60,9 @@ void Popup::OnEventFinished() {
     if (infoDetector->IsActiveSelf()) OpenInfoPopup(false);
 }
 
-void Popup::AboutClick() {
-    if (Qor_GameUtilities::IsInternetOff()) Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
+void Popup::AboutClick(const UserRecord& user) {
+    if (Qor_GameUtilities::IsInternetOff()) return Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
+    if (user && Qor_AllUsers::GetUserDetail(user->ID)) OpenProfileOf(user);
 }
 
 void Popup::StartButtonClick() {
@@ -68,10 +74,16 @@ void Popup::StartButtonClick() {
     OpenPopup();
 }
 
+// The list glides back to its top from wherever it was left.
 void Popup::OpenPopup() {
+    constexpr float ToTheTop = 0.3f;
     detector->SetActive(true);
     NewSetUp();
-    rows->GetInParents<ScrollView>()->JumpTo(0);
+    ScrollView& list = *rows->GetInParents<ScrollView>();
+    list.StopMovement();
+    scrollToTop_.Kill();
+    scrollToTop_ =
+        tween::Value(*this, list.Offset(), 0, ToTheTop, [&list](float at) { list.JumpTo(at); }).Eased(Ease::Linear);
 }
 
 void Popup::NewSetUp() {
@@ -86,12 +98,13 @@ void Popup::NewSetUp() {
         rows->Add(rowTemplate(user, user.Rank == league.Player().Rank));
     }
     YourRankText->SetTerm("Your place: {0}", {league.Player().Rank});
-    topQuote->SetTerm(league.IsNewRecord() ? "Collect Stars and get amazing rewards!" : "Previous event record!");
+    topQuote->SetActive(!league.IsNewRecord());
     ClaimButton->SetActive(IsDue(league));
     SetRankOnLevelScreen();
 }
 
 void Popup::ClosePopup() {
+    scrollToTop_.Kill();
     if (auto league = League::Load(); league && !league->IsNewRecord()) {
         if (IsDue(league))
             RewardChest().PlayRewardChestAnimation(
@@ -107,19 +120,28 @@ void Popup::SetRankOnLevelScreen() {
     const bool racing = league && league->IsNewRecord(), due = timeScript->IsEventIsUnlocked && IsDue(league);
     if (racing) EventStore::SetRank(StarLeagueEvent, league->Player().Rank);
     timeScript->UnlockedButton->SetActive(timeScript->IsEventActiveAndUnlocked() || due);
-    OnLevelScreenRankText->SetText(racing ? ToText(league->Player().Rank) : "!");
+    const int place = EventStore::GetRank(StarLeagueEvent);
+    OnLevelScreenRankText->SetText(place > 0 ? ToText(place) : "-");
 }
 
 void Popup::TestAddScore(int stars) {
-    SPrefs::SetInt(Qor_DBKeys::StarLeagueScore, std::max(0, SPrefs::GetInt(Qor_DBKeys::StarLeagueScore) + stars));
+    if (!League::Load()) return;
+    const int score = std::max(0, SPrefs::GetInt(Qor_DBKeys::StarLeagueScore) + stars);
+    SPrefs::SetInt(Qor_DBKeys::StarLeagueScore, score);
+    if (Qor_APIHandler::IsLoadedUsersAndTeams() && Qor_GameUtilities::IsLoggedIn())
+        Qor_UserManager::UpdatedUserIfRequire(false);
     NewSetUp();
+    Qor_DebugFile::DebugNormalMsg(Format("TestAdd2Score: {0}", score));
 }
 
 void Popup::TestFinishedEvent() {
-    League league = League::ActivateKeyLeague();
-    league.StartDate = Qor_GameUtilities::Now().AddDays(-8).ticks;
-    league.SaveDataKey();
-    NewSetUp();
+    if (auto league = League::Load()) {
+        league->StartDate = Qor_GameUtilities::Now().AddDays(-8).ticks;
+        league->SaveDataKey();
+    }
+    scrollToTop_.Kill();
+    detector->SetActive(false);
+    SetRankOnLevelScreen();
 }
 
 }  // namespace dm

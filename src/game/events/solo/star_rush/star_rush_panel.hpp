@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/tween/tween.hpp"
 #include "engine/view.hpp"
+#include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
 
@@ -33,16 +35,18 @@ public:
     void ClosePopup();
     void SetRankOnLevelScreen();
     void OnEventFinished();
-    /// A tap on a row.
-    static void AboutClick();
+    /// A tap on a row: the card of a player whom the cloud knows.
+    static void AboutClick(const UserRecord& user);
 
     void TestAddScore(int stars);
+    /// Ends the league as if its interval were over, and closes the board without settling it.
     void TestFinishedEvent();
 
 private:
     void NewSetUp();
 
     bool isPlayMode = false;
+    Tween scrollToTop_;
 };
 
 }  // namespace dm

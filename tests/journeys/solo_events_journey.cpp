@@ -116,7 +116,7 @@ std::vector<std::string> TextsOn(Player& player, const std::string& button) {
     return texts;
 }
 
-TEST(RariZivaJourney, TheHomeBadgeKeepsTheLastPlaceAndOnlyALeagueThatIsOverSaysItIsARecord) {
+TEST(RariZivaJourney, TheHomeBadgeKeepsTheLastPlaceAndALeagueThatIsOverSaysItIsARecordAndWhatThePlacePays) {
     Player player;
     player.StartAtHome(25);
     EXPECT_THAT(TextsOn(player, "Rari Ziva"), testing::Contains("-"));
@@ -137,6 +137,8 @@ TEST(RariZivaJourney, TheHomeBadgeKeepsTheLastPlaceAndOnlyALeagueThatIsOverSaysI
     EXPECT_THAT(TextsOn(player, "Rari Ziva"), testing::Contains("1"));
     player.Tap("Rari Ziva");
     player.WaitFor("Previous event record!");
+    player.Tap("Your Prize");
+    player.WaitFor("600");
 }
 
 TEST(RariZivaJourney, ASignedInPlayersOwnRowOpensTheirProfile) {

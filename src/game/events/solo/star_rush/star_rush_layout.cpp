@@ -99,7 +99,9 @@ View StarRushBoard(Popup& popup, Node& feature) {
         kit::TimerPill().Width(340).Into(popup.timeScript->TimerTextAr),
         kit::Label("Previous event record!").Into(popup.topQuote),
         kit::Scroller(kit::Column({.gap = kit::Gap::Tiny}).Into(popup.rows)).Height(860),
-        kit::Label("", kit::type::Heading()).Into(popup.YourRankText),
+        kit::Row({.gap = kit::Gap::Small}, kit::Label("", kit::type::Heading()).Into(popup.YourRankText),
+            kit::Tappable(kit::Icon("chest/gold", 90).Named("Your Prize").Into(popup.rewardParent),
+                Call(popup, &Popup::ShowReward))),
         kit::Button("Claim", {.onClick = close}).Into(popup.ClaimButton),
         TesterButtons({{"+2", Call(popup, &Popup::TestAddScore, 2)}, {"-2", Call(popup, &Popup::TestAddScore, -2)},
             {"Finish", Call(popup, &Popup::TestFinishedEvent)}}))

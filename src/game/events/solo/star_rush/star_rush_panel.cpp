@@ -2,6 +2,7 @@
 
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
@@ -16,6 +17,7 @@
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/prize_button.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -60,6 +62,14 @@ void Popup::OnEventFinished() {
     if (infoDetector->IsActiveSelf()) OpenInfoPopup(false);
 }
 
+void Popup::ShowReward() {
+    const int place = EventStore::GetRank(StarLeagueEvent);
+    const auto& tiers = League::RewardTiers();
+    if (place < 1 || place > std::ssize(tiers))
+        return Qor_ToastMessageController::ShowToastMessage(Translate("Better Luck Next Time"));
+    RewardTooltip().OnShowPopUpInformation({.rewards = tiers[place - 1]}, rewardParent->GetNode());
+}
+
 void Popup::AboutClick(const UserRecord& user) {
     if (Qor_GameUtilities::IsInternetOff()) return Qor_ToastMessageController::ShowToastMessage(online_texts::Offline);
     if (user && Qor_AllUsers::GetUserDetail(user->ID)) OpenProfileOf(user);
@@ -97,7 +107,10 @@ void Popup::NewSetUp() {
             rows->Add(NotGetingRewardStrip());
         rows->Add(rowTemplate(user, user.Rank == league.Player().Rank));
     }
-    YourRankText->SetTerm("Your place: {0}", {league.Player().Rank});
+    const int place = league.Player().Rank;
+    YourRankText->SetTerm("Your place: {0}", {place});
+    rewardParent->SetActive(place <= std::ssize(League::RewardTiers()));
+    rewardParent->sprite = Qor_SpriteCollection::GetChestSpirte(ChestOfPlace(place));
     topQuote->SetActive(!league.IsNewRecord());
     ClaimButton->SetActive(IsDue(league));
     SetRankOnLevelScreen();

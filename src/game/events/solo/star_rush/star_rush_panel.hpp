@@ -6,6 +6,7 @@
 
 namespace dm {
 
+class Image;
 class Qor_PopOnOffHelper;
 class Qor_WeekMonthlyEventTimer;
 class Text;
@@ -18,6 +19,8 @@ public:
     Ref<Qor_PopOnOffHelper> infoDetector, detector;
     Ref<Node> rows, ClaimButton;
     Ref<Text> YourRankText, topQuote, OnLevelScreenRankText;
+    /// The chest of the player's place, while that place is paid.
+    Ref<Image> rewardParent;
     /// Of the introduction.
     Ref<Text> infoText, RankText, buttonText;
     std::function<View(const KeyLeagueUser&, bool isPlayer)> rowTemplate;
@@ -35,6 +38,8 @@ public:
     void ClosePopup();
     void SetRankOnLevelScreen();
     void OnEventFinished();
+    /// What the player's last place pays.
+    void ShowReward();
     /// A tap on a row: the card of a player whom the cloud knows.
     static void AboutClick(const UserRecord& user);
 

@@ -7,6 +7,7 @@
 #include "app/game.hpp"
 #include "base/log.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/window.hpp"
 #include "services/device/device.hpp"
 
@@ -18,6 +19,7 @@ void Play(const Options& options) {
     // Opened once the first frame is shown, as a sound card can be slow to answer and the splash makes no sound.
     std::optional<AudioDevice> audio;
     Game game(options, std::random_device()());
+    Renderer::Get().checksStillFrames = options.checksStillFrames;
     Engine& engine = Engine::Get();
     Device& device = Device::Get();
 

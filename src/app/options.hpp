@@ -20,6 +20,8 @@ struct Options {
     DeviceOptions device;
     CloudPlace cloud;
     Vec2 size{540, 960};
+    /// Records even the frames in which no change was noted, and logs an error where one changed.
+    bool checksStillFrames = false;
 };
 
 }  // namespace dm

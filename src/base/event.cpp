@@ -4,6 +4,8 @@
 #include <ranges>
 #include <unordered_set>
 
+#include "base/changes.hpp"
+
 namespace dm {
 
 struct EventBase::Subscription {
@@ -72,7 +74,9 @@ void EventBase::Dispatch(const void* arguments) const {
     const auto list = list_;
     if (!list) return;
     for (const auto& subscription : *list) {
-        if (subscription->owner.IsAlive()) subscription->handler(arguments);
+        if (!subscription->owner.IsAlive()) continue;
+        Changes::Note();
+        subscription->handler(arguments);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 
 namespace dm::MainThread {
@@ -24,7 +25,10 @@ void Post(Action action) {
 }
 
 void Drain() {
-    for (const Action& action : Take()) Attempt("", action);
+    for (const Action& action : Take()) {
+        Changes::Note();
+        Attempt("", action);
+    }
 }
 
 void Discard() {

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "base/changes.hpp"
+
 namespace dm::detail {
 namespace {
 
@@ -21,13 +23,15 @@ TaskCore::~TaskCore() {
 void TaskCore::Finish(std::exception_ptr failure) {
     if (std::exchange(done, true)) return;
     error = std::move(failure);
+    if (!continuations.empty()) Changes::Note();
     for (const Action& continuation : std::exchange(continuations, {})) Attempt("", continuation);
 }
 
 void TaskCore::WhenDone(Action continuation) {
-    if (done)
+    if (done) {
+        Changes::Note();
         continuation();
-    else
+    } else
         continuations.push_back(std::move(continuation));
 }
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/changes.hpp"
+#include "base/main_thread.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
@@ -18,6 +20,38 @@ namespace dm {
 namespace {
 
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+Routine RecolourLater(Ref<Image> image, Color color) {
+    co_await NextFrame();
+    image->color = color;
+}
+
+/// Counts the times that it is recorded.
+class CountedDraws : public Drawable {
+public:
+    int draws = 0;
+    void Draw(DrawList& list) override {
+        ++draws;
+        list.Add({}, GetNode().LocalRect());
+    }
+};
+
+/// A step that runs every frame and changes nothing.
+class Idle : public Component {
+public:
+    void Update() override {}
+};
+class QuietIdle : public Idle {};
+const bool QuietIdleNotesItsOwn = Changes::NotesItsOwn(typeid(QuietIdle));
+
+/// Sets its image's colour from its step, as much of the game does.
+class Recolour : public Component {
+public:
+    std::optional<Color> to;
+    void Update() override {
+        if (to) GetNode().Get<Image>()->color = *std::exchange(to, std::nullopt);
+    }
+};
 
 struct Drawing : UiTest {
     static View Square(Color color, float side = 400) {
@@ -50,7 +84,7 @@ struct Drawing : UiTest {
             {"a move", [front] { front->SetLocalPosition({100, 50}); }},
             {"a move in the order", [front] { front->SetAsFirstSibling(); }},
             {"a move back", [back] { back->SetAsFirstSibling(); }},
-            {"a colour", [front] { front->Get<Image>()->color = Blue; }},
+            {"a colour", [front] { MainThread::Post([front] { front->Get<Image>()->color = Blue; }); }},
             {"a hidden square", [front] { front->SetActive(false); }},
             {"a shown square", [front] { front->SetActive(true); }},
             {"a destroyed square", [front] { front->Destroy(); }},
@@ -128,7 +162,8 @@ TEST_F(Drawing, TextWrapsThenShrinksThenSaysThatItOverflows) {
 
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureHasChanged) {
     Renderer& renderer = Renderer::Get();
-    Node& square = Show(Square(Red, 100));
+    Node& square = Show(Square(Red, 100).With<Recolour>());
+    Image& image = *square.Get<Image>();
     Text& label = Label("Soup");
     const auto framesDrawn = [&](int frames) {
         int drawn = 0;
@@ -143,8 +178,18 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureHasChanged) {
 
     const std::pair<const char*, Action> changes[] = {
         {"a move", [&] { square.SetLocalPosition({50, 0}); }},
+        {"a size", [&] { square.SetSizeDelta({120, 100}); }},
+        {"a turn", [&] { square.SetRotation(10); }},
+        {"a turn back", [&] { square.SetRotation(0); }},
         {"a text", [&] { label.SetText("Stew"); }},
-        {"a colour", [&] { square.Get<Image>()->color = Green; }},
+        {"a colour set in a step", [&] { square.Get<Recolour>()->to = Green; }},
+        {"a colour set by a posted callback", [&] { MainThread::Post([&] { image.color = Blue; }); }},
+        {"a colour set by a routine", [&] { label.StartRoutine(RecolourLater(&image, Red)); }},
+        {"a fill set by a tween", [&] { tween::Fill(image, 0.5f, 0); }},
+        {"a hidden label", [&] { label.SetActive(false); }},
+        {"a shown label", [&] { label.SetActive(true); }},
+        {"a disabled image", [&] { image.SetEnabled(false); }},
+        {"an enabled image", [&] { image.SetEnabled(true); }},
         {"a lost window", [&] { renderer.ForgetShown(); }},
         {"a resized window", [] { Screen::SetWindowSize({1000, 960}); }},
     };
@@ -172,6 +217,53 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureHasChanged) {
     }
     EXPECT_TRUE(arrived);
     EXPECT_EQ(framesDrawn(10), 0);
+}
+
+// Nothing is recorded while nothing runs that could change the picture, and a step that runs every frame counts as a
+// change unless it notes its own.
+TEST_F(Drawing, AStillFrameIsNotRecorded) {
+    Renderer& renderer = Renderer::Get();
+    Node& node = Show(View().Size(100).With<CountedDraws>());
+    CountedDraws& counted = *node.Get<CountedDraws>();
+    const auto recorded = [&](int frames) {
+        const int before = counted.draws;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            renderer.DrawChanges();
+        }
+        return counted.draws - before;
+    };
+    recorded(2);
+    EXPECT_EQ(recorded(10), 0);
+    node.SetLocalPosition({10, 0});
+    EXPECT_EQ(recorded(10), 1);
+
+    Node& quiet = Show(View().With<QuietIdle>());
+    recorded(2);
+    EXPECT_EQ(recorded(10), 0);
+    quiet.Add<Idle>();
+    EXPECT_EQ(recorded(10), 10);
+    quiet.Destroy();
+    recorded(2);
+
+    // A warp may move the letters as time goes by, with nothing else running.
+    Text& label = Label("Soup");
+    label.warp = [](std::array<Vec2, 4>&) {};
+    EXPECT_EQ(recorded(10), 10);
+    label.warp = {};
+    recorded(2);
+
+    // A change made where nothing notes it is not drawn; checking every frame finds it.
+    Image& image = node.Add<Image>(Sprite(), Image::Fit::Stretch, Red);
+    recorded(2);
+    image.color = Green;
+    EXPECT_FALSE(renderer.DrawChanges());
+    renderer.checksStillFrames = true;
+    EXPECT_TRUE(renderer.DrawChanges());
+    ExpectError("no change was noted");
+    renderer.checksStillFrames = false;
+    Changes::Note();
+    EXPECT_EQ(recorded(1), 1);
 }
 
 TEST_F(Drawing, AChangeIsDrawnWhereItWasAndWhereItIs) {

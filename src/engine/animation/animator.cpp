@@ -1,11 +1,18 @@
 #include "engine/animation/animator.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/image.hpp"
 
 namespace dm {
+namespace {
+
+// Its step notes the poses that it sets while it plays.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Animator)) && Changes::NotesItsOwn(typeid(Skeleton));
+
+}  // namespace
 
 const AnimationClip* Animator::Find(std::string_view state) const {
     const auto found = std::ranges::find(clips, state, &AnimationClip::name);
@@ -31,6 +38,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     if (!playing_) return;
+    Changes::Note();
     const AnimationClip& clip = *clip_;
     const int take = take_;
     const float from = time_, length = clip.Length();

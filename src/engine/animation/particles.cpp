@@ -1,9 +1,16 @@
 #include "engine/animation/particles.hpp"
 
+#include "base/changes.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/time.hpp"
 
 namespace dm {
+namespace {
+
+// Its step notes the particles that it moves.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Particles));
+
+}  // namespace
 
 void Particles::Play() {
     clock_ = owed_ = 0;
@@ -38,6 +45,8 @@ void Particles::Emit(int count) {
 }
 
 void Particles::Update() {
+    if (!IsPlaying()) return;
+    Changes::Note();
     const float step = Time::Delta(), slowing = std::exp(-settings.drag * step);
     for (Particle& particle : particles_) {
         particle.velocity = (particle.velocity + settings.gravity * step) * slowing;

@@ -7,12 +7,16 @@
 #include <AL/alext.h>
 #include <sndfile.hh>
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/scene/time.hpp"
 
 namespace dm {
 namespace {
+
+// A sound draws nothing.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(AudioSource));
 
 ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/changes.hpp"
+
 namespace dm {
 
 bool Input::WasPressed(Key key) const {
@@ -9,6 +11,9 @@ bool Input::WasPressed(Key key) const {
 }
 
 void Input::BeginFrame() {
+    // The pointer's handlers run while a touch lasts, and a touch that has ended still reaches them this frame.
+    if (!queue_.empty() || !touches_.empty() || nextWheel_ != 0 || !nextKeys_.empty() || !nextTyped_.empty())
+        Changes::Note();
     wheel_ = std::exchange(nextWheel_, 0);
     keys_ = std::exchange(nextKeys_, {});
     typed_ = std::exchange(nextTyped_, {});

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "base/changes.hpp"
+#include "base/log.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
@@ -98,6 +100,9 @@ struct Renderer::Backend {
     Overlapping overlapping;
     size_t indicesDrawn = 0;
     std::vector<Rect> drawn;
+    /// Of the last `DrawChanges` that recorded: what `Changes` had counted, and the window's size.
+    std::optional<uint64_t> changesRecorded;
+    glm::ivec2 windowRecorded{};
 
     /// Into the framebuffer bound.
     void DrawWhole() {
@@ -153,10 +158,12 @@ void Renderer::Submit() {
     backend.gpu.Target(0);
     backend.DrawWhole();
     backend.damage.Forget();
+    backend.changesRecorded.reset();
 }
 
 void Renderer::ForgetShown() {
     GetBackend().damage.Forget();
+    backend_->changesRecorded.reset();
 }
 
 // Where the window's buffer holds a frame drawn before, only what has changed since is drawn again, straight into it.
@@ -164,13 +171,20 @@ void Renderer::ForgetShown() {
 // changed all over is drawn whole, straight into the window, which spares the copy; the kept picture is then out of
 // date, and the next frame that changes less draws all of it there first.
 bool Renderer::DrawChanges(WindowBuffer buffer) {
-    RecordWithoutWaiting();
-    Backend& backend = *backend_;
+    Backend& backend = GetBackend();
     const glm::ivec2 window(Screen::WindowSize());
+    // Nothing that could change the picture has run since it was last recorded.
+    const bool still =
+        backend.changesRecorded == Changes::Count() && backend.windowRecorded == window && backend.textures.IsSettled();
+    if (still && !checksStillFrames) return false;
+    // What notes a change while it is drawn is drawn again in the next frame.
+    backend.changesRecorded = Changes::Count(), backend.windowRecorded = window;
+    RecordWithoutWaiting();
     if (!backend.gpu.Retains(window)) backend.retainedIsCurrent = false;
     std::span<const Rect> regions =
         backend.damage.Measure(backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads());
     if (regions.empty()) return false;
+    if (still) LogError("The picture changed in a frame in which no change was noted");
     if (buffer.pictureAge > 0) regions = backend.damage.Since(buffer.pictureAge);
 
     const Rect all{{}, Vec2(window)};

@@ -31,8 +31,11 @@ public:
     /// Draws what was recorded into the window.
     void Submit();
     /// Records without waiting, and draws into the window what differs from the frame that it shows: nothing when
-    /// nothing does. Returns whether it drew.
+    /// nothing does. Returns whether it drew. Where no change has been noted since it last recorded (see `Changes`),
+    /// and the window and the textures are as they were, it does not even record.
     bool DrawChanges(WindowBuffer buffer = {});
+    /// Records and compares even where no change was noted, and logs an error where the picture changed all the same.
+    bool checksStillFrames = false;
     /// Of the last `DrawChanges` that drew: where the window's drawing buffer changed, in its pixels from its lower
     /// left.
     std::span<const Rect> Drawn() const;

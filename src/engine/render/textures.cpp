@@ -172,6 +172,11 @@ void Textures::StartAtlasAfresh() {
     atlasLease_ = NewLease();
 }
 
+// Pictures that move to another atlas, or whose textures are freed, look the same.
+bool Textures::IsSettled() const {
+    return decodings_.empty();
+}
+
 void Textures::BeginFrame() {
     const bool outgrown = std::exchange(firstFrameBegun_, true) && atlasSide_ == FirstAtlasSide;
     if (std::exchange(atlasFull_, false) || outgrown) StartAtlasAfresh();

@@ -28,6 +28,8 @@ public:
     /// A patch of opaque white in the atlas.
     const TextureRegion& White() { return Resolve(white_, 1); }
     void BeginFrame();
+    /// Whether a frame recorded now would look as the last did: no picture is being read from its file.
+    bool IsSettled() const;
 
 private:
     struct Shelf {

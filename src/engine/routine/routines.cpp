@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/changes.hpp"
 #include "engine/scene/time.hpp"
 
 namespace dm {
@@ -37,6 +38,7 @@ struct detail::RoutineRun {
 
     /// Runs to the next wait, going down into called routines and back up out of finished ones.
     void Resume() {
+        Changes::Note();
         held = false;
         while (!held && !stack.empty()) {
             const Routine::Frame frame = stack.back();

@@ -1,5 +1,6 @@
 #include "engine/scene/component.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/routine/routines.hpp"
 #include "engine/scene/node.hpp"
@@ -82,6 +83,9 @@ void Component::CancelInvoke() {
 }
 
 void Component::Run(void (Component::*step)()) {
+    const bool perFrame =
+        step == &Component::Update || step == &Component::LateUpdate || step == &Component::FixedUpdate;
+    if (!perFrame || !Changes::IsNotedByItself(typeid(*this))) Changes::Note();
     try {
         (this->*step)();
     } catch (...) {

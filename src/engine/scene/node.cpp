@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/changes.hpp"
+
 #include "engine/scene/time.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/view.hpp"
@@ -32,6 +34,7 @@ std::vector<Component*> Node::ComponentsBelow() const {
 
 void Node::SetActive(bool active) {
     if (std::exchange(activeSelf_, active) == active) return;
+    Changes::Note();
     RefreshActive();
     if (parent_) parent_->NotifyLayout();
 }
@@ -56,6 +59,7 @@ void Node::Destroy(float delay) {
 
 void Node::DestroyNow() {
     if (IsDestroyed() || std::exchange(dying_, true)) return;
+    Changes::Note();
     RefreshActive();
     for (Component* component : ComponentsBelow()) component->Finish();
     ForEachBelow([](Node& node) {
@@ -85,6 +89,7 @@ Node& Node::Add(View&& view) {
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
+    Changes::Note();
     Node& node = *children_.emplace_back(std::move(child));
     node.parent_ = this;
     node.Resize();
@@ -94,6 +99,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    Changes::Note();
     const auto place = parent_->children_.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     parent_->children_.erase(place);
@@ -135,6 +141,7 @@ void Node::SetSiblingIndex(int index) {
     const auto from = parent_->children_.begin() + SiblingIndex();
     const auto to = parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount() - 1);
     if (from == to) return;
+    Changes::Note();
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else
@@ -151,6 +158,7 @@ Ref<Node> Node::Find(std::string_view wanted) const {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component, uint8_t steps) {
+    Changes::Note();
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
     added.steps_ = steps;

@@ -1,18 +1,23 @@
 #include "engine/scene/node.hpp"
 
+#include "base/changes.hpp"
+
 namespace dm {
 
 void Node::SetScale(Vec2 scale) {
+    if (scale_ != scale) Changes::Note();
     scale_ = scale;
     MarkMoved();
 }
 
 void Node::SetRotation(float degrees) {
+    if (rotation_ != degrees) Changes::Note();
     rotation_ = degrees;
     MarkMoved();
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
+    if (anchoredPosition_ != position) Changes::Note();
     anchoredPosition_ = position;
     MarkMoved();
 }
@@ -26,23 +31,27 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (anchorMin_ != min || anchorMax_ != max) Changes::Note();
     anchorMin_ = min;
     anchorMax_ = max;
     Resize();
 }
 
 void Node::SetPivot(Vec2 pivot) {
+    if (pivot_ != pivot) Changes::Note();
     pivot_ = pivot;
     MarkMoved();
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
+    if (sizeDelta_ != sizeDelta) Changes::Note();
     sizeDelta_ = sizeDelta;
     Resize();
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
-    anchoredPosition_ = glm::mix(min, max, pivot_);
+    if (const Vec2 position = glm::mix(min, max, pivot_); std::exchange(anchoredPosition_, position) != position)
+        Changes::Note();
     SetSizeDelta(max - min);
 }
 
@@ -50,6 +59,7 @@ void Node::Resize() {
     MarkMoved();
     const Vec2 size = AnchorSpan() + sizeDelta_;
     if (std::exchange(size_, size) == size) return;
+    Changes::Note();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->Resize();
     InvalidateLayout();
 }

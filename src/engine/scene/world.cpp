@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/scene/time.hpp"
 
@@ -116,6 +117,7 @@ void World::EndFrame() {
 
 template <class Notify>
 void World::NotifyAll(Notify notify) {
+    Changes::Note();
     for (Component* component : root_.ComponentsBelow()) {
         if (component->awake_ && component->IsActiveInHierarchy()) Attempt("", [&] { notify(*component); });
     }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/changes.hpp"
 #include "base/strings.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/node.hpp"
@@ -82,6 +83,7 @@ void Text::SetLeastSize(float size) {
 }
 
 void Text::Invalidate() {
+    Changes::Note();
     cache_.reset();
     GetNode().InvalidateLayout();
 }
@@ -173,6 +175,8 @@ float Text::PreferredHeight(float width) {
 // Layer by layer, so that no letter's outline covers its neighbour.
 void Text::Draw(DrawList& list) {
     if (text_.empty()) return;
+    // A warp may move the letters as time goes by, with nothing else running.
+    if (warp) Changes::Note();
     for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Fill}) DrawLayer(list, layer);
 }
 

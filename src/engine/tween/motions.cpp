@@ -1,3 +1,4 @@
+#include "base/changes.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
@@ -27,7 +28,11 @@ Tween To(Target& target, Get get, Set set, T goal, float seconds) {
 
 template <class Target, class Owner, class T>
 Tween ToField(Target& target, T Owner::* field, T goal, float seconds) {
-    return To(target, field, [field](Target& each, const T& value) { each.*field = value; }, goal, seconds);
+    const auto set = [field](Target& each, const T& value) {
+        if (each.*field != value) Changes::Note();
+        each.*field = value;
+    };
+    return To(target, field, set, goal, seconds);
 }
 
 Tween MoveAlong(Node& node, int axis, float goal, float seconds) {
@@ -78,8 +83,14 @@ constexpr Setter SetBothScales = &Node::SetScale;
 
 }  // namespace
 
+// What the progress moves is not known, so each step counts as a change.
 Tween Progress(const Object& owner, float seconds, Pose apply) {
-    return Make(owner, seconds, [apply = std::move(apply)](bool) { return apply; });
+    return Make(owner, seconds, [apply = std::move(apply)](bool) -> Pose {
+        return [apply](float t) {
+            Changes::Note();
+            apply(t);
+        };
+    });
 }
 
 Tween Value(const Object& owner, float from, float to, float seconds, Pose apply) {
@@ -124,7 +135,11 @@ Tween Fill(Ref<Image> image, float amount, float seconds) {
 }
 
 Tween Fade(Ref<Drawable> drawable, float alpha, float seconds) {
-    return To(*drawable, [](Drawable& each) { return each.color.a; }, &Drawable::SetAlpha, alpha, seconds);
+    const auto set = [](Drawable& each, float value) {
+        if (each.color.a != value) Changes::Note();
+        each.SetAlpha(value);
+    };
+    return To(*drawable, [](Drawable& each) { return each.color.a; }, set, alpha, seconds);
 }
 
 Tween Jump(Ref<Node> node, Vec2 goal, float power, int jumps, float seconds) {

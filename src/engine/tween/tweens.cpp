@@ -3,6 +3,7 @@
 #include <limits>
 #include <ranges>
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/scene/time.hpp"
 
@@ -23,6 +24,7 @@ float TweenState::TotalDuration() const {
 
 void TweenState::Seek(float time) {
     if (!std::exchange(started, true)) {
+        Changes::Note();
         if (begin) apply = begin(relative);
         CallIfSet(onStart);
     }
@@ -34,7 +36,10 @@ void TweenState::Seek(float time) {
         if (!IsAlive() || !isOver()) return;
 
         completed = cycle + 1 == loops || duration <= 0;
-        if (completed) return IsAlive() ? CallIfSet(onComplete) : void();
+        if (completed) {
+            Changes::Note();
+            return IsAlive() ? CallIfSet(onComplete) : void();
+        }
         ++cycle;
         if (loopKind != Loop::Yoyo && !apply) Pose(0, false);
     }
@@ -70,7 +75,10 @@ void TweenState::Rewind(float time) {
 void TweenState::Kill() {
     const bool wasAlive = IsAlive();
     killed = true;
-    if (wasAlive) CallIfSet(onKill);
+    if (wasAlive && onKill) {
+        Changes::Note();
+        onKill();
+    }
 }
 
 std::shared_ptr<TweenState> Tweens::Create(const Object& target, float seconds) {

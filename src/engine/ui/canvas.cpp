@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/changes.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/screen.hpp"
@@ -10,6 +11,9 @@
 
 namespace dm {
 namespace {
+
+// Its steps change the picture only through the node's setters.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(SafeArea));
 
 std::vector<Ref<Canvas>> roots;
 

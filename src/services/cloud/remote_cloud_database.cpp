@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include "base/changes.hpp"
 #include "base/clock.hpp"
 #include "base/main_thread.hpp"
 #include "base/strings.hpp"
@@ -296,7 +297,10 @@ void RemoteCloudDatabase::Update() {
     socket_.Want(online && (link_ != 0 || tried_ || !waiting_.empty() || !subscriptions_.empty()));
     if (!online) {
         Drop(OfflineText);
-        for (std::shared_ptr<Call>& call : std::exchange(waiting_, {})) call->answer(Unreachable(OfflineText));
+        for (std::shared_ptr<Call>& call : std::exchange(waiting_, {})) {
+            Changes::Note();
+            call->answer(Unreachable(OfflineText));
+        }
         // Back online, the connection is looked for afresh.
         lostAt_ = SteadyClock::now();
     }
@@ -338,7 +342,9 @@ bool RemoteCloudDatabase::IsAwaitingAnswers() const {
     });
 }
 
+// Answers and pushes reach the game's handlers at once.
 void RemoteCloudDatabase::Hear(cloud::CloudSocket::Event event) {
+    Changes::Note();
     if (const auto* up = std::get_if<cloud::CloudSocket::Up>(&event)) {
         LogInfo("Connected to the cloud server");
         link_ = up->link;
@@ -430,6 +436,7 @@ void RemoteCloudDatabase::Deliver(wire::Push push) {
 }
 
 void RemoteCloudDatabase::WentDown(const std::string& reason) {
+    Changes::Note();
     const auto now = SteadyClock::now();
     if (std::exchange(link_, 0) != 0) lostAt_ = now;
     ready_ = false;
@@ -453,6 +460,7 @@ void RemoteCloudDatabase::GiveUpWaiting(const std::string& reason) {
     const auto now = SteadyClock::now();
     std::erase_if(waiting_, [&](const std::shared_ptr<Call>& call) {
         if (call->deadline > now) return false;
+        Changes::Note();
         call->answer(Unreachable(reason));
         return true;
     });

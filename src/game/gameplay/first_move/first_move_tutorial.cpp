@@ -1,5 +1,6 @@
 #include "game/gameplay/first_move/first_move_tutorial.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -12,6 +13,9 @@
 
 namespace dm {
 namespace {
+
+// Its step notes the pulse that it draws.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_UITutorial_PlayAreaFirstMove));
 
 using FirstMove = Qor_UITutorial_PlayAreaFirstMove;
 
@@ -72,6 +76,7 @@ void FirstMove::StartDifferenceStep(int spot) {
 
 void FirstMove::LateUpdate() {
     if (_phase != TutorialPhase::Difference) return;
+    Changes::Note();
     if (std::ranges::count(gameplay->SpotIndexRemain, *_targetSpotIndex) == 0)
         return tutorialsController->NextHintStep();
     PlacePointers();

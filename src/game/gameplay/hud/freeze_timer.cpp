@@ -1,5 +1,6 @@
 #include "game/gameplay/hud/freeze_timer.hpp"
 
+#include "base/changes.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
@@ -8,6 +9,9 @@
 
 namespace dm {
 namespace {
+
+// Its step notes the fill that it changes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(FreezeTimer));
 
 constexpr float FadeSeconds = 0.35f, FillSmoothing = 8;
 
@@ -49,6 +53,7 @@ void FreezeTimer::FadeFrost(bool shown) {
 // The fill runs on smoothly between ticks, but never further ahead than the next one.
 void FreezeTimer::Update() {
     if (!IsFrozen()) return;
+    Changes::Note();
     _timeFreezeVisualRemainingSeconds =
         std::max(_timeFreezeVisualRemainingSeconds - Time::RealDelta(), _timeFreezeRemainingSeconds - 1.f);
     float& fill = _timeFreezeFillImage->fillAmount;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "base/changes.hpp"
 #include "engine/input/input.hpp"
 #include "game/gameplay/play_area/boards.hpp"
 
 namespace dm {
 namespace {
+
+// Its steps act only on the input, which counts as a change by itself.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(BoardGestures));
 
 constexpr float ZoomPerNotch = 0.08f;
 /// In pixels; a shorter drag still counts as a tap.

@@ -1,5 +1,6 @@
 #include "game/gameplay/play_area/camera_fit.hpp"
 
+#include "base/changes.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
@@ -10,6 +11,9 @@
 
 namespace dm {
 namespace {
+
+// Its step notes the fit that it changes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(BoardCameraFit));
 
 constexpr int MostReadings = 20, AgreeingReadings = 3;
 constexpr float PixelTolerance = 0.5f, Margin = 0.08f;
@@ -31,11 +35,15 @@ void BoardCameraFit::OnDisable() {
 
 void BoardCameraFit::LateUpdate() {
     if (revealed_ && !IsRevealing()) {
+        Changes::Note();
         revealed_ = false;
         bounds->SetCameraBounds();
         Canvas::FitAll();
     }
-    if (fittedScreen_ != Screen::Size()) RequestCameraRefit();
+    if (fittedScreen_ != Screen::Size()) {
+        Changes::Note();
+        RequestCameraRefit();
+    }
 }
 
 void BoardCameraFit::ConfigureWorldCamera() {

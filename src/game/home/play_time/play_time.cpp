@@ -1,5 +1,6 @@
 #include "game/home/play_time/play_time.hpp"
 
+#include "base/changes.hpp"
 #include "base/date_time.hpp"
 #include "base/format.hpp"
 #include "engine/input/input.hpp"
@@ -9,6 +10,9 @@
 
 namespace dm {
 namespace {
+
+// Its step only counts down the idle time, which nothing shows.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_PlayTimeRewardTimer));
 
 using Timer = Qor_PlayTimeRewardTimer;
 

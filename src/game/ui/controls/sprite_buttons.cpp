@@ -1,5 +1,6 @@
 #include "game/ui/controls/sprite_buttons.hpp"
 
+#include "base/changes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -8,6 +9,9 @@
 
 namespace dm {
 namespace {
+
+// Its steps act only on a touch, and the input counts as a change by itself.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_SpriteButtonCalls));
 
 constexpr float PressedShare = 0.9f, FixedPressedScale = 0.94f;
 constexpr Color Disabled{0.5f, 0.5f, 0.5f, 1};

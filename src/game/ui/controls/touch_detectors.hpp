@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/changes.hpp"
 #include "base/event.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/pointer.hpp"
@@ -26,6 +27,9 @@ public:
 private:
     Event<> actionToCallOnInputDetection;
 };
+
+/// Its step acts only on a touch, and the input counts as a change by itself.
+inline const bool InputTouchDetectorNotesItsOwn = Changes::NotesItsOwn(typeid(Qor_InputTouchDetector));
 
 /// Knows whether the pointer is held down on its node's rectangle.
 class Qor_TouchAreaDetector : public HitArea, public PressHandler {

@@ -1,5 +1,6 @@
 #include "game/ui/popups/back_key.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
@@ -10,6 +11,9 @@
 
 namespace dm {
 namespace {
+
+// Its steps act only on a key, and the input counts as a change by itself.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_BackButtonEventEmitter));
 
 /// Frames for which the key is ignored after a press, and by a popup after it opens.
 constexpr int RestFrames = 20;

@@ -79,6 +79,7 @@ struct Drawing : UiTest {
         Label("Soup");
         Node& clipped = Show(View().Size(200).At(-300, -500).With<ClipMask>(20).Children(Square(Red, 900)));
         Node* beyond = clipped.Children().front().get();
+        Node* streak = Show(View().Size(400, 100).At(200, 500).With<ClipMask>().Children(Streak())).Children()[0].get();
         return {
             {"none", [] {}},
             {"a move", [front] { front->SetLocalPosition({100, 50}); }},
@@ -89,12 +90,16 @@ struct Drawing : UiTest {
             {"a shown square", [front] { front->SetActive(true); }},
             {"a destroyed square", [front] { front->Destroy(); }},
             {"a move inside a small clip", [beyond] { beyond->SetLocalPosition({30, 40}); }},
+            {"a turned streak that moves inside a clip", [streak] { streak->SetLocalPosition({-40, 0}); }},
             {"two moves far apart",
                 [corners] {
                     for (Node* corner : corners) corner->SetLocalPosition(corner->LocalPosition() * 0.95f);
                 }},
         };
     }
+
+    /// A long, thin, turned picture: a streak of light across a button.
+    static View Streak() { return View().Size(30, 600).Rotated(-20).With<Image>(Sprite(), Image::Fit::Stretch, Blue); }
 
     Text& Label(const std::string& text, Vec2 size = {}) {
         Text& label = *Show(View().Size(size).With<Text>(TextStyle{.size = 50})).Get<Text>();
@@ -303,6 +308,28 @@ TEST_F(Drawing, AChangeIsDrawnWhereItWasAndWhereItIs) {
     // Most of the window is as much as all of it.
     Show(View().Size({1080, 1200}).With<Image>(Sprite(), Image::Fit::Stretch, Blue));
     EXPECT_EQ(measure(), resized);
+}
+
+// What changes of a turned picture that a clip cuts is the part inside the clip, not its upright box.
+TEST_F(Drawing, AStreakAcrossAClipChangesOnlyWhatItCrosses) {
+    Textures textures(nullptr);
+    DrawList list(textures);
+    Damage damage;
+    Node& streak = Show(View().Size(400, 100).With<ClipMask>().Children(Streak())).Child(0);
+    const auto measure = [&] {
+        RunFrames();
+        list.Record();
+        const std::span<const Rect> regions = damage.Measure(list, Screen::Viewport(), Screen::WindowSize(), 0);
+        return std::vector<Rect>(regions.begin(), regions.end());
+    };
+    measure();
+    streak.SetLocalPosition({10, 0});
+    const std::vector<Rect> changed = measure();
+    ASSERT_EQ(changed.size(), 1u);
+    // Its part inside is 30 / cos 20 + 100 tan 20 wide, and it moved 10, with a pixel either side.
+    const float pixels = (OnScreen({1, 0}) - OnScreen({0, 0})).x, inside = 30 / 0.94f + 100 * 0.364f + 10;
+    EXPECT_LE(changed[0].Width(), inside * pixels + 4);
+    EXPECT_LE(changed[0].Height(), 100 * pixels + 4);
 }
 
 TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {

@@ -34,6 +34,38 @@ float Area(const Rect& rect) {
     return rect.Width() * rect.Height();
 }
 
+Rect ClipOf(const Vertex& vertex) {
+    const Vec2 center(vertex.clip[0], vertex.clip[1]), half(vertex.clip[2], vertex.clip[3]);
+    return {center - half, center + half};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+/// Around the part of the triangle that lies inside `clip`: cut by each of its edges in turn.
+Rect ClippedBounds(const std::array<Vec2, 3>& triangle, const Rect& clip) {
+    // Each cut adds at most one corner.
+    std::array<Vec2, 7> corners{triangle[0], triangle[1], triangle[2]}, cut{};
+    size_t count = 3;
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        const int axis = edge % 2;
+        const bool low = edge < 2;
+        const float limit = low ? clip.min[axis] : clip.max[axis];
+        const auto inside = [&](Vec2 point) { return low ? point[axis] >= limit : point[axis] <= limit; };
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Vec2 a = corners[i], b = corners[(i + 1) % count];
+            if (inside(a)) cut[kept++] = a;
+            if (inside(a) != inside(b)) cut[kept++] = a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis]));
+        }
+        std::tie(corners, count) = std::pair(cut, std::min(kept, cut.size()));
+    }
+    Rect bounds = Empty;
+    for (size_t i = 0; i < count; ++i) bounds = Cover(bounds, {corners[i], corners[i]});
+    return bounds;
+}
+
 }  // namespace
 
 std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads) {
@@ -89,8 +121,23 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
         Rect bounds = Empty, clip = Empty;
         for (const Vertex& vertex : own) {
             bounds = Cover(bounds, {vertex.position, vertex.position});
-            const Vec2 center(vertex.clip[0], vertex.clip[1]), half(vertex.clip[2], vertex.clip[3]);
-            clip = Cover(clip, {center - half, center + half});
+            clip = Cover(clip, ClipOf(vertex));
+        }
+        // A turned picture that its clip cuts, such as a streak of light across a button, changes no more than the part
+        // of it inside.
+        if (!Holds(clip, bounds)) {
+            bounds = Empty;
+            for (uint32_t index = firstIndex; index + 2 < indexEnd; index += 3) {
+                const std::array triangle{vertices[indices[index]].position, vertices[indices[index + 1]].position,
+                    vertices[indices[index + 2]].position};
+                const Rect own = ClipOf(vertices[indices[index]]);
+                const Rect box =
+                    Cover({triangle[0], triangle[0]}, Cover({triangle[1], triangle[1]}, {triangle[2], triangle[2]}));
+                if (Holds(own, box))
+                    bounds = Cover(bounds, box);
+                else if (box.Overlaps(own))
+                    bounds = Cover(bounds, ClippedBounds(triangle, own));
+            }
         }
         bounds = bounds.Intersection(clip);
         for (uint32_t index = firstIndex; index < indexEnd; ++index) print = Mix(print, indices[index] - firstVertex);

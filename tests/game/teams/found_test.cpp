@@ -234,13 +234,23 @@ TEST_F(FoundTest, OnlyTheLeaderSavesAChangeAndOnlyASavedOneIsCelebrated) {
     Qor_MessageSendHalper::SendJoinRequest(*Qor_AllUsers::GetUserDetail("2"), "T");
     Run(0.5f);
     form().SetTeamType("Public");
+    Faults::Get().Arm("cloud.write");
+    panel->ModifyBtnClick();
+    Run(1.5f);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(Toast(), "Server Error, Please Modify After sometimes!");
+    const auto asked = [this] {
+        const auto chat = Await(Qor_Team_Chat_Operations::FetchChatHistory("T"));
+        return chat && std::ranges::any_of(*chat, [](const ChatMessage& message) {
+            return message.Messagetype == MessageType::RequestToJoinTeamType;
+        });
+    };
+    EXPECT_TRUE(asked()) << "the request stays, and the team with it";
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("T")->TeamType, "Private");
     panel->ModifyBtnClick();
     Run(1.5f);
     EXPECT_EQ(Toast(), "Team has been Modified Sucessfully");
-    const auto chat = Await(Qor_Team_Chat_Operations::FetchChatHistory("T"));
-    ASSERT_TRUE(chat);
-    EXPECT_TRUE(std::ranges::none_of(
-        *chat, [](const ChatMessage& message) { return message.Messagetype == MessageType::RequestToJoinTeamType; }));
+    EXPECT_FALSE(asked());
 
     Qor_AllTeams::GetTeamDetail("T")->Leader = "2";
     form().TeamDescription->SetText("Bob's now");

@@ -3,6 +3,7 @@
 #include "engine/view.hpp"
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/hooks.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -10,6 +11,7 @@
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_lookups.hpp"
 #include "game/teams/online_test.hpp"
+#include "services/device/device.hpp"
 #include "support/hostile_cloud.hpp"
 
 namespace dm {
@@ -231,6 +233,31 @@ TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
     Await(Qor_TeamManager::DeleteTeamFromServer("U"));
     EXPECT_FALSE(Await(Qor_TeamManager::GetTeamFromServerByTeamID("U")));
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+}
+
+TEST_F(OnlineUsers, TheCurrentTeamIsRetakenFromTheCacheOnlyOnlineAndTakesItsLeadersCountryOnlyThere) {
+    Qor_CurrentTeam::Initialize();
+    EXPECT_EQ(Qor_CurrentTeam::Team()->Country, "India");
+    EXPECT_FALSE(Qor_CurrentTeam::I_Am_TeamLeader());
+    EXPECT_FALSE(Qor_CurrentTeam::I_Am_CoTeamLeader());
+    GoOnline();
+    FoundTeam("T");
+    SPrefs::SetString(Qor_DBKeys::Country, "Peru");
+    ASSERT_NE(Qor_GameUtilities::GetCurrentCountry(), "India");
+    auto newer = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::GetTeamDetail("T"));
+    newer->CoLeader = "   ";
+    Qor_AllTeams::AddOrUpdateTeamToAllTeam(newer);
+
+    Device::Get().SetOnline(false);
+    Qor_CurrentTeam::UpdateTeam();
+    EXPECT_NE(Qor_CurrentTeam::Team(), newer) << "offline, the team stays as it was";
+    Device::Get().SetOnline(true);
+    Qor_CurrentTeam::UpdateTeam();
+    EXPECT_EQ(Qor_CurrentTeam::Team(), newer);
+    EXPECT_EQ(newer->Country, Qor_GameUtilities::GetCurrentCountry());
+    EXPECT_FALSE(Qor_CurrentTeam::IsCurrentTeamHasCoLeader()) << "blanks name nobody";
+    Run(0.5f);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["Country"], "India") << "only the next upload sends it";
 }
 
 TEST_F(OnlineUsers, ATeamReadByIdIsLaterHandedOutAsTheCacheLastHeldItNotAsItWasRead) {

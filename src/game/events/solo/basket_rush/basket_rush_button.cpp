@@ -79,7 +79,6 @@ void Qor_BasketRushUIButtonAnimation::OnPlayKeyCollectAnimation(Action onOver) {
     const auto land = [this, &target, fill = button.fill, data, onOver = std::move(onOver)] {
         Sequence(*this)
             .Append(tween::Jump(rewardObjectParent, target.Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic))
-            .Join(tween::Scale(rewardObjectParent, 0.45f, 0.6f).Eased(Ease::InCubic))
             .Then([this] { rewardObjectParent->SetActive(false); })
             .Append(tween::Fill(fill, data.Fill(), 0.4f))
             .Join(tween::Scale(target, 0.9f, 0.2f))

@@ -94,10 +94,10 @@ View EndPanel(Qor_BasketRushEventEndPanel& panel) {
 
 View FlyingBasket(Qor_BasketRushUIButtonAnimation& flight) {
     return Layer("Flight", AlertSorting)
-        .Children(Showpiece(Basket, 240)
+        .Children(Showpiece(Basket, 170)
                 .Hidden()
                 .Into(flight.rewardObjectParent)
-                .Children(Label("", type::Prize()).At(0, -150).Into(flight.progressText)));
+                .Children(Label("", type::Prize()).At(0, -115).Into(flight.progressText)));
 }
 
 }  // namespace

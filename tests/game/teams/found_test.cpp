@@ -310,6 +310,12 @@ TEST_F(CreatePopupTest, FoundingAsksForTheConnectionTheAccountAndNoTeamAndTakesT
              Qor_AllTeams::AddOrUpdateTeamToAllTeam(owls);
          },
             [] { Qor_CurrentUser::User()->TeamID.clear(); }, "You Already joined in Other Team!"},
+        {[] {
+             Qor_CurrentUser::User()->TeamID = "not loaded yet";
+             Qor_AllTeams::isTeamsLoaded = false;
+         },
+            [] { Qor_AllTeams::isTeamsLoaded = true; }, "You Already joined in Other Team!"},
+        // From here the record names a team that the loaded teams lack, which is gone: it does not stop a founding.
         {[] { Qor_CurrentUser::User()->reachLevel = 9; }, [] { Qor_CurrentUser::User()->reachLevel = 10; },
             "Please ReachLevel at least above 10"},
         {[] { Popup().TeamDescription->SetText(std::string(21, 'd')); },

@@ -187,8 +187,9 @@ void Qor_CreateTeamPopup::CreateBtnClick() {
     const UserRecord player = Qor_CurrentUser::User();
     if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
     if (!Qor_GameUtilities::IsLoggedIn() || player->ID.empty()) return Toast(online_texts::SignedOut);
-    if (!IsBlank(player->TeamID) && Qor_AllTeams::Teams.contains(player->TeamID))
-        return Toast("You Already joined in Other Team!");
+    // A team that the loaded teams lack is gone, and its player may found another; before they load, it may not be.
+    const bool teamKnownGone = Qor_AllTeams::isTeamsLoaded && !Qor_AllTeams::Teams.contains(player->TeamID);
+    if (!IsBlank(player->TeamID) && !teamKnownGone) return Toast("You Already joined in Other Team!");
     if (Qor_MyDB::GetRewardData(RewardTypes::Coin) < BalanceRequireToCreateTeam)
         return Toast("You don't have Enough Coins to CreateTeam!");
     if (player->reachLevel < LevelRequireToCreateTeam) return Toast("Please ReachLevel at least above 10");

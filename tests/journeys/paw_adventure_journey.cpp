@@ -88,10 +88,10 @@ TEST(PawAdventureJourney, ALossEndsTheMatchAndANewRunOpensAfterTheBreak) {
     WaitPast(player, "Race 100 chefs");
 }
 
-TEST(PawAdventureJourney, BetweenRunsTheCardSaysTheRaceIsOverAndShowsATesterItsLocalDates) {
+TEST(PawAdventureJourney, BetweenRunsTheCardCountsDownTheRunsWindowSaysTheRaceIsOverAndShowsItsLocalDates) {
     setenv("TZ", "EAST-13", 1);
     tzset();
-    Player player({"--tester"});
+    Player player;
     JoinAMatch(player);
     LoseLevel(player);
     WaitPast(player, "You Lost!");
@@ -105,6 +105,7 @@ TEST(PawAdventureJourney, BetweenRunsTheCardSaysTheRaceIsOverAndShowsATesterItsL
         player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
         return false;
     });
+    EXPECT_TRUE(player.Sees("23:5")) << player.Describe();
     player.Tap("Rod Areduzevo Card");
     player.WaitFor("Rod Areduzevo has been finished");
     player.WaitFor("This race is over");

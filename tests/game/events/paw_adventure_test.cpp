@@ -1,9 +1,12 @@
 #include "game/events/solo/paw_adventure/paw_adventure.hpp"
 
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
+
 #include <cstdlib>
 
 #include "base/random.hpp"
 #include "engine/assets/data.hpp"
+#include "game/events/framework/data_manager.hpp"
 #include "events_test.hpp"
 
 namespace dm {
@@ -49,6 +52,28 @@ TEST_F(PawAdventureTest, AnUnplayedRunThatLapsedWhileAwayIsFollowedByTheBreak) {
         EXPECT_EQ(race.State(), state) << minutes;
     }
     EXPECT_GT(race.eventStartDateTime(), opened.AddHours(25));
+}
+
+TEST_F(PawAdventureTest, TheTimerShowsTheMatchWhileItRunsThenTheRestOfTheRunsWindow) {
+    using Controller = Qor_PawAdventureController;
+    Spawn<Qor_EventsDataManager>();
+    auto& race = Spawn<Qor_PawAdventureEvent>(data);
+    race.ClearData();
+    EXPECT_EQ(Controller::TimerString(race), "Locked");
+    SPrefs::SetInt(Qor_DBKeys::Level, data.UnlockedAt);
+    race.ClearData();
+    EXPECT_EQ(Controller::TimerString(race), "01:00:00:00");
+    clock.Advance(TimeSpan::FromMinutes(90));
+    EXPECT_EQ(Controller::TimerString(race), "22:30:00");
+    race.OnCheckForNewMatchMakingData();
+    EXPECT_EQ(Controller::TimerString(race), "01:00:00:00");
+    clock.Advance(TimeSpan::FromMinutes(30));
+    race.OnLevelLose();
+    EXPECT_EQ(Controller::TimerString(race), "22:00:00");
+    race.OnCheckForEventFinished();
+    EXPECT_EQ(Controller::TimerString(race), "22:00:00");
+    clock.Advance(TimeSpan::FromHours(22));
+    EXPECT_EQ(Controller::TimerString(race), "Finished");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ using Race = Qor_PawAdventureEvent;
 void Popup::ShowPanel() {
     detector->SetActive(true);
     Qor_UICanvasController::instance->SetMainCanvasState(false);
-    for (const auto& figure : frozenQuestPlayerUIs) figure->SetRandomProfilePic();
+    // Those who stay get new faces at each refresh; these are for those who will be thrown out.
+    for (int i = StayingCount(); i < std::ssize(frozenQuestPlayerUIs); ++i)
+        frozenQuestPlayerUIs[i]->SetRandomProfilePic();
     RefreshUI();
     CheckForAnimation();
 }
@@ -37,6 +39,7 @@ void Popup::RefreshUI() {
     const Race& race = Race::Get();
     ShowCounts(race.Streak(), race.GetTotalPlayersLeft(race.Streak()));
     PlaceFigures(race.Streak(), StayingCount());
+    for (int i = 0; i < StayingCount(); ++i) frozenQuestPlayerUIs[i]->SetRandomProfilePic();
     ShowUIMessage();
 }
 

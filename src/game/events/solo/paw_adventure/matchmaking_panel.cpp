@@ -3,7 +3,6 @@
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/audio_names.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 #include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 #include "game/events/solo/paw_adventure/tutorial.hpp"
@@ -14,7 +13,8 @@ namespace {
 
 using Panel = Qor_PawAdventureMatchmakingPanelUI;
 
-constexpr float timeDelayBetweenObjects = 0.15f, delayBetweenProfilesShow = 0.09f;
+constexpr float timeDelayBetweenObjects = 0.15f, delayBetweenProfilesShow = 0.09f, botProfileScaleUpTime = 0.2f,
+                scaleTimeController = 0.5f;
 constexpr int numberOfScaleUps = 6;
 
 int FieldSize() {
@@ -28,6 +28,7 @@ void Panel::ShowMatchmakingAnimation() {
     for (const auto& figure : GetNode().GetAllInChildren<Qor_PawAdventurePlayerUI>()) figure->SetRandomProfilePic();
     ShowCount(0);
     Qor_UICanvasController::BlockInput(true);
+    tapToContinueObject->SetScale(0);
     bgImage->SetAlpha(0);
     tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
     Sequence(*this)
@@ -36,7 +37,7 @@ void Panel::ShowMatchmakingAnimation() {
         .Pause(0.2f)
         .Append(OnPlayFindingAnimation())
         .Pause(0.4f)
-        .Append(PopIn(*tapToContinueObject))
+        .Append(OnPlayTapToContinueButtonAnimation())
         .OnComplete(Qor_UICanvasController::EnableInput);
 }
 
@@ -50,10 +51,15 @@ Tween Panel::OnPlayFindingAnimation() {
         .Join(tween::Value(*this, 0, FieldSize(), matched, Call(*this, &Panel::ShowCount)).Eased(Ease::Linear))
         .Join(tween::Scale(playersCountText->GetNode(), 1.2f, matched / (2 * numberOfScaleUps))
                 .Loops(2 * numberOfScaleUps, Loop::Yoyo))
-        .At(matched, [this] {
-            matchMakeParticle->Play();
-            PlaySound(Qor_AudioName::UiGoalComplete);
-        });
+        .At(matched, Call(matchMakeParticle, &Particles::Play));
+}
+
+// Unlike the rest, it only overshoots once.
+Tween Panel::OnPlayTapToContinueButtonAnimation() {
+    Node& button = *tapToContinueObject;
+    return Sequence(*this)
+        .Append(tween::Scale(button, 1.2f, botProfileScaleUpTime))
+        .Append(tween::Scale(button, 1, botProfileScaleUpTime * scaleTimeController));
 }
 
 void Panel::ShowCount(float found) {

@@ -33,6 +33,7 @@ public:
 
 private:
     Tween OnPlayFindingAnimation();
+    Tween OnPlayTapToContinueButtonAnimation();
     void ShowCount(float found);
 };
 

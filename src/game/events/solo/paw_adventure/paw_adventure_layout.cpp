@@ -1,5 +1,4 @@
 #include "game/events/solo/paw_adventure/paw_adventure_layout.hpp"
-#include "game/core/check_staff.hpp"
 #include "game/events/framework/views/date_texts.hpp"
 #include "game/events/solo/paw_adventure/figures.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
@@ -31,16 +30,16 @@ View Crowd(int count, float y, float size, std::vector<Ref<Node>>& wave) {
     }));
 }
 
-/// The bounds of the run in the device's time, for testers.
+/// The bounds of the run, in the device's time.
 View RunDates() {
-    View view = kit::Row({.gap = kit::Gap::Large}).Named("Dates").Hidden(!CheckStaff_STORE::IsTester());
-    auto& dates = view.Add<Qor_EventDateParser>(std::function([] {
+    View row = DatesRow();
+    auto& dates = row.Add<Qor_EventDateParser>(std::function([] {
         const auto& race = Qor_PawAdventureEvent::Get();
+        if (race.State() == FrozenQuestEventState::NONE) return Qor_EventDateParser::Dates{};
         return Qor_EventDateParser::Dates{
             race.eventStartDateTime().ToLocal().ToString(), race.eventEndDateTime().ToLocal().ToString()};
     }));
-    return view.Children(kit::Label("", kit::type::Caption()).Flex().Into(dates.targetStartDateText),
-        kit::Label("", kit::type::Caption()).Flex().Into(dates.targetEndDateText));
+    return EventDates(std::move(row), dates);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
+#include "game/events/framework/timers/base_timer.hpp"
 #include "game/events/solo/paw_adventure/main_popup.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"
 #include "game/events/solo/paw_adventure/result_panel.hpp"
@@ -53,15 +54,21 @@ void Controller::CheckEventIsActive() {
     UnlockedButton->SetActive(race.State() != NONE && race.State() != EVENT_FINISHED);
     LockedButton->SetActive(!race.IsEventUnlocked());
 
-    const TimeSpan left = race.TimeLeft();
-    for (const auto& text : Timers) {
-        if (race.State() == READY_TO_START_EVENT || race.State() == EVENT_ONGOING)
-            text->SetText(
-                Format("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds()));
-        else
-            text->SetTerm(race.IsEventUnlocked() ? "Finished" : "Locked");
-    }
+    const std::string timer = TimerString(race);
+    for (const auto& text : Timers) text->SetTerm(timer);
     if (std::exchange(announced_, race.State()) != race.State()) SetStatus();
+}
+
+std::string Controller::TimerString(const Race& race) {
+    using Qor_GameUtilities::Now;
+    const FrozenQuestEventState state = race.State();
+    TimeSpan left;
+    if (state == EVENT_ONGOING)
+        left = race.TimeLeft();
+    else if (state != NONE)
+        left = race.eventEndDateTime() - Now();
+    if (left > TimeSpan()) return TimerText(left, TimerTextStringType::DIGITAL_CLOCK_FORMAT);
+    return race.IsEventUnlocked() ? "Finished" : "Locked";
 }
 
 void Controller::SetStatus() {

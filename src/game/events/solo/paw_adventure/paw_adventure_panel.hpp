@@ -50,6 +50,8 @@ public:
     void OnMainLevelPanelVisited();
     void CheckEventIsActive();
     bool IsFrozenQuestPanelsOn() const;
+    /// The match's time left while it runs, else that of the run's window while it lasts, as a clock.
+    static std::string TimerString(const Qor_PawAdventureEvent& race);
 
     void Awake() override { Instance = this; }
     void Start() override;

@@ -32,7 +32,6 @@ void Panel::ShowEventWinAnimation() {
     Qor_UICanvasController::BlockInput(true);
     bgImage->SetAlpha(0);
     tween::Fade(bgImage, SceneShade, SceneShadeSeconds);
-    PlaySound(Qor_AudioName::AreaComplete);
     // The coins count up as the last decoration pops in, just before the player's figure.
     const float counting = timeDelayBetweenObjects * static_cast<float>(std::ssize(scaleUpAnimationObjects) - 2);
     const auto showCoins = [this](float coins) { coinsTextUI->SetNumber(static_cast<int>(coins)); };

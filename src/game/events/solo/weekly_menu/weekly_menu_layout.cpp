@@ -71,7 +71,8 @@ View WeeklyMenuButton(Panel& panel) {
                 .Into(panel.eventProgressFillImage))
         .SetAsFirstSibling();
     panel.eventProgressFillImage->fill = Image::Fill::Radial;
-    return button.Children(kit::Badge().Into(panel.notificationParent));
+    return button.Children(
+        kit::Badge().Into(panel.notificationParent), kit::SparkleBurst().Into(panel.particelsobject));
 }
 
 View WeeklyMenuToken(Panel& panel) {

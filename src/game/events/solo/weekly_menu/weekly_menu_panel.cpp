@@ -1,5 +1,7 @@
 #include "game/events/solo/weekly_menu/weekly_menu_panel.hpp"
 
+#include "base/log.hpp"
+#include "engine/animation/particles.hpp"
 #include "game/core/event_info.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/events/framework/timers/base_timer.hpp"
@@ -134,19 +136,22 @@ void Panel::OnPlayAnimation(Action onOver) {
 }
 
 Routine Panel::OnPlayKeyCollectAnimation(Ref<Day> day) {
-    constexpr float JumpPower = 2;
+    constexpr float itemJumpPower = 2;
     const Ref<Node> token = rewardObjectParent, button = eventPopupPanelParent;
+    LogInfo("Called ===== + SetView");
     tokenText->SetText(Format("+{0}", day->LastAddedProgress));
     token->SetAnchoredPosition({});
     token->SetScale(0);
     token->SetActive(true);
     co_await Sequence(*this).Append(tween::Scale(token, 1.1f, 0.5f)).Append(tween::Scale(token, 1, 0.2f)).Pause(0.2f);
     co_await Sequence(*this)
-        .Append(tween::Jump(token, button->Position(), JumpPower, 1, 0.6f).Eased(Ease::InCubic))
-        .Join(tween::Scale(token, 0.5f, 0.6f))
-        .Then([=] { token->SetActive(false); })
+        .Append(tween::Jump(token, button->Position(), itemJumpPower, 1, 0.6f).Eased(Ease::InCubic))
+        .Then([this] { OnKeyAnimationOver(); })
         .Append(tween::Fill(eventProgressFillImage, FillOf(*day, day->PlayerData().currentEventProgress), 0.4f))
-        .Join(tween::PunchScale(button, 0.15f, 0.6f, 4));
+        .Join(Sequence(*this)
+                .Append(tween::Scale(button, 0.9f, 0.2f))
+                .Append(tween::Scale(button, 1.1f, 0.2f))
+                .Append(tween::Scale(button, 1, 0.4f)));
 
     const int added = std::exchange(day->LastAddedProgress, 0);
     const bool reached = day->CanCollectRewards();
@@ -157,6 +162,12 @@ Routine Panel::OnPlayKeyCollectAnimation(Ref<Day> day) {
         ShowWeeklyEventUIPanel();
     else
         CloseMenuWithoutActionButton();
+}
+
+void Panel::OnKeyAnimationOver() {
+    rewardObjectParent->SetActive(false);
+    particelsobject->GetNode().SetActive(true);
+    particelsobject->Play();
 }
 
 Routine Panel::OnPlayClaimEnableAnimation(Ref<Day> day, int added) {

@@ -41,6 +41,8 @@ public:
     /// The token that flies to the button.
     Ref<Node> rewardObjectParent;
     Ref<Text> tokenText;
+    /// Sparkles on the button as the token lands.
+    Ref<Particles> particelsobject;
 
     void ShowWeeklyEventUIPanel();
     void CloseMenuWithoutActionButton();
@@ -58,6 +60,7 @@ public:
 private:
     void RefreshView();
     Routine OnPlayKeyCollectAnimation(Ref<Qor_BaseWeeklyMenu> day);
+    void OnKeyAnimationOver();
     /// Counts the last level's progress into the bar, and turns "Play" into "Claim".
     Routine OnPlayClaimEnableAnimation(Ref<Qor_BaseWeeklyMenu> day, int added);
     void RewardCollectTabCollectEvent();

@@ -25,8 +25,10 @@ using namespace Qor_DBKeys;
 using Controller = Qor_PawTrailFeastController;
 using State = Qor_PawTrailFeastEvent::BoosterHarvestEventState;
 
-constexpr float FillSeconds = 0.7f, JumpSeconds = 0.7f, JumpPower = -4;
-constexpr float TargetScale = 3, RewardScale = 2, ShadeAlpha = 0.7f, ShadeSeconds = 0.5f;
+constexpr float FillSeconds = 0.7f, JumpSeconds = 0.7f, ShadeAlpha = 0.7f, ShadeSeconds = 0.5f;
+/// A target that arrives drops in harder than a reward, or a new target after a reward.
+constexpr float ArrivalPower = -4, FollowingPower = -2.5f;
+constexpr float TargetScale = 3, RewardScale = 2;
 
 }  // namespace
 
@@ -118,7 +120,8 @@ Routine Controller::CollectLoop() {
     Qor_UICanvasController::BlockInput(true);
     co_await Seconds(0.5f);
     const Ref<Image> targetImage = bars.front().targetImage;
-    co_await FlyToBar(targetImage->sprite, ToText(event.LastAddedProgress()), TargetScale, targetImage->GetNode());
+    co_await FlyToBar(
+        targetImage->sprite, ToText(event.LastAddedProgress()), TargetScale, ArrivalPower, targetImage->GetNode());
 
     while (CheckForAnimationPlay()) {
         const auto pour = event.NextPour();
@@ -141,7 +144,8 @@ Routine Controller::CollectLoop() {
         EndStep();
 }
 
-Routine Controller::FlyToBar(Sprite picture, std::string amount, float showScale, Ref<Node> landing) {
+Routine Controller::FlyToBar(Sprite picture, std::string amount, float showScale, float jumpPower, Ref<Node> landing) {
+    constexpr float Beat = 0.1875f;
     const Ref<Node> item = itemToAnimateHolder;
     ItemToAnimate->sprite = std::move(picture);
     animationObjectAmount->SetText(amount);
@@ -151,13 +155,18 @@ Routine Controller::FlyToBar(Sprite picture, std::string amount, float showScale
     blackBG->SetActive(true);
     bigSplashPs->Play();
     PlaySound(Qor_AudioName::StarSpkMainScreen, MyAudioPlayType::Single);
+    // It swells past its size, falls short, and settles, while the page darkens; the page clears as it leaves.
     co_await Sequence(*this)
-        .Append(tween::Scale(item, showScale, 0.75f).Eased(Ease::OutElastic))
+        .Append(tween::Scale(item, showScale + 0.15f, Beat))
         .Join(tween::Fade(Ref<Drawable>(blackBG), ShadeAlpha, ShadeSeconds))
-        .Pause(0.2f)
-        .Append(tween::Jump(item, landing->Position(), JumpPower, 1, JumpSeconds).Eased(Ease::InQuad))
-        .Join(tween::Scale(item, 1, JumpSeconds))
-        .Join(tween::Fade(Ref<Drawable>(blackBG), 0, ShadeSeconds));
+        .Append(tween::Scale(item, showScale - 0.1f, Beat))
+        .Append(tween::Scale(item, showScale + 0.05f, Beat))
+        .Append(tween::Scale(item, showScale, Beat))
+        .Append(tween::Fade(Ref<Drawable>(blackBG), 0, ShadeSeconds))
+        .Insert(4 * Beat + 0.2f,
+            Sequence(*this)
+                .Append(tween::Jump(item, landing->Position(), jumpPower, 1, JumpSeconds).Eased(Ease::InQuad))
+                .Join(tween::Scale(item, 1, JumpSeconds)));
     item->SetActive(false);
     blackBG->SetActive(false);
     landing->SetActive(true);
@@ -173,21 +182,30 @@ Routine Controller::IntroduceStep(bool isNewTargetType) {
                                         : kit::RewardSprite(step.reward.front().SelectRewardType);
     bar.rewardHolder->SetActive(false);
     bar.targetImage->SetActive(!isNewTargetType);
-    co_await FlyToBar(reward, isChestReward ? "" : ToText(step.reward.front().Amount), RewardScale, bar.rewardHolder);
-    if (isNewTargetType) co_await FlyToBar(bar.targetImage->sprite, "", TargetScale, bar.targetImage->GetNode());
+    co_await FlyToBar(
+        reward, isChestReward ? "" : ToText(step.reward.front().Amount), RewardScale, FollowingPower, bar.rewardHolder);
+    if (isNewTargetType)
+        co_await FlyToBar(bar.targetImage->sprite, "", TargetScale, FollowingPower, bar.targetImage->GetNode());
 }
 
 Routine Controller::PayStep() {
     const CollectionStepInfo& step = boosterHarvestEvent->CurrentStep();
     const Promise<> closed;
+    const Ref<Node> reward = bars.front().rewardHolder;
     barFillPS->Play();
+    co_await Seconds(0.1f);
+    // The step moves on in the frame that pays it.
+    reward->SetActive(false);
     boosterHarvestEvent->ApplyPour();
     RewardChest().PlayRewardChestAnimation(
         step.chestType, step.reward, "Take Your Reward!", [closed] { closed.Resolve(); }, true);
     co_await closed.GetTask();
     Qor_UICanvasController::BlockInput(true);
     co_await Seconds(0.2f);
-    if (!boosterHarvestEvent->IsEventRunning()) co_return;
+    if (!boosterHarvestEvent->IsEventRunning()) {
+        reward->SetActive(true);
+        co_return;
+    }
     RefreshBarData();
     co_await IntroduceStep(boosterHarvestEvent->CurrentStep().targetType != step.targetType);
 }

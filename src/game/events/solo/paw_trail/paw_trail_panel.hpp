@@ -98,7 +98,7 @@ private:
     void RefreshBarData();
     Routine CollectLoop();
     /// Shows the item at the centre, `showScale` times its size, and then throws it onto `landing`.
-    Routine FlyToBar(Sprite item, std::string amount, float showScale, Ref<Node> landing);
+    Routine FlyToBar(Sprite item, std::string amount, float showScale, float jumpPower, Ref<Node> landing);
     Routine IntroduceStep(bool isNewTargetType);
     Routine PayStep();
     void EndStep();

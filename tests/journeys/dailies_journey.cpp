@@ -291,6 +291,7 @@ TEST(PlayTimeJourney, OnlyActiveMinutesCountAndTheRunIsRecorded) {
     player.Tap("Claim");
     EXPECT_EQ(player.Coins(), coins + 15);
     EXPECT_EQ(player.Get("onlineRewardHighestStreak"), 3);
+    EXPECT_TRUE(player.Sees("Min3")) << player.Describe();
     player.WatchAd();
     player.Tap("Tap to claim");
     player.Run(1);

@@ -52,7 +52,9 @@ View GoalCell() {
                         .Size(100)
                         .Into(cell.claimedStamp)
                         .Children(kit::Icon("kit/tick", 62)),
-                    kit::Icon("noto/locked", 90).Into(cell.padlock)));
+                    kit::Tappable(kit::Label("", kit::type::Strong(Tone::Teal)).Stretch(),
+                        Call(cell, &Cell::ClickedOnCellRewardImage))
+                        .Into(cell.claimBtnText)));
     AddClaimClips(view, cell);
     return view;
 }

@@ -46,7 +46,7 @@ void Cell::UpdateData(int goalNumber) {
     plate->sprite = claimable           ? kit::look::Card(kit::Tone::Green)
                     : index == step + 1 ? kit::look::Card(kit::Tone::Gold)
                                         : kit::look::Card();
-    stepTargetAmountText->SetTerm("{0} Min", {goal.targetAmount});
+    stepTargetAmountText->SetText(Format("<size=60>{0}</size>\n", goal.targetAmount) + Translate("Min"));
     chestImage->SetActive(isChest);
     for (size_t i = 0; i < rewardSlots.size(); ++i) {
         rewardSlots[i]->SetActive(!isChest && i < goal.reward.size());
@@ -55,7 +55,8 @@ void Cell::UpdateData(int goalNumber) {
     chestImage->Parent()->Get<CanvasGroup>()->material = claimed ? Material::Grey() : Material();
     claimBtn->SetActive(claimable);
     claimedStamp->SetActive(claimed);
-    padlock->SetActive(index > step);
+    claimBtnText->SetText(ToText(goal.targetAmount) + Translate("Min"));
+    claimBtnText->SetActive(index > step);
     if (claimable && index == step && !stamping) collectAnimation->Play("ClaimButton_In");
     Update();
 }
@@ -159,8 +160,10 @@ void Panel::UpdateTopBarInfo() {
     const int played = Timer().GetTotalMinutesPlayed(),
               target = Timer().Goal(Timer().GetNextMileStoneForStep()).targetAmount;
     nextMileStone->Show(played, target);
-    nextMileStone->label->SetTerm("{0}/{1} Min", {std::min(played, target), target});
-    bestStreakCountText->SetTerm("Best: {0} Min", {Qor_MyDB::GetIntData(Qor_DBKeys::onlineRewardHighestStreak)});
+    nextMileStone->label->SetText(
+        Format("<size=100%></size>{0}/{1}", std::min(played, target), target) + Translate("Min"));
+    bestStreakCountText->SetText(
+        Translate("Min") + ToText(Qor_MyDB::GetIntData(Qor_DBKeys::onlineRewardHighestStreak)));
     comeBackTimerText->SetText(Timer().IsAllTargetReached() ? Translate("END") : TimeToNextGoal());
 }
 

@@ -24,8 +24,10 @@ public:
 
     Ref<Image> plate, currentFillBar;
     Ref<Text> stepTargetAmountText;
+    /// In place of the claim button while the goal is still ahead: its minutes, which tell about it when tapped.
+    Ref<Text> claimBtnText;
     std::vector<Ref<kit::RewardSlot>> rewardSlots;
-    Ref<Node> chestImage, claimBtn, claimedStamp, padlock;
+    Ref<Node> chestImage, claimBtn, claimedStamp;
     /// "ClaimButton_In" brings in the claim button of the goal just reached; "Collect_Claim" stamps a claim.
     Ref<Animator> collectAnimation;
 

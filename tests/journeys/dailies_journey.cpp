@@ -281,6 +281,22 @@ TEST(PlayTimeJourney, OnlyActiveMinutesCountAndTheRunIsRecorded) {
     player.Tap("PlayTime");
     player.Run(200);
     EXPECT_FALSE(player.CanTap("Claim"));
+    // A chest of three tells what it takes, as a single reward does.
+    for (const int minutes : {10, 30}) {
+        const std::string goal = std::to_string(minutes) + "Min";
+        player.WaitUntil(goal, [&] {
+            if (player.CanTap(goal)) return true;
+            player.Do("wheel", {{"at", {270, 500}}, {"notches", 1}});
+            return false;
+        });
+        player.Tap(goal);
+        player.WaitFor("You Need to play continues " + std::to_string(minutes) + " min to unlock this reward!");
+    }
+    player.WaitUntil("the first goal", [&] {
+        if (player.CanTap("3Min")) return true;
+        player.Do("wheel", {{"at", {270, 500}}, {"notches", -1}});
+        return false;
+    });
 
     for (int minute = 0; minute < 2; ++minute) {
         player.Tap("Milestone");

@@ -92,7 +92,8 @@ void Cell::ClickedOnCellRewardImage() {
     const TargetAndReward& goal = Timer().Goal(index);
     const int step = Timer().GetUserCurrentStep();
     Qor_RewardInfoPopUp::Information info;
-    if (goal.reward.size() > showChestRewardCount)
+    // A chest of three says what it takes, like a single reward; only a bigger one lists what it holds.
+    if (goal.reward.size() > ListedRewardCount)
         info.rewards = goal.reward;
     else if (index > step + 1)
         info.text = Translate("You Need to play continues {0} min to unlock this reward!", goal.targetAmount);

@@ -21,6 +21,8 @@ class Qor_PlayTimeRewardCell : public Component {
 public:
     /// More rewards than this show as a chest.
     static constexpr int showChestRewardCount = 2;
+    /// More rewards than this are listed when the goal is tapped; fewer are told about.
+    static constexpr int ListedRewardCount = 3;
 
     Ref<Image> plate, currentFillBar;
     Ref<Text> stepTargetAmountText;

@@ -57,6 +57,7 @@ View LaneView(Popup& popup, int index) {
         .Size(164, SkyHeight)
         .Children(
             kit::Plate(kit::look::Pill()).Stretch(Insets::Symmetric(4, 8)).With<CanvasGroup>(isPlayer ? 0.45f : 0.12f),
+            kit::Rays(190).Anchor(Place::Top, {0, -PrizeHeight / 2 - 8}).Hidden().Into(lane.RankHighlight),
             View("Prize Holder").Anchor(Place::Top, {0, -PrizeHeight / 2 - 8}).Into(lane.prizeHolder),
             View("Air").Stretch({.top = PrizeHeight + BalloonHeight, .bottom = GroundHeight}).Children(balloon),
             kit::Tappable(ProfilePicture({.size = 112, .isMine = isPlayer, .opensProfile = false}),

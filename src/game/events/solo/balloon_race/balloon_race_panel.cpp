@@ -160,6 +160,7 @@ void Popup::SetCarRaceUser(const Lane& lane, const CarRaceUser& racer, bool isPl
 
     lane.prizeHolder->DestroyChildren();
     if (Race::IsInPaidPlace(racer)) lane.prizeHolder->Add(prizeTemplate(racer.Rank));
+    lane.RankHighlight->SetActive(isPlayer && Race::IsInPaidPlace(racer));
 }
 
 void Popup::ClaimClick() {

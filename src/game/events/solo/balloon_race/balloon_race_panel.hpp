@@ -25,6 +25,8 @@ public:
         /// The balloon rises through its parent.
         Ref<Node> balloon;
         Ref<Node> prizeHolder;
+        /// Behind the prize, when it is the player's.
+        Ref<Node> RankHighlight;
     };
 
     /// None in a level, which has only the board.

@@ -55,12 +55,14 @@ Routine Qor_BalloonRace_LevelPanelController::StartRace() {
 }
 
 void Qor_BalloonRace_Hint::SetData() {
-    const auto race = Race::Load();
-    card->SetActive(race && Qor_GameUtilities::IsLoggedIn() && Qor_APIHandler::IsLoadedUsersAndTeams());
+    card->SetActive(Qor_GameUtilities::IsLoggedIn() && Qor_APIHandler::IsLoadedUsersAndTeams());
     if (!card->IsActiveSelf()) return;
-    line.Show(race->Player());
+    // Without a race the player has neither levels nor a place.
+    const auto race = Race::Load();
+    const CarRaceUser player = race ? race->Player() : CarRaceUser{};
+    line.Show(player);
     line.name->SetPlain(SPrefs::GetString(Qor_DBKeys::Login_UserName, "Player"));
-    line.score->SetNumber(race->Player().LevelsDone());
+    line.score->SetNumber(player.LevelsDone());
 }
 
 }  // namespace dm

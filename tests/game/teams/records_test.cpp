@@ -66,6 +66,37 @@ TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
     EXPECT_EQ(Qor_LBUserDetail(user.ToDictionary(), user.ID).ToString(), user.ToString());
 }
 
+TEST_F(OnlineRecords, TextsThatADocumentLacksGoBackAbsentButAUsersTeamGoesBackEmpty) {
+    Qor_LBUserDetail user({{"Gender", nullptr}, {"UserBio", ""}, {"DisplayName", "Ann"}}, "5");
+    CloudMap written = user.ToDictionary();
+    EXPECT_EQ(written.size(), 41);
+    for (const char* absent : {"Gender", "Country", "EmailId", "ProfilePicURL", "StarLeagueID"})
+        EXPECT_TRUE(written.at(absent).IsNull()) << absent;
+    EXPECT_EQ(std::tuple(written.at("TeamID"), written.at("UserBio"), written.at("ID"), written.at("DisplayName")),
+        std::tuple(CloudValue(""), CloudValue(""), CloudValue("5"), CloudValue("Ann")));
+    EXPECT_THAT(user.ToString(), testing::HasSubstr(R"("Gender":null)"));
+    EXPECT_THAT(user.ToString(), testing::HasSubstr(R"("UserBio":"")"));
+
+    user.Gender = "F";
+    user.EmailId = "ann@example.com";
+    user.DeleteEventData();
+    written = user.ToDictionary();
+    EXPECT_EQ(std::tuple(written.at("Gender"), written.at("EmailId")),
+        std::tuple(CloudValue(""), CloudValue("ann@example.com")))
+        << "cleared texts are empty, kept ones keep their value";
+    EXPECT_TRUE(written.at("Country").IsNull()) << "a kept text that was absent stays so";
+    EXPECT_EQ(Qor_LBUserDetail().ToDictionary().at("Country"), "India");
+
+    const Qor_TeamDetail team({{"TeamName", "Soup"}}, "T");
+    const CloudMap teamWritten = team.ToDictionary();
+    EXPECT_TRUE(teamWritten.at("TeamType").IsNull());
+    EXPECT_TRUE(teamWritten.at("CoLeader").IsNull());
+    EXPECT_EQ(std::tuple(teamWritten.at("TeamID"), teamWritten.at("TeamName")),
+        std::tuple(CloudValue("T"), CloudValue("Soup")));
+    EXPECT_EQ(Qor_TeamDetail().ToDictionary().at("TeamType"), "Public");
+    EXPECT_TRUE(Qor_TeamDetail(teamWritten, "T").Equals(team));
+}
+
 TEST_F(OnlineRecords, HeartRequestsCountTheirGiversAndSurviveDamage) {
     EXPECT_EQ(SetHeartCountIntoStringFormat(2, 5, {{"b", 10}, {"a", 11}}), "2/5/{b:10},{a:11},");
     const std::tuple<const char*, int, int> cases[] = {{"9/4/{a:10},{b:11},", 2, 4}, {"0/1/", 0, 1}, {"", 0, 5},

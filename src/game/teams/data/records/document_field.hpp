@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,7 +31,28 @@ struct DocumentField {
     std::variant<std::string Record::*, int Record::*, int64_t Record::*, bool Record::*> member;
     /// For a text that the screens show; 0 keeps data whole.
     size_t shown = 0;
+    /// A text that the document lacks is written back as an empty one, rather than absent.
+    bool emptyWhenAbsent = false;
 };
+
+/// Of the texts that a document lacked, one bit for each by its place among the fields.
+using AbsentTexts = uint64_t;
+
+template <class Record, size_t Count>
+AbsentTexts AbsenceOf(const DocumentField<Record> (&fields)[Count], std::string Record::* member) {
+    static_assert(Count <= 64);
+    for (size_t at = 0; at < Count; ++at) {
+        if (fields[at].member == decltype(fields[at].member)(member)) return AbsentTexts{1} << at;
+    }
+    return 0;
+}
+
+/// Whether the text at `at` goes back to the cloud as absent: the document lacked it, and it has been given none.
+template <class Record, size_t Count>
+bool IsAbsentText(const Record& record, const DocumentField<Record> (&fields)[Count], size_t at) {
+    const auto* member = std::get_if<std::string Record::*>(&fields[at].member);
+    return member && !fields[at].emptyWhenAbsent && (record.absentTexts >> at & 1) && (record.**member).empty();
+}
 
 /// Values go by their text, so "7" is as good as 7.
 template <class T>
@@ -49,11 +71,15 @@ std::optional<T> ReadValue(const CloudValue& value) {
 template <class Record, size_t Count>
 void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], const CloudMap& document,
     std::string_view complaint) {
-    for (const DocumentField<Record>& field : fields) {
+    static_assert(Count <= 64);
+    record.absentTexts = 0;
+    for (size_t at = 0; at < Count; ++at) {
+        const DocumentField<Record>& field = fields[at];
         const CloudValue& value = FieldOf(document, field.key);
         std::visit(
             [&]<class T>(T Record::* member) {
                 if constexpr (std::is_same_v<T, std::string>) {
+                    if (value.IsNull()) record.absentTexts |= AbsentTexts{1} << at;
                     const auto* text = value.As<std::string>();
                     if (text && field.shown) return void(record.*member = Shown(*text, field.shown));
                 }
@@ -69,8 +95,12 @@ void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], co
 template <class Record, size_t Count>
 CloudMap WriteFields(const Record& record, const DocumentField<Record> (&fields)[Count]) {
     CloudMap document;
-    for (const DocumentField<Record>& field : fields)
-        std::visit([&](auto member) { document.emplace(field.key, record.*member); }, field.member);
+    for (size_t at = 0; at < Count; ++at) {
+        if (IsAbsentText(record, fields, at))
+            document.emplace(fields[at].key, nullptr);
+        else
+            std::visit([&](auto member) { document.emplace(fields[at].key, record.*member); }, fields[at].member);
+    }
     return document;
 }
 

@@ -33,6 +33,8 @@ struct Qor_TeamDetail {
     int TrmScore = 0;
     /// Of the last upload, in Unix seconds.
     int64_t LastUpdateTime = 0;
+    /// The texts that its document lacked, one bit each: they go back to it absent until they are given a value.
+    uint64_t absentTexts = 0;
 
     Qor_TeamDetail() = default;
     /// A field that is absent or unreadable is empty or 0, whatever its default.

@@ -1,5 +1,7 @@
 #include "game/teams/data/records/user_detail.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "base/random.hpp"
 #include "game/teams/data/records/document_field.hpp"
 
@@ -21,7 +23,8 @@ constexpr DocumentField<User> Fields[] = {
     {User::DailyLeaderBoardScore_Path, &User::DailyLeaderBoardScore},
     {User::WeeklyLeaderBoardDate_Path, &User::WeeklyLeaderBoardDate},
     {User::WeeklyLeaderBoardScore_Path, &User::WeeklyLeaderBoardScore},
-    {User::TeamID_Path, &User::TeamID},
+    // Read as "no team" by every peer, so it is never left out.
+    {User::TeamID_Path, &User::TeamID, 0, true},
     {User::AvtarPic_Path, &User::AvtarPic},
     {User::AvtarFrame_Path, &User::AvtarFrame},
     {User::Help_Path, &User::Help},
@@ -64,7 +67,12 @@ CloudMap Qor_LBUserDetail::ToDictionary() const {
 }
 
 void Qor_LBUserDetail::DeleteEventData() {
+    AbsentTexts kept = 0;
+    for (const auto member :
+        {&User::ID, &User::DisplayName, &User::EmailId, &User::Country, &User::LoggedInDeviceID, &User::UserJoinDate})
+        kept |= AbsenceOf(Fields, member);
     const User old = std::exchange(*this, {});
+    absentTexts = old.absentTexts & kept;
     ID = old.ID;
     DisplayName = old.DisplayName;
     EmailId = old.EmailId;
@@ -75,7 +83,13 @@ void Qor_LBUserDetail::DeleteEventData() {
 }
 
 std::string Qor_LBUserDetail::ToString() const {
-    return ToJson(*this);
+    if (!absentTexts) return ToJson(*this);
+    // The texts keep their names in the document.
+    Json text = Json::parse(ToJson(*this));
+    for (size_t at = 0; at < std::size(Fields); ++at) {
+        if (IsAbsentText(*this, Fields, at)) text[Fields[at].key] = nullptr;
+    }
+    return text.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 DateTime DateOfTicks(int64_t ticks) {

@@ -59,6 +59,8 @@ struct Qor_LBUserDetail {
     int64_t GlobalLifetime = 0;
     int64_t TeamLifeTime = 0;
     int64_t PlaymateLifetime = 0;
+    /// The texts that its document lacked, one bit each: they go back to it absent until they are given a value.
+    uint64_t absentTexts = 0;
 
     DM_RECORD(ID, DisplayName, EmailId, Country, reachLevel, taskCompleted, winStreak, areaCompleted,
         DailyLeaderBoardDate, DailyLeaderBoardScore, WeeklyLeaderBoardDate, WeeklyLeaderBoardScore, TeamID, AvtarPic,

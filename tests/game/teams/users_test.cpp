@@ -10,6 +10,7 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_lookups.hpp"
+#include "game/teams/data/users/users_listener.hpp"
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
 #include "support/hostile_cloud.hpp"
@@ -123,6 +124,29 @@ TEST_F(OnlineUsers, ASyncKeepsTheJoinDateAndWhicheverNameExistsAndSendsOnlyChang
     EXPECT_EQ(stored["DisplayName"], "Anna");
     EXPECT_EQ(stored["UserJoinDate"], "03/2026");
     EXPECT_EQ(stored["AvtarFrame"], 0);
+}
+
+TEST_F(OnlineUsers, ADamagedBoardOrTournamentDateIsDeletedAndTheRecordSentAgain) {
+    GoOnline();
+    for (const char* key : {"TeamTreasureScore_Date", "DailyLeaderBoardDate", "TeamTournamentScore_Date"}) {
+        const int64_t version = Stored(Paths::GetLBUserData("1")).version;
+        SPrefs::SetString(key, "soon");
+        UpdatedUserIfRequire(false);
+        EXPECT_FALSE(SPrefs::HasKey(key)) << key;
+        const bool sent = Stored(Paths::GetLBUserData("1")).version != version;
+        EXPECT_EQ(sent, key != "TeamTreasureScore_Date"s) << key;
+    }
+}
+
+TEST_F(OnlineUsers, ASecondStartOfTheListenerIsAnsweredAtOnce) {
+    Connect();
+    PutUser("2");
+    const Task<bool> first = Qor_AllUsersListener::WaitUserListenig();
+    const Task<bool> second = Qor_AllUsersListener::WaitUserListenig();
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_TRUE(second.IsDone() && second.Result());
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Qor_AllUsers::GetUserDetail("2"));
 }
 
 TEST_F(OnlineUsers, FailedReadsAndGoingOfflineLeaveNobodyWaiting) {
@@ -309,6 +333,28 @@ TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     EXPECT_EQ(Qor_AllTeams::GetTeamMemberCountAndCheckForMismatch(team), 30);
     Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeam(team->TeamID));
     EXPECT_EQ(Qor_AllTeams::GetTeamMembers(team->TeamID).size(), 30);
+}
+
+TEST_F(OnlineUsers, GeneratedListsHoldEachIdOnceAndNoneThatIsEmptyOrDotted) {
+    DummyData dummies;
+    const auto user = [](std::string id) {
+        auto made = std::make_shared<Qor_LBUserDetail>();
+        made->ID = std::move(id);
+        return made;
+    };
+    for (const char* id : {"7", "7", "", "1.5"}) dummies.AddUserIfNotExist(user(id));
+    dummies.AddUserIfNotExist(nullptr);
+    EXPECT_THAT(Ids(dummies.AllUserList), ElementsAre("7"));
+
+    const auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamID = "T";
+    dummies.AddTeamIfNotExist(team);
+    dummies.AddTeamIfNotExist(std::make_shared<Qor_TeamDetail>(*team));
+    dummies.AddTeamIfNotExist(nullptr);
+    ASSERT_EQ(dummies.AllTeamList.size(), 1u);
+    team->TeamID.clear();
+    dummies.AddTeamIfNotExist(team);
+    EXPECT_TRUE(dummies.AllTeamList.empty()) << "a listed team that has lost its id is taken off";
 }
 
 TEST_F(OnlineUsers, RivalTeamsHoldFiveOrMoreOfTheirOwnUsersLedByTheStrongestAndOpenFromTheAskedLevel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/random.hpp"
+#include "base/strings.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
@@ -54,7 +55,7 @@ void DummyData::AddUsers(int count) {
         user->Country = RandomCountry();
         user->Help = Random().Range(0, 5);
         user->Request = Random().Range(0, 5);
-        AllUserList.push_back(user);
+        AddUserIfNotExist(user);
     }
 }
 
@@ -91,7 +92,20 @@ void DummyData::Found(const UserRecord& leader, const UserList& members, int req
     for (const UserRecord& user : members) {
         if (user != leader && team->Member < Qor_APIHandler::MaxPlayersCountForTeam) Join(*team, *user);
     }
-    AllTeamList.push_back(team);
+    AddTeamIfNotExist(team);
+}
+
+void DummyData::AddUserIfNotExist(const UserRecord& user) {
+    if (!user || user->ID.empty() || Contains(user->ID, ".")) return;
+    if (std::ranges::none_of(AllUserList, [&](const UserRecord& listed) { return listed->ID == user->ID; }))
+        AllUserList.push_back(user);
+}
+
+void DummyData::AddTeamIfNotExist(const TeamRecord& team) {
+    if (!team) return;
+    if (team->TeamID.empty()) return void(std::erase(AllTeamList, team));
+    if (std::ranges::none_of(AllTeamList, [&](const TeamRecord& listed) { return listed->TeamID == team->TeamID; }))
+        AllTeamList.push_back(team);
 }
 
 std::string DummyData::GetUniqueId() {

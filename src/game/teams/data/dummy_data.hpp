@@ -25,6 +25,11 @@ public:
     /// the player's own.
     void GenerateRivalTeams(int count, int members, int requiredLevel = 10);
 
+    /// Lists a user once, and none without an id or with a "." in it.
+    void AddUserIfNotExist(const UserRecord& user);
+    /// Lists a team once; one without an id is taken off the list instead.
+    void AddTeamIfNotExist(const TeamRecord& team);
+
     /// Short enough for the users' listener, and far above the ids of real players.
     std::string GetUniqueId();
     bool CheckUserIdIsExist(const std::string& id) const;

@@ -46,6 +46,7 @@ void DeleteUserEventData() {
 }
 
 Task<bool> ResetMyUserData() {
+    if (!Qor_SaveUserDataScript::THIS) return Task<bool>::Resolved(false);
     Qor_SaveUserDataScript::THIS->SetDefaultValues();
     return Qor_SaveUserDataScript::THIS->WriteData(StoredId());
 }

@@ -35,10 +35,11 @@ constexpr Mirror<int> Numbers[] = {{Keys::Level, &User::reachLevel}, {Keys::High
 /// Stored as text. An absent key leaves the record alone.
 constexpr Mirror<int64_t> Dates[] = {{Keys::DailyLeaderBoardDate, &User::DailyLeaderBoardDate},
     {Keys::WeeklyLeaderBoardDate, &User::WeeklyLeaderBoardDate},
-    {TeamKeys::AskHeart_TimerGlobalChat, &User::GlobalLifetime}, {TeamKeys::AskHeart_Timer, &User::TeamLifeTime},
-    {TeamKeys::AskHeart_TimerPrivateChat, &User::PlaymateLifetime},
     {Keys::TeamTournamentScore_Date, &User::TeamTournamentScoreUpdatedDate},
     {Keys::TeamTreasureScore_Date, &User::TeamTreasureScoreUpdateDate}};
+/// Of the last requests for hearts: stored as text, too.
+constexpr Mirror<int64_t> HeartTimes[] = {{TeamKeys::AskHeart_TimerGlobalChat, &User::GlobalLifetime},
+    {TeamKeys::AskHeart_Timer, &User::TeamLifeTime}, {TeamKeys::AskHeart_TimerPrivateChat, &User::PlaymateLifetime}};
 
 /// Deletes one that cannot be read.
 std::optional<int64_t> StoredTicks(std::string_view key) {
@@ -55,12 +56,12 @@ void CopyAvatar(User& user) {
 void SettleName(User& user) {
     const std::string stored = SPrefs::GetString(Keys::Login_UserName);
     if (!IsBlank(stored) && stored == user.DisplayName) return;
+    Qor_DebugFile::DebugMsgWithColor("Name Change " + stored);
     if (!IsBlank(stored))
         user.DisplayName = stored;
     else if (IsBlank(user.DisplayName))
         user.DisplayName = RandomUserName();
     SPrefs::SetString(Keys::Login_UserName, user.DisplayName);
-    Qor_DebugFile::DebugMsgWithColor("Name Change " + user.DisplayName);
 }
 
 void CheckForCommonPass(User& user) {
@@ -100,7 +101,18 @@ bool IsUpdateRequireWithLocalDB() {
 
     for (const auto& [key, field] : Numbers) user.*field = SPrefs::GetInt(key);
     if (CompletedAreas) user.areaCompleted = CompletedAreas();
-    for (const auto& [key, field] : Dates) user.*field = StoredTicks(key).value_or(user.*field);
+    // A damaged board or tournament date is deleted, and the record sent again; a damaged treasure date is deleted.
+    bool damaged = false;
+    for (const auto& [key, field] : Dates) {
+        const bool stored = SPrefs::HasKey(key);
+        user.*field = StoredTicks(key).value_or(user.*field);
+        if (stored && !SPrefs::HasKey(key) && key != Keys::TeamTreasureScore_Date) damaged = true;
+    }
+    for (const auto& [key, field] : HeartTimes) {
+        const std::string stored = SPrefs::GetString(key);
+        const int64_t was = std::exchange(user.*field, StoredTicks(key).value_or(user.*field));
+        if (user.*field != was) Qor_DebugFile::DebugErrorMsg(Format("GlobalLifetime {0} {1}", user.*field, stored));
+    }
     if (user.UserJoinDate.empty()) user.UserJoinDate = Qor_GameUtilities::GetJoinDate();
     CopyAvatar(user);
     SettleName(user);
@@ -111,7 +123,7 @@ bool IsUpdateRequireWithLocalDB() {
     user.IsVIP = IsVipPurchased();
     if (!user.IsNoADPurchase && GetLocalNoAdsPurchase()) ApplyMergedNoAdsToUser(user, false);
 
-    return user.RecordFields() != before.RecordFields();
+    return damaged || user.RecordFields() != before.RecordFields();
 }
 
 UserRecord GetLocalUpdatedUser(UserRecord user, int reachlevel, const std::string& UserName) {

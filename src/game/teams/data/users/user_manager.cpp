@@ -109,7 +109,7 @@ Task<UserRecord> FetchUser(std::string ID) {
     const auto snapshot = co_await Read(Paths::GetLBUserData(ID), "UserManager FatchUser Complete With Exception : ");
     if (!snapshot) co_return nullptr;
     if (!snapshot->fields.empty()) co_return std::make_shared<Qor_LBUserDetail>(snapshot->fields, ID);
-    Qor_DebugFile::DebugNormalMsg("FetchUser userdoct is null: " + ID);
+    Qor_DebugFile::DebugErrorMsg("FetchUser userdoct is null: " + ID);
     co_return nullptr;
 }
 

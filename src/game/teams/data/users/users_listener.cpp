@@ -170,7 +170,9 @@ Task<bool> UsersListening(CloudCollection users) {
 
 Task<bool> WaitUserListenig() {
     if (!MayStartListening()) return Task<bool>::Resolved(false);
-    if (!start) start = UsersListening(*online::Paths::GetLBDataPath());
+    // Once started, the cache is being filled or is full.
+    if (start) return Task<bool>::Resolved(true);
+    start = UsersListening(*online::Paths::GetLBDataPath());
     return *start;
 }
 

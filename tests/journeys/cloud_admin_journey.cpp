@@ -103,6 +103,33 @@ TEST_P(CloudAdminJourney, TheAdminReadsAnotherPlayersAnalyticsAndExportsTheFigur
     EXPECT_EQ((*anna)["displayName"], "Anna");
 }
 
+TEST_P(CloudAdminJourney, TheAdminMakesTestPlayersOnceAndStoresThemWhereEveryDeviceFindsThem) {
+    Player tess(TesterOptions());
+    StartTester(tess, "tess", true);
+    tess.Tap("Upload");
+    tess.WaitFor("Make the test players first");
+    tess.Tap("Generate");
+    tess.WaitFor("Made 10 test players");
+    std::string first;
+    const Json look = tess.Do("look");
+    for (const Json& shown : look["texts"]) {
+        const std::string text = shown["text"];
+        // The line may break anywhere before the id.
+        if (const size_t at = text.find("the first"); at != std::string::npos)
+            std::ranges::copy_if(text.substr(at), std::back_inserter(first), [](char c) { return std::isdigit(c); });
+    }
+    ASSERT_FALSE(first.empty()) << tess.Describe();
+    tess.Tap("Generate");
+    tess.WaitFor("Already Generated!");
+
+    tess.Tap("Upload");
+    tess.WaitFor("The test players are in the cloud");
+    const Json stored = anna.Do("record", {{"user", first}});
+    EXPECT_TRUE(stored["exists"]);
+    EXPECT_FALSE(stored["fields"].value("DisplayName", "").empty());
+    EXPECT_EQ(stored["fields"].value("ID", ""), first);
+}
+
 /// On the server, the lead moves only under the operator's token: a tester's device without one asks in vain.
 TEST(CloudAdminServerJourney, WithoutTheOperatorsTokenTheLeadStays) {
     CloudServer server;

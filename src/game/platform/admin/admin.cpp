@@ -108,21 +108,45 @@ void Qor_FirebaseTeamChatAdmin::RemoveUserFromTeam_OnlyAdmin() {
         {{team, {{Team::Member_Path, MemberCount(team) - 1}, {Team::LastUpdateTime_Path, Stamp()}}}}));
 }
 
+void Qor_FirebaseTeamChatAdmin::TestUsersGenerator() {
+    constexpr int Made = 10;
+    if (!DevCloud::IsAllowed()) return Report("Only a tester's device or the editor makes test players");
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return Report("Load the users and teams first");
+    if (!testPlayers.AllUserList.empty()) return Report("Already Generated!");
+    testPlayers.GenerateDummyUsers(Made);
+    Report("Made {0} test players and {1} test teams, the first {2}",
+        {std::ssize(testPlayers.AllUserList), std::ssize(testPlayers.AllTeamList), testPlayers.AllUserList[0]->ID});
+}
+
+void Qor_FirebaseTeamChatAdmin::LoadUsersAndTeamsOnServer() {
+    if (!DevCloud::IsAllowed()) return Report("Only a tester's device or the editor makes test players");
+    if (testPlayers.AllUserList.empty()) return Report("Make the test players first");
+    Writes users, teams;
+    // Stamped now, so that every device's listener hears of them.
+    for (const UserRecord& user : testPlayers.AllUserList) {
+        user->LastUpdateTime = Stamp();
+        users.emplace_back(user->ID, user->ToDictionary());
+    }
+    for (const TeamRecord& team : testPlayers.AllTeamList) {
+        team->LastUpdateTime = Stamp();
+        teams.emplace_back(team->TeamID, team->ToDictionary());
+    }
+    StartRoutine(Write("The test players are in the cloud", std::move(users), std::move(teams), CloudWrite::Kind::Set));
+}
+
 void Qor_FirebaseTeamChatAdmin::RemoveUser_OnlyAdmin() {
     if (!DevCloud::IsAllowed() || !Qor_APIHandler::IsLoadedUsersAndTeams() || IsBlank(Admin_UserId)) return;
     Report(Qor_AllUsers::GetUserDetail(Admin_UserId) ? "The user is cached; removing one is not defined"
                                                      : "The cache holds no such user");
 }
 
-Routine Qor_FirebaseTeamChatAdmin::Write(std::string done, Writes users, Writes teams) {
+Routine Qor_FirebaseTeamChatAdmin::Write(std::string done, Writes users, Writes teams, CloudWrite::Kind kind) {
     std::vector<CloudWrite> writes;
     for (const auto& [id, fields] : users) {
-        if (const auto document = Paths::GetLBUserData(id))
-            writes.push_back({CloudWrite::Kind::Update, *document, fields});
+        if (const auto document = Paths::GetLBUserData(id)) writes.push_back({kind, *document, fields});
     }
     for (const auto& [id, fields] : teams) {
-        if (const auto document = Paths::GetLBTeamData(id))
-            writes.push_back({CloudWrite::Kind::Update, *document, fields});
+        if (const auto document = Paths::GetLBTeamData(id)) writes.push_back({kind, *document, fields});
     }
     if (writes.size() != users.size() + teams.size()) {
         Report("The cloud has not started");

@@ -9,6 +9,8 @@
 #include "base/format.hpp"
 #include "engine/view.hpp"
 #include "game/backend/analytics/global_analytics_data.hpp"
+#include "game/teams/data/dummy_data.hpp"
+#include "services/cloud/cloud_references.hpp"
 #include "services/cloud/cloud_value.hpp"
 
 namespace dm {
@@ -47,10 +49,17 @@ public:
     /// Only looks the user up: nothing says what removing one would take away.
     void RemoveUser_OnlyAdmin();
 
+    /// Made-up players and a team of them, which the tools make once a run.
+    DummyData testPlayers;
+    /// Ten players, and a team of them if the one picked to lead it is strong enough.
+    void TestUsersGenerator();
+    /// Makes the made-up players and teams stored ones, as the operator.
+    void LoadUsersAndTeamsOnServer();
+
 private:
     /// The writes go together or not at all, and the caches take them once the cloud has.
     Routine Write(std::string done, std::vector<std::pair<std::string, CloudMap>> users,
-        std::vector<std::pair<std::string, CloudMap>> teams);
+        std::vector<std::pair<std::string, CloudMap>> teams, CloudWrite::Kind kind = CloudWrite::Kind::Update);
     void Report(std::string term, std::vector<FormatArg> args = {});
 };
 

@@ -12,7 +12,7 @@ using Panel = Qor_CloudAdminPanel;
 constexpr Vec2 RowButton{200, 108}, GridButton{380, 120};
 
 View Heading(const char* term) {
-    return kit::Label(term, kit::type::Heading(), Place::Left).Height(80);
+    return kit::Label(term, kit::type::Heading(), Place::Left).Height(68);
 }
 
 View Field(const char* term, Ref<TextField>& field, View&& button = View("Nothing")) {
@@ -37,11 +37,14 @@ View CloudAdminLayout() {
         kit::Grid(2, {}, Tool("Make Leader", panel, &Panel::ChangeLeader), Tool("Add to Team", panel, &Panel::AddUser),
             Tool("Remove", panel, &Panel::RemoveUser, Tone::Red),
             Tool("Look Up", panel, &Panel::LookUpUser, Tone::Blue)),
+        kit::Card(kit::Label("Test Players", kit::type::Body(), Place::Left).Flex(),
+            Tool("Generate", panel, &Panel::MakeTestPlayers, Tone::Teal, RowButton),
+            Tool("Upload", panel, &Panel::UploadTestPlayers, Tone::Blue, RowButton)),
         Heading("Analytics"),
         Field("Player ID", panel.analyticsUserField, Tool("Read", panel, &Panel::ReadAnalytics, Tone::Blue, RowButton)),
         Heading("Statistics"),
         Field("Most Users", panel.mostUsersField, Tool("Export", panel, &Panel::Export, Tone::Blue, RowButton)),
-        kit::Label("", kit::type::Caption()).Named("Admin Status").Height(160).Into(panel.status))
+        kit::Label("", kit::type::Caption()).Named("Admin Status").Height(96).Into(panel.status))
             .Into(panel.detector));
 }
 

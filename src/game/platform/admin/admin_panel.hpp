@@ -29,6 +29,8 @@ public:
     void AddUser() { TakeTeamFields(), admin->AddUserInTeam_OnlyAdmin(); }
     void RemoveUser() { TakeTeamFields(), admin->RemoveUserFromTeam_OnlyAdmin(); }
     void LookUpUser() { TakeTeamFields(), admin->RemoveUser_OnlyAdmin(); }
+    void MakeTestPlayers() { admin->TestUsersGenerator(); }
+    void UploadTestPlayers() { admin->LoadUsersAndTeamsOnServer(); }
     void ReadAnalytics();
     void Export();
 

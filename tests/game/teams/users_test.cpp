@@ -138,6 +138,13 @@ TEST_F(OnlineUsers, ADamagedBoardOrTournamentDateIsDeletedAndTheRecordSentAgain)
     }
 }
 
+TEST_F(OnlineUsers, ResettingTheCloudSaveWithoutItsComponentDoesNothing) {
+    GoOnline();
+    const Ref<Qor_SaveUserDataScript> save = std::exchange(Qor_SaveUserDataScript::THIS, {});
+    EXPECT_FALSE(Await(Qor_CurrentUser::ResetMyUserData()));
+    Qor_SaveUserDataScript::THIS = save;
+}
+
 TEST_F(OnlineUsers, ASecondStartOfTheListenerIsAnsweredAtOnce) {
     Connect();
     PutUser("2");

@@ -42,8 +42,10 @@ Options Options::Parse(CLI::App& parser, int argc, char** argv) {
     parser.add_option("--platform", platform, "Which device the game believes it is on")
         ->check(CLI::IsMember(platforms));
     parser.add_flag("--tester", options.device.tester, "Makes the device a tester's");
-    parser.add_flag("--check-still-frames", options.checksStillFrames,
-        "Records every frame, and logs an error where one that nothing was noted to change did");
+    parser
+        .add_flag("--check-still-frames", options.checksStillFrames,
+            "Records every frame, and logs an error where one that nothing was noted to change did")
+        ->envname("DUNMARROW_CHECK_STILL_FRAMES");
     parser.add_option_function<std::string>(
         "--size", [&](const std::string& text) { options.size = ParseSize(text); },
         "The screen in pixels (default: 540x960)");

@@ -93,6 +93,7 @@ void Require(bool done, const std::string& otherwise) {
 
 Driver::Driver(const Options& options, uint64_t seed, DateTime now) {
     game_.emplace(options, seed, now);
+    checksStillFrames_ = Renderer::Get().checksStillFrames = options.checksStillFrames;
     outerSink_ = SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors_.emplace_back(line);
         outerSink_(level, line);
@@ -237,6 +238,7 @@ void Driver::RunFrames(int count) {
     while (count-- > 0 && !Engine::Get().IsQuitRequested()) {
         const auto start = std::chrono::steady_clock::now();
         game_->Step(1.f / FramesPerSecond);
+        if (checksStillFrames_) Renderer::Get().DrawChanges();
         frameMilliseconds_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

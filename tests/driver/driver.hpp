@@ -36,6 +36,8 @@ private:
     Json Stats();
 
     std::vector<std::string> errors_;
+    /// Each frame is drawn as the game draws it, and one that changed unnoted is an error.
+    bool checksStillFrames_ = false;
     std::vector<double> frameMilliseconds_;
     LogSink outerSink_;
     std::optional<Game> game_;

@@ -1,24 +1,27 @@
 #include "base/changes.hpp"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace dm::Changes {
 namespace {
 
-std::unordered_set<std::type_index>& SelfNoting() {
-    static std::unordered_set<std::type_index> types;
+/// Few, and asked about by every step of every frame: a type is known by the address of its one description, which
+/// costs less to compare than its name does to hash.
+std::vector<const std::type_info*>& SelfNoting() {
+    static std::vector<const std::type_info*> types;
     return types;
 }
 
 }  // namespace
 
-bool NotesItsOwn(std::type_index type) {
-    SelfNoting().insert(type);
+bool NotesItsOwn(const std::type_info& type) {
+    SelfNoting().push_back(&type);
     return true;
 }
 
-bool IsNotedByItself(std::type_index type) {
-    return SelfNoting().contains(type);
+bool IsNotedByItself(const std::type_info& type) {
+    return std::ranges::find(SelfNoting(), &type) != SelfNoting().end();
 }
 
 }  // namespace dm::Changes

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 
 /// What the game shows can change only when some code runs that may change it: a setter, a tween, a routine, a
 /// callback, an input, a component's step. Each of them notes it here, and a frame in which nothing was noted is not
@@ -22,7 +22,7 @@ inline uint64_t Count() {
 
 /// The per-frame steps of components of type `type` note their own changes, so that running them is not counted as
 /// one. Returns true, for use in a static initialiser.
-bool NotesItsOwn(std::type_index type);
-bool IsNotedByItself(std::type_index type);
+bool NotesItsOwn(const std::type_info& type);
+bool IsNotedByItself(const std::type_info& type);
 
 }  // namespace dm::Changes

@@ -1,8 +1,11 @@
 #include "backend_test.hpp"
+#include "engine/text/text.hpp"
+#include "game/backend/account/account_panels.hpp"
 #include "game/backend/account/platform_entries.hpp"
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "services/cloud/document_file.hpp"
@@ -29,6 +32,22 @@ TEST(PlatformEntries, AnotherAccountOfAPlatformIsSeenInAnyOfItsEntries) {
     EXPECT_FALSE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("GOOGLE", "bert"));
     EXPECT_TRUE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("APPLE", "carl"));
     EXPECT_TRUE(entries.IsThereNotAnotherEmailIDInThisUniqueIDInServer("Device", "carl"));
+}
+
+TEST_F(Account, ASignInClosesTheSignInPopupAndItsLabelShowsTheId) {
+    Start();
+    InstallAccountScreens(Spawn(View("Home")));
+    Run(1);
+    Qor_CommonLoginPopup& popup = *Qor_CommonLoginPopup::instance;
+    popup.ShowPanel();
+    Run(1);
+    ASSERT_TRUE(popup.detector->IsActiveSelf());
+    SPrefs::SetString(UserUniqueIDForDataSave, "77");
+    Qor_GameUtilities::SetLogin();
+    Qor_GameDelegates::RaiseOnLogin();
+    Run(1);
+    EXPECT_FALSE(popup.detector->IsActiveSelf());
+    EXPECT_EQ(popup.googleLoginText->GetText(), "ID:77");
 }
 
 TEST_F(Account, IdsStartAtOneAndAFailedCommitHandsOutNone) {

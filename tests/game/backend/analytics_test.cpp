@@ -1,9 +1,11 @@
 #include "backend_test.hpp"
+#include "game/backend/analytics/exception_manager.hpp"
 #include "game/backend/analytics/experience_stats.hpp"
 #include "game/backend/analytics/global_analytics.hpp"
 #include "game/backend/analytics/level_balance.hpp"
 #include "game/backend/analytics/reports.hpp"
 #include "game/backend/analytics/user_session.hpp"
+#include "game/teams/data/users/current_user.hpp"
 
 namespace dm {
 namespace {
@@ -87,6 +89,47 @@ TEST_F(Analytics, ABalanceEventListsOnlyTheTriesAndTargetsInUse) {
     EXPECT_THAT(Reports()[2], testing::StartsWith("LevelMovesBalanceA"));
     EXPECT_THAT(Reports()[2],
         testing::HasSubstr(R"("FirstRemainingMoves":"3","TargetRemaining1Try_T2":"2","IsFailedEvenAfter3Chance":"0")"));
+}
+
+TEST_F(Analytics, TheWindowOfLevelsKeepsTheLatestTenAndAnEmptyOneAveragesNaN) {
+    Start();
+    auto& stats = *Qor_PlayerExperienceLevelStatsDataCollector::Instance;
+    std::vector<std::string> lines;
+    const LogSink outer = SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    stats.DebugData();
+    SetLogSink(outer);
+    EXPECT_THAT(lines, testing::Contains("Avg Tim : NaN"));
+
+    for (int level = 0; level <= 10; ++level)
+        stats.AddPlayerExperienceData({.levelPlayTimeInSeconds = static_cast<float>(level)});
+    Start();
+    const auto& window = Qor_PlayerExperienceLevelStatsDataCollector::Instance->playerLevelExperienceData;
+    ASSERT_EQ(window.playerLevelStatsDatas.size(), 10u);
+    EXPECT_EQ(window.playerLevelStatsDatas.front().levelPlayTimeInSeconds, 1);
+    EXPECT_EQ(window.Average(&PlayerLevelStatsData::levelPlayTimeInSeconds), 5.5f);
+}
+
+TEST_F(Analytics, AnErrorReportNamesThePlayersRecordAndStaffReportNothing) {
+    using LogType = Qor_ExceptionManager::LogType;
+    using enum LogType;
+    Start();
+    SPrefs::SetString(Qor_DBKeys::Login_UserName, "Name from the provider");
+    Qor_CurrentUser::User()->DisplayName = "Ada";
+    Qor_ExceptionManager& reports = *Qor_ExceptionManager::instance;
+    const auto report = [&](LogType type) {
+        reports.errorString.clear();
+        reports.LogCaughtException("boom", "at Cook()", type);
+        return reports.errorString;
+    };
+    EXPECT_EQ(report(Error), "User : Ada ::Device Culture : en-US :: Error :boom \n StackTrace at Cook()");
+    EXPECT_EQ(report(Exception), "User : Ada ::Device Culture : en-US :: Exception : boom \n StackTrace at Cook()");
+    for (const LogType quiet : {Assert, Warning, Log}) EXPECT_EQ(report(quiet), "");
+
+    for (const DeviceOptions& staff : {DeviceOptions{.tester = true}, DeviceOptions{.platform = Platform::Editor}}) {
+        Device device({.dataDir = scratch.path / "staff", .platform = staff.platform, .tester = staff.tester});
+        EXPECT_EQ(report(Exception), "");
+    }
+    Qor_CurrentUser::Initialize();
 }
 
 }  // namespace

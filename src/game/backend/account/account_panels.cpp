@@ -36,8 +36,8 @@ void Qor_CommonLoginPopup::Awake() {
 }
 
 void Qor_CommonLoginPopup::OnEnable() {
-    Qor_GameDelegates::onLogin.Add(*this, &Qor_CommonLoginPopup::HidePanel);
-    Qor_GameDelegates::onLogout.Add(*this, &Qor_CommonLoginPopup::HidePanel);
+    Qor_GameDelegates::onLogin.Add(*this, &Qor_CommonLoginPopup::OnLoginStatusChange);
+    Qor_GameDelegates::onLogout.Add(*this, &Qor_CommonLoginPopup::OnLoginStatusChange);
 }
 
 void Qor_CommonLoginPopup::OnDisable() {
@@ -48,6 +48,11 @@ void Qor_CommonLoginPopup::OnDisable() {
 void Qor_CommonLoginPopup::ShowPanel() {
     SetView();
     detector->SetActive(true);
+}
+
+void Qor_CommonLoginPopup::OnLoginStatusChange() {
+    HidePanel();
+    SetView();
 }
 
 void Qor_CommonLoginPopup::SetView() {
@@ -71,7 +76,10 @@ void Qor_CommonLoginPopup::GoogleLoginBtnClick() {
 }
 
 void Qor_CommonLoginPopup::SignInWithAppleButtonPressed() {
-    StartIfSignedOut(AppleSignin);
+    StartIfSignedOut([] {
+        LogInfo("ApppleLoginBtnClick :: ");
+        AppleSignin();
+    });
 }
 
 void Qor_SignInSuccessPopup::OnClick() {

@@ -27,6 +27,8 @@ public:
     void OnDisable() override;
 
 private:
+    /// Any sign-in or sign-out closes the popup, and its labels follow.
+    void OnLoginStatusChange();
     void SetView();
 };
 

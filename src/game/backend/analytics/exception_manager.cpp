@@ -3,14 +3,15 @@
 #include "base/format.hpp"
 #include "game/backend/analytics/game_analytics_manager.hpp"
 #include "game/core/check_staff.hpp"
-#include "game/core/my_db.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "services/device/device.hpp"
 
 namespace dm {
 namespace {
 
+/// The name is the signed-in player's record's, which is empty before the record loads.
 std::string GetUserInfo() {
-    return "User : " + SPrefs::GetString(Qor_DBKeys::Login_UserName) + " ::";
+    return "User : " + Qor_CurrentUser::User()->DisplayName + " ::";
 }
 
 }  // namespace

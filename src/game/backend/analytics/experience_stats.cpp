@@ -1,5 +1,8 @@
 #include "game/backend/analytics/experience_stats.hpp"
 
+#include <cmath>
+
+#include "base/format.hpp"
 #include "game/backend/analytics/game_analytics_manager.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
@@ -11,6 +14,11 @@ namespace {
 using Collector = Qor_PlayerExperienceLevelStatsDataCollector;
 
 constexpr auto PlayerLevelExperienceDataPrefsKey = "PlayerLevelExperienceData";
+
+/// An empty window's average reads NaN, as the platform's own number text has it.
+std::string Shown(float average) {
+    return std::isnan(average) ? "NaN" : ToText(average);
+}
 
 void RefreshCategory() {
     if (const auto manager = Qor_GameAnalyticsManager::Instance) manager->CalculatePlayerTypeIndex();
@@ -87,10 +95,10 @@ void Collector::ResetData() {
 
 void Collector::DebugData() const {
     using Stats = PlayerLevelStatsData;
-    LogInfo("Avg Tim : {}", playerLevelExperienceData.Average(&Stats::levelPlayTimeInSeconds));
-    LogInfo("Avg Spi : {}", playerLevelExperienceData.Average(&Stats::spiralsCreatedInLevel));
-    LogInfo("Avg SpringSeason : {}", playerLevelExperienceData.Average(&Stats::springSeasonSpiralScore));
-    LogInfo("Avg BombCreated : {}", playerLevelExperienceData.Average(&Stats::bombsCreatedInLevel));
+    LogInfo("Avg Tim : {}", Shown(playerLevelExperienceData.Average(&Stats::levelPlayTimeInSeconds)));
+    LogInfo("Avg Spi : {}", Shown(playerLevelExperienceData.Average(&Stats::spiralsCreatedInLevel)));
+    LogInfo("Avg SpringSeason : {}", Shown(playerLevelExperienceData.Average(&Stats::springSeasonSpiralScore)));
+    LogInfo("Avg BombCreated : {}", Shown(playerLevelExperienceData.Average(&Stats::bombsCreatedInLevel)));
 }
 
 Routine Collector::CountMinutes() {

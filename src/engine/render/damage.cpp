@@ -12,6 +12,9 @@ namespace {
 
 /// Edges are smoothed over about a pixel, on either side of where a vertex puts them.
 constexpr float EdgePixels = 1;
+/// A sliced picture's nine quads. Longer drawables, such as texts and the contents of a scrolled list, are seldom
+/// turned, and cutting each of their triangles would cost more than it spares.
+constexpr uint32_t MostIndicesCut = 54;
 
 size_t Mix(size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
@@ -125,7 +128,7 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
         }
         // A turned picture that its clip cuts, such as a streak of light across a button, changes no more than the part
         // of it inside.
-        if (!Holds(clip, bounds)) {
+        if (!Holds(clip, bounds) && indexEnd - firstIndex <= MostIndicesCut) {
             bounds = Empty;
             for (uint32_t index = firstIndex; index + 2 < indexEnd; index += 3) {
                 const std::array triangle{vertices[indices[index]].position, vertices[indices[index + 1]].position,

@@ -67,7 +67,12 @@ View PlayTimePopup(Panel& panel) {
             kit::Label("", kit::type::Heading(46), Place::Left).Flex().Into(panel.bestStreakCountText),
             kit::TimerPill().Into(panel.comeBackTimerText)),
         kit::Row({}, kit::ProgressBar(Tone::Teal, 64).Flex().Into(panel.nextMileStone),
-            kit::Tappable(kit::Icon("chest/gold", 120).Named("Milestone"), Call(panel, &Panel::OnMileStoneClick))),
+            View("Next Milestone")
+                .Size(140)
+                .Children(kit::RewardIcon({}, 120).Into(panel.nextMileStoneReward),
+                    kit::Tappable(
+                        kit::Icon("chest/gold", 137).Named("Milestone"), Call(panel, &Panel::OnMileStoneClick))
+                        .Into(panel.mileStoneChestInfoBtnRect))),
         kit::List(GoalCell).Height(900).Into(panel.verticalScrollList),
         kit::Label("Keep playing to climb. The ladder starts over when you quit.", kit::type::Caption()))
         .Into(panel.detector);

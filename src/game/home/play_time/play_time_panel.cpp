@@ -158,8 +158,12 @@ void Panel::OnStepCompleted() {
 }
 
 void Panel::UpdateTopBarInfo() {
-    const int played = Timer().GetTotalMinutesPlayed(),
-              target = Timer().Goal(Timer().GetNextMileStoneForStep()).targetAmount;
+    const TargetAndReward& mileStonInfo = Timer().Goal(Timer().GetNextMileStoneForStep());
+    const int played = Timer().GetTotalMinutesPlayed(), target = mileStonInfo.targetAmount;
+    const bool isChest = mileStonInfo.reward.size() > 1;
+    mileStoneChestInfoBtnRect->SetActive(isChest);
+    nextMileStoneReward->SetActive(!isChest);
+    if (!isChest && !mileStonInfo.reward.empty()) nextMileStoneReward->Show(mileStonInfo.reward.front());
     nextMileStone->Show(played, target);
     nextMileStone->label->SetText(
         Format("<size=100%></size>{0}/{1}", std::min(played, target), target) + Translate("Min"));
@@ -169,8 +173,8 @@ void Panel::UpdateTopBarInfo() {
 }
 
 void Panel::OnMileStoneClick() {
-    RewardTooltip().OnShowPopUpInformation(
-        {.rewards = Timer().Goal(Timer().GetNextMileStoneForStep()).reward}, nextMileStone->GetNode());
+    const Rewards& rewards = Timer().Goal(Timer().GetNextMileStoneForStep()).reward;
+    if (rewards.size() > 1) RewardTooltip().OnShowPopUpInformation({.rewards = rewards}, *mileStoneChestInfoBtnRect);
 }
 
 }  // namespace dm

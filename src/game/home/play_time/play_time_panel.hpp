@@ -57,6 +57,9 @@ public:
     Ref<RecyclingList> verticalScrollList;
     Ref<Text> comeBackTimerText, bestStreakCountText;
     Ref<kit::Progress> nextMileStone;
+    /// The next milestone's reward; a chest that lists them, where it pays several.
+    Ref<kit::RewardSlot> nextMileStoneReward;
+    Ref<Node> mileStoneChestInfoBtnRect;
     Ref<Node> playTimereward, _notificationIcon;
 
     void OpenPanel();

@@ -60,9 +60,11 @@ View Track(Panel& panel) {
             Repeat(Steps,
                 [&](int index) {
                     return Plate(look::Disc(Palette))
-                        .Size(24)
+                        .Size(34)
                         .At(MiddleOf(index), 26)
-                        .Into(panel.steps[index].pointArrow);
+                        .With<CanvasGroup>()
+                        .Into(panel.steps[index].pointArrow)
+                        .Into(panel.steps[index].pointTint);
                 }),
             View("Arrow")
                 .At(0, 26)

@@ -17,7 +17,7 @@ using Panel = Qor_BoosterRushPanelHandler;
 
 constexpr float FillOfStep[] = {0, 0.33f, 0.67f, 1};
 constexpr float moveDuration = 1, fadeDuration = 0.5f, fillDuration = 1.5f, BounceLeg = 0.1875f;
-constexpr Material Faded{.saturation = 0.35f, .shine = 0.35f};
+constexpr Material Faded{.saturation = 0.35f, .shine = 0.35f}, UnpassedMark{.saturation = 0, .shine = 0.5f};
 
 Qor_BoosterRushEvent& BoosterRush() {
     return *Qor_EventsStarterController::instance->GetEvent<Qor_BoosterRushEvent>();
@@ -51,6 +51,7 @@ void Panel::SetMyView(int step) {
 void Panel::Light(int step) {
     for (int each = 1; const StepView& view : steps) {
         view.tint->material = each == step ? Material() : Faded;
+        view.pointTint->material = each < step ? Material() : UnpassedMark;
         Qor_MySpriteMerger& picture = *view.hatPicture;
         picture.MergeReady = each++ > step;
         picture.MyFinalSprite->material = {};

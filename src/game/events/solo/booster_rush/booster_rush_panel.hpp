@@ -23,6 +23,8 @@ public:
         Ref<Qor_MySpriteMerger> hatPicture;
         /// Over the hat and its caption, and of the frame behind them.
         Ref<CanvasGroup> tint, selectedPanlImage;
+        /// Of the step's mark on the bar, lit once the step is passed.
+        Ref<CanvasGroup> pointTint;
     };
 
     Ref<Qor_PopOnOffHelper> panelDetector;

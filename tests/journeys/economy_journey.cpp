@@ -331,6 +331,19 @@ TEST(TreasureJourney, StartsOnlyOnceTheLevelIsPastItsUnlockLevel) {
     EXPECT_EQ(player.Get("IsCurretlyRunningEndlessTreasureEvent"), "Yes");
 }
 
+TEST(TreasureJourney, ItsCountdownsReadAsTheEventsDo) {
+    Player player;
+    player.StartAtHome(15);
+    for (const auto& [away, shown] : {std::pair(3 * Player::Hour, "08h 59m"), {8.75 * Player::Hour, "14m "}}) {
+        player.Restart(away);
+        player.WaitForScene("LevelScene");
+        player.Run(2);
+        player.Tap("Infinity Treasure");
+        player.WaitFor(shown);
+        player.Tap("Close");
+    }
+}
+
 TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
     const auto* progress = "totalSaleOfferCollectedRewardCount";
     Player player;

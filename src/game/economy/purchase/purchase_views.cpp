@@ -19,11 +19,4 @@ View CoinCounter() {
     return kit::Pill("noto/coin").With<Qor_RewardTypeUIChangeHandler>(RewardTypes::Coin);
 }
 
-std::string TimeLeftText(TimeSpan left) {
-    left = std::max(left, TimeSpan());
-    if (left.Days() > 0) return Format("{0}d {1:00}h", left.Days(), left.Hours());
-    if (left.Hours() > 0) return Format("{0}h {1:00}m", left.Hours(), left.Minutes());
-    return Format("{0:00}:{1:00}", left.Minutes(), left.Seconds());
-}
-
 }  // namespace dm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/date_time.hpp"
 #include "game/economy/purchase/products.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -12,7 +11,5 @@ View StoreButton(const std::string& productId, Vec2 size = {440, 140});
 View RewardRow(const Rewards& rewards, float iconSize = 130);
 /// A pill that follows the coin balance.
 View CoinCounter();
-/// "6d 23h", "11h 59m" or "14:59".
-std::string TimeLeftText(TimeSpan left);
 
 }  // namespace dm

@@ -5,11 +5,11 @@
 #include "engine/ui/image.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/economy/purchase/cart.hpp"
-#include "game/economy/purchase/purchase_views.hpp"
 #include "game/economy/purchase/purchases.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/ui/controls/variation_tabs.hpp"
 #include "game/ui/hooks.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
 
@@ -64,6 +64,8 @@ void Controller::Start() {
             [this] { return !IsAnimationPlaying(); });
     }
     UnlockButton->SetActive(Cycle::CheckEventStatus(weekTimer->UnlockedAt));
+    // The panel's and the button's countdowns mirror the event's own.
+    for (const auto& text : timerTexts) weekTimer->AddTimerText(text);
     InvokeRepeating(0, 1, [this] { TimerRunning(); });
 }
 
@@ -76,13 +78,12 @@ void Controller::TimerRunning() {
         if (!IsAnimationPlaying()) detector->SetActive(false);
     }
     freshMark->SetActive(Cycle::IsEventFreshUnlocked());
-    for (const auto& text : timerTexts) text->SetText(TimeLeftText(Cycle::TimeLeft()));
 }
 
 // The schedule knows nothing of the rests between runs.
 void Controller::UpdateEventCard(bool running) {
     if (!weekTimer->IsEventActiveAndUnlocked()) return;
-    weekTimer->SetTimerString(running ? TimeLeftText(Cycle::TimeLeft()) : "Finished");
+    weekTimer->SetTimerString(running ? CountdownText(Cycle::TimeLeft()).value_or("Finished") : "Finished");
     weekTimer->LockedButton->SetActive(!running);
     weekTimer->UnlockButtonClickEvent = running ? Call(*this, &Controller::OnEventIconButtonClick) : Action();
 }

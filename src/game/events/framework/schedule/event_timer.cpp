@@ -19,15 +19,6 @@ namespace {
 
 constexpr auto Finished = "Finished";
 
-/// None once it is as good as over.
-std::optional<std::string> CountdownText(TimeSpan left) {
-    if (left.Days() > 0) return Format("{0:00}d {1:00}h", left.Days(), left.Hours());
-    if (left.Hours() > 0) return Format("{0:00}h {1:00}m", left.Hours(), left.Minutes());
-    if (left.Minutes() > 0) return Format("{0:00}m {1:00}s", left.Minutes(), left.Seconds());
-    if (left.Seconds() > 1) return Format("{0:00}s", left.Seconds());
-    return std::nullopt;
-}
-
 const char* FinishedTerm(TimerType type) {
     switch (type) {
         case TimerType::Specific: return "{0} has been finished, Please wait for next activate";
@@ -44,6 +35,14 @@ DateTime DayOfThisMonth(int day) {
 }
 
 }  // namespace
+
+std::optional<std::string> CountdownText(TimeSpan left) {
+    if (left.Days() > 0) return Format("{0:00}d {1:00}h", left.Days(), left.Hours());
+    if (left.Hours() > 0) return Format("{0:00}h {1:00}m", left.Hours(), left.Minutes());
+    if (left.Minutes() > 0) return Format("{0:00}m {1:00}s", left.Minutes(), left.Seconds());
+    if (left.Seconds() > 1) return Format("{0:00}s", left.Seconds());
+    return std::nullopt;
+}
 
 Ref<Qor_WeekMonthlyEventTimer::IGetUnlockEventConditions> Qor_WeekMonthlyEventTimer::EventConditions() const {
     return Target<IGetUnlockEventConditions>();

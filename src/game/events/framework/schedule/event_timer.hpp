@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace dm {
 class Qor_EventLevelGroup;
 class Qor_EventResourceLoader;
 class Text;
+
+/// The time left as an event's countdown shows it; none once it is as good as over.
+std::optional<std::string> CountdownText(TimeSpan left);
 
 /// An event's schedule in the home scene. As it starts it stores the schedule and judges whether the event runs; then
 /// it counts down to the end of the window, and answers a tap on the event. `InstallSchedule` makes one.

@@ -173,6 +173,8 @@ TEST(ShopJourney, TheFreePackPaysForAnAdAndTheNoAdsOfferEndsThem) {
     player.Run(6);
     player.Tap("Shop");
     player.Tap("Free Pack");
+    player.Run(0.3);
+    EXPECT_FALSE(player.Sees("Watch a Recommended ad"));
     player.Tap("Watch Ad");
     player.WatchAd();
     player.Tap("Tap to claim");

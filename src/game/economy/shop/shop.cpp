@@ -1,5 +1,6 @@
 #include "game/economy/shop/shop.hpp"
 
+#include "engine/tween/tween.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/backend/analytics/reports.hpp"
 #include "game/core/audio_names.hpp"
@@ -14,6 +15,11 @@
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
+namespace {
+
+constexpr float FreePackDelay = 0.5f;
+
+}  // namespace
 
 void Qor_ShopController::Awake() {
     instance = this;
@@ -71,6 +77,11 @@ void Qor_ShopController::PopCardsIn() {
 void Qor_ShopController::CloseBtnClicked() {
     if (!Qor_BoosterBackPack::instance->IsPanelOpen() && !Qor_IAP_PurchaseHelper::PurchaseProcessOn())
         OpenShopTab(false);
+}
+
+void Qor_ShopController::HandleShowFreeCoinPack() {
+    if (Qor_BoosterBackPack::instance->IsPanelOpen() || !freePack) return;
+    tween::Delay(*this, FreePackDelay, Call(*freePack, &Qor_FreePackController::OpenFreePackPanel)).Unscaled();
 }
 
 void Qor_ShopController::OpenBoosterBackPack() {

@@ -4,6 +4,7 @@
 
 namespace dm {
 
+class Qor_FreePackController;
 class Qor_PopOnOffHelper;
 
 /// The full-screen shop. A level waits while it is open.
@@ -17,11 +18,14 @@ public:
     /// The cards that only the short list has, and those that only the full list has.
     std::vector<Ref<Node>> BeforeSeeMore, AfterSeeMore;
     Ref<Node> BackpackIconTransform;
+    Ref<Qor_FreePackController> freePack;
 
     bool IsOpen() const;
     void OpenShopTab(bool value);
     void CloseBtnClicked();
     void SeeMoreOffers();
+    /// Offers the free coins a moment later, unless the backpack is open.
+    void HandleShowFreeCoinPack();
     void OpenBoosterBackPack();
     /// For another feature's card, which that feature hides or destroys when it is no longer wanted.
     Node& AddGameObjectToView(View&& card, int index);

@@ -72,7 +72,7 @@ View Shelves(Qor_ShopController& shop, Qor_FreePackController& freePack, std::ve
         kit::Card(kit::RewardIcon({RewardTypes::Coin, freePack.Coins}, 110),
             kit::Label("Free Coins", kit::type::Heading(), Place::Left).Flex(),
             kit::Button(
-                "Free", {Tone::Blue, {300, 112}, "kit/ad", Call(freePack, &Qor_FreePackController::OpenFreePackPanel)})
+                "Free", {Tone::Blue, {300, 112}, "kit/ad", Call(shop, &Qor_ShopController::HandleShowFreeCoinPack)})
                 .Named("Free Pack")),
         Heading("Coins"), kit::Grid(3, {}, Each(products.coins, CoinCard)),
         kit::Button("See More", {.tone = Tone::Orange, .onClick = Call(shop, &Qor_ShopController::SeeMoreOffers)})
@@ -101,6 +101,7 @@ View ShopView(std::vector<View> bundles) {
     View view = kit::Layer("Shop", ShopSorting);
     Qor_ShopController& shop = view.Add<Controller>();
     auto& freePack = view.Add<Qor_FreePackController>();
+    shop.freePack = freePack;
     const Action close = Call(shop, &Qor_ShopController::CloseBtnClicked);
 
     View content = View("Wares").Children(Shelves(shop, freePack, std::move(bundles)).Stretch({.top = BarHeight}),

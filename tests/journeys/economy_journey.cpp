@@ -258,6 +258,8 @@ TEST(OffersJourney, ThePiggyBankFillsFromWinsAndIsBought) {
     WinLevel(player);
     const int before = player.Coins();
     player.WaitFor("It is full!");
+    // A full pot offers its coins on the buy button alone.
+    EXPECT_FALSE(player.Sees("5000"));
     Buy(player, "piggyBankBundle");
     EXPECT_EQ(player.Coins(), before + 5000);
     EXPECT_EQ(player.Get("PiggyBankStorage"), 0);

@@ -24,7 +24,8 @@ View PiggyBankPopup(Panel& panel, View&& info) {
     const Action close = Call(panel, &Panel::OpenClosePiggyBankPanel, false);
     return kit::Popup("Piggy Bank", {.onClose = close, .tone = Tone::Pink, .picture = "noto/pig"}, std::move(info),
         kit::Row({}, kit::Icon("noto/coin", 100),
-            kit::Label(ToText(Globalvariables::PiggyBankStorageCapacity), kit::type::Prize())),
+            kit::Label(ToText(Globalvariables::PiggyBankStorageCapacity), kit::type::Prize()))
+            .Into(panel.coinObject),
         kit::ProgressBar(Tone::Gold, 72).Into(panel.fill),
         kit::Label("Win levels to fill it up.").Into(panel.fillingNotice),
         kit::Label("It is full! Break it open to take the coins.").Into(panel.fullNotify),

@@ -26,7 +26,7 @@ void Qor_ChefsSavingsController::SetPiggyBankData() {
     fill->Show(GetCurrentGoldPot(), GetMaxLimit());
     iconText->SetText(Format(amountFormatString, GetCurrentGoldPot(), GetMaxLimit()));
     for (const auto& node : {buyButton, fullNotify, piggyBankFullIcon}) node->SetActive(full);
-    for (const auto& node : {okButton, fillingNotice}) node->SetActive(!full);
+    for (const auto& node : {okButton, fillingNotice, coinObject}) node->SetActive(!full);
     if (!full) return;
 
     for (const auto& text : {fill->label, iconText}) text->SetTerm("FULL");

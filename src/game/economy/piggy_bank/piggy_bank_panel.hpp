@@ -22,7 +22,8 @@ public:
 
     Ref<Qor_PopOnOffHelper> piggyBankPanel;
     Ref<kit::Progress> fill;
-    Ref<Node> okButton, buyButton, fullNotify, fillingNotice;
+    /// `coinObject` tells what the pot pays; a full pot shows its buy button there instead.
+    Ref<Node> okButton, buyButton, fullNotify, fillingNotice, coinObject;
     Ref<Node> piggyBankIcon, piggyBankFullIcon;
     Ref<Text> iconText, PriceText;
     /// By price tier, for while the store has named no price.

@@ -58,7 +58,7 @@ Rect ClippedBounds(const std::array<Vec2, 3>& triangle, const Rect& clip) {
         const auto inside = [&](Vec2 point) { return low ? point[axis] >= limit : point[axis] <= limit; };
         size_t kept = 0;
         for (size_t i = 0; i < count; ++i) {
-            const Vec2 a = corners[i], b = corners[(i + 1) % count];
+            const Vec2 &a = corners[i], &b = corners[(i + 1) % count];
             if (inside(a)) cut[kept++] = a;
             if (inside(a) != inside(b)) cut[kept++] = a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis]));
         }

@@ -159,6 +159,32 @@ TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAl
     EXPECT_EQ(bert.Get("CurrentUser_TeamID"), owls);
 }
 
+TEST_P(JoinJourney, BeforeSearchingAPlayerSeesTheTeamsOfHerLevelAndTheRandomButtonShowsOne) {
+    Player anna(Options()), bert(Options());
+    anna.StartAtHome(25);
+    SignIn(anna, Account("anna"));
+    bert.StartAtHome(20);
+    SignIn(bert, Account("bert"));
+    ASSERT_FALSE(FoundOwls(anna).empty());
+
+    // Owls asks for level 21.
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    bert.WaitFor("No teams yet. Found the first!");
+    EXPECT_FALSE(bert.Sees("Owls"));
+
+    bert.Set("CurrentLevelActiveNo", 22);
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    bert.WaitFor("1/30");
+    EXPECT_TRUE(bert.Sees("Owls"));
+    bert.Tap("RandomTeam");
+    bert.WaitFor("Required Level");
+    bert.WaitUntil("the team to join", [&] { return bert.CanTap("JoinThisTeam"); });
+}
+
 INSTANTIATE_TEST_SUITE_P(, JoinJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace

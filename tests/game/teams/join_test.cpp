@@ -156,6 +156,55 @@ TEST_F(JoinTabTest, TheSearchBarRefusesShortBlankAndEmojiTextsAndClearingPutsThe
     }
 }
 
+TEST_F(JoinTabTest, BeforeASearchTheJoinListShowsTheTeamsOfThePlayersLevelOneOfWhichItsRandomButtonShows) {
+    Spawn(View("Popups").With<Canvas>().Children(AboutJoinTeamLayout()));
+    Spawn<Qor_PopupManager>();
+    browser->Clear();
+    Run(0.5f);
+    Qor_RecyclableScroller_TeamDetails& joinable =
+        *World::Get().Root().GetInChildren<Qor_RecyclableScroller_TeamDetails>();
+    EXPECT_TRUE(joinable.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(browser->results->IsActiveInHierarchy());
+    // "t2" asks for level 30.
+    EXPECT_EQ(Listed(*joinable.list), (std::vector<std::string>{"t1", "t3"}));
+
+    joinable.OnRandomButtonClick();
+    RunUntil([] { return AboutJoinTeamPopup::THIS && AboutJoinTeamPopup::THIS->GetNode().IsActiveInHierarchy(); });
+    Run(1);
+    const std::string shown = AboutJoinTeamPopup::THIS->aboutTeam.teamName->GetText();
+    EXPECT_TRUE(shown == "Night Owls" || shown == "Pie (Co.)") << shown;
+
+    const TeamRecord owls = Qor_AllTeams::GetTeamDetail("t1");
+    auto gone = std::make_shared<Qor_TeamDetail>(*owls);
+    gone->TeamID = "t8";
+    const auto refusal = [&](const TeamRecord& team) {
+        joinable.JoinClick(team);
+        Run(0.1f);
+        return ShownToast();
+    };
+    Device::Get().SetOnline(false);
+    EXPECT_EQ(refusal(owls), "Please Check Your Internet Connection!");
+    Device::Get().SetOnline(true);
+    Qor_GameUtilities::SetLogout();
+    EXPECT_EQ(refusal(owls), "Please log-In first!");
+    Qor_GameUtilities::SetLogin();
+    Qor_CurrentUser::User()->TeamID = "t1";
+    EXPECT_EQ(refusal(owls), "It's your Team!");
+    EXPECT_EQ(refusal(gone), "Team Is Deleted And All User of Team Left!");
+
+    // Nothing left at her level: a player in a team is told so, and one without looks further, finding none either.
+    SPrefs::SetInt(Qor_DBKeys::Level, 1);
+    PutTeam("t4", "Late Bakers", "6", 40, 10);
+    Run(0.5f);
+    ASSERT_EQ(joinable.list->State(), LiveState::Empty);
+    for (const char* team : {"t1", ""}) {
+        Qor_CurrentUser::User()->TeamID = team;
+        joinable.OnRandomButtonClick();
+        Run(0.1f);
+        EXPECT_EQ(ShownToast(), "No Team Found") << team;
+    }
+}
+
 TEST_F(JoinTabTest, AJoinRowCountsTheListedIdsAndATeamGoneOnlyFromTheCacheIsNotDeleted) {
     Qor_JoinTeam_LBTeamDetail& row = *browser->list->rows->CellOf(0)->Get<Qor_JoinTeam_LBTeamDetail>();
     for (const auto& [ids, members] : std::vector<std::pair<std::string, int>>{{"a,b,c", 3}, {"", 1}, {"a,,b", 3}}) {

@@ -177,6 +177,10 @@ void Qor_RandomTeamFinder::OnRandomButtonClick(int TeamMemberCount) {
 }
 
 void Qor_RandomTeamFinder::JoinClick(const TeamRecord& team) {
+    ShowTeamToJoin(*this, team);
+}
+
+void ShowTeamToJoin(Component& caller, const TeamRecord& team) {
     if (!team) return;
     if (Qor_GameUtilities::IsInternetOff()) return Toast(online_texts::Offline);
     if (!Qor_GameUtilities::IsLoggedIn()) return Toast(online_texts::SignedOut);
@@ -184,7 +188,7 @@ void Qor_RandomTeamFinder::JoinClick(const TeamRecord& team) {
     const TeamRecord cached = Qor_AllTeams::GetTeamDetail(team->TeamID);
     if (!cached || IsBlank(cached->TeamUserIDs)) return Toast("Team Is Deleted And All User of Team Left!");
     if (!Qor_PopupManager::THIS || IsBlank(team->TeamUserIDs)) return;
-    ShowTeamDetails(*this, team, "Loading Random Team...", {.wait = 0.3f});
+    ShowTeamDetails(caller, team, "Loading Random Team...", {.wait = 0.3f});
 }
 
 // The search bar

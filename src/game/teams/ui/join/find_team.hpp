@@ -62,6 +62,10 @@ public:
     void JoinClick(const TeamRecord& team);
 };
 
+/// Shows `team` in its about-join popup once its members are in, unless the device is offline, the player signed
+/// out, the team is the player's own or has nobody left in it; each of which is said.
+void ShowTeamToJoin(Component& caller, const TeamRecord& team);
+
 /// The teams that a player may join, best first, or those that a search finds; the join tab's list.
 class Qor_FindTeamScroller : public Component {
 public:
@@ -73,7 +77,7 @@ public:
     /// Holds the list: hidden while nothing has been asked for.
     Ref<Node> results;
     Ref<Node> SearchIcon, ClearIcon;
-    /// Shown while the list is not: what the search bar is for.
+    /// Shown while the list is not: the teams that the player may join.
     Ref<Node> searchHint;
     Ref<TextField> inpField;
     std::string SearchTeamKeyWord;

@@ -22,7 +22,6 @@ void InstallJoinTab(Node& scene) {
     auto& browser = view.Add<Qor_FindTeamScroller>();
     auto& random = view.Add<Qor_RandomTeamFinder>();
     Node& panel = tab.Add(std::move(view).Children(JoinTabLayout(bar, browser, random)));
-    tabs.Tab(CommunityTab::Join).ActiveEvent.Add(browser, [&browser] { browser.OnActive(true); });
 
     // One gate stands over both tabs of a player without a team, and goes with any other tab.
     View gateView = View("TeamsPanel").Stretch();

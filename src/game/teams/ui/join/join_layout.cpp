@@ -111,18 +111,22 @@ View JoinTabLayout(Qor_FindTeamPanel& bar, Qor_FindTeamScroller& browser, Qor_Ra
             .Named("FoundTeams")
             .Stretch()
             .Into(browser.list);
-    View results =
-        View("Results").Stretch().With<CanvasGroup>().Into(browser.results).Into(bar.Parent).Children(std::move(list));
-    View hint = Column({.gap = Gap::Small}, Icon("noto/magnifying-glass-tilted-left", 160),
-        Label("Find a team by its name or its ID.", type::Heading(44)).Size(600, 140))
-                    .Named("SearchHint")
-                    .Hidden()
-                    .Into(browser.searchHint);
+    View results = View("Results")
+                       .Stretch()
+                       .Hidden()
+                       .With<CanvasGroup>()
+                       .Into(browser.results)
+                       .Into(bar.Parent)
+                       .Children(std::move(list));
+    // Until a search, and again once it is cleared, the teams that the player may join.
+    View joinable = JoinableTeamList(random).Stretch().Into(browser.searchHint);
+    auto& teams = *joinable.GetNode().Get<Qor_RecyclableScroller_TeamDetails>();
     View room = View("ResultsRoom")
                     .Flex()
-                    .Children(std::move(hint), std::move(results),
+                    .Children(std::move(joinable), std::move(results),
                         Icon("noto/hourglass-not-done", 140).Hidden().Into(bar.Loading));
-    View actions = Row({.gap = Gap::Small}, RandomTeamButton(Call(browser, &Qor_FindTeamScroller::OnRandomButtonClick)),
+    View actions = Row({.gap = Gap::Small},
+        RandomTeamButton(Call(teams, &Qor_RecyclableScroller_TeamDetails::OnRandomButtonClick)),
         kit::Button("All Teams", {.tone = Tone::Blue,
                                      .size = {380, 130},
                                      .icon = "noto/scroll",

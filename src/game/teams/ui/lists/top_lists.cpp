@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "base/random.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
+#include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/social/profile/profile_picture.hpp"
@@ -27,6 +30,7 @@
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -319,10 +323,29 @@ void Qor_RecyclableScroller_LBUserDetails::Start() {
 }
 
 void Qor_RecyclableScroller_TeamDetails::Start() {
-    teams_.emplace(live::TopTeams(IsLocal, static_cast<size_t>(MaxCount) + 1));
+    const size_t count = static_cast<size_t>(MaxCount) + 1;
+    if (!IsJoinedTeam) {
+        teams_.emplace(live::TopTeams(IsLocal, count));
+        return list->ShowRecords(*teams_, [](Node& cell, const TeamRecord& team, int place) {
+            cell.Get<Qor_TopTeam_LBTeamDetail>()->SetData(team, place);
+        });
+    }
+    live::TeamFilter joinable = live::TopTeams(false, count);
+    joinable.where = [](const Qor_TeamDetail& team) { return team.RequiredLevel <= SPrefs::GetInt(Qor_DBKeys::Level); };
+    teams_.emplace(std::move(joinable));
     list->ShowRecords(*teams_, [](Node& cell, const TeamRecord& team, int place) {
-        cell.Get<Qor_TopTeam_LBTeamDetail>()->SetData(team, place);
+        cell.Get<Qor_JoinTeam_LBTeamDetail>()->SetData(team, place);
     });
+}
+
+void Qor_RecyclableScroller_TeamDetails::OnRandomButtonClick() {
+    if (teams_ && teams_->Count() > 0) return JoinClick(Random().Pick(teams_->Rows()));
+    if (!IsBlank(Qor_CurrentUser::User()->TeamID)) return Qor_ToastMessageController::ShowToastMessage("No Team Found");
+    if (RandomTeamFinder) RandomTeamFinder->OnRandomButtonClick(5);
+}
+
+void Qor_RecyclableScroller_TeamDetails::JoinClick(const TeamRecord& team) {
+    ShowTeamToJoin(*this, team);
 }
 
 }  // namespace dm

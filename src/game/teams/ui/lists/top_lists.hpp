@@ -17,6 +17,7 @@ namespace dm {
 class Button;
 class CanvasGroup;
 class Image;
+class Qor_RandomTeamFinder;
 class Qor_ThemeChanger;
 class Text;
 enum class SelectPopup;
@@ -122,16 +123,25 @@ private:
     std::optional<live::UserQuery> players_;
 };
 
-/// The best teams by score, likewise.
+/// The best teams by score, likewise; or, as the join list, the teams that the player's level lets in, in join rows,
+/// with a button that shows one of them at random.
 class Qor_RecyclableScroller_TeamDetails : public Component {
 public:
     static constexpr int DefaultMaxCount = 24;
 
     bool IsLocal = false;
+    /// The join list; over `IsLocal`.
+    bool IsJoinedTeam = false;
+    /// The list holds one more than this.
     int MaxCount = DefaultMaxCount;
     Ref<kit::LiveList> list;
+    /// Draws a team from the whole cache when the join list is empty.
+    Ref<Qor_RandomTeamFinder> RandomTeamFinder;
 
     void Start() override;
+    /// Shows a listed team drawn at random, to join it.
+    void OnRandomButtonClick();
+    void JoinClick(const TeamRecord& team);
 
 private:
     std::optional<live::TeamQuery> teams_;
@@ -145,5 +155,7 @@ View MemberList();
 View TeamRankList();
 View TopPlayerList(bool isLocal);
 View TopTeamList(bool isLocal);
+/// The join list: the best teams that the player's level lets in, one of which `random` draws when it is empty.
+View JoinableTeamList(Qor_RandomTeamFinder& random);
 
 }  // namespace dm

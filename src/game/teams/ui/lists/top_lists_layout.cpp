@@ -1,5 +1,6 @@
 #include "engine/ui/button.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/controls.hpp"
@@ -140,6 +141,17 @@ View TopPlayerList(bool isLocal) {
     auto& list = view.Add<Qor_RecyclableScroller_LBUserDetails>();
     list.IsLocal = isLocal;
     list.list = view.GetNode().Get<kit::LiveList>();
+    return view;
+}
+
+View JoinableTeamList(Qor_RandomTeamFinder& random) {
+    View view =
+        TeamJoinList({.emptyText = "No teams yet. Found the first!", .emptyPicture = "noto/shield", .rowHeight = 190})
+            .Named("JoinableTeams");
+    auto& list = view.Add<Qor_RecyclableScroller_TeamDetails>();
+    list.IsJoinedTeam = true;
+    list.list = view.GetNode().Get<kit::LiveList>();
+    list.RandomTeamFinder = random;
     return view;
 }
 

@@ -85,6 +85,26 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     bert.WaitFor("Owls");
 }
 
+TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
+    Player anna(Options());
+    anna.StartAtHome(19);
+    SignIn(anna, Account("anna"));
+    OpenWorldChat(anna);
+    anna.WaitFor("No messages yet. Say hello!");
+    anna.Tap("ChatButton");
+    anna.WaitFor("Type here");
+    // Coming back to the game offline closes the page.
+    anna.Do("online", {{"on", false}});
+    anna.Do("background");
+    anna.Do("foreground");
+    anna.Do("online", {{"on", true}});
+    anna.Run(1);
+    anna.Do("type", {{"text", "left behind"}});
+    anna.Tap("Done");
+    anna.Run(3);
+    EXPECT_FALSE(ShowsExactly(anna, "left behind"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
 
 TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {

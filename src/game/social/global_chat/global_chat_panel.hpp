@@ -23,6 +23,7 @@ class Qor_GlobalChatUIPanel : public Component {
 public:
     static constexpr auto AskHeartKey = "AskHeart_TimerGlobalChat";
     static constexpr int KeyboardLimit = 500;
+    static inline Ref<Qor_GlobalChatUIPanel> Instance;
 
     /// The buttons, and the bar where a message is typed.
     Ref<Node> bottombar1, bottombar2;
@@ -58,6 +59,7 @@ public:
 
     Qor_GlobalChatUIPanel();
     ~Qor_GlobalChatUIPanel() override;
+    void Awake() override { Instance = this; }
     void Start() override;
 
 private:

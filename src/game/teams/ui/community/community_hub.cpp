@@ -14,6 +14,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/home/panels/notices.hpp"
+#include "game/social/global_chat/global_chat_panel.hpp"
 #include "game/teams/data/hooks.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -146,6 +147,7 @@ void Qor_CommunityPopupCotroller::CloseClick() {
     isActive = false;
     if (const auto create = Qor_CreateTeamPanel::THIS) create->ClearFillData();
     if (const auto panel = Qor_ChatTeamPanel::THIS) panel->CloseChatKeyboard();
+    if (const auto panel = Qor_GlobalChatUIPanel::Instance) panel->CloseChatKeyboard();
 }
 
 void Qor_CommunityPopupCotroller::ShowTeam(const Qor_TeamDetail* team) {

@@ -28,14 +28,18 @@ void FindOwls(Player& bert, const std::string& typed = "") {
     bert.WaitFor("We bake at night");
 }
 
-class JoinJourney : public MeetingJourney {};
+class JoinJourney : public MeetingJourney {
+protected:
+    void StartSignedIn(Player& player, int level, const std::string& name) {
+        player.StartAtHome(level);
+        SignIn(player, Account(name));
+    }
+};
 
 TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndTheLastToLeaveEndsTheTeam) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(25);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(20);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 25, "anna");
+    StartSignedIn(bert, 20, "bert");
     const std::string team = FoundOwls(anna);
     ASSERT_FALSE(team.empty());
 
@@ -117,10 +121,8 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
 
 TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAloneEnds) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(25);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(25);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 25, "anna");
+    StartSignedIn(bert, 25, "bert");
     anna.Tap("Community");
     anna.WaitFor("Create Team");
     FoundTeam(anna, "Owls", "We bake at night");
@@ -161,10 +163,8 @@ TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAl
 
 TEST_P(JoinJourney, BeforeSearchingAPlayerSeesTheTeamsOfHerLevelAndTheRandomButtonShowsOne) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(25);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(20);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 25, "anna");
+    StartSignedIn(bert, 20, "bert");
     ASSERT_FALSE(FoundOwls(anna).empty());
 
     // Owls asks for level 21.

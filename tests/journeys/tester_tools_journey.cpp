@@ -47,7 +47,9 @@ TEST(TesterToolsJourney, APlayerHasNoWayIntoTheTestersTools) {
     StartLevel(player);
     player.Tap("Settings");
     EXPECT_FALSE(player.CanTap("Win"));
+    EXPECT_FALSE(player.CanTap("Cheat Buttons"));
     EXPECT_FALSE(player.Sees("60.00"));
+    EXPECT_FALSE(player.CanTap("AdStates"));
 }
 
 TEST(TesterToolsJourney, ATesterWinsALevelAtOnceAndSeesTheFrameRate) {
@@ -56,7 +58,14 @@ TEST(TesterToolsJourney, ATesterWinsALevelAtOnceAndSeesTheFrameRate) {
     const int level = player.Get("CurrentLevelActiveNo");
     StartLevel(player);
     player.WaitFor("60.00");
+    EXPECT_TRUE(player.CanTap("AdStates"));
     player.Tap("Settings");
+    // The eye hides the shortcuts and brings them back, with the panel left open.
+    player.Tap("Cheat Buttons");
+    EXPECT_FALSE(player.CanTap("Win"));
+    EXPECT_FALSE(player.CanTap("Auto Play"));
+    EXPECT_TRUE(player.CanTap("Resume"));
+    player.Tap("Cheat Buttons");
     player.Tap("Win");
     player.Tap("Continue");
     player.WaitForScene("LevelScene");

@@ -7,9 +7,9 @@
 #include "game/ads/features/watch_ad_controls.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/open_popups.hpp"
+#include "game/platform/tester/tester_gates.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
-#include "services/device/device.hpp"
 
 namespace dm {
 namespace {
@@ -32,7 +32,7 @@ void InstallAds(Node& parent) {
     Qor_RewardChestClaimUI::rewardedAdWanted.Add(
         ads, [](const Action& pay) { Qor_AdsMaster::WatchAdFor(Forever(), Qor_WatchAdTypes::DailyQuest, pay); });
 
-    if (Device::Get().IsTester()) parent.Add(AdCheckerLayout());
+    parent.Add(AdCheckerLayout().With<Qor_RemoveIFReleseBuild>());
 }
 
 void InstallHomeAds(Node& scene) {

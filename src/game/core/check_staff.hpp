@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/debug_file.hpp"
 #include "services/device/device.hpp"
 
 /// The two kinds of privileged run: on a tester's device, and in the editor.
@@ -7,8 +8,14 @@ namespace dm::CheckStaff_STORE {
 
 inline bool IsAllowedLocalTime_Test = true;
 
-inline bool Check_Staff_Store_Android() {
+/// Whether the in-house store's data folder is on the device. The stand-in device answers it from its options.
+inline bool StaffStoreFolderExists() {
     return Device::Get().IsAndroid() && Device::Get().IsTester();
+}
+
+/// The device's answer is fixed for its life, so asking it again costs a field read.
+inline bool Check_Staff_Store_Android() {
+    return StaffStoreFolderExists();
 }
 /// There is no in-house store on iOS.
 inline bool Check_Staff_Store_iOS() {
@@ -29,3 +36,14 @@ inline bool IsTimeChangeAllowed() {
 }
 
 }  // namespace dm::CheckStaff_STORE
+
+namespace dm::Qor_CheckForTestDevice {
+
+/// Looks again on every call, and logs what it found.
+inline bool ISTestDevice() {
+    const bool found = CheckStaff_STORE::StaffStoreFolderExists();
+    Qor_DebugFile::DebugNormalMsg(found ? "Staff Store Directory Exits" : "Staff Store Directory not Exits");
+    return found;
+}
+
+}  // namespace dm::Qor_CheckForTestDevice

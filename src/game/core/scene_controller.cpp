@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/core/audio_controller.hpp"
+#include "game/core/check_staff.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -27,6 +28,7 @@ void StopMusic() {
 void Qor_SceneController::Awake() {
     instance = this;
     Input::Get().multiTouchEnabled = false;
+    IsTestDevice = Qor_CheckForTestDevice::ISTestDevice();
 }
 
 Routine Qor_SceneController::StartUp() {

@@ -39,6 +39,8 @@ public:
     static inline Event<MyScenes> loadRequested;
     /// For the hearts: unlimited lives were found to be running.
     static inline Event<> unlimitedLivesRunning;
+    /// Whether the in-house store was on the device when the controller woke.
+    static inline bool IsTestDevice = false;
 
     /// The one being loaded, or the last that was.
     MyScenes LoadingScene = MyScenes::None;

@@ -10,6 +10,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
+#include "game/ui/loader/loader.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
 #include "support/services_test.hpp"
@@ -93,6 +94,23 @@ TEST_F(AdsProvider, ARewardedLoadAskedWhileAnInterstitialLoadsTriesOnceMoreLater
     ASSERT_FALSE(provider.rewarded.IsRewardedVideoAdReady()) << "the local retries should be used up";
     Run(4);
     EXPECT_TRUE(provider.rewarded.IsRewardedVideoAdReady());
+}
+
+TEST_F(AdsProvider, ARewardedAdThatIsNotReadyUncoversTheGameOnlyWhenOnline) {
+    Spawn(LoaderLayout());
+    Faults::Get().Arm("ad.load", 100);
+    auto& provider = StartedProvider();
+    ASSERT_FALSE(provider.rewarded.IsRewardedVideoAdReady());
+    for (const bool online : {false, true}) {
+        Device::Get().SetOnline(online);
+        Qor_LoaderController::THIS->On();
+        std::vector<bool> answers;
+        provider.rewarded.WatchAdToGetReward(
+            [] {}, [&](bool shown) { answers.push_back(shown); }, Qor_WatchAdTypes::DailyQuest);
+        EXPECT_THAT(answers, testing::ElementsAre(false)) << online;
+        EXPECT_EQ(Qor_LoaderController::THIS->IsActive(), !online) << online;
+        Run(1);
+    }
 }
 
 TEST_F(AdsProvider, AnInterstitialWithNoUnitIdIsNeitherAskedForNorAnswered) {

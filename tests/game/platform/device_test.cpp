@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/data.hpp"
+#include "game/core/check_staff.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/prefs.hpp"
+#include "game/core/scene_controller.hpp"
 #include "game/platform/device/memory_checker.hpp"
 #include "game/platform/device/storage_check.hpp"
 #include "game/platform/faq/faq_panel.hpp"
@@ -19,6 +21,26 @@ namespace dm {
 namespace {
 
 using PlatformTest = ServicesTest;
+
+/// The debug log's lines while it lives, with the log forced on.
+struct DebugLines {
+    DebugLines() {
+        outer = SetLogSink([this](LogLevel level, std::string_view line) {
+            lines.emplace_back(line);
+            outer(level, line);
+        });
+        Qor_DebugFile::forceEnabled = true;
+    }
+    ~DebugLines() {
+        Qor_DebugFile::forceEnabled = false;
+        SetLogSink(outer);
+    }
+    DebugLines(const DebugLines&) = delete;
+    DebugLines& operator=(const DebugLines&) = delete;
+
+    std::vector<std::string> lines;
+    LogSink outer;
+};
 
 TEST_F(PlatformTest, ADownloadWaitsUntilThePlayerHasMadeRoom) {
     Node& check = Spawn(StorageCheckLayout());
@@ -84,24 +106,40 @@ TEST_F(PlatformTest, TheToastTablePassesOverAnEntryThatLacksTheLanguage) {
 }
 
 TEST_F(PlatformTest, TheUpdateCheckSaysTwiceThatItBeganWhenTheDeviceIsOnline) {
-    std::vector<std::string> lines;
-    LogSink outer;
-    outer = SetLogSink([&](LogLevel level, std::string_view line) {
-        lines.emplace_back(line);
-        outer(level, line);
-    });
-    Qor_DebugFile::forceEnabled = true;
+    DebugLines debug;
     const auto checks = [&](bool online) {
-        lines.clear();
+        debug.lines.clear();
         Device::Get().SetOnline(online);
         Spawn<Qor_UpdateChecker>();
         Run();
-        return std::ranges::count(lines, " AnDriord CHECK ");
+        return std::ranges::count(debug.lines, " AnDriord CHECK ");
     };
     EXPECT_EQ(checks(false), 1);
     EXPECT_EQ(checks(true), 2);
-    Qor_DebugFile::forceEnabled = false;
-    SetLogSink(outer);
+}
+
+TEST_F(PlatformTest, StaffGatesFollowTheDeviceAndTheSceneControllerKeepsTheStoresAnswer) {
+    DebugLines debug;
+    struct Case {
+        Platform platform;
+        bool store, tester, staff;
+    };
+    for (const auto& [platform, store, tester, staff] :
+        {Case{Platform::Android, true, true, true}, {Platform::Android, false, false, false},
+            {Platform::iOS, true, false, false}, {Platform::Editor, false, false, true}}) {
+        Device device({.dataDir = scratch.path / "other", .platform = platform, .tester = store});
+        debug.lines.clear();
+        Spawn<Qor_SceneController>().GetNode().Destroy();
+        EXPECT_EQ(Qor_SceneController::IsTestDevice, tester) << int(platform);
+        EXPECT_THAT(
+            debug.lines, testing::Contains(tester ? "Staff Store Directory Exits" : "Staff Store Directory not Exits"));
+        EXPECT_EQ(CheckStaff_STORE::IsTester(), tester) << int(platform);
+        EXPECT_EQ(CheckStaff_STORE::IsUserFromPelloriSoft(), staff) << int(platform);
+        EXPECT_EQ(CheckStaff_STORE::IsTimeChangeAllowed(), staff) << int(platform);
+        CheckStaff_STORE::IsAllowedLocalTime_Test = false;
+        EXPECT_FALSE(CheckStaff_STORE::IsTimeChangeAllowed());
+        CheckStaff_STORE::IsAllowedLocalTime_Test = true;
+    }
 }
 
 TEST_F(PlatformTest, MemoryIsShortAtAHundredMebibytesAsSinglePrecisionSeesIt) {

@@ -4,6 +4,7 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/ui/loader/loader.hpp"
 
 namespace dm {
 namespace {
@@ -65,6 +66,8 @@ void RewardedAds::WatchAdToGetReward(Action giveReward, const AdCallback& AdCall
         Show();
         return CallIfSet(AdCall, IsShowing());
     }
+    // A screen that covered itself while it asked is uncovered: no ad is coming.
+    if (online && Qor_LoaderController::THIS) Qor_LoaderController::THIS->Off();
     ToastNoAd();
     if (online) Record(ShowFailed);
     CallIfSet(AdCall, false);

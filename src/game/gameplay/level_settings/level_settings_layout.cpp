@@ -28,9 +28,11 @@ View SettingsLayout(const Qor_TopPanel& hud, View&& testerTools) {
     Panel& panel = view.Add<Panel>();
     ui_hooks::backWithNothingOpen.Add(panel, &Panel::Open);
     const Vec2 half(380, 140);
-    // The testers' tools act on the level, so the panel gets out of their way first.
-    for (const Ref<Button>& tool : testerTools.GetNode().GetAllInChildren<Button>())
-        tool->onClick.Add(panel, &Panel::Close);
+    // The testers' tools act on the level, so the panel gets out of their way first; the eye that hides and shows
+    // them leaves it open.
+    for (const Ref<Button>& tool : testerTools.GetNode().GetAllInChildren<Button>()) {
+        if (tool->GetNode().name != "Cheat Buttons") tool->onClick.Add(panel, &Panel::Close);
+    }
     return view.Children(kit::Popup("Settings", {.onClose = Call(panel, &Panel::Close)},
         kit::Row({.gap = kit::Gap::Medium}, Mirror("noto/red-heart", 200, hud._labelLifeCounter),
             Mirror("noto/stopwatch", 250, hud._labelTimer))

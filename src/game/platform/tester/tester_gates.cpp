@@ -2,20 +2,13 @@
 
 #include "engine/scene/node.hpp"
 #include "game/core/check_staff.hpp"
-#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "services/ads/ad_network.hpp"
 
 namespace dm {
 
-bool Qor_CheckForTestDevice::ISTestDevice() {
-    const bool found = CheckStaff_STORE::Check_Staff_Store_Android();
-    Qor_DebugFile::DebugNormalMsg(found ? "Staff Store Directory Exits" : "Staff Store Directory not Exits");
-    return found;
-}
-
 bool Qor_RemoveIFReleseBuild::CheckDeviceForTestAD() {
-    return CheckStaff_STORE::Check_Staff_Store_Android();
+    return CheckStaff_STORE::StaffStoreFolderExists();
 }
 
 void Qor_RemoveIFReleseBuild::Start() {

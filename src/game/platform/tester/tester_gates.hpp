@@ -6,11 +6,6 @@
 
 namespace dm {
 
-namespace Qor_CheckForTestDevice {
-/// Whether the in-house store is on the device, which it also logs.
-bool ISTestDevice();
-}  // namespace Qor_CheckForTestDevice
-
 /// Destroys its node unless the in-house store is on the device.
 class Qor_RemoveIFReleseBuild : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "game/events/framework/views/how_to_play.hpp"
 
-#include "game/core/check_staff.hpp"
+#include "game/platform/tester/tester_gates.hpp"
 
 namespace dm {
 
@@ -15,7 +15,7 @@ View TesterButtons(const std::vector<std::pair<std::string, Action>>& buttons) {
                                 return kit::Button(button.first, {kit::Tone::Grey, {220, 96}, {}, button.second});
                             }))
         .Named("Tester")
-        .Hidden(!CheckStaff_STORE::IsUserFromPelloriSoft());
+        .With<Qor_TurnOffIfNotTester>();
 }
 
 }  // namespace dm

@@ -6,8 +6,8 @@
 
 #include "base/random.hpp"
 #include "engine/assets/data.hpp"
-#include "game/events/framework/data_manager.hpp"
 #include "events_test.hpp"
+#include "game/events/framework/data_manager.hpp"
 
 namespace dm {
 namespace {

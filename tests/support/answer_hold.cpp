@@ -5,14 +5,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "services/cloud/cloud_wire.hpp"
+#include "support/loopback_socket.hpp"
 
 namespace dm {
 namespace {
@@ -77,39 +74,13 @@ private:
     bool opened_ = false;
 };
 
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return false;
-        bytes.remove_prefix(sent);
-    }
-    return true;
-}
-
-int Loopback(uint16_t port, bool listening) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const auto* named = reinterpret_cast<const sockaddr*>(&address);
-    const bool ready = listening ? bind(socket, named, sizeof address) == 0 && listen(socket, 16) == 0
-                                 : connect(socket, named, sizeof address) == 0;
-    if (!ready) {
-        close(socket);
-        throw std::runtime_error("The answer hold cannot open a loopback socket");
-    }
-    return socket;
-}
-
 }  // namespace
 
 class AnswerHold::Worker {
 public:
     Worker(uint16_t serverPort, Picks picks) : serverPort_(serverPort), picks_(std::move(picks)) {
-        listener_ = Loopback(0, true);
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        listener_ = LoopbackSocket(0, true);
+        port_ = PortOf(listener_);
         if (pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("The answer hold cannot make a pipe");
         accepting_ = std::thread([this] { Accept(); });
     }
@@ -141,7 +112,7 @@ private:
     void Relay(int game) {
         int server = -1;
         try {
-            server = Loopback(serverPort_, false);
+            server = LoopbackSocket(serverPort_, false);
         } catch (const std::runtime_error&) {
             close(game);
             return;

@@ -1,0 +1,168 @@
+// Two to four random players on one cloud server, whose connections drop and whose server restarts at random moments.
+// Each test runs briefly by default; DUNMARROW_ACTIONS (for all the games together) and DUNMARROW_SEED make it run at
+// length.
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "journeys/account.hpp"
+#include "journeys/random_player.hpp"
+#include "support/cloud_server.hpp"
+#include "support/drop_relay.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+using WallClock = std::chrono::steady_clock;
+
+/// The operators' gift in each player's inbox: more magic wands than anything else pays in a run, so that the wands
+/// earned tell how often it was paid.
+constexpr int GiftWands = 5000;
+
+/// What befalls the network or the server, some real milliseconds into the next turn of play.
+enum class Trouble { None, Drop, Restart, Kill };
+
+class SharedRandomPlay : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        const int games = random_.Range(2, 5);
+        std::vector<std::string> options = server_.GameOptions();
+        options[1] = relay_.Address();
+        for (int game = 0; game < games; ++game) {
+            players_.push_back(std::make_unique<RandomPlayer>(seed_ * 8 + game, options, true, true));
+            Player& player = players_.back()->Game();
+            player.StartAtHome(random_.Pick(std::array{19, 30, 48, 60, 120, 198}));
+            SignIn(player, fmt::format("chef{}\tsecret", game));
+        }
+        if (random_.Chance(0.75f)) FoundATeamOfAll();
+        for (size_t game = 0; game < players_.size(); ++game) {
+            Player& player = players_[game]->Game();
+            ids_.push_back(player.Get("UserUniqueIDForDataSave"));
+            const int64_t sent = server_.Now().AddHours(-1).ticks + static_cast<int64_t>(game);
+            gifts_.push_back("FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent));
+            server_.Put(
+                {{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}),
+                    {{"messageText", "A gift for a brave chef"}, {"sendTo", CloudArray{ids_.back()}},
+                        {"messageSendTime", sent},
+                        {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 3}, {"Amount", GiftWands}}}}}}});
+            earned_.push_back(WandsEarned(player));
+        }
+    }
+
+    /// The first player founds a private team, and takes in each of the others.
+    void FoundATeamOfAll() {
+        Player& leader = players_[0]->Game();
+        leader.Tap("Community");
+        leader.WaitFor("Create Team");
+        leader.Tap("TypeRight");
+        leader.WaitFor("Private");
+        FoundTeam(leader, "Owls", "We bake at night");
+        leader.WaitFor("Congratulations, You have created a New team");
+        for (size_t game = 1; game < players_.size(); ++game)
+            TakeIn(leader, players_[game]->Game(), fmt::format("chef{}", game));
+    }
+
+    static int WandsEarned(Player& player) {
+        const Json earned = player.Get("Earn_MagicWand");
+        return earned.is_number() ? earned.get<int>() : 0;
+    }
+
+    /// Sets off the trouble in its own thread, for `Play` to meet at a moment that nobody chose.
+    std::jthread Begin(Trouble trouble) {
+        if (trouble == Trouble::None) return {};
+        const int delay = random_.Range(0, 400);
+        return std::jthread([this, trouble, delay] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            if (trouble == Trouble::Drop) return relay_.Drop();
+            trouble == Trouble::Kill ? server_.Kill() : server_.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            try {
+                server_.Start();
+                ++restarts_;
+            } catch (const std::exception& error) {
+                std::lock_guard lock(troubleMutex_);
+                troubleFailure_ = error.what();
+            }
+        });
+    }
+
+    /// What went wrong in the trouble's thread, once it has ended.
+    std::string TroubleFailure() {
+        std::lock_guard lock(troubleMutex_);
+        return troubleFailure_;
+    }
+
+    /// Every game online again on a running server, started afresh and given time to hear what it waited for. Then
+    /// each gift has been paid exactly as often as the cloud holds its claim, which is at most once. Returns how many
+    /// were claimed.
+    int ExpectEachGiftPaidOnceAtMost() {
+        int claimed = 0;
+        for (size_t game = 0; game < players_.size(); ++game) {
+            Player& player = players_[game]->Game();
+            SCOPED_TRACE(fmt::format("game {}", game));
+            player.Restart();
+            player.Do("online", {{"on", true}});
+            player.WaitForScene("LevelScene");
+            player.Run(8);
+            const Json gift = player.Do("document", {{"path", gifts_[game]}})["fields"];
+            const auto claims = std::ranges::count(gift.value("claimedBy", Json::array()), Json(ids_[game]));
+            EXPECT_LE(claims, 1);
+            EXPECT_EQ((WandsEarned(player) - earned_[game]) / GiftWands, claims)
+                << "the wands earned since the start: " << WandsEarned(player) - earned_[game];
+            player.ForgiveErrors();
+            claimed += static_cast<int>(claims);
+        }
+        return claimed;
+    }
+
+    const int seed_ = Option("DUNMARROW_SEED", 0) + GetParam();
+    const testing::ScopedTrace trace_{__FILE__, __LINE__,
+        fmt::format("To replay: DUNMARROW_SEED={} DUNMARROW_ACTIONS={} with the filter Seeds/SharedRandomPlay.*/0",
+            seed_, Option("DUNMARROW_ACTIONS", 0))};
+    Generator random_{static_cast<uint64_t>(seed_)};
+    CloudServer server_;
+    DropRelay relay_{static_cast<uint16_t>(server_.Port())};
+    std::vector<std::unique_ptr<RandomPlayer>> players_;
+    std::vector<std::string> ids_, gifts_;
+    std::vector<int> earned_;
+    std::atomic<int> restarts_ = 0;
+    std::mutex troubleMutex_;
+    std::string troubleFailure_;
+};
+
+TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
+    const int actions = Option("DUNMARROW_ACTIONS", 500);
+    const auto start = WallClock::now();
+    int played = 0;
+    while (played < actions) {
+        RandomPlayer& player = *players_[random_.Range(0, static_cast<int>(players_.size()))];
+        const int turn = std::min(random_.Range(1, 30), actions - played);
+        const int roll = random_.Range(0, 100);
+        const Trouble trouble = roll < 8    ? Trouble::Drop
+                                : roll < 10 ? Trouble::Restart
+                                : roll < 11 ? Trouble::Kill
+                                            : Trouble::None;
+        {
+            const std::jthread befalls = Begin(trouble);
+            player.Play(player.Played() + turn);
+        }
+        played += turn;
+        ASSERT_EQ(TroubleFailure(), "");
+        if (HasFatalFailure()) return;
+    }
+    const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
+    fmt::print("{} games played {} actions in {:.0f} s, {:.1f} a second; {} connections dropped, {} server restarts\n",
+        players_.size(), played, seconds, played / seconds, relay_.Dropped(), restarts_.load());
+    const int claimed = ExpectEachGiftPaidOnceAtMost();
+    fmt::print("{} of the {} gifts were claimed\n", claimed, players_.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SharedRandomPlay, testing::Range(0, 3));
+
+}  // namespace
+}  // namespace dm

@@ -1,0 +1,117 @@
+#include "support/drop_relay.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+
+#include "support/loopback_socket.hpp"
+
+namespace dm {
+
+class DropRelay::Worker {
+public:
+    explicit Worker(uint16_t serverPort) : serverPort_(serverPort) {
+        listener_ = LoopbackSocket(0, true);
+        port_ = PortOf(listener_);
+        if (pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("The relay cannot make a pipe");
+        accepting_ = std::thread([this] { Accept(); });
+    }
+    ~Worker() {
+        close(stop_[1]);
+        accepting_.join();
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return relays_ == 0; });
+        close(stop_[0]);
+        close(listener_);
+    }
+
+    uint16_t Port() const { return port_; }
+    int Dropped() const { return dropped_; }
+
+    void Drop() {
+        std::lock_guard lock(mutex_);
+        for (const int socket : open_) {
+            // No lingering makes the close a reset; shutting reading down wakes the relay, which closes.
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            shutdown(socket, SHUT_RD);
+        }
+        dropped_ += static_cast<int>(open_.size() / 2);
+    }
+
+private:
+    static bool Stopping(const pollfd& stop) { return (stop.revents & (POLLIN | POLLHUP)) != 0; }
+
+    void Accept() {
+        for (;;) {
+            pollfd waits[] = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+            if (poll(waits, 2, -1) < 0 || Stopping(waits[0])) return;
+            const int game = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (game < 0) continue;
+            int server = -1;
+            try {
+                server = LoopbackSocket(serverPort_, false);
+            } catch (const std::runtime_error&) {
+                close(game);
+                continue;
+            }
+            std::lock_guard lock(mutex_);
+            open_.insert({game, server});
+            ++relays_;
+            // Each relay ends by itself, when a side goes, a drop or the stop.
+            std::thread([this, game, server] { Relay(game, server); }).detach();
+        }
+    }
+
+    void Relay(int game, int server) {
+        char buffer[1 << 16];
+        for (bool open = true; open;) {
+            pollfd waits[] = {{stop_[0], POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
+            if (poll(waits, 3, -1) < 0 || Stopping(waits[0])) break;
+            for (const auto& [from, to] : {std::pair{1, server}, std::pair{2, game}}) {
+                if (!open || !waits[from].revents) continue;
+                const ssize_t read = recv(waits[from].fd, buffer, sizeof buffer, 0);
+                open = read > 0 && SendAll(to, {buffer, static_cast<size_t>(read)});
+            }
+        }
+        std::lock_guard lock(mutex_);
+        open_.erase(game);
+        open_.erase(server);
+        close(game);
+        close(server);
+        if (--relays_ == 0) ended_.notify_all();
+    }
+
+    uint16_t serverPort_ = 0, port_ = 0;
+    int listener_ = -1, stop_[2] = {-1, -1};
+    std::thread accepting_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::set<int> open_;
+    int relays_ = 0;
+    std::atomic<int> dropped_ = 0;
+};
+
+DropRelay::DropRelay(uint16_t serverPort) : worker_(std::make_unique<Worker>(serverPort)) {}
+
+DropRelay::~DropRelay() = default;
+
+std::string DropRelay::Address() const {
+    return "ws://127.0.0.1:" + std::to_string(worker_->Port());
+}
+
+void DropRelay::Drop() {
+    worker_->Drop();
+}
+
+int DropRelay::Dropped() const {
+    return worker_->Dropped();
+}
+
+}  // namespace dm

@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_P(TwoInGlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
+    const std::vector<std::string> rewritten = {"1/5/2", "hello"};
     const int64_t sent = clock.UtcNow().UnixSeconds();
     on.First([&] {
         GoOnline("1", "Anna");
@@ -67,14 +68,12 @@ TEST_P(TwoInGlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevic
         EXPECT_THAT(Texts(), ElementsAre("0/5/", "hello"));
         // A helper rewrites the request in place.
         Post(At("1", sent, MessageType::RequestingHeartType, "1/5/2"));
-        RunUntil([] { return Texts().front() != "0/5/"; });
-        EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
+        RunUntil([&] { return Texts() == rewritten; });
         EXPECT_THAT(changed, testing::Contains("1/5/2"));
     });
-    on.First([&] {
-        RunUntil([] { return Texts().front() != "0/5/"; });
-        EXPECT_THAT(Texts(), ElementsAre("1/5/2", "hello"));
-    });
+    // The server passes a write on to the listeners after it has answered it, so the sender's device may have heard
+    // none of its own posts when its turn ended.
+    on.First([&] { RunUntil([&] { return Texts() == rewritten; }); });
 }
 
 TEST_P(GlobalChatOn, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest) {
@@ -140,6 +139,28 @@ TEST_P(GlobalChatOn, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatOn, BothMeetings, NameOfMeeting);
 INSTANTIATE_TEST_SUITE_P(, TwoInGlobalChat, BothMeetings, NameOfMeeting);
+
+// A sender's later message comes as a change of the document that holds the earlier ones.
+TEST_F(GlobalChat, ANewMessageOfASenderWhoIsInTheRoomIsToldAsAddedAndARewrittenOneAsChanged) {
+    GoOnline();
+    PutUser("2");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    std::vector<std::string> added, changed;
+    Qor_GlobalChatManager::onGlobalChatDataAdded.Add(
+        Service(), [&](const GlobalChatData& message) { added.push_back(message.chatMessage); });
+    Qor_GlobalChatManager::onGlobalChatDataModified.Add(
+        Service(), [&](const GlobalChatData& message) { changed.push_back(message.chatMessage); });
+    Post(At("2", sent, MessageType::ChatType, "hello"));
+    Run(0.3f);
+    Post(At("2", sent + 1, MessageType::ChatType, "anyone?"));
+    Run(0.3f);
+    Post(At("2", sent, MessageType::ChatType, "hello all"));
+    Run(0.3f);
+    EXPECT_THAT(added, ElementsAre("hello", "anyone?"));
+    EXPECT_THAT(changed, testing::Contains("hello all"));
+    EXPECT_THAT(Texts(), ElementsAre("hello all", "anyone?"));
+}
 
 // A run that cannot read a helper has not heard the help: that is no sign that it has left the room.
 TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {

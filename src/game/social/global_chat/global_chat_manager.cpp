@@ -133,7 +133,8 @@ void Qor_GlobalChatManager::GlobalChatDataAdded(const GlobalChatData& message) {
 void Qor_GlobalChatManager::GlobalChatDataModified(const GlobalChatData& message) {
     const auto held = std::ranges::find_if(
         currentGlobalChatData, [&](const GlobalChatData& known) { return known.IsSameMessage(message); });
-    if (held == currentGlobalChatData.end()) {
+    const bool isNew = held == currentGlobalChatData.end();
+    if (isNew) {
         Insert(message);
     } else {
         // The list shows what the sender changed, such as the count of a request for hearts.
@@ -141,7 +142,7 @@ void Qor_GlobalChatManager::GlobalChatDataModified(const GlobalChatData& message
     }
     // A help that took the place of another message of its second is one too.
     CheckIfHeartHelpMessage(message);
-    if (held == currentGlobalChatData.end())
+    if (isNew)
         RaiseOnGlobalChatDataAdded(message);
     else
         RaiseOnGlobalChatDataModified(message);

@@ -2,6 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/my_db.hpp"
+#include "game/ui/controls/keyboard.hpp"
 #include "game/ui/home_frame/side_bar.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/home_frame/top_bar.hpp"
@@ -66,6 +67,10 @@ const Screen moreItems("more_items", Scene::Home, [] {
     Find<Qor_MoreItemPopupController>().ShowPopUpHereWithItem(
         {-3, 0}, {{RewardTypes::Coin, 250}, {RewardTypes::Hint, 2}, {RewardTypes::MagicWand, 1}});
 });
+
+/// What the editor shows in place of the device's keyboard.
+const Screen editorKeyboard(
+    "editor_keyboard", Scene::Home, [] { Find<Qor_TouchKeyBoardManager>().pcKeyBoard->SetActive(true); });
 
 const Screen lowMemory(
     "low_memory", Scene::Home, [] { World::Get().Add(Qor_LowRamPanel::Layout()).Get<Qor_LowRamPanel>()->OpenPanel(); });

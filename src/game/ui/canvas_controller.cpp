@@ -26,20 +26,20 @@ void Qor_UICanvasController::LiftBlocker(bool lifted) {
 }
 
 void Qor_UICanvasController::ShowBlocker() {
-    InputBlocker->SetActive(blocked_ && !lifted_);
+    if (InputBlocker) InputBlocker->SetActive(blocked_ && !lifted_);
 }
 
 bool Qor_UICanvasController::CanInteractWithUi() {
-    return !instance || !instance->InputBlocker->IsActiveSelf();
+    return !instance || !instance->InputBlocker || !instance->InputBlocker->IsActiveSelf();
 }
 
 void Qor_UICanvasController::SetMainCanvasState(bool state) {
     LogInfo("SetMainCanvasState: {}", state ? "True" : "False");
-    MainCanvas->visible = state;
+    if (MainCanvas) MainCanvas->visible = state;
 }
 
 void Qor_UICanvasController::SetHeartCanvasOrder(int value) {
-    TopHeartCanvas->sorting.order = value;
+    if (TopHeartCanvas) TopHeartCanvas->sorting.order = value;
 }
 
 void Qor_UICanvasController::SetBuildAreaCanvasOrder(int value) {

@@ -1,6 +1,5 @@
 #include "game/ui/install.hpp"
 
-#include "game/ui/controls/keyboard.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/back_key.hpp"
@@ -13,7 +12,8 @@ void InstallSharedUi(Node& parent) {
     parent.Add(ToastLayout());
     parent.Add(LoaderLayout());
     parent.Add(InfoMessageLayout());
-    parent.Add(View("BackKey").With<Qor_BackButtonEventEmitter>().With<Qor_TouchKeyBoardManager>());
+    parent.Add(KeyboardLayout());
+    parent.Add(View("BackKey").With<Qor_BackButtonEventEmitter>());
 }
 
 void InstallHomeFrame(Node& parent) {

@@ -7,6 +7,8 @@ namespace dm {
 
 View ToastLayout();
 View InfoMessageLayout();
+/// The editor's keyboard, with the component that asks for text on any platform.
+View KeyboardLayout();
 View ConfirmationLayout();
 View MoreItemsLayout();
 View InternetConnectionLayout();

@@ -4,6 +4,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
+#include "engine/ui/text_field.hpp"
 #include "game/core/audio_controller.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/install.hpp"
@@ -22,8 +23,10 @@
 #include "game/ui/fitting/camera_fit.hpp"
 #include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/layouts.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/popups/curve_popup.hpp"
+#include "services/device/device.hpp"
 #include "services/store/key_value_store.hpp"
 #include "support/services_test.hpp"
 
@@ -430,6 +433,28 @@ TEST_F(KeyboardTest, ServesOneAskerAtATimeAndBringsBackWhatWasTypedBeforeACancel
     keyboard.OpenTouchKeyBoard(record);
     Choose("Done");
     Run(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::pair<bool, std::string>>{{false, ""}, {true, "Good luck"}}));
+}
+
+TEST_F(KeyboardTest, TheEditorAsksOnItsOwnPanelAndKeepsACancelledTextForNextTime) {
+    Device editor({.dataDir = scratch.path / "editor", .platform = Platform::Editor});
+    Show(KeyboardLayout());
+    const auto keyboard = Qor_TouchKeyBoardManager::instance;
+    std::vector<std::pair<bool, std::string>> ends;
+    const auto record = [&](bool entered, const std::string& text) { ends.emplace_back(entered, text); };
+    keyboard->OpenTouchKeyBoard(record);
+    Run(0.5f);
+    ASSERT_TRUE(keyboard->pcKeyBoard->IsActiveSelf());
+    Input::Get().Type("Good luck");
+    Choose("Cancel");
+    Run(0.5f);
+    EXPECT_FALSE(keyboard->pcKeyBoard->IsActiveInHierarchy());
+
+    keyboard->OpenTouchKeyBoard(record);
+    keyboard->OpenTouchKeyBoard(record);
+    Run(0.5f);
+    EXPECT_EQ(keyboard->inputField->GetText(), "Good luck");
+    Choose("Send");
     EXPECT_EQ(ends, (std::vector<std::pair<bool, std::string>>{{false, ""}, {true, "Good luck"}}));
 }
 

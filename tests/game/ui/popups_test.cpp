@@ -2,6 +2,8 @@
 #include "game/ui/hooks.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/layouts.hpp"
+#include "game/ui/panels/notices.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -108,6 +110,31 @@ TEST_F(PopupsTest, BackClosesTheLatestPopupUnlessItIsTooSoonOrBlocked) {
     EXPECT_EQ(unanswered, 1);
 }
 
+TEST_F(PopupsTest, TheBlockerIsOneSwitchAndAControllerLaidOutWithoutOneOnlyLogs) {
+    Qor_UICanvasController::BlockInput(true);
+    Qor_UICanvasController::BlockInput(true);
+    Qor_UICanvasController::BlockInput(false);
+    EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+
+    auto& bare = Spawn<Qor_UICanvasController>();
+    RunFrames();
+    ASSERT_EQ(Qor_UICanvasController::instance, &bare);
+    Qor_UICanvasController::BlockInput(true);
+    EXPECT_TRUE(Qor_UICanvasController::CanInteractWithUi());
+    bare.SetMainCanvasState(false);
+    bare.SetHeartCanvasOrder(3);
+    Qor_UICanvasController::EnableInput();
+}
+
+TEST_F(PopupsTest, TheNoInternetPopupSetsItselfUpWhenActivatedBeforeAnyRouterDid) {
+    const auto popup = Show(InternetConnectionLayout()).Get<Qor_InternetConnetionPopup>();
+    ASSERT_FALSE(popup->IsInitilized);
+    popup->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(popup->IsInitilized && popup->isPopupOn && popup->IsActiveSelf());
+    EXPECT_EQ(popup->Popup->Scale(), Vec2(1));
+}
+
 TEST_F(PopupsTest, ASecondToastKeepsTheFirstOnesSchedule) {
     const auto toast = Qor_ToastMessageController::THIS->toastMessage;
     Qor_ToastMessageController::ShowToastMessage("Soup");
@@ -169,7 +196,9 @@ TEST_F(RouterTest, EveryKindSurvivesBeingReopenedAndClosesOnATapOutside) {
         RunSeconds(1.5f);
         Tap({});
         ASSERT_TRUE(chat->isPopupOn && !chat->IsClosing);
-        EXPECT_EQ(chat->Popup->Scale(), Vec2(1));
+        // Only the scaling kind and the one without animation come to full size; the others keep their own.
+        const bool fullSize = kind <= static_cast<int>(Qor_SelectPopupAnimation::Scale);
+        EXPECT_EQ(chat->Popup->Scale(), Vec2(fullSize ? 1 : chat->PopupUpScale));
         EXPECT_EQ(chat->Popup->AnchoredPosition(), Vec2());
         EXPECT_EQ(chat->Background->Get<CanvasGroup>()->alpha, 1);
 
@@ -177,6 +206,51 @@ TEST_F(RouterTest, EveryKindSurvivesBeingReopenedAndClosesOnATapOutside) {
         RunSeconds(0.5f);
         EXPECT_FALSE(chat->IsActiveSelf());
     }
+}
+
+TEST_F(RouterTest, APopupWaitsAtItsEntryAndLeavesFromTheMiddleOnTheOtherSide) {
+    using enum Qor_SelectPopupAnimation;
+    struct Case {
+        Qor_SelectPopupAnimation kind;
+        Vec2 entry, exit;
+    };
+    for (const auto& [kind, entry, exit] : {Case{MoveLeftToRight, {-3000, 0}, {3000, 0}},
+             Case{MoveTopToBottom, {0, 1100}, {0, -1100}}, Case{Scale, {}, {}}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        info->popupAnim = kind;
+        info->Initilized();
+        EXPECT_EQ(info->initialPopupPosition, entry);
+        EXPECT_EQ(info->Popup->Scale(), Vec2(kind == Scale ? 0 : 0.7f));
+        EXPECT_EQ(info->Background->Get<CanvasGroup>()->alpha, 0.1f);
+        if (kind == Scale) continue;
+
+        info->Show();
+        RunSeconds(0.1f);
+        info->CloseClick();
+        EXPECT_EQ(info->Popup->AnchoredPosition(), Vec2());
+        RunSeconds(0.2f);
+        EXPECT_EQ(info->Popup->AnchoredPosition().x == 0, exit.x == 0);
+        EXPECT_EQ(info->Popup->AnchoredPosition().y == 0, exit.y == 0);
+        RunSeconds(0.3f);
+        EXPECT_EQ(info->Popup->AnchoredPosition(), exit);
+        EXPECT_FALSE(info->IsActiveSelf());
+    }
+}
+
+TEST_F(PopupsTest, APopupTaggedAsTheCommonPanelHidesItsParentsFrameWhenSetUp) {
+    Ref<Qor_PopupView> popup;
+    Ref<Image> frame, header;
+    Node& parent = Show(View("Frame").With<Image>().Into(frame).Children(View("Header").With<Image>().Into(header),
+        View("Panel")
+            .Tagged(std::string(Qor_PopupView::CommonPanelTag))
+            .With<Qor_PopupView>()
+            .Into(popup)
+            .Children(View("Backdrop").Into(popup->Background), View("Popup").Into(popup->Popup))));
+    popup->Initilized();
+    EXPECT_FALSE(frame->IsEnabled());
+    EXPECT_FALSE(header->IsEnabled());
+    EXPECT_FALSE(parent.Child(0).IsActiveSelf());
+    EXPECT_FALSE(popup->IsActiveSelf());
 }
 
 struct Step : BaseLevelSceneStartAnimation {

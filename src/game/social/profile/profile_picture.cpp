@@ -1,6 +1,7 @@
 #include "game/social/profile/profile_picture.hpp"
 
 #include "base/strings.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -102,8 +103,11 @@ void OpenProfileOf(UserRecord user) {
     const Ref<Qor_PopupManager> router = Qor_PopupManager::THIS;
     if (!router || !router->GetPopup(SelectPopup::Qor_AboutUserPopup)) return;
     router->WhichPopupOn(SelectPopup::Qor_AboutUserPopup, false);
-    router->WhenOpen(SelectPopup::Qor_AboutUserPopup,
-        [user = std::move(user)] { Qor_ProfilePictureController::profileOpened(user); });
+    router->WhenOpen(SelectPopup::Qor_AboutUserPopup, [user = std::move(user)] {
+        if (Qor_APIHandler::isdebugTest && user)
+            Qor_DebugFile::DebugNormalMsg("<color=cyan>SetDataAboutUserPopup: " + user->DisplayName + "</color>");
+        Qor_ProfilePictureController::profileOpened(user);
+    });
 }
 
 View AccountPicture(Ref<Qor_ProfilePictureSetter>& into, float size) {

@@ -1,5 +1,6 @@
 #include "game/ui/panels/notices.hpp"
 
+#include "base/log.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/debug_file.hpp"
@@ -15,6 +16,10 @@ void NoticePopup::Show() {
 void NoticePopup::Hide() {
     Qor_PopupView::Hide();
     Qor_DebugFile::DebugNormalMsg(GetNode().name + " <color=blue>Popup-Hide</color>");
+}
+
+void Qor_InternetConnetionPopup::OnEnable() {
+    if (!isPopupOn) Attempt("", [this] { Show(); });
 }
 
 void Qor_LowRamPanel::OpenPanel() {

@@ -17,7 +17,11 @@ public:
 
 /// Explains teams.
 class Qor_InfoPopup : public NoticePopup {};
-class Qor_InternetConnetionPopup : public NoticePopup {};
+/// Shows itself whenever its node is activated, and sets itself up first if nobody did.
+class Qor_InternetConnetionPopup : public NoticePopup {
+public:
+    void OnEnable() override;
+};
 
 /// Says that the device is short of memory, and removes itself after closing.
 class Qor_LowRamPanel : public Component {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/ui/popups/wobble.hpp"
 
@@ -30,7 +31,30 @@ void Qor_PopupView::Initilized() {
     IsInitilized = true;
     isPopupOn = false;
     if (CloseBtn) CloseBtn->onClick.AddOnce(*this, &Qor_PopupView::CloseClick);
+    PopupInitilized();
     SetActive(false);
+}
+
+void Qor_PopupView::PopupInitilized() {
+    const Ref<CanvasGroup> backdrop = Background ? Background->Get<CanvasGroup>() : nullptr;
+    if (backdrop && (popupAnim == Fade || (hasFadeAnim && popupAnim != None))) backdrop->alpha = FadedAlpha;
+    switch (popupAnim) {
+        case Scale:
+            Popup->SetAnchoredPosition(CenterPos);
+            Popup->SetScale(0);
+            break;
+        case Fade: Popup->SetScale(PopupUpScale); break;
+        default: Popup->SetAnchoredPosition(EntryOf(popupAnim)); Popup->SetScale(PopupUpScale);
+    }
+    initialPopupPosition = Popup->AnchoredPosition();
+
+    Node* const parent = GetNode().Parent();
+    if (GetNode().tag != CommonPanelTag || !parent) return;
+    if (const Ref<Image> frame = parent->Get<Image>()) frame->SetEnabled(false);
+    if (parent->Children().empty()) return;
+    Node& first = parent->Child(0);
+    if (const Ref<Image> image = first.Get<Image>()) image->SetEnabled(false);
+    first.SetActive(false);
 }
 
 void Qor_PopupView::OnEnable() {
@@ -88,7 +112,7 @@ void Qor_PopupView::ShowPopup() {
     if (const Ref<CanvasGroup> backdrop = Background->Get<CanvasGroup>()) {
         const bool fades = popupAnim == Fade || (hasFadeAnim && popupAnim != None);
         backdrop->alpha = fades ? FadedAlpha : 1;
-        effect.Join(tween::Fade(backdrop, 1, animationduration));
+        effect.Insert(0, tween::Fade(backdrop, 1, animationduration));
     }
 }
 
@@ -97,7 +121,10 @@ Tween Qor_PopupView::HidePopup() {
         case None: return NoAnim(false);
         case Scale: return ScaleDownPopupAnim();
         case Fade: return FadeOutPopupAnim();
-        default: return PopupMoveCenterAnim(-EntryOf(popupAnim)).OwnedBy(*this);
+        default:
+            // It leaves from the middle, even when it is called back before it got there.
+            Popup->SetAnchoredPosition(CenterPos);
+            return PopupMoveCenterAnim(-EntryOf(popupAnim)).OwnedBy(*this);
     }
 }
 
@@ -110,8 +137,9 @@ Tween Qor_PopupView::NoAnim(bool IsShow) {
 }
 
 void Qor_PopupView::ScaleUpPopupAnim() {
+    constexpr float Settle = 0.01f;
     Popup->SetAnchoredPosition(CenterPos);
-    effect.Join(OnlyPanelMildScaleEffect(*this, *Popup));
+    effect.Insert(Settle, OnlyPanelMildScaleEffect(*this, *Popup));
 }
 
 Tween Qor_PopupView::ScaleDownPopupAnim() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -26,7 +28,7 @@ public:
     bool hasFadeAnim = true;
     float animationduration = 0.4f;
     /// The size at which the fading and moving kinds show.
-    float PopupUpScale = 1;
+    float PopupUpScale = 0.7f;
     Ref<Node> Popup;
     /// It may hold a canvas group, and a button for taps outside the popup.
     Ref<Node> Background;
@@ -36,6 +38,11 @@ public:
     bool IsBack = true;
 
     bool IsClosing = false, IsInitilized = false, isPopupOn = false;
+    /// Where `Popup` rested when the popup was set up.
+    Vec2 initialPopupPosition;
+
+    /// A popup whose node has this tag stands in for its parent's own frame, which it hides as it is set up.
+    static constexpr std::string_view CommonPanelTag = "CommonPanel";
 
     virtual void Initilized();
     virtual void Show();
@@ -52,6 +59,8 @@ public:
 private:
     // The out-animations return none when there is nothing to play.
 
+    /// The pose in which it waits, hidden, to be shown.
+    void PopupInitilized();
     void ShowPopup();
     Tween HidePopup();
     Tween NoAnim(bool IsShow);

@@ -246,6 +246,8 @@ void Qor_CommunityPopupCotroller::TeamIconClick() {
     }
     Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::AboutLeaveTeamPopup, false);
     Qor_PopupManager::THIS->WhenOpen(SelectPopup::AboutLeaveTeamPopup, [team] {
+        if (Qor_APIHandler::isdebugTest)
+            Qor_DebugFile::DebugNormalMsg("<color=cyan>SetDataAboutLeaveTeamPopup: " + team->TeamName + "</color>");
         if (const auto popup = Qor_AboutLeaveTeamPopup::THIS) popup->SetData(team);
     });
 }

@@ -9,6 +9,7 @@
 #include "game/ui/panels/bubbles.hpp"
 #include "game/ui/panels/confirmation.hpp"
 #include "game/ui/panels/notices.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 

@@ -90,6 +90,7 @@ void Controller::CheckForAnyUITutorial(Action continuation) {
     const auto playable =
         std::ranges::find_if(allPossibleTutorials, [](const auto& tutorial) { return tutorial->CanPlayTutorial(); });
     if (playable != allPossibleTutorials.end()) return StartNewTutorialFromQueue(*playable);
+    isTutorialRunning = false;
     CallIfSet(std::exchange(actionAfterAllTutorials, {}));
 }
 

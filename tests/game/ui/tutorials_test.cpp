@@ -80,6 +80,15 @@ TEST_F(TutorialsTest, ASkipCancelsThePendingStepAndPlaysNoMore) {
     EXPECT_EQ(continuations, 2);
 }
 
+TEST_F(TutorialsTest, AScanWithNothingToPlayFreesTheScreenAndCallsTheWaitingContinuationOnce) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 0);
+    controller->isTutorialRunning = true;
+    Scan();
+    EXPECT_FALSE(controller->isTutorialRunning);
+    controller->CheckForAnyUITutorial();
+    EXPECT_EQ(continuations, 1);
+}
+
 TEST_F(TutorialsTest, ADailyRewardWithNoClaimButtonIsSkipped) {
     SPrefs::SetInt(Qor_DBKeys::Level, 0);
     auto& daily = controller->AddTutorial<Qor_UITutorial_DailyReward>();
@@ -88,6 +97,7 @@ TEST_F(TutorialsTest, ADailyRewardWithNoClaimButtonIsSkipped) {
     daily.currentActiveClaimBtn = [] { return nullptr; };
     Scan();
     TapAfter(1, Elsewhere);
+    EXPECT_FALSE(controller->stage->DialogPanel->IsActiveSelf()) << "the greeting makes way at once";
     RunSeconds(2.1f);
     ExpectError("cant find claim btn");
     EXPECT_EQ(continuations, 1);

@@ -25,8 +25,10 @@ bool Tutorial::CanPlayTutorial() {
 }
 
 void Tutorial::StartTutorialStep(int tutorialStep) {
-    Stage().HideHintArrow();
-    Stage().CloseHintDialog();
+    // The greeting makes way at once for the panel behind it.
+    const bool atOnce = tutorialStep == 2;
+    Stage().HideHintArrow(atOnce);
+    Stage().CloseHintDialog(atOnce);
     Stage().RemoveAllHighlight();
     switch (tutorialStep) {
         case 1: return Announce();

@@ -279,6 +279,17 @@ TEST_F(RewardsTest, ASummaryCanBeLeftOnlyOnceAllOfItHasPoppedIn) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(RewardsTest, TheTestersSummaryShowsAHundredOfEveryKindAndOnlyClosesAfterwards) {
+    auto& summary = *Qor_CommonLevelSceneUIManager::Instance->RewardCollectionClaimer;
+    summary.OnTestAnimation();
+    Run(5);
+    ASSERT_EQ(summary.rows->ChildCount(), AllValues<RewardTypes>().size() - 1);
+    for (const auto& row : summary.rows->Children())
+        EXPECT_THAT(row->GetInChildren<Text>()->GetText(), testing::HasSubstr("100"));
+    summary.OnTapToContinueButtonClick();
+    EXPECT_FALSE(summary.panelParentRect->IsActiveSelf());
+}
+
 TEST(RewardPositions, GoBackAndForthOverARowOfNoMoreAnchorsThanRewards) {
     struct Case {
         int anchors, count;

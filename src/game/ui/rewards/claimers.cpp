@@ -87,6 +87,15 @@ void Qor_RewardCollectionClaimer::OnShowRewardsCollectionSummary(const Rewards& 
     });
 }
 
+void Qor_RewardCollectionClaimer::OnTestAnimation() {
+    constexpr int Amount = 100;
+    Rewards rewards;
+    for (const RewardTypes type : AllValues<RewardTypes>()) {
+        if (type != RewardTypes::None) rewards.push_back({type, Amount});
+    }
+    OnShowRewardsCollectionSummary(rewards, {});
+}
+
 void Qor_RewardCollectionClaimer::OnTapToContinueButtonClick() {
     panelParentRect->SetActive(false);
     CallIfSet(std::exchange(actionToCallOnAnimationOver, {}));

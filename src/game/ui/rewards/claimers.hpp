@@ -73,6 +73,8 @@ public:
 
     void OnShowRewardsCollectionSummary(const Rewards& rewards, Action continuation);
     void OnTapToContinueButtonClick();
+    /// For testers: a hundred of every kind of reward, with nothing to go on to.
+    void OnTestAnimation();
 
 private:
     Action actionToCallOnAnimationOver;

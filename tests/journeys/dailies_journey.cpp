@@ -81,6 +81,17 @@ TEST(DailyBonusJourney, TheLastDayPaysAfterAnAdThatDidNotAndThenWraps) {
     EXPECT_EQ(player.Get("dailyRewardIndexNew"), 1);
 }
 
+TEST(DailyBonusJourney, AnOpenPanelClosesWhenItsDayRunsOut) {
+    Player player;
+    player.StartAtHome();
+    player.Tap("DailyReward");
+    EXPECT_TRUE(player.CanTap("Claim"));
+    player.Skip(Player::Day);
+    player.Run(2);
+    EXPECT_FALSE(player.CanTap("Claim"));
+    EXPECT_EQ(player.Get("dailyRewardStreak"), 0);
+}
+
 TEST(DailiesJourney, EachPaysOnceADayOverAWeekWithOneDayMissed) {
     Player player;
     player.StartAtHome();
@@ -200,10 +211,12 @@ TEST(DailyQuestsJourney, QuestsAdvanceFromPlayPayOnceSwapForAnAdAndRenewAtMidnig
     player.StartAtHome();
     StoreQuests(player, {{{"id", 10}, {"collectedAmount", 4}}, {{"id", 0}}, {{"id", 4}}});
     WinLevel(player);
-    EXPECT_GT(StoredQuests(player)[1]["collectedAmount"], 0);
+    // The level's finds and its win are counted for the run, and become progress when the quests are looked at.
+    EXPECT_EQ(StoredQuests(player)[1].value("collectedAmount", 0), 0);
 
     const int coins = player.Coins();
     player.Tap("Quests");
+    EXPECT_GT(StoredQuests(player)[1]["collectedAmount"], 0);
     player.Tap("Claim");
     ComeBack(player, 0);
     EXPECT_EQ(player.Coins(), coins + 50);

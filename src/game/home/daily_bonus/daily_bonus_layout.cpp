@@ -104,9 +104,17 @@ View Header(Panel& panel) {
     // is in a language written from the right, keeps clear of it.
     return kit::Row({.gap = kit::Gap::Large}, kit::Icon("noto/fire", 84),
         kit::Label("", kit::type::Heading(46), Place::Left).Flex().Into(panel.bestStreakDayText),
-        kit::Tappable(kit::Pill(Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD), 270)
-                          .Named("Milestone")
-                          .Into(panel.mileStoneDayText),
+        kit::Tappable(
+            kit::Plate(kit::look::Pill())
+                .Named("Milestone")
+                .Size(270, 80)
+                .Children(
+                    kit::Icon({}, 120)
+                        .Anchor(Place::Left, {10, 0})
+                        .Into(panel.mileStoneRewardImage)
+                        .Children(
+                            kit::Label("", kit::type::Outlined(48)).DockBottom(56).Into(panel.mileStoneRewardText)),
+                    kit::Label("", kit::type::Heading(46)).Stretch({96, 0, 22, 0}).Into(panel.mileStoneDayText)),
             Call(panel, &Panel::ClickedOnMoreInfoForMileStone)));
 }
 

@@ -7,11 +7,13 @@
 #include "game/core/audio_names.hpp"
 #include "game/core/event_info.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/home/events_shortcut.hpp"
 #include "game/home/time_text.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/sprite_collection.hpp"
 
 namespace dm {
 
@@ -129,7 +131,12 @@ void Controller::RunFromNow(int days) {
 }
 
 void Controller::OnTimeUpdate() {
-    if (bonus.BreakStreakIfLate() || bonus.CanCollectReward() != canCollectCurrentReward) SetStatus();
+    if (bonus.BreakStreakIfLate()) {
+        // The day's claim has lapsed under the player's eyes: the panel closes rather than show a streak it lost.
+        if (PanelDetetor->IsActiveSelf()) ClosePanel(true);
+        SetStatus();
+    }
+    if (bonus.CanCollectReward() != canCollectCurrentReward) SetStatus();
     TimeRemaningTxt->SetText(TwoUnitText(bonus.TimeToNextReward()));
 }
 
@@ -146,8 +153,22 @@ void Controller::SetStatus() {
     buttonText->SetTerm(open ? "Collect" : "Open");
     TimeRemaningTxt->SetText(TwoUnitText(bonus.TimeToNextReward()));
     bestStreakDayText->SetTerm("Best streak: {0}", {bonus.GetMyBestStreak()});
-    mileStoneDayText->SetTerm("Day {0}", {bonus.GetNextMileStoneForStep(step)});
+    SetTopPanelData(step);
     RaiseNotice();
+}
+
+void Controller::SetTopPanelData(int step) {
+    constexpr float ChestScale = 0.85f, RewardScale = 0.65f;
+    const int milestone = bonus.GetNextMileStoneForStep(step);
+    mileStoneDayText->SetTerm("Day {0}", {milestone});
+    const Rewards& rewards = bonus.RewardsOf(milestone);
+    const bool isChest = rewards.size() > 1;
+    mileStoneRewardImage->sprite = isChest ? Qor_SpriteCollection::GetChestSpirte(RewardChestType::GOLD)
+                                           : kit::RewardSprite(rewards.front().SelectRewardType);
+    mileStoneRewardImage->GetNode().SetScale(isChest ? ChestScale : RewardScale);
+    mileStoneRewardText->SetText(isChest ? ""
+                                         : rewards.front().AmountString() +
+                                               Qor_GameUtilities::GetRewardPostFix(rewards.front().SelectRewardType));
 }
 
 void Controller::RaiseNotice() {
@@ -191,7 +212,8 @@ void Controller::CloseWithoutEndCall() {
 
 void Controller::ClickedOnMoreInfoForMileStone() {
     const int milestone = bonus.GetNextMileStoneForStep(bonus.GetMyClaimedIndex());
-    RewardTooltip().OnShowPopUpInformation({.rewards = bonus.RewardsOf(milestone)}, mileStoneDayText->GetNode());
+    const Rewards& rewards = bonus.RewardsOf(milestone);
+    if (rewards.size() > 1) RewardTooltip().OnShowPopUpInformation({.rewards = rewards}, mileStoneDayText->GetNode());
 }
 
 void Controller::WatchAds() {

@@ -66,7 +66,8 @@ public:
     Ref<ScrollView> scroll;
     std::vector<Ref<Qor_DailyRewardCell>> cells;
     Ref<Node> IndiacationObject, currentActiveClaimBtn, countdown, CloseBtn;
-    Ref<Text> buttonText, TimeRemaningTxt, bestStreakDayText, mileStoneDayText;
+    Ref<Text> buttonText, TimeRemaningTxt, bestStreakDayText, mileStoneDayText, mileStoneRewardText;
+    Ref<Image> mileStoneRewardImage;
 
     bool CanCollectReward() const { return bonus.CanCollectReward(); }
     void OpenPanel(Action onClose = {});
@@ -86,6 +87,8 @@ public:
 private:
     void OnTimeUpdate();
     void SetStatus();
+    /// The milestone's day and its reward: a chest for several, else the reward and its amount.
+    void SetTopPanelData(int step);
     void RaiseNotice();
     void DailyBonusCollectFromrewardCollect();
 

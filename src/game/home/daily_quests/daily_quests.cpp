@@ -17,8 +17,15 @@ using namespace Qor_GameUtilities;
 
 void Quests::Awake() {
     instance = this;
-    Qor_EventsStarterController::dailyQuestsDue.Add(*this, &Quests::SetUpDailyQuest);
-    Qor_GameDelegates::onUserDataChaged.Add(*this, &Quests::SetUpDailyQuest);
+    // The events start again at each of these; so does the `stayActive` clock, from its full time.
+    const auto restart = [this] {
+        SetUpDailyQuest();
+        StartEvent();
+    };
+    Qor_EventsStarterController::dailyQuestsDue.Add(*this, restart);
+    Qor_GameDelegates::onUserDataChaged.Add(*this, restart);
+    Qor_GameDelegates::onLevelWin.Add(*this, &Quests::StartEvent);
+    Qor_GameDelegates::OnDailyQuestDataAdded.Add(*this, &Quests::OnDailyQuestDataAdded);
 }
 
 const Qor_QuestScriptable* Quests::Configured(QuestID id) const {
@@ -76,6 +83,7 @@ std::optional<QuestID> Quests::Draw() const {
 }
 
 void Quests::StartNewDailyQuest() {
+    timerCorutine.Stop();
     currentActiveQuestsData = {};
     for (int count = 0; count < QuestsADay; ++count) {
         if (const auto id = Draw()) currentActiveQuestsData.storedRunningEvents.push_back({*id});
@@ -100,8 +108,51 @@ void Quests::CollectedTarget(QuestID id, int amount) {
     CheckDay();
     if (StatusOf(id) != QuestStatus::Active) return;
     int& progress = EntryOf(id).collectedAmount;
-    progress += std::clamp(amount, 0, InfoOf(id).requiredAmount - progress);
+    const bool total = std::ranges::count(taskToNotSumAndAdd, id) > 0;
+    progress = std::clamp(total ? amount : progress + amount, 0, InfoOf(id).requiredAmount);
     LogInfo("Update in current task {0} ,new amount {1} ", NameOf(id), progress);
+    SaveToPlayerPref();
+}
+
+void Quests::OnDailyQuestDataAdded() {
+    CheckDay();
+    for (const QuestData quest : std::vector(ActiveQuests())) {
+        int* counter = Qor_DailyQuest::CounterOf(quest.id);
+        if (!counter) continue;
+        CollectedTarget(quest.id, *counter);
+        *counter = 0;
+    }
+}
+
+void Quests::StartEvent() {
+    timerCorutine.Stop();
+    if (StatusOf(QuestID::stayActive) == QuestStatus::Active)
+        timerCorutine = StartRoutine(StartClockForTime(InfoOf(QuestID::stayActive).requiredAmount));
+}
+
+Routine Quests::StartClockForTime(int minutes) {
+    remaningTime = minutes;
+    while (remaningTime > 0) {
+        co_await Seconds(60);
+        --remaningTime;
+        onMiniutePass();
+    }
+    OnStayActiveCompleted();
+}
+
+void Quests::OnStayActiveCompleted() {
+    CollectedTarget(QuestID::stayActive, InfoOf(QuestID::stayActive).requiredAmount);
+}
+
+std::optional<int> Quests::GetRemaningTime() const {
+    return timerCorutine ? std::optional(remaningTime) : std::nullopt;
+}
+
+void Quests::ResetTaskData(QuestID id) {
+    const auto entry = std::ranges::find(currentActiveQuestsData.storedRunningEvents, id, &QuestData::id);
+    if (entry == currentActiveQuestsData.storedRunningEvents.end()) return;
+    *entry = {id};
+    LogInfo("Reset current task {0} Reward", NameOf(id));
     SaveToPlayerPref();
 }
 

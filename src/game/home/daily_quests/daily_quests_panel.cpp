@@ -44,8 +44,12 @@ void Qor_DailyQuestCard::FillDataFromTask(const QuestData& quest) {
     const bool counted = quest.id == QuestID::completeLevels || quest.id == QuestID::completeLevelsWithoutFail;
     iconText->SetText(counted ? std::to_string(info.requiredAmount) : "");
     taskNameTxt->SetTerm(info.taskName, {info.requiredAmount});
-    progressBar->Show(status == QuestStatus::Active ? quest.collectedAmount : info.requiredAmount, info.requiredAmount);
-    if (status != QuestStatus::Active) progressBar->label->SetTerm("Completed");
+    // A `stayActive` quest counts nothing until its clock has run out; the card shows the minutes spent.
+    const auto minutesLeft = quest.id == QuestID::stayActive ? Quests().GetRemaningTime() : std::nullopt;
+    int shown = status == QuestStatus::Active ? quest.collectedAmount : info.requiredAmount;
+    if (status == QuestStatus::Active && minutesLeft) shown = info.requiredAmount - *minutesLeft;
+    progressBar->Show(shown, info.requiredAmount);
+    if (status != QuestStatus::Active || minutesLeft == 0) progressBar->label->SetTerm("Completed");
     reward->Show(info.taskRewards.back());
 
     reward->SetActive(status != QuestStatus::Collected);
@@ -98,12 +102,16 @@ void Qor_DailyQuestCard::RefreshBtnClicked() {
 
 void Panel::Start() {
     Quests().OnQuestUpdate.Add(*this, &Panel::SetUpUI);
+    Quests().onMiniutePass.Add(*this, &Panel::SetUpUI);
     Quests().SetUpDailyQuest();
     InvokeRepeating(0, 1, [this] { UpdateTime(); });
 }
 
 void Panel::OpenPanel() {
     UpdateTime();
+    // What the levels counted since the screen last opened becomes the quests' progress now.
+    Qor_GameDelegates::Raise_DailyQuestDataAdded();
+    if (Quests().ActiveQuests().empty()) Quests().SetUpDailyQuest();
     DetetorObject->SetActive(true);
 }
 

@@ -11,7 +11,7 @@ namespace dm {
 
 void InstallDailyQuests(Node& parent) {
     parent.Add(View("DailyQuests")
-            .With<Qor_DailyQuests>(LoadData<std::vector<Qor_QuestScriptable>>("home/daily_quests"))
+            .With<Qor_DailyQuests>(LoadData<DailyQuestsConfig>("home/daily_quests"))
             .With<Qor_DailyQuest>());
 }
 

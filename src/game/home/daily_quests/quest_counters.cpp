@@ -10,17 +10,40 @@ using enum QuestID;
 
 constexpr int WinsInASequence = 5;
 
-QuestID QuestFor(Qor_InGameEventGoal goal) {
-    switch (goal) {
-        case Qor_InGameEventGoal::MagicWand: return useMagicWand;
-        case Qor_InGameEventGoal::Hint: return useHint;
-        case Qor_InGameEventGoal::TimeFreeze: return useTimeFreeze;
-        case Qor_InGameEventGoal::MixBooster: return useMixBooster;
-        default: return CommonObjectCollect;
+}  // namespace
+
+int* Qor_DailyQuest::CounterOf(QuestID id) {
+    switch (id) {
+        case CommonObjectCollect: return &UseCommonObject;
+        case useMixBooster: return &UseMixBooster;
+        case useTimeFreeze: return &UseTimeFreeze;
+        case useMagicWand: return &UseMagicWand;
+        case useHint: return &UseHint;
+        case completeLevels: return &CompleteLevels;
+        case QuestID::completeLevelsWithoutFail: return &completeLevelsWithoutFail;
+        default: return nullptr;
     }
 }
 
-}  // namespace
+void Qor_DailyQuest::IncreaseScore(Qor_InGameEventGoal dropItemType) {
+    switch (dropItemType) {
+        case Qor_InGameEventGoal::MagicWand: ++UseMagicWand; break;
+        case Qor_InGameEventGoal::Hint: ++UseHint; break;
+        case Qor_InGameEventGoal::TimeFreeze: ++UseTimeFreeze; break;
+        case Qor_InGameEventGoal::MixBooster: ++UseMixBooster; break;
+        case Qor_InGameEventGoal::CommonObject: ++UseCommonObject; break;
+    }
+}
+
+void Qor_DailyQuest::IncreaseScore(bool isWinStreakContined) {
+    if (!isWinStreakContined) {
+        levelWinInSequnce = 1;
+    } else if (++levelWinInSequnce == WinsInASequence) {
+        levelWinInSequnce = 0;
+        ++completeLevelsWithoutFail;
+    }
+    ++CompleteLevels;
+}
 
 void Qor_DailyQuest::Awake() {
     using namespace Qor_GameDelegates;
@@ -28,19 +51,12 @@ void Qor_DailyQuest::Awake() {
         {&onSendHeartHelp, sentHelp}, {&onRequestHeartHelp, requestHelp}};
     for (const auto& [event, id] : steps) event->Add(*this, [this, id] { Advance(id); });
     onCoinSpend.Add(*this, [this](int amount) { Advance(spendCoin, amount); });
-    Qor_InGameEventsHandler::goalReached.Add(*this, [this](Qor_InGameEventGoal goal) { Advance(QuestFor(goal)); });
-    Qor_InGameEventsHandler::wonOnFirstTry.Add(*this, &Qor_DailyQuest::IncreaseScore);
-    InvokeRepeating(60, 60, [this] { Advance(stayActive); });
+    Qor_InGameEventsHandler::goalReached.Add(*this, [](Qor_InGameEventGoal goal) { IncreaseScore(goal); });
+    Qor_InGameEventsHandler::wonOnFirstTry.Add(*this, [](bool firstTry) { IncreaseScore(firstTry); });
 }
 
 void Qor_DailyQuest::Advance(QuestID id, int amount) const {
     GetNode().Get<Qor_DailyQuests>()->CollectedTarget(id, amount);
-}
-
-void Qor_DailyQuest::IncreaseScore(bool isWinStreakContined) {
-    levelWinInSequnce = isWinStreakContined ? (levelWinInSequnce + 1) % WinsInASequence : 1;
-    if (levelWinInSequnce == 0) Advance(completeLevelsWithoutFail);
-    Advance(completeLevels);
 }
 
 }  // namespace dm

@@ -31,6 +31,14 @@ struct QuestData {
     DM_RECORD(id, collectedAmount, rewardCollected);
 };
 
+/// The quests that can be drawn, as the home scene configures them.
+struct DailyQuestsConfig {
+    std::vector<Qor_QuestScriptable> allQuests;
+    /// Kinds whose reported amount is the progress itself, not a step added to it.
+    std::vector<QuestID> taskToNotSumAndAdd;
+    DM_RECORD(allQuests, taskToNotSumAndAdd);
+};
+
 /// The stored day.
 struct DailyQuestData {
     /// Those not yet claimed come first.

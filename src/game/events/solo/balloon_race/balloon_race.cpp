@@ -65,7 +65,7 @@ Race Race::ActivateCarRace() {
 }
 
 void Race::CountWin() {
-    if (SPrefs::HasKey(CarRaceDataKey) && IsAlreadyOpened())
+    if ((SPrefs::HasKey(CarRaceDataKey) && IsAlreadyOpened()) || EventStore::GetScore(CarRaceEvent) > 0)
         SPrefs::SetInt(CarRaceScore, SPrefs::GetInt(CarRaceScore) + 1);
 }
 

@@ -54,7 +54,7 @@ struct CarRaceUsersClass {
     static std::optional<CarRaceUsersClass> Load();
     /// The same, or else a new one.
     static CarRaceUsersClass ActivateCarRace();
-    /// For each won level.
+    /// For each won level: counts while a race opened in this interval is stored, or the event's score is above 0.
     static void CountWin();
     static bool IsAlreadyOpened();
     /// A claim today makes the next race's bots faster.

@@ -5,6 +5,7 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/economy/offers/offers.hpp"
 #include "game/ui/hooks.hpp"
 
 namespace dm {
@@ -88,10 +89,12 @@ bool Pacing::TryToShowInterstialShowing() {
 
 // The poll's first look still sees the last close, long past the lead, so the next ad is asked for at once.
 void Pacing::OnClose_InterstitialAd() {
+    Qor_NoAdsPanelController::IsAutoOpenActive = true;
     SPrefs::SetBool("isAdShowedKey", true);
     waitForLoadAd.Stop();
     waitForLoadAd = StartRoutine(WaitAndLoadInterstialAd());
     lastTimeShowed = Time::RealNow();
+    if (const Ref<Qor_NoAdsPanelController> offer = Qor_NoAdsPanelController::instance) offer->UpdateButton();
 }
 
 }  // namespace dm

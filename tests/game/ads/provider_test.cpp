@@ -10,6 +10,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
+#include "game/economy/offers/offers.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
@@ -135,6 +136,27 @@ TEST_F(AdsProvider, PacingAsksForNoInterstitialOnceNoAdsIsBought) {
         Qor_MyDB::SETDATA(Qor_DBKeys::NoAds_PurchasedKey, 0);
         EXPECT_EQ(provider.interstitial.CanShow_InterstitialAd(), noAds == 0);
     }
+}
+
+// No-ads bought elsewhere while an interstitial shows (a restored purchase, say) hides the offer when the ad closes.
+TEST_F(AdsProvider, AClosedInterstitialLetsTheNoAdsOfferOpenByItselfAndRefreshesItsButton) {
+    StartedProvider();
+    Node& button = Spawn(View("NoAds"));
+    Spawn(View("Offer").Set<Qor_NoAdsPanelController>([&](auto& offer) { offer.NoAdsBtn = button; }));
+    Spawn<Qor_LevelCompleteAds>();
+    Qor_LevelCompleteAds::_Cheat_TimeToShowAd();
+    RunUntil([] { return Qor_LevelCompleteAds::IsAvailableIntertitialAd(); });
+    ASSERT_TRUE(Qor_LevelCompleteAds::TryToShowInterstialShowing());
+    EXPECT_FALSE(Qor_NoAdsPanelController::IsAutoOpenActive);
+
+    Qor_MyDB::SETDATA(Qor_DBKeys::NoAds_PurchasedKey, 1);
+    ASSERT_TRUE(button.IsActiveSelf());
+    Choose("Close");
+    EXPECT_TRUE(Qor_NoAdsPanelController::IsAutoOpenActive);
+    EXPECT_FALSE(button.IsActiveSelf());
+    const auto& later = Spawn<Qor_NoAdsPanelController>();
+    Run();
+    EXPECT_TRUE(later.isAdShwon);
 }
 
 TEST_F(Ads, AFailedConsentStepShowsItsMessageAndIsAskedAgainNextTime) {

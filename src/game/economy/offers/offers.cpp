@@ -84,7 +84,12 @@ void Qor_StarterPackOfferUI::OnOfferPurchased() {
     Close();
 }
 
+void Qor_NoAdsPanelController::Awake() {
+    instance = this;
+}
+
 void Qor_NoAdsPanelController::Start() {
+    isAdShwon = IsAutoOpenActive || SPrefs::GetBool("isAdShowedKey");
     SellAndClose(*this, Products::Get().noAds, [this] { Show(false); });
     // Every delivered order refreshes the banner.
     Qor_GameDelegates::onBannerAdViewRefresh.Add(*this, &Qor_NoAdsPanelController::UpdateButton);
@@ -96,7 +101,7 @@ void Qor_NoAdsPanelController::Show(bool shown) {
 }
 
 void Qor_NoAdsPanelController::UpdateButton() {
-    NoAdsBtn->SetActive(!Qor_GameUtilities::IsPurchasedNoAds());
+    if (NoAdsBtn) NoAdsBtn->SetActive(!Qor_GameUtilities::IsPurchasedNoAds());
 }
 
 void Qor_StarterPacksShopBundles::Start() {

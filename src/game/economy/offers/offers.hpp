@@ -51,13 +51,19 @@ private:
 /// Its button goes for good once anything has been bought.
 class Qor_NoAdsPanelController : public Component {
 public:
+    static inline Ref<Qor_NoAdsPanelController> instance;
+    /// Set once an interstitial of this run has closed: from then on the offer may open by itself.
+    static inline bool IsAutoOpenActive = false;
+
     Ref<Qor_PopOnOffHelper> detector;
     Ref<Node> NoAdsBtn;
+    /// Whether the player has sat through an interstitial, in this run or an earlier one.
+    bool isAdShwon = false;
 
     void Show(bool shown);
+    void Awake() override;
     void Start() override;
-
-private:
+    /// Shown only while no-ads is not bought.
     void UpdateButton();
 };
 

@@ -1,3 +1,4 @@
+#include "journeys/account.hpp"
 #include "journeys/play.hpp"
 
 namespace dm {
@@ -148,6 +149,28 @@ TEST(RushEventsJourney, TheSidePanelJoinsFromAWonLevel) {
     player.Tap("Continue");
     player.WaitForScene("LevelScene");
     EXPECT_EQ(player.Get("SpringScore"), 1);
+}
+
+TEST(RushEventsJourney, ASignedInPlayersTeamOnTheBoardShowsTheTeam) {
+    Player player;
+    player.StartAtHome(24);
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    WinLevel(player);
+    player.WaitFor("For joining");
+    player.Tap("Join");
+    StartAgain(player);
+    SignIn(player, "anna");
+    player.Tap("Community");
+    FoundTeam(player, "Owls Of Dawn", "We bake at night");
+    player.WaitFor("Congratulations, You have created a New team");
+    player.Tap("Home");
+    player.Run(2);
+
+    ASSERT_TRUE(player.RevealSideButton("Deze Dadi"));
+    player.Tap("Deze Dadi");
+    player.WaitFor("Owls Of Dawn");
+    player.Tap("ViewTeam");
+    player.WaitFor("We bake at night");
 }
 
 }  // namespace dm

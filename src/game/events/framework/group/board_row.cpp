@@ -7,6 +7,7 @@
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 
@@ -35,11 +36,17 @@ void Qor_CommonEventUserDetails::SetRank(int rank) {
 }
 
 void Qor_CommonEventUserDetails::ShowTeam(const std::string& teamId) {
-    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
-    TeamParent->SetActive(team != nullptr);
-    if (!team) return;
-    Team_name->SetPlain(team->TeamName);
-    Team_Icon->sprite = TeamModule().TeamIconList[team->TeamIcon];
+    teamDetail = Qor_AllTeams::GetTeamDetail(teamId);
+    TeamParent->SetActive(teamDetail != nullptr);
+    if (ViewTeamBtn) ViewTeamBtn->SetInteractable(teamDetail != nullptr);
+    if (!teamDetail) return;
+    Team_name->SetPlain(teamDetail->TeamName);
+    Team_Icon->sprite = TeamModule().TeamIconList[teamDetail->TeamIcon];
+}
+
+void Qor_CommonEventUserDetails::ViewTeamClick() {
+    if (Qor_InternetConnection::IsInternetOff()) return Qor_InternetConnectionPopUpUI::Instance->OnOpenPopup();
+    if (teamDetail) ShowTeamDetails(*this, teamDetail, "Loading Team...");
 }
 
 void Qor_CommonEventUserDetails::GiftInfoClick() {

@@ -68,14 +68,23 @@ View RowLayout(const Shared& event) {
     View view = Row({.padding = {20, 20, 20, 26}}).Named("Racer").With<Image>(look::Card()).Height(150);
     auto& row = view.Add<BoardRow>();
     row.rewards = event.data.giveRewards;
-    view.Add<dm::Button>().onClick.Add(row, &BoardRow::AboutClick);
-    return view.With<HitArea>().Into(row.plate).Children(Medal(row, 84), Picture(row, 104),
-        Column({.gap = 0}, Label("", type::Body(), Place::Left).Height(56).Into(row.User_name),
-            Row({.gap = Gap::Tiny}, Icon({}, 40).Into(row.Team_Icon),
-                Label("", type::Caption(), Place::Left).Flex().Into(row.Team_name))
-                .Height(44)
-                .Into(row.TeamParent))
-            .Flex(),
+    // The player and their team answer taps apart, side by side.
+    View player = Tappable(Row({}, Medal(row, 84), Picture(row, 104)), Call(row, &BoardRow::AboutClick)).Named("About");
+    View team = Tappable(Row({.gap = Gap::Tiny}, Icon({}, 40).Into(row.Team_Icon),
+                             Label("", type::Caption(), Place::Left)
+                                 .Flex()
+                                 .Set<Text>([](Text& text) {
+                                     text.SetWrapping(false);
+                                     text.SetLeastSize(LeastTextSize);
+                                 })
+                                 .Into(row.Team_name)),
+        Call(row, &BoardRow::ViewTeamClick))
+                    .Named("ViewTeam")
+                    .Height(44)
+                    .Into(row.ViewTeamBtn)
+                    .Into(row.TeamParent);
+    return view.Into(row.plate).Children(std::move(player),
+        Column({.gap = 0}, Label("", type::Body(), Place::Left).Height(56).Into(row.User_name), std::move(team)).Flex(),
         Tappable(View("Prize").Size(110, 96).Children(Icon("noto/wrapped-gift", 84).At(-10, 0)),
             Call(row, &BoardRow::GiftInfoClick))
             .Into(row.RewardObject),

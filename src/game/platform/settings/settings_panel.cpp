@@ -151,6 +151,15 @@ void Panel::RateUsClicked() {
     Qor_LevelScenePanelsChecker::instance->OpenRateUsPanel();
 }
 
+Qor_LBUserDetail Panel::DefaultUser() {
+    Qor_LBUserDetail user;
+    user.AvtarPic = Qor_MyDB::GetIntData(Qor_DBKeys::AvtarKey);
+    user.AvtarFrame = Qor_MyDB::GetIntData(Qor_DBKeys::FrameKey);
+    user.DisplayName = SPrefs::GetString(Qor_DBKeys::Login_UserName);
+    if (user.DisplayName.empty()) user.DisplayName = "Plyer Name";
+    return user;
+}
+
 void Panel::OnInviteFriendsClick() {
     InviteFriendsNativeShare::InviteFriendsThroughNativeShare();
 }

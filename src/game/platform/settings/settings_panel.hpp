@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view.hpp"
+#include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
 
@@ -63,6 +64,8 @@ public:
     /// Shows the calendar of events.
     void OnButtonClick_Help();
     void OnButtonClick_DownloadAll();
+    /// The player as this device alone knows them: their picture, frame and name, and no team.
+    static Qor_LBUserDetail DefaultUser();
 
     void Awake() override { instance = this; }
     void OnEnable() override;

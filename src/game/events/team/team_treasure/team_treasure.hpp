@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "game/events/framework/base_team_event.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -20,7 +21,7 @@ class Text;
 /// Varev Avizerir. Every level won in the round is a star; the stars that the team's members gathered in it open
 /// three gift boxes, of which every member with enough stars of their own takes a share. The player's device keeps the
 /// round, with the team as it counted it; teammates' stars come from their cloud records.
-class Qor_SquadTreasureMainPopUp : public Component {
+class Qor_SquadTreasureMainPopUp : public Qor_BaseTeamEvent {
 public:
     static constexpr auto Title = "Varev Avizerir";
 

@@ -228,11 +228,10 @@ void Controller::GiveAdWatchReward() {
     Qor_GlobalAnalyticsDataSetter::Change([&](GlobalAnalyticsData& data) {
         Qor_GameUtilities::AddRewardsToRewardsCountData(data.Daily100_Rewards_Collected, rewards);
     });
-    const Action afterChest = Guard(*this, [this, day] {
-        Qor_GameDelegates::Raise_OnCoinUpdate();
-        cells[day - 1]->MakeItCollected();
-    });
-    RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, rewards, "Daily Reward!", afterChest, true);
+    // The day turns collected under the chest; the coin counter follows once the chest has paid.
+    cells[day - 1]->MakeItCollected();
+    RewardChest().PlayRewardChestAnimation(
+        RewardChestType::BRONZE, rewards, "Daily Reward!", [] { Qor_GameDelegates::Raise_OnCoinUpdate(); }, true);
 }
 
 void Controller::DailyBonusCollectFromrewardCollect() {

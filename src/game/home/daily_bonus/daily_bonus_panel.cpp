@@ -59,7 +59,12 @@ void Qor_DailyRewardCell::PlayAnimation(float delay) {
 
     const float fillsAt =
         delay + std::clamp(maxFillDelay - fillStepGap * static_cast<float>(daysAgo_), 0.f, maxFillDelay);
-    if (collectable_) tween::Delay(*this, fillsAt, [this] { barReacgedPS->Play(); });
+    if (collectable_) {
+        tween::Delay(*this, fillsAt, [this] {
+            PlaySound(Qor_AudioName::event_DailyRewardNewDay, MyAudioPlayType::Frame);
+            barReacgedPS->Play();
+        });
+    }
     if (myRewardStatus != previous) return;
     tween::Fill(FillerImage, filled_, 0.8f).Delayed(fillsAt);
     PlayArrow();
@@ -188,7 +193,6 @@ void Controller::OpenPanel(Action onClose) {
     OnCloseAction = std::move(onClose);
     OnTimeUpdate();
     PanelDetetor->SetActive(true);
-    if (canCollectCurrentReward) PlaySound(Qor_AudioName::event_DailyRewardNewDay, MyAudioPlayType::Frame);
 
     LayoutGroup::Flush();
     const int week = (bonus.GetMyClaimedIndex() - 1) / bonus.mileStonGap;

@@ -151,7 +151,7 @@ TEST(RushEventsJourney, TheSidePanelJoinsFromAWonLevel) {
     EXPECT_EQ(player.Get("SpringScore"), 1);
 }
 
-TEST(RushEventsJourney, ASignedInPlayersTeamOnTheBoardShowsTheTeam) {
+TEST(RushEventsJourney, ASignedInPlayersTeamOnTheBoardShowsTheTeamWhenOnline) {
     Player player;
     player.StartAtHome(24);
     player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
@@ -169,6 +169,11 @@ TEST(RushEventsJourney, ASignedInPlayersTeamOnTheBoardShowsTheTeam) {
     ASSERT_TRUE(player.RevealSideButton("Deze Dadi"));
     player.Tap("Deze Dadi");
     player.WaitFor("Owls Of Dawn");
+    player.Do("online", {{"on", false}});
+    player.Tap("ViewTeam");
+    player.WaitFor("Please Check Your Internet Connection!");
+    player.Tap("OK");
+    player.Do("online", {{"on", true}});
     player.Tap("ViewTeam");
     player.WaitFor("We bake at night");
 }

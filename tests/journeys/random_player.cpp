@@ -33,10 +33,13 @@ void RandomPlayer::Play(int actions) {
         if (storm_) player_.ForgiveErrors();
         ASSERT_EQ(player_.Errors(), std::vector<std::string>()) << "after action " << action << "\n"
                                                                 << player_.Describe();
-        const Json balances = player_.Do("get", {{"keys", Balances}})["values"];
-        for (const auto& [key, balance] : balances.items()) {
-            if (balance.is_number()) ASSERT_GE(balance, 0) << key << " after action " << action;
+        std::vector<std::string> keys(Balances.begin(), Balances.end());
+        keys.insert(keys.end(), watched_.begin(), watched_.end());
+        const Json values = player_.Do("get", {{"keys", keys}})["values"];
+        for (const char* key : Balances) {
+            if (values[key].is_number()) ASSERT_GE(values[key], 0) << key << " after action " << action;
         }
+        if (seen_) seen_(values);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     /// the taps to the buttons that lead to the other players.
     RandomPlayer(int seed, std::vector<std::string> options, bool storm, bool social);
 
+    /// After each action, hands `seen` the stored values of `keys`, read with the balances.
+    void Watch(std::vector<std::string> keys, std::function<void(const Player::Json&)> seen) {
+        watched_ = std::move(keys);
+        seen_ = std::move(seen);
+    }
     /// Plays until `actions` have been played in all.
     void Play(int actions);
     /// The actions done before any failure.
@@ -49,6 +55,8 @@ private:
     bool storm_, social_ = false;
     Player player_;
     bool inLevel_ = false;
+    std::vector<std::string> watched_;
+    std::function<void(const Player::Json&)> seen_;
 };
 
 }  // namespace dm

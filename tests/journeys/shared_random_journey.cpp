@@ -3,6 +3,7 @@
 // length.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -42,15 +43,18 @@ protected:
         if (random_.Chance(0.75f)) FoundATeamOfAll();
         for (size_t game = 0; game < players_.size(); ++game) {
             Player& player = players_[game]->Game();
-            ids_.push_back(player.Get("UserUniqueIDForDataSave"));
+            Account& account = accounts_.emplace_back();
+            account.id = player.Get("UserUniqueIDForDataSave");
             const int64_t sent = server_.Now().AddHours(-1).ticks + static_cast<int64_t>(game);
-            gifts_.push_back("FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent));
+            account.gift = "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent);
             server_.Put(
                 {{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}),
-                    {{"messageText", "A gift for a brave chef"}, {"sendTo", CloudArray{ids_.back()}},
+                    {{"messageText", "A gift for a brave chef"}, {"sendTo", CloudArray{account.id}},
                         {"messageSendTime", sent},
                         {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 3}, {"Amount", GiftWands}}}}}}});
-            earned_.push_back(WandsEarned(player));
+            Notice(account, player.Do("get", {{"keys", Watched}})["values"]);
+            players_[game]->Watch({Watched.begin(), Watched.end()},
+                [this, game](const Json& values) { Notice(accounts_[game], values); });
         }
     }
 
@@ -67,9 +71,20 @@ protected:
             TakeIn(leader, players_[game]->Game(), fmt::format("chef{}", game));
     }
 
-    static int WandsEarned(Player& player) {
-        const Json earned = player.Get("Earn_MagicWand");
-        return earned.is_number() ? earned.get<int>() : 0;
+    /// A player's account, and the wands that its gift paid while the device was signed in to it.
+    struct Account {
+        std::string id, gift;
+        int earned = 0, paid = 0;
+        /// Once the device has signed out, or in to another account, its store no longer tells what this one got.
+        bool left = false;
+    };
+    static constexpr std::array Watched = {"UserUniqueIDForDataSave", "Earn_MagicWand"};
+
+    static void Notice(Account& account, const Json& values) {
+        const int earned = values["Earn_MagicWand"].is_number() ? values["Earn_MagicWand"].get<int>() : 0;
+        account.left |= values["UserUniqueIDForDataSave"] != account.id;
+        if (!account.left && earned > account.earned) account.paid += (earned - account.earned) / GiftWands;
+        account.earned = earned;
     }
 
     /// Sets off the trouble in its own thread, for `Play` to meet at a moment that nobody chose.
@@ -98,22 +113,26 @@ protected:
     }
 
     /// Every game online again on a running server, started afresh and given time to hear what it waited for. Then
-    /// each gift has been paid exactly as often as the cloud holds its claim, which is at most once. Returns how many
-    /// were claimed.
+    /// each gift's claim is stored at most once, and has been paid exactly once if so, unless the device left the
+    /// account. Returns how many were claimed.
     int ExpectEachGiftPaidOnceAtMost() {
         int claimed = 0;
         for (size_t game = 0; game < players_.size(); ++game) {
             Player& player = players_[game]->Game();
+            Account& account = accounts_[game];
             SCOPED_TRACE(fmt::format("game {}", game));
             player.Restart();
             player.Do("online", {{"on", true}});
             player.WaitForScene("LevelScene");
             player.Run(8);
-            const Json gift = player.Do("document", {{"path", gifts_[game]}})["fields"];
-            const auto claims = std::ranges::count(gift.value("claimedBy", Json::array()), Json(ids_[game]));
+            Notice(account, player.Do("get", {{"keys", Watched}})["values"]);
+            const Json gift = player.Do("document", {{"path", account.gift}})["fields"];
+            const auto claims = std::ranges::count(gift.value("claimedBy", Json::array()), Json(account.id));
             EXPECT_LE(claims, 1);
-            EXPECT_EQ((WandsEarned(player) - earned_[game]) / GiftWands, claims)
-                << "the wands earned since the start: " << WandsEarned(player) - earned_[game];
+            if (account.left)
+                EXPECT_LE(account.paid, 1);
+            else
+                EXPECT_EQ(account.paid, claims);
             player.ForgiveErrors();
             claimed += static_cast<int>(claims);
         }
@@ -128,8 +147,7 @@ protected:
     CloudServer server_;
     DropRelay relay_{static_cast<uint16_t>(server_.Port())};
     std::vector<std::unique_ptr<RandomPlayer>> players_;
-    std::vector<std::string> ids_, gifts_;
-    std::vector<int> earned_;
+    std::vector<Account> accounts_;
     std::atomic<int> restarts_ = 0;
     std::mutex troubleMutex_;
     std::string troubleFailure_;
@@ -151,6 +169,12 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
             const std::jthread befalls = Begin(trouble);
             player.Play(player.Played() + turn);
         }
+        // A long run tells how far it has come.
+        if ((played + turn) / 10000 > played / 10000) {
+            const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
+            fmt::print("{} actions in {:.0f} s\n", played + turn, seconds);
+            std::fflush(stdout);
+        }
         played += turn;
         ASSERT_EQ(TroubleFailure(), "");
         if (HasFatalFailure()) return;
@@ -159,7 +183,8 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
     fmt::print("{} games played {} actions in {:.0f} s, {:.1f} a second; {} connections dropped, {} server restarts\n",
         players_.size(), played, seconds, played / seconds, relay_.Dropped(), restarts_.load());
     const int claimed = ExpectEachGiftPaidOnceAtMost();
-    fmt::print("{} of the {} gifts were claimed\n", claimed, players_.size());
+    fmt::print("{} of the {} gifts were claimed; {} games left their account\n", claimed, players_.size(),
+        std::ranges::count_if(accounts_, &Account::left));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SharedRandomPlay, testing::Range(0, 3));

@@ -6,6 +6,7 @@
 #include "base/main_thread.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/idle_motion.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -100,6 +101,21 @@ struct Drawing : UiTest {
 
     /// A long, thin, turned picture: a streak of light across a button.
     static View Streak() { return View().Size(30, 600).Rotated(-20).With<Image>(Sprite(), Image::Fit::Stretch, Blue); }
+
+    /// How many pixels of the window's drawing buffer differ from the world as it is now.
+    static int PixelsNotShown() {
+        const Bitmap fresh = Renderer::Get().Capture();
+        Bitmap shown(fresh.width, fresh.height);
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        int differing = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const auto [r, g, b, a] = shown.At(x, shown.height - 1 - y);
+                differing += fresh.At(x, y) != Bitmap::Pixel{r, g, b, 255};
+            }
+        }
+        return differing;
+    }
 
     Text& Label(const std::string& text, Vec2 size = {}) {
         Text& label = *Show(View().Size(size).With<Text>(TextStyle{.size = 50})).Get<Text>();
@@ -338,17 +354,42 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnTheWindowShowsTheWholeFrame) {
         make();
         RunFrames();
         renderer.DrawChanges();
-        const Bitmap fresh = renderer.Capture();
-        Bitmap shown(fresh.width, fresh.height);
-        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
-        int differing = 0;
-        for (int y = 0; y < shown.height; ++y) {
-            for (int x = 0; x < shown.width; ++x) {
-                const auto [r, g, b, a] = shown.At(x, shown.height - 1 - y);
-                differing += fresh.At(x, y) != Bitmap::Pixel{r, g, b, 255};
-            }
-        }
-        EXPECT_EQ(differing, 0) << change;
+        EXPECT_EQ(PixelsNotShown(), 0) << change;
+    }
+}
+
+// A change of idle motion alone waits a frame where the frame before it was drawn, and comes with the next; any other
+// change is drawn at once, with whatever idle motion waited.
+TEST_F(Drawing, IdleMotionAloneIsShownAtHalfTheFrameRate) {
+    Renderer& renderer = Renderer::Get();
+    Node& glint = Show(Square(Green, 100).At(150, 0));
+    Node& plain = Show(Square(Blue, 100).At(-150, 0));
+    IdleMotion::Mark(*glint.Get<Image>());
+    const auto frame = [&](const Action& change) {
+        CallIfSet(change);
+        Changes::Note();
+        RunFrames();
+        return renderer.DrawChanges();
+    };
+    const Action glints = [&] { glint.SetLocalPosition(glint.LocalPosition() + Vec2(4, 0)); };
+    frame({});
+    frame({});
+    EXPECT_FALSE(frame({}));
+    EXPECT_TRUE(frame(glints));
+    EXPECT_FALSE(frame(glints));
+    EXPECT_GT(PixelsNotShown(), 0);
+    EXPECT_TRUE(frame({}));
+    EXPECT_EQ(PixelsNotShown(), 0);
+    EXPECT_FALSE(frame(glints));
+    EXPECT_TRUE(frame([&] { plain.Get<Image>()->color = Red; }));
+    EXPECT_EQ(PixelsNotShown(), 0);
+    // An idle picture that comes, goes or changes in the order is drawn at once.
+    const std::pair<const char*, Action> changes[] = {{"hidden", [&] { glint.SetActive(false); }},
+        {"shown", [&] { glint.SetActive(true); }},
+        {"moved in the order", [&] { glint.SetSiblingIndex(plain.SiblingIndex()); }}};
+    for (const auto& [name, change] : changes) {
+        EXPECT_TRUE(frame(change)) << name;
+        EXPECT_EQ(PixelsNotShown(), 0) << name;
     }
 }
 

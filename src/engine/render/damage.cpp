@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/idle_motion.hpp"
 
 namespace dm {
 namespace {
@@ -71,7 +72,8 @@ Rect ClippedBounds(const std::array<Vec2, 3>& triangle, const Rect& clip) {
 
 }  // namespace
 
-std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads) {
+std::span<const Rect> Damage::Measure(
+    const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait) {
     Describe(list, viewport.min);
     bool whole = !std::exchange(known_, true);
     whole |= std::exchange(viewport_, viewport) != viewport;
@@ -79,11 +81,18 @@ std::span<const Rect> Damage::Measure(const DrawList& list, const Rect& viewport
     whole |= std::exchange(uploads_, uploads) != uploads;
     regions_.clear();
     whole_ = false;
+    onlyIdle_ = !whole;
+    waited_ = false;
     if (whole)
         Add({{}, window});
     else
         Compare();
     std::erase_if(regions_, [&](Rect& region) { return (region = region.Intersection({{}, window})).IsEmpty(); });
+    if (mayWait && onlyIdle_ && !regions_.empty()) {
+        regions_.clear();
+        waited_ = true;
+        return regions_;
+    }
     std::swap(last_, current_);
     if (!regions_.empty()) {
         if (changes_.size() < OldestFrame) changes_.emplace_back();
@@ -160,14 +169,18 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
 void Damage::Compare() {
     if (last_.size() == current_.size()) {
         size_t same = 0;
-        for (; same < current_.size() && current_[same].drawable == last_[same].drawable && !whole_; ++same) {
-            if (current_[same].print == last_[same].print) continue;
-            Add(last_[same].bounds);
-            Add(current_[same].bounds);
+        // Past most of the window, what changes is looked at only to learn whether it is all idle motion.
+        for (; same < current_.size() && current_[same].drawable == last_[same].drawable && (!whole_ || onlyIdle_);
+            ++same) {
+            if (current_[same].print != last_[same].print) AddChange(&last_[same], &current_[same]);
         }
-        if (same == current_.size() || whole_) return;
+        if (same == current_.size()) return;
+        onlyIdle_ = false;
+        if (whole_) return;
         regions_.clear();
     }
+    // What came, went or moved in the order is not idle motion.
+    onlyIdle_ = false;
 
     lastPlaces_.clear();
     for (size_t place = 0; place < last_.size(); ++place) lastPlaces_.try_emplace(last_[place].drawable, place);
@@ -177,7 +190,7 @@ void Damage::Compare() {
         if (whole_) return;
         const auto found = lastPlaces_.find(item.drawable);
         if (found == lastPlaces_.end()) {
-            Add(item.bounds);
+            AddChange(nullptr, &item);
             continue;
         }
         const size_t place = found->second;
@@ -185,13 +198,22 @@ void Damage::Compare() {
         if (place >= inOrderFrom && last_[place].print == item.print) {
             inOrderFrom = place + 1;
         } else {
-            Add(last_[place].bounds);
-            Add(item.bounds);
+            AddChange(&last_[place], &item);
         }
     }
     for (size_t place = 0; place < last_.size(); ++place) {
-        if (!matched_[place]) Add(last_[place].bounds);
+        if (!matched_[place]) AddChange(&last_[place], nullptr);
     }
+}
+
+// Only a change of an idle motion in its place is idle: one that is gone may be no longer, and one that came or moved
+// in the order has its tree changed.
+void Damage::AddChange(const Item* before, const Item* after) {
+    if (onlyIdle_) {
+        onlyIdle_ = before && after && before->drawable == after->drawable && IdleMotion::Holds(after->drawable);
+    }
+    if (before) Add(before->bounds);
+    if (after) Add(after->bounds);
 }
 
 // A rectangle joins every region that it overlaps, and one that it would cover at no cost; past the most regions, the

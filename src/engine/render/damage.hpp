@@ -19,7 +19,12 @@ public:
     /// A few rectangles that do not overlap, in the window's pixels from its lower left corner: none when nothing
     /// differs, and all of the window when the window or the viewport changed, or the pixels of any texture did
     /// (`uploads` counts them), or what differs covers more than `MostlyChanged` of it.
-    std::span<const Rect> Measure(const DrawList& list, const Rect& viewport, Vec2 window, int uploads);
+    /// With `mayWait`, a frame in which only idle motions changed (see `IdleMotion`) answers none and is left
+    /// unmeasured, so that the next `Measure` compares with the frame measured before it.
+    std::span<const Rect> Measure(
+        const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait = false);
+    /// Whether the last `Measure` left a change of idle motions for the next.
+    bool Waited() const { return waited_; }
     /// Joins to the regions that the last `Measure` answered those of the measurements before it that found a change,
     /// so as to bring up to date a picture drawn that many changes ago: 1 adds nothing. All of the window when it does
     /// not know that many; none when the last `Measure` found no change.
@@ -49,6 +54,8 @@ private:
     void Describe(const DrawList& list, Vec2 origin);
     void Compare();
     void Add(const Rect& rect);
+    /// The old and the new place of an item that changed.
+    void AddChange(const Item* before, const Item* after);
 
     std::vector<Item> last_, current_;
     /// A drawable's vertices, with their places counted in steps of a share of a pixel.
@@ -64,6 +71,9 @@ private:
     bool known_ = false;
     /// Of the frame being measured: it differs over most of the window, and the rest of it need not be looked at.
     bool whole_ = false;
+    /// Of the frame being measured: all that changed is idle motion.
+    bool onlyIdle_ = true;
+    bool waited_ = false;
 };
 
 }  // namespace dm

@@ -103,6 +103,8 @@ struct Renderer::Backend {
     /// Of the last `DrawChanges` that recorded: what `Changes` had counted, and the window's size.
     std::optional<uint64_t> changesRecorded;
     glm::ivec2 windowRecorded{};
+    /// Whether the last `DrawChanges` drew: a change of idle motions alone then waits a frame.
+    bool drewLast = false;
 
     /// Into the framebuffer bound.
     void DrawWhole() {
@@ -130,9 +132,12 @@ struct Renderer::Backend {
     }
 };
 
-// Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory.
+// Decoded pictures are large and short-lived. Left to itself, the allocator would learn to keep that memory. What a
+// frame takes and gives back is kept instead: handing it to the system and asking again costs every frame a trim of
+// the heap and the faults of its fresh pages.
 Renderer::Renderer() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 }
 
 Renderer::~Renderer() = default;
@@ -176,14 +181,18 @@ bool Renderer::DrawChanges(WindowBuffer buffer) {
     // Nothing that could change the picture has run since it was last recorded.
     const bool still =
         backend.changesRecorded == Changes::Count() && backend.windowRecorded == window && backend.textures.IsSettled();
+    const bool mayWait = std::exchange(backend.drewLast, false);
     if (still && !checksStillFrames) return false;
     // What notes a change while it is drawn is drawn again in the next frame.
     backend.changesRecorded = Changes::Count(), backend.windowRecorded = window;
     RecordWithoutWaiting();
     if (!backend.gpu.Retains(window)) backend.retainedIsCurrent = false;
-    std::span<const Rect> regions =
-        backend.damage.Measure(backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads());
+    std::span<const Rect> regions = backend.damage.Measure(
+        backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads(), mayWait && !still);
+    // What waits is drawn in the next frame, whether or not anything changes by then.
+    if (backend.damage.Waited()) backend.changesRecorded.reset();
     if (regions.empty()) return false;
+    backend.drewLast = true;
     if (still) LogError("The picture changed in a frame in which no change was noted");
     if (buffer.pictureAge > 0) regions = backend.damage.Since(buffer.pictureAge);
 

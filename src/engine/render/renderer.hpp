@@ -32,7 +32,8 @@ public:
     void Submit();
     /// Records without waiting, and draws into the window what differs from the frame that it shows: nothing when
     /// nothing does. Returns whether it drew. Where no change has been noted since it last recorded (see `Changes`),
-    /// and the window and the textures are as they were, it does not even record.
+    /// and the window and the textures are as they were, it does not even record. Where only idle motions changed
+    /// (see `IdleMotion`) and it drew the frame before, it leaves them for the next.
     bool DrawChanges(WindowBuffer buffer = {});
     /// Records and compares even where no change was noted, and logs an error where the picture changed all the same.
     bool checksStillFrames = false;

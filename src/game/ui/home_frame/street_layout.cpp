@@ -122,7 +122,7 @@ View Saying(const char* term, Vec2 at, Ref<Node>& into) {
 View Chef(Vec2 foot) {
     using enum Property;
     constexpr float Height = 330;
-    View view = Standing("home/chef", Height, foot).Named("Chef");
+    View view = kit::Unhurried(Standing("home/chef", Height, foot).Named("Chef"));
     Node& node = view.GetNode();
     Skeleton& chef = view.Add<Skeleton>();
     chef.unscaledTime = true;
@@ -159,7 +159,7 @@ View Cat(Vec2 foot) {
 /// Dropped by a customer; it turns over now and then.
 View Coin(Vec2 at) {
     constexpr float Size = 56;
-    View view = kit::Icon("noto/coin", Size).Named("Coin").At(at);
+    View view = kit::Unhurried(kit::Icon("noto/coin", Size).Named("Coin").At(at));
     auto& coin = view.Add<Qor_CollectCoin>();
     view.Into(coin.CoinSpriteRenderer);
     coin.CoinAnimator = view.Add<Animator>();

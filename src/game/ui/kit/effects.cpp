@@ -1,6 +1,7 @@
 #include "game/ui/kit/effects.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/idle_motion.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/effects/motions.hpp"
@@ -57,24 +58,31 @@ View Confetti() {
             .drag = 2.2f});
 }
 
+View Unhurried(View&& view) {
+    for (const auto& component : view.GetNode().Components()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) IdleMotion::Mark(*drawable);
+    }
+    return std::move(view);
+}
+
 View Twinkles(Vec2 area) {
-    return View("Twinkles")
-        .IgnoreLayout()
-        .With<Particles>(ParticleSettings{.sprites = {"kit/sparkle"},
-            .colors = {color::Sunlight, Color::White()},
-            .rate = 5,
-            .loops = true,
-            .playOnEnable = true,
-            .area = area,
-            .lifetime = {0.7f, 1.2f},
-            .size = {28, 60},
-            .scale = ThereAndBack(0, 1, 1)});
+    return Unhurried(View("Twinkles")
+            .IgnoreLayout()
+            .With<Particles>(ParticleSettings{.sprites = {"kit/sparkle"},
+                .colors = {color::Sunlight, Color::White()},
+                .rate = 5,
+                .loops = true,
+                .playOnEnable = true,
+                .area = area,
+                .lifetime = {0.7f, 1.2f},
+                .size = {28, 60},
+                .scale = ThereAndBack(0, 1, 1)}));
 }
 
 View Rays(float size, Color color) {
     // A turn in 18 s, clockwise.
     constexpr float Speed = -4;
-    View rays = View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color);
+    View rays = Unhurried(View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color));
     rays.Add<Qor_MyDancingRotator>().speed = Speed;
     return rays;
 }
@@ -99,8 +107,8 @@ View Pulsing(View&& view, float scale, float period) {
 View Bobbing(View&& view, Vec2 travel, float period) {
     Node& node = view.GetNode();
     const Vec2 from = node.AnchoredPosition(), to = from + travel;
-    return Animated(std::move(view), {{node, Property::X, ThereAndBack(from.x, to.x, period)},
-                                         {node, Property::Y, ThereAndBack(from.y, to.y, period)}});
+    return Animated(Unhurried(std::move(view)), {{node, Property::X, ThereAndBack(from.x, to.x, period)},
+                                                    {node, Property::Y, ThereAndBack(from.y, to.y, period)}});
 }
 
 View Playing(View&& view, std::vector<std::pair<Property, Curve>> curves) {
@@ -126,7 +134,7 @@ View Shining(View&& view, Insets margins, float radius) {
     shine.XPos = reach;
     shine.EaseType = Ease::InOutSine;
     const auto streak = [&](float width, Ref<Node>& into) {
-        return Plate(Color::White().WithAlpha(0.35f)).Size(width, 600).Rotated(-20).At(-reach, 0).Into(into);
+        return Unhurried(Plate(Color::White().WithAlpha(0.35f)).Size(width, 600).Rotated(-20).At(-reach, 0)).Into(into);
     };
     view.Append(light.Children(streak(70, shine.Shine1), streak(30, shine.Shine2)));
     return std::move(view);

@@ -11,6 +11,9 @@ namespace dm::kit {
 View SparkleBurst(float reach = 160, Color color = color::Sunlight);
 View Confetti();
 
+/// The view's own pictures are idle motion: where nothing else changes, they are shown at half the frame rate.
+View Unhurried(View&& view);
+
 /// Glints over an area for as long as it is shown.
 View Twinkles(Vec2 area);
 /// Slowly turning beams of light.

@@ -95,6 +95,11 @@ public:
     uint16_t Port() const { return port_; }
     bool HasAnswer() const { return answered_; }
     bool WasStored() const { return stored_; }
+    void Rearm() {
+        answered_ = false;
+        stored_ = false;
+        picked_ = false;
+    }
 
 private:
     bool Stopping(pollfd& stop) const { return (stop.revents & (POLLIN | POLLHUP)) != 0; }
@@ -192,6 +197,10 @@ bool AnswerHold::HasAnswer() const {
 
 bool AnswerHold::WasStored() const {
     return worker_->WasStored();
+}
+
+void AnswerHold::Rearm() {
+    worker_->Rearm();
 }
 
 }  // namespace dm

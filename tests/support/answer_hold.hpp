@@ -26,6 +26,8 @@ public:
     bool HasAnswer() const;
     /// Whether that answer says it was stored.
     bool WasStored() const;
+    /// Forgets the commit held, for a game that started again: the next commit picked is held in its turn.
+    void Rearm();
 
 private:
     class Worker;

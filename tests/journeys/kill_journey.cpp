@@ -1,0 +1,206 @@
+// Kills of a game, and of its server, at random moments of what the server stores and the game pays. Each test runs a
+// few kills of each kind by default; the variables below make it run at length:
+//   DUNMARROW_KILLS  of the game, for each kind of operation; the server is killed a tenth as often
+//   DUNMARROW_SEED   of the moments
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "journeys/account.hpp"
+#include "journeys/random_player.hpp"
+#include "support/answer_hold.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// Where in an operation that a tap starts a kill lands.
+enum class Moment { BeforeTheSend, BeforeTheAnswer, BeforeThePay, DuringThePay };
+constexpr std::array Moments = {
+    Moment::BeforeTheSend, Moment::BeforeTheAnswer, Moment::BeforeThePay, Moment::DuringThePay};
+
+/// The games play on the server through a hold, which keeps back the server's answer to a commit when a kill asks for
+/// it. Each kill picks its moment with the seed.
+class Kills : public testing::Test {
+protected:
+    using Picks = AnswerHold::Picks;
+
+    explicit Kills(Picks picks)
+        : hold_(server.Port(), [this, picks = std::move(picks)](
+                                   const std::vector<CloudWrite>& writes) { return holding_ && picks(writes); }) {}
+    void TearDown() override {
+        fmt::print("{} kills of the game and {} of the server, with the seed {}\n", gameKills_, serverKills_, seed_);
+    }
+
+    static int GameKills() { return Option("DUNMARROW_KILLS", 4); }
+    static int ServerKills() { return std::max(1, GameKills() / 10); }
+
+    std::vector<std::string> Options() const {
+        std::vector<std::string> options = server.GameOptions();
+        *std::ranges::find(options, server.Address()) = hold_.Address();
+        return options;
+    }
+    Moment PickMoment() { return random_.Pick(Moments); }
+
+    /// Taps `at` and kills the game at `moment`; it starts again and waits for the home page.
+    void KillTheGame(Player& player, const Json& at, Moment moment) {
+        ++gameKills_;
+        switch (moment) {
+            case Moment::BeforeTheSend: player.KillDuring("tap", {{"at", at}}, random_.Range(0, 400)); break;
+            case Moment::BeforeTheAnswer:
+                Hold();
+                // What the tap sends may wait for a frame.
+                player.Do("tap", {{"at", at}});
+                player.KillWhen("run", {{"seconds", 2.0}}, [&] { return hold_.HasAnswer(); });
+                holding_ = false;
+                break;
+            case Moment::BeforeThePay:
+                player.Do("tap", {{"at", at}});
+                player.KillDuring("run", {{"seconds", 0.2}}, random_.Range(0, 3000));
+                break;
+            case Moment::DuringThePay:
+                player.Do("tap", {{"at", at}});
+                player.Run(random_.Value());
+                player.KillDuring("run", {{"seconds", 1.0}}, random_.Range(0, 40000));
+                break;
+        }
+        player.WaitForScene("LevelScene");
+    }
+
+    /// Taps `at` and kills the server at `moment`, which comes back a moment later while the game plays on.
+    void KillTheServer(Player& player, const Json& at, Moment moment) {
+        ++serverKills_;
+        const auto comeBack = [&] {
+            std::thread restart([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(random_.Range(0, 800)));
+                server.Start();
+            });
+            player.Run(1.5);
+            restart.join();
+        };
+        switch (moment) {
+            case Moment::BeforeTheSend:
+                server.Kill();
+                player.Do("tap", {{"at", at}});
+                comeBack();
+                break;
+            case Moment::BeforeTheAnswer:
+                Hold();
+                player.Do("tap", {{"at", at}});
+                player.WaitUntil("the server's answer", [&] { return hold_.HasAnswer(); }, 10);
+                server.Kill();
+                holding_ = false;
+                comeBack();
+                break;
+            case Moment::BeforeThePay:
+                player.Do("tap", {{"at", at}});
+                std::this_thread::sleep_for(std::chrono::microseconds(random_.Range(0, 3000)));
+                server.Kill();
+                comeBack();
+                break;
+            case Moment::DuringThePay:
+                player.Do("tap", {{"at", at}});
+                player.Run(random_.Value());
+                server.Kill();
+                comeBack();
+                break;
+        }
+        // The game tells of the lost connection; nothing of its own went wrong.
+        player.ForgiveErrors();
+        player.Restart();
+        player.WaitForScene("LevelScene");
+    }
+
+    CloudServer server;
+    const int seed_ = Option("DUNMARROW_SEED", 1);
+    const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
+
+private:
+    void Hold() {
+        hold_.Rearm();
+        holding_ = true;
+    }
+
+    std::atomic<bool> holding_ = false;
+    AnswerHold hold_;
+    Generator random_{static_cast<uint64_t>(seed_)};
+    int gameKills_ = 0, serverKills_ = 0;
+};
+
+/// Anna's inbox, where the operator posts a gift of a hundred coins before each kill.
+class InboxKills : public Kills {
+protected:
+    static constexpr int Gift = 100;
+
+    InboxKills()
+        : Kills([](const std::vector<CloudWrite>& writes) {
+              return std::ranges::any_of(
+                  writes, [](const CloudWrite& write) { return write.fields.contains("claimedBy"); });
+          }) {
+        anna.StartAtHome(12);
+        SignIn(anna, "anna\tsecret");
+        id = anna.Get("UserUniqueIDForDataSave").get<std::string>();
+        coins = anna.Coins();
+    }
+
+    /// A new gift in the inbox, whose claim button the inbox opened shows first: it is dated before the others.
+    Json PostAndOpen() {
+        const int64_t sent = firstSent - std::ssize(gifts);
+        gifts.push_back("FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent));
+        const std::string text = fmt::format("Gift number {}", gifts.size());
+        server.Put(
+            {{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}),
+                {{"messageSendTime", sent}, {"messageText", text}, {"sendTo", CloudArray{id}},
+                    {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", Gift}}}}}}});
+        anna.Tap("TopBar/Menu");
+        anna.Tap("Inbox");
+        anna.WaitFor(text);
+        return Player::CentreOf(anna.RestingRect("Claim"));
+    }
+
+    /// Every gift whose claim the cloud holds is paid, once; none holds Anna twice.
+    void ExpectPaidAsClaimed(const std::string& kill) {
+        int claimed = 0;
+        for (const std::string& gift : gifts) {
+            const Json by = anna.Do("document", {{"path", gift}})["fields"].value("claimedBy", Json::array());
+            const auto times = std::ranges::count(by, Json(id));
+            ASSERT_LE(times, 1) << kill << ": " << gift;
+            claimed += static_cast<int>(times);
+        }
+        const int owed = coins + Gift * claimed;
+        anna.WaitUntil(kill + ": the gifts claimed", [&] { return anna.Coins() == owed; }, 15);
+        anna.Run(2);
+        ASSERT_EQ(anna.Coins(), owed) << kill;
+        paid = claimed;
+    }
+
+    Player anna{Options()};
+    const int64_t firstSent = server.Now().AddHours(-1).ticks;
+    std::string id;
+    std::vector<std::string> gifts;
+    int coins = 0, paid = 0;
+};
+
+TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format(
+            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
+        const Json claim = PostAndOpen();
+        if (ofTheServer) {
+            KillTheServer(anna, claim, moment);
+        } else {
+            KillTheGame(anna, claim, moment);
+        }
+        ExpectPaidAsClaimed(name);
+    }
+    fmt::print("{} of {} gifts were claimed\n", paid, gifts.size());
+}
+
+}  // namespace
+}  // namespace dm

@@ -13,10 +13,12 @@
 #include "driver/screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/window.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/home/map/level_scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "measures.hpp"
@@ -181,6 +183,15 @@ Figures HomePage() {
     return figures;
 }
 
+/// The returning player's welcome over the home page, its rays turning.
+Figures WelcomeBack() {
+    Session session;
+    session.ReachHome();
+    Qor_LevelSceneController::instance->blackBG->SetActive(true);
+    session.Run(1);
+    return session.CpuShares();
+}
+
 Figures InALevel() {
     Session session;
     session.ReachHome();
@@ -243,6 +254,7 @@ Figures AHundredLevels() {
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, WelcomeBack, WelcomeBack)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Minimised, Minimised)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, LevelList, LevelList)->Iterations(1)->Unit(benchmark::kSecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -24,12 +25,30 @@ constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", Co
                TeamChats = "FBLeaderBoard/LeaderBoard/LBChat", TrustedTime = "TestTime",
                GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData",
                Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData",
+               FriendsRecords = "UserGameFriendDataBase", FriendsField = "UserGameFriendsData",
                Inbox = "FBLeaderBoard/LeaderBoard/Inbox";
 
 /// Of a friendship's record, what tells who may read its chat.
 struct Friendship {
     std::vector<std::string> friendIds;
     DM_RECORD(friendIds);
+};
+/// Of a player's friends record, the entries that name other players.
+struct FriendsRecord {
+    struct Request {
+        std::string sentFromUser, sentToUser;
+        int64_t requestDateTime = 0;
+        DM_RECORD(sentFromUser, sentToUser, requestDateTime);
+        auto operator<=>(const Request&) const = default;
+    };
+    struct Friend {
+        std::string userID, friendshipUniqueID;
+        DM_RECORD(userID, friendshipUniqueID);
+        auto operator<=>(const Friend&) const = default;
+    };
+    std::vector<Request> gameFriendRequests;
+    std::vector<Friend> gameFriends;
+    DM_RECORD(gameFriendRequests, gameFriends);
 };
 /// What only the operator writes.
 const std::set<std::string, std::less<>> OperatorsOnly = {
@@ -162,6 +181,52 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
         Deny("Only a player whom the inbox message " + before.Id() + " names claims it, in their own name");
 }
 
+/// The entries of one list that the other lacks, and of the other that the one lacks.
+template <class Entry>
+std::vector<Entry> Differences(std::vector<Entry> one, std::vector<Entry> other) {
+    std::ranges::sort(one);
+    std::ranges::sort(other);
+    std::vector<Entry> differ;
+    std::ranges::set_symmetric_difference(one, other, std::back_inserter(differ));
+    return differ;
+}
+
+/// A player's friends record is written by others too: a request is added to it, and a friend on its acceptance, and
+/// each is taken away again, by a player whom it names. Anybody's other change would take the player's friends.
+void CheckFriendsRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (Owns(who, before.Id(), ledger)) return;
+    const auto read = [](const CloudSnapshot& snapshot) -> std::optional<FriendsRecord> {
+        const CloudValue& field = snapshot[FriendsField];
+        if (field.IsNull()) return FriendsRecord();
+        const std::string* text = field.As<std::string>();
+        return text ? FromJson<FriendsRecord>(*text) : std::nullopt;
+    };
+    const std::optional<FriendsRecord> had = read(before), has = read(after);
+    if ((write.kind == Kind::Delete && before.exists) || !had || !has ||
+        !std::ranges::all_of(
+            ChangedFields(before, after), [](const std::string& name) { return name == FriendsField; }))
+        Deny("Only its owner makes over the friends record " + before.Id());
+    // Each player named is asked about once; a change that names many is nobody's own.
+    constexpr size_t MostNamed = 4;
+    std::map<std::string, bool> owned;
+    const auto isWriters = [&](const std::string& id) {
+        if (!owned.contains(id)) {
+            if (owned.size() == MostNamed) Deny("A change of another's friends record names too many players");
+            owned[id] = !id.empty() && Owns(who, id, ledger);
+        }
+        return owned[id];
+    };
+    for (const FriendsRecord::Request& request : Differences(had->gameFriendRequests, has->gameFriendRequests)) {
+        if (!isWriters(request.sentFromUser) && !isWriters(request.sentToUser))
+            Deny("Only a player whom a friend request names adds it to another's friends record, or takes it away");
+    }
+    for (const FriendsRecord::Friend& entry : Differences(had->gameFriends, has->gameFriends)) {
+        if (!isWriters(entry.userID))
+            Deny("Only the friend whom an entry names adds it to another's friends record, or takes it away");
+    }
+}
+
 /// The stored team that a player record names, if any: a name that any peer may write is read as one id alone.
 std::optional<CloudSnapshot> StoredTeam(const std::string& teamId, const Ledger& ledger) {
     if (teamId.empty() || teamId.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return std::nullopt;
@@ -203,6 +268,12 @@ void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const Cloud
         if (!OthersMayChange.contains(field))
             Deny(fmt::format("Only its owner writes \"{}\" of the player record {}", field, before.Id()));
     }
+    // Games hear of the players active this week by this time: moved back, or made no time, it would hide the player.
+    constexpr auto Active = "LastUpdateTime";
+    const int64_t* was = before[Active].As<int64_t>();
+    const int64_t* is = after[Active].As<int64_t>();
+    if (after[Active] != before[Active] && (!is || (was && *is < *was)))
+        Deny("Another player only moves the time of the player record " + before.Id() + " on");
     CheckTeamMove(who, before, after, ledger);
 }
 
@@ -383,6 +454,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
     if (IsTeamChatMessages(collection)) CheckTeamChatMessages(who, write, before, after, ledger);
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
+    if (collection == FriendsRecords) CheckFriendsRecord(who, write, before, after, ledger);
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))
         Deny("Only its two friends write the friendship " + before.Id());

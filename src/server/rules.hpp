@@ -18,7 +18,8 @@ namespace dm::server {
 /// the user that took it, and to every user that its identity record names; only they read and write its cloud save
 /// and its identity record, and only they write the fields of its player record that are not another player's to
 /// touch. A user adds only itself, or its own device, to an identity record. A friendship, which holds the private
-/// chat of two players, is read and written by those two alone.
+/// chat of two players, is read and written by those two alone; another player changes a player's friends record only
+/// in the requests and friends that name them.
 namespace rules {
 
 /// What a check may ask of the database, inside the transaction of the request.

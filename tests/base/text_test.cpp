@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "base/date_time.hpp"
@@ -93,6 +95,17 @@ TEST(JsonRecord, RefusesTextNestedTooDeepBeforeReadingIt) {
     EXPECT_THAT([&] { ParseJsonTree(nested(21)); }, ThrowsMessage<JsonError>(HasSubstr("deeper than 20")));
     EXPECT_FALSE(FromJson<Menu>(R"({"dishes":)" + nested(50'000) + "}"));
     EXPECT_FALSE(FromJson<Menu>(R"({"days":{"a":)" + std::string(50'000, '{') + "}"));
+    // Brackets within texts are no nesting.
+    EXPECT_NO_THROW(ParseJsonTree(R"(["[[[[[[[[[[[[[[[[[[[[[[[[", "\"{{{{{{{{{{{{{{{{{{{{{{{{{"])"));
+}
+
+TEST(JsonRecord, ReadsALongListOfRecordsInTimeThatGrowsWithItsLength) {
+    // Each entry an object: a depth check that walks the list at each of them costs seconds here.
+    std::string dishes;
+    for (int dish = 0; dish < 100'000; ++dish) dishes += R"({"price":2.5},)";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(FromJson<Menu>(R"({"dishes":[)" + dishes + R"({}]})"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

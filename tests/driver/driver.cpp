@@ -85,6 +85,11 @@ Json KeysOf(const auto& map) {
     return keys;
 }
 
+/// Of the cloud that the game plays on, if it has started one.
+std::chrono::nanoseconds AnswerWaits() {
+    return CloudDatabase::Exists() ? CloudDatabase::Get().AnswerWaits() : std::chrono::nanoseconds{};
+}
+
 void Require(bool done, const std::string& otherwise) {
     if (!done) throw std::runtime_error(otherwise);
 }
@@ -237,10 +242,12 @@ void Driver::RunSeconds(float seconds) {
 void Driver::RunFrames(int count) {
     while (count-- > 0 && !Engine::Get().IsQuitRequested()) {
         const auto start = std::chrono::steady_clock::now();
+        const auto waited = AnswerWaits();
         game_->Step(1.f / FramesPerSecond);
         if (checksStillFrames_) Renderer::Get().DrawChanges();
-        frameMilliseconds_.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMilliseconds_.push_back(std::chrono::duration<double, std::milli>(
+            std::chrono::steady_clock::now() - start - (AnswerWaits() - waited))
+                .count());
     }
 }
 

@@ -16,15 +16,6 @@ constexpr auto Counter = "UniqueIDRoot/UniqueIDDoc";
 const std::string Saves = "SaveUserDataRoot/SaveData/AllUsers/", Identities = "UniqueIDPlatformRoot/",
                   Players = "FBLeaderBoard/LeaderBoard/LBData/";
 
-/// Takes the next account number as the game does: a transaction on the counter.
-std::string TakeNumber(TestGame& game) {
-    const CloudSnapshot counter = game.Expect<wire::Snapshots>(wire::Read{Document(Counter)}).snapshots.at(0);
-    const int64_t number = counter.exists ? counter["UniqueIDDocName"].ToLong() : 1;
-    game.Expect<wire::Done>(wire::Commit{{{Kind::Require, Document(Counter), {}, counter.version},
-        Merge(Counter, fmt::format(R"({{"UniqueIDDocName":{}}})", number + 1))}});
-    return std::to_string(number);
-}
-
 using Attacks = CloudTest;
 
 TEST_F(Attacks, AnotherPlayersSaveAndIdentityAreNeitherReadNorWritten) {
@@ -187,6 +178,12 @@ TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
             .snapshots.at(0)["IsNoADPurchase"]
             .ToBool());
     anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"IsNoADPurchase":true})")}});
+
+    // Another's help stamps the record's time, which only moves on: moved back, it would hide her from the games.
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"LastUpdateTime":1000})")}});
+    for (const char* time : {R"({"LastUpdateTime":999})", R"({"LastUpdateTime":"soon"})", R"({"LastUpdateTime":null})"})
+        EXPECT_EQ(mallory->Refused(wire::Commit{{Update(Players + number, time)}}).code, Code::Denied) << time;
+    mallory->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"Help":2,"LastUpdateTime":1030})")}});
 }
 
 TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {
@@ -220,6 +217,38 @@ TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {
     EXPECT_EQ(anna->Refused(wire::Commit{{friendship(malloryNumber, malloryNumber, "yours")}}).code, Code::Denied);
     EXPECT_TRUE(
         ben->Expect<wire::Snapshots>(wire::Read{Document("UserGameFriendshipDataBase/f1")}).snapshots.at(0).exists);
+}
+
+TEST_F(Attacks, AnotherPlayersFriendsRecordChangesOnlyInTheEntriesThatNameTheWriter) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory);
+    const std::string friends = "UserGameFriendDataBase/" + a;
+    const auto record = [](const std::string& requests, const std::string& friendList) {
+        return fmt::format(R"({{"gameFriendRequests":[{}],"gameFriends":[{}]}})", requests, friendList);
+    };
+    const auto request = [](const std::string& from, const std::string& to) {
+        return fmt::format(R"({{"sentFromUser":"{}","sentToUser":"{}","requestDateTime":5}})", from, to);
+    };
+    const std::string bensFriendship = fmt::format(R"({{"userID":"{}","friendshipUniqueID":"f1"}})", b);
+    const auto write = [&](const std::string& text) {
+        return wire::Commit{{{Kind::Merge, Document(friends), {{"UserGameFriendsData", text}}}}};
+    };
+    anna->Expect<wire::Done>(write(record("", bensFriendship)));
+
+    // A request of her own goes in, as a game sends one; her friend takes himself out, as an unfriending does.
+    mallory->Expect<wire::Done>(write(record(request(m, a), bensFriendship)));
+    for (const auto& [what, text] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"junk", "7"},
+             {"the list emptied", record("", "")},
+             {"a request in another's name", record(request(m, a) + "," + request(b, a), bensFriendship)},
+             {"another friend taken away", record(request(m, a), "")},
+         })
+        EXPECT_EQ(mallory->Refused(write(text)).code, Code::Denied) << what;
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(friends, R"({"Other":1})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(friends)}}).code, Code::Denied);
+    ben->Expect<wire::Done>(write(record(request(m, a), "")));
+    anna->Expect<wire::Done>(write("anything of her own"));
 }
 
 TEST_F(Attacks, TheOperatorAloneWritesTheConfigurationAndTheInbox) {

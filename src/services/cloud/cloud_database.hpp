@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "base/ambient.hpp"
 #include "services/cloud/cloud_references.hpp"
 
@@ -30,6 +32,10 @@ public:
     virtual Task<std::vector<CloudSnapshot>> Find(CloudQuery query) = 0;
     virtual Task<> Commit(std::vector<CloudWrite> writes) = 0;
     virtual CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) = 0;
+
+    /// The real time that frames have spent so far waiting for answers, which only a replayable run does: it is no
+    /// work of the game's.
+    virtual std::chrono::nanoseconds AnswerWaits() const { return {}; }
 
     // The operator's right, for the developers' tools: a server runs these under the operator's `token`, never the
     // device's session, and checks it. The file cloud checks no rights.

@@ -324,9 +324,11 @@ void RemoteCloudDatabase::Update() {
         for (const auto& subscription : due) Subscribe(subscription);
     }
     if (!Clock::Get().IsVirtual()) return;
-    const auto deadline = SteadyClock::now() + AnswerPatience;
+    const auto start = SteadyClock::now(), deadline = start + AnswerPatience;
     while (IsAwaitingAnswers() && SteadyClock::now() < deadline) {
+        const auto waiting = SteadyClock::now();
         socket_.WaitForEvent(std::chrono::milliseconds(50));
+        answerWaits_ += SteadyClock::now() - waiting;
         TakeEvents();
     }
 }

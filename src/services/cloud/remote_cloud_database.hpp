@@ -29,6 +29,7 @@ public:
     Task<std::vector<CloudSnapshot>> Find(CloudQuery query) override;
     Task<> Commit(std::vector<CloudWrite> writes) override;
     CloudListener Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) override;
+    std::chrono::nanoseconds AnswerWaits() const override { return answerWaits_; }
     /// These fail at once without a token.
     Task<CloudSnapshot> ReadAsOperator(CloudDocument document, std::string token) override;
     Task<> CommitAsOperator(std::vector<CloudWrite> writes, std::string token) override;
@@ -73,6 +74,7 @@ private:
     bool IsAwaitingAnswers() const;
     void TakeEvents();
 
+    std::chrono::nanoseconds answerWaits_{};
     std::filesystem::path sessionFile_;
     std::string secret_, guest_, session_;
     cloud::CloudSocket socket_;

@@ -202,6 +202,48 @@ TEST_F(OneFriend, WhatOthersWroteIsTakenOnlyWhereItBelongs) {
     EXPECT_EQ(Service().GetGameFriendshipDataWithUser("2"), nullptr);
 }
 
+TEST_F(OneFriend, AFloodedFriendsRecordIsReadAsThePlayersOwnRequestsAndFriendsEachOnce) {
+    UserGameFriendsData flood;
+    for (int each = 0; each < 3000; ++each) {
+        flood.gameFriendRequests.emplace_back("3", "1", each);
+        flood.gameFriendRequests.emplace_back("x" + std::to_string(each), "4");
+    }
+    flood.gameFriendRequests.emplace_back("1", "1");
+    flood.gameFriends = {{"2", "a"}, {"2", "b"}, {"", "c"}, {"1", "d"}};
+    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(flood)}});
+    Run(0.3f);
+    EXPECT_THAT(
+        Service().userGameFriendsData.gameFriendRequests, ElementsAre(Field(&GameFriendRequest::sentFromUser, "3")));
+    EXPECT_THAT(Service().userGameFriendsData.gameFriends, ElementsAre(Field(&GameFriend::friendshipUniqueID, "a")));
+    EXPECT_EQ(Service().GetRequestToRespondCount(), 1);
+}
+
+TEST_F(OneFriend, AFriendshipDocumentThatNamesAnotherFriendshipDoesNotStandInForIt) {
+    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
+    Run(0.3f);
+    Await(Service().AcceptGameFriendRequest("2"));
+    Run(0.3f);
+    const std::string id = FriendshipWith("2");
+    Await(Service().SendChatToGameFriend({"1", Text, "hi"}, id));
+    Run(0.3f);
+
+    // Another player lists a friendship of theirs with the player, whose record claims the player's real one.
+    GameFriendshipData forged = *StoredFriendship(id);
+    forged.gameFriendChatDatas = {{"3", Text, "forged"}};
+    Await(friends_cloud::FriendshipDocument("forgery")->Set({{Fields::DocumentGameFriendShipData, ToJson(forged)}}));
+    UserGameFriendsData listed = *StoredFriends("1");
+    listed.gameFriends.push_back({"3", "forgery"});
+    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(listed)}});
+    Run(0.3f);
+    Await(friends_cloud::FriendshipDocument("forgery")->Delete());
+    Run(0.3f);
+
+    ASSERT_NE(Service().GetGameFriendshipDataWithUser("2"), nullptr);
+    EXPECT_THAT(Service().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas,
+        ElementsAre(Field(&GameFriendChatData::chatMessage, "hi")));
+    EXPECT_EQ(Service().myGameFriendshipsData.size(), 1u);
+}
+
 /// Records take the game clock's time.
 class FriendshipRecord : public testing::Test {
 protected:

@@ -260,6 +260,22 @@ TEST_F(GlobalChat, AHelpLeftWaitingInTheRecordPaysOnceAtTheNextStart) {
     EXPECT_EQ(Coins(), coins + Reward);
 }
 
+TEST_F(GlobalChat, AFloodedSendersDocumentIsReadForAsManyOfItsNewestMessagesAsTheRoomHolds) {
+    GoOnline();
+    PutUser("2");
+    const int64_t start = clock.UtcNow().UnixSeconds();
+    CloudMap flood;
+    for (int i = 0; i < 5000; ++i) {
+        const GlobalChatData message = At("2", start - 5000 + i, MessageType::ChatType, std::to_string(i));
+        flood[message.FieldName()] = ToJson(message);
+    }
+    Await(Paths::GetGlobalChatUserDoc("2")->Set(flood));
+    StartService();
+    ASSERT_EQ(Service().currentGlobalChatData.size(), 200);
+    EXPECT_EQ(Service().currentGlobalChatData.front().chatMessage, "4800");
+    EXPECT_EQ(Service().currentGlobalChatData.back().chatMessage, "4999");
+}
+
 TEST_F(GlobalChat, OnlyWhatASenderWroteAsAMessageIsHeard) {
     GoOnline();
     PutUser("2");

@@ -72,6 +72,18 @@ TEST_F(OnlineChat, ARemovalKeepsWhatArrivesMeanwhileAndBothAreHeard) {
     EXPECT_THAT(Chat(), ElementsAre("Player2: new", "Player2: swap"));
 }
 
+TEST_F(OnlineChat, AFloodedSendersDocumentIsReadForItsNewestMessagesAndTheOthersStay) {
+    CloudMap flood;
+    for (int time = 1000; time < 31'000; ++time) flood[std::to_string(time)] = "ChatType:" + std::to_string(time);
+    Await(Paths::GetChatUserDoc("T", "2")->Set(flood));
+    ListenMyTeamChat("T");
+    PostMessage(Line("1", 40'000, "still here"));
+    const std::vector<std::string> lines = Chat();
+    ASSERT_EQ(lines.size(), 501u);
+    EXPECT_EQ(lines.front(), "Player2: 30500");
+    EXPECT_EQ(lines.back(), "Anna: still here");
+}
+
 TEST_F(OnlineChat, TheFoundingLineLeadsRequestsTrailAndBothOutlastAClearing) {
     Qor_APIHandler::IsCommingSoon = true;
     ListenMyTeamChat("T");

@@ -26,6 +26,8 @@ TEST_F(OnlineRecords, ABadEntryCostsOnlyItsOwnField) {
 
     const Qor_TeamDetail team({{"Help", nullptr}, {"Member", "many"}, {"TeamName", "Soup"}, {"TeamScore", 40}}, "T");
     EXPECT_EQ(std::tuple(team.TeamID, team.Member, team.TeamName, team.TeamScore), std::tuple("T", 0, "Soup", 40));
+    // A team of anybody's that names another team is read as itself, not in the other's place.
+    EXPECT_EQ(Qor_TeamDetail({{"TeamID", "owls"}, {"TeamName", "Owls"}}, "forgery").TeamID, "forgery");
 }
 
 TEST_F(OnlineRecords, APeersLongTextsAreCutToWhatTheScreensShowAndDataStaysWhole) {

@@ -245,6 +245,21 @@ TEST_F(OnlineUsers, ALiveChangeOvertakesALongFirstLoadAndIsNotUndoneByIt) {
     EXPECT_EQ(Qor_AllUsers::Users.size(), 500);
 }
 
+TEST_F(OnlineUsers, ARecordWhoseTimeAnotherMovedBackLeavesTheCacheButThePlayerKeepsTheirOwnAndTheirTeam) {
+    GoOnline();
+    FoundTeam("T");
+    PutUser("2", {{"ReachLevel", 6}});
+    Run(0.2f);
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("2"));
+
+    for (const char* id : {"1", "2"}) Await(Paths::GetLBUserData(id)->Update({{"LastUpdateTime", "long ago"}}));
+    Run(0.5f);
+    EXPECT_FALSE(Qor_AllUsers::GetUserDetail("2"));
+    EXPECT_EQ(User()->ID, "1");
+    EXPECT_EQ(User()->TeamID, "T");
+    EXPECT_TRUE(Qor_CurrentTeam::I_Am_TeamLeader());
+}
+
 TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
     GoOnline();
     FoundTeam("T");

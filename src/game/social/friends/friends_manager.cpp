@@ -1,6 +1,7 @@
 #include "game/social/friends/friends_manager.hpp"
 
 #include <map>
+#include <set>
 
 #include "base/random.hpp"
 #include "base/strings.hpp"
@@ -131,11 +132,24 @@ void Qor_GameFriendsManager::ListenGameFriendsData(Action completion) {
 }
 
 void Qor_GameFriendsManager::SetUserGameFriendsData(const std::string& json) {
-    if (std::optional<UserGameFriendsData> record = FromJson<UserGameFriendsData>(json))
-        userGameFriendsData = std::move(*record);
-    else
-        Qor_DebugFile::DebugNormalMsg("[GameFriends] The player's friends record cannot be read");
     const std::string me = UserID();
+    if (std::optional<UserGameFriendsData> record = FromJson<UserGameFriendsData>(json)) {
+        // Other players write to the record too: a request that does not name the player, or one of a pair or a
+        // friend named before, is none of theirs, however many there are.
+        std::set<std::pair<std::string, std::string>> pairs;
+        std::erase_if(record->gameFriendRequests, [&](const GameFriendRequest& request) {
+            return (request.sentFromUser != me && request.sentToUser != me) ||
+                   request.sentFromUser == request.sentToUser ||
+                   !pairs.emplace(request.sentFromUser, request.sentToUser).second;
+        });
+        std::set<std::string> friends;
+        std::erase_if(record->gameFriends, [&](const GameFriend& entry) {
+            return entry.userID.empty() || entry.userID == me || !friends.insert(entry.userID).second;
+        });
+        userGameFriendsData = std::move(*record);
+    } else {
+        Qor_DebugFile::DebugNormalMsg("[GameFriends] The player's friends record cannot be read");
+    }
     std::erase_if(userGameFriendsData.gameFriendRequests, [&](const GameFriendRequest& request) {
         return (request.sentFromUser == me && DoesGameFriendExist(userGameFriendsData, request.sentToUser)) ||
                (request.sentToUser == me && DoesGameFriendExist(userGameFriendsData, request.sentFromUser));
@@ -157,10 +171,11 @@ void Qor_GameFriendsManager::OnListenGameFriendShipData() {
     MyGameFriendListener::StartListenerIfNot();
 }
 
-void Qor_GameFriendsManager::SetUserGameFriendShipData(const std::string& json) {
+void Qor_GameFriendsManager::SetUserGameFriendShipData(const std::string& friendshipId, const std::string& json) {
     std::optional<GameFriendshipData> record = FromJson<GameFriendshipData>(json);
-    // Anybody may write a friendship document: only one of the player's own is taken.
-    if (!record || !record->HasMember(UserID()) ||
+    // Anybody may write a friendship document: only one of the player's own is taken, and only in its own place, for
+    // one that names another friendship would stand in for it.
+    if (!record || record->friendshipUniqueID != friendshipId || !record->HasMember(UserID()) ||
         !DoesGameFriendExistWithFriendShipId(userGameFriendsData, record->friendshipUniqueID))
         return Qor_DebugFile::DebugNormalMsg("[GameFriends] A friendship was refused");
     const std::string id = record->friendshipUniqueID;
@@ -172,11 +187,8 @@ void Qor_GameFriendsManager::SetUserGameFriendShipData(const std::string& json) 
     RaiseOnGameFriendshipDataChaged();
 }
 
-void Qor_GameFriendsManager::RemoveFriendShipData(const std::string& json) {
-    const std::optional<GameFriendshipData> record = FromJson<GameFriendshipData>(json);
-    if (!record) return;
-    const auto held =
-        std::ranges::find(myGameFriendshipsData, record->friendshipUniqueID, &GameFriendshipData::friendshipUniqueID);
+void Qor_GameFriendsManager::RemoveFriendShipData(const std::string& friendshipId) {
+    const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
     if (held != myGameFriendshipsData.end()) myGameFriendshipsData.erase(held);
     RaiseOnGameFriendshipDataRemoved();
 }

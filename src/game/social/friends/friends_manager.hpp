@@ -43,8 +43,9 @@ public:
     void InitializeGameFriendsManagerData();
     void ListenGameFriendsData(Action completion);
     void SetUserGameFriendsData(const std::string& json);
-    void SetUserGameFriendShipData(const std::string& json);
-    void RemoveFriendShipData(const std::string& json);
+    /// The friendship of the document `friendshipId`, which holds `json`.
+    void SetUserGameFriendShipData(const std::string& friendshipId, const std::string& json);
+    void RemoveFriendShipData(const std::string& friendshipId);
     void OnListenGameFriendShipData();
     void ClearManagerData();
     void RemoveAllFirebaseListerners();

@@ -14,7 +14,7 @@ using Fields = Qor_GameFriendsManager::DataStructure;
 
 struct Heard {
     CloudListener listener;
-    /// The field as last heard, for the removal.
+    /// The field as last heard: the removal of a friendship that was never heard is no news.
     std::string text;
 };
 
@@ -28,9 +28,9 @@ void OnSnapshot(const CloudSnapshot& snapshot) {
     if (heard == friendships.end()) return;
     if (snapshot.exists) {
         heard->second.text = snapshot[Fields::DocumentGameFriendShipData].ToString();
-        service->SetUserGameFriendShipData(heard->second.text);
-    } else if (!heard->second.text.empty()) {
-        service->RemoveFriendShipData(std::exchange(heard->second.text, {}));
+        service->SetUserGameFriendShipData(snapshot.Id(), heard->second.text);
+    } else if (!std::exchange(heard->second.text, {}).empty()) {
+        service->RemoveFriendShipData(snapshot.Id());
     }
 }
 

@@ -88,8 +88,10 @@ void Qor_GlobalChatManager::InitializeGlobalChatManager() {
 void Qor_GlobalChatManager::InitializeGlobalChatData() {
     isInitializing = true;
     LoadHeartHelpRequestsLocalDB();
-    Qor_GlobalChatListener::ListenGlobalChatData({Call(*this, &Qor_GlobalChatManager::GlobalChatDataAdded),
-                                                     Call(*this, &Qor_GlobalChatManager::GlobalChatDataModified)},
+    Qor_GlobalChatListener::ListenGlobalChatData(
+        {Call(*this, &Qor_GlobalChatManager::GlobalChatDataAdded),
+            Call(*this, &Qor_GlobalChatManager::GlobalChatDataModified),
+            static_cast<size_t>(std::max(settings.maxMessagesForFirestoreDatabase, 1))},
         Call(*this, &Qor_GlobalChatManager::OnInitializationFinished));
 }
 

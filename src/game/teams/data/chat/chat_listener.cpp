@@ -1,5 +1,8 @@
 #include "game/teams/data/chat/chat_listener.hpp"
 
+#include <set>
+
+#include "base/log.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/cloud_access.hpp"
@@ -14,6 +17,8 @@ using MessagesByTime = std::map<int64_t, ChatMessage>;
 
 /// Senders whom the user cache lacks, read at one change of the chat; a hostile chat may name any number.
 constexpr size_t MostStrangersRead = 60;
+/// Of one sender's document, the newest messages that are reported: anybody may fill theirs.
+constexpr size_t MostOfOneSender = 500;
 
 /// What has been reported, by sender.
 std::map<std::string, MessagesByTime> ChatHistroyDict;
@@ -42,6 +47,13 @@ std::vector<MessageChange> OnDataGetFromListner(const std::string& teamID, const
         if (kind != Kind::Removed) {
             for (const ChatMessage& message : Qor_Team_Chat_Operations::Decode(teamID, sender))
                 now.emplace(message.Messagetime, message);
+        }
+        if (now.size() > MostOfOneSender) {
+            static std::set<std::string> told;
+            if (told.insert(sender.Id()).second)
+                LogWarning("The team chat document of {} holds {} messages: only the newest {} are read", sender.Id(),
+                    now.size(), MostOfOneSender);
+            now.erase(now.begin(), std::next(now.begin(), static_cast<std::ptrdiff_t>(now.size() - MostOfOneSender)));
         }
         MessagesByTime& known = ChatHistroyDict[sender.Id()];
         Compare(known, now, changes);

@@ -1,7 +1,10 @@
 #include "game/teams/data/chat/global_chat_listener.hpp"
 
 #include <algorithm>
+#include <set>
 
+#include "base/log.hpp"
+#include "base/parse.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -36,8 +39,26 @@ bool HoldsAMessage(const CloudSnapshot& sender) {
 
 void HandOver(Hearing& hearing, Kind kind, const CloudSnapshot& sender) {
     const auto& handler = kind == Kind::Added ? hearing.handlers.added : hearing.handlers.modified;
-    for (const auto& [name, value] : sender.fields) {
-        if (const std::optional<GlobalChatData> message = GlobalChatData::Decode(sender.Id(), name, value))
+    // A message is named by its time: the newest names are read, so a full document costs no more than a room.
+    using Field = CloudMap::const_iterator;
+    std::vector<std::pair<int64_t, Field>> named;
+    for (Field field = sender.fields.begin(); field != sender.fields.end(); ++field) {
+        if (const std::optional<int64_t> time = ParseLong(field->first)) named.emplace_back(*time, field);
+    }
+    const size_t most = hearing.handlers.mostOfOneSender;
+    if (named.size() > most) {
+        static std::set<std::string> told;
+        if (told.insert(sender.Id()).second)
+            LogWarning("The global chat document of {} holds {} messages: only the newest {} are read", sender.Id(),
+                named.size(), most);
+        const auto newest = named.begin() + static_cast<std::ptrdiff_t>(most);
+        std::ranges::nth_element(named, newest, std::greater(), &std::pair<int64_t, Field>::first);
+        named.erase(newest, named.end());
+    }
+    std::ranges::sort(named, {}, &std::pair<int64_t, Field>::first);
+    for (const auto& [time, field] : named) {
+        if (const std::optional<GlobalChatData> message =
+                GlobalChatData::Decode(sender.Id(), field->first, field->second))
             handler(*message);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/action.hpp"
@@ -11,6 +12,8 @@ namespace dm::Qor_GlobalChatListener {
 
 struct Handlers {
     std::function<void(const GlobalChatData&)> added, modified;
+    /// Of one sender's document, the newest messages that are handed over: anybody may fill theirs.
+    size_t mostOfOneSender = SIZE_MAX;
 };
 
 /// Replaces any earlier listener. A sender who is not cached is fetched first, and dropped if that fails;

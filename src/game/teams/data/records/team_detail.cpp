@@ -33,7 +33,8 @@ constexpr DocumentField<Team> Fields[] = {
 
 Qor_TeamDetail::Qor_TeamDetail(const CloudMap& document, std::string documentId) {
     ReadFields(*this, Fields, document, "Listening Team Error::: ");
-    if (TeamID.empty()) TeamID = std::move(documentId);
+    // Anybody may found a team: one whose record names another team's id is still only itself.
+    if (!documentId.empty()) TeamID = std::move(documentId);
 }
 
 CloudMap Qor_TeamDetail::ToDictionary() const {

@@ -37,7 +37,8 @@ struct Qor_TeamDetail {
     uint64_t absentTexts = 0;
 
     Qor_TeamDetail() = default;
-    /// A field that is absent or unreadable is empty or 0, whatever its default.
+    /// A field that is absent or unreadable is empty or 0, whatever its default. The team is the document's, whatever
+    /// id its fields name.
     Qor_TeamDetail(const CloudMap& document, std::string documentId);
 
     CloudMap ToDictionary() const;

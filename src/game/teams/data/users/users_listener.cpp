@@ -108,11 +108,10 @@ bool UserDocumentChangeOperation(const CloudChange& change) {
             break;
         case CloudChange::Kind::Removed:
             ++Qor_APIHandler::FirebaseDeleteRequestCount;
+            // A record also leaves the listened window when its time is moved back, which other players may write.
+            // The player's own stays theirs: only its owner deletes it, and then resets the player itself.
+            if (IsCurrentUser(*user)) break;
             Qor_AllUsers::Users.erase(user->ID);
-            if (user->ID == Qor_CurrentUser::User()->ID) {
-                Qor_CurrentUser::Initialize();
-                Qor_CurrentTeam::Initialize();
-            }
             onRemoveUser(user);
             break;
     }

@@ -1,0 +1,392 @@
+// A player whose own client writes junk into every document that the server lets a player write and that other games
+// read, while two honest players sit on the screens that show them. By default each field takes a few kinds of junk;
+// DUNMARROW_EVERY_JUNK=1 gives every field every kind.
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "base/strings.hpp"
+#include "journeys/account.hpp"
+#include "services/cloud/document_rules.hpp"
+#include "support/cloud_server.hpp"
+#include "support/wire_client.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+using Kind = CloudWrite::Kind;
+namespace wire = cloud::wire;
+using namespace std::string_literals;
+
+/// The longest that an honest frame may work while junk arrives.
+constexpr double SlowestFrameMs = 100;
+const std::string Players = "FBLeaderBoard/LeaderBoard/LBData/", Teams = "FBLeaderBoard/LeaderBoard/LBTeam/",
+                  TeamChats = "FBLeaderBoard/LeaderBoard/LBChat/",
+                  WorldChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/",
+                  Friends = "UserGameFriendDataBase/", Friendships = "UserGameFriendshipDataBase/",
+                  Lives = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+
+struct Ids {
+    std::string anna, bert, mallory, team;
+};
+
+/// Maps and arrays down to the deepest that a document holds, its own map being the first.
+CloudValue Deep(const CloudValue& bottom, int levels = cloud::MaxDocumentDepth - 1) {
+    CloudValue value = bottom;
+    for (int level = 0; level < levels; ++level)
+        value = level % 2 ? CloudValue(CloudMap{{"x", value}}) : CloudValue(CloudArray{value});
+    return value;
+}
+
+/// Values that no game writes, each of a kind that a reader could trip on. `huge` is the length of the longest text,
+/// which leaves room in the document for the rest.
+std::vector<CloudValue> Junk(size_t huge) {
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
+    return {
+        CloudMap{{"ID", CloudArray{1, "b"}}, {"", nullptr}},
+        CloudArray{CloudArray{}, nullptr, 1.5},
+        std::string(huge, 'w'),
+        Deep(std::string(1000, 'd')),
+        Most,
+        Least,
+        int64_t{-1},
+        1e308,
+        -1e308,
+        DateTime{Most},
+        DateTime{Least},
+        "",
+        "\xe2\x80\xae\xf0\x9f\x92\xa5<color=red><size=900>",
+        "99999999999999999999999",
+        "ChatType:" + std::string(huge / 2, 'c'),
+        std::string(20'000, '[') + std::string(20'000, ']'),
+        R"({"chatUserID":7,"chatTime":"soon","gameFriends":[{"userID":{"a":1}}],"friendIds":[[],[]]})",
+        true,
+        nullptr,
+    };
+}
+
+/// How many kinds of junk each field takes: variation `v` gives the field at `place` the kind `place + v`.
+size_t Variations() {
+    static const size_t count = std::getenv("DUNMARROW_EVERY_JUNK") ? Junk(0).size() : 3;
+    return count;
+}
+
+/// Every one of `names` with junk, as the variation gives it; each kind of value stands in some field.
+CloudMap JunkFields(const std::vector<std::string>& names, size_t variation, size_t huge) {
+    const std::vector<CloudValue> junk = Junk(huge);
+    CloudMap fields;
+    for (size_t place = 0; place < names.size(); ++place)
+        fields[names[place]] = junk[(place + variation) % junk.size()];
+    return fields;
+}
+
+/// Names shaped like what the readers look for, and some that are not.
+std::vector<std::string> MessageNames(int64_t now) {
+    return {std::to_string(now), std::to_string(now + 1), "-1", "0", "99999999999999999999", "9223372036854775807",
+        "nan", "1e9", std::string(300, '7'), "x"};
+}
+
+/// Texts that look like messages of each kind, with what follows the kind gone wrong.
+std::vector<CloudValue> MessageTexts(const Ids& ids) {
+    return {"ChatType:" + std::string(200'000, 'm'), "HelpType:" + ids.anna, "HelpType:../" + ids.anna,
+        "RequestHeartType:9999999999:-5", "RequestHeartType:" + std::string(5000, '9'),
+        "JoinedTeamType:", "StickerType:99999", "TeamQuestType:{\"a\":", ":", CloudMap{{"ChatType", "hi"}},
+        CloudArray{"ChatType:hi"}, int64_t{5}, DateTime{std::numeric_limits<int64_t>::max()}};
+}
+
+/// The fields of `names` each given every message text in turn, one variation a write.
+std::vector<CloudWrite> MessageWrites(const std::string& document, const Ids& ids, int64_t now) {
+    const std::vector<std::string> names = MessageNames(now);
+    const std::vector<CloudValue> texts = MessageTexts(ids);
+    CloudMap fields;
+    for (size_t place = 0; place < names.size(); ++place) fields[names[place]] = texts[place % texts.size()];
+    // The rest of the texts under names of their own.
+    for (size_t place = names.size(); place < texts.size(); ++place)
+        fields[std::to_string(now + static_cast<int64_t>(place))] = texts[place];
+    return {{Kind::Merge, CloudDocument(Split(document, "/")), fields}};
+}
+
+/// The fields of a record of the game's own, by their names in the document.
+const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "Country", "ReachLevel", "TaskCompleted",
+    "WinStreak", "AreaCompleted", "DailyLeaderBoardDate", "DailyLeaderBoardScore", "WeeklyLeaderBoardDate",
+    "WeeklyLeaderBoardScore", "AvtarPic", "AvtarFrame", "Help", "Request", "IsActive", "TeamTournamentScrore",
+    "TeamTournamentScoreUpdatedDate", "TeamTreasureScore", "TeamTreasureScoreUpdateDate",
+    "ZivevozorEdoruPrefsDataString", "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender",
+    "ProfilePicURL", "TeamQuestPrefsDataString", "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate",
+    "UserZodiacSign", "UserBio", "ViewedUsers", "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime",
+    "TeamLifeTime", "PlaymateLifeTime"};
+/// Those that another player may change.
+const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers", "IsActive", "LastUpdateTime",
+    "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
+const std::vector<std::string> TeamFields = {"TeamID", "CoLeader", "TeamName", "TeamDESC", "Member", "Country",
+    "TeamIcon", "TeamType", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TeamUserIDs", "TrmScore",
+    "LastUpdateTime"};
+
+CloudDocument At(const std::string& path) {
+    return CloudDocument(Split(path, "/"));
+}
+
+/// One document kind that honest games read, and the writes of one variation of junk into it.
+struct Attack {
+    const char* name;
+    std::function<std::vector<CloudWrite>(const Ids&, size_t variation, int64_t now)> writes;
+    /// Whether each variation goes in a write of its own: the server lets a chat take only so many.
+    bool varies = true;
+};
+
+const Attack Attacks[] = {
+    {"her own player record, of no team",
+        [](const Ids& ids, size_t variation, int64_t) {
+            return std::vector<CloudWrite>{
+                {Kind::Set, At(Players + ids.mallory), JunkFields(PlayerFields, variation + 1, 150'000)}};
+        }},
+    {"her own player record, in the team",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            CloudMap fields = JunkFields(PlayerFields, variation, 150'000);
+            fields["TeamID"] = ids.team;
+            // Active this week, so that every game hears of her.
+            fields["LastUpdateTime"] = now + 100;
+            return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
+        }},
+    {"what others may change of the honest players' records",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            CloudMap annas = JunkFields(OthersFields, variation, 300'000),
+                     berts = JunkFields(OthersFields, variation + 2, 300'000);
+            // The time only moves on, as the server has it.
+            for (CloudMap* fields : {&annas, &berts})
+                (*fields)["LastUpdateTime"] = now + 1000 + static_cast<int64_t>(variation);
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Players + ids.anna), annas}, {Kind::Update, At(Players + ids.bert), berts}};
+        }},
+    {"their team's record",
+        [](const Ids& ids, size_t variation, int64_t) {
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Teams + ids.team), JunkFields(TeamFields, variation, 500'000)}};
+        }},
+    {"a team of her own",
+        [](const Ids& ids, size_t variation, int64_t) {
+            CloudMap fields = JunkFields(TeamFields, variation, 200'000);
+            // It names itself as their team.
+            fields["TeamID"] = ids.team;
+            fields["Leader"] = ids.mallory;
+            fields["TeamUserIDs"] = ids.mallory + "," + std::string(300'000, ',') + ids.anna;
+            return std::vector<CloudWrite>{{Kind::Set, At(Teams + "m" + ids.mallory), fields}};
+        }},
+    {"messages in the team's chat",
+        [](const Ids& ids, size_t, int64_t now) {
+            std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, ids, now);
+            const std::vector<CloudWrite> annas =
+                MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, ids, now);
+            writes.insert(writes.end(), annas.begin(), annas.end());
+            return writes;
+        },
+        false},
+    {"messages in the world chat",
+        [](const Ids& ids, size_t, int64_t now) {
+            std::vector<CloudWrite> writes = MessageWrites(WorldChat + ids.mallory, ids, now);
+            // Messages in the form of the world chat's, of her own and in another's name.
+            const std::vector<std::string> bodies = {
+                fmt::format(R"({{"chatUserID":"{}","chatTime":9223372036854775807,"chatMessageType":2,
+                    "chatMessage":"{}"}})",
+                    ids.mallory, std::string(200'000, 'g')),
+                fmt::format(R"({{"chatUserID":"{}","chatTime":-9223372036854775808,"chatMessageType":-7,
+                    "chatMessage":{{"a":1}}}})",
+                    ids.mallory),
+                fmt::format(
+                    R"({{"chatUserID":"{}","chatTime":1,"chatMessageType":1e300,"chatMessage":"x"}})", ids.mallory),
+                fmt::format(
+                    R"({{"chatUserID":"{}","chatTime":1,"chatMessageType":0,"chatMessage":"in her name"}})", ids.anna),
+                fmt::format(
+                    R"({{"chatUserID":"{}","chatTime":5,"chatMessageType":4,"chatMessage":"99999:-1"}})", ids.mallory),
+            };
+            CloudMap fields;
+            for (size_t place = 0; place < bodies.size(); ++place)
+                fields[std::to_string(now + 100 + static_cast<int64_t>(place))] = bodies[place];
+            writes.push_back({Kind::Merge, At(WorldChat + ids.mallory), fields});
+            return writes;
+        },
+        false},
+    {"a flood of messages in the team's chat",
+        [](const Ids& ids, size_t, int64_t now) {
+            CloudMap team;
+            for (int64_t each = 0; each < 30'000; ++each) team[std::to_string(now - each)] = "ChatType:flood";
+            return std::vector<CloudWrite>{{Kind::Set, At(TeamChats + ids.team + "/Messages/" + ids.mallory), team}};
+        },
+        false},
+    {"a flood of messages in the world chat",
+        [](const Ids& ids, size_t, int64_t now) {
+            CloudMap world;
+            for (int64_t each = 0; each < 8'000; ++each) {
+                world[std::to_string(now - each)] =
+                    fmt::format(R"({{"chatUserID":"{}","chatTime":{},"chatMessageType":0,"chatMessage":"flood"}})",
+                        ids.mallory, now - each);
+            }
+            return std::vector<CloudWrite>{{Kind::Set, At(WorldChat + ids.mallory), world}};
+        },
+        false},
+    {"what she may write of the honest players' friends records",
+        [](const Ids& ids, size_t variation, int64_t) {
+            // Entries that name her alone, with the rest of the record as it was.
+            std::string requests, friends;
+            for (int each = 0; each < 3000; ++each) {
+                requests +=
+                    fmt::format(R"({{"sentFromUser":"{}","sentToUser":"{}","requestDateTime":{}}},)", ids.mallory,
+                        each % 2 ? ids.anna : "", each % 3 ? -each : std::numeric_limits<int64_t>::max() - each);
+            }
+            for (const std::string& friendship : {"a/b"s, ""s, std::string(5000, 'f'), "f" + ids.mallory})
+                friends += fmt::format(R"({{"userID":"{}","friendshipUniqueID":"{}"}},)", ids.mallory, friendship);
+            const std::vector<std::string> texts = {
+                fmt::format(
+                    R"({{"gameFriendRequests":[{}{{"sentFromUser":"{}","sentToUser":"{}"}}],"gameFriends":[]}})",
+                    requests, ids.mallory, ids.anna),
+                fmt::format(R"({{"gameFriendRequests":[],"gameFriends":[{}{{"userID":"{}"}}],"more":"{}"}})", friends,
+                    ids.mallory, std::string(400'000, 'z')),
+                fmt::format(R"({{"gameFriendRequests":[{{"sentFromUser":"{0}","sentToUser":"{0}"}}],"gameFriends":
+                    [{{"userID":"{0}","friendshipUniqueID":"{1}"}}]}})",
+                    ids.mallory, ids.team),
+            };
+            const std::string text = texts[variation % texts.size()];
+            return std::vector<CloudWrite>{{Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", text}}},
+                {Kind::Set, At(Friends + ids.bert), {{"UserGameFriendsData", text}}}};
+        }},
+    {"a friendship of hers with an honest player",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            std::string chats;
+            for (int each = 0; each < 2000; ++each)
+                chats += fmt::format(R"({{"chatUserID":"{}","chatTime":{},"chatMessageType":{},"chatMessage":"{}"}},)",
+                    each % 2 ? ids.mallory : ids.anna, each % 3 ? now : -now, each % 7 - 3,
+                    std::string(each % 50, 'p'));
+            const std::vector<std::string> texts = {
+                fmt::format(R"({{"friendshipUniqueID":"f{0}","friendIds":["{0}","{1}"],"gameFriendChatDatas":[{2}{{}}],
+                    "lastSeenMessageTime":[9223372036854775807,-1,5]}})",
+                    ids.mallory, ids.anna, chats),
+                fmt::format(R"({{"friendshipUniqueID":"f{0}","friendIds":["{0}","{1}"],"gameFriendChatDatas":
+                    [{{"chatUserID":"{0}","chatMessage":"{2}","chatMessageType":4}}]}})",
+                    ids.mallory, ids.anna, std::string(400'000, 'q')),
+                fmt::format(
+                    R"({{"friendIds":["{0}","{1}"],"gameFriendChatDatas":{{"a":[]}},"lastSeenMessageTime":"x"}})",
+                    ids.mallory, ids.anna),
+            };
+            const std::string text = texts[variation % texts.size()];
+            const std::string friends =
+                fmt::format(R"({{"gameFriends":[{{"userID":"{0}","friendshipUniqueID":"f{0}"}}]}})", ids.mallory);
+            return std::vector<CloudWrite>{
+                {Kind::Set, At(Friendships + "f" + ids.mallory), {{"UserGameFriendShipData", text}}},
+                {Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", friends}}}};
+        }},
+    {"the honest players' lives mails",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            CloudMap fields;
+            const std::vector<std::string> names = MessageNames(now);
+            const std::vector<CloudValue> junk = Junk(100'000);
+            for (size_t place = 0; place < names.size(); ++place)
+                fields[names[place]] = place % 2 ? junk[(place + variation) % junk.size()]
+                                                 : CloudValue(ids.mallory + ":" + std::string(place * 1000, 'n'));
+            return std::vector<CloudWrite>{{Kind::Merge, At(Lives + ids.anna), fields},
+                {Kind::Set, At(Lives + ids.bert), JunkFields(names, variation, 300'000)}};
+        }},
+};
+
+/// The server lets her write all of it: the test writes only what a player may.
+void Write(server::TestGame& mallory, const Attack& attack, const std::vector<CloudWrite>& writes) {
+    const wire::Outcome outcome = mallory.Ask(wire::Commit{writes});
+    if (const auto* failure = std::get_if<wire::Failure>(&outcome))
+        ADD_FAILURE() << attack.name << ": the server refused " << wire::NameOf(failure->code) << ": " << failure->text;
+}
+
+/// What an honest player has that junk must not take. Coins may only grow: a lives mail in another's name pays as a
+/// help does.
+struct Holdings {
+    Json coins, level, team, record;
+    bool operator==(const Holdings& before) const {
+        return coins >= before.coins &&
+               std::tie(level, team, record) == std::tie(before.level, before.team, before.record);
+    }
+};
+
+Holdings HoldingsOf(Player& player, const std::string& id) {
+    const Json record = player.Do("record", {{"user", id}})["fields"];
+    return {player.Get("CoinsStorage"), player.Get("CurrentLevelActiveNo"), player.Get("CurrentUser_TeamID"),
+        {{"DisplayName", record.value("DisplayName", "")}, {"ReachLevel", record.value("ReachLevel", "")},
+            {"TeamID", record.value("TeamID", "")}}};
+}
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << Json{{"coins", held.coins}, {"level", held.level}, {"team", held.team}, {"record", held.record}}.dump();
+}
+
+/// Runs both games for a while; the slowest frame of each, which must be quick.
+void Watch(Player& anna, Player& bert, const std::string& what) {
+    anna.Do("stats");
+    bert.Do("stats");
+    for (int turn = 0; turn < 4; ++turn) {
+        anna.Run(0.5);
+        bert.Run(0.5);
+    }
+    for (Player* player : {&anna, &bert}) {
+        const Json frames = player->Do("stats")["frame_ms"];
+        EXPECT_LT(frames["max"].get<double>(), SlowestFrameMs) << what;
+        fmt::print("{}: frames of {} ms at most\n", what, frames["max"].get<double>());
+    }
+}
+
+TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersNothingAndNoSlowFrame) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, 20);
+    const Ids ids{
+        anna.Get("UserUniqueIDForDataSave"), bert.Get("UserUniqueIDForDataSave"), "", anna.Get("CurrentUser_TeamID")};
+    // Anna watches her team's chat, and Bert the world's.
+    bert.Tap("WorldTab");
+    bert.Run(2);
+
+    server::TestGame mallory(static_cast<uint16_t>(server.Port()));
+    mallory.SignInGuest("the device secret of mallory");
+    Ids all = ids;
+    all.mallory = server::TakeNumber(mallory);
+    mallory.Expect<wire::Done>(wire::Commit{{{Kind::Set, At(Players + all.mallory),
+        {{"ID", all.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 30}, {"TeamID", ""},
+            {"LastUpdateTime", server.Now().UnixSeconds() + 100}}}}});
+    Watch(anna, bert, "her first record");
+    const Holdings annas = HoldingsOf(anna, ids.anna), berts = HoldingsOf(bert, ids.bert);
+
+    for (const Attack& attack : Attacks) {
+        const int64_t now = server.Now().UnixSeconds();
+        for (size_t variation = 0; variation < (attack.varies ? Variations() : 1); ++variation)
+            Write(mallory, attack, attack.writes(all, variation, now));
+        Watch(anna, bert, attack.name);
+        ASSERT_TRUE(anna.IsRunning() && bert.IsRunning()) << attack.name;
+        for (Player* player : {&anna, &bert}) {
+            for (const std::string& error : player->Errors()) fmt::print("  logged: {}\n", error.substr(0, 300));
+            player->ForgiveErrors();
+        }
+    }
+
+    // The junk did reach them.
+    EXPECT_FALSE(anna.Do("cached", {{"user", all.mallory}})["fields"].is_null());
+
+    // The screens of the other documents, while the junk stands.
+    anna.Tap("Profile");
+    anna.Tap("Playmates");
+    Watch(anna, bert, "the playmates");
+    EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
+    EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);
+
+    for (Player* player : {&anna, &bert}) {
+        player->Restart();
+        player->WaitForScene("LevelScene");
+        player->Run(5);
+        for (const std::string& error : player->Errors()) fmt::print("  logged: {}\n", error.substr(0, 300));
+        player->ForgiveErrors();
+    }
+    EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
+    EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);
+}
+
+}  // namespace
+}  // namespace dm

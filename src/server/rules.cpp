@@ -259,8 +259,8 @@ void CheckTeamMove(const Identity& who, const CloudSnapshot& before, const Cloud
     Deny("Only the leader of a team takes the player " + before.Id() + " out of it or into it");
 }
 
-void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
-    const CloudSnapshot& after, const Ledger& ledger) {
+void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
+    const Ledger& ledger) {
     if (Owns(who, before.Id(), ledger)) return;
     if (write.kind == Kind::Delete || write.kind == Kind::Set || !before.exists)
         Deny("Only its owner makes, replaces or deletes the player record " + before.Id());
@@ -268,12 +268,17 @@ void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const Cloud
         if (!OthersMayChange.contains(field))
             Deny(fmt::format("Only its owner writes \"{}\" of the player record {}", field, before.Id()));
     }
-    // Games hear of the players active this week by this time: moved back, or made no time, it would hide the player.
+    // Games hear of the players active this week by this time: another's write only ever moves it on, for moved back,
+    // or made no time, it would hide the player. Their clocks may be wrong, so an earlier time is left as it was.
     constexpr auto Active = "LastUpdateTime";
     const int64_t* was = before[Active].As<int64_t>();
     const int64_t* is = after[Active].As<int64_t>();
-    if (after[Active] != before[Active] && (!is || (was && *is < *was)))
-        Deny("Another player only moves the time of the player record " + before.Id() + " on");
+    if (after[Active] != before[Active] && (!is || (was && *is < *was))) {
+        if (before.Has(Active))
+            after.fields[Active] = before[Active];
+        else
+            after.fields.erase(Active);
+    }
     CheckTeamMove(who, before, after, ledger);
 }
 

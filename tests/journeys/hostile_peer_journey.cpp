@@ -154,14 +154,11 @@ const Attack Attacks[] = {
             return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
         }},
     {"what others may change of the honest players' records",
-        [](const Ids& ids, size_t variation, int64_t now) {
-            CloudMap annas = JunkFields(OthersFields, variation, 300'000),
-                     berts = JunkFields(OthersFields, variation + 2, 300'000);
-            // The time only moves on, as the server has it.
-            for (CloudMap* fields : {&annas, &berts})
-                (*fields)["LastUpdateTime"] = now + 1000 + static_cast<int64_t>(variation);
+        [](const Ids& ids, size_t variation, int64_t) {
+            // Of the time, the server keeps what moves it on.
             return std::vector<CloudWrite>{
-                {Kind::Update, At(Players + ids.anna), annas}, {Kind::Update, At(Players + ids.bert), berts}};
+                {Kind::Update, At(Players + ids.anna), JunkFields(OthersFields, variation, 300'000)},
+                {Kind::Update, At(Players + ids.bert), JunkFields(OthersFields, variation + 2, 300'000)}};
         }},
     {"their team's record",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -250,7 +247,7 @@ const Attack Attacks[] = {
                     [{{"userID":"{0}","friendshipUniqueID":"{1}"}}]}})",
                     ids.mallory, ids.team),
             };
-            const std::string text = texts[variation % texts.size()];
+            const std::string& text = texts[variation % texts.size()];
             return std::vector<CloudWrite>{{Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", text}}},
                 {Kind::Set, At(Friends + ids.bert), {{"UserGameFriendsData", text}}}};
         }},
@@ -272,7 +269,7 @@ const Attack Attacks[] = {
                     R"({{"friendIds":["{0}","{1}"],"gameFriendChatDatas":{{"a":[]}},"lastSeenMessageTime":"x"}})",
                     ids.mallory, ids.anna),
             };
-            const std::string text = texts[variation % texts.size()];
+            const std::string& text = texts[variation % texts.size()];
             const std::string friends =
                 fmt::format(R"({{"gameFriends":[{{"userID":"{0}","friendshipUniqueID":"f{0}"}}]}})", ids.mallory);
             return std::vector<CloudWrite>{
@@ -339,7 +336,7 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
     TeamUp(anna, bert, 20);
-    const Ids ids{
+    Ids ids{
         anna.Get("UserUniqueIDForDataSave"), bert.Get("UserUniqueIDForDataSave"), "", anna.Get("CurrentUser_TeamID")};
     // Anna watches her team's chat, and Bert the world's.
     bert.Tap("WorldTab");
@@ -347,10 +344,9 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
 
     server::TestGame mallory(static_cast<uint16_t>(server.Port()));
     mallory.SignInGuest("the device secret of mallory");
-    Ids all = ids;
-    all.mallory = server::TakeNumber(mallory);
-    mallory.Expect<wire::Done>(wire::Commit{{{Kind::Set, At(Players + all.mallory),
-        {{"ID", all.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 30}, {"TeamID", ""},
+    ids.mallory = server::TakeNumber(mallory);
+    mallory.Expect<wire::Done>(wire::Commit{{{Kind::Set, At(Players + ids.mallory),
+        {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 30}, {"TeamID", ""},
             {"LastUpdateTime", server.Now().UnixSeconds() + 100}}}}});
     Watch(anna, bert, "her first record");
     const Holdings annas = HoldingsOf(anna, ids.anna), berts = HoldingsOf(bert, ids.bert);
@@ -358,21 +354,21 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     for (const Attack& attack : Attacks) {
         const int64_t now = server.Now().UnixSeconds();
         for (size_t variation = 0; variation < (attack.varies ? Variations() : 1); ++variation)
-            Write(mallory, attack, attack.writes(all, variation, now));
+            Write(mallory, attack, attack.writes(ids, variation, now));
         Watch(anna, bert, attack.name);
         ASSERT_TRUE(anna.IsRunning() && bert.IsRunning()) << attack.name;
-        for (Player* player : {&anna, &bert}) {
-            for (const std::string& error : player->Errors()) fmt::print("  logged: {}\n", error.substr(0, 300));
-            player->ForgiveErrors();
-        }
+        // Junk is passed over without an error of the honest games'.
+        EXPECT_EQ(anna.Errors(), std::vector<std::string>()) << attack.name;
+        EXPECT_EQ(bert.Errors(), std::vector<std::string>()) << attack.name;
     }
 
     // The junk did reach them.
-    EXPECT_FALSE(anna.Do("cached", {{"user", all.mallory}})["fields"].is_null());
+    EXPECT_FALSE(anna.Do("cached", {{"user", ids.mallory}})["fields"].is_null());
 
     // The screens of the other documents, while the junk stands.
     anna.Tap("Profile");
     anna.Tap("Playmates");
+    anna.WaitFor("Add Playmates");
     Watch(anna, bert, "the playmates");
     EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
     EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);
@@ -381,8 +377,6 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
         player->Restart();
         player->WaitForScene("LevelScene");
         player->Run(5);
-        for (const std::string& error : player->Errors()) fmt::print("  logged: {}\n", error.substr(0, 300));
-        player->ForgiveErrors();
     }
     EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
     EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);

@@ -179,11 +179,18 @@ TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
             .ToBool());
     anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"IsNoADPurchase":true})")}});
 
-    // Another's help stamps the record's time, which only moves on: moved back, it would hide her from the games.
+    // Another's help stamps the record's time, which it only moves on: moved back, it would hide her from the games.
+    const auto time = [&] {
+        return anna->Expect<wire::Snapshots>(wire::Read{Document(Players + number)}).snapshots.at(0)["LastUpdateTime"];
+    };
     anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"LastUpdateTime":1000})")}});
-    for (const char* time : {R"({"LastUpdateTime":999})", R"({"LastUpdateTime":"soon"})", R"({"LastUpdateTime":null})"})
-        EXPECT_EQ(mallory->Refused(wire::Commit{{Update(Players + number, time)}}).code, Code::Denied) << time;
+    for (const char* earlier :
+        {R"({"Help":1,"LastUpdateTime":999})", R"({"LastUpdateTime":"soon"})", R"({"LastUpdateTime":null})"}) {
+        mallory->Expect<wire::Done>(wire::Commit{{Update(Players + number, earlier)}});
+        EXPECT_EQ(time(), CloudValue(1000)) << earlier;
+    }
     mallory->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"Help":2,"LastUpdateTime":1030})")}});
+    EXPECT_EQ(time(), CloudValue(1030));
 }
 
 TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {

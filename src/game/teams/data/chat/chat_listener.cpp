@@ -45,16 +45,13 @@ std::vector<MessageChange> OnDataGetFromListner(const std::string& teamID, const
         if (!Qor_AllUsers::Users.contains(sender.Id())) continue;
         MessagesByTime now;
         if (kind != Kind::Removed) {
-            for (const ChatMessage& message : Qor_Team_Chat_Operations::Decode(teamID, sender))
+            for (const ChatMessage& message : Qor_Team_Chat_Operations::Decode(teamID, sender, MostOfOneSender))
                 now.emplace(message.Messagetime, message);
         }
-        if (now.size() > MostOfOneSender) {
-            static std::set<std::string> told;
-            if (told.insert(sender.Id()).second)
-                LogWarning("The team chat document of {} holds {} messages: only the newest {} are read", sender.Id(),
-                    now.size(), MostOfOneSender);
-            now.erase(now.begin(), std::next(now.begin(), static_cast<std::ptrdiff_t>(now.size() - MostOfOneSender)));
-        }
+        if (static std::set<std::string> told;
+            sender.fields.size() > MostOfOneSender && told.insert(sender.Id()).second)
+            LogWarning("The team chat document of {} holds {} fields: only the newest {} messages are read",
+                sender.Id(), sender.fields.size(), MostOfOneSender);
         MessagesByTime& known = ChatHistroyDict[sender.Id()];
         Compare(known, now, changes);
         known = std::move(now);

@@ -1,5 +1,6 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 
+#include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
 #include "game/teams/data/cloud_access.hpp"
@@ -96,12 +97,22 @@ Task<std::optional<ChatMessages>> FetchChatHistory(std::string teamID) {
     co_return messages;
 }
 
-ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender) {
+ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender, size_t most) {
     ChatMessages messages;
     const UserRecord user = Qor_AllUsers::GetUserDetail(sender.Id());
     if (!user) return messages;
-    for (const auto& [name, value] : sender.fields) {
-        if (auto message = ChatMessage::Decode(teamID, user->ID, user->DisplayName, name, value))
+    using Field = CloudMap::const_iterator;
+    std::vector<std::pair<int64_t, Field>> named;
+    for (Field field = sender.fields.begin(); field != sender.fields.end(); ++field) {
+        if (const std::optional<int64_t> time = ParseLong(field->first)) named.emplace_back(*time, field);
+    }
+    if (named.size() > most) {
+        const auto newest = named.begin() + static_cast<std::ptrdiff_t>(most);
+        std::ranges::nth_element(named, newest, std::greater(), &std::pair<int64_t, Field>::first);
+        named.erase(newest, named.end());
+    }
+    for (const auto& [time, field] : named) {
+        if (auto message = ChatMessage::Decode(teamID, user->ID, user->DisplayName, field->first, field->second))
             messages.push_back(std::move(*message));
     }
     return messages;

@@ -26,7 +26,8 @@ Task<bool> DeleteRequestingHeartMessages(std::string teamID, std::string userID)
 /// In no order; none when it cannot be read.
 Task<std::optional<ChatMessages>> FetchChatHistory(std::string teamID);
 /// The messages in one sender's document; none unless that sender is cached.
-ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender);
+/// At most the `most` newest by their names, which are their times: anybody may fill their document.
+ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender, size_t most = SIZE_MAX);
 
 /// For a team that is being deleted: also leaves its cached members without a team.
 void DeleteChat(const std::string& teamID);

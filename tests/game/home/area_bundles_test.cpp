@@ -66,6 +66,28 @@ TEST_F(AreaBundlesTest, ABundleIsCachedAndABrokenDownloadNeverReplacesIt) {
     EXPECT_EQ(chef(), "second");
 }
 
+TEST_F(AreaBundlesTest, OnlyAreasPastTheShippedOnesAreDownloadedAndEachIsPendingUntilItIs) {
+    constexpr auto Kind = DownloadStringType::CharacterArea;
+    auto& bundles = canvas.Add<Qor_MyAssetBundleManager>();
+    EXPECT_TRUE(bundles.IsCharacterInLocal(1) && bundles.IsAreaLocallyCached(1, Kind));
+    EXPECT_FALSE(bundles.IsCharacterDownloadableArea(1));
+    EXPECT_TRUE(bundles.IsCharacterDownloadableArea(2) && bundles.IsCharacterAreaAvailableInAssetBundle(5));
+    EXPECT_FALSE(bundles.IsCharacterAreaAvailableInAssetBundle(6));
+    EXPECT_FALSE(bundles.IsAreaLocallyCached(2, Kind));
+    // Areas 0 and 1 ship; 2 to 4 of the server's 5 are still to come.
+    EXPECT_EQ(bundles.GetTotalPendingDownloadsAreaCount(), 3);
+
+    Serve("character2", AssetBundle{{{"chef", "2"}}}.ToBytes());
+    ASSERT_TRUE(Await(bundles.GetAssetBundle(2, Kind)));
+    EXPECT_TRUE(bundles.IsAreaLocallyCached(2, Kind));
+    EXPECT_EQ(bundles.GetTotalPendingDownloadsAreaCount(), 2);
+
+    EXPECT_FALSE(bundles.IsCharacterInfoLocallyCached());
+    Serve("characterinfo", AssetBundle{{{"info", "1"}}}.ToBytes());
+    ASSERT_TRUE(Await(bundles.GetCharacterInfoAssetBundle()));
+    EXPECT_TRUE(bundles.IsCharacterInfoLocallyCached());
+}
+
 TEST_F(AreaBundlesTest, ANewerVersionOnTheServerIsAnUpdateUntilItIsDownloaded) {
     const Qor_AreaCurrentGameVersion shipped{{{4, 1}, {5, 1}}}, online{{{4, 2}, {5, 1}}};
     Serve("buildareaversion", AssetBundle{{{"Area Update Info Online", ToJson(online)}}}.ToBytes());

@@ -6,7 +6,6 @@
 #include "game/core/my_db.hpp"
 #include "game/home/areas/area_updates.hpp"
 #include "game/home/areas/bundle_manager.hpp"
-#include "game/platform/device/storage_check.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -97,7 +96,7 @@ void Qor_AreaTabController::Redownload() {
 
 // A second tap must not restart the routine, which would leave the first download with nobody to record it.
 void Qor_AreaTabController::StartDownload(bool again) {
-    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(BundleMegabytes, Guard(*this, [this, again] {
+    Qor_MyAssetBundleManager::CheckForDiskSpaceAndStartDownload(BundleMegabytes, Guard(*this, [this, again] {
         if (!download_) download_ = StartRoutine(Download(again));
     }));
 }

@@ -11,6 +11,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/online_texts.hpp"
 #include "game/home/areas/bundle_files.hpp"
+#include "game/platform/device/storage_check.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
 #include "services/settings.hpp"
@@ -56,8 +57,16 @@ bool Qor_MyAssetBundleManager::IsLocallyCached(const std::string& url) {
 }
 
 bool Qor_MyAssetBundleManager::IsAreaLocallyCached(int area, DownloadStringType kind) const {
-    const int shipped = kind == DownloadStringType::CharacterArea ? characterLocalAreaCount : petLocalAreaCount;
-    return area <= shipped || IsLocallyCached(AddressOf(BundleName(area, kind)));
+    const bool shipped = kind == DownloadStringType::CharacterArea ? IsCharacterInLocal(area) : IsPetInLocal(area);
+    return shipped || IsLocallyCached(AddressOf(BundleName(area, kind)));
+}
+
+bool Qor_MyAssetBundleManager::IsCharacterInfoLocallyCached() {
+    return IsLocallyCached(AddressOf(BundleName(0, DownloadStringType::CharacterInfo)));
+}
+
+void Qor_MyAssetBundleManager::CheckForDiskSpaceAndStartDownload(double megabytes, Action download) {
+    Qor_DeviceSpaceFullDetector::Instance->CheckDeviceSpaceFull(megabytes, std::move(download));
 }
 
 int Qor_MyAssetBundleManager::GetTotalPendingDownloadsAreaCount() const {
@@ -129,9 +138,10 @@ Qor_MyAssetBundleManager::Download Qor_MyAssetBundleManager::Fetch(std::string n
         CurrentDownloadingRunning.insert(name);
         const WebResponse response = co_await Web::Get().Send({.url = url, .onProgress = progress});
         CurrentDownloadingRunning.erase(name);
-        if ((bundle = AssetBundle::FromBytes(response.body)))
+        if ((bundle = AssetBundle::FromBytes(response.body))) {
             ReplaceFile(CacheFile(url), response.body);
-        else
+            Qor_DebugFile::DebugNormalMsg("DownloadCompleted");
+        } else
             LogWarning("Could not download {}: {}", name, response.Succeeded() ? "it is damaged" : response.error);
     }
     if (bundle) CallIfSet(progress, 1.f);

@@ -34,10 +34,21 @@ public:
     static std::string AddressOf(const std::string& bundleName);
 
     bool IsEpisodeDownloadRunning(const std::string& name) const { return CurrentDownloadingRunning.contains(name); }
+
+    /// Areas past those that ship with the game come from the server, as far as it has them.
+    bool IsCharacterDownloadableArea(int area) const { return area > characterLocalAreaCount; }
+    bool IsCharacterInLocal(int area) const { return area <= characterLocalAreaCount; }
+    bool IsCharacterAreaAvailableInAssetBundle(int area) const { return area <= characterMaxAreaCount; }
+    bool IsPetDownloadableArea(int area) const { return area > petLocalAreaCount; }
+    bool IsPetInLocal(int area) const { return area <= petLocalAreaCount; }
+    bool IsPetAreaAvailableInAssetBundle(int area) const { return area <= petMaxAreaCount; }
     static bool IsLocallyCached(const std::string& url);
     /// Also for an area that ships with the game.
     bool IsAreaLocallyCached(int area, DownloadStringType kind) const;
+    static bool IsCharacterInfoLocallyCached();
     int GetTotalPendingDownloadsAreaCount() const;
+    /// Runs `download` unless the device has too little room for `megabytes`, which the player is told.
+    static void CheckForDiskSpaceAndStartDownload(double megabytes, Action download);
 
     /// Marks an area as issued again, so that the next request downloads it. The cached file stays until then.
     void RemoveVersionCached(int area, DownloadStringType kind);

@@ -1,10 +1,12 @@
 #include "game/economy/season_pass/season_pass_button.hpp"
 
+#include "base/format.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/backend/time/clock_guard.hpp"
 #include "game/core/audio_names.hpp"
+#include "game/core/debug_file.hpp"
 #include "game/core/event_info.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -19,6 +21,8 @@ using Controller = Qor_DazirPassController;
 using PassButton = Qor_DazirPassMainButtonUI;
 
 constexpr float itemJumpPower = 2;
+/// The one pass whose leftovers are paid on arrival.
+constexpr auto PassName = "MainPanel";
 
 }  // namespace
 
@@ -87,11 +91,15 @@ Routine Qor_ScesonPassKeyAnimationPlayer::Play(Action onOver) {
 }
 
 bool Qor_PassEndRewardCollectionPlayer::CheckForAnimationPlay() {
-    return !SeasonPassPlayerData::Leftovers().empty();
+    const bool can = Controller::instance && !SeasonPassPlayerData::Leftovers().empty();
+    Qor_DebugFile::DebugNormalMsg(
+        Format(can ? "SeasonPass {0} can collect End reward" : "SeasonPass {0} can not collect End reward", PassName));
+    return can;
 }
 
 void Qor_PassEndRewardCollectionPlayer::OnPlayAnimation(Action onOver) {
     BaseLevelSceneStartAnimation::OnPlayAnimation(std::move(onOver));
+    Qor_DebugFile::DebugNormalMsg(Format("SeasonPass {0} Panel aniation", PassName));
     Controller::instance->OnShowSeasonPassCollectionSummary(SeasonPassPlayerData::Leftovers(), Guard(*this, [this] {
         SeasonPassPlayerData::PayLeftovers();
         OnAnimationOver();

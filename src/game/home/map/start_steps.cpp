@@ -19,7 +19,9 @@ bool Qor_UpdateRewardAnimation::CheckForAnimationPlay() {
 void Qor_UpdateRewardAnimation::OnPlayAnimation(Action onOver) {
     LogInfo("UpdateRewardAnimation OnPlayAnimation: {}", IsCollectedOnce);
     IsCollectedOnce = true;
-    Qor_UpdatePanel::instance->OpenPanel(true, std::move(onOver));
+    const auto panel = Qor_UpdatePanel::instance;
+    if (!panel) return CallIfSet(onOver);
+    panel->OpenPanel(true, std::move(onOver));
 }
 
 void Qor_FirstTimeLoginRewardAnimation::OnPlayAnimation(Action onOver) {

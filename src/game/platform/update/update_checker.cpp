@@ -68,12 +68,14 @@ void Qor_UpdateChecker::TestShowUpdatePanel() {
 
 bool Qor_UpdateForcePopup::CheckForAnimationPlay() {
     const auto checker = Qor_UpdateChecker::Instance;
-    return checker->isUpdateAvalible && checker->levelsWinsAfterOpen >= allowLevel;
+    return checker && checker->isUpdateAvalible && checker->levelsWinsAfterOpen >= allowLevel;
 }
 
 void Qor_UpdateForcePopup::OnPlayAnimation(Action onOver) {
     Qor_UICanvasController::BlockInput(false);
-    Qor_UpdatePanel::instance->OpenPanel(false, std::move(onOver));
+    const auto panel = Qor_UpdatePanel::instance;
+    if (!panel) return CallIfSet(onOver);
+    panel->OpenPanel(false, std::move(onOver));
 }
 
 }  // namespace dm

@@ -108,8 +108,9 @@ bool Qor_LevelButttonAnimationPlayer::CheckForAnimationPlay() {
 
 void Qor_LevelButttonAnimationPlayer::OnPlayAnimation(Action onOver) {
     BaseLevelSceneStartAnimation::OnPlayAnimation(std::move(onOver));
-    Qor_BoosterRushAnimationController::instance->PlayLevelWinAnimation(
-        Call(*this, &Qor_LevelButttonAnimationPlayer::OnAnimationOver));
+    const auto animation = Qor_BoosterRushAnimationController::instance;
+    if (!animation) return OnAnimationOver();
+    animation->PlayLevelWinAnimation(Call(*this, &Qor_LevelButttonAnimationPlayer::OnAnimationOver));
 }
 
 bool Qor_BoosterRushPopupOpen::CheckForAnimationPlay() {

@@ -23,6 +23,8 @@ using Kind = CloudWrite::Kind;
 namespace wire = cloud::wire;
 using namespace std::string_literals;
 
+/// An error that the game logs once for a peer's junk that it refuses.
+constexpr std::string_view RefusedJunk = "Refused a profile picture that is not a web address";
 /// The longest that an honest frame may work while junk arrives.
 constexpr double SlowestFrameMs = 100;
 const std::string Players = "FBLeaderBoard/LeaderBoard/LBData/", Teams = "FBLeaderBoard/LeaderBoard/LBTeam/",
@@ -357,9 +359,13 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
             Write(mallory, attack, attack.writes(ids, variation, now));
         Watch(anna, bert, attack.name);
         ASSERT_TRUE(anna.IsRunning() && bert.IsRunning()) << attack.name;
-        // Junk is passed over without an error of the honest games'.
-        EXPECT_EQ(anna.Errors(), std::vector<std::string>()) << attack.name;
-        EXPECT_EQ(bert.Errors(), std::vector<std::string>()) << attack.name;
+        // Junk is passed over without an error of the honest games', but for the refusals that say what was junk.
+        for (Player* player : {&anna, &bert}) {
+            std::vector<std::string> errors = player->Errors();
+            std::erase_if(errors, [](const std::string& error) { return error.starts_with(RefusedJunk); });
+            EXPECT_EQ(errors, std::vector<std::string>()) << attack.name;
+            player->ForgiveErrors();
+        }
     }
 
     // The junk did reach them.

@@ -6,6 +6,7 @@
 #include "base/random.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/time.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
@@ -102,6 +103,7 @@ void Qor_GameFriendsManager::ClearManagerData() {
 
 void Qor_GameFriendsManager::RemoveAllFirebaseListerners() {
     if (gameFriendRequestsListner) std::exchange(gameFriendRequestsListner, std::nullopt)->Stop();
+    waitingFriends_.reset();
     MyGameFriendListener::RemoveFirebaseListerners();
     heartHelpsChats.clear();
 }
@@ -120,15 +122,31 @@ void Qor_GameFriendsManager::ListenGameFriendsData(Action completion) {
     if (!IsReady() || !own) return;
     if (gameFriendRequestsListner) gameFriendRequestsListner->Stop();
     initialised_ = std::move(completion);
-    gameFriendRequestsListner = own->Listen(*this, [this, id = UserID()](const CloudSnapshot& snapshot) {
-        if (id != UserID()) return;
-        if (snapshot.exists) {
-            if (!Qor_GameUtilities::IsLoggedIn()) return RemoveAllFirebaseListerners();
-            if (snapshot.Has(Fields::DocumentGameFriendsData))
-                SetUserGameFriendsData(snapshot[Fields::DocumentGameFriendsData].ToString());
-        }
-        if (initialised_) std::exchange(initialised_, {})();
-    });
+    gameFriendRequestsListner =
+        own->Listen(*this, [this, id = UserID()](const CloudSnapshot& snapshot) { HearFriends(id, snapshot); });
+}
+
+void Qor_GameFriendsManager::HearFriends(const std::string& userId, const CloudSnapshot& snapshot) {
+    if (friendsReadFrame_ != Time::FrameCount()) return ReadFriends(userId, snapshot);
+    const bool due = waitingFriends_.has_value();
+    waitingFriends_.emplace(userId, snapshot);
+    if (!due) StartRoutine(ReadWaitingFriends());
+}
+
+Routine Qor_GameFriendsManager::ReadWaitingFriends() {
+    co_await NextFrame();
+    if (auto waiting = std::exchange(waitingFriends_, std::nullopt)) ReadFriends(waiting->first, waiting->second);
+}
+
+void Qor_GameFriendsManager::ReadFriends(const std::string& userId, const CloudSnapshot& snapshot) {
+    if (userId != UserID()) return;
+    friendsReadFrame_ = Time::FrameCount();
+    if (snapshot.exists) {
+        if (!Qor_GameUtilities::IsLoggedIn()) return RemoveAllFirebaseListerners();
+        if (snapshot.Has(Fields::DocumentGameFriendsData))
+            SetUserGameFriendsData(snapshot[Fields::DocumentGameFriendsData].ToString());
+    }
+    if (initialised_) std::exchange(initialised_, {})();
 }
 
 void Qor_GameFriendsManager::SetUserGameFriendsData(const std::string& json) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/event.hpp"
+#include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/social/friends/friends_records.hpp"
 #include "services/cloud/cloud_references.hpp"
@@ -103,8 +104,15 @@ private:
     Task<bool> ChangeOwnRecord(std::function<bool(UserGameFriendsData&)> change);
     Task<> Accept(GameFriendRequest request);
     Task<> EnsureFriendship(std::string friendshipId, GameFriendRequest request);
+    /// Each change is the whole record, which other players may fill: one is read a frame, and of those that come
+    /// meanwhile the latest, a frame later.
+    void HearFriends(const std::string& userId, const CloudSnapshot& snapshot);
+    void ReadFriends(const std::string& userId, const CloudSnapshot& snapshot);
+    Routine ReadWaitingFriends();
 
     Action initialised_;
+    std::optional<std::pair<std::string, CloudSnapshot>> waitingFriends_;
+    int friendsReadFrame_ = -1;
 };
 
 }  // namespace dm

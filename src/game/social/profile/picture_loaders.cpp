@@ -1,5 +1,7 @@
 #include "game/social/profile/picture_loaders.hpp"
 
+#include <set>
+
 #include "engine/routine/routine.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -10,11 +12,14 @@
 namespace dm {
 namespace {
 
-/// A player's record names the address, so anything but a web address is refused before it reaches the web.
+/// A player's record names the address, so anything but a web address is refused before it reaches the web; each is
+/// told of once, however often its record is shown.
 bool Refuse(const std::string& address) {
     if (address.empty()) return true;
     if (IsFetchablePictureAddress(address)) return false;
-    Log(LogLevel::Error, "Refused a profile picture that is not a web address: " + address.substr(0, 80));
+    static std::set<std::string> told;
+    if (told.insert(address.substr(0, 80)).second)
+        Log(LogLevel::Error, "Refused a profile picture that is not a web address: " + address.substr(0, 80));
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include "base/strings.hpp"
 #include "journeys/account.hpp"
 #include "journeys/random_player.hpp"
 #include "support/cloud_server.hpp"
@@ -139,6 +140,27 @@ protected:
         return claimed;
     }
 
+    /// After the settling of `ExpectEachGiftPaidOnceAtMost`: the team of each player who is in one lists them, and
+    /// nobody twice. Returns how many players were in a team.
+    int ExpectEachTeamToListItsMembersOnce() {
+        int members = 0;
+        for (size_t game = 0; game < players_.size(); ++game) {
+            Player& player = players_[game]->Game();
+            const Json team = player.Get("CurrentUser_TeamID");
+            if (!team.is_string() || team.get_ref<const std::string&>().empty() || accounts_[game].left) continue;
+            const Json record = player.Do("team", {{"team", team}});
+            if (!record["exists"]) continue;
+            const std::string ids = record["fields"].value("TeamUserIDs", "");
+            SCOPED_TRACE(fmt::format("game {}, team {}: {}", game, team.get<std::string>(), ids));
+            std::vector<std::string> listed = Split(ids, ",");
+            EXPECT_EQ(std::ranges::count(listed, accounts_[game].id), 1);
+            std::ranges::sort(listed);
+            EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "a member listed twice";
+            ++members;
+        }
+        return members;
+    }
+
     const int seed_ = Option("DUNMARROW_SEED", 0) + GetParam();
     const testing::ScopedTrace trace_{__FILE__, __LINE__,
         fmt::format("To replay: DUNMARROW_SEED={} DUNMARROW_ACTIONS={} with the filter Seeds/SharedRandomPlay.*/0",
@@ -154,7 +176,7 @@ protected:
 };
 
 TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
-    const int actions = Option("DUNMARROW_ACTIONS", 500);
+    const int actions = Option("DUNMARROW_ACTIONS", 1000);
     const auto start = WallClock::now();
     int played = 0;
     while (played < actions) {
@@ -183,8 +205,9 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
     fmt::print("{} games played {} actions in {:.0f} s, {:.1f} a second; {} connections dropped, {} server restarts\n",
         players_.size(), played, seconds, played / seconds, relay_.Dropped(), restarts_.load());
     const int claimed = ExpectEachGiftPaidOnceAtMost();
-    fmt::print("{} of the {} gifts were claimed; {} games left their account\n", claimed, players_.size(),
-        std::ranges::count_if(accounts_, &Account::left));
+    const int members = ExpectEachTeamToListItsMembersOnce();
+    fmt::print("{} of the {} gifts were claimed; {} games left their account; {} players were in a team\n", claimed,
+        players_.size(), std::ranges::count_if(accounts_, &Account::left), members);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SharedRandomPlay, testing::Range(0, 3));

@@ -5,10 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include <fmt/core.h>
 
+#include "base/strings.hpp"
 #include "journeys/account.hpp"
 #include "journeys/random_player.hpp"
 #include "support/answer_hold.hpp"
@@ -200,6 +202,128 @@ TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
         ExpectPaidAsClaimed(name);
     }
     fmt::print("{} of {} gifts were claimed\n", paid, gifts.size());
+}
+
+std::string Text(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+std::vector<std::string> Listed(const std::string& ids) {
+    std::vector<std::string> listed;
+    for (const std::string_view id : std::views::split(ids, ',') | std::views::transform([](auto part) {
+             return std::string_view(part.begin(), part.end());
+         }))
+        if (!id.empty()) listed.emplace_back(id);
+    return listed;
+}
+
+/// Anna leads the open team Owls. Before each kill Bert joins it, or leaves it once he is in.
+class MembershipKills : public Kills {
+protected:
+    MembershipKills()
+        : Kills([](const std::vector<CloudWrite>& writes) {
+              return std::ranges::any_of(writes, [](const CloudWrite& write) {
+                  return Join(write.document.Path(), "/").find("LBTeam/") != std::string::npos;
+              });
+          }) {
+        anna.StartAtHome(25);
+        SignIn(anna, "anna\tsecret");
+        bert.StartAtHome(25);
+        SignIn(bert, "bert\tsecret");
+        anna.Tap("Community");
+        anna.WaitFor("Create Team");
+        FoundTeam(anna, "Owls", "We bake at night");
+        anna.WaitFor("Congratulations, You have created a New team");
+        owls = anna.Get("CurrentUser_TeamID");
+        annaId = anna.Get("UserUniqueIDForDataSave");
+        bertId = bert.Get("UserUniqueIDForDataSave");
+    }
+
+    /// From the home page to the button that joins Bert to the team, or takes him out of it.
+    Json JoinOrLeave(bool in) {
+        bert.Tap("Community");
+        bert.WaitFor(in ? "Owls" : "Create Team");
+        if (in) {
+            bert.Tap("MyTeamTab");
+            bert.Tap("LeaveTeam");
+            bert.WaitFor("Do you really want to leave your team?");
+            return Player::CentreOf(bert.RestingRect("LeaveYes"));
+        }
+        bert.Tap("JoinTab");
+        bert.TypeInto("FindTeamField", "Owls");
+        bert.Tap("SearchTeams");
+        bert.WaitFor("/30");
+        bert.Tap("JoinTeamRow");
+        bert.WaitFor("We bake at night");
+        return Player::CentreOf(bert.RestingRect("JoinThisTeam"));
+    }
+
+    /// Whether Bert is in the team, as its record, his and his game tell alike; the team counts its members and
+    /// keeps its leader.
+    bool IsIn(const std::string& kill) {
+        bool whole = false, in = false, onCommunity = false;
+        std::string told;
+        const auto read = [&] {
+            const Json team = anna.Do("team", {{"team", owls}})["fields"];
+            const std::vector<std::string> listed = Listed(team.value("TeamUserIDs", ""));
+            const std::string named = anna.Do("record", {{"user", bertId}})["fields"].value("TeamID", "");
+            const auto times = std::ranges::count(listed, bertId);
+            in = times == 1;
+            whole = times <= 1 && std::ranges::count(listed, annaId) == 1 &&
+                    team.value("Member", "") == std::to_string(listed.size()) && (named == owls) == in &&
+                    (!onCommunity || Text(bert.Get("CurrentUser_TeamID")) == named);
+            told = fmt::format("the team lists {} of {} members; Bert's record names \"{}\", his game \"{}\"",
+                team.value("TeamUserIDs", ""), team.value("Member", ""), named, Text(bert.Get("CurrentUser_TeamID")));
+        };
+        const auto wait = [&](const std::string& what) {
+            try {
+                anna.WaitUntil(
+                    kill + ": " + what,
+                    [&] {
+                        bert.Run(0.1);
+                        read();
+                        return whole;
+                    },
+                    15);
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(told + "\n" + error.what());
+            }
+        };
+        wait("one story of Bert's team in the cloud");
+        // His game learns its team as the community page opens.
+        bert.Tap("Community");
+        onCommunity = true;
+        wait("the same on his game");
+        bert.Tap("Home");
+        bert.WaitForScene("LevelScene");
+        bert.Run(1.5);
+        return in;
+    }
+
+    Player anna{Options()}, bert{Options()};
+    std::string owls, annaId, bertId;
+};
+
+TEST_F(MembershipKills, AJoinOrALeaveIsWhollyStoredOrNotAtAll) {
+    bool in = false;
+    int changes = 0;
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format("kill {} of the {} at moment {}, {}", kill,
+            ofTheServer ? "server" : "game", static_cast<int>(moment), in ? "leaving" : "joining");
+        const Json button = JoinOrLeave(in);
+        if (ofTheServer) {
+            KillTheServer(bert, button, moment);
+            anna.ForgiveErrors();
+        } else {
+            KillTheGame(bert, button, moment);
+        }
+        const bool now = IsIn(name);
+        changes += now != in;
+        in = now;
+    }
+    fmt::print("{} of {} joins and leaves were stored\n", changes, GameKills() + ServerKills());
 }
 
 }  // namespace

@@ -100,14 +100,24 @@ Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
 
 Task<bool> UpdateFrom(
     Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint) {
+    return UpdateFrom(
+        {std::move(document)},
+        [change = std::move(change)](size_t, const CloudSnapshot& snapshot) { return change(snapshot); },
+        std::move(complaint));
+}
+
+Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
+    std::function<CloudMap(size_t index, const CloudSnapshot&)> change, std::string complaint) {
     // As the last attempt found it: an earlier one may have seen it before somebody deleted it.
     const auto gone = std::make_shared<bool>(false);
-    const auto update = [gone, change = std::move(change)](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
-        *gone = !snapshot.exists;
-        if (*gone) return;
-        if (CloudMap fields = change(snapshot); !fields.empty()) batch.Update(snapshot.document, std::move(fields));
+    const auto update = [gone, change = std::move(change)](
+                            size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        if (index == 0) *gone = !snapshot.exists;
+        if (*gone || !snapshot.exists) return;
+        if (CloudMap fields = change(index, snapshot); !fields.empty())
+            batch.Update(snapshot.document, std::move(fields));
     };
-    co_return co_await TransactInTurn({std::move(document)}, update, std::move(complaint)) && !*gone;
+    co_return co_await TransactInTurn(std::move(documents), update, std::move(complaint)) && !*gone;
 }
 
 Task<std::optional<int>> RemoveFields(

@@ -82,12 +82,28 @@ Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields) {
     co_return co_await Outcome(document->Update(std::move(fields)), "Error ");
 }
 
-Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change) {
+/// The fields of the player's record that keep it in step with the team as changed: none where it is already.
+CloudMap MembershipFields(const Qor_TeamDetail& team, const std::string& member, const CloudSnapshot& record) {
+    const std::vector<std::string> listed = team.MemberIds();
+    const bool listsThem = std::ranges::find(listed, member) != listed.end();
+    const std::string named(Trim(record[Qor_LBUserDetail::TeamID_Path].ToString()));
+    const std::string names = listsThem ? team.TeamID : named == team.TeamID ? std::string() : named;
+    if (names == named) return {};
+    return {{Qor_LBUserDetail::TeamID_Path, names},
+        {Qor_LBUserDetail::LastUpdateTime_Path, Clock::Get().UtcNow().UnixSeconds()}};
+}
+
+Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member) {
     const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
-    if (!IsAvailable() || !document) co_return false;
+    std::vector<Paths::Document> documents = {document};
+    if (!IsBlank(member)) documents.push_back(Paths::GetLBUserData(member));
+    if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value)) co_return false;
     // What `change` made of the stored record, at the last attempt; none when it is gone.
     const auto after = std::make_shared<std::optional<Qor_TeamDetail>>();
-    const auto changed = [after, change = std::move(change), id = team->TeamID](const CloudSnapshot& stored) {
+    const auto changed = [after, change = std::move(change), id = team->TeamID, member](
+                             size_t index, const CloudSnapshot& stored) {
+        // The member's record comes second, after the team's change.
+        if (index > 0) return *after ? MembershipFields(**after, member, stored) : CloudMap{};
         const Qor_TeamDetail before(stored.fields, id);
         Qor_TeamDetail& made = after->emplace(before);
         change(made);
@@ -104,7 +120,7 @@ Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored
     };
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
     // A team that an earlier attempt found may be gone by the last: nothing of it is taken then.
-    if (!co_await UpdateFrom(document, changed, "The team " + team->TeamID + " could not be changed: ") || !*after) {
+    if (!co_await UpdateFrom(documents, changed, "The team " + team->TeamID + " could not be changed: ") || !*after) {
         Qor_DebugFile::DebugNormalMsg("ChangeTeam: the team is gone, or could not be written: " + team->TeamID);
         co_return false;
     }
@@ -139,15 +155,18 @@ Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
     if (!isListed(*team) && !isFull(*team)) join(*team);
     // Whether the stored team, at the last look, had no room left for the user.
     const auto full = std::make_shared<bool>(false);
-    const bool written = co_await ChangeTeam(team, [=, seen = *team](Qor_TeamDetail& stored) {
-        *full = false;
-        if (isListed(stored)) return;
-        if (isFull(stored)) return void(*full = true);
-        if (stored.TeamUserIDs != listed) return join(stored);
-        stored.Member = seen.Member;
-        stored.TeamScore = seen.TeamScore;
-        stored.TeamUserIDs = seen.TeamUserIDs;
-    });
+    const bool written = co_await ChangeTeam(
+        team,
+        [=, seen = *team](Qor_TeamDetail& stored) {
+            *full = false;
+            if (isListed(stored)) return;
+            if (isFull(stored)) return void(*full = true);
+            if (stored.TeamUserIDs != listed) return join(stored);
+            stored.Member = seen.Member;
+            stored.TeamScore = seen.TeamScore;
+            stored.TeamUserIDs = seen.TeamUserIDs;
+        },
+        user.ID);
     if (!written) co_return Joining::Failed;
     if (!*full) co_return Joining::Joined;
     LogWarning("{} was not added to the team {}: it is full", user.ID, team->TeamID);

@@ -21,16 +21,19 @@ Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields);
 /// Changes the team as it is stored, not as this device last saw it: `change` is shown the stored record, and the
 /// fields that it alters are written unless somebody else wrote the team meanwhile, in which case it is shown their
 /// version and asked again. `team` then takes the stored record, changed or not. False offline, when the team is
-/// gone or after a logged error.
-Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change);
+/// gone or after a logged error. With a `member`, that player's record follows in the same commit: it names the team
+/// while the changed team lists them, and no team once it does not, so that no kill leaves the two telling apart.
+Task<bool> ChangeTeam(
+    TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member = {});
 /// Mends the stored team as `mend` mended the cached one, so long as it still lists the members `listedIds` that the
 /// cached one listed when the mend was judged; otherwise this device was behind, and `team` only takes the stored
 /// record.
 Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Qor_TeamDetail&)> mend);
 enum class Joining { Joined, Full, Failed };
 /// Adds `user` to the team's members, here and as stored, unless it lists them already (which counts as joined), or
-/// the stored team is full. While the stored team still lists the members that this one did, it takes the count and
-/// the score that this one shows; otherwise somebody joined or left meanwhile, and the user is added to what it holds.
+/// the stored team is full; their record names the team in the same commit. While the stored team still lists the
+/// members that this one did, it takes the count and the score that this one shows; otherwise somebody joined or left
+/// meanwhile, and the user is added to what it holds.
 Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
 /// With its chat. Its cached members are left without a team.
 Task<> DeleteTeamFromServer(std::string teamId);

@@ -132,7 +132,7 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
                 TakeOutOfTeam(team, leaver, cachedOrder);
         };
         takeOut(*oldteam);
-        Qor_TeamManager::ChangeTeam(oldteam, takeOut);
+        Qor_TeamManager::ChangeTeam(oldteam, takeOut, player->ID);
     }
 
     player = Qor_CurrentUser::User();

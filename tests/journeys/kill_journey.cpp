@@ -204,6 +204,80 @@ TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
     fmt::print("{} of {} gifts were claimed\n", paid, gifts.size());
 }
 
+/// Anna and Bert are a team. Before each kill Anna asks it for a life, and Bert helps: five coins to him, and a lives
+/// mail of ten to her.
+class HelpKills : public Kills {
+protected:
+    static constexpr int HelperCoins = 5, AskerCoins = 10;
+
+    HelpKills()
+        : Kills([](const std::vector<CloudWrite>& writes) {
+              return std::ranges::any_of(writes, [](const CloudWrite& write) {
+                  return Join(write.document.Path(), "/").find("LBLivesData") != std::string::npos;
+              });
+          }) {
+        TeamUp(anna, bert, 19);
+        annaCoins = anna.Coins();
+        bertCoins = bert.Coins();
+    }
+
+    /// Anna asks again at once; Bert waits on the team's page for the request, and returns where its help is.
+    Json Ask() {
+        anna.Set("AskHeart_Timer", nullptr);
+        anna.Restart();
+        anna.WaitForScene("LevelScene");
+        anna.Tap("Community");
+        anna.Tap("AskLives");
+        anna.WaitFor("03:59:");
+        bert.WaitUntil("Anna's request", [&] { return bert.CanTap("Help"); });
+        return Player::CentreOf(bert.RestingRect("Help"));
+    }
+
+    /// Each help that Bert was paid for reached Anna, and each that reached her paid him, once.
+    void ExpectPaidOnBothSides(const std::string& kill, int asked) {
+        const auto helpsOf = [&](Player& player, int before, int each) {
+            const int gained = player.Coins() - before;
+            EXPECT_EQ(gained % each, 0) << kill << ": " << gained;
+            return gained / each;
+        };
+        const auto even = [&] { return helpsOf(anna, annaCoins, AskerCoins) == helpsOf(bert, bertCoins, HelperCoins); };
+        anna.WaitUntil(
+            kill + ": the help on both sides",
+            [&] {
+                bert.Run(0.1);
+                return even();
+            },
+            15);
+        anna.Run(2);
+        bert.Run(2);
+        ASSERT_TRUE(even()) << kill << ": Anna " << anna.Coins() - annaCoins << ", Bert " << bert.Coins() - bertCoins;
+        helped = helpsOf(bert, bertCoins, HelperCoins);
+        ASSERT_LE(helped, asked) << kill;
+    }
+
+    Player anna{Options()}, bert{Options()};
+    int annaCoins = 0, bertCoins = 0, helped = 0;
+};
+
+TEST_F(HelpKills, AHelpPaysTheHelperOnceExactlyWhenItReachesTheAsker) {
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format(
+            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
+        const Json help = Ask();
+        if (ofTheServer) {
+            KillTheServer(bert, help, moment);
+            anna.ForgiveErrors();
+        } else {
+            KillTheGame(bert, help, moment);
+        }
+        bert.Tap("Community");
+        ExpectPaidOnBothSides(name, kill + 1);
+    }
+    fmt::print("{} of {} requests were helped\n", helped, GameKills() + ServerKills());
+}
+
 std::string Text(const Json& value) {
     return value.is_string() ? value.get<std::string>() : "";
 }

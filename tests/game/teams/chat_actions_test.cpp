@@ -69,12 +69,13 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     auto& other = row->HeartTypeBlock.LeftSide;
 
     row->HelpBtnClick();
-    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
-    EXPECT_EQ(Toast(), "Congratulations, You have got 5 Coins!");
+    EXPECT_EQ(Coins(), coins) << "paid as the help is stored";
     EXPECT_EQ(other.textbox->GetText(), "30/50");
     EXPECT_FLOAT_EQ(other.FillHeart->fillAmount, 0.6f);
     EXPECT_FALSE(other.Btn->IsInteractable());
     Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(Toast(), "Congratulations, You have got 5 Coins!");
 
     const auto stored = StoredOf("2", RequestingHeartType);
     ASSERT_TRUE(stored);

@@ -73,9 +73,30 @@ Task<std::optional<std::vector<CloudSnapshot>>> Find(std::optional<CloudQuery> q
 }
 
 Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint) {
+    return AppendAndRewrite(std::move(entries), {}, std::move(complaint));
+}
+
+Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
+    return AppendAndRewrite({}, std::move(entry), std::move(complaint));
+}
+
+Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritten, std::string complaint) {
     std::vector<Paths::Document> documents;
     for (const TimedEntry& entry : entries) documents.push_back(entry.document);
-    const auto place = [entries](size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+    const bool rewrites = rewritten.document.has_value();
+    if (rewrites) documents.push_back(rewritten.document);
+    const auto found = std::make_shared<bool>(!rewrites);
+    const auto decide = [entries, rewritten, found](size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        if (index == entries.size()) {
+            // The rewrite comes last: without its entry, nothing of the commit is made.
+            const std::string name = std::to_string(rewritten.second);
+            *found = snapshot.Has(name);
+            if (*found)
+                batch.Update(snapshot.document, {{name, rewritten.value}});
+            else
+                batch.writes.clear();
+            return;
+        }
         const auto isTaken = [&](const std::string& name) {
             return snapshot.Has(name) || std::ranges::any_of(batch.writes, [&](const CloudWrite& write) {
                 return write.document.Path() == snapshot.document.Path() && write.fields.contains(name);
@@ -85,17 +106,7 @@ Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint) {
         while (isTaken(std::to_string(second))) ++second;
         batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
     };
-    return TransactInTurn(std::move(documents), place, std::move(complaint));
-}
-
-Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
-    const std::string name = std::to_string(entry.second);
-    bool found = false;
-    const auto rewrite = [&](size_t, const CloudSnapshot& snapshot, CloudBatch& batch) {
-        found = snapshot.Has(name);
-        if (found) batch.Update(snapshot.document, {{name, entry.value}});
-    };
-    co_return co_await TransactInTurn({entry.document}, rewrite, complaint) && found;
+    co_return co_await TransactInTurn(std::move(documents), decide, std::move(complaint)) && *found;
 }
 
 Task<bool> UpdateFrom(

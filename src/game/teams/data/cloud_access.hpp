@@ -35,6 +35,8 @@ struct TimedEntry {
 Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint);
 /// False when there is no such entry.
 Task<bool> Rewrite(TimedEntry entry, std::string complaint);
+/// Both in one commit, all or none: false when there is no entry to rewrite, and then nothing is appended either.
+Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritten, std::string complaint);
 
 /// Updates the fields that `change` makes of the document as stored, unless that is none or the document is gone: so
 /// that two devices changing one field at once both count. False when it is gone, too.

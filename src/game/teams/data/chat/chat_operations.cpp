@@ -66,6 +66,12 @@ Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message
     return Rewrite(EntryOf(teamID, message), CannotWrite);
 }
 
+Task<bool> AnswerRequest(
+    const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail) {
+    if (!Validate({answer})) return Task<bool>::Resolved(false);
+    return AppendAndRewrite({std::move(mail), EntryOf(answer.TeamID, answer)}, EntryOf(teamID, request), CannotWrite);
+}
+
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message) {
     const FieldTest isIt = [field = std::to_string(message.Messagetime)](
                                const std::string& name, const CloudValue&) { return name == field; };

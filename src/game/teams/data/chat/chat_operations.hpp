@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/task.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 
 namespace dm {
@@ -16,6 +17,10 @@ Task<bool> PostMessage(const ChatMessage& message);
 Task<bool> PostMessagesAsync(const ChatMessages& messages);
 /// Stores the message's present kind and text; one that has been deleted stays so.
 Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message);
+/// A help for a request of the team's chat, in one commit or none: the answer posted, the request changed as
+/// `request` holds it, and the asker's lives mail. False when the request is gone.
+Task<bool> AnswerRequest(
+    const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail);
 
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message);
 Task<bool> DeleteAllRequestToJoinMessages(const std::string& teamID);

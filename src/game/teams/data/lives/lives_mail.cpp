@@ -27,14 +27,19 @@ Task<bool> Remove(std::string userId, FieldTest doomed, std::string complaint) {
 
 }  // namespace
 
-Task<bool> AddLifeRequest(const std::string& userId, const std::string& helpUserId, int64_t time) {
+std::optional<TimedEntry> LifeMail(const std::string& userId, const std::string& helpUserId, int64_t time) {
     const UserRecord helper = Qor_AllUsers::GetUserDetail(helpUserId);
     if (!Qor_GameUtilities::IsUserIdExist() || !Qor_APIHandler::IsLoadedUsersAndTeams() || !helper ||
         !Qor_AllUsers::GetUserDetail(userId))
-        return Task<bool>::Resolved(false);
+        return std::nullopt;
     if (time == 0) time = Clock::Get().UtcNow().UnixSeconds();
-    return Append({{Paths::GetLBLifeUserData(userId), time, helpUserId + ":" + helper->DisplayName}},
-        "A lives mail could not be sent: ");
+    return TimedEntry{Paths::GetLBLifeUserData(userId), time, helpUserId + ":" + helper->DisplayName};
+}
+
+Task<bool> AddLifeRequest(const std::string& userId, const std::string& helpUserId, int64_t time) {
+    std::optional<TimedEntry> mail = LifeMail(userId, helpUserId, time);
+    if (!mail) return Task<bool>::Resolved(false);
+    return Append({std::move(*mail)}, "A lives mail could not be sent: ");
 }
 
 Task<bool> RemoveLifeRequest(const std::string& userId, int64_t time) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/task.hpp"
+#include "game/teams/data/cloud_access.hpp"
 
 /// Whoever answers a request for hearts leaves a mail in the asker's lives document: "<Unix second>" = "<id>:<name>".
 /// No task fails: the result says whether the thing was done.
@@ -11,6 +13,8 @@ namespace dm::Qor_LifeReqSendGetFunctionality {
 
 /// Both players must be cached. A `time` of 0 is now; if that second is taken, the mail gets the next free one.
 Task<bool> AddLifeRequest(const std::string& userId, const std::string& helpUserId, int64_t time = 0);
+/// The mail that AddLifeRequest sends, for a commit that holds more; none where it would send nothing.
+std::optional<online::TimedEntry> LifeMail(const std::string& userId, const std::string& helpUserId, int64_t time);
 
 Task<bool> RemoveLifeRequest(const std::string& userId, int64_t time);
 /// The oldest first.

@@ -245,6 +245,7 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
         if (CanDeleteMessage()) DeleteFromTeamChat(MessageType::RequestingHeartType, Qor_CurrentUser::User()->TeamID);
         return false;
     }
+    if (!isrightSide) RunHook(chat_row_hooks::requestShown, *this);
     const bool helped = HasHelpedToday(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
 
     RequestingHeartTypeBlock& side = DrawSide(HeartTypeBlock);

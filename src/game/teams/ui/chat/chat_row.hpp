@@ -48,6 +48,8 @@ TextStyle MessageText();
 namespace chat_row_hooks {
 inline std::function<void(Qor_MainMessage&)> help, acceptJoin, declineJoin, claimGift, viewTeam, deleteMessage,
     openInbox;
+/// Another's request for lives is drawn, its helpers read.
+inline std::function<void(Qor_MainMessage&)> requestShown;
 }  // namespace chat_row_hooks
 
 /// The row of every chat: it draws one message of any kind, the player's own on the right and others' on the left.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/json.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
@@ -11,6 +12,7 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -77,24 +79,103 @@ void DestroyLater(Row& row) {
 
 // Help with lives
 
-Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed) {
+/// A help sent and not yet heard stored. It is kept in the frame that sends it, and forgotten in the frame that hears
+/// it stored and pays the helper. Without that answer, as after a stop or a lost connection, it is settled in a later
+/// run where the request is drawn, by whether the stored request counts the help.
+struct AwaitedHelp {
+    std::string requester;
+    int64_t request = 0;
+    /// The help's entry in the request: its place, and the helper.
+    std::string entry;
+    bool operator==(const AwaitedHelp&) const = default;
+    DM_RECORD(requester, request, entry);
+};
+
+constexpr auto AwaitedHelpsKey = "AwaitedTeamHelps";
+/// A player sends few helps at once; past this the oldest is dropped, which can lose only its payment.
+constexpr size_t MostAwaitedHelps = 32;
+
+/// Those sent in this run, which only a later run settles from the request.
+std::vector<AwaitedHelp> sentInThisRun;
+
+std::vector<AwaitedHelp> AwaitedHelps() {
+    const std::string stored = SPrefs::GetString(AwaitedHelpsKey);
+    if (stored.empty()) return {};
+    std::optional<std::vector<AwaitedHelp>> helps = FromJson<std::vector<AwaitedHelp>>(stored);
+    if (!helps) {
+        LogError("The record of helps awaiting an answer cannot be read, and starts afresh");
+        return {};
+    }
+    return std::move(*helps);
+}
+
+void StoreAwaitedHelps(const std::vector<AwaitedHelp>& helps) {
+    if (helps.empty())
+        SPrefs::DeleteKey(AwaitedHelpsKey);
+    else
+        SPrefs::SetString(AwaitedHelpsKey, ToJson(helps));
+}
+
+void AwaitHelp(const AwaitedHelp& help) {
+    std::vector<AwaitedHelp> helps = AwaitedHelps();
+    if (std::ranges::find(helps, help) == helps.end()) helps.push_back(help);
+    if (helps.size() > MostAwaitedHelps) helps.erase(helps.begin());
+    StoreAwaitedHelps(helps);
+    sentInThisRun.push_back(help);
+}
+
+/// Forgets the help and pays the helper for it, in one frame.
+void HelpStored(const AwaitedHelp& help) {
+    std::vector<AwaitedHelp> helps = AwaitedHelps();
+    const bool awaited = std::erase(helps, help) > 0;
+    StoreAwaitedHelps(helps);
+    if (!awaited) return;
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
+    Toast("Congratulations, You have got 5 Coins!");
+}
+
+/// A request drawn settles the helps that this device sent it in an earlier run and never heard answered.
+void SettleHelps(Row& row) {
+    if (!row.msgUser) return;
+    for (const AwaitedHelp& help : AwaitedHelps()) {
+        if (help.requester != row.msgUser->ID || help.request != row.messageTime ||
+            std::ranges::find(sentInThisRun, help) != sentInThisRun.end())
+            continue;
+        if (row.HeartTypeBlock.HelpUserIdlist.contains(help.entry)) {
+            LogInfo("A help for {} was stored before its answer was lost: it pays now", help.requester);
+            HelpStored(help);
+        } else {
+            std::vector<AwaitedHelp> helps = AwaitedHelps();
+            std::erase(helps, help);
+            StoreAwaitedHelps(helps);
+        }
+    }
+}
+
+Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed, AwaitedHelp awaited) {
     co_await NextFrame();
     // The asker is paid by the lives mail, and finds the answer in the free-lives inbox: both carry one second, by
-    // which the asker's device tells that they are one help.
+    // which the asker's device tells that they are one help. With the request's count, which pays the helper, they
+    // are one commit: no stop leaves one side paid without the other.
     const UserRecord helper = Qor_CurrentUser::User();
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
-    Qor_LifeReqSendGetFunctionality::AddLifeRequest(requester, helper->ID, now);
-    Qor_Team_Chat_Operations::PostMessage(
-        {helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, std::move(requester)});
-    if (!changed.Message.empty()) Qor_Team_Chat_Operations::ModifiedMessage(teamId, changed);
+    std::optional<online::TimedEntry> mail = Qor_LifeReqSendGetFunctionality::LifeMail(requester, helper->ID, now);
+    if (changed.Message.empty() || !mail) {
+        LogWarning("A help for {} could not be sent: it pays nothing", requester);
+        co_return;
+    }
+    AwaitHelp(awaited);
+    const ChatMessage answer{helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, requester};
+    // Unheard, it may be stored or not: a later run tells.
+    if (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, changed, std::move(*mail)))
+        HelpStored(awaited);
+    else
+        LogWarning("A help for {} was not heard stored: it pays once a later run finds it stored", requester);
 }
 
 void Help(Row& row) {
     const auto counted = row.CountHelp();
     if (!counted) return;
-    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
-    Toast("Congratulations, You have got 5 Coins!");
-
     const UserRecord player = Qor_CurrentUser::User();
     Qor_UserManager::UpdateUserToServer(player);
     // Only the count of the requester's record changes: the rest of it is theirs, and may be newer than the cache.
@@ -107,12 +188,16 @@ void Help(Row& row) {
     auto& other = row.HeartTypeBlock.LeftSide;
     const std::string key = std::to_string(counted->first + 1) + "_" + player->ID;
     ChatMessage changed = Stored(row, MessageType::RequestingHeartType, {});
-    if (row.HeartTypeBlock.HelpUserIdlist.contains(key))
+    // A request that counts this help already is stored as it stands.
+    if (row.HeartTypeBlock.HelpUserIdlist.contains(key)) {
         Qor_DebugFile::DebugErrorMsg("The request already counts this help: " + key);
-    else
+        changed.Message = row.msg;
+    } else {
         changed.Message = row.WithPlayersHelp(row.msg);
+    }
     other.BtnLabel->SetTerm(other.HeartCount >= 5 ? "Full" : "Help");
-    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, std::move(changed)));
+    AwaitedHelp awaited{row.msgUser->ID, row.messageTime, key};
+    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, std::move(changed), std::move(awaited)));
 }
 
 // Requests to join
@@ -289,6 +374,7 @@ void OpenInbox(Row& /*row*/) {
 
 void Install() {
     chat_row_hooks::help = Help;
+    chat_row_hooks::requestShown = SettleHelps;
     chat_row_hooks::acceptJoin = AcceptJoin;
     chat_row_hooks::declineJoin = DeclineJoin;
     chat_row_hooks::claimGift = ClaimGift;

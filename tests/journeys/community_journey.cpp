@@ -59,6 +59,11 @@ TEST_P(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     anna.WaitFor("03:59:");
     amara.WaitFor("I need a life!");
     EXPECT_FALSE(anna.CanTap("AskLives")) << "four hours to wait";
+    // Her own request's button opens the lives inbox, where the hearts that answer it wait.
+    anna.Tap("Inbox");
+    anna.WaitFor("No lives yet. Ask your team for some!");
+    anna.Tap("Close");
+    anna.Run(1);
 
     anna.Restart();
     anna.WaitForScene("LevelScene");

@@ -26,6 +26,7 @@
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/ui/hooks.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/rewards/backpack.hpp"
 #include "game/ui/rewards/common_ui.hpp"
@@ -365,9 +366,9 @@ void DeleteMessage(Row& row) {
     row.DestroyMsg();
 }
 
+/// The lives inbox, where the hearts that answered the request wait: the team screens' router holds no inbox popup.
 void OpenInbox(Row& /*row*/) {
-    if (const Ref<Qor_PopupManager> popups = Qor_PopupManager::THIS)
-        popups->WhichPopupOn(SelectPopup::InboxPopup, false);
+    ui_hooks::livesMailWanted();
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastW
     EXPECT_EQ(anna.Coins(), 0);
     const std::string team = anna.Get("CurrentUser_TeamID");
     EXPECT_FALSE(team.empty());
+    // Her own profile, from the top bar, names the team that she has just founded.
+    anna.Tap("TopBar/Profile");
+    anna.WaitFor("User ID:");
+    anna.Run(1);
+    EXPECT_TRUE(anna.Sees("We bake at night")) << anna.Describe();
+    EXPECT_FALSE(anna.Sees("No Team"));
+    anna.Tap("ProfilePopup/Popup/Dialog/Close");
+    anna.Run(1);
 
     anna.Restart();
     anna.WaitForScene("LevelScene");

@@ -96,7 +96,8 @@ Routine Qor_ProfilePictureController::LoadData() {
 }
 
 void Qor_ProfilePictureController::OpenProfile() const {
-    OpenProfileOf(userDetail);
+    // The player's own record is replaced whenever the cloud reports a change: the one kept here may be old.
+    OpenProfileOf(isMine ? Qor_CurrentUser::User() : userDetail);
 }
 
 void OpenProfileOf(UserRecord user) {

@@ -35,7 +35,8 @@
 namespace dm {
 namespace {
 
-constexpr int MessageCount = 200, Members = 10;
+/// A team's chat of 500 lines; the room of all players keeps its newest 200.
+constexpr int TeamLines = 500, RoomLines = 200, Members = 10;
 constexpr float FrameTime = 1 / 60.f;
 
 double ThreadSeconds() {
@@ -60,7 +61,7 @@ ChatMessage Line(int index) {
     return {sender, "Member" + sender, "T", 1'700'000'000 + index, kind, std::move(text)};
 }
 
-/// A team of ten whose chat holds 200 lines, heard by the first member's device.
+/// A team of ten whose chat holds 500 lines, heard by the first member's device.
 Task<> FillChat() {
     co_await Qor_FirebaseInit::InitFirebase();
     auto team = std::make_shared<Qor_TeamDetail>();
@@ -78,7 +79,7 @@ Task<> FillChat() {
     team->Member = Members;
     co_await Qor_TeamManager::AddNewTeamToServer(team);
     ChatMessages lines;
-    for (int index = 0; index < MessageCount; ++index) lines.push_back(Line(index));
+    for (int index = 0; index < TeamLines; ++index) lines.push_back(Line(index));
     co_await Qor_Team_Chat_Operations::PostMessagesAsync(lines);
     Qor_GameUtilities::SetLogin();
     SPrefs::SetString("UserUniqueIDForDataSave", "1");
@@ -91,7 +92,7 @@ enum class Chat { Team, World };
 Task<> FillRoom() {
     Qor_GlobalChatManager& room = *Qor_GlobalChatManager::Instance;
     room.InitializeGlobalChatManager();
-    for (int index = 0; index < MessageCount; ++index) {
+    for (int index = 0; index < RoomLines; ++index) {
         const ChatMessage line = Line(index);
         const bool news = line.Messagetype == MessageType::JoinedTeamType;
         GlobalChatData message(
@@ -101,8 +102,9 @@ Task<> FillRoom() {
     }
 }
 
-/// Measures opening a chat of 200 lines, until the rows show, and then a fast scroll through it.
-void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
+/// Measures opening a chat, full to its lines, until the rows show, and then a fast scroll through it.
+void OpenAndScrollAFullChat(benchmark::State& state, Chat kind) {
+    const int lines = kind == Chat::Team ? TeamLines : RoomLines;
     const auto folder = std::filesystem::temp_directory_path() / ("dunmarrow-chat-bench-" + std::to_string(getpid()));
     {
         Clock clock;
@@ -137,7 +139,7 @@ void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
         until([&] { return filling.IsDone(); });
         if (kind == Chat::Team) {
             Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
-            until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == MessageCount; });
+            until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == TeamLines; });
         } else {
             // Once the scene is up, and only for the room: the service outlives a run.
             InstallGlobalChat(World::Get().Add(View("Lasting")));
@@ -145,7 +147,7 @@ void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
             const Task<> posting = FillRoom();
             until([&] {
                 return posting.IsDone() && Qor_GlobalChatManager::Instance->isInitialized &&
-                       Qor_GlobalChatManager::Instance->currentGlobalChatData.size() == MessageCount;
+                       Qor_GlobalChatManager::Instance->currentGlobalChatData.size() == RoomLines;
             });
         }
 
@@ -158,7 +160,7 @@ void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
             const double building = ThreadSeconds() - start;
             // Shown at its newest line.
             const double opening =
-                until([&] { return list->State() == LiveState::Ready && list->rows->CellOf(MessageCount - 1); });
+                until([&] { return list->State() == LiveState::Ready && list->rows->CellOf(lines - 1); });
             state.SetIterationTime(building + opening);
 
             ScrollView& scroll = *list->rows->GetNode().Get<ScrollView>();
@@ -172,16 +174,16 @@ void OpenAndScrollAChatOf200(benchmark::State& state, Chat kind) {
         std::ranges::sort(scrollFrames);
         state.counters["scroll_median_ms"] = scrollFrames[scrollFrames.size() / 2] * 1000;
         state.counters["scroll_p99_ms"] = scrollFrames[scrollFrames.size() * 99 / 100] * 1000;
-        state.counters["rows"] = MessageCount;
+        state.counters["rows"] = lines;
         engine.Shutdown();
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK_CAPTURE(OpenAndScrollAChatOf200, Team, Chat::Team)
+BENCHMARK_CAPTURE(OpenAndScrollAFullChat, Team, Chat::Team)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndScrollAChatOf200, World, Chat::World)
+BENCHMARK_CAPTURE(OpenAndScrollAFullChat, World, Chat::World)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "app/frame_loop.hpp"
 #include "app/game.hpp"
+#include "driver/driver.hpp"
 #include "driver/screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -251,6 +252,48 @@ Figures AHundredLevels() {
     return figures;
 }
 
+/// The screens of the game's social side, full of what they show: its teams, chats, friends, boards, profiles and
+/// inbox.
+constexpr const char* SocialScreens[] = {"community", "chat_team", "chat_global", "chat_playmate", "community_world",
+    "community_leaderboard", "global_chat", "inbox_messages", "inbox_news", "inbox_rewards", "lives_inbox",
+    "leaderboard_daily", "leaderboard_weekly", "playmates", "playmates_find", "profile_own", "profile_other",
+    "team_own", "team_join", "team_find", "top_players", "top_teams"};
+
+/// The same hundred levels with each social screen opened in turn between them, as the driver opens it, with the data
+/// that it shows.
+Figures SocialScreensOverAHundredLevels() {
+    // Every frame drawn, as the game draws them: only a drawn frame lets go of the pictures that the last scene held.
+    driver::Driver driver(
+        {.device = {.dataDir = Scratch() / "device"}, .cloud = Scratch() / "cloud.db", .checksStillFrames = true}, 1,
+        DateTime::From(2026, 3, 6, 10));
+    size_t next = 0;
+    double opened = 0, refused = 0;
+    Figures figures;
+    driver.Answer(fmt::format(R"({{"do": "seed", "level": {}}})", SeasonedLevel));
+    for (int level = 1; level <= 100; ++level) {
+        for (const MyScenes scene : {MyScenes::Gameplay, MyScenes::LevelScene}) {
+            Qor_GameSession::Select(level, PlayareaMode::NormalMode);
+            Qor_SceneController::Load(scene);
+            driver.RunSeconds(2);
+        }
+        // A screen after each level, every one in turn.
+        const Json reply = Json::parse(driver.Answer(
+            fmt::format(R"({{"do": "open", "screen": "{}"}})", SocialScreens[next++ % std::size(SocialScreens)])));
+        if (reply.value("ok", false)) {
+            ++opened;
+        } else {
+            ++refused;
+            fmt::print(
+                stderr, "{}: {}\n", SocialScreens[(next - 1) % std::size(SocialScreens)], reply.value("error", ""));
+        }
+        if (level == 20 || level == 100) figures[fmt::format("mb_after_{}", level)] = Megabytes("VmRSS");
+    }
+    figures.insert({{"peak_mb", Megabytes("VmHWM")}, {"growth_mb", figures["mb_after_100"] - figures["mb_after_20"]},
+        {"screens", static_cast<double>(std::size(SocialScreens))}, {"screens_opened", opened},
+        {"screens_refused", refused}});
+    return figures;
+}
+
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
@@ -259,6 +302,9 @@ BENCHMARK_CAPTURE(Apart, Minimised, Minimised)->Iterations(1)->Unit(benchmark::k
 BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, LevelList, LevelList)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, AHundredLevels, AHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, SocialScreensOverAHundredLevels, SocialScreensOverAHundredLevels)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace dm

@@ -191,6 +191,24 @@ Spread SpreadOf(std::vector<int64_t> ns) {
     return {at(0.5), at(0.99)};
 }
 
+/// A figure beside its aim, for the table at the end of the run.
+struct Aimed {
+    std::string what;
+    double measured;
+    enum Way { AtMost, AtLeast } way;
+    double aim;
+};
+std::vector<Aimed> aimed;
+
+void PrintAims() {
+    fmt::print("\nEach figure beside its aim:\n");
+    for (const Aimed& figure : aimed) {
+        const bool met = figure.way == Aimed::AtMost ? figure.measured <= figure.aim : figure.measured >= figure.aim;
+        fmt::print("  {:<64} {:>10.4g}   {} {:<10g} {}\n", figure.what, figure.measured,
+            figure.way == Aimed::AtMost ? "at most " : "at least", figure.aim, met ? "met" : "MISSED");
+    }
+}
+
 bool WaitFor(const std::function<bool()>& done, std::chrono::seconds patience) {
     const auto deadline = Clock::now() + patience;
     while (!done()) {
@@ -254,6 +272,8 @@ void HoldSockets(ServerProcess& server, int count) {
         "{:.1f}% of a core while they idle\n",
         welcomed.load(), count, opened, (server.Memory() - memoryBefore) * 1024 / std::max(1, welcomed.load()),
         idleCpu * 100);
+    aimed.push_back({fmt::format("sockets held and answered by one node, of {}", count), double(welcomed.load()),
+        Aimed::AtLeast, double(count)});
     Peer::failures = 0;
 }
 
@@ -307,6 +327,10 @@ void WritingCalls(ServerProcess& server, int writers, std::chrono::seconds lengt
         "the server used {:.2f} cores ({:.0f} a second a core)\n",
         all.size() / seconds, writers, apart ? "each into a collection of its own" : "into one collection", spread.p50,
         spread.p99, cores, all.size() / seconds / std::max(cores, 0.01));
+    if (!apart) return;
+    aimed.push_back({"writing calls a second a core, each player into its own collection",
+        all.size() / seconds / std::max(cores, 0.01), Aimed::AtLeast, 2000});
+    aimed.push_back({"writing calls' p99, ms", spread.p99, Aimed::AtMost, 25});
 }
 
 void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs) {
@@ -393,6 +417,9 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
         "p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
         listening.load(), clients, groups, group, written, delivered / seconds,
         static_cast<double>(written) * group / seconds, spread.p50, spread.p99, committed.p50, committed.p99, cores);
+    aimed.push_back({"fan-out deliveries a second", delivered / seconds, Aimed::AtLeast, 100'000});
+    aimed.push_back({"fan-out p50, ms", spread.p50, Aimed::AtMost, 5});
+    aimed.push_back({"fan-out p99, ms", spread.p99, Aimed::AtMost, 30});
 }
 
 }  // namespace
@@ -448,5 +475,6 @@ int main(int argc, char** argv) {
         status = 1;
     }
     std::filesystem::remove_all(scratch);
+    PrintAims();
     return status;
 }

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 
@@ -128,6 +130,25 @@ TEST_P(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingRe
     anna.Run(1);
     amara.Run(1);
     EXPECT_TRUE(amara.Sees("No messages yet. Say hello!"));
+}
+
+// How soon is the bench's concern: this prints it, and only sees that it arrives. The clock runs from the tap that
+// sends it to the frame of the teammate's game that shows it, both games running frame by frame meanwhile.
+TEST_P(CommunityJourney, ALineShowsOnTheTeammatesScreenAMomentAfterItsSending) {
+    amara.WaitFor("No messages yet. Say hello!");
+    anna.Tap("ChatButton");
+    anna.WaitFor("Type here");
+    anna.Do("type", {{"text", "Who is baking tonight?"}});
+    const Player::Json done = anna.RestingRect("Done");
+    const auto sent = std::chrono::steady_clock::now();
+    anna.TapRect(done);
+    while (!amara.Sees("Who is baking tonight?")) {
+        ASSERT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << amara.Describe();
+        anna.Run(1.0 / 60);
+        amara.Run(1.0 / 60);
+    }
+    std::printf("A line reached the teammate's screen in %.1f ms\n",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
 }
 
 class CommunityPageJourney : public MeetingJourney {};

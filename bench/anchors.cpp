@@ -78,6 +78,8 @@ const Anchor Anchors[] = {
         {Aim::AtMost, 0, Figure{"Apart/BareWindow", "cpu_percent"}, 2}},
     {"Processor a second: level", "% of a core", {"Apart/InALevel", "cpu_percent"},
         {Aim::AtMost, 0, Figure{"Apart/BareWindow", "cpu_percent"}, 2}},
+    {"Processor a second: the welcome back over the home page", "% of a core", {"Apart/WelcomeBack", "cpu_percent"},
+        {Aim::AtMost, 0, Figure{"Apart/BareWindow", "cpu_percent"}, 2}},
     {"Processor while minimised", "% of a core", {"Apart/Minimised", "cpu_percent"},
         {Aim::AtMost, 0, Figure{"Apart/BareWindow", "cpu_percent"}}},
     {"The game without drawing: home page", "x real time", {"Apart/HomePage", "undrawn_x_real_time"},

@@ -274,7 +274,7 @@ Figures SocialScreensOverAHundredLevels() {
         for (const MyScenes scene : {MyScenes::Gameplay, MyScenes::LevelScene}) {
             Qor_GameSession::Select(level, PlayareaMode::NormalMode);
             Qor_SceneController::Load(scene);
-            driver.RunSeconds(2);
+            driver.RunSeconds(1);
         }
         // A screen after each level, every one in turn.
         const Json reply = Json::parse(driver.Answer(

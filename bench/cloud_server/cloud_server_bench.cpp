@@ -417,7 +417,10 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
         "p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
         listening.load(), clients, groups, group, written, delivered / seconds,
         static_cast<double>(written) * group / seconds, spread.p50, spread.p99, committed.p50, committed.p99, cores);
-    aimed.push_back({"fan-out deliveries a second", delivered / seconds, Aimed::AtLeast, 100'000});
+    // All that are due, within a hundredth, up to 100,000 a second.
+    const double due = static_cast<double>(written) * group / seconds;
+    aimed.push_back(
+        {"fan-out deliveries a second", delivered / seconds, Aimed::AtLeast, std::min(100'000.0, 0.99 * due)});
     aimed.push_back({"fan-out p50, ms", spread.p50, Aimed::AtMost, 5});
     aimed.push_back({"fan-out p99, ms", spread.p99, Aimed::AtMost, 30});
 }

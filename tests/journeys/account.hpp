@@ -25,9 +25,8 @@ inline void SignIn(Player& player, const std::string& account) {
     player.WaitForScene("LevelScene");
 }
 
-/// From the community page's Create tab, with the coins for it, to the player's new team "name".
-inline void FoundTeam(Player& player, const std::string& name, const std::string& description) {
-    player.Set("CoinsStorage", 100);
+/// From the community page's Create tab, paid from what the player holds, to the player's new team "name".
+inline void PayForTeam(Player& player, const std::string& name, const std::string& description) {
     player.WaitFor("Create Team");
     player.TypeInto("TeamNameField", name);
     player.TypeInto("TeamDescriptionField", description);
@@ -37,6 +36,12 @@ inline void FoundTeam(Player& player, const std::string& name, const std::string
     player.Tap("SelectBadge");
     player.Run(1);
     player.Tap("CreateTeamButton");
+}
+
+/// The same, with just the coins for it.
+inline void FoundTeam(Player& player, const std::string& name, const std::string& description) {
+    player.Set("CoinsStorage", 100);
+    PayForTeam(player, name, description);
 }
 
 /// What the top bar's coin counter reads.

@@ -76,4 +76,31 @@ void Settle(Player& player) {
     }
 }
 
+void ClearTheWayTo(Player& player, const std::string& button) {
+    player.WaitUntil(
+        button,
+        [&] {
+            if (player.CanTap(button)) return true;
+            for (const char* close : {"Tap to claim", "Header/Close", "Close"}) {
+                if (player.CanTap(close)) {
+                    player.Tap(close);
+                    break;
+                }
+            }
+            player.Run(0.5);
+            return false;
+        },
+        60);
+}
+
+void TapEventCard(Player& player, const std::string& card) {
+    player.Tap("Events");
+    player.WaitUntil("the card " + card, [&] {
+        if (player.CanTap(card)) return true;
+        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
+        return false;
+    });
+    player.Tap(card);
+}
+
 }  // namespace dm

@@ -10,13 +10,7 @@ using Json = Player::Json;
 /// By the league's card on the Events page.
 void OpenLeague(Player& anna) {
     Settle(anna);
-    anna.Tap("Events");
-    anna.WaitUntil("the card", [&] {
-        if (anna.CanTap("Squad League Card")) return true;
-        anna.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
-        return false;
-    });
-    anna.Tap("Squad League Card");
+    TapEventCard(anna, "Squad League Card");
     anna.Run(2);
 }
 

@@ -9,41 +9,17 @@ using Json = Player::Json;
 
 constexpr auto DuelKey = "ZivevozorEdoruDataKey";
 
-/// Closes whatever else the home scene has to say, until `button` can be tapped.
-void WaitPast(Player& player, const std::string& button) {
-    player.WaitUntil(
-        button,
-        [&] {
-            if (player.CanTap(button)) return true;
-            for (const char* close : {"Tap to claim", "Header/Close", "Close"}) {
-                if (player.CanTap(close)) {
-                    player.Tap(close);
-                    break;
-                }
-            }
-            player.Run(0.5);
-            return false;
-        },
-        60);
-}
-
 /// By the duel's card on the Events page.
 void OpenDuel(Player& player) {
-    WaitPast(player, "Events");
-    player.Tap("Events");
-    player.WaitUntil("the card", [&] {
-        if (player.CanTap("Vuru Davura Card")) return true;
-        player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
-        return false;
-    });
-    player.Tap("Vuru Davura Card");
+    ClearTheWayTo(player, "Events");
+    TapEventCard(player, "Vuru Davura Card");
     player.Run(1);
 }
 
 /// A level won through the duel's intro, which a tap hurries; the win screen shows the duel while it runs.
 void WinDuelLevel(Player& player, bool duelRuns = true) {
     if (player.Scene() != "Gameplay") {
-        WaitPast(player, "Standard Mode");
+        ClearTheWayTo(player, "Standard Mode");
         StartLevel(player);
     }
     player.Run(1.5);

@@ -1,0 +1,534 @@
+// Five players of one team on the cloud server, day after day: levels, the team's and the world's chat, lives, a
+// friendship, the boards and the team events, each game started afresh every morning. Every balance is checked
+// against what the game paid and took, and nothing may be logged as an error. DUNMARROW_FORTNIGHT_DAYS sets how many
+// days are played, 14 at most; by default two.
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "journeys/account.hpp"
+#include "journeys/play.hpp"
+#include "support/cloud_server.hpp"
+
+namespace dm {
+namespace {
+
+using Json = Player::Json;
+
+/// The first day of a round of the team's quest and of its treasure.
+const DateTime Monday = DateTime::From(2026, 3, 2, 10);
+constexpr int FirstLevel = 49, WinsADay = 2;
+constexpr int HelperReward = 5, HelpedReward = 10, TeamPrice = 100, QuestReward = 50;
+
+int DaysToPlay() {
+    const char* asked = std::getenv("DUNMARROW_FORTNIGHT_DAYS");
+    return asked ? std::clamp(std::atoi(asked), 1, 14) : 2;
+}
+
+/// A kind of balance: the key that holds it, and the name of its kind in the game's count of what came and went.
+struct Kind {
+    const char* balance;
+    const char* name;
+};
+constexpr Kind Kinds[] = {{"CoinsStorage", "Coin"}, {"HintBoosterStorage", "Hint"},
+    {"TimeFreezeBoosterStorage", "TimeFreeze"}, {"MagicWandStorage", "MagicWand"}};
+
+/// Of each kind: what is held, and what the game has counted as paid in and taken out.
+struct Purse {
+    std::map<std::string, int> held, earned, spent;
+};
+
+/// Whether a text on screen is exactly `text`.
+bool ShowsExactly(Player& player, const std::string& text) {
+    const Json look = player.Do("look");
+    return std::ranges::any_of(look["texts"], [&](const Json& shown) { return shown["text"] == text; });
+}
+
+/// Takes what the home page offers and closes the rest, until `button` can be tapped.
+void FreeHomePage(Player& player, const std::string& button) {
+    Settle(player);
+    ClearTheWayTo(player, button);
+}
+
+/// One of the team: a player whose every coin and booster is accounted for.
+class Diner : public Player {
+public:
+    Diner(std::string name, const CloudServer& server, int seed)
+        : Player(Options(server, seed)), name(std::move(name)) {}
+
+    const std::string name;
+    std::string id;
+
+    Purse Count() {
+        Json keys = Json::array();
+        for (const Kind& kind : Kinds)
+            keys.insert(
+                keys.end(), {kind.balance, std::string("Earn_") + kind.name, std::string("Spend_") + kind.name});
+        const Json values = Do("get", {{"keys", keys}})["values"];
+        const auto number = [&](const std::string& key) {
+            const Json& value = values.at(key);
+            return value.is_number() ? value.get<int>() : 0;
+        };
+        Purse purse;
+        for (const Kind& kind : Kinds) {
+            purse.held[kind.name] = number(kind.balance);
+            purse.earned[kind.name] = number(std::string("Earn_") + kind.name);
+            purse.spent[kind.name] = number(std::string("Spend_") + kind.name);
+        }
+        return purse;
+    }
+
+    /// From here on, every change of a balance must be one that the game counted, or a level's coins that its win
+    /// screen showed.
+    void OpenTheBooks() {
+        books_ = Count();
+        levelCoins_ = 0;
+    }
+
+    /// What was held, and what came in and went out since the books were opened, agree.
+    void Audit(const std::string& when) {
+        Purse now = Count();
+        for (const Kind& kind : Kinds) {
+            const std::string name = kind.name;
+            const int expected = books_.held[name] + (now.earned[name] - books_.earned[name]) -
+                                 (now.spent[name] - books_.spent[name]) + (name == "Coin" ? levelCoins_ : 0);
+            EXPECT_EQ(now.held[name], expected) << this->name << "'s " << name << ", " << when;
+            EXPECT_GE(now.held[name], 0) << this->name << "'s " << name << ", " << when;
+        }
+    }
+
+    /// From the home page, a level won to the home page; its coins must be the number that its win screen showed.
+    void Win() {
+        FreeHomePage(*this, "Standard Mode");
+        const Purse before = Count();
+        StartLevel(*this);
+        // A running duel introduces itself over the level; a tap hurries it.
+        WaitUntil("the duel's intro to go", [&] {
+            if (!Sees("Win levels to score more")) return true;
+            if (CanTap("Backdrop")) Tap("Backdrop");
+            return false;
+        });
+        FindAll(*this);
+        WaitFor("Completed!");
+        Run(2.5);
+        const Json shown = Do("look")["texts"];
+        Tap("Continue");
+        WaitForScene("LevelScene");
+        const Purse after = Count();
+        const int unexplained = after.held.at("Coin") - before.held.at("Coin") -
+                                (after.earned.at("Coin") - before.earned.at("Coin")) +
+                                (after.spent.at("Coin") - before.spent.at("Coin"));
+        const bool wasShown = std::ranges::any_of(shown, [&](const Json& text) {
+            return text["text"] == std::to_string(unexplained) || text["text"] == "+" + std::to_string(unexplained);
+        });
+        EXPECT_TRUE(unexplained > 0 && wasShown)
+            << name << "'s level paid " << unexplained << " coins, shown " << shown.dump();
+        levelCoins_ += unexplained;
+        ++wins;
+    }
+
+    int wins = 0;
+
+private:
+    static std::vector<std::string> Options(const CloudServer& server, int seed) {
+        std::vector<std::string> options = server.GameOptions();
+        options.insert(options.end(), {"--seed", std::to_string(seed)});
+        return options;
+    }
+
+    Purse books_;
+    int levelCoins_ = 0;
+};
+
+/// From the home page to the team's chat.
+void OpenTeamChat(Player& player) {
+    FreeHomePage(player, "Community");
+    player.Tap("Community");
+    player.WaitUntil("the team's chat", [&] { return player.CanTap("AskLives"); });
+}
+
+void Type(Player& player, const std::string& text) {
+    player.Tap("ChatButton");
+    player.WaitFor("Type here");
+    player.Do("type", {{"text", text}});
+    player.Tap("Done");
+}
+
+/// From the home page to the world's chat.
+void OpenWorldChat(Player& player) {
+    FreeHomePage(player, "Community");
+    player.Tap("Community");
+    player.Tap("WorldTab");
+    if (player.CanTap("GotIt")) player.Tap("GotIt");
+}
+
+void GoHome(Player& player) {
+    player.Tap("Home");
+    player.WaitForScene("LevelScene");
+}
+
+/// Taps the event's home button, once the home page shows it.
+void OpenEvent(Player& player, const std::string& event, bool settled = false) {
+    if (!settled) FreeHomePage(player, "Community");
+    player.WaitUntil("the home button of " + event, [&] { return player.RevealSideButton(event); });
+    player.Tap(event);
+}
+
+/// From the home page, the team's treasure, which counts the player's wins from now on in this round; back home.
+void JoinTheTreasure(Player& player) {
+    OpenEvent(player, "Varev Avizerir");
+    player.Tap("Play");
+    player.WaitFor("/3000");
+    player.Tap("Close");
+    Settle(player);
+}
+
+/// The team's score in the treasure, as its popup shows it: the player's own stars, and those of the others as
+/// their records last told them in this round, which began on `monday`. A game sends its record as it plays only once
+/// it has loaded it, which after a start waits for a screen of the team's.
+void ExpectTreasure(Diner& viewer, const std::vector<std::unique_ptr<Diner>>& team, DateTime monday) {
+    int score = viewer.Get("TeamTreasureScore");
+    const DateTime roundStart = DateTime::From(monday.Year(), monday.Month(), monday.Day());
+    for (const auto& diner : team) {
+        if (diner.get() == &viewer) continue;
+        const Json record = viewer.Do("record", {{"user", diner->id}})["fields"];
+        if (std::stoll(record.value("LastTeamTrmScoreUpdateDate", "0")) >= roundStart.ticks)
+            score += std::stoi(record.value("TeamTrmScore", "0"));
+    }
+    OpenEvent(viewer, "Varev Avizerir");
+    viewer.WaitFor(std::to_string(score) + "/3000");
+    viewer.Tap("Close");
+    Settle(viewer);
+}
+
+/// The first quest of the round, to give two lives to teammates.
+void TakeAQuest(Player& player) {
+    OpenEvent(player, "Rovad Uviredo");
+    player.Tap("Play");
+    player.WaitFor("is taken");
+    player.Tap("Quest 1");
+    player.WaitFor("Choose");
+    player.Tap("Choose");
+    player.WaitFor("Give 2 lives to teammates");
+    player.Tap("Close");
+    Settle(player);
+}
+
+void OpenLeague(Player& player) {
+    FreeHomePage(player, "Events");
+    TapEventCard(player, "Squad League Card");
+    player.Run(2);
+}
+
+void JoinTheLeague(Player& player) {
+    OpenLeague(player);
+    player.WaitFor("Win levels with your team and climb the league!");
+    player.Tap("League Play");
+    player.WaitFor("Your team's place");
+    player.Tap("Close");
+    GoHome(player);
+}
+
+/// What a league that has ended owes the player, if anything; back home.
+void CloseTheLeague(Player& player) {
+    OpenLeague(player);
+    player.WaitUntil("the league's end", [&] { return player.CanTap("Claim") || player.Sees("This league is over."); });
+    if (player.CanTap("Claim")) {
+        player.Tap("Claim");
+        player.WaitFor("Take Your Reward!");
+        player.Tap("Tap to claim");
+        player.Run(2);
+    }
+    Settle(player);
+    if (player.Scene() == "LevelScene" && player.CanTap("Home")) GoHome(player);
+}
+
+void OpenDuel(Player& player) {
+    FreeHomePage(player, "Events");
+    TapEventCard(player, "Vuru Davura Card");
+    player.Run(1);
+}
+
+/// From the duel's popup, once it has been won.
+void ClaimDuel(Player& player) {
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    player.Tap("Tap to claim");
+    player.Run(2);
+}
+
+/// The day's duel, if it is free, whose levels are those that the player wins next; a duel that was won is claimed
+/// first. Back home; whether a duel runs.
+bool StartFreeDuel(Player& player) {
+    OpenDuel(player);
+    player.WaitUntil("the duel", [&] { return player.Sees("Free!") || player.Sees("You Won the Duel!"); });
+    if (player.Sees("You Won the Duel!")) {
+        ClaimDuel(player);
+        OpenDuel(player);
+        player.Run(1);
+    }
+    if (!player.Sees("Free!")) {
+        player.Tap("Close");
+        GoHome(player);
+        return false;
+    }
+    player.Tap("Start");
+    player.WaitFor("Finding Opponent...");
+    player.Run(6);
+    player.WaitFor("Use More Level Than your Opponent");
+    player.Tap("Close");
+    GoHome(player);
+    return true;
+}
+
+class FortnightJourney : public testing::Test {
+protected:
+    FortnightJourney() : server(Monday) {
+        const char* names[] = {"anna", "bert", "cara", "dina", "emil"};
+        for (int at = 0; at < 5; ++at) team.push_back(std::make_unique<Diner>(names[at], server, at + 1));
+    }
+
+    Diner& At(int day, int offset) { return *team[(day + offset) % team.size()]; }
+
+    /// Each starts as a returning player, signs in, and joins Anna's team "Owls", which she founds and pays for.
+    void MeetAsATeam() {
+        for (const auto& diner : team) {
+            diner->StartAtHome(FirstLevel);
+            SignIn(*diner, diner->name + "\tsecret");
+            diner->id = diner->Get("UserUniqueIDForDataSave");
+            diner->OpenTheBooks();
+        }
+        Diner& anna = *team[0];
+        const int coins = anna.Coins();
+        FreeHomePage(anna, "Community");
+        anna.Tap("Community");
+        PayForTeam(anna, "Owls", "We bake at night");
+        anna.WaitFor("Congratulations, You have created a New team");
+        EXPECT_EQ(anna.Coins(), coins - TeamPrice);
+        teamId = anna.Get("CurrentUser_TeamID");
+        GoHome(anna);
+        for (size_t at = 1; at < team.size(); ++at) {
+            Diner& diner = *team[at];
+            FreeHomePage(diner, "Community");
+            diner.Tap("Community");
+            diner.WaitFor("Create Team");
+            diner.Tap("JoinTab");
+            diner.TypeInto("FindTeamField", "Owls");
+            diner.Tap("SearchTeams");
+            diner.WaitFor(std::to_string(at) + "/30");
+            diner.Tap("JoinTeamRow");
+            diner.WaitFor("We bake at night");
+            diner.Tap("JoinThisTeam");
+            diner.WaitFor(diner.name + " has joined the Team");
+            EXPECT_EQ(diner.Get("CurrentUser_TeamID"), teamId);
+            GoHome(diner);
+        }
+        anna.WaitUntil("the whole team in its record",
+            [&] { return anna.Do("team", {{"team", teamId}})["fields"].value("Member", "") == "5"; });
+    }
+
+    /// Anna asks Bert by his id, and he takes her as his playmate.
+    void Befriend(Diner& anna, Diner& bert) {
+        OpenPlaymates(bert);
+        bert.Tap("Close");
+        OpenPlaymates(anna);
+        anna.Tap("AddMates");
+        anna.WaitFor("Find Playmates");
+        anna.WaitUntil("the record", [&] { return !anna.Do("record", {{"user", bert.id}})["fields"].empty(); });
+        anna.TypeInto("PlaymateSearchField", bert.id);
+        anna.Tap("Search");
+        anna.WaitFor(bert.name);
+        anna.Tap("AddPlaymate");
+        anna.WaitFor("Request sent");
+        bert.WaitFor("Friend Request");
+        bert.Tap("AcceptRequest");
+        bert.WaitFor("Friend Request Accepted!");
+        anna.Back();
+        anna.WaitFor(bert.name);
+        anna.Tap("Close");
+        Settle(anna);
+        Settle(bert);
+    }
+
+    static void OpenPlaymates(Player& player) {
+        FreeHomePage(player, "Profile");
+        player.Tap("Profile");
+        player.Tap("Playmates");
+        player.WaitFor("Add Playmates");
+    }
+
+    /// One writes in the team's chat, and another reads it.
+    void TalkInTheTeam(Diner& writer, Diner& reader, const std::string& text) {
+        OpenTeamChat(writer);
+        Type(writer, text);
+        writer.WaitFor(text);
+        OpenTeamChat(reader);
+        reader.WaitFor(text);
+        GoHome(writer);
+        GoHome(reader);
+    }
+
+    /// Each of `askers` asks the team for lives, and `helper` answers every ask that the chat offers, older ones
+    /// too: five coins for the helper each time, and ten for each who asked today.
+    void AskAndHelp(const std::vector<Diner*>& askers, Diner& helper) {
+        std::map<Diner*, int> coins;
+        for (Diner* asker : askers) {
+            OpenTeamChat(*asker);
+            coins[asker] = asker->Coins();
+            asker->Tap("AskLives");
+            asker->WaitFor("03:59:");
+        }
+        OpenTeamChat(helper);
+        const auto asks = [&] {
+            const Json buttons = helper.Do("look")["buttons"];
+            return std::ranges::count_if(
+                buttons, [](const Json& button) { return button["reachable"] && button["label"] == "Help"; });
+        };
+        helper.WaitUntil("the asks", [&] { return asks() >= std::ssize(askers); });
+        for (int helps = asks(); helps > 0; --helps) {
+            const int before = helper.Coins();
+            helper.Tap("Help");
+            helper.WaitUntil("the help to count", [&] { return helper.Coins() != before; });
+            // It goes out in the frames after the tap.
+            helper.Run(2);
+            EXPECT_EQ(helper.Coins(), before + HelperReward) << helper.name;
+        }
+        for (Diner* asker : askers) {
+            asker->WaitUntil(asker->name + "'s coins", [&] { return asker->Coins() == coins[asker] + HelpedReward; });
+            GoHome(*asker);
+        }
+        GoHome(helper);
+    }
+
+    /// Two playmates write to each other in their own chat.
+    void TalkAsFriends(Diner& writer, Diner& reader, const std::string& text) {
+        for (Diner* each : {&writer, &reader}) {
+            OpenPlaymates(*each);
+            each->WaitFor((each == &writer ? reader : writer).name);
+            each->Tap("Chat");
+        }
+        writer.Tap("ChatButton");
+        writer.WaitFor("Keyboard");
+        writer.Do("type", {{"text", text}});
+        writer.Tap("Done");
+        writer.WaitFor(text);
+        reader.WaitFor(text);
+        for (Diner* each : {&writer, &reader}) {
+            each->Back();
+            each->Tap("Close");
+            Settle(*each);
+        }
+    }
+
+    void TalkInTheWorld(Diner& writer, Diner& reader, const std::string& text) {
+        OpenWorldChat(writer);
+        Type(writer, text);
+        OpenWorldChat(reader);
+        reader.WaitUntil(text, [&] { return ShowsExactly(reader, text); });
+        GoHome(writer);
+        GoHome(reader);
+    }
+
+    /// The day's board lists everybody who won today, the player too.
+    void ReadTheBoards(Diner& reader) {
+        FreeHomePage(reader, "Leaderboard/Leaderboard");
+        reader.Tap("Leaderboard/Leaderboard");
+        reader.WaitFor("Ends in");
+        for (const auto& diner : team) reader.WaitFor(diner->name);
+        reader.Tap("Weekly");
+        for (const auto& diner : team) reader.WaitFor(diner->name);
+        reader.Back();
+        reader.WaitForScene("LevelScene");
+    }
+
+    /// Everybody stops for the night; the server's clock moves to the next morning, and every game starts again.
+    void NextMorning(int day) {
+        std::map<std::string, Purse> evening;
+        for (const auto& diner : team) {
+            evening[diner->name] = diner->Count();
+            diner->Quit();
+        }
+        server.MoveClockTo(Monday + TimeSpan::FromDays(day));
+        for (const auto& diner : team) {
+            diner->RestartAt(server.Now());
+            // Before its first frame, the game holds what it held when it stopped.
+            EXPECT_EQ(diner->Count().held, evening[diner->name].held) << diner->name << " overnight";
+            diner->WaitForScene("LevelScene");
+        }
+    }
+
+    CloudServer server;
+    std::vector<std::unique_ptr<Diner>> team;
+    std::string teamId;
+};
+
+TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAccountedFor) {
+    const int days = DaysToPlay();
+    MeetAsATeam();
+    Befriend(*team[0], *team[1]);
+    std::map<std::string, int> leagueFrom, weekFrom;
+    for (int day = 1; day <= days; ++day) {
+        SCOPED_TRACE("Day " + std::to_string(day));
+        // Monday is 0.
+        const int weekday = (day - 1) % 7;
+        const bool roundRuns = weekday <= 3, leagueRuns = weekday >= 4;
+        if (weekday == 0 && day > 1) {
+            for (const auto& diner : team) CloseTheLeague(*diner);
+        }
+        if (weekday == 0) {
+            for (const auto& diner : team) weekFrom[diner->name] = diner->wins;
+            for (const auto& diner : team) JoinTheTreasure(*diner);
+            TakeAQuest(At(day, 2));
+        }
+        if (weekday == 4) {
+            for (const auto& diner : team) {
+                leagueFrom[diner->name] = diner->wins;
+                JoinTheLeague(*diner);
+            }
+        }
+        for (const auto& diner : team) {
+            for (int won = 0; won < WinsADay; ++won) diner->Win();
+            EXPECT_EQ(diner->Get("DailyLeaderBoardScore"), WinsADay) << diner->name;
+        }
+        // A duel, from level 50 on, counts the levels that are won after it has started.
+        if (weekday == 0 || weekday == 3 || weekday == 5) {
+            if (StartFreeDuel(At(day, 3))) At(day, 3).Win();
+        }
+        if (roundRuns) {
+            for (const auto& diner : team)
+                EXPECT_EQ(diner->Get("TeamTreasureScore"), diner->wins - weekFrom[diner->name]) << diner->name;
+            ExpectTreasure(At(day, 4), team, Monday + TimeSpan::FromDays(day - 1 - weekday));
+        }
+        if (leagueRuns) {
+            for (const auto& diner : team)
+                EXPECT_EQ(diner->Get("TeamTournamentScore"), diner->wins - leagueFrom[diner->name]) << diner->name;
+        }
+
+        TalkInTheTeam(At(day, 0), At(day, 1), "Good morning from " + At(day, 0).name);
+        // The day's helper answers two asks; on a Monday that is her quest, which pays once she opens it.
+        Diner& helper = At(day, 2);
+        AskAndHelp({&At(day, 1), &At(day, 3)}, helper);
+        if (weekday == 0) {
+            FreeHomePage(helper, "Community");
+            const int coins = helper.Coins();
+            OpenEvent(helper, "Rovad Uviredo", true);
+            helper.WaitUntil("the quest's reward", [&] { return helper.Coins() == coins + QuestReward; });
+            helper.Tap("Close");
+            Settle(helper);
+        }
+        TalkInTheWorld(At(day, 2), At(day, 3), "Day " + std::to_string(day) + " at the Owls");
+        ReadTheBoards(At(day, 4));
+        TalkAsFriends(*team[day % 2], *team[1 - day % 2], "See you tomorrow, day " + std::to_string(day));
+
+        for (const auto& diner : team) {
+            EXPECT_EQ(diner->Get("WeeklyLeaderBoardScore"), diner->wins - weekFrom[diner->name]) << diner->name;
+            diner->Audit("at the end of day " + std::to_string(day));
+            EXPECT_THAT(diner->Errors(), testing::IsEmpty()) << diner->name;
+        }
+        if (day < days) NextMorning(day);
+    }
+}
+
+}  // namespace
+}  // namespace dm

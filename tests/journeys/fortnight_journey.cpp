@@ -259,10 +259,11 @@ void ClaimDuel(Player& player) {
 }
 
 /// The day's duel, if it is free, whose levels are those that the player wins next; a duel that was won is claimed
-/// first. Back home; whether a duel runs.
+/// first, and one that was lost is left. Back home; whether a duel runs.
 bool StartFreeDuel(Player& player) {
     OpenDuel(player);
-    player.WaitUntil("the duel", [&] { return player.Sees("Free!") || player.Sees("You Won the Duel!"); });
+    player.WaitUntil("the duel",
+        [&] { return player.Sees("Free!") || player.Sees("You Won the Duel!") || player.Sees("You Loss the Duel!"); });
     if (player.Sees("You Won the Duel!")) {
         ClaimDuel(player);
         OpenDuel(player);

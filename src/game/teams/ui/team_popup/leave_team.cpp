@@ -132,7 +132,9 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
                 TakeOutOfTeam(team, leaver, cachedOrder);
         };
         takeOut(*oldteam);
-        Qor_TeamManager::ChangeTeam(oldteam, takeOut, player->ID);
+        // Heard before the record is written whole: that write would otherwise overtake the take-out's, and a stop
+        // between would leave the team listing a player who names none.
+        co_await Qor_TeamManager::ChangeTeam(oldteam, takeOut, player->ID);
     }
 
     player = Qor_CurrentUser::User();

@@ -1,5 +1,6 @@
 // The two flows of `Qor_UserManager` that tie the player's record to the device.
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "engine/routine/routine.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -45,6 +46,13 @@ Task<> RestoreTeam(std::string teamId) {
     if (!snapshot->exists) co_return co_await ResetTeam();
 
     const auto team = std::make_shared<Qor_TeamDetail>(snapshot->fields, teamId);
+    // A team that lists others but not the player let them go, by a leave that a stop cut short after the team's
+    // commit: the device's own note of the team is older.
+    const std::vector<std::string> listed = team->MemberIds();
+    if (!listed.empty() && std::ranges::find(listed, Qor_CurrentUser::User()->ID) == listed.end()) {
+        LogWarning("The team {} no longer lists the player: the player is in none", teamId);
+        co_return co_await ResetTeam();
+    }
     Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(team);
     Qor_AllTeams::AddOrUpdateTeamToAllTeam(team);
     SPrefs::SetString(CurrentUser_TeamID, team->TeamID);

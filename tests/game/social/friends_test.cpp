@@ -126,6 +126,18 @@ protected:
         PutUser("2");
         StartService();
     }
+
+    /// Accepts the friend's request and writes "hi" in the friendship's chat, whose id it gives.
+    std::string BefriendAndSayHi() {
+        PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
+        Run(0.3f);
+        Await(Service().AcceptGameFriendRequest("2"));
+        Run(0.3f);
+        const std::string id = FriendshipWith("2");
+        Await(Service().SendChatToGameFriend({"1", Text, "hi"}, id));
+        Run(0.3f);
+        return id;
+    }
 };
 
 TEST_F(OneFriend, AcceptingMakesTheFriendshipWhateverTheSendersDocumentHolds) {
@@ -162,13 +174,7 @@ TEST_F(OneFriend, AcceptingMakesTheFriendshipWhateverTheSendersDocumentHolds) {
 }
 
 TEST_F(OneFriend, AChangeToTheChatKeepsWhatTheFriendWroteMeanwhile) {
-    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
-    Run(0.3f);
-    Await(Service().AcceptGameFriendRequest("2"));
-    Run(0.3f);
-    const std::string id = FriendshipWith("2");
-    Await(Service().SendChatToGameFriend({"1", Text, "hi"}, id));
-    Run(0.3f);
+    const std::string id = BefriendAndSayHi();
 
     // The friend's answer is stored, but not yet heard, when the player marks the chat seen.
     GameFriendshipData answered = *StoredFriendship(id);
@@ -219,13 +225,7 @@ TEST_F(OneFriend, AFloodedFriendsRecordIsReadAsThePlayersOwnRequestsAndFriendsEa
 }
 
 TEST_F(OneFriend, AFriendshipDocumentThatNamesAnotherFriendshipDoesNotStandInForIt) {
-    PutFriends("1", {{Fields::DocumentGameFriendsData, ToJson(RequestFrom("2"))}});
-    Run(0.3f);
-    Await(Service().AcceptGameFriendRequest("2"));
-    Run(0.3f);
-    const std::string id = FriendshipWith("2");
-    Await(Service().SendChatToGameFriend({"1", Text, "hi"}, id));
-    Run(0.3f);
+    const std::string id = BefriendAndSayHi();
 
     // Another player lists a friendship of theirs with the player, whose record claims the player's real one.
     GameFriendshipData forged = *StoredFriendship(id);

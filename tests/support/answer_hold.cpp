@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
 
 #include "services/cloud/cloud_wire.hpp"
@@ -79,20 +78,14 @@ private:
 class AnswerHold::Worker {
 public:
     Worker(uint16_t serverPort, Picks picks) : serverPort_(serverPort), picks_(std::move(picks)) {
-        listener_ = LoopbackSocket(0, true);
-        port_ = PortOf(listener_);
-        if (pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("The answer hold cannot make a pipe");
-        accepting_ = std::thread([this] { Accept(); });
+        acceptor_.Start([this](int game) { relays_.emplace_back([this, game] { Relay(game); }); });
     }
     ~Worker() {
-        close(stop_[1]);
-        accepting_.join();
+        acceptor_.Stop();
         for (std::thread& relay : relays_) relay.join();
-        close(stop_[0]);
-        close(listener_);
     }
 
-    uint16_t Port() const { return port_; }
+    uint16_t Port() const { return acceptor_.Port(); }
     bool HasAnswer() const { return answered_; }
     bool WasStored() const { return stored_; }
     void Rearm() {
@@ -102,18 +95,6 @@ public:
     }
 
 private:
-    bool Stopping(pollfd& stop) const { return (stop.revents & (POLLIN | POLLHUP)) != 0; }
-
-    void Accept() {
-        for (;;) {
-            pollfd waits[] = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
-            if (poll(waits, 2, -1) < 0 || Stopping(waits[0])) return;
-            const int game = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (game < 0) continue;
-            relays_.emplace_back([this, game] { Relay(game); });
-        }
-    }
-
     void Relay(int game) {
         int server = -1;
         try {
@@ -126,8 +107,8 @@ private:
         std::optional<int64_t> held;
         char buffer[1 << 16];
         for (bool open = true; open;) {
-            pollfd waits[] = {{stop_[0], POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
-            if (poll(waits, 3, -1) < 0 || Stopping(waits[0])) break;
+            pollfd waits[] = {{acceptor_.StopSignal(), POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
+            if (poll(waits, 3, -1) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
             if (waits[1].revents) {
                 const ssize_t read = recv(game, buffer, sizeof buffer, 0);
                 open = read > 0 && SendAll(server, {buffer, static_cast<size_t>(read)});
@@ -173,13 +154,12 @@ private:
         }
     }
 
-    uint16_t serverPort_ = 0, port_ = 0;
+    uint16_t serverPort_ = 0;
     Picks picks_;
-    int listener_ = -1, stop_[2] = {-1, -1};
     std::atomic<bool> picked_ = false, answered_ = false, stored_ = false;
-    std::thread accepting_;
     /// Only the accepting thread adds to them.
     std::vector<std::thread> relays_;
+    LoopbackAcceptor acceptor_{"The answer hold"};
 };
 
 AnswerHold::AnswerHold(uint16_t serverPort, Picks picks)

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
 
 #include "support/loopback_socket.hpp"
@@ -17,21 +16,15 @@ namespace dm {
 class DropRelay::Worker {
 public:
     explicit Worker(uint16_t serverPort) : serverPort_(serverPort) {
-        listener_ = LoopbackSocket(0, true);
-        port_ = PortOf(listener_);
-        if (pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("The relay cannot make a pipe");
-        accepting_ = std::thread([this] { Accept(); });
+        acceptor_.Start([this](int game) { Accept(game); });
     }
     ~Worker() {
-        close(stop_[1]);
-        accepting_.join();
+        acceptor_.Stop();
         std::unique_lock lock(mutex_);
         ended_.wait(lock, [&] { return relays_ == 0; });
-        close(stop_[0]);
-        close(listener_);
     }
 
-    uint16_t Port() const { return port_; }
+    uint16_t Port() const { return acceptor_.Port(); }
     int Dropped() const { return dropped_; }
 
     void Drop() {
@@ -46,34 +39,26 @@ public:
     }
 
 private:
-    static bool Stopping(const pollfd& stop) { return (stop.revents & (POLLIN | POLLHUP)) != 0; }
-
-    void Accept() {
-        for (;;) {
-            pollfd waits[] = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
-            if (poll(waits, 2, -1) < 0 || Stopping(waits[0])) return;
-            const int game = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (game < 0) continue;
-            int server = -1;
-            try {
-                server = LoopbackSocket(serverPort_, false);
-            } catch (const std::runtime_error&) {
-                close(game);
-                continue;
-            }
-            std::lock_guard lock(mutex_);
-            open_.insert({game, server});
-            ++relays_;
-            // Each relay ends by itself, when a side goes, a drop or the stop.
-            std::thread([this, game, server] { Relay(game, server); }).detach();
+    void Accept(int game) {
+        int server = -1;
+        try {
+            server = LoopbackSocket(serverPort_, false);
+        } catch (const std::runtime_error&) {
+            close(game);
+            return;
         }
+        std::lock_guard lock(mutex_);
+        open_.insert({game, server});
+        ++relays_;
+        // Each relay ends by itself, when a side goes, a drop or the stop.
+        std::thread([this, game, server] { Relay(game, server); }).detach();
     }
 
     void Relay(int game, int server) {
         char buffer[1 << 16];
         for (bool open = true; open;) {
-            pollfd waits[] = {{stop_[0], POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
-            if (poll(waits, 3, -1) < 0 || Stopping(waits[0])) break;
+            pollfd waits[] = {{acceptor_.StopSignal(), POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
+            if (poll(waits, 3, -1) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
             for (const auto& [from, to] : {std::pair{1, server}, std::pair{2, game}}) {
                 if (!open || !waits[from].revents) continue;
                 const ssize_t read = recv(waits[from].fd, buffer, sizeof buffer, 0);
@@ -88,14 +73,13 @@ private:
         if (--relays_ == 0) ended_.notify_all();
     }
 
-    uint16_t serverPort_ = 0, port_ = 0;
-    int listener_ = -1, stop_[2] = {-1, -1};
-    std::thread accepting_;
+    uint16_t serverPort_ = 0;
     std::mutex mutex_;
     std::condition_variable ended_;
     std::set<int> open_;
     int relays_ = 0;
     std::atomic<int> dropped_ = 0;
+    LoopbackAcceptor acceptor_{"The relay"};
 };
 
 DropRelay::DropRelay(uint16_t serverPort) : worker_(std::make_unique<Worker>(serverPort)) {}

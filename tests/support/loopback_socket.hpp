@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,5 +48,48 @@ inline bool SendAll(int socket, std::string_view bytes) {
     }
     return true;
 }
+
+/// Listens on a free loopback port and hands each connection that arrives to `accepted`, on a thread of its own, until
+/// it stops. Whatever serves the connections polls `StopSignal()` beside them, and ends once `Stopping` says so.
+class LoopbackAcceptor {
+public:
+    explicit LoopbackAcceptor(const std::string& owner) : listener_(LoopbackSocket(0, true)) {
+        if (pipe2(stop_, O_CLOEXEC) != 0) {
+            close(listener_);
+            throw std::runtime_error(owner + " cannot make a pipe");
+        }
+    }
+    LoopbackAcceptor(const LoopbackAcceptor&) = delete;
+    LoopbackAcceptor& operator=(const LoopbackAcceptor&) = delete;
+    ~LoopbackAcceptor() {
+        Stop();
+        close(stop_[0]);
+        close(listener_);
+    }
+
+    void Start(std::function<void(int socket)> accepted) {
+        accepting_ = std::thread([this, accepted = std::move(accepted)] {
+            for (;;) {
+                pollfd waits[] = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+                if (poll(waits, 2, -1) < 0 || Stopping(waits[0])) return;
+                const int socket = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (socket >= 0) accepted(socket);
+            }
+        });
+    }
+    /// Raises the stop signal and waits for the accepting to end; what serves the connections ends by itself.
+    void Stop() {
+        if (stop_[1] >= 0) close(std::exchange(stop_[1], -1));
+        if (accepting_.joinable()) accepting_.join();
+    }
+
+    uint16_t Port() const { return PortOf(listener_); }
+    int StopSignal() const { return stop_[0]; }
+    static bool Stopping(const pollfd& stop) { return (stop.revents & (POLLIN | POLLHUP)) != 0; }
+
+private:
+    int listener_ = -1, stop_[2] = {-1, -1};
+    std::thread accepting_;
+};
 
 }  // namespace dm

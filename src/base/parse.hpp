@@ -17,10 +17,6 @@ std::optional<double> ParseDouble(std::string_view text);
 /// "True" or "False", in any case.
 std::optional<bool> ParseBool(std::string_view text);
 
-/// Halves go to the even neighbour.
-inline int RoundToInt(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 inline int CeilToInt(double value) {
     return static_cast<int>(std::ceil(value));
 }

@@ -28,7 +28,6 @@ TEST(Parse, TakesOnlyAWholeValue) {
     EXPECT_EQ(ParseInt(" +42 "), 42);
     for (const char* bad : {"", "4x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
     EXPECT_FALSE(ParseFloat("nan"));
-    EXPECT_EQ(RoundToInt(2.5) + RoundToInt(3.5), 6);
 }
 
 TEST(Strings, KeepEmptyPiecesAndCountUtf16) {

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "engine/render/drawable.hpp"
-#include "engine/scene/node.hpp"
 
 namespace dm::IdleMotion {
 namespace {
@@ -28,10 +27,6 @@ void Mark(Drawable& drawable) {
     if (marked.ids.size() <= marked.pruneAt) return;
     std::erase_if(marked.ids, [](const auto& each) { return !each.second.IsAlive(); });
     marked.pruneAt = std::max<size_t>(64, marked.ids.size() * 2);
-}
-
-void MarkBelow(Node& node) {
-    for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>()) Mark(*drawable);
 }
 
 bool Holds(const Drawable* drawable) {

@@ -3,7 +3,6 @@
 namespace dm {
 
 class Drawable;
-class Node;
 
 /// Drawables that move or glint on their own for as long as they are shown, such as twinkles, a streak of light
 /// sweeping a button or a walker in the street: a player does not miss a frame of theirs shown a frame late. A frame
@@ -12,8 +11,6 @@ class Node;
 namespace IdleMotion {
 
 void Mark(Drawable& drawable);
-/// Every drawable of the node and of those below it, as they are now.
-void MarkBelow(Node& node);
 /// False for one that is no longer, or whose address another has taken since.
 bool Holds(const Drawable* drawable);
 

@@ -10,10 +10,6 @@ Image::Image(Sprite sprite, Fit fit, Color color) : sprite(std::move(sprite)), f
     this->color = color;
 }
 
-void Image::SetNativeSize() {
-    if (sprite) GetNode().SetSize(sprite.Size());
-}
-
 void Image::Draw(DrawList& list) {
     Rect rect = Bounds();
     if (rect.IsEmpty() || fillAmount <= 0 || (!sprite && fit != Fit::Stretch)) return;

@@ -28,8 +28,6 @@ public:
     float fillAmount = 1;
     Material material;
 
-    /// Gives the node the sprite's own size.
-    void SetNativeSize();
     void Draw(DrawList& list) override;
 
 private:

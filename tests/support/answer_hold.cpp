@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 
 #include <poll.h>
@@ -96,13 +95,8 @@ public:
 
 private:
     void Relay(int game) {
-        int server = -1;
-        try {
-            server = LoopbackSocket(serverPort_, false);
-        } catch (const std::runtime_error&) {
-            close(game);
-            return;
-        }
+        const int server = RelayTo(serverPort_, game);
+        if (server < 0) return;
         Messages up, down;
         std::optional<int64_t> held;
         char buffer[1 << 16];

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
-#include <stdexcept>
 #include <thread>
 
 #include <poll.h>
@@ -40,13 +39,8 @@ public:
 
 private:
     void Accept(int game) {
-        int server = -1;
-        try {
-            server = LoopbackSocket(serverPort_, false);
-        } catch (const std::runtime_error&) {
-            close(game);
-            return;
-        }
+        const int server = RelayTo(serverPort_, game);
+        if (server < 0) return;
         std::lock_guard lock(mutex_);
         open_.insert({game, server});
         ++relays_;

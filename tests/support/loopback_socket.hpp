@@ -31,6 +31,16 @@ inline int LoopbackSocket(uint16_t port, bool listening) {
     return socket;
 }
 
+/// A connection to `port` on behalf of the socket `from`, or -1, with `from` closed, where nothing listens there.
+inline int RelayTo(uint16_t port, int from) {
+    try {
+        return LoopbackSocket(port, false);
+    } catch (const std::runtime_error&) {
+        close(from);
+        return -1;
+    }
+}
+
 /// The port that a listening socket took.
 inline uint16_t PortOf(int socket) {
     sockaddr_in address{};

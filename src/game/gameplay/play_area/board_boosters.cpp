@@ -53,9 +53,11 @@ bool BoardBoosters::TryUseHintBooster(Vec2 from) {
 
 Routine BoardBoosters::ShowHint(int spot, Vec2 from) {
     co_await boards->PlayBoardResetToBaseRoutine();
-    if (hint_.marker) co_return;
-    // The first difference that is left now, which the player may have found meanwhile.
-    if (const std::vector<int> left = UnfoundTargets(1); !left.empty()) spot = left.front();
+    // The first difference that is left now, which the player may have found meanwhile: with none left, or the
+    // level over, a marker would pulse on pictures that the end of the level takes away.
+    const std::vector<int> left = UnfoundTargets(1);
+    if (hint_.marker || playarea->IsLevelCompleted || left.empty()) co_return;
+    spot = left.front();
     _activeHintMarkerSpotIndex = spot;
     hint_.marker = SpawnEffect(GetNode(), _hintBoosterTargetPrefab, from);
     hint_.pulse = StartRoutine(MoveHintMarkerToTarget(spot));
@@ -111,7 +113,8 @@ Routine BoardBoosters::ShowMagicWandMarkers(std::vector<int> spots) {
 
 Routine BoardBoosters::KeepPulsing(int spot, Pulse pulse) {
     for (;;) {
-        for (const auto& object : boards->SpotObjects(spot)) object->PlayScalePulseEffect(pulse.scale, pulse.seconds);
+        for (const auto& object : boards->SpotObjects(spot))
+            if (object) object->PlayScalePulseEffect(pulse.scale, pulse.seconds);
         co_await Seconds(pulse.seconds + pulse.gap);
     }
 }

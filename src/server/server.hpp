@@ -100,7 +100,9 @@ private:
     void Refresh(const std::string& shared, const CloudQuery& query);
 
     ServerOptions options_;
-    boost::asio::io_context io_, network_;
+    // The connections' sockets belong to the network's context: what the server's own context still holds when it
+    // goes, such as a database answer that keeps a connection alive, lets go of them while that context stands.
+    boost::asio::io_context network_, io_;
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> networkWork_;
     std::vector<std::thread> networkThreads_;
     boost::asio::ip::tcp::acceptor acceptor_;

@@ -91,6 +91,15 @@ TEST_F(Analytics, ABalanceEventListsOnlyTheTriesAndTargetsInUse) {
         testing::HasSubstr(R"("FirstRemainingMoves":"3","TargetRemaining1Try_T2":"2","IsFailedEvenAfter3Chance":"0")"));
 }
 
+TEST_F(Analytics, AnAdShownWithNoPlacementNameGoesUntrackedAndSaysSo) {
+    Start();
+    Qor_ByteBrewEvents::WatchAdTrackEvent(AdPlacementType::Reward, "", "unit-r", AdProvider::Admob);
+    ExpectError("with no placement name");
+    Qor_ByteBrewEvents::WatchAdTrackEvent(AdPlacementType::Reward, "FreeCoins", "unit-r", AdProvider::Admob);
+    EXPECT_THAT(
+        Reports(), ElementsAre(R"(ad{"type":"Reward","placement":"FreeCoins","unit":"unit-r","provider":"Admob"})"));
+}
+
 TEST_F(Analytics, TheWindowOfLevelsKeepsTheLatestTenAndAnEmptyOneAveragesNaN) {
     Start();
     auto& stats = *Qor_PlayerExperienceLevelStatsDataCollector::Instance;

@@ -93,8 +93,11 @@ void CustomEvent(const std::string& name, const EventParameters& parameters) {
 
 void WatchAdTrackEvent(
     AdPlacementType type, const std::string& placement, const std::string& unitId, AdProvider provider) {
-    if (const auto handler = Qor_ByteBrewHandler::instance)
-        handler->WatchAdTrackEvent(type, placement, unitId, provider);
+    const auto handler = Qor_ByteBrewHandler::instance;
+    if (!handler) return;
+    if (placement.empty())
+        return LogError("An ad of {} was shown with no placement name, and goes untracked", NameOf(type));
+    handler->WatchAdTrackEvent(type, placement, unitId, provider);
 }
 
 }  // namespace Qor_ByteBrewEvents

@@ -117,8 +117,9 @@ float Qor_Zu_ByteBrewEvents::LevelTimeEnd() const {
 }
 
 void Qor_Zu_ByteBrewEvents::ByteBrewEvent(Type type) const {
-    if (levelProgress.Levelno != 0)
-        Qor_ByteBrewEvents::CustomEvent(EventKeyString(type), levelProgress.ToDictionary(type));
+    if (levelProgress.Levelno == 0) return;
+    Attempt("ByteBrewEvent Error: ",
+        [&] { Qor_ByteBrewEvents::CustomEvent(EventKeyString(type), levelProgress.ToDictionary(type)); });
 }
 
 std::string Qor_Zu_ByteBrewEvents::EventKeyString(Type type) {

@@ -25,8 +25,20 @@ using namespace std::string_literals;
 
 /// An error that the game logs once for a peer's junk that it refuses.
 constexpr std::string_view RefusedJunk = "Refused a profile picture that is not a web address";
-/// The longest that an honest frame may work while junk arrives.
+/// The longest that an honest frame may work while junk arrives. Under the sanitizers every frame runs several times
+/// slower, so there the frames are printed and not held to it.
 constexpr double SlowestFrameMs = 100;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FramesAreTimed = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool FramesAreTimed = false;
+#else
+constexpr bool FramesAreTimed = true;
+#endif
+#else
+constexpr bool FramesAreTimed = true;
+#endif
 const std::string Players = "FBLeaderBoard/LeaderBoard/LBData/", Teams = "FBLeaderBoard/LeaderBoard/LBTeam/",
                   TeamChats = "FBLeaderBoard/LeaderBoard/LBChat/",
                   WorldChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/",
@@ -329,7 +341,7 @@ void Watch(Player& anna, Player& bert, const std::string& what) {
     }
     for (Player* player : {&anna, &bert}) {
         const Json frames = player->Do("stats")["frame_ms"];
-        EXPECT_LT(frames["max"].get<double>(), SlowestFrameMs) << what;
+        if (FramesAreTimed) EXPECT_LT(frames["max"].get<double>(), SlowestFrameMs) << what;
         fmt::print("{}: frames of {} ms at most\n", what, frames["max"].get<double>());
     }
 }

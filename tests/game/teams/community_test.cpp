@@ -167,6 +167,21 @@ TEST_F(CommunityTest, TheHeadersOnlineLineCountsThePlayerWithinTheTeamWhileTheTe
     }
 }
 
+TEST_F(CommunityTest, TheHeadersOnlineLineFollowsWhoComesOnlineAndJoinsWhileThePageShows) {
+    EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 1/2");
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}, {"Help", 1}});
+    Run(0.3f);
+    EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/2") << "Bob wrote his record";
+
+    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}});
+    Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,3"}, {"Member", 3}}));
+    Run(0.3f);
+    EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/3") << "Cleo joined";
+    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}, {"Help", 1}});
+    Run(0.3f);
+    EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 3/3");
+}
+
 TEST_F(CommunityTest, ATextIsCheckedBeforeItIsSent) {
     const std::string emoji = "Hi \xf0\x9f\x98\x80!";
     const struct {

@@ -80,6 +80,8 @@ void Qor_CommunityPopupCotroller::OnEnable() {
              &Qor_LeaderBoardTeamDelegates::onRemoveTeam})
         event->Add(*this, [this](TeamRecord team) { UpdateTeamIcon(std::move(team)); });
     Qor_GameDelegates::onLogin.Add(*this, &Qor_CommunityPopupCotroller::OnLogin);
+    // The header follows who comes online while the page shows, not only who was when it opened.
+    Qor_GameDelegates::onOnlineUsersCountChange.Add(*this, &Qor_CommunityPopupCotroller::SetOnlineUsersCount);
     // The page is covered for a second while the team's chat starts to load.
     online_hooks::chatLoading.Add(*this, [this] { LoadingActivate(1); });
     // However the chat was cleared, its tab shows it reloading.
@@ -94,6 +96,7 @@ void Qor_CommunityPopupCotroller::OnDisable() {
     Qor_LeaderBoardTeamDelegates::onAddTeam.RemoveAll(*this);
     Qor_LeaderBoardTeamDelegates::onRemoveTeam.RemoveAll(*this);
     Qor_GameDelegates::onLogin.RemoveAll(*this);
+    Qor_GameDelegates::onOnlineUsersCountChange.RemoveAll(*this);
     Device::Get().onlineChanged.RemoveAll(*this);
     online_hooks::chatLoading.RemoveAll(*this);
     online_hooks::chatDeleted.RemoveAll(*this);
@@ -185,6 +188,8 @@ void Qor_CommunityPopupCotroller::UpdateTeamIcon(TeamRecord team) {
         const TeamRecord current = Qor_CurrentTeam::Team();
         if (current->TeamID != team->TeamID) return;
         ShowTeam(current.get());
+        // A member who joins or leaves changes the team's size in the header.
+        SetOnlineUsersCount();
         if (IsNonMemberTabOpen()) ChatButtonClick();
         return;
     }

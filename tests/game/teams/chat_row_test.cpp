@@ -235,6 +235,20 @@ TEST_F(ChatRowTest, PassedTimeCountsUpFromOneSecond) {
     for (const auto& [ago, text] : cases) EXPECT_EQ(Row::GetPassedTime(now - ago), text) << ago;
 }
 
+TEST_F(ChatRowTest, AShownMessagesTimeFollowsTheClockOnlyWhileItShows) {
+    Draw("2", ChatType, "Hello", Now() - 45);
+    const Ref<Text> time = row->chatTypeBlock.LeftSide.timeTextbox;
+    EXPECT_EQ(time->GetText(), "46s ago");
+    Run(20.5f);
+    EXPECT_EQ(time->GetText(), "1m 5s ago");
+
+    row->GetNode().SetActive(false);
+    Run(10);
+    EXPECT_EQ(time->GetText(), "1m 5s ago");
+    row->GetNode().SetActive(true);
+    EXPECT_EQ(time->GetText(), "1m 15s ago") << "at once when shown again";
+}
+
 TEST_F(ChatRowTest, TheTextsOfMessagesReachOnlyTheDebugLog) {
     std::vector<std::string> lines;
     const LogSink outer = SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

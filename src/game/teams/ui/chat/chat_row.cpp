@@ -64,6 +64,13 @@ void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+void ShowPassedTime(Text& label, int64_t unixSeconds) {
+    if (const auto passed = label.GetNode().Get<Qor_PassedTimeLabel>())
+        passed->Show(unixSeconds);
+    else
+        label.SetText(Qor_MainMessage::GetPassedTime(unixSeconds));
+}
+
 }  // namespace
 
 void Qor_MainMessage::Initilized() {
@@ -155,7 +162,7 @@ void Qor_MainMessage::SetMessage(
             ChatTypeBlock& side = DrawSide(chatTypeBlock);
             side.textbox->SetPlain(msg);
             FitToText(side.msgBlock->GetNode(), *side.textbox, chat_look::BubblePadding, chat_look::TextWidth);
-            side.timeTextbox->SetText(GetPassedTime(time));
+            ShowPassedTime(*side.timeTextbox, time);
             side.msgBlock->IsLastMessage = isLastMessage;
             DrawSender(side);
             break;
@@ -163,7 +170,7 @@ void Qor_MainMessage::SetMessage(
         case MessageType::EmojiType: {
             EmojiTypeBlock& side = DrawSide(emojiTypeBlock);
             side.emojiImg->sprite = TeamModule().EmojiList[ParseInt(msg).value_or(0)];
-            side.timeTextbox->SetText(GetPassedTime(time));
+            ShowPassedTime(*side.timeTextbox, time);
             DrawSender(side);
             break;
         }
@@ -332,7 +339,7 @@ void Qor_MainMessage::DrawInvitation(bool isLastMessage) {
     if (!team) return;
     ChatTypeBlock& side = DrawSide(block);
     side.textbox->SetPlain(Translate("Team {0} is looking for members.Get free Life here.", team->TeamName));
-    side.timeTextbox->SetText(GetPassedTime(messageTime));
+    ShowPassedTime(*side.timeTextbox, messageTime);
     side.msgBlock->IsLastMessage = isLastMessage;
     DrawSender(side, true);
 }
@@ -387,6 +394,24 @@ void Qor_MainMessage::UpdateMessage(const std::string& text) {
         case MessageType::CookPassType: DrawCookPass(true); break;
         default: break;
     }
+}
+
+void Qor_PassedTimeLabel::Show(int64_t unixSeconds) {
+    time_ = unixSeconds;
+    Refresh();
+}
+
+void Qor_PassedTimeLabel::OnEnable() {
+    Refresh();
+    InvokeRepeating(1, 1, [this] { Refresh(); });
+}
+
+void Qor_PassedTimeLabel::OnDisable() {
+    CancelInvoke();
+}
+
+void Qor_PassedTimeLabel::Refresh() {
+    if (time_) GetNode().Get<Text>()->SetText(Qor_MainMessage::GetPassedTime(*time_));
 }
 
 std::string Qor_MainMessage::GetPassedTime(int64_t unixSeconds) {

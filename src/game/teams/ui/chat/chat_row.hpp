@@ -52,6 +52,20 @@ inline std::function<void(Qor_MainMessage&)> help, acceptJoin, declineJoin, clai
 inline std::function<void(Qor_MainMessage&)> requestShown;
 }  // namespace chat_row_hooks
 
+/// How long ago a message was sent, on the label of its node, kept up to date once a second while it shows.
+class Qor_PassedTimeLabel : public Component {
+public:
+    void Show(int64_t unixSeconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
+
+    std::optional<int64_t> time_;
+};
+
 /// The row of every chat: it draws one message of any kind, the player's own on the right and others' on the left.
 /// Rows are reused as the list scrolls, so every drawing sets all that its kind shows.
 class Qor_MainMessage : public ScrollItem {

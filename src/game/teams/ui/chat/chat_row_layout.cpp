@@ -67,7 +67,8 @@ std::vector<View> Names(Side& side, SideOf at) {
 
 View Time(Ref<Text>& label, SideOf at) {
     return at.Strip(kit::Label("", kit::type::Caption(), at.Align()), ContentX + 10, 420, TimeHeight - 8, false)
-        .Into(label);
+        .Into(label)
+        .With<Qor_PassedTimeLabel>();
 }
 
 /// The tail that points from a bubble at its sender.

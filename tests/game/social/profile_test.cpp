@@ -132,6 +132,25 @@ TEST_F(ProfileTest, AHostileRecordShowsTheFirstPictureOfEachListAndTheRestOfTheP
     EXPECT_EQ(panel->joinDateTxt->GetText(), "06/2023");
 }
 
+TEST_F(ProfileTest, OnlyTheOwnProfileHasThePencilAndWhatWasNotGivenShowsNoQuestion) {
+    const auto shown = [this](const char* name) { return panel->GetNode().Find(name)->IsActiveSelf(); };
+    PutUser("3", {{"DisplayName", "Cleo"}, {"Gender", "Female"}, {"UserZodiacSign", 5}});
+    Run(0.5f);
+    struct Case {
+        std::string id;
+        bool pencil, gender, zodiac;
+    };
+    // Bea gave neither; Cleo gave both; Anna is the player.
+    for (const auto& [id, pencil, gender, zodiac] : {Case{"2", false, false, false}, Case{"3", false, true, true},
+             Case{"2", false, false, false}, Case{"1", true, false, false}}) {
+        panel->SetData(Qor_AllUsers::GetUserDetail(id));
+        Run();
+        EXPECT_EQ(shown("EditPhoto"), pencil) << id;
+        EXPECT_EQ(panel->GenderIconNearName->GetNode().IsActiveSelf(), gender) << id;
+        EXPECT_EQ(panel->zodiacSignIcon->GetNode().IsActiveSelf(), zodiac) << id;
+    }
+}
+
 TEST_F(ProfileTest, TheOwnProfileCountsItsVisitorsAndClearsAListOfOnlyItself) {
     const UserRecord me = Qor_CurrentUser::User();
     me->ViewedUsers = "2, 2,1";

@@ -45,9 +45,10 @@ View Fact(const char* term, View&& value) {
 View Header(Panel& panel) {
     View picture = ProfilePicture({.size = 210, .opensProfile = false}).Into(panel.profilePictureController);
     View edit = IconButton("EditPhoto", "noto/pencil", Call(panel, &Panel::OnPhotoEditButtonClick), Tone::Gold, 96)
-                    .Anchor(Place::BottomRight, {10, -10});
+                    .Anchor(Place::BottomRight, {10, -10})
+                    .Into(panel.forMyProfileGroup);
     View name = Row({.gap = Gap::Tiny}, Words(type::Title(), {400, 84}, panel.playerNameTxt).Named("PlayerName"),
-        Icon(panel.GenderSpritesSimple[2], 56).Into(panel.GenderIconNearName),
+        Icon(panel.GenderSpritesSimple[2], 56).Hidden().Into(panel.GenderIconNearName),
         Icon("noto/crown", 64).Hidden().Into(panel.vipObj));
     View id = Tappable(Plate(look::DarkPill())
                            .Size(500, 72)
@@ -88,7 +89,7 @@ View Facts(Panel& panel) {
                       .Named("JoinDate")
                       .Into(panel.JoinDateTextParent);
     View signs = Row({.gap = Gap::Small}, Icon(panel.GenderSprites[2], 110).Into(panel.GenderIconBig),
-        Icon(panel.zodiacSign[0], 110).Into(panel.zodiacSignIcon));
+        Icon(panel.zodiacSign[0], 110).Hidden().Into(panel.zodiacSignIcon));
     View facts = Row({.gap = Gap::Small},
         Column({.gap = Gap::Tiny}, Fact("Joined", std::move(joined)),
             Fact("Country", Label("", type::Body(), Place::Left).Height(70).Into(panel.countryTxt))),

@@ -164,7 +164,11 @@ void Qor_ProfilePanelController::RefreshUI(const std::string& userId) {
         GenderIconBig->GetNode().SetActive(true);
     });
     Guarded("gender", [&] { ShowGender(); });
-    Guarded("zodiac", [&] { zodiacSignIcon->sprite = PictureAt(zodiacSign, user.UserZodiacSign); });
+    Guarded("zodiac", [&] {
+        // The first sign is the one not given, which shows nothing rather than a question.
+        zodiacSignIcon->GetNode().SetActive(user.UserZodiacSign > 0 && user.UserZodiacSign < std::ssize(zodiacSign));
+        zodiacSignIcon->sprite = PictureAt(zodiacSign, user.UserZodiacSign);
+    });
     Guarded("vip", [&] { SetVIPObject(); });
     Guarded("visits", [&] { isUserMe ? UpdateProfileViewUI() : RecordVisit(); });
     Guarded("buttons", [&] { DecideBottomButtons(userId); });
@@ -187,11 +191,10 @@ void Qor_ProfilePanelController::ShowTeam() {
 void Qor_ProfilePanelController::ShowGender() {
     constexpr int Male = 0, Female = 1, NotGiven = 2;
     const std::string& gender = userInfo->Gender;
-    int picture = NotGiven;
-    if (!gender.empty() && gender != "None") {
-        GenderIconNearName->GetNode().SetActive(true);
-        picture = gender == "Male" ? Male : Female;
-    }
+    const bool given = !gender.empty() && gender != "None";
+    // Beside the name only a gender that was given shows; the big picture stands for anyone.
+    GenderIconNearName->GetNode().SetActive(given);
+    const int picture = !given ? NotGiven : gender == "Male" ? Male : Female;
     GenderIconBig->sprite = PictureAt(GenderSprites, picture);
     GenderIconNearName->sprite = PictureAt(GenderSpritesSimple, picture);
 }

@@ -1,5 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "engine/input/input.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/ui/text_field.hpp"
 #include "game/core/game_utilities.hpp"
 #include "services/ads/ad_network.hpp"
 #include "services/ads/consent_service.hpp"
@@ -9,6 +14,7 @@
 #include "services/config/local_remote_config.hpp"
 #include "services/device/notifications.hpp"
 #include "services/settings.hpp"
+#include "services/sheets/sheet.hpp"
 #include "services/sign_in/sign_in_service.hpp"
 #include "support/services_test.hpp"
 
@@ -94,6 +100,28 @@ TEST_F(StandIns, SignInNeedsANameAndTheBackKeyCancels) {
     Input::Get().PressKey(Key::Back);
     EXPECT_THAT(ErrorOf(second), HasSubstr("cancelled"));
     EXPECT_FALSE(engine.IsSuspended());
+}
+
+TEST_F(StandIns, OnlyTheFocusedLineOfASheetShowsItsCaret) {
+    const Task<sheets::Answer> answer =
+        sheets::Ask({.title = "Account", .accept = "Continue", .entry = sheets::Entry{}, .password = sheets::Entry{}});
+    RunUntil([] { return bool(World::Get().Root().Find("Sheet")); });
+    const auto carets = [] {
+        std::vector<bool> shown;
+        for (const Ref<TextField>& field : World::Get().Root().Find("Sheet")->GetAllInChildren<TextField>())
+            shown.push_back(field->caret->IsActiveSelf());
+        return shown;
+    };
+    // The focused caret blinks; look within its lit part of the second.
+    RunUntil([&] { return std::fmod(Time::RealNow(), 1.0) < 0.3; });
+    EXPECT_THAT(carets(), ElementsAre(true, false));
+    Input::Get().Type("anna\t");
+    Run(0.1f);
+    RunUntil([&] { return std::fmod(Time::RealNow(), 1.0) < 0.3; });
+    EXPECT_THAT(carets(), ElementsAre(false, true));
+    Input::Get().PressKey(Key::Back);
+    Run(0.1f);
+    EXPECT_FALSE(Await(answer).accepted);
 }
 
 TEST_F(StandIns, RemoteValuesHoldFromTheirActivationAndAcrossRuns) {

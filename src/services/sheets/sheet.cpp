@@ -74,7 +74,7 @@ View EntryLine(const Entry& entry, bool hidden = false) {
             .Set<Text>(leftAligned)
             .Stretch(Margins)
             .Into(field.label)
-            .Children(Plate("Caret", {.fill = Accent}).Size(4, 56).Into(field.caret)));
+            .Children(Plate("Caret", {.fill = Accent}).Size(4, 56).Hidden().Into(field.caret)));
     field.SetText(entry.text);
     return line;
 }

@@ -33,6 +33,25 @@ TEST(TesterToolsJourney, ATesterSetsBalancesAndProgressFromTheCheatPanel) {
     EXPECT_EQ(player.Get("dailyRewardIndexNew"), 5);
 }
 
+TEST(TesterToolsJourney, TheHighestLevelMovesThePlayButtonAndTheEventsAlong) {
+    Player player({"--tester"});
+    player.StartAtHome(13);
+    player.WaitFor("Level 14");
+    player.Tap("Events");
+    player.WaitFor("Locked");
+    EXPECT_FALSE(player.Sees("Vuru Davura"));
+    player.Tap("Home");
+
+    OpenCheats(player);
+    EnterCheat(player, "Highest Level", "50");
+    player.WaitFor("Level 51");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 50);
+    EXPECT_FALSE(player.Sees("Balances and Progress")) << "the home page was built again";
+    player.Tap("Events");
+    player.WaitFor("Vuru Davura");
+    EXPECT_FALSE(player.Sees("Locked"));
+}
+
 TEST(TesterToolsJourney, APlayerHasNoWayIntoTheTestersTools) {
     Player player;
     player.StartAtHome();

@@ -5,6 +5,7 @@
 
 #include "base/log.hpp"
 #include "base/parse.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/ads/ads_master.hpp"
@@ -147,9 +148,13 @@ void Qor_CheatManager::ChangeHighestLevel() {
     const auto level = Number(santaBagArchivedCount);
     if (!level) return;
     SETDATA(Keys::Level, *level);
-    if (!Qor_GameUtilities::IsLoggedIn()) return;
-    Qor_CurrentUser::User()->reachLevel = *level;
-    PushUser();
+    if (Qor_GameUtilities::IsLoggedIn()) {
+        Qor_CurrentUser::User()->reachLevel = *level;
+        PushUser();
+    }
+    // The home page reads the level as it is built, so its play button, its events and its gates follow it together.
+    if (Scenes::Get().ActiveName() == Qor_SceneController::GetScene(MyScenes::LevelScene))
+        Qor_SceneController::RestartCurrentActiveScene();
 }
 
 void Qor_CheatManager::AddSpringSeasonData() {

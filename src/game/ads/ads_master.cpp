@@ -1,5 +1,7 @@
 #include "game/ads/ads_master.hpp"
 
+#include <utility>
+
 #include "engine/scene/world.hpp"
 #include "engine/view.hpp"
 #include "game/ads/provider/ads_provider.hpp"
@@ -14,6 +16,9 @@ Qor_AdsProvider* Main() {
     return Qor_AdsProvider::Instance.Get();
 }
 
+/// The consent flow may finish before a slow start has made the provider; the network then starts as it is made.
+bool startWanted = false;
+
 }  // namespace
 
 void MakeInstance() {
@@ -24,10 +29,14 @@ void MakeInstance() {
         .Add(routed ? provider.With<Qor_IronSourceAdsProvider>() : provider.With<Qor_AdsProvider>())
         .MakePersistent();
     Qor_GameUtilities::adsPlatform = routed ? "IronSource" : "Admob";
+    if (std::exchange(startWanted, false)) MobileAdsInitialize();
 }
 
 void MobileAdsInitialize() {
-    if (Main()) Main()->MobileAdsInitialize();
+    if (Main())
+        Main()->MobileAdsInitialize();
+    else if (!Qor_IronSourceAdsProvider::Instance)
+        startWanted = true;
 }
 
 bool IsAdInitDone() {

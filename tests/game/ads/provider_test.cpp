@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/ads/ads_master.hpp"
 #include "game/ads/banner_room.hpp"
 #include "game/ads/consent.hpp"
 #include "game/ads/interstitial_pacing.hpp"
@@ -69,6 +70,16 @@ TEST_F(AdsProvider, TheFirstLoadsAreAskedForAgainWhenTheNetworkStartsLate) {
     Run(12);
     EXPECT_GT(local.Requests().size(), before);
     EXPECT_TRUE(provider.appOpen.IsAppOpenAdReady());
+}
+
+TEST_F(AdsProvider, ConsentGivenBeforeASlowStartMadeTheProviderStillStartsTheNetwork) {
+    Qor_AdsMaster::MobileAdsInitialize();
+    Run(1);
+    Qor_AdsMaster::MakeInstance();
+    RunUntil([] { return Qor_AdsMaster::IsAdInitDone(); });
+    // The first loads wait for the remote values, or for their longest wait.
+    Run(12);
+    EXPECT_FALSE(Requests().empty());
 }
 
 TEST_F(AdsProvider, AnInterstitialLoadIsAnsweredByItsLastTryOnly) {

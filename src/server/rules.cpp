@@ -9,6 +9,7 @@
 #include "base/format.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
+#include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "server/refusal.hpp"
 #include "services/cloud/document_rules.hpp"
@@ -26,7 +27,9 @@ constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", Co
                GlobalChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData",
                Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData",
                FriendsRecords = "UserGameFriendDataBase", FriendsField = "UserGameFriendsData",
-               Inbox = "FBLeaderBoard/LeaderBoard/Inbox";
+               Inbox = "FBLeaderBoard/LeaderBoard/Inbox", LivesMails = "FBLeaderBoard/LeaderBoard/LBLivesData";
+/// How a team's chat stores a request for lives and a help that answers one.
+constexpr std::string_view RequestLine = "RequestingHeartType:", HelpLine = "HelpType:";
 
 /// Of a friendship's record, what tells who may read its chat.
 struct Friendship {
@@ -191,8 +194,9 @@ std::vector<Entry> Differences(std::vector<Entry> one, std::vector<Entry> other)
     return differ;
 }
 
-/// A player's friends record is written by others too: a request is added to it, and a friend on its acceptance, and
-/// each is taken away again, by a player whom it names. Anybody's other change would take the player's friends.
+/// A player's friends record is written by others too: a request is added to it by its sender, and a friend by the
+/// player to whom the record's owner sent a request, on its acceptance; each is taken away again by a player whom it
+/// names. Anybody's other change would take the player's friends, or make them another's.
 void CheckFriendsRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (Owns(who, before.Id(), ledger)) return;
@@ -217,13 +221,26 @@ void CheckFriendsRecord(const Identity& who, const CloudWrite& write, const Clou
         }
         return owned[id];
     };
+    const auto holds = [](const auto& entries, const auto& entry) {
+        return std::ranges::find(entries, entry) != entries.end();
+    };
+    const std::string& owner = before.Id();
     for (const FriendsRecord::Request& request : Differences(had->gameFriendRequests, has->gameFriendRequests)) {
-        if (!isWriters(request.sentFromUser) && !isWriters(request.sentToUser))
-            Deny("Only a player whom a friend request names adds it to another's friends record, or takes it away");
+        const bool added = !holds(had->gameFriendRequests, request);
+        if (added ? request.sentToUser != owner || !isWriters(request.sentFromUser)
+                  : !isWriters(request.sentFromUser) && !isWriters(request.sentToUser))
+            Deny(
+                "Only its sender adds a friend request to another's friends record, and one whom it names takes it "
+                "away");
     }
     for (const FriendsRecord::Friend& entry : Differences(had->gameFriends, has->gameFriends)) {
         if (!isWriters(entry.userID))
             Deny("Only the friend whom an entry names adds it to another's friends record, or takes it away");
+        const bool asked = std::ranges::any_of(had->gameFriendRequests, [&](const FriendsRecord::Request& request) {
+            return request.sentFromUser == owner && request.sentToUser == entry.userID;
+        });
+        if (!holds(had->gameFriends, entry) && !asked)
+            Deny("A friend is added to another's friends record only as the answer to a request that its owner sent");
     }
 }
 
@@ -365,6 +382,100 @@ void CheckTeamChatMessages(const Identity& who, const CloudWrite& write, const C
     Deny("Only a player of the team " + teamId + " changes or removes another's messages in its chat");
 }
 
+/// Of a request for lives in a team's chat, "received/asked/{place_helper:ticks},...": how many lives it asks for, and
+/// the ids of its helpers by their entries.
+struct LivesRequest {
+    int64_t asked = 0;
+    std::map<std::string, std::string> helpers;
+};
+
+std::optional<LivesRequest> ReadLivesRequest(const CloudValue& value) {
+    const std::string* text = value.As<std::string>();
+    if (!text || !text->starts_with(RequestLine)) return std::nullopt;
+    const std::vector<std::string> parts = Split(std::string_view(*text).substr(RequestLine.size()), "/");
+    const std::optional<int64_t> asked = parts.size() >= 2 ? ParseLong(parts[1]) : std::nullopt;
+    if (!asked) return std::nullopt;
+    LivesRequest request{*asked, {}};
+    if (parts.size() < 3) return request;
+    for (const std::string& entry : Split(parts[2], ",")) {
+        std::vector<std::string> pieces = Split(Replace(Replace(entry, "{", ":"), "}", ":"), ":");
+        std::erase_if(pieces, IsBlank);
+        const size_t mark = pieces.empty() ? std::string::npos : pieces[0].find('_');
+        if (pieces.size() == 2 && ParseLong(pieces[1]) && mark != std::string::npos)
+            request.helpers[pieces[0]] = pieces[0].substr(mark + 1);
+    }
+    return request;
+}
+
+/// Whether the batch changes, as a help does, a request for lives of `asker` in a team's chat: in `chat`, where named.
+/// That write's own check holds the help to its shape.
+bool BatchHelps(const std::vector<CloudWrite>& batch, const std::string& asker, std::string_view chat = {}) {
+    return std::ranges::any_of(batch, [&](const CloudWrite& write) {
+        const std::string collection = CollectionOf(write.document);
+        return (write.kind == Kind::Update || write.kind == Kind::Merge) && IsTeamChatMessages(collection) &&
+               (chat.empty() || collection == chat) && write.document.Id() == asker &&
+               std::ranges::any_of(
+                   write.fields, [](const auto& field) { return ReadLivesRequest(field.second).has_value(); });
+    });
+}
+
+/// A player answers another's request for lives by adding themselves to its helpers, once, and no more than it asks
+/// for; the lives mail and the answer that pay for the help go in the same commit. A request is added, and changed by
+/// its asker, as any line is; only a player of the team helps.
+void CheckHelps(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, const CloudSnapshot& after,
+    const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    const std::string collection = CollectionOf(write.document);
+    const bool owner = Owns(who, write.document.Id(), ledger);
+    for (const auto& [name, value] : after.fields) {
+        if (before.Has(name) && before[name] == value) {
+            // Written as it stands, a help that counts its helper already would pay again.
+            if (!owner && ReadLivesRequest(value) && write.fields.contains(name))
+                Deny("A help adds its helper to the request for lives");
+            continue;
+        }
+        const std::string* text = value.As<std::string>();
+        if (text && text->starts_with(HelpLine)) {
+            const std::string asker = text->substr(HelpLine.size());
+            if (!owner || asker.empty() || Owns(who, asker, ledger) || !BatchHelps(batch, asker, collection))
+                Deny("A help is answered in its helper's own name, with the help of another's request for lives");
+        }
+        if (owner || !ReadLivesRequest(value)) continue;
+        const std::optional<LivesRequest> was = ReadLivesRequest(before[name]), is = ReadLivesRequest(value);
+        if (!was) Deny("Only its asker adds a request for lives");
+        std::map<std::string, std::string> added = is->helpers;
+        for (const auto& [entry, helper] : was->helpers) {
+            if (!added.contains(entry)) Deny("A help keeps the request's other helpers");
+            added.erase(entry);
+        }
+        const bool helpedBefore =
+            std::ranges::any_of(was->helpers, [&](const auto& entry) { return Owns(who, entry.second, ledger); });
+        if (is->asked != was->asked || added.size() != 1 || helpedBefore ||
+            static_cast<int64_t>(is->helpers.size()) > is->asked || !Owns(who, added.begin()->second, ledger))
+            Deny("A help adds its helper to a request for lives once, while it asks for more");
+        const std::string teamId = write.document.Path().at(3);
+        const std::optional<CloudSnapshot> team = StoredTeam(teamId, ledger);
+        if (!team || !IsInTeam(who, *team, ledger)) Deny("Only a player of the team " + teamId + " helps in its chat");
+    }
+}
+
+/// A player's lives mails are written by those who help them, one mail a help, in the helper's own name and in the
+/// commit of the help; the player only takes them away.
+void CheckLivesMails(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    const std::set<std::string> changed = ChangedFields(before, after);
+    const bool onlyTaken = std::ranges::all_of(changed, [&](const std::string& name) { return !after.Has(name); });
+    if (Owns(who, before.Id(), ledger)) {
+        if (onlyTaken) return;
+        Deny("A player's lives mails come from those who help them");
+    }
+    const std::string mail = changed.size() == 1 ? *changed.begin() : std::string();
+    const std::string* text = after.Has(mail) ? after[mail].As<std::string>() : nullptr;
+    const size_t colon = text ? text->find(':') : std::string::npos;
+    if (write.kind == Kind::Delete || write.kind == Kind::Set || before.Has(mail) || !ParseLong(mail) ||
+        colon == std::string::npos || !Owns(who, text->substr(0, colon), ledger) || !BatchHelps(batch, before.Id()))
+        Deny("A lives mail is one help's, sent in the helper's own name with the help");
+}
+
 /// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
 /// hand-over is the operator's to make.
 void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
@@ -376,6 +487,83 @@ void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const Cloud
     if (!record.exists || record["TeamID"].ToString() != before.Id()) return;
     LogWarning("Refused {}'s hand-over of the lead of the team {}", who.user, before.Id());
     Deny("Only the leader of the team " + before.Id() + ", or the operator, hands on its lead");
+}
+
+/// The fields of a stored team that a player who does not lead it writes, as joins, leaves, kicks, mends of its count
+/// and the team events' totals do; its name, description, badge, type, level gate and country are its leader's.
+const std::set<std::string, std::less<>> MembersMayChange = {
+    "TeamUserIDs", "Member", "TeamScore", "TeamRequest", "TrmScore", "Help", "Leader", "CoLeader", "LastUpdateTime"};
+/// Of those, the counts and totals: whole numbers that are never below nothing.
+const std::set<std::string, std::less<>> TeamCounts = {"Member", "TeamScore", "TeamRequest", "TrmScore", "Help"};
+
+/// The team that a player's stored record names.
+std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
+    if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return {};
+    return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
+}
+
+/// What a player who does not lead a stored team changes of it: the counts in their shape; members listed as a join
+/// (their own, of a public team, or of a player whose record names the team) or taken out as a leave, a kick by the
+/// co-leader or a mend (of a player whose record no longer names it) does; the co-leader only cleared, as one leaves or
+/// is taken out; and a new leader only from among its members.
+void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists) return;
+    const std::string leader = before["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    const std::set<std::string> changed = ChangedFields(before, after);
+    const auto refuse = [&](const std::string& why) {
+        LogWarning("Refused {}'s change of the team {}: {}", who.user, before.Id(), why);
+        Deny("Only the leader of the team " + before.Id() + " changes " + why);
+    };
+    for (const std::string& field : changed) {
+        if (!MembersMayChange.contains(field)) refuse(fmt::format("its \"{}\"", field));
+        if (!TeamCounts.contains(field)) continue;
+        const int64_t* count = after[field].As<int64_t>();
+        const int64_t most = field == "Member" ? static_cast<int64_t>(MostMembers) : INT32_MAX;
+        if (!count || *count < 0 || *count > most) refuse(fmt::format("its \"{}\" to anything but a count", field));
+    }
+    const std::vector<std::string> had = ListedMembers(before), has = ListedMembers(after);
+    if (changed.contains("TeamUserIDs")) {
+        if (!after["TeamUserIDs"].As<std::string>()) refuse("its members' list to anything but a list");
+        if (has.size() > MostMembers && has.size() > had.size()) refuse("its members' list past a full team");
+        const bool heads = Leads(who, before.Id(), true, ledger);
+        // A private team takes a player only by its leader's accept, which names the team in the player's record.
+        const bool privately = before["TeamType"].ToString() == "Private";
+        std::map<std::string, int> counted;
+        for (const std::string& id : had) ++counted[id];
+        for (const std::string& id : has) {
+            if (--counted[id] >= 0) continue;
+            if (counted[id] < -1 || std::ranges::find(had, id) != had.end())
+                refuse("its members' list by listing a member twice");
+            const bool named = StoredTeamOf(id, ledger) == before.Id();
+            if (!Owns(who, id, ledger) ? !named : privately && !named)
+                refuse("its members by listing " + id + ", whom its leader has not taken in");
+        }
+        for (const auto& [id, left] : counted) {
+            if (left > 0 && std::ranges::find(has, id) == has.end() && !heads && !Owns(who, id, ledger) &&
+                StoredTeamOf(id, ledger) == before.Id())
+                refuse("its members by taking out " + id + ", who is in it");
+        }
+    }
+    if (changed.contains("CoLeader")) {
+        const std::string coLeader = before["CoLeader"].ToString();
+        const bool gone = std::ranges::find(has, coLeader) == has.end() || coLeader == after["Leader"].ToString() ||
+                          Owns(who, coLeader, ledger);
+        if (!after["CoLeader"].ToString().empty() || (!coLeader.empty() && !gone)) refuse("its co-leader");
+    }
+    if (changed.contains("Leader") && std::ranges::find(has, after["Leader"].ToString()) == has.end())
+        refuse("its lead to one who is not a member");
+}
+
+/// A new team is led by the player who founds it.
+void CheckFounding(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (before.exists || !after.exists) return;
+    const std::string leader = after["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    LogWarning("Refused {}'s founding of the team {} in another's name", who.user, write.document.Id());
+    Deny("A team is founded by its leader");
 }
 
 /// Cuts a text to `most` code points, at a code point.
@@ -440,7 +628,7 @@ void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {
 }
 
 void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
-    const Ledger& ledger) {
+    const std::vector<CloudWrite>& batch, const Ledger& ledger) {
     const std::string collection = CollectionOf(write.document);
     if (collection == Players) CutTexts(after.fields, PlayerTexts);
     if (collection == Teams) CutTexts(after.fields, TeamTexts);
@@ -455,9 +643,15 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckTeamReplacement(who, write, before, ledger);
         CheckTeamDeletion(who, write, before, ledger);
         CheckTeamLead(who, before, after, ledger);
+        CheckFounding(who, write, before, after, ledger);
+        CheckTeamFields(who, write, before, after, ledger);
     }
     if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
-    if (IsTeamChatMessages(collection)) CheckTeamChatMessages(who, write, before, after, ledger);
+    if (IsTeamChatMessages(collection)) {
+        CheckHelps(who, write, before, after, batch, ledger);
+        CheckTeamChatMessages(who, write, before, after, ledger);
+    }
+    if (collection == LivesMails) CheckLivesMails(who, write, before, after, batch, ledger);
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == FriendsRecords) CheckFriendsRecord(who, write, before, after, ledger);
     if (collection == Friendships &&

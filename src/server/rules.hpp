@@ -19,7 +19,9 @@ namespace dm::server {
 /// and its identity record, and only they write the fields of its player record that are not another player's to
 /// touch. A user adds only itself, or its own device, to an identity record. A friendship, which holds the private
 /// chat of two players, is read and written by those two alone; another player changes a player's friends record only
-/// in the requests and friends that name them.
+/// in the requests and friends that name them, and adds themselves as a friend only in answer to the owner's request.
+/// A team's settings are its leader's; others change only what joins, leaves, kicks and the team events write. A help
+/// with lives is one commit of the helper's own, that adds them once to a teammate's request, with its answer and mail.
 namespace rules {
 
 /// What a check may ask of the database, inside the transaction of the request.
@@ -38,9 +40,10 @@ void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& led
 std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger);
 /// Before the commit: what the writes name, whatever the documents hold.
 void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes);
-/// `after` is what the write would leave; long texts of other players' screens are cut in it.
+/// `after` is what the write would leave; long texts of other players' screens are cut in it. `batch` is the commit
+/// that holds the write, for what may be written only beside another write.
 void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
-    const Ledger& ledger);
+    const std::vector<CloudWrite>& batch, const Ledger& ledger);
 /// Whether the batch is a chat message, which a user may send only so often.
 bool IsChatLike(const std::vector<CloudWrite>& writes);
 

@@ -172,9 +172,10 @@ void Server::Launch(const std::string& key) {
         const rules::Ledger ledger = LedgerOf(db, store);
         std::vector<DocumentStore::Proposal> proposals;
         for (const Waiting& waiting : taken) {
-            proposals.push_back(
-                {waiting.writes, [&ledger, who = waiting.who](const CloudWrite& write, const CloudSnapshot& before,
-                                     CloudSnapshot& after) { rules::CheckWrite(who, write, before, after, ledger); }});
+            proposals.push_back({waiting.writes,
+                [&ledger, &waiting](const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after) {
+                    rules::CheckWrite(waiting.who, write, before, after, waiting.writes, ledger);
+                }});
         }
         std::vector<wire::Outcome> outcomes;
         try {

@@ -95,6 +95,28 @@ TEST_P(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSent
     EXPECT_EQ(amara.Coins(), helperCoins + 5);
 }
 
+TEST_P(CommunityJourney, TwoTeammatesWhoHelpInTheSameMomentAreBothCountedAndBothPaid) {
+    Player bo{Options()};
+    bo.StartAtHome(12);
+    SignIn(bo, Account("bo"));
+    bo.Open("community_teammate");
+    anna.Tap("AskLives");
+    amara.WaitFor("I need a life!");
+    bo.WaitFor("I need a life!");
+    const int amaras = amara.Coins(), bos = bo.Coins();
+
+    // Each device's copy of the request names no helper: the second help must not write the first one away.
+    amara.Tap("Help");
+    bo.Tap("Help");
+    amara.WaitFor("Sent");
+    bo.WaitFor("Sent");
+    anna.WaitFor("20/50");
+    amara.WaitUntil("the helper's five coins", [&] { return amara.Coins() == amaras + 5; });
+    bo.WaitUntil("the helper's five coins", [&] { return bo.Coins() == bos + 5; });
+    anna.Run(2);
+    EXPECT_TRUE(anna.Sees("20/50"));
+}
+
 TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithoutAToastAcrossARestart) {
     anna.Tap("AskLives");
     amara.WaitFor("I need a life!");

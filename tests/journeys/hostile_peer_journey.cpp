@@ -1,6 +1,6 @@
-// A player whose own client writes junk into every document that the server lets a player write and that other games
-// read, while two honest players sit on the screens that show them. By default each field takes a few kinds of junk;
-// DUNMARROW_EVERY_JUNK=1 gives every field every kind.
+// A player whose own client writes junk into every document that other games read, while two honest players sit on
+// the screens that show them: what the server lets a player write goes in, and the rest is refused. By default each
+// field takes a few kinds of junk; DUNMARROW_EVERY_JUNK=1 gives every field every kind.
 
 #include <cmath>
 #include <cstdlib>
@@ -106,17 +106,22 @@ std::vector<std::string> MessageNames(int64_t now) {
 }
 
 /// Texts that look like messages of each kind, with what follows the kind gone wrong.
-std::vector<CloudValue> MessageTexts(const Ids& ids) {
-    return {"ChatType:" + std::string(200'000, 'm'), "HelpType:" + ids.anna, "HelpType:../" + ids.anna,
-        "RequestHeartType:9999999999:-5", "RequestHeartType:" + std::string(5000, '9'),
-        "JoinedTeamType:", "StickerType:99999", "TeamQuestType:{\"a\":", ":", CloudMap{{"ChatType", "hi"}},
-        CloudArray{"ChatType:hi"}, int64_t{5}, DateTime{std::numeric_limits<int64_t>::max()}};
+std::vector<CloudValue> MessageTexts() {
+    return {"ChatType:" + std::string(200'000, 'm'), "RequestHeartType:9999999999:-5",
+        "RequestHeartType:" + std::string(5000, '9'), "JoinedTeamType:", "StickerType:99999",
+        "TeamQuestType:{\"a\":", ":", CloudMap{{"ChatType", "hi"}}, CloudArray{"ChatType:hi"}, int64_t{5},
+        DateTime{std::numeric_limits<int64_t>::max()}};
 }
 
-/// The fields of `names` each given every message text in turn, one variation a write.
-std::vector<CloudWrite> MessageWrites(const std::string& document, const Ids& ids, int64_t now) {
+/// Answers to requests for lives that nobody helped: the server takes a help only beside the request that it adds to.
+std::vector<CloudValue> HelpTexts(const Ids& ids) {
+    return {"HelpType:" + ids.anna, "HelpType:../" + ids.anna, "HelpType:" + ids.mallory};
+}
+
+/// The fields of `names` each given every text in turn, one variation a write.
+std::vector<CloudWrite> MessageWrites(
+    const std::string& document, int64_t now, const std::vector<CloudValue>& texts = MessageTexts()) {
     const std::vector<std::string> names = MessageNames(now);
-    const std::vector<CloudValue> texts = MessageTexts(ids);
     CloudMap fields;
     for (size_t place = 0; place < names.size(); ++place) fields[names[place]] = texts[place % texts.size()];
     // The rest of the texts under names of their own.
@@ -140,6 +145,14 @@ const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers",
 const std::vector<std::string> TeamFields = {"TeamID", "CoLeader", "TeamName", "TeamDESC", "Member", "Country",
     "TeamIcon", "TeamType", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TeamUserIDs", "TrmScore",
     "LastUpdateTime"};
+/// The counts that a player of another team may write of a team, as the team events' totals, in their shape.
+CloudMap TeamCounts(size_t variation) {
+    constexpr int64_t Most = std::numeric_limits<int32_t>::max();
+    const std::vector<std::pair<int64_t, int64_t>> extremes = {{Most, 0}, {0, 30}, {Most, 1}};
+    const auto& [total, members] = extremes[variation % extremes.size()];
+    return {{"TrmScore", total}, {"Member", members}, {"TeamScore", total}, {"TeamRequest", total}, {"Help", total},
+        {"LastUpdateTime", Junk(100'000)[variation % Junk(0).size()]}};
+}
 
 CloudDocument At(const std::string& path) {
     return CloudDocument(Split(path, "/"));
@@ -151,6 +164,10 @@ struct Attack {
     std::function<std::vector<CloudWrite>(const Ids&, size_t variation, int64_t now)> writes;
     /// Whether each variation goes in a write of its own: the server lets a chat take only so many.
     bool varies = true;
+    /// Whether the server refuses it: no player may write it so.
+    bool refused = false;
+    /// What the operator stores first, as honest games would have written it earlier.
+    std::function<std::vector<CloudWrite>(const Ids&)> formerly = {};
 };
 
 const Attack Attacks[] = {
@@ -178,6 +195,11 @@ const Attack Attacks[] = {
         [](const Ids& ids, size_t variation, int64_t) {
             return std::vector<CloudWrite>{
                 {Kind::Update, At(Teams + ids.team), JunkFields(TeamFields, variation, 500'000)}};
+        },
+        true, true},
+    {"the counts that anybody may write of their team's record",
+        [](const Ids& ids, size_t variation, int64_t) {
+            return std::vector<CloudWrite>{{Kind::Update, At(Teams + ids.team), TeamCounts(variation)}};
         }},
     {"a team of her own",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -190,16 +212,24 @@ const Attack Attacks[] = {
         }},
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
-            std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, ids, now);
-            const std::vector<CloudWrite> annas =
-                MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, ids, now);
+            std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
+            const std::vector<CloudWrite> annas = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now);
             writes.insert(writes.end(), annas.begin(), annas.end());
             return writes;
         },
         false},
+    {"helps in the team's chat that answer no request",
+        [](const Ids& ids, size_t, int64_t now) {
+            return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now, HelpTexts(ids));
+        },
+        false, true},
     {"messages in the world chat",
         [](const Ids& ids, size_t, int64_t now) {
-            std::vector<CloudWrite> writes = MessageWrites(WorldChat + ids.mallory, ids, now);
+            std::vector<CloudWrite> writes = MessageWrites(WorldChat + ids.mallory, now, [&] {
+                std::vector<CloudValue> texts = MessageTexts();
+                std::ranges::move(HelpTexts(ids), std::back_inserter(texts));
+                return texts;
+            }());
             // Messages in the form of the world chat's, of her own and in another's name.
             const std::vector<std::string> bodies = {
                 fmt::format(R"({{"chatUserID":"{}","chatTime":9223372036854775807,"chatMessageType":2,
@@ -242,29 +272,39 @@ const Attack Attacks[] = {
         false},
     {"what she may write of the honest players' friends records",
         [](const Ids& ids, size_t variation, int64_t) {
-            // Entries that name her alone, with the rest of the record as it was.
-            std::string requests, friends;
-            for (int each = 0; each < 3000; ++each) {
-                requests +=
-                    fmt::format(R"({{"sentFromUser":"{}","sentToUser":"{}","requestDateTime":{}}},)", ids.mallory,
-                        each % 2 ? ids.anna : "", each % 3 ? -each : std::numeric_limits<int64_t>::max() - each);
+            // Her requests to each, with the rest of the record as it was, and a long text of no field.
+            std::vector<CloudWrite> writes;
+            for (const std::string& owner : {ids.anna, ids.bert}) {
+                std::string requests;
+                for (int each = 0; each < 3000; ++each) {
+                    requests += fmt::format(R"({{"sentFromUser":"{}","sentToUser":"{}","requestDateTime":{}}},)",
+                        ids.mallory, owner, each % 3 ? -each : std::numeric_limits<int64_t>::max() - each);
+                }
+                const std::string text =
+                    fmt::format(R"({{"gameFriendRequests":[{}{{"sentFromUser":"{}","sentToUser":"{}"}}],
+                        "gameFriends":[],"more":"{}"}})",
+                        requests, ids.mallory, owner, std::string(variation % 2 ? 400'000 : 0, 'z'));
+                writes.push_back({Kind::Set, At(Friends + owner), {{"UserGameFriendsData", text}}});
             }
+            return writes;
+        }},
+    {"friends and requests that she writes in the honest players' names",
+        [](const Ids& ids, size_t variation, int64_t) {
+            std::string friends;
             for (const std::string& friendship : {"a/b"s, ""s, std::string(5000, 'f'), "f" + ids.mallory})
                 friends += fmt::format(R"({{"userID":"{}","friendshipUniqueID":"{}"}},)", ids.mallory, friendship);
             const std::vector<std::string> texts = {
-                fmt::format(
-                    R"({{"gameFriendRequests":[{}{{"sentFromUser":"{}","sentToUser":"{}"}}],"gameFriends":[]}})",
-                    requests, ids.mallory, ids.anna),
-                fmt::format(R"({{"gameFriendRequests":[],"gameFriends":[{}{{"userID":"{}"}}],"more":"{}"}})", friends,
-                    ids.mallory, std::string(400'000, 'z')),
+                fmt::format(R"({{"gameFriendRequests":[{{"sentFromUser":"{}","sentToUser":""}}],"gameFriends":[]}})",
+                    ids.mallory),
+                fmt::format(R"({{"gameFriendRequests":[],"gameFriends":[{}{{"userID":"{}"}}]}})", friends, ids.mallory),
                 fmt::format(R"({{"gameFriendRequests":[{{"sentFromUser":"{0}","sentToUser":"{0}"}}],"gameFriends":
                     [{{"userID":"{0}","friendshipUniqueID":"{1}"}}]}})",
                     ids.mallory, ids.team),
             };
             const std::string& text = texts[variation % texts.size()];
-            return std::vector<CloudWrite>{{Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", text}}},
-                {Kind::Set, At(Friends + ids.bert), {{"UserGameFriendsData", text}}}};
-        }},
+            return std::vector<CloudWrite>{{Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", text}}}};
+        },
+        true, true},
     {"a friendship of hers with an honest player",
         [](const Ids& ids, size_t variation, int64_t now) {
             std::string chats;
@@ -284,11 +324,15 @@ const Attack Attacks[] = {
                     ids.mallory, ids.anna),
             };
             const std::string& text = texts[variation % texts.size()];
+            return std::vector<CloudWrite>{
+                {Kind::Set, At(Friendships + "f" + ids.mallory), {{"UserGameFriendShipData", text}}}};
+        },
+        true, false,
+        // Anna once accepted her request.
+        [](const Ids& ids) {
             const std::string friends =
                 fmt::format(R"({{"gameFriends":[{{"userID":"{0}","friendshipUniqueID":"f{0}"}}]}})", ids.mallory);
-            return std::vector<CloudWrite>{
-                {Kind::Set, At(Friendships + "f" + ids.mallory), {{"UserGameFriendShipData", text}}},
-                {Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", friends}}}};
+            return std::vector<CloudWrite>{{Kind::Set, At(Friends + ids.anna), {{"UserGameFriendsData", friends}}}};
         }},
     {"the honest players' lives mails",
         [](const Ids& ids, size_t variation, int64_t now) {
@@ -300,18 +344,22 @@ const Attack Attacks[] = {
                                                  : CloudValue(ids.mallory + ":" + std::string(place * 1000, 'n'));
             return std::vector<CloudWrite>{{Kind::Merge, At(Lives + ids.anna), fields},
                 {Kind::Set, At(Lives + ids.bert), JunkFields(names, variation, 300'000)}};
-        }},
+        },
+        true, true},
 };
 
-/// The server lets her write all of it: the test writes only what a player may.
+/// The server lets her write what a player may, and refuses the rest.
 void Write(server::TestGame& mallory, const Attack& attack, const std::vector<CloudWrite>& writes) {
     const wire::Outcome outcome = mallory.Ask(wire::Commit{writes});
-    if (const auto* failure = std::get_if<wire::Failure>(&outcome))
+    const auto* failure = std::get_if<wire::Failure>(&outcome);
+    if (attack.refused)
+        EXPECT_TRUE(failure && failure->code == wire::Failure::Code::Denied) << attack.name << ": taken";
+    else if (failure)
         ADD_FAILURE() << attack.name << ": the server refused " << wire::NameOf(failure->code) << ": " << failure->text;
 }
 
-/// What an honest player has that junk must not take. Coins may only grow: a lives mail in another's name pays as a
-/// help does.
+/// What an honest player has that junk must not take. Coins may only grow: the honest games may pay what they play
+/// for meanwhile.
 struct Holdings {
     Json coins, level, team, record;
     bool operator==(const Holdings& before) const {
@@ -366,6 +414,7 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     const Holdings annas = HoldingsOf(anna, ids.anna), berts = HoldingsOf(bert, ids.bert);
 
     for (const Attack& attack : Attacks) {
+        if (attack.formerly) mallory.Expect<wire::Done>(wire::Commit{attack.formerly(ids)}, server.OperatorToken());
         const int64_t now = server.Now().UnixSeconds();
         for (size_t variation = 0; variation < (attack.varies ? Variations() : 1); ++variation)
             Write(mallory, attack, attack.writes(ids, variation, now));

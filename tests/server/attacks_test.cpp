@@ -277,7 +277,10 @@ TEST_F(Attacks, OnlyTheLeaderOrTheOperatorHandsOnATeamsLead) {
     const std::string annaNumber = TakeNumber(*anna), benNumber = TakeNumber(*ben),
                       malloryNumber = TakeNumber(*mallory);
     const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
-    const auto led = [&](const std::string& leader) { return fmt::format(R"({{"Leader":"{}","Member":3}})", leader); };
+    const auto led = [&](const std::string& leader) {
+        return fmt::format(
+            R"({{"Leader":"{}","Member":3,"TeamUserIDs":"{},{},{}"}})", leader, annaNumber, benNumber, malloryNumber);
+    };
     for (const auto& [game, number] :
         {std::pair{anna.get(), annaNumber}, {ben.get(), benNumber}, {mallory.get(), malloryNumber}})
         game->Expect<wire::Done>(wire::Commit{{Set(Players + number, R"({"TeamID":"owls"})")}});
@@ -400,9 +403,12 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
     };
     anna->Expect<wire::Done>(wire::Commit{
         {Set(team, fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{}"}})", annaNumber, annaNumber, benNumber))}});
-    ben->Expect<wire::Done>(wire::Commit{{Merge(bens, fmt::format(R"({{"100":"ChatType:hello","101":"ChatType:again",
-        "103":"HelpType:{}","104":"HelpType:{}"}})",
-                                                          malloryNumber, annaNumber))}});
+    // Helps that ben answered, as the operator stores them: a player's own are stored only beside the help itself.
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{Merge(bens, fmt::format(R"({{"100":"ChatType:hello",
+        "101":"ChatType:again","103":"HelpType:{}","104":"HelpType:{}"}})",
+                                                                  malloryNumber, annaNumber))}});
 
     // An outsider neither clears, overwrites, rewrites nor deletes a member's messages, nor deletes the team's chat;
     // a member who is not its leader does not delete the chat either.
@@ -428,6 +434,166 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
     anna->Expect<wire::Done>(wire::Commit{{Delete(team)}});
     mallory->Expect<wire::Done>(wire::Commit{{Delete(bens)}});
     EXPECT_FALSE(stored().exists);
+}
+
+TEST_F(Attacks, ATeamsSettingsAreItsLeadersAndOthersChangeOnlyWhatJoinsLeavesAndTheLeagueWrite) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory"), carl = Guest("the device secret of carl");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory), c = TakeNumber(*carl);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    for (const auto& [game, number, teamId] :
+        {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"}, {mallory.get(), m, "owls"}, {carl.get(), c, ""}})
+        game->Expect<wire::Done>(wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}});
+    anna->Expect<wire::Done>(wire::Commit{{Set(
+        team, fmt::format(R"({{"Leader":"{}","CoLeader":"{}","TeamName":"Owls","TeamType":"Private","RequiredLevel":5,
+            "Member":3,"TeamScore":30,"TrmScore":5,"TeamUserIDs":"{},{},{}"}})",
+                  a, b, a, b, m))}});
+    const auto change = [&](const std::string& json) { return wire::Commit{{Update(team, json)}}; };
+    const auto listing = [&](const std::vector<std::string>& ids) {
+        std::string joined;
+        for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
+        return change(fmt::format(R"({{"TeamUserIDs":"{}"}})", joined));
+    };
+    const auto stored = [&](const char* field) {
+        return carl->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)[field];
+    };
+
+    // Neither a member nor an outsider changes the settings, a count out of its shape, the members' list but by
+    // their own join or leave, nor the co-leader; nor founds a team in another's name.
+    for (TestGame* player : {mallory.get(), carl.get()}) {
+        for (const auto& [what, commit] : std::initializer_list<std::pair<const char*, wire::Commit>>{
+                 {"the name", change(R"({"TeamName":"Mine"})")},
+                 {"the description", change(R"({"TeamDESC":"sold"})")},
+                 {"the badge", change(R"({"TeamIcon":3})")},
+                 {"the type", change(R"({"TeamType":"Public"})")},
+                 {"the level gate", change(R"({"RequiredLevel":0})")},
+                 {"the country", change(R"({"Country":"Nowhere"})")},
+                 {"a field of its own", change(R"({"Junk":1})")},
+                 {"a count as text", change(R"({"Member":"many"})")},
+                 {"more members than a team holds", change(R"({"Member":31})")},
+                 {"a total below nothing", change(R"({"TrmScore":-5})")},
+                 {"the leader taken out", listing({b, m})},
+                 {"another listed", listing({a, b, m, "a stranger"})},
+                 {"a member listed twice", listing({a, b, m, m})},
+                 {"the co-leader", change(fmt::format(R"({{"CoLeader":"{}"}})", m))},
+                 {"the co-leader cleared", change(R"({"CoLeader":""})")},
+                 {"a founding in another's name",
+                     wire::Commit{{Set(team + "2", fmt::format(R"({{"Leader":"{}"}})", a))}}},
+             })
+            EXPECT_EQ(player->Refused(commit).code, Code::Denied) << what;
+    }
+    EXPECT_EQ(stored("TeamName"), CloudValue("Owls"));
+    EXPECT_EQ(stored("RequiredLevel"), CloudValue(5));
+
+    // The league's totals are anyone's, a join and a leave the player's own, a kick the co-leader's; the co-leader
+    // who leaves is no longer one.
+    carl->Expect<wire::Done>(change(R"({"TrmScore":40,"Member":3})"));
+    const wire::Commit join{
+        {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{},{}","Member":4,"TeamScore":31}})", a, b, m, c)),
+            Update(Players + c, R"({"TeamID":"owls"})")}};
+    EXPECT_EQ(carl->Refused(join).code, Code::Denied) << "a private team joined unasked";
+    anna->Expect<wire::Done>(change(R"({"TeamType":"Public"})"));
+    carl->Expect<wire::Done>(join);
+    mallory->Expect<wire::Done>(listing({a, b, c}));
+    ben->Expect<wire::Done>(listing({a, b}));
+    ben->Expect<wire::Done>(change(fmt::format(R"({{"TeamUserIDs":"{}","CoLeader":""}})", a)));
+    anna->Expect<wire::Done>(change(R"({"TeamName":"Owls of the night"})"));
+    EXPECT_EQ(stored("TeamName"), CloudValue("Owls of the night"));
+    EXPECT_EQ(stored("TrmScore"), CloudValue(40));
+    mallory->Expect<wire::Done>(wire::Commit{{Set(team + "2", fmt::format(R"({{"Leader":"{}"}})", m))}});
+}
+
+/// A request for lives of `asker` in the team's chat, as a game writes it, with its helpers in their places.
+std::string LivesRequest(int asked, const std::vector<std::string>& helpers) {
+    std::string text = fmt::format("RequestingHeartType:{}/{}/", helpers.size(), asked);
+    for (size_t place = 0; place < helpers.size(); ++place)
+        text += fmt::format("{{{}_{}:9}},", place + 1, helpers[place]);
+    return text;
+}
+
+TEST_F(Attacks, ALivesMailAndAHelpArePaidOnlyAsOneHelpOfAnotherTeammatesRequest) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory"), carl = Guest("the device secret of carl");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory), c = TakeNumber(*carl);
+    const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/owls/Messages/",
+                      mails = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+    anna->Expect<wire::Done>(wire::Commit{{Set("FBLeaderBoard/LeaderBoard/LBTeam/owls",
+        fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{},{}"}})", a, a, b, m))}});
+    anna->Expect<wire::Done>(wire::Commit{
+        {Merge(chat + a, fmt::format(R"({{"100":"{}","101":"{}"}})", LivesRequest(5, {}), LivesRequest(1, {m})))}});
+    // The commit of a help: the asker's mail, the helper's answer, and the helper added to the request.
+    const auto help = [&](const std::string& helper, const std::string& asker, int64_t at, const std::string& request,
+                          const std::string& field = "100") {
+        return wire::Commit{{Merge(mails + asker, fmt::format(R"({{"{}":"{}:Helper"}})", at, helper)),
+            Merge(chat + helper, fmt::format(R"({{"{}":"HelpType:{}"}})", at, asker)),
+            Update(chat + asker, fmt::format(R"({{"{}":"{}"}})", field, request))}};
+    };
+    const auto stored = [&](const std::string& path) {
+        return anna->Expect<wire::Snapshots>(wire::Read{Document(path)}).snapshots.at(0);
+    };
+
+    ben->Expect<wire::Done>(help(b, a, 200, LivesRequest(5, {b})));
+    for (const auto& [who, what, commit] : std::initializer_list<std::tuple<TestGame*, const char*, wire::Commit>>{
+             {mallory.get(), "a mail alone", wire::Commit{{Merge(mails + a, R"({"300":")" + m + R"(:Mal"})")}}},
+             {anna.get(), "a mail to herself", wire::Commit{{Merge(mails + a, R"({"300":")" + a + R"(:Anna"})")}}},
+             {mallory.get(), "an answer alone", wire::Commit{{Merge(chat + m, R"({"300":"HelpType:)" + a + R"("})")}}},
+             {mallory.get(), "an answer in another's name",
+                 wire::Commit{{Merge(chat + b, R"({"300":"HelpType:)" + a + R"("})"),
+                     Update(chat + a, R"({"100":")" + LivesRequest(5, {b, m}) + R"("})")}}},
+             {mallory.get(), "a mail in another's name",
+                 wire::Commit{{Merge(mails + a, R"({"300":")" + b + R"(:Ben"})"),
+                     Merge(chat + m, R"({"300":"HelpType:)" + a + R"("})"),
+                     Update(chat + a, R"({"100":")" + LivesRequest(5, {b, m}) + R"("})")}}},
+             {ben.get(), "a second help of the same helper", help(b, a, 300, LivesRequest(5, {b, b}))},
+             {ben.get(), "a help that the request counts already", help(b, a, 300, LivesRequest(5, {b}))},
+             {mallory.get(), "a help that drops another's", help(m, a, 300, LivesRequest(5, {m}))},
+             {mallory.get(), "a help in another's place", help(m, a, 300, LivesRequest(5, {b, c}))},
+             {ben.get(), "a help of a full request", help(b, a, 300, LivesRequest(1, {m, b}), "101")},
+             {mallory.get(), "a request made up beside its help", help(m, a, 300, LivesRequest(5, {m}), "150")},
+             {anna.get(), "a help of her own request", help(a, a, 300, LivesRequest(5, {b, a}))},
+             {carl.get(), "a help from outside the team", help(c, a, 300, LivesRequest(5, {b, c}))},
+         })
+        EXPECT_EQ(who->Refused(commit).code, Code::Denied) << what;
+
+    mallory->Expect<wire::Done>(help(m, a, 300, LivesRequest(5, {b, m})));
+    EXPECT_EQ(stored(chat + a)["100"], CloudValue(LivesRequest(5, {b, m})));
+    EXPECT_THAT(stored(mails + a).fields, testing::ElementsAre(testing::Key("200"), testing::Key("300")));
+    EXPECT_EQ(stored(chat + m).fields.size(), 1u);
+    // The asker takes her mails once paid.
+    anna->Expect<wire::Done>(
+        wire::Commit{{CloudWrite{Kind::Update, Document(mails + a), CloudMap{{"200", CloudValue::Delete()}}}}});
+    anna->Expect<wire::Done>(wire::Commit{{Delete(mails + a)}});
+}
+
+TEST_F(Attacks, AFriendIsAddedToAnothersRecordOnlyAsTheAcceptOfARequestThatTheOwnerSent) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory);
+    const auto request = [](const std::string& from, const std::string& to) {
+        return fmt::format(R"({{"sentFromUser":"{}","sentToUser":"{}","requestDateTime":5}})", from, to);
+    };
+    const auto befriended = [](const std::string& id) {
+        return fmt::format(R"({{"userID":"{}","friendshipUniqueID":"f{}"}})", id, id);
+    };
+    const auto write = [](const std::string& owner, const std::string& requests, const std::string& friends) {
+        const std::string text = fmt::format(R"({{"gameFriendRequests":[{}],"gameFriends":[{}]}})", requests, friends);
+        return wire::Commit{
+            {{Kind::Merge, Document("UserGameFriendDataBase/" + owner), {{"UserGameFriendsData", text}}}}};
+    };
+    // Anna sent ben a request, and keeps it in her record.
+    anna->Expect<wire::Done>(write(a, request(a, b), ""));
+
+    // Mallory neither makes herself anna's friend, nor files a request in anna's name to accept it then.
+    EXPECT_EQ(mallory->Refused(write(a, request(a, b), befriended(m))).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(write(a, request(a, b) + "," + request(a, m), "")).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(write(a, request(a, b) + "," + request(b, a), "")).code, Code::Denied);
+
+    // Her own request goes in; ben's accept of anna's request makes him anna's friend, and takes the request away.
+    mallory->Expect<wire::Done>(write(a, request(a, b) + "," + request(m, a), ""));
+    ben->Expect<wire::Done>(write(a, request(m, a), befriended(b)));
+    // Once unfriended, he is not a friend again without another request.
+    ben->Expect<wire::Done>(write(a, request(m, a), ""));
+    EXPECT_EQ(ben->Refused(write(a, request(m, a), befriended(b))).code, Code::Denied);
 }
 
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {

@@ -89,7 +89,7 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 1);
 }
 
-TEST_F(ChatActionsTest, AHelpThatTheRequestCountsAlreadyLeavesTheMessageButStillPays) {
+TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLeavesTheMessage) {
     const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
     // A damaged request: one helper counted, with the key that the next helper would take.
     const std::string text = Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"2_1", earlier.ticks}});
@@ -98,9 +98,25 @@ TEST_F(ChatActionsTest, AHelpThatTheRequestCountsAlreadyLeavesTheMessageButStill
 
     row->HelpBtnClick();
     Run(0.5f);
-    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StoredOf("2", RequestingHeartType)->Message, text);
-    EXPECT_EQ(Stored(Paths::GetLBLifeUserData("2")).fields.size(), 1u);
+    EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+}
+
+TEST_F(ChatActionsTest, TwoHelpersAtOnceAreBothCountedAndPaid) {
+    // Bob's request as this row shows it; a teammate's help reaches the cloud before the player's.
+    const ChatMessage shown = Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));
+    Await(Paths::GetChatUserDoc("T", "2")->Update({{std::to_string(shown.Messagetime),
+        "RequestingHeartType:" + Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", 7}})}}));
+    const int coins = Coins();
+    row->HelpBtnClick();
+    Run(0.5f);
+
+    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    const auto request = Qor_ChatHandler::GetHeartCountFromStringFormat(StoredOf("2", RequestingHeartType)->Message);
+    EXPECT_EQ(request.received, 2);
+    EXPECT_TRUE(request.givers.contains("1_3")) << "the teammate's help stays";
+    EXPECT_TRUE(request.givers.contains("2_1"));
 }
 
 TEST_F(ChatActionsTest, AcceptingAJoinRequestAddsTheRequesterAndWritesOnlyTheirTeam) {

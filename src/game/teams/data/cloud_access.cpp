@@ -81,18 +81,30 @@ Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
 }
 
 Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritten, std::string complaint) {
+    const std::optional<bool> made = co_await AppendAndRevise(
+        std::move(entries), rewritten.document, rewritten.second,
+        [value = rewritten.value](const std::string&) { return std::optional(value); }, std::move(complaint));
+    co_return made.value_or(false);
+}
+
+Task<std::optional<bool>> AppendAndRevise(
+    std::vector<TimedEntry> entries, Paths::Document document, int64_t second, Revise revise, std::string complaint) {
     std::vector<Paths::Document> documents;
     for (const TimedEntry& entry : entries) documents.push_back(entry.document);
-    const bool rewrites = rewritten.document.has_value();
-    if (rewrites) documents.push_back(rewritten.document);
-    const auto found = std::make_shared<bool>(!rewrites);
-    const auto decide = [entries, rewritten, found](size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+    const bool rewrites = document.has_value();
+    if (rewrites) documents.push_back(document);
+    const auto made = std::make_shared<bool>(!rewrites);
+    const auto decide = [entries, second, revise, made](
+                            size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
         if (index == entries.size()) {
-            // The rewrite comes last: without its entry, nothing of the commit is made.
-            const std::string name = std::to_string(rewritten.second);
-            *found = snapshot.Has(name);
-            if (*found)
-                batch.Update(snapshot.document, {{name, rewritten.value}});
+            // The rewrite comes last, from the entry as this attempt found it: without it, nothing of the commit is
+            // made.
+            const std::string name = std::to_string(second);
+            const std::optional<std::string> revised =
+                snapshot.Has(name) ? revise(snapshot[name].ToString()) : std::nullopt;
+            *made = revised.has_value();
+            if (revised)
+                batch.Update(snapshot.document, {{name, *revised}});
             else
                 batch.writes.clear();
             return;
@@ -106,7 +118,8 @@ Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritte
         while (isTaken(std::to_string(second))) ++second;
         batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
     };
-    co_return co_await TransactInTurn(std::move(documents), decide, std::move(complaint)) && *found;
+    if (!co_await TransactInTurn(std::move(documents), decide, std::move(complaint))) co_return std::nullopt;
+    co_return *made;
 }
 
 Task<bool> UpdateFrom(

@@ -37,6 +37,13 @@ Task<bool> Append(std::vector<TimedEntry> entries, std::string complaint);
 Task<bool> Rewrite(TimedEntry entry, std::string complaint);
 /// Both in one commit, all or none: false when there is no entry to rewrite, and then nothing is appended either.
 Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritten, std::string complaint);
+/// What a revision makes of an entry's text as it is stored; none leaves the whole commit unmade.
+using Revise = std::function<std::optional<std::string>(const std::string& stored)>;
+/// As `AppendAndRewrite`, with the entry at `second` of `document` made by `revise` from the one stored at the commit,
+/// so that what another device wrote into it meanwhile stays. None when the commit failed; false when there is no such
+/// entry or `revise` made none, and then nothing was written.
+Task<std::optional<bool>> AppendAndRevise(
+    std::vector<TimedEntry> entries, Paths::Document document, int64_t second, Revise revise, std::string complaint);
 
 /// Updates the fields that `change` makes of the document as stored, unless that is none or the document is gone: so
 /// that two devices changing one field at once both count. False when it is gone, too.

@@ -53,6 +53,13 @@ UserRecord UserOf(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
+/// Pushes the league's total and count of a team: only those, for the rest of its record is its leader's, and the
+/// cache's copy of it may be older than the cloud's.
+void PushTotal(const Qor_TeamDetail& team) {
+    Qor_TeamManager::UpdateTeamFields(
+        team.TeamID, {{Qor_TeamDetail::TrmScore_Path, team.TrmScore}, {Qor_TeamDetail::Member_Path, team.Member}});
+}
+
 }  // namespace
 
 bool TeamTournamentScoreCollect::CanCollectReward() {
@@ -198,7 +205,7 @@ void League::GenerateNewUsersAndTeams() {
         league.eventGrpTeams->push_back(TeamOf(*team));
         if (team->TrmScore != league.eventGrpTeams->back().ReachScore) {
             team->TrmScore = league.eventGrpTeams->back().ReachScore;
-            Qor_TeamManager::UpdateTeamToServer(team);
+            PushTotal(*team);
         }
     }
     teamTournamentUsersClass = std::move(league);
@@ -268,7 +275,7 @@ void League::UpdatedMembersAndTeams() {
             if (entry.ReachScore != team->TrmScore || entry.Member != team->Member) {
                 team->TrmScore = entry.ReachScore;
                 team->Member = entry.Member;
-                Qor_TeamManager::UpdateTeamToServer(team);
+                PushTotal(*team);
             }
         }
         SaveDataKey();

@@ -57,6 +57,18 @@ HeartRequest GetHeartCountFromStringFormat(std::string_view text) {
     return request;
 }
 
+std::optional<std::string> WithHelper(std::string_view text, const std::string& helperId, int64_t ticks) {
+    HeartRequest request = GetHeartCountFromStringFormat(text);
+    const int count = static_cast<int>(request.givers.size());
+    if (count >= request.asked) return std::nullopt;
+    for (const auto& [entry, given] : request.givers) {
+        if (const size_t mark = entry.find('_'); mark != entry.npos && entry.substr(mark + 1) == helperId)
+            return std::nullopt;
+    }
+    request.givers[std::to_string(count + 1) + "_" + helperId] = ticks;
+    return SetHeartCountIntoStringFormat(count + 1, request.asked, request.givers);
+}
+
 std::string SetCookPassClaimUsersMsg(RewardTypes rewardType, int amount, const std::vector<std::string>& userIds) {
     std::string text = fmt::format("{}/{}/", NameOf(rewardType), amount);
     std::set<std::string> written;

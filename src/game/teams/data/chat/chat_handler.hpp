@@ -23,6 +23,9 @@ struct HeartRequest {
 std::string SetHeartCountIntoStringFormat(int received, int asked, const OrderedMap<std::string, int64_t>& givers = {});
 /// The hearts received are the givers that can be read, whatever the text claims.
 HeartRequest GetHeartCountFromStringFormat(std::string_view text);
+/// The request in `text` with one more giver, `helperId`, in the next place; none when it counts them already or is
+/// full.
+std::optional<std::string> WithHelper(std::string_view text, const std::string& helperId, int64_t ticks);
 
 /// "Coin/100/a,b"
 struct PassClaim {

@@ -1,7 +1,9 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 
+#include "base/clock.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -66,10 +68,20 @@ Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message
     return Rewrite(EntryOf(teamID, message), CannotWrite);
 }
 
-Task<bool> AnswerRequest(
+Task<Answered> AnswerRequest(
     const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail) {
-    if (!Validate({answer})) return Task<bool>::Resolved(false);
-    return AppendAndRewrite({std::move(mail), EntryOf(answer.TeamID, answer)}, EntryOf(teamID, request), CannotWrite);
+    if (!Validate({answer})) co_return Answered::Declined;
+    const std::string kind = NameOf(RequestingHeartType) + ":";
+    const Revise helped = [kind, helper = answer.UserID, ticks = Clock::Get().UtcNow().ticks](
+                              const std::string& stored) {
+        if (!stored.starts_with(kind)) return std::optional<std::string>();
+        const std::optional<std::string> revised =
+            Qor_ChatHandler::WithHelper(std::string_view(stored).substr(kind.size()), helper, ticks);
+        return revised ? std::optional(kind + *revised) : std::nullopt;
+    };
+    const std::optional<bool> made = co_await AppendAndRevise({std::move(mail), EntryOf(answer.TeamID, answer)},
+        Paths::GetChatUserDoc(teamID, request.UserID), request.Messagetime, helped, CannotWrite);
+    co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
 }
 
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message) {

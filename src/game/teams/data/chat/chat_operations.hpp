@@ -17,9 +17,12 @@ Task<bool> PostMessage(const ChatMessage& message);
 Task<bool> PostMessagesAsync(const ChatMessages& messages);
 /// Stores the message's present kind and text; one that has been deleted stays so.
 Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message);
-/// A help for a request of the team's chat, in one commit or none: the answer posted, the request changed as
-/// `request` holds it, and the asker's lives mail. False when the request is gone.
-Task<bool> AnswerRequest(
+/// How a help's commit went: stored; not made, as the stored request counts the helper already, is full or is gone; or
+/// unheard, which may be either.
+enum class Answered { Stored, Declined, Unheard };
+/// A help for a request of the team's chat, in one commit or none: the answer posted, the helper added to the request
+/// as it is stored then, so that two helpers at once both count, and the asker's lives mail.
+Task<Answered> AnswerRequest(
     const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail);
 
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message);

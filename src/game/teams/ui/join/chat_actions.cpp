@@ -81,12 +81,13 @@ void DestroyLater(Row& row) {
 // Help with lives
 
 /// A help sent and not yet heard stored. It is kept in the frame that sends it, and forgotten in the frame that hears
-/// it stored and pays the helper. Without that answer, as after a stop or a lost connection, it is settled in a later
-/// run where the request is drawn, by whether the stored request counts the help.
+/// it stored and pays the helper, or declined. Without that answer, as after a stop or a lost connection, it is settled
+/// in a later run where the request is drawn, by whether the stored request counts the helper.
 struct AwaitedHelp {
     std::string requester;
     int64_t request = 0;
-    /// The help's entry in the request: its place, and the helper.
+    /// The help's entry in the request as this device saw it: its place, and the helper. The place may differ in the
+    /// stored request, where another's help came first.
     std::string entry;
     bool operator==(const AwaitedHelp&) const = default;
     DM_RECORD(requester, request, entry);
@@ -125,12 +126,12 @@ void AwaitHelp(const AwaitedHelp& help) {
     sentInThisRun.push_back(help);
 }
 
-/// Forgets the help and pays the helper for it, in one frame.
-void HelpStored(const AwaitedHelp& help) {
+/// Forgets the help, and where `paid` pays the helper for it, in one frame.
+void HelpSettled(const AwaitedHelp& help, bool paid = true) {
     std::vector<AwaitedHelp> helps = AwaitedHelps();
     const bool awaited = std::erase(helps, help) > 0;
     StoreAwaitedHelps(helps);
-    if (!awaited) return;
+    if (!awaited || !paid) return;
     Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
     Toast("Congratulations, You have got 5 Coins!");
 }
@@ -142,18 +143,15 @@ void SettleHelps(Row& row) {
         if (help.requester != row.msgUser->ID || help.request != row.messageTime ||
             std::ranges::find(sentInThisRun, help) != sentInThisRun.end())
             continue;
-        if (row.HeartTypeBlock.HelpUserIdlist.contains(help.entry)) {
-            LogInfo("A help for {} was stored before its answer was lost: it pays now", help.requester);
-            HelpStored(help);
-        } else {
-            std::vector<AwaitedHelp> helps = AwaitedHelps();
-            std::erase(helps, help);
-            StoreAwaitedHelps(helps);
-        }
+        const std::string helper = help.entry.substr(help.entry.find('_') + 1);
+        const bool counted = std::ranges::any_of(row.HeartTypeBlock.HelpUserIdlist,
+            [&](const auto& entry) { return entry.first.substr(entry.first.find('_') + 1) == helper; });
+        if (counted) LogInfo("A help for {} was stored before its answer was lost: it pays now", help.requester);
+        HelpSettled(help, counted);
     }
 }
 
-Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed, AwaitedHelp awaited) {
+Routine SendHelp(std::string requester, std::string teamId, ChatMessage request, AwaitedHelp awaited) {
     co_await NextFrame();
     // The asker is paid by the lives mail, and finds the answer in the free-lives inbox: both carry one second, by
     // which the asker's device tells that they are one help. With the request's count, which pays the helper, they
@@ -161,17 +159,24 @@ Routine SendHelp(std::string requester, std::string teamId, ChatMessage changed,
     const UserRecord helper = Qor_CurrentUser::User();
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
     std::optional<online::TimedEntry> mail = Qor_LifeReqSendGetFunctionality::LifeMail(requester, helper->ID, now);
-    if (changed.Message.empty() || !mail) {
+    if (!mail) {
         LogWarning("A help for {} could not be sent: it pays nothing", requester);
         co_return;
     }
     AwaitHelp(awaited);
     const ChatMessage answer{helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, requester};
-    // Unheard, it may be stored or not: a later run tells.
-    if (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, changed, std::move(*mail)))
-        HelpStored(awaited);
-    else
-        LogWarning("A help for {} was not heard stored: it pays once a later run finds it stored", requester);
+    // Unheard, it may be stored or not: a later run tells. A request that counts the helper already, is full or has
+    // gone takes no help, and pays nothing.
+    switch (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, request, std::move(*mail))) {
+        case Qor_Team_Chat_Operations::Answered::Stored: HelpSettled(awaited); break;
+        case Qor_Team_Chat_Operations::Answered::Declined:
+            LogWarning("The request of {} takes no help from this player: it pays nothing", requester);
+            HelpSettled(awaited, false);
+            break;
+        case Qor_Team_Chat_Operations::Answered::Unheard:
+            LogWarning("A help for {} was not heard stored: it pays once a later run finds it stored", requester);
+            break;
+    }
 }
 
 void Help(Row& row) {
@@ -188,17 +193,15 @@ void Help(Row& row) {
 
     auto& other = row.HeartTypeBlock.LeftSide;
     const std::string key = std::to_string(counted->first + 1) + "_" + player->ID;
-    ChatMessage changed = Stored(row, MessageType::RequestingHeartType, {});
-    // A request that counts this help already is stored as it stands.
-    if (row.HeartTypeBlock.HelpUserIdlist.contains(key)) {
+    // The row shows the help at once; the stored request takes it as it stands at the commit.
+    if (row.HeartTypeBlock.HelpUserIdlist.contains(key))
         Qor_DebugFile::DebugErrorMsg("The request already counts this help: " + key);
-        changed.Message = row.msg;
-    } else {
-        changed.Message = row.WithPlayersHelp(row.msg);
-    }
+    else
+        row.WithPlayersHelp(row.msg);
     other.BtnLabel->SetTerm(other.HeartCount >= 5 ? "Full" : "Help");
     AwaitedHelp awaited{row.msgUser->ID, row.messageTime, key};
-    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, std::move(changed), std::move(awaited)));
+    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, Stored(row, MessageType::RequestingHeartType, {}),
+                        std::move(awaited)));
 }
 
 // Requests to join

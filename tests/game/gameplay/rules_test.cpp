@@ -13,6 +13,7 @@
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/gameplay/results/popup_win.hpp"
 #include "game/ui/kit/effects.hpp"
 #include "game/ui/kit/kit.hpp"
 
@@ -262,6 +263,45 @@ TEST_F(LevelTest, TheHintIsRefusedWhileTheWandsMarksAreOnTheirWay) {
     FindSpots(3);
     EXPECT_TRUE(bar.TryUseBooster(PlayareaBoosterType::Hint));
 }
+
+/// A booster taken just before the last find, and how long before it: during the boards' way back from a zoom, the
+/// hint's flight or the wand's wait.
+struct BoosterOrder {
+    PlayareaBoosterType booster;
+    bool zoomed;
+    float seconds;
+};
+
+void PrintTo(const BoosterOrder& order, std::ostream* out) {
+    *out << (order.booster == PlayareaBoosterType::Hint ? "hint" : "wand") << (order.zoomed ? ", zoomed" : "") << ", "
+         << order.seconds << " s before the last find";
+}
+
+class BoosterBeforeTheLastFind : public LevelTest, public testing::WithParamInterface<BoosterOrder> {};
+
+// The win's photograph takes the pictures away, so a marker or a pulse left on a found difference would then reach for
+// a difference that has gone.
+TEST_P(BoosterBeforeTheLastFind, LeavesNothingOnTheWonLevel) {
+    const BoosterOrder order = GetParam();
+    Play();
+    FindSpots(3);
+    if (order.zoomed) play->boards->AdjustBoardZoom(1);
+    ASSERT_TRUE(The<BoosterBar>().TryUseBooster(order.booster));
+    RunSeconds(order.seconds);
+    FindSpots(1);
+    ASSERT_EQ(hud->TotalObjectFind, 4);
+    RunSeconds(8);
+    ASSERT_TRUE(Qor_PopupWin::Instance->Detector->IsActiveSelf());
+    EXPECT_FALSE(play->boards->sides[0].picture) << "the photograph stands in for the pictures";
+    RunSeconds(2);
+}
+
+// The wand holds taps back for a moment, so its last find comes once its boards are back.
+INSTANTIATE_TEST_SUITE_P(Orders, BoosterBeforeTheLastFind,
+    testing::Values(BoosterOrder{PlayareaBoosterType::Hint, true, 0},
+        BoosterOrder{PlayareaBoosterType::Hint, true, 0.15f}, BoosterOrder{PlayareaBoosterType::Hint, false, 0.2f},
+        BoosterOrder{PlayareaBoosterType::MagicWand, true, 0.35f},
+        BoosterOrder{PlayareaBoosterType::MagicWand, false, 0.31f}));
 
 TEST_F(LevelTest, TheTorchStartsInACornerInsideTheWindowAndStandsStillWhilePaused) {
     Play(LightMode);

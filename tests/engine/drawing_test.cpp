@@ -6,7 +6,6 @@
 #include "base/main_thread.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/render/idle_motion.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -44,6 +43,12 @@ public:
 };
 class QuietIdle : public Idle {};
 const bool QuietIdleNotesItsOwn = Changes::NotesItsOwn(typeid(QuietIdle));
+
+/// Turns its node a little every frame, as a turning light does.
+class Spin : public Component {
+public:
+    void Update() override { GetNode().SetRotation(GetNode().Rotation() + 1); }
+};
 
 /// Sets its image's colour from its step, as much of the game does.
 class Recolour : public Component {
@@ -267,6 +272,16 @@ TEST_F(Drawing, AStillFrameIsNotRecorded) {
     quiet.Destroy();
     recorded(2);
 
+    // A scroll view at rest notes nothing; one that glides notes each step of the way.
+    ScrollView& scroll = *Show(Scrolling(View().Size(600, 3000))).Get<ScrollView>();
+    recorded(2);
+    EXPECT_EQ(recorded(10), 0);
+    scroll.GlideTo(100);
+    EXPECT_GE(recorded(10), 5);
+    scroll.GetNode().Destroy();
+    recorded(30);
+    EXPECT_EQ(recorded(10), 0);
+
     // A warp may move the letters as time goes by, with nothing else running.
     Text& label = Label("Soup");
     label.warp = [](std::array<Vec2, 4>&) {};
@@ -364,7 +379,7 @@ TEST_F(Drawing, IdleMotionAloneIsShownAtHalfTheFrameRate) {
     Renderer& renderer = Renderer::Get();
     Node& glint = Show(Square(Green, 100).At(150, 0));
     Node& plain = Show(Square(Blue, 100).At(-150, 0));
-    IdleMotion::Mark(*glint.Get<Image>());
+    glint.MarkIdleMotion();
     const auto frame = [&](const Action& change) {
         CallIfSet(change);
         Changes::Note();
@@ -391,6 +406,46 @@ TEST_F(Drawing, IdleMotionAloneIsShownAtHalfTheFrameRate) {
         EXPECT_TRUE(frame(change)) << name;
         EXPECT_EQ(PixelsNotShown(), 0) << name;
     }
+}
+
+// The steps and tweens of idle motion note their changes apart: where the frame before was drawn, a frame in which
+// nothing else changed is not even recorded, and any other change is recorded and drawn at once.
+TEST_F(Drawing, IdleMotionAloneIsRecordedEveryOtherFrame) {
+    Renderer& renderer = Renderer::Get();
+    CountedDraws& counted = *Show(View().Size(100).At(0, -300).With<CountedDraws>()).Get<CountedDraws>();
+    Node& plain = Show(Square(Blue, 100).At(-150, 0));
+    const auto recorded = [&](int frames, const Action& change = {}) {
+        const int before = counted.draws;
+        for (int frame = 0; frame < frames; ++frame) {
+            CallIfSet(change);
+            RunFrames();
+            renderer.DrawChanges();
+        }
+        return counted.draws - before;
+    };
+    Node& rays = Show(Square(Green, 100).At(150, 0));
+    rays.MarkIdleMotion();
+    rays.Add<Spin>();
+    recorded(2);
+    EXPECT_EQ(recorded(10), 5);
+    EXPECT_EQ(recorded(10, [&] { plain.SetLocalPosition(plain.LocalPosition() + Vec2(20, 0)); }), 10);
+    EXPECT_EQ(PixelsNotShown(), 0);
+    rays.Destroy();
+    recorded(2);
+    EXPECT_EQ(recorded(10), 0);
+
+    Node& streak = Show(Square(Green, 100).At(150, 0));
+    streak.MarkIdleMotion();
+    tween::MoveLocalX(streak, 400, 20 * FrameTime);
+    recorded(2);
+    EXPECT_EQ(recorded(10), 5);
+    recorded(20);
+    EXPECT_EQ(PixelsNotShown(), 0);
+    EXPECT_EQ(recorded(10), 0);
+    // Unmarked, the same motion is recorded every frame.
+    tween::MoveLocalX(plain, 400, 20 * FrameTime);
+    recorded(2);
+    EXPECT_EQ(recorded(10), 10);
 }
 
 /// Framebuffers that stand for a window's drawing buffers, which showing takes in turn, as a driver that swaps them

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "engine/render/draw_list.hpp"
-#include "engine/render/idle_motion.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/scene/node.hpp"
 
 namespace dm {
 namespace {
@@ -83,6 +84,7 @@ std::span<const Rect> Damage::Measure(
     whole_ = false;
     onlyIdle_ = !whole;
     waited_ = false;
+    changedNotIdly_ = nullptr;
     if (whole)
         Add({{}, window});
     else
@@ -209,9 +211,9 @@ void Damage::Compare() {
 // Only a change of an idle motion in its place is idle: one that is gone may be no longer, and one that came or moved
 // in the order has its tree changed.
 void Damage::AddChange(const Item* before, const Item* after) {
-    if (onlyIdle_) {
-        onlyIdle_ = before && after && before->drawable == after->drawable && IdleMotion::Holds(after->drawable);
-    }
+    const bool idle = after && after->drawable->GetNode().IsIdleMotion();
+    if (after && !idle && !changedNotIdly_) changedNotIdly_ = after->drawable;
+    onlyIdle_ = onlyIdle_ && idle && before && before->drawable == after->drawable;
     if (before) Add(before->bounds);
     if (after) Add(after->bounds);
 }

@@ -25,6 +25,8 @@ public:
         const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait = false);
     /// Whether the last `Measure` left a change of idle motions for the next.
     bool Waited() const { return waited_; }
+    /// Of the last `Measure`: a drawable shown now, not of idle motion, that changed, came or moved in the order.
+    const Drawable* ChangedNotIdly() const { return changedNotIdly_; }
     /// Joins to the regions that the last `Measure` answered those of the measurements before it that found a change,
     /// so as to bring up to date a picture drawn that many changes ago: 1 adds nothing. All of the window when it does
     /// not know that many; none when the last `Measure` found no change.
@@ -74,6 +76,7 @@ private:
     /// Of the frame being measured: all that changed is idle motion.
     bool onlyIdle_ = true;
     bool waited_ = false;
+    const Drawable* changedNotIdly_ = nullptr;
 };
 
 }  // namespace dm

@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/textures.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/window.hpp"
 
 namespace dm {
@@ -101,8 +102,11 @@ struct Renderer::Backend {
     size_t indicesDrawn = 0;
     std::vector<Rect> drawn;
     /// Of the last `DrawChanges` that recorded: what `Changes` had counted, and the window's size.
-    std::optional<uint64_t> changesRecorded;
-    glm::ivec2 windowRecorded{};
+    struct Recorded {
+        uint64_t changes, idleChanges;
+        glm::ivec2 window;
+    };
+    std::optional<Recorded> recorded;
     /// Whether the last `DrawChanges` drew: a change of idle motions alone then waits a frame.
     bool drewLast = false;
 
@@ -163,12 +167,12 @@ void Renderer::Submit() {
     backend.gpu.Target(0);
     backend.DrawWhole();
     backend.damage.Forget();
-    backend.changesRecorded.reset();
+    backend.recorded.reset();
 }
 
 void Renderer::ForgetShown() {
     GetBackend().damage.Forget();
-    backend_->changesRecorded.reset();
+    backend_->recorded.reset();
 }
 
 // Where the window's buffer holds a frame drawn before, only what has changed since is drawn again, straight into it.
@@ -178,22 +182,30 @@ void Renderer::ForgetShown() {
 bool Renderer::DrawChanges(WindowBuffer buffer) {
     Backend& backend = GetBackend();
     const glm::ivec2 window(Screen::WindowSize());
-    // Nothing that could change the picture has run since it was last recorded.
-    const bool still =
-        backend.changesRecorded == Changes::Count() && backend.windowRecorded == window && backend.textures.IsSettled();
+    const std::optional<Backend::Recorded> last = backend.recorded;
+    // Nothing that could change the picture has run since it was last recorded, or nothing but idle motion.
+    const bool quiet =
+                   last && last->changes == Changes::Count() && last->window == window && backend.textures.IsSettled(),
+               still = quiet && last->idleChanges == Changes::IdleCount();
     const bool mayWait = std::exchange(backend.drewLast, false);
-    if (still && !checksStillFrames) return false;
+    if (!checksStillFrames && (still || (quiet && mayWait))) return false;
     // What notes a change while it is drawn is drawn again in the next frame.
-    backend.changesRecorded = Changes::Count(), backend.windowRecorded = window;
+    backend.recorded = {Changes::Count(), Changes::IdleCount(), window};
     RecordWithoutWaiting();
     if (!backend.gpu.Retains(window)) backend.retainedIsCurrent = false;
     std::span<const Rect> regions = backend.damage.Measure(
         backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads(), mayWait && !still);
     // What waits is drawn in the next frame, whether or not anything changes by then.
-    if (backend.damage.Waited()) backend.changesRecorded.reset();
+    if (backend.damage.Waited()) backend.recorded.reset();
     if (regions.empty()) return false;
     backend.drewLast = true;
-    if (still) LogError("The picture changed in a frame in which no change was noted");
+    // Idle motion may come into its clip or leave it, and that waits a frame as well.
+    const Drawable* changed = backend.damage.ChangedNotIdly();
+    if (still || (quiet && mayWait && changed)) {
+        LogError("The picture changed in a frame in which {} ('{}')",
+            still ? "no change was noted" : "only idle motion was noted, beyond it",
+            changed ? changed->GetNode().Path() : "");
+    }
     if (buffer.pictureAge > 0) regions = backend.damage.Since(buffer.pictureAge);
 
     const Rect all{{}, Vec2(window)};

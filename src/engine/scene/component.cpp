@@ -85,6 +85,7 @@ void Component::CancelInvoke() {
 void Component::Run(void (Component::*step)()) {
     const bool perFrame =
         step == &Component::Update || step == &Component::LateUpdate || step == &Component::FixedUpdate;
+    const Changes::IdleScope idle(perFrame && node_->IsIdleMotion());
     if (!perFrame || !Changes::IsNotedByItself(typeid(*this))) Changes::Note();
     try {
         (this->*step)();

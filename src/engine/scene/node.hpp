@@ -43,6 +43,14 @@ public:
     void DestroyChildren();
     /// Moves this node to the top of the tree, where scene changes leave it alone.
     void MakePersistent();
+    /// What its own components show moves or glints on its own for as long as it is shown, such as twinkles, a
+    /// streak of light sweeping a button or a walker in the street: a player does not miss a frame of theirs shown a
+    /// frame late. Their per-frame steps, and the tweens of the node or of its components, note their changes as
+    /// idle (`Changes::IdleScope`). A frame in which nothing but these changed waits for the next one where the frame
+    /// before it was drawn, so that they are shown at half the frame rate at most, while every other change is shown
+    /// at once, with theirs. The nodes below are not marked.
+    void MarkIdleMotion() { idleMotion_ = true; }
+    bool IsIdleMotion() const { return idleMotion_; }
 
     // Tree
 
@@ -190,7 +198,7 @@ private:
     mutable bool moved_ = true;
 
     bool activeSelf_ = true, activeInHierarchy_ = false;
-    bool isWorldRoot_ = false, persistent_ = false, dying_ = false;
+    bool isWorldRoot_ = false, persistent_ = false, dying_ = false, idleMotion_ = false;
 };
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 
 #include "base/changes.hpp"
 #include "base/log.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 
 namespace dm {
@@ -23,6 +24,7 @@ float TweenState::TotalDuration() const {
 }
 
 void TweenState::Seek(float time) {
+    const Changes::IdleScope scope(idle);
     if (!std::exchange(started, true)) {
         Changes::Note();
         if (begin) apply = begin(relative);
@@ -84,6 +86,10 @@ void TweenState::Kill() {
 std::shared_ptr<TweenState> Tweens::Create(const Object& target, float seconds) {
     const auto& tween = all_.emplace_back(std::make_shared<TweenState>());
     tween->target = tween->owner = target.Id();
+    if (const auto* node = dynamic_cast<const Node*>(&target))
+        tween->idle = node->IsIdleMotion();
+    else if (const auto* component = dynamic_cast<const Component*>(&target))
+        tween->idle = component->GetNode().IsIdleMotion();
     tween->duration = std::max(seconds, 0.f);
     return tween;
 }

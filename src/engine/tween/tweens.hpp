@@ -28,6 +28,8 @@ struct detail::TweenState {
     Ease ease = Ease::OutQuad;
     float overshoot = DefaultOvershoot;
     bool relative = false, unscaled = false, paused = false;
+    /// Its target is idle motion (`Node::MarkIdleMotion`), or a component of it.
+    bool idle = false;
     bool nested = false, started = false, completed = false, killed = false;
     std::function<void(float)> apply;
     Curve curve;

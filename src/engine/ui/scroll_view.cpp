@@ -1,11 +1,15 @@
 #include "engine/ui/scroll_view.hpp"
 
+#include "base/changes.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/layout.hpp"
 
 namespace dm {
 namespace {
+
+// Their steps move the content only through its setters, and tell of it by an event.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(ScrollView)) && Changes::NotesItsOwn(typeid(Pager));
 
 // Rates are per second; lengths are in canvas units.
 constexpr float Friction = 2.4f, EdgeFriction = 30, GlideRate = 14, VelocitySmoothing = 25;

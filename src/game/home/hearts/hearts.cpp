@@ -1,5 +1,6 @@
 #include "game/home/hearts/hearts.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/text/text.hpp"
@@ -20,6 +21,12 @@
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
+namespace {
+
+// Its step changes the picture only through the nodes' and the text's setters.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_LivesFullPopupUI));
+
+}  // namespace
 
 Qor_HeartRefillTimer& Qor_HeartRefillTimer::AddTo(Node& node) {
     auto& hearts = node.Add<Qor_HeartRefillTimer>();

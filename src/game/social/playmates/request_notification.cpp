@@ -1,5 +1,6 @@
 #include "game/social/playmates/request_notification.hpp"
 
+#include "base/changes.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/game_delegates.hpp"
@@ -15,6 +16,9 @@
 
 namespace dm {
 namespace {
+
+// Its step only takes the first list of requests, which shows nothing.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_PlaymateFriendsNotificationPopUp));
 
 constexpr float PopTime = 0.2f;
 

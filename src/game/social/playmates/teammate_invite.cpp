@@ -1,5 +1,6 @@
 #include "game/social/playmates/teammate_invite.hpp"
 
+#include "base/changes.hpp"
 #include "base/parse.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
@@ -20,6 +21,12 @@
 #include "game/ui/fitting/layout_refresher.hpp"
 
 namespace dm {
+namespace {
+
+// Its step changes the picture only where a touch closes the panel, which it notes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_TeammateInvitePopUp));
+
+}  // namespace
 
 Qor_TeammateInvitePopUp::Qor_TeammateInvitePopUp() = default;
 Qor_TeammateInvitePopUp::~Qor_TeammateInvitePopUp() = default;
@@ -120,6 +127,7 @@ void Qor_TeammateInvitePopUp::Update() {
     const auto touches = Input::Get().Touches();
     if (touches.empty() || touches.front().phase != TouchPhase::Began || Time::Now() - popUpInTime <= PopTime) return;
     closing_ = true;
+    Changes::Note();
     StartRoutine(WaitAndHide());
 }
 

@@ -1,10 +1,17 @@
 #include "game/ui/fitting/followers.hpp"
 
+#include "base/changes.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/slider.hpp"
 
 namespace dm {
+namespace {
+
+// Its step moves its node only through the node's setters.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_ContentFollower));
+
+}  // namespace
 
 void Qor_ContentFollower::UpdateContentFollower() {
     if (!targetRectTransform) return;

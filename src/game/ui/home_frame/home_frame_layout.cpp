@@ -92,10 +92,10 @@ void FillHomePage(Owners& owners, View& body) {
 View Tablecloth(Tone tone) {
     return kit::Plate(kit::ShadesOf(tone).pale)
         .Stretch()
-        .Children(View("Cloth")
+        .Children(kit::Unhurried(View("Cloth")
                 .Stretch(-200)
                 .With<Image>("kit/gingham", Image::Fit::Tile, kit::ShadesOf(tone).base.WithAlpha(0.2f))
-                .With<Qor_RawImageAnimation>(Vec2(0.06f, 0.06f)));
+                .With<Qor_RawImageAnimation>(Vec2(0.06f, 0.06f))));
 }
 
 View Page(Owners& owners, int index) {

@@ -1,12 +1,19 @@
 #include "game/ui/home_frame/side_column_fit.hpp"
 
 #include <algorithm>
+#include "base/changes.hpp"
 
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/scrolling/scroll_helpers.hpp"
 
 namespace dm {
+namespace {
+
+// Its step changes the picture only through the columns' setters.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(SideColumnFit));
+
+}  // namespace
 
 int SideColumnFit::ButtonsShown(int buttons, float room) {
     const int fitting = static_cast<int>((room / SmallestScale - Padding) / Pitch);

@@ -1,5 +1,6 @@
 #include "game/ui/home_frame/street.hpp"
 
+#include "base/changes.hpp"
 #include "base/random.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/node.hpp"
@@ -13,6 +14,9 @@
 namespace dm {
 namespace {
 
+// Its step changes the picture only when the hold begins or ends, which it notes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(HeldChef));
+
 /// Wrapped afresh each time, for the language may have changed since.
 void Say(Node& saying) {
     saying.SetActive(true);
@@ -25,6 +29,7 @@ void Say(Node& saying) {
 void HeldChef::Update() {
     if (touch->isInTouchable == waving) return;
     waving = touch->isInTouchable;
+    Changes::Note();
     figure->SetAnimation(waving ? "wave" : "idle", true);
     if (waving)
         Say(*greeting);

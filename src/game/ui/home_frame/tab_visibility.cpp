@@ -1,5 +1,6 @@
 #include "game/ui/home_frame/tab_visibility.hpp"
 
+#include "base/changes.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
@@ -7,6 +8,9 @@
 
 namespace dm {
 namespace {
+
+// Its step changes the picture only where it shows or hides the page, which notes itself.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_IsObjectVisible));
 
 /// In viewport widths from the middle: a page that far off has its last sliver on the screen.
 constexpr float FarthestVisible = 0.999f;
@@ -34,6 +38,7 @@ void Qor_IsObjectVisible::LateUpdate() {
 }
 
 void Qor_IsObjectVisible::OnTabStatusChange(bool shown) {
+    Changes::Note();
     tabCanvas->visible = shown;
     (shown ? onVisible : onInvisible)();
     if (GameObjectToControll) GameObjectToControll->SetActive(shown);

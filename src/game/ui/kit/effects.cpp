@@ -1,7 +1,6 @@
 #include "game/ui/kit/effects.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/render/idle_motion.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/ui/controls/flourishes.hpp"
 #include "game/ui/effects/motions.hpp"
@@ -59,9 +58,7 @@ View Confetti() {
 }
 
 View Unhurried(View&& view) {
-    for (const auto& component : view.GetNode().Components()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) IdleMotion::Mark(*drawable);
-    }
+    view.GetNode().MarkIdleMotion();
     return std::move(view);
 }
 
@@ -129,7 +126,8 @@ View Flipbook(std::vector<Sprite> pictures, float size, float loopsPerSecond) {
 
 View Shining(View&& view, Insets margins, float radius) {
     const float reach = view.GetNode().Size().x / 2 + 120;
-    View light = View("Shine").Stretch(margins).IgnoreLayout().With<ClipMask>(radius);
+    // The light's sequence moves the streaks.
+    View light = Unhurried(View("Shine").Stretch(margins).IgnoreLayout().With<ClipMask>(radius));
     auto& shine = light.Add<Qor_ImageShineController>();
     shine.XPos = reach;
     shine.EaseType = Ease::InOutSine;

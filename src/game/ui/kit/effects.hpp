@@ -11,7 +11,8 @@ namespace dm::kit {
 View SparkleBurst(float reach = 160, Color color = color::Sunlight);
 View Confetti();
 
-/// The view's own pictures are idle motion: where nothing else changes, they are shown at half the frame rate.
+/// The view's own pictures are idle motion (`Node::MarkIdleMotion`): where nothing else changes, they are shown at
+/// half the frame rate.
 View Unhurried(View&& view);
 
 /// Glints over an area for as long as it is shown.

@@ -1,14 +1,23 @@
 #include "game/ui/scrolling/scroll_helpers.hpp"
 
+#include "base/changes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 
 namespace dm {
+namespace {
+
+// Their steps change the picture only through the node's setters, and the camera's rise only on a touch.
+const bool NotesItsOwnChanges =
+    Changes::NotesItsOwn(typeid(Qor_RawImageAnimation)) && Changes::NotesItsOwn(typeid(Qor_ScrollUpAndDown));
+
+}  // namespace
 
 void ScrollSnapItemUpdater::UpdateListItemsSize() {
     if (!scrollSnap || scrollSnap->IsDragging()) return;
@@ -42,7 +51,9 @@ void Qor_ButtonScrollEnabler::CheckButtonOnOff() {
     for (const auto& line : ScrollLines) line->SetActive(scrolls);
 }
 
+// A hidden page's cloth stands still, as nobody sees it drift.
 void Qor_RawImageAnimation::Update() {
+    if (const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>(); canvas && !canvas->visible) return;
     temp = glm::fract(temp + moveSpeedForAxis * Time::RealDelta());
     GetNode().SetAnchoredPosition(-temp * GetNode().Get<Image>()->sprite.Size());
 }

@@ -1,5 +1,6 @@
 #include "game/events/framework/timers/button_timer.hpp"
 
+#include "base/changes.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
@@ -9,6 +10,10 @@ namespace dm {
 namespace {
 
 using Qor_GameUtilities::Now;
+
+// Its step changes the picture through the clock's text, which notes a change only when the text differs, and where
+// it runs the callbacks, which it notes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_EventButtonTimer));
 
 /// Anything further off was stored under a wrong clock.
 constexpr TimeSpan LongestTimer = TimeSpan::FromDays(50);
@@ -95,8 +100,13 @@ void Qor_EventButtonTimer::RunTimer() {
 void Qor_EventButtonTimer::Update() {
     if (!runTimer) return;
     const DateTime now = Now();
-    if (now > targetedTime) return TimerCompleted();
+    if (now > targetedTime) {
+        Changes::Note();
+        return TimerCompleted();
+    }
     ShowClock(GetFormatedDisplayString(targetedTime - now));
+    if (!ActionToDoOnTick) return;
+    Changes::Note();
     const auto tick = [&] { CallIfSet(ActionToDoOnTick, now, targetedTime); };
     if (!Attempt("EventButtonTimer At Upate()=> ActionToDoOnTick Error: ", tick)) ActionToDoOnTick = {};
 }

@@ -1,5 +1,6 @@
 #include "game/events/solo/secret_box/secret_box_panel.hpp"
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
@@ -11,6 +12,12 @@
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
+namespace {
+
+// Its step changes the picture only through the text's setter, or where it opens the panel anew, which it notes.
+const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_MeowMysteryController));
+
+}  // namespace
 
 void Qor_MeowMysteryController::Init() {
     const bool running = weekTimer->IsEventActiveAndUnlocked();
@@ -42,7 +49,10 @@ void Qor_MeowMysteryController::OpenGiftEntryPanel() {
 void Qor_MeowMysteryController::Update() {
     if (!isEntryPanelOpen || FreePart->IsActiveSelf()) return;
     // A panel that waits past midnight offers the new day's free play, rather than charging for it.
-    if (SecretBox::IsNewDayForPanel()) return OpenGiftEntryPanel();
+    if (SecretBox::IsNewDayForPanel()) {
+        Changes::Note();
+        return OpenGiftEntryPanel();
+    }
     const DateTime now = Qor_GameUtilities::Now();
     const TimeSpan left = now.Date().AddDays(1) - now;
     bottomText->SetText(

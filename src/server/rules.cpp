@@ -502,8 +502,8 @@ std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
     return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
 }
 
-/// What a player who does not lead a stored team changes of it: the counts in their shape; members listed as a join
-/// (their own, of a public team, or of a player whose record names the team) or taken out as a leave, a kick by the
+/// What a player who does not lead a stored team changes of it: the counts in their shape; members listed, in a public
+/// team, as a join (their own, or of a player whose record names the team) or taken out as a leave, a kick by the
 /// co-leader or a mend (of a player whose record no longer names it) does; the co-leader only cleared, as one leaves or
 /// is taken out; and a new leader only from among its members.
 void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
@@ -528,7 +528,7 @@ void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSn
         if (!after["TeamUserIDs"].As<std::string>()) refuse("its members' list to anything but a list");
         if (has.size() > MostMembers && has.size() > had.size()) refuse("its members' list past a full team");
         const bool heads = Leads(who, before.Id(), true, ledger);
-        // A private team takes a player only by its leader's accept, which names the team in the player's record.
+        // A private team takes a player only by its leader's accept: a player's own record may name any team.
         const bool privately = before["TeamType"].ToString() == "Private";
         std::map<std::string, int> counted;
         for (const std::string& id : had) ++counted[id];
@@ -536,8 +536,7 @@ void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSn
             if (--counted[id] >= 0) continue;
             if (counted[id] < -1 || std::ranges::find(had, id) != had.end())
                 refuse("its members' list by listing a member twice");
-            const bool named = StoredTeamOf(id, ledger) == before.Id();
-            if (!Owns(who, id, ledger) ? !named : privately && !named)
+            if (privately || (!Owns(who, id, ledger) && StoredTeamOf(id, ledger) != before.Id()))
                 refuse("its members by listing " + id + ", whom its leader has not taken in");
         }
         for (const auto& [id, left] : counted) {

@@ -492,6 +492,8 @@ TEST_F(Attacks, ATeamsSettingsAreItsLeadersAndOthersChangeOnlyWhatJoinsLeavesAnd
         {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{},{}","Member":4,"TeamScore":31}})", a, b, m, c)),
             Update(Players + c, R"({"TeamID":"owls"})")}};
     EXPECT_EQ(carl->Refused(join).code, Code::Denied) << "a private team joined unasked";
+    carl->Expect<wire::Done>(wire::Commit{{Update(Players + c, R"({"TeamID":"owls"})")}});
+    EXPECT_EQ(carl->Refused(wire::Commit{{join.writes.front()}}).code, Code::Denied) << "named in his own record first";
     anna->Expect<wire::Done>(change(R"({"TeamType":"Public"})"));
     carl->Expect<wire::Done>(join);
     mallory->Expect<wire::Done>(listing({a, b, c}));

@@ -39,18 +39,24 @@ void EventBase::DropIf(Predicate drop) {
     list_ = std::move(kept);
 }
 
+// A raise in progress shares the list, and keeps the one that it began with; otherwise the list grows in place, as an
+// event that every text hears gains thousands of subscribers while a scene is built. The dead are swept out once the
+// list has doubled since the last sweep.
 void EventBase::Append(ObjectId owner, Key key, Handler handler) {
-    auto grown = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-    std::erase_if(*grown, [](const auto& subscription) { return !subscription->owner.IsAlive(); });
-    grown->push_back(std::make_shared<Subscription>(owner, key, std::move(handler)));
-    list_ = std::move(grown);
+    if (!list_ || list_.use_count() > 1) list_ = std::make_shared<List>(list_ ? *list_ : List());
+    if (list_->size() >= sweepAt_) {
+        std::erase_if(*list_, [](const auto& subscription) { return !subscription->owner.IsAlive(); });
+        sweepAt_ = std::max<size_t>(SmallestSweep, 2 * list_->size());
+    }
+    list_->push_back(std::make_shared<Subscription>(owner, key, std::move(handler)));
 }
 
 void EventBase::RemoveLast(ObjectId owner, Key key) {
     if (!list_) return;
     const auto last = std::find_if(list_->rbegin(), list_->rend(),
         [&](const auto& subscription) { return subscription->owner == owner && subscription->key == key; });
-    if (last != list_->rend()) DropIf([target = last->get()](const Subscription& each) { return &each == target; });
+    // Blanked, it is skipped by a raise in progress too, and swept out with the other dead.
+    if (last != list_->rend()) (*last)->owner = {};
 }
 
 void EventBase::RemoveAll(const Object& owner) {

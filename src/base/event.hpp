@@ -52,8 +52,12 @@ private:
     template <class Predicate>
     void DropIf(Predicate drop);
 
-    /// Replaced rather than changed, so a raise in progress keeps the list that it began with.
-    std::shared_ptr<const List> list_;
+    static constexpr size_t SmallestSweep = 16;
+
+    /// Replaced rather than changed while a raise holds it, so the raise keeps the list that it began with.
+    std::shared_ptr<List> list_;
+    /// The length at which the next subscription first drops those whose owners are gone.
+    size_t sweepAt_ = 0;
 };
 
 /// Subscribers are called in the order they were added, and are dropped with their owner. One that is added during

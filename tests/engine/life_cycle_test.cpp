@@ -126,5 +126,35 @@ TEST_F(LifeCycle, AnEventMayChangeWhileItIsRaised) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+// Past the sweeps of the dead, and while a raise adds more.
+TEST_F(LifeCycle, AnEventOfManySubscribersCallsTheLivingInTheirOrder) {
+    Event<> event;
+    std::vector<std::unique_ptr<Object>> owners;
+    std::vector<int> called, expected;
+    const auto subscribe = [&](int index) {
+        owners.push_back(std::make_unique<Object>());
+        event.Add(*owners.back(), [&called, index] { called.push_back(index); });
+    };
+    for (int index = 0; index < 100; ++index) subscribe(index);
+    for (int index = 0; index < 100; index += 2) owners[index].reset();
+    for (int index = 100; index < 300; ++index) subscribe(index);
+    for (int index = 1; index < 300; ++index) {
+        if (index >= 100 || index % 2 == 1) expected.push_back(index);
+    }
+
+    Object raiser;
+    event.Add(raiser, [&] {
+        if (called.size() < expected.size()) return;
+        for (int index = 300; index < 350; ++index) subscribe(index);
+    });
+    event();
+    EXPECT_EQ(called, expected);
+
+    called.clear();
+    for (int index = 300; index < 350; ++index) expected.push_back(index);
+    event();
+    EXPECT_EQ(called, expected);
+}
+
 }  // namespace
 }  // namespace dm

@@ -107,5 +107,19 @@ TEST(JsonRecord, ReadsALongListOfRecordsInTimeThatGrowsWithItsLength) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST(JsonRecord, ReadsOneTextOfTheOutermostObjectAndNoFurther) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"({"level":1,"areas":[{"thumb":"inner"}],"thumb":"outer","more":[1,2]})", "outer"},
+        {R"({"inside":{"thumb":"inner"}})", std::nullopt},
+        {R"({"thumb":7})", std::nullopt},
+        {R"({"thumb":{"thumb":"deeper"}})", std::nullopt},
+        {R"(["thumb","x"])", std::nullopt},
+        {R"({"thumb":"before the damage",)", "before the damage"},
+        {R"({"level":[1,,2],"thumb":"after the damage"})", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, thumb] : cases) EXPECT_EQ(ReadTopLevelText(text, "thumb"), thumb) << text;
+}
+
 }  // namespace
 }  // namespace dm

@@ -30,6 +30,7 @@ TEST(BakedLevels, AllLoadWithTheirPicturesAndDifferFromTheirNeighbours) {
         const LevelArea& area = *level->areaPrefab;
         EXPECT_EQ(level->level, number);
         EXPECT_TRUE(Sprite::Find(level->thumbImage));
+        EXPECT_EQ(Levels::ThumbnailOf(number), level->thumbImage);
         EXPECT_EQ(Sprite::Find(area.background).Size(), level->boardSize);
         EXPECT_GE(area.spotGroups.size(), 14u);
         ExpectDrawable(area.scenery);

@@ -51,6 +51,25 @@ TEST_F(EffectsTest, AMergeStacksItsSpritesFromTheLowerLeftAndKeepsWhatTheirHoles
     EXPECT_EQ(merger.MyFinalSprite->material, Material::Grey());
 }
 
+TEST_F(EffectsTest, MergesOfTheSamePicturesFromFilesShareOnePicture) {
+    const auto merge = [&](std::vector<Sprite> layers) {
+        auto& merger = Spawn<Qor_MySpriteMerger>();
+        for (Sprite& layer : layers)
+            merger.SpritesToMerge.emplace_back(
+                merger.GetNode().Add(View().With<SpriteRenderer>(std::move(layer))).Get<SpriteRenderer>());
+        merger.MyFinalSprite = merger.GetNode().Add(View().With<SpriteRenderer>()).Get<SpriteRenderer>();
+        merger.Merge();
+        return merger.MyFinalSprite->sprite;
+    };
+    const Sprite hat = merge({"booster_rush/cushion", "booster_rush/hat_1"});
+    ASSERT_TRUE(hat);
+    EXPECT_TRUE(std::ranges::any_of(hat.GetPicture()->bitmap.pixels, [](const auto& pixel) { return pixel[3] != 0; }));
+    EXPECT_EQ(merge({"booster_rush/cushion", "booster_rush/hat_1"}), hat);
+    EXPECT_NE(merge({"booster_rush/hat_1", "booster_rush/cushion"}), hat);
+    // Pixels made at run time are merged anew each time.
+    EXPECT_NE(merge({Sprite(Filled(10, 10, Red))}), merge({Sprite(Filled(10, 10, Red))}));
+}
+
 // Decoration has chances of its own, so that it never changes the course of a run.
 TEST_F(EffectsTest, BallsAndDriftingColoursLeaveTheGamesChanceAlone) {
     Generator before = Random();

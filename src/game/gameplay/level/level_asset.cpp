@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "base/format.hpp"
+#include "base/json_tree.hpp"
 #include "base/log.hpp"
 #include "engine/assets/data.hpp"
 
@@ -44,7 +45,8 @@ LevelRules LevelRules::Of(const Qor_SpotDifferenceLevelAsset* asset, PlayareaMod
 
 namespace Levels {
 
-// The level list asks for a page of levels whenever it is shown, so the last few read are kept.
+// The rules, the play button and the level itself ask for the same few levels over and over, so the last few read
+// are kept.
 std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
     constexpr size_t Kept = 40;
     static std::deque<std::pair<int, std::shared_ptr<const Qor_SpotDifferenceLevelAsset>>> recent;
@@ -60,6 +62,13 @@ std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level) {
     if (recent.size() == Kept) recent.pop_front();
     recent.emplace_back(level, asset);
     return asset;
+}
+
+// The level list shows a page of thumbnails each time the home page is built, and a level's asset is mostly its
+// differences.
+std::string ThumbnailOf(int level) {
+    const auto text = Assets::Read(PathOf(level));
+    return text ? ReadTopLevelText(*text, "thumbImage").value_or("") : "";
 }
 
 int LastLevel() {

@@ -97,6 +97,8 @@ namespace Levels {
 
 /// None for a level that has no asset. A damaged one is logged with its file and the reason, and is none too.
 std::shared_ptr<const Qor_SpotDifferenceLevelAsset> LoadLevelAsset(int level);
+/// The picture of a level's thumbnail, read without the rest of its asset: empty for a level that has none.
+std::string ThumbnailOf(int level);
 /// The highest level that has an asset; 0 when none has.
 int LastLevel();
 

@@ -27,8 +27,7 @@ void Qor_AreaSelectionLevelEntry::Configure(int level, int currentLevel) {
     doneMark->SetActive(level < currentLevel);
     watchAdButtonRoot->SetActive(level == currentLevel + 1);
 
-    const auto asset = Levels::LoadLevelAsset(level);
-    thumbIcon->sprite = asset ? Sprite(asset->thumbImage) : Sprite();
+    thumbIcon->sprite = Sprite(Levels::ThumbnailOf(level));
     levelText->SetStyle(level == currentLevel ? kit::type::Strong(kit::Tone::Green) : kit::type::Heading(48));
     levelText->SetTerm("Level {0}", {level});
 }

@@ -1,5 +1,7 @@
 #include "game/ui/effects/props.hpp"
 
+#include <map>
+
 #include "base/random.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/assets/assets.hpp"
@@ -37,10 +39,25 @@ void Qor_RandomColorBallEnable::Start() {
     });
 }
 
+// The same pictures from files make the same picture, so it is made once a run and shared: the home page, which
+// builds the merged hats anew each time it comes back, would otherwise decode their files every time.
 void Qor_MySpriteMerger::Merge() {
+    static std::map<std::vector<const Picture*>, Sprite> made;
+    std::vector<const Picture*> layers;
+    bool fromFiles = true;
+    for (const auto& renderer : SpritesToMerge) {
+        const Picture* picture = renderer->sprite.GetPicture();
+        fromFiles &= !picture || !picture->file.empty();
+        layers.push_back(picture);
+    }
+    if (const auto found = made.find(layers); fromFiles && found != made.end()) {
+        MyFinalSprite->sprite = found->second;
+        return;
+    }
     Bitmap merged(Side, Side);
     for (const auto& renderer : SpritesToMerge) Stamp(PixelsOf(renderer->sprite), merged);
     MyFinalSprite->sprite = Sprite(std::move(merged));
+    if (fromFiles) made.emplace(std::move(layers), MyFinalSprite->sprite);
 }
 
 void Qor_MySpriteMerger::DoGrayScale() {

@@ -14,8 +14,10 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/view.hpp"
 #include "game/backend/firebase_init.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/dummy_data.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
 
@@ -82,6 +84,22 @@ private:
     KeyValueStore store_;
     Engine engine_;
     Services services_;
+};
+
+/// The cloud's players and teams loaded as the home scene loads them. Done once the listener's first batch of players
+/// has been applied in full: the load's task ends before that, while the players are still taken a few a frame.
+class PlayersLoad {
+public:
+    PlayersLoad() {
+        Qor_GameDelegates::onUpdateLeaderBoardUsers.Add(watcher_, [this] { applied_ = true; });
+        load_ = Qor_APIHandler::LoadAllUser();
+    }
+    bool IsDone() const { return load_.IsDone() && (applied_ || !load_.Result()); }
+
+private:
+    Object watcher_;
+    bool applied_ = false;
+    Task<bool> load_ = Task<bool>::Resolved(false);
 };
 
 /// Puts `dummies`' players, active this week, and teams in the cloud, `teams` teams of `usersPerTeam` players.

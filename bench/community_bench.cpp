@@ -15,7 +15,6 @@
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/install.hpp"
-#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
@@ -59,7 +58,8 @@ void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
     InstallOnlineData();
     const Task<> filling = FillCloud();
     device.WorkUntil([&] { return filling.IsDone(); });
-    const Task<bool> load = Qor_APIHandler::LoadAllUser();
+    // All of them, so that the page is measured without the players still being taken in beside it.
+    const PlayersLoad load;
     device.WorkUntil([&] { return load.IsDone(); });
     malloc_trim(0);
     // The online data loads once a run, so after another bench's cloud the player is not among it.

@@ -78,19 +78,24 @@ public:
         }
         return frames;
     }
-    /// Of the last `ReachHome`: the same wait, with each frame's processor time in place of its length.
-    double homeProcessor = 0;
+    /// Of the last `ReachHome`, in seconds: the same wait with each frame's processor time in place of its length; the
+    /// processor time alone; and the frames at a 60th of a second each, which is how long the start's own waits last.
+    double homeProcessor = 0, homeWork = 0, homeFrames = 0;
 
     /// In seconds of the player's time.
     double ReachHome() {
         constexpr double Shortest = 1000.0 / FramesPerSecond;
         double waited = 0;
-        homeProcessor = 0;
+        homeProcessor = homeWork = homeFrames = 0;
         while (Scenes::Get().ActiveIndex() != SceneIndex::Level || Qor_StartSceneController::instance) {
             waited += std::max(Frame(), Shortest);
             homeProcessor += std::max(lastProcessor, Shortest);
+            homeWork += lastProcessor;
+            ++homeFrames;
         }
         homeProcessor /= 1000;
+        homeWork /= 1000;
+        homeFrames /= FramesPerSecond;
         return waited / 1000;
     }
     /// Returns its longest frame.
@@ -173,7 +178,8 @@ Figures Start() {
     const double home = session->ReachHome();
     return {{"first_frame_ms", firstFrame}, {"first_frame_processor_ms", processor},
         {"usable_home_s", firstFrame / 1000 + home},
-        {"usable_home_processor_s", processor / 1000 + session->homeProcessor}};
+        {"usable_home_processor_s", processor / 1000 + session->homeProcessor},
+        {"usable_home_work_s", processor / 1000 + session->homeWork}, {"usable_home_waits_s", session->homeFrames}};
 }
 
 Figures HomePage() {

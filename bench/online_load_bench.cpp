@@ -4,10 +4,8 @@
 #include "bench_device.hpp"
 #include "engine/view.hpp"
 #include "game/backend/firebase_init.hpp"
-#include "game/core/game_delegates.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/dummy_data.hpp"
-#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 
@@ -31,12 +29,8 @@ void LoadTenThousandActiveUsers(benchmark::State& state) {
     malloc_trim(0);
 
     for (auto _ : state) {
-        const Object watcher;
-        bool allApplied = false;
-        Qor_GameDelegates::onUpdateLeaderBoardUsers.Add(watcher, [&] { allApplied = true; });
-        const Task<bool> load = Qor_APIHandler::LoadAllUser();
-        state.SetIterationTime(
-            device.LongestFrameUntil([&] { return load.IsDone() && (allApplied || !load.Result()); }));
+        const PlayersLoad load;
+        state.SetIterationTime(device.LongestFrameUntil([&] { return load.IsDone(); }));
     }
     state.counters["users"] = static_cast<double>(Qor_AllUsers::Users.size());
     state.counters["teams"] = static_cast<double>(Qor_AllTeams::Teams.size());

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <thread>
 
@@ -398,6 +399,252 @@ TEST_F(MembershipKills, AJoinOrALeaveIsWhollyStoredOrNotAtAll) {
         in = now;
     }
     fmt::print("{} of {} joins and leaves were stored\n", changes, GameKills() + ServerKills());
+}
+
+/// From a page over the home page back to it, once it has settled. The team's form covers the bar that leads home,
+/// and has a close button of its own.
+void GoHome(Player& player) {
+    player.WaitForScene("LevelScene");
+    player.WaitUntil("the home page", [&] {
+        if (player.CanTap("Play")) return true;
+        for (const char* way : {"Home", "Close"}) {
+            if (player.CanTap(way)) {
+                player.Tap(way);
+                break;
+            }
+        }
+        player.Run(0.5);
+        return false;
+    });
+    player.Run(1);
+}
+
+/// Picks the commit that changes a team.
+bool ChangesATeam(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes,
+        [](const CloudWrite& write) { return Join(write.document.Path(), "/").find("LBTeam/") != std::string::npos; });
+}
+
+/// How the teams and Bert's record tell of him, for a check that they agree.
+struct Standing {
+    std::string named;
+    std::map<std::string, int> listings;
+    bool whole = true;
+    std::string told;
+};
+
+/// Each of `teams` lists its leader once and counts its members; Bert's record names the one team that lists him,
+/// once, or none that does.
+Standing StandingOf(Player& reader, const std::vector<std::string>& teams, const std::string& bertId) {
+    Standing standing{.named = reader.Do("record", {{"user", bertId}})["fields"].value("TeamID", "")};
+    standing.told = fmt::format("Bert's record names \"{}\";", standing.named);
+    for (const std::string& team : teams) {
+        const Json fields = reader.Do("team", {{"team", team}})["fields"];
+        const std::vector<std::string> listed = Listed(fields.value("TeamUserIDs", ""));
+        const int times = static_cast<int>(std::ranges::count(listed, bertId));
+        standing.listings[team] = times;
+        standing.whole = standing.whole && times == (standing.named == team ? 1 : 0) &&
+                         std::ranges::count(listed, fields.value("Leader", "")) == 1 &&
+                         fields.value("Member", "") == std::to_string(listed.size());
+        standing.told += fmt::format(" {} lists {} of {} members, led by {};", team, fields.value("TeamUserIDs", ""),
+            fields.value("Member", ""), fields.value("Leader", ""));
+    }
+    return standing;
+}
+
+/// Anna leads the private team Owls. Before each kill Bert asks to join it and Anna, on its chat, takes him in; once
+/// he is in, he leaves again.
+class AdmissionKills : public Kills {
+protected:
+    AdmissionKills() : Kills(ChangesATeam) {
+        anna.StartAtHome(19);
+        SignIn(anna, "anna\tsecret");
+        bert.StartAtHome(19);
+        SignIn(bert, "bert\tsecret");
+        anna.Tap("Community");
+        anna.WaitFor("Create Team");
+        anna.Tap("TypeRight");
+        anna.WaitFor("Private");
+        FoundTeam(anna, "Owls", "We bake at night");
+        anna.WaitFor("Congratulations, You have created a New team");
+        owls = anna.Get("CurrentUser_TeamID");
+        bertId = bert.Get("UserUniqueIDForDataSave");
+        GoHome(anna);
+    }
+
+    /// From Anna's home page to the accept of Bert's request on the team's chat; he asks unless a request waits.
+    Json AskAndOpen() {
+        anna.Tap("Community");
+        anna.WaitFor("Owls");
+        anna.Run(2);
+        if (!anna.CanTap("Accept")) {
+            // His record is loaded as the community page opens.
+            bert.Tap("Community");
+            bert.WaitFor("Create Team");
+            bert.Do("ask_to_join", {{"team", owls}});
+            GoHome(bert);
+            anna.WaitFor("bert wants to join");
+        }
+        return Player::CentreOf(anna.RestingRect("Accept"));
+    }
+
+    /// Bert is in the team exactly when his record names it, as the cloud and his game tell alike.
+    bool IsIn(const std::string& kill) {
+        Standing standing;
+        anna.WaitUntil(
+            kill + ": one story of Bert's team",
+            [&] {
+                bert.Run(0.1);
+                standing = StandingOf(anna, {owls}, bertId);
+                return standing.whole && (standing.named.empty() || standing.named == owls);
+            },
+            15);
+        EXPECT_TRUE(standing.whole) << standing.told;
+        return standing.named == owls;
+    }
+
+    /// By taps, as a player leaves, with no kill.
+    void Leave() {
+        bert.Restart();
+        bert.WaitForScene("LevelScene");
+        bert.Tap("Community");
+        bert.WaitFor("Owls");
+        bert.Tap("MyTeamTab");
+        bert.Tap("LeaveTeam");
+        bert.Tap("LeaveYes");
+        bert.WaitFor("Create Team");
+        GoHome(bert);
+    }
+
+    Player anna{Options()}, bert{Options()};
+    std::string owls, bertId;
+};
+
+TEST_F(AdmissionKills, AnAcceptIsWhollyStoredOrNotAtAll) {
+    int admitted = 0;
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format(
+            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
+        const Json accept = AskAndOpen();
+        if (ofTheServer) {
+            KillTheServer(anna, accept, moment);
+            bert.ForgiveErrors();
+        } else {
+            KillTheGame(anna, accept, moment);
+        }
+        if (IsIn(name)) {
+            ++admitted;
+            Leave();
+            ASSERT_FALSE(IsIn(name + ", then a leave"));
+        }
+    }
+    fmt::print("{} of {} accepts were stored\n", admitted, GameKills() + ServerKills());
+}
+
+/// Bert switches between the open teams Owls, which Anna leads, and Hawks, which Cleo leads, and is killed on the way.
+class SwitchKills : public Kills {
+protected:
+    SwitchKills() : Kills(ChangesATeam) {
+        for (auto [player, account] :
+            {std::pair{&anna, "anna\tsecret"}, {&bert, "bert\tsecret"}, {&cleo, "cleo\tsecret"}}) {
+            player->StartAtHome(25);
+            SignIn(*player, account);
+        }
+        for (auto [leader, team, description] :
+            {std::tuple{&anna, "Owls", Descriptions[0]}, {&cleo, "Hawks", Descriptions[1]}}) {
+            leader->Tap("Community");
+            leader->WaitFor("Create Team");
+            FoundTeam(*leader, team, description);
+            leader->WaitFor("Congratulations, You have created a New team");
+            GoHome(*leader);
+        }
+        teams = {anna.Get("CurrentUser_TeamID"), cleo.Get("CurrentUser_TeamID")};
+        bertId = bert.Get("UserUniqueIDForDataSave");
+        JoinFirst();
+    }
+
+    /// Bert joins Owls from the join tab, with no kill.
+    void JoinFirst() {
+        bert.Tap("Community");
+        bert.WaitFor("Create Team");
+        bert.Tap("JoinTab");
+        bert.TypeInto("FindTeamField", "Owls");
+        bert.Tap("SearchTeams");
+        bert.WaitFor("/30");
+        bert.Tap("JoinTeamRow");
+        bert.WaitFor(Descriptions[0]);
+        bert.Tap("JoinThisTeam");
+        bert.WaitUntil("Bert in Owls", [&] { return StandingOf(anna, teams, bertId).named == teams[0]; });
+        GoHome(bert);
+    }
+
+    /// From the home page, by the teams' rankings, to the confirmation of a switch to the team that Bert is not in.
+    Json OpenSwitch(bool inOwls) {
+        bert.Tap("Community");
+        bert.WaitFor(inOwls ? "Owls" : "Hawks");
+        bert.Tap("Rankings");
+        bert.Tap("TeamsButton");
+        bert.Tap(inOwls ? "Hawks" : "Owls");
+        bert.WaitFor(Descriptions[inOwls ? 1 : 0]);
+        bert.Tap("JoinThisTeam");
+        bert.WaitFor("Leave your team to join this one?");
+        return Player::CentreOf(bert.RestingRect("ChangeYes"));
+    }
+
+    /// Bert is in one team, which alone lists him, as the cloud and then his game tell; true for Owls.
+    bool InOwls(const std::string& kill) {
+        Standing standing;
+        const auto wait = [&](const std::string& what, bool onGame) {
+            try {
+                anna.WaitUntil(
+                    kill + ": " + what,
+                    [&] {
+                        bert.Run(0.1);
+                        standing = StandingOf(anna, teams, bertId);
+                        return standing.whole && std::ranges::count(teams, standing.named) == 1 &&
+                               (!onGame || Text(bert.Get("CurrentUser_TeamID")) == standing.named);
+                    },
+                    20);
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(standing.told + "\n" + error.what());
+            }
+        };
+        wait("one story of Bert's team in the cloud", false);
+        bert.Tap("Community");
+        wait("the same on his game", true);
+        GoHome(bert);
+        return standing.named == teams[0];
+    }
+
+    static constexpr std::array Descriptions = {"We bake at night", "We fry at dawn"};
+    Player anna{Options()}, bert{Options()}, cleo{Options()};
+    std::vector<std::string> teams;
+    std::string bertId;
+};
+
+TEST_F(SwitchKills, ASwitchLeavesBertInOneTeamThatAloneListsHim) {
+    bool inOwls = true;
+    int switches = 0;
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format("kill {} of the {} at moment {}, from {}", kill,
+            ofTheServer ? "server" : "game", static_cast<int>(moment), inOwls ? "Owls" : "Hawks");
+        const Json button = OpenSwitch(inOwls);
+        if (ofTheServer) {
+            KillTheServer(bert, button, moment);
+            anna.ForgiveErrors();
+            cleo.ForgiveErrors();
+        } else {
+            KillTheGame(bert, button, moment);
+        }
+        const bool now = InOwls(name);
+        switches += now != inOwls;
+        inOwls = now;
+    }
+    fmt::print("{} of {} switches were stored\n", switches, GameKills() + ServerKills());
 }
 
 }  // namespace

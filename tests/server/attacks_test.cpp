@@ -329,7 +329,18 @@ TEST_F(Attacks, AnotherPlayerIsMovedBetweenTeamsOnlyByTheTeamsHead) {
     EXPECT_EQ(ben->Refused(move(carlNumber, "owls")).code, Code::Denied);
     EXPECT_EQ(anna->Refused(move(malloryNumber, "hawks")).code, Code::Denied);
 
-    // The co-leader's kick and the leader's accept go through.
+    // The co-leader's kick and the leader's accept go through, the accept with the team's list in the same commit too;
+    // a member's such commit is refused whole.
+    ben->Expect<wire::Done>(move(malloryNumber, ""));
+    const auto admit = [&](const std::string& number) {
+        wire::Commit commit = move(number, "owls");
+        commit.writes.insert(commit.writes.begin(),
+            Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{}","Member":3}})", annaNumber, benNumber, number)));
+        return commit;
+    };
+    EXPECT_EQ(ben->Refused(admit(malloryNumber)).code, Code::Denied);
+    EXPECT_EQ(ben->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)["Member"], CloudValue(3));
+    anna->Expect<wire::Done>(admit(malloryNumber));
     ben->Expect<wire::Done>(move(malloryNumber, ""));
     anna->Expect<wire::Done>(move(carlNumber, "owls"));
     anna->Expect<wire::Done>(move(benNumber, ""));

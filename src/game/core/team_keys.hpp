@@ -19,6 +19,8 @@ constexpr std::string_view User_InviteRequestRoot = "User_InviteRequestRoot";
 constexpr std::string_view OfflineStoredUsers = "OfflineStoredUsers";
 constexpr std::string_view OfflineStoredTeams = "OfflineStoredTeams";
 constexpr std::string_view CurrentUser_TeamID = "CurrentUser_TeamID";
+/// The team that a leave, or a switch of teams, under way leaves.
+constexpr std::string_view UnfinishedLeave = "UnfinishedTeamLeave";
 constexpr std::string_view IsLoggedIn = "IsLoggedIn";
 constexpr std::string_view WihchLoginType = "WihchLoginType";
 constexpr std::string_view AppleLogin = "AppleLogin";

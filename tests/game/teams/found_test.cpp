@@ -10,6 +10,7 @@
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/found/badge_picker.hpp"
 #include "game/teams/ui/found/create_team_popup.hpp"
@@ -76,7 +77,7 @@ TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedM
     Qor_LBUserDetail me;
     me.ID = "me";
     me.reachLevel = 20;
-    TakeOutOfTeam(team, me, {"a", "me", "c"});
+    Qor_TeamManager::TakeOutOfTeam(team, me, {"a", "me", "c"});
     EXPECT_EQ(team.Leader, "c");
     EXPECT_EQ(team.CoLeader, "");
     EXPECT_EQ(team.TeamUserIDs, "a,c,far");
@@ -88,7 +89,7 @@ TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedM
     Qor_LBUserDetail a;
     a.ID = "a";
     a.reachLevel = 99;
-    TakeOutOfTeam(team, a, {"a", "c"});
+    Qor_TeamManager::TakeOutOfTeam(team, a, {"a", "c"});
     EXPECT_EQ(team.Leader, "c") << "a co-leader who leaves hands over nothing";
     EXPECT_EQ(team.CoLeader, "");
     EXPECT_EQ(team.TeamScore, 0);
@@ -97,7 +98,7 @@ TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedM
     alone.Leader = "me";
     alone.TeamUserIDs = "me";
     alone.Member = 1;
-    TakeOutOfTeam(alone, me, {"me"});
+    Qor_TeamManager::TakeOutOfTeam(alone, me, {"me"});
     EXPECT_EQ(alone.Leader, "me") << "nobody cached to lead";
     EXPECT_EQ(alone.Member, 1);
 }

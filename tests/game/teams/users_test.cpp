@@ -335,12 +335,18 @@ TEST_F(OnlineUsers, AChangeOfARecordDeletedBetweenItsTriesFailsAndKeepsNothingOf
     EXPECT_EQ(team->TeamName, "as this device saw it");
     EXPECT_FALSE(Stored(Paths::GetLBTeamData("T")).exists);
 
+    FoundTeam("U");
     PutUser("3");
-    const Task<Taking> taken = TakeIntoTeam("3", "T");
+    const UserRecord cleo = Await(FetchUser("3"));
+    const TeamRecord other = Qor_AllTeams::GetTeamDetail("U");
+    ASSERT_TRUE(other && cleo);
+    const Task<Qor_TeamManager::Admitting> taken = Qor_TeamManager::AdmitMember(other, *cleo);
     const Task<> userGone = Paths::GetLBUserData("3")->Delete();
-    EXPECT_EQ(Await(taken), Taking::Failed);
+    EXPECT_EQ(Await(taken), Qor_TeamManager::Admitting::Failed);
     ASSERT_TRUE(userGone.Succeeded());
     EXPECT_FALSE(Stored(Paths::GetLBUserData("3")).exists);
+    EXPECT_EQ(
+        Stored(Paths::GetLBTeamData("U"))[Qor_TeamDetail::TeamUserIDs_Path].ToString().find('3'), std::string::npos);
 }
 
 TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {

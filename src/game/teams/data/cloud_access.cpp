@@ -131,15 +131,23 @@ Task<bool> UpdateFrom(
 }
 
 Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
-    std::function<CloudMap(size_t index, const CloudSnapshot&)> change, std::string complaint) {
+    std::function<std::optional<CloudMap>(size_t index, const CloudSnapshot&)> change, std::string complaint) {
     // As the last attempt found it: an earlier one may have seen it before somebody deleted it.
     const auto gone = std::make_shared<bool>(false);
-    const auto update = [gone, change = std::move(change)](
+    const auto dropped = std::make_shared<bool>(false);
+    const auto update = [gone, dropped, change = std::move(change)](
                             size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
-        if (index == 0) *gone = !snapshot.exists;
-        if (*gone || !snapshot.exists) return;
-        if (CloudMap fields = change(index, snapshot); !fields.empty())
-            batch.Update(snapshot.document, std::move(fields));
+        if (index == 0) {
+            *gone = !snapshot.exists;
+            *dropped = false;
+        }
+        if (*gone || *dropped) return;
+        std::optional<CloudMap> fields = change(index, snapshot);
+        if (!fields) {
+            *dropped = true;
+            return batch.writes.clear();
+        }
+        if (!fields->empty()) batch.Update(snapshot.document, std::move(*fields));
     };
     co_return co_await TransactInTurn(std::move(documents), update, std::move(complaint)) && !*gone;
 }

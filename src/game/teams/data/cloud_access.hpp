@@ -49,10 +49,11 @@ Task<std::optional<bool>> AppendAndRevise(
 /// that two devices changing one field at once both count. False when it is gone, too.
 Task<bool> UpdateFrom(
     Paths::Document document, std::function<CloudMap(const CloudSnapshot&)> change, std::string complaint);
-/// The same for several documents in one commit, all or none: `change` is shown each by its index, in their order.
-/// False when the first is gone; the others that are gone are passed over.
+/// The same for several documents in one commit, all or none: `change` is shown each by its index, in their order,
+/// and none from it writes nothing of the commit at all. False when the first is gone; the others are shown gone or
+/// not.
 Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
-    std::function<CloudMap(size_t index, const CloudSnapshot&)> change, std::string complaint);
+    std::function<std::optional<CloudMap>(size_t index, const CloudSnapshot&)> change, std::string complaint);
 
 using FieldTest = std::function<bool(const std::string& name, const CloudValue& value)>;
 enum class WhenEmptied { Keep, Delete };

@@ -2,11 +2,13 @@
 
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/hooks.hpp"
@@ -28,6 +30,7 @@ void InstallOnlineData() {
     ui_hooks::isFetching.AnswerWith(Forever(), Qor_APIHandler::isFetching);
     ui_hooks::isLoadedUsersAndTeams.AnswerWith(Forever(), Qor_APIHandler::IsLoadedUsersAndTeams);
     Qor_CommonSigninManager::userRecordDue.Add(Forever(), Qor_UserManager::CreateOrUpdateCurrentUserDetails);
+    Qor_FirebaseInit::OnFirebaseInit.Add(Forever(), [] { Qor_TeamManager::FinishLeaving(); });
     Qor_SaveUserDataScript::progressReset.Add(Forever(), ForgetAccount);
     // A sign-in writes the record before the cloud save has been merged, so with the level that the device had.
     Qor_SaveUserDataScript::restarting.Add(Forever(), [] { Qor_UserManager::UpdatedUserIfRequire(false); });

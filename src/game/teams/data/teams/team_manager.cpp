@@ -6,6 +6,8 @@
 #include "game/backend/firebase_init.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/team_keys.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -93,17 +95,25 @@ CloudMap MembershipFields(const Qor_TeamDetail& team, const std::string& member,
         {Qor_LBUserDetail::LastUpdateTime_Path, Clock::Get().UtcNow().UnixSeconds()}};
 }
 
-Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member) {
+Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member,
+    RecordTest mayList) {
     const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
     std::vector<Paths::Document> documents = {document};
     if (!IsBlank(member)) documents.push_back(Paths::GetLBUserData(member));
     if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value)) co_return false;
-    // What `change` made of the stored record, at the last attempt; none when it is gone.
+    // What `change` made of the stored record, at the last attempt; none when it is gone, or was not to be written.
     const auto after = std::make_shared<std::optional<Qor_TeamDetail>>();
-    const auto changed = [after, change = std::move(change), id = team->TeamID, member](
-                             size_t index, const CloudSnapshot& stored) {
+    const auto changed = [after, change = std::move(change), id = team->TeamID, member, mayList = std::move(mayList)](
+                             size_t index, const CloudSnapshot& stored) -> std::optional<CloudMap> {
         // The member's record comes second, after the team's change.
-        if (index > 0) return *after ? MembershipFields(**after, member, stored) : CloudMap{};
+        if (index > 0) {
+            if (!*after) return CloudMap{};
+            if (mayList && !(stored.exists && mayList(stored))) {
+                after->reset();
+                return std::nullopt;
+            }
+            return stored.exists ? MembershipFields(**after, member, stored) : CloudMap{};
+        }
         const Qor_TeamDetail before(stored.fields, id);
         Qor_TeamDetail& made = after->emplace(before);
         change(made);
@@ -135,7 +145,10 @@ Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Q
         });
 }
 
-Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
+namespace {
+
+/// `AddTeamMember`, where the member's stored record, where `mayList` is given, must let the team list them.
+Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayList) {
     if (IsBlank(user.ID)) co_return Joining::Failed;
     const auto isListed = [id = user.ID](const Qor_TeamDetail& joined) {
         const std::vector<std::string> listed = joined.MemberIds();
@@ -152,7 +165,9 @@ Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
         joined.TeamUserIDs += (IsBlank(joined.TeamUserIDs) ? "" : ",") + id;
     };
     const std::string listed = team->TeamUserIDs;
-    if (!isListed(*team) && !isFull(*team)) join(*team);
+    const int members = team->Member, score = team->TeamScore;
+    const bool joinedHere = !isListed(*team) && !isFull(*team);
+    if (joinedHere) join(*team);
     // Whether the stored team, at the last look, had no room left for the user.
     const auto full = std::make_shared<bool>(false);
     const bool written = co_await ChangeTeam(
@@ -166,11 +181,43 @@ Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
             stored.TeamScore = seen.TeamScore;
             stored.TeamUserIDs = seen.TeamUserIDs;
         },
-        user.ID);
-    if (!written) co_return Joining::Failed;
+        user.ID, std::move(mayList));
+    if (!written) {
+        // The team shows here what it holds: it did not take the user.
+        if (joinedHere) {
+            team->Member = members;
+            team->TeamScore = score;
+            team->TeamUserIDs = listed;
+        }
+        co_return Joining::Failed;
+    }
     if (!*full) co_return Joining::Joined;
     LogWarning("{} was not added to the team {}: it is full", user.ID, team->TeamID);
     co_return Joining::Full;
+}
+
+}  // namespace
+
+Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
+    return TakeMember(std::move(team), user, {});
+}
+
+Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user) {
+    // The team that the user's stored record named at the last look; none when it could not be read.
+    const auto named = std::make_shared<std::optional<std::string>>();
+    const auto mayList = [named, teamId = team->TeamID](const CloudSnapshot& record) {
+        const std::string& names = named->emplace(Trim(record[Qor_LBUserDetail::TeamID_Path].ToString()));
+        return names.empty() || names == teamId;
+    };
+    const std::string teamId = team->TeamID;
+    const Joining joined = co_await TakeMember(std::move(team), std::move(user), mayList);
+    if (*named && !(*named)->empty() && **named != teamId) co_return Admitting::InAnother;
+    switch (joined) {
+        case Joining::Full: co_return Admitting::Full;
+        case Joining::Failed: co_return Admitting::Failed;
+        case Joining::Joined: break;
+    }
+    co_return *named == teamId ? Admitting::AlreadyIn : Admitting::Admitted;
 }
 
 Task<> DeleteTeamFromServer(std::string teamId) {
@@ -184,6 +231,78 @@ Task<> DeleteTeamFromServer(std::string teamId) {
     co_await Outcome(document->Delete(), "Error : ");
     Qor_APIHandler::isUpdateTeams = false;
     if (Qor_PopupManager::THIS) Qor_PopupManager::THIS->UpdatePopups();
+}
+
+std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId) {
+    std::vector<std::string> others;
+    for (std::string& id : team.MemberIds()) {
+        if (!IsBlank(id) && id != playerId && std::ranges::find(others, id) == others.end())
+            others.push_back(std::move(id));
+    }
+    return others;
+}
+
+void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
+    team.Member = std::max(1, team.Member - 1);
+    team.TeamScore = std::max(0, team.TeamScore - player.reachLevel);
+    team.TeamRequest = std::max(0, team.TeamRequest - player.Request);
+    // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first.
+    const std::vector<std::string> listed = OtherMembers(team, player.ID);
+    std::vector<std::string> stay, cachedStaying;
+    for (const std::string& id : cachedOrder) {
+        if (id == player.ID || std::ranges::find(stay, id) != stay.end()) continue;
+        stay.push_back(id);
+        cachedStaying.push_back(id);
+    }
+    for (const std::string& id : listed) {
+        if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
+    }
+    team.TeamUserIDs = Join(stay, ",");
+    if (team.Leader == player.ID && !cachedStaying.empty()) {
+        const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
+        team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();
+    }
+    // A co-leader who leaves, or who now leads, is no longer the co-leader.
+    if (team.CoLeader == player.ID || team.CoLeader == team.Leader) team.CoLeader.clear();
+}
+
+void NoteLeaving(const std::string& teamId) {
+    SPrefs::SetString(TeamChatModuleCommonStringKeys::UnfinishedLeave, teamId);
+}
+
+void LeavingDone() {
+    SPrefs::DeleteKey(TeamChatModuleCommonStringKeys::UnfinishedLeave);
+}
+
+Task<> FinishLeaving() {
+    const std::string left = SPrefs::GetString(TeamChatModuleCommonStringKeys::UnfinishedLeave);
+    const std::string id = Qor_CurrentUser::StoredId();
+    if (left.empty() || IsBlank(id) || !IsAvailable()) co_return;
+    const std::optional<CloudSnapshot> record =
+        co_await Read(Paths::GetLBUserData(id), "The record of a player who was leaving a team could not be read: ");
+    // Unread, it waits for the next start.
+    if (!record) co_return;
+    const Qor_LBUserDetail player(record->fields, id);
+    if (!record->exists || Trim(player.TeamID) == left) co_return LeavingDone();
+    const TeamRecord team = co_await FetchTeam(left);
+    const auto listsPlayer = [id](const Qor_TeamDetail& stored) {
+        const std::vector<std::string> listed = stored.MemberIds();
+        return std::ranges::find(listed, id) != listed.end();
+    };
+    if (team && listsPlayer(*team)) {
+        LogWarning("A leave of the team {} was cut short: the team lets the player go now", left);
+        if (OtherMembers(*team, id).empty()) {
+            co_await DeleteTeamFromServer(left);
+        } else if (!co_await ChangeTeam(
+                       team,
+                       [player, listsPlayer](Qor_TeamDetail& stored) {
+                           if (listsPlayer(stored)) TakeOutOfTeam(stored, player, stored.MemberIds());
+                       },
+                       id)) {
+            co_return;
+        }
+    }
+    LeavingDone();
 }
 
 Task<TeamRecord> FetchTeam(std::string id) {

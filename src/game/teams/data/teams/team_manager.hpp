@@ -1,10 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
 #include "base/task.hpp"
 
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
+
+namespace dm {
+struct CloudSnapshot;
+}
 
 /// The only reader and writer of team documents. No task fails: offline, or after a logged error, the result is false,
 /// null or empty. A change of a stored team is tried again when somebody else wrote it meanwhile; nothing else is.
@@ -23,8 +30,11 @@ Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields);
 /// version and asked again. `team` then takes the stored record, changed or not. False offline, when the team is
 /// gone or after a logged error. With a `member`, that player's record follows in the same commit: it names the team
 /// while the changed team lists them, and no team once it does not, so that no kill leaves the two telling apart.
-Task<bool> ChangeTeam(
-    TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member = {});
+/// `mayList`, where given, is shown the member's stored record: where it says no, or there is none, nothing is
+/// written, and the result is false.
+using RecordTest = std::function<bool(const CloudSnapshot& record)>;
+Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change,
+    const std::string& member = {}, RecordTest mayList = {});
 /// Mends the stored team as `mend` mended the cached one, so long as it still lists the members `listedIds` that the
 /// cached one listed when the mend was judged; otherwise this device was behind, and `team` only takes the stored
 /// record.
@@ -35,8 +45,26 @@ enum class Joining { Joined, Full, Failed };
 /// members that this one did, it takes the count and the score that this one shows; otherwise somebody joined or left
 /// meanwhile, and the user is added to what it holds.
 Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
+enum class Admitting { Admitted, AlreadyIn, InAnother, Full, Failed };
+/// The leader's taking in of `user`, who asked to join: as `AddTeamMember`, but only while the user's stored record
+/// names no team, or this one (`AlreadyIn`, when it tells nobody anything new); `InAnother` when it names another.
+Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user);
 /// With its chat. Its cached members are left without a team.
 Task<> DeleteTeamFromServer(std::string teamId);
+
+/// The listed ids but the player's, each once.
+std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId);
+/// What the old team keeps when `player` leaves it: the ids, and a leader among them (the first of `cachedOrder` that
+/// stays, unless the co-leader does), with a co-leader only if that one stays and does not lead.
+void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder);
+/// A leave of `teamId`, or a switch from it, is under way, and `LeavingDone` once that team has let the player go.
+/// Both are stored in the frame that calls them.
+void NoteLeaving(const std::string& teamId);
+void LeavingDone();
+/// Once the cloud is there: a leave or switch that a stop cut short, after the player's stored record had moved on
+/// from the team that it left, is finished, so that no team lists a player whose record names another. One whose
+/// record still names that team did not happen, and is forgotten.
+Task<> FinishLeaving();
 
 /// Leaves the caches alone.
 Task<TeamRecord> FetchTeam(std::string id);

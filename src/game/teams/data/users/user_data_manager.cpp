@@ -138,7 +138,10 @@ UserRecord GetLocalUpdatedUser(UserRecord user, int reachlevel, const std::strin
         user->DisplayName = UserName;
 
     if (const std::string url = SPrefs::GetString(Keys::GoogleProfileUrl); !IsBlank(url)) user->ProfilePicURL = url;
-    user->TeamID = SPrefs::GetString(TeamKeys::CurrentUser_TeamID, user->TeamID);
+    // The stored team is newer than the device's note of it, which a stop between a switch's commit and the note can
+    // leave behind. The note fills in only a record that names none, as a stop between a founding and the record's
+    // write leaves it; a team that no longer lists the player then lets the note go.
+    if (IsBlank(user->TeamID)) user->TeamID = SPrefs::GetString(TeamKeys::CurrentUser_TeamID);
     user->IsVIP = IsVipPurchased();
     ApplyMergedNoAdsToUser(*user, user->IsNoADPurchase);
     return user;

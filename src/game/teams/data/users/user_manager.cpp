@@ -71,17 +71,6 @@ Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const Clo
     return UpdateFrom(Paths::GetLBUserData(userId), stamped, "UserManager Update Complete With Exception : ");
 }
 
-Task<Taking> TakeIntoTeam(std::string userId, std::string teamId) {
-    const auto found = std::make_shared<std::string>();
-    const bool ran = co_await ChangeUserFields(userId, [found, teamId](const CloudSnapshot& stored) {
-        *found = std::string(Trim(stored[Qor_LBUserDetail::TeamID_Path].ToString()));
-        return found->empty() ? CloudMap{{Qor_LBUserDetail::TeamID_Path, teamId}} : CloudMap{};
-    });
-    if (!ran) co_return Taking::Failed;
-    if (found->empty()) co_return Taking::Taken;
-    co_return *found == teamId ? Taking::AlreadyIn : Taking::InAnother;
-}
-
 Task<bool> ReleaseFromTeam(std::string userId, std::string teamId) {
     return ChangeUserFields(userId, [teamId](const CloudSnapshot& stored) {
         const bool named = stored[Qor_LBUserDetail::TeamID_Path].ToString() == teamId;

@@ -22,12 +22,8 @@ Task<bool> UpdateUserFields(std::string userId, CloudMap fields);
 /// The same, with the fields that `change` makes of the document as stored, inside the cloud's transaction: how
 /// several players add to one field of another's record at once. No fields write nothing.
 Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const CloudSnapshot&)> change);
-enum class Taking { Taken, AlreadyIn, InAnother, Failed };
-/// Puts somebody who is in no team into `teamId`, as their stored record says, not a copy read earlier. `AlreadyIn` and
-/// `InAnother` when it names that team or another by now; `Failed` when it is gone, offline or after a logged error.
-Task<Taking> TakeIntoTeam(std::string userId, std::string teamId);
 /// Takes somebody out of `teamId`, as their stored record says: one that names another team by now is left alone. How
-/// a kick, or an accept that the team could not follow, clears another player's team.
+/// a kick clears another player's team.
 Task<bool> ReleaseFromTeam(std::string userId, std::string teamId);
 /// Creates or replaces the document.
 Task<bool> AddUser(UserRecord user);

@@ -13,6 +13,7 @@
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_data_manager.hpp"
@@ -65,6 +66,7 @@ Task<> ResumeUser(UserRecord user) {
     Adopt(user);
     Qor_CurrentUserDataManager::SetCurrentUserIntegerKeysOnLocal();
     co_await RestoreTeam(user->TeamID);
+    co_await Qor_TeamManager::FinishLeaving();
     Qor_GameDelegates::RaiseOnUserDataChanged();
 }
 

@@ -220,40 +220,26 @@ Routine Admit(Ref<Row> row, std::string teamId, ChatMessage request) {
         DeleteFromStore(teamId, std::move(request));
         co_return;
     }
-    // The stored record decides, not the copy just read: the requester may have joined another team meanwhile.
-    switch (co_await Qor_UserManager::TakeIntoTeam(requester->ID, teamId)) {
-        case Qor_UserManager::Taking::Failed:
+    // The stored record decides, not the copy just read: the requester may have joined another team meanwhile. It
+    // names the team in the same commit as the team lists them, so that no stop leaves one without the other.
+    const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId);
+    switch (team ? co_await Qor_TeamManager::AdmitMember(team, *requester) : Qor_TeamManager::Admitting::Failed) {
+        case Qor_TeamManager::Admitting::Failed:
             // The request stays, to be answered again.
-            LogWarning("{} was not taken into the team {}: the record could not be written", requester->ID, teamId);
+            LogWarning("{} was not taken into the team {}: it could not be written", requester->ID, teamId);
             co_return;
-        case Qor_UserManager::Taking::InAnother:
+        case Qor_TeamManager::Admitting::Full: Toast("Team is full!"); co_return;
+        case Qor_TeamManager::Admitting::InAnother:
             Toast("User has been already Joined other team!");
             DeleteFromStore(teamId, std::move(request));
             co_return;
-        case Qor_UserManager::Taking::AlreadyIn: {
-            // Taken in already, by another tap or device: the team is made to list them, and told nothing twice.
+        case Qor_TeamManager::Admitting::AlreadyIn:
+            // Taken in already, by another tap or device: the team is told nothing twice.
             DeleteFromStore(teamId, std::move(request));
-            if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId))
-                co_await Qor_TeamManager::AddTeamMember(team, *requester);
             co_return;
-        }
-        case Qor_UserManager::Taking::Taken: break;
+        case Qor_TeamManager::Admitting::Admitted: break;
     }
     requester->TeamID = teamId;
-    const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId);
-    const Qor_TeamManager::Joining joined =
-        team ? co_await Qor_TeamManager::AddTeamMember(team, *requester) : Qor_TeamManager::Joining::Failed;
-    if (joined != Qor_TeamManager::Joining::Joined) {
-        // Their record would name a team that does not list them.
-        if (co_await Qor_UserManager::ReleaseFromTeam(requester->ID, teamId))
-            LogWarning("{} was taken into the team {}, which could not list them: their record is out of it again",
-                requester->ID, teamId);
-        else
-            LogError("{} names the team {}, which could not list them, nor could their record be given back",
-                requester->ID, teamId);
-        if (joined == Qor_TeamManager::Joining::Full) Toast("Team is full!");
-        co_return;
-    }
     co_await Qor_MessageSendHalper::SendJoinedMessage(*requester, teamId);
     DeleteFromStore(teamId, std::move(request));
 }

@@ -35,16 +35,6 @@ namespace {
 
 bool leaving = false;
 
-/// The listed ids but the player's, each once.
-std::vector<std::string> Others(const Qor_TeamDetail& team, const std::string& playerId) {
-    std::vector<std::string> others;
-    for (std::string& id : team.MemberIds()) {
-        if (!IsBlank(id) && id != playerId && std::ranges::find(others, id) == others.end())
-            others.push_back(std::move(id));
-    }
-    return others;
-}
-
 void ForgetTeamEvents() {
     using namespace Qor_DBKeys;
     Qor_CheckEventActivateDeActivate::DeleteEventKeys(TeamTournamentEvent, true, true);
@@ -63,30 +53,6 @@ void ClearTeamScores(Qor_LBUserDetail& player) {
 
 }  // namespace
 
-void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
-    team.Member = std::max(1, team.Member - 1);
-    team.TeamScore = std::max(0, team.TeamScore - player.reachLevel);
-    team.TeamRequest = std::max(0, team.TeamRequest - player.Request);
-    // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first.
-    const std::vector<std::string> listed = Others(team, player.ID);
-    std::vector<std::string> stay, cachedStaying;
-    for (const std::string& id : cachedOrder) {
-        if (id == player.ID || std::ranges::find(stay, id) != stay.end()) continue;
-        stay.push_back(id);
-        cachedStaying.push_back(id);
-    }
-    for (const std::string& id : listed) {
-        if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
-    }
-    team.TeamUserIDs = Join(stay, ",");
-    if (team.Leader == player.ID && !cachedStaying.empty()) {
-        const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
-        team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();
-    }
-    // A co-leader who leaves, or who now leads, is no longer the co-leader.
-    if (team.CoLeader == player.ID || team.CoLeader == team.Leader) team.CoLeader.clear();
-}
-
 namespace Qor_LeaveCurrentTeam {
 
 bool IsLeaving() {
@@ -95,11 +61,15 @@ bool IsLeaving() {
 
 Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTeam, Action FinalAction) {
     leaving = true;
+    // Noted before anything is written: a stop between the new team's commit and the old one's is finished at the
+    // next start.
+    Qor_TeamManager::NoteLeaving(CurrentTeamId);
     // The new team takes the player before the old one loses them: one that others have filled meanwhile turns them
     // away, and they stay where they are.
     if (newTeam &&
         co_await Qor_TeamManager::AddTeamMember(newTeam, *Qor_CurrentUser::User()) == Qor_TeamManager::Joining::Full) {
         Qor_ToastMessageController::ShowToastMessage("Team is full!");
+        Qor_TeamManager::LeavingDone();
         leaving = false;
         co_return;
     }
@@ -113,9 +83,10 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
     UserRecord player = Qor_CurrentUser::User();
     const TeamRecord oldteam = co_await Qor_TeamManager::GetTeamFromServerByTeamID(CurrentTeamId);
     // Members who could not be loaded still count: the team goes only when its list names nobody else either.
+    bool left = true;
     if (!oldteam) {
         Qor_DebugFile::DebugNormalMsg("LeaveTeam: the old team is gone already: " + CurrentTeamId);
-    } else if (membersCount < 2 && Others(*oldteam, player->ID).empty()) {
+    } else if (membersCount < 2 && Qor_TeamManager::OtherMembers(*oldteam, player->ID).empty()) {
         co_await Qor_TeamManager::DeleteTeamFromServer(CurrentTeamId);
     } else {
         std::vector<std::string> cachedOrder;
@@ -129,13 +100,15 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
             // A player whom the stored list no longer names has been taken out already, by a kick meanwhile.
             const std::vector<std::string> listed = team.MemberIds();
             if (listed.empty() || std::ranges::find(listed, leaver.ID) != listed.end())
-                TakeOutOfTeam(team, leaver, cachedOrder);
+                Qor_TeamManager::TakeOutOfTeam(team, leaver, cachedOrder);
         };
         takeOut(*oldteam);
         // Heard before the record is written whole: that write would otherwise overtake the take-out's, and a stop
         // between would leave the team listing a player who names none.
-        co_await Qor_TeamManager::ChangeTeam(oldteam, takeOut, player->ID);
+        left = co_await Qor_TeamManager::ChangeTeam(oldteam, takeOut, player->ID);
     }
+    // A take-out that did not land is tried again at the next start.
+    if (left) Qor_TeamManager::LeavingDone();
 
     player = Qor_CurrentUser::User();
     if (newTeam) {

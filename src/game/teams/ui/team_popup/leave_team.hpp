@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "base/action.hpp"
 #include "engine/routine/routine.hpp"
@@ -23,9 +22,5 @@ namespace dm {
 
 /// Starts the flow above for the player's team, on the popup router, unless the player has no team or it runs.
 void LeaveTeam(TeamRecord newTeam);
-
-/// What the old team keeps when `playerId` leaves it: the ids, and a leader among them, with a co-leader only if
-/// that one stays and does not lead.
-void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder);
 
 }  // namespace dm

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -53,7 +54,7 @@ class Kills : public testing::Test {
 protected:
     static int Count() { return Option("DUNMARROW_KILLS", 12); }
     // Whether the kills land on both sides of the payment.
-    void TearDown() override { fmt::print("{} of {} kills came after the payment\n", paid_, Count()); }
+    void TearDown() override { fmt::print("{} of the kills came after the payment\n", paid_); }
 
     int paid_ = 0;
     const int seed_ = Option("DUNMARROW_SEED", 1);
@@ -95,6 +96,55 @@ TEST_F(Kills, AClaimPaysExactlyOnce) {
         player.Set("FreeCoinsEventData", nullptr);
         player.Restart();
         player.WaitForScene("LevelScene");
+    }
+}
+
+/// A chest that pays a claim which the device keeps: a kill around its button pays it exactly when the claim is
+/// stored.
+struct Chest {
+    const char* name;
+    int level, coins;
+    /// From the home page to the chest's button.
+    std::function<void(Player&)> open;
+    const char* button;
+    std::function<bool(Player&)> claimed;
+    /// Makes it claimable again at the next start.
+    std::function<void(Player&)> reset;
+};
+
+TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
+    const Chest chests[] = {
+        {"the daily bonus, after its ad", 11, 20,
+            [](Player& player) {
+                player.Tap("DailyReward");
+                player.Tap("Claim");
+                player.WaitFor("Reward earned");
+            },
+            "Ad/Close", [](Player& player) { return player.Get("dailyRewardStreak") == 1; },
+            // With no deadline the streak starts over, at its first day.
+            [](Player& player) { player.Set("DailyBonusRewardTimer", nullptr); }},
+        {"the treasure's free box", 15, 30, [](Player& player) { player.Tap("Infinity Treasure"); },
+            "CardOffer/Button Holder/Free",
+            [](Player& player) { return player.Get("totalSaleOfferCollectedRewardCount") == 1; },
+            [](Player& player) { player.Set("totalSaleOfferCollectedRewardCount", 0); }},
+    };
+    for (const Chest& chest : chests) {
+        Player player;
+        player.StartAtHome(chest.level);
+        for (int kill = 0; kill < Count(); ++kill) {
+            chest.reset(player);
+            player.Restart();
+            player.WaitForScene("LevelScene");
+            // Until the rewarded ad has loaded.
+            player.Run(6);
+            ASSERT_FALSE(chest.claimed(player)) << chest.name;
+            const int coins = player.Coins();
+            chest.open(player);
+            KillAroundATap(player, chest.button, random_);
+            const bool claimed = chest.claimed(player);
+            ASSERT_EQ(player.Coins() - coins, claimed ? chest.coins : 0) << chest.name << ", kill " << kill;
+            paid_ += claimed;
+        }
     }
 }
 

@@ -202,6 +202,22 @@ TEST_P(CommunityPageJourney, ASignedOutPlayerSignsInFromTheJoinTabAndTheOfflineN
     EXPECT_FALSE(player.Sees("Please Check Your Internet Connection!"));
 }
 
+// The narrowest screen leaves the team's chat the least room beside its tabs.
+TEST(CommunityPageShape, TheTeamChatsRowsStayWithinThePageOnTheNarrowestScreen) {
+    Player player({"--size", "450x1050"});
+    player.Do("seed");
+    player.Open("community");
+    const Player::Json buttons = player.Do("look")["buttons"];
+    const auto rightEdge = [&](const std::string& label) {
+        for (const Player::Json& button : buttons) {
+            if (button["label"] == label) return button["rect"][0].get<double>() + button["rect"][2].get<double>();
+        }
+        ADD_FAILURE() << "No button " << label;
+        return 0.0;
+    };
+    EXPECT_LE(rightEdge("Help"), rightEdge("Ask Lives"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, CommunityJourney, BothMeetings, NameOfMeeting);
 INSTANTIATE_TEST_SUITE_P(, CommunityPageJourney, BothMeetings, NameOfMeeting);
 

@@ -34,10 +34,10 @@ class Qor_MainMessage;
 /// The measures of the rows, which the chats' lists need before they draw one.
 namespace chat_look {
 /// Of a message's text, which wraps within it.
-constexpr float TextWidth = 600;
+constexpr float TextWidth = 560;
 /// Between a bubble's edges and its text.
 constexpr float BubblePadding = 26, TextMargin = 18;
-constexpr float StickerSize = 150, HeartWidth = 700;
+constexpr float StickerSize = 150, HeartWidth = 640;
 /// Below an invitation's text, for its button.
 constexpr float InvitationButtonRoom = 130;
 constexpr float NoticeWidth = 960, NoticeHeight = 72, NoticePadding = 30;

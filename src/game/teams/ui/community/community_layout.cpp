@@ -1,3 +1,4 @@
+#include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
@@ -39,8 +40,11 @@ View Header(Qor_CommunityPopupCotroller& hub, LeaderBoardNewPopupController& boa
     return Card(Tappable(Icon(TeamModule().TeamIconList[0], 170).Named("TeamBadge").Into(hub.TeamIconAr),
                     Call(hub, &Qor_CommunityPopupCotroller::TeamIconClick)),
         Column({.gap = Gap::Tiny, .across = Align::Start},
-            Label("", type::Heading(), Place::Left).Size(420, 80).Into(hub.TeamNameAr),
-            Label("", type::Body(40), Place::Left).Size(420, 60).Into(hub.OnlineUsersText))
+            Label("", type::Heading(), Place::Left)
+                .Size(340, 80)
+                .Set<Text>([](Text& text) { text.SetLeastSize(LeastTextSize); })
+                .Into(hub.TeamNameAr),
+            Label("", type::Body(40), Place::Left).Size(340, 60).Into(hub.OnlineUsersText))
             .Flex(),
         IconButton("ViewTeam", "noto/magnifying-glass-tilted-left",
             Call(hub, &Qor_CommunityPopupCotroller::ViewTeamClick), Tone::Teal)

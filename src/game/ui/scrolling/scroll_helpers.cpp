@@ -51,9 +51,13 @@ void Qor_ButtonScrollEnabler::CheckButtonOnOff() {
     for (const auto& line : ScrollLines) line->SetActive(scrolls);
 }
 
+void Qor_RawImageAnimation::Start() {
+    canvas_ = GetNode().GetInParents<Canvas>();
+}
+
 // A hidden page's cloth stands still, as nobody sees it drift.
 void Qor_RawImageAnimation::Update() {
-    if (const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>(); canvas && !canvas->visible) return;
+    if (canvas_ && !canvas_->visible) return;
     temp = glm::fract(temp + moveSpeedForAxis * Time::RealDelta());
     GetNode().SetAnchoredPosition(-temp * GetNode().Get<Image>()->sprite.Size());
 }

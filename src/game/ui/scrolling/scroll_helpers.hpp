@@ -9,6 +9,7 @@
 
 namespace dm {
 
+class Canvas;
 class Pager;
 class ScrollView;
 
@@ -52,10 +53,13 @@ public:
 
     Vec2 moveSpeedForAxis;
 
+    void Start() override;
     void Update() override;
 
 private:
     Vec2 temp;
+    /// Its page's, hidden while another page shows.
+    Ref<Canvas> canvas_;
 };
 
 /// Lowers its node after the first finger, on the Home tab, as a camera that rises over it would: a drag down

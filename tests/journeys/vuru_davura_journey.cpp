@@ -123,6 +123,30 @@ TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
     EXPECT_EQ(player.Coins(), coins + 1000);
 }
 
+// The duel runs on Mondays, Thursdays and Saturdays; the driver starts on a Monday.
+TEST(VuruDavuraJourney, AWonDuelOpenedOnADayWithoutDuelsIsWonAndPaid) {
+    Player player;
+    player.StartAtHome(55);
+    StartFreeDuel(player);
+    player.Tap("Close");
+    player.Tap("Home");
+    // More than any opponent scores in the half hour.
+    player.Set("ZivevozorEdoruScore", 13);
+
+    player.Restart(Player::Day);
+    player.WaitForScene("LevelScene");
+    const int coins = player.Coins();
+    OpenDuel(player);
+    player.WaitFor("Claim");
+    EXPECT_FALSE(player.Sees("You Loss the Duel!"));
+    player.Tap("Claim");
+    player.WaitFor("You Won the Duel!");
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    EXPECT_EQ(player.Coins(), coins + 1000);
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+}
+
 TEST(VuruDavuraJourney, ASignedInPlayerIsLedToTheFirstDuel) {
     Player player;
     player.StartAtHome(55);

@@ -187,7 +187,9 @@ void Popup::NewSetUp(bool isReset) {
 
 void Popup::SetEventState() {
     Duel& duel = TheDuel();
-    duel.eventState = duel.StateNow();
+    // Judged on points brought up to date: a stored duel shown on a day without duels was last counted long ago,
+    // and a win would read as a loss, which closing would end.
+    duel.UpdateScore();
     switch (duel.eventState) {
         case Win:
             StartBtnText->SetTerm("Claim");

@@ -1,7 +1,7 @@
 // Five players of one team on the cloud server, day after day: levels, the team's and the world's chat, lives, a
-// friendship, the boards and the team events, each game started afresh every morning. Every balance is checked
-// against what the game paid and took, and nothing may be logged as an error. DUNMARROW_FORTNIGHT_DAYS sets how many
-// days are played, 14 at most; by default two.
+// friendship, the boards and the four team events to their prizes, each game started afresh every morning. Every
+// balance is checked against what the game paid and took, and nothing may be logged as an error.
+// DUNMARROW_FORTNIGHT_DAYS sets how many days are played, 14 at most; by default two.
 
 #include <cstdlib>
 #include <map>
@@ -18,8 +18,24 @@ using Json = Player::Json;
 
 /// The first day of a round of the team's quest and of its treasure.
 const DateTime Monday = DateTime::From(2026, 3, 2, 10);
-constexpr int FirstLevel = 49, WinsADay = 2;
-constexpr int HelperReward = 5, HelpedReward = 10, TeamPrice = 100, QuestReward = 50;
+constexpr int FirstLevel = 49;
+constexpr int HelperReward = 5, HelpedReward = 10, TeamPrice = 100, QuestReward = 50, WelcomeBack = 40;
+/// Each member's share of the treasure's first box and of the league's first place, a thirtieth of the prize.
+constexpr int BoxShare = 300 / 30, LeagueShare = 150 / 30;
+/// The levels of their own that share the treasure's boxes, and those of a duel that beat any opponent in its time.
+constexpr int StarsToShare = 10, DuelWins = 13;
+/// The stars that the members whose games are not played here gather in each round of the treasure: with the five's,
+/// the first box's 500 are reached on its second day.
+constexpr int OthersStars = 3 * 160;
+/// The day of the first week on which the duel is played to a win, a Thursday; it is claimed on the duel's next day.
+constexpr int DuelDay = 4, DuelClaimDay = 6;
+
+/// Two a day, three while the treasure runs, so that each shares its boxes; and one more for one of the five, in
+/// turn, so that the boards have a leader.
+int WinsOn(int day, int at) {
+    const int weekday = (day - 1) % 7;
+    return 2 + (weekday <= 3 ? 1 : 0) + ((day + at) % 5 == 0 ? 1 : 0);
+}
 
 int DaysToPlay() {
     const char* asked = std::getenv("DUNMARROW_FORTNIGHT_DAYS");
@@ -45,10 +61,28 @@ bool ShowsExactly(Player& player, const std::string& text) {
     return std::ranges::any_of(look["texts"], [&](const Json& shown) { return shown["text"] == text; });
 }
 
-/// Takes what the home page offers and closes the rest, until `button` can be tapped.
+/// Claims a prize that a popup holds out and closes the rest, until `button` can be tapped.
+void ClearTheWay(Player& player, const std::string& button) {
+    player.WaitUntil(
+        button,
+        [&] {
+            if (player.CanTap(button)) return true;
+            for (const char* close : {"Tap to claim", "Claim", "Header/Close", "Close"}) {
+                if (player.CanTap(close)) {
+                    player.Tap(close);
+                    break;
+                }
+            }
+            player.Run(0.5);
+            return false;
+        },
+        60);
+}
+
+/// Takes what the home page offers, and then clears the way to `button`.
 void FreeHomePage(Player& player, const std::string& button) {
     Settle(player);
-    ClearTheWayTo(player, button);
+    ClearTheWay(player, button);
 }
 
 /// One of the team: a player whose every coin and booster is accounted for.
@@ -102,7 +136,16 @@ public:
     void Win() {
         FreeHomePage(*this, "Standard Mode");
         const Purse before = Count();
-        StartLevel(*this);
+        // An event may have its say once more as the level is asked for; it is closed, and the level asked again.
+        for (int tries = 1;; ++tries) {
+            try {
+                StartLevel(*this);
+                break;
+            } catch (const std::runtime_error&) {
+                if (tries == 3) throw;
+                ClearTheWay(*this, "Standard Mode");
+            }
+        }
         // A running duel introduces itself over the level; a tap hurries it.
         WaitUntil("the duel's intro to go", [&] {
             if (!Sees("Win levels to score more")) return true;
@@ -126,9 +169,11 @@ public:
             << name << "'s level paid " << unexplained << " coins, shown " << shown.dump();
         levelCoins_ += unexplained;
         ++wins;
+        ++today;
     }
 
-    int wins = 0;
+    /// Levels won in all, and since the morning.
+    int wins = 0, today = 0;
 
 private:
     static std::vector<std::string> Options(const CloudServer& server, int seed) {
@@ -184,11 +229,12 @@ void JoinTheTreasure(Player& player) {
     Settle(player);
 }
 
-/// The team's score in the treasure, as its popup shows it: the player's own stars, and those of the others as
-/// their records last told them in this round, which began on `monday`. A game sends its record as it plays only once
-/// it has loaded it, which after a start waits for a screen of the team's.
-void ExpectTreasure(Diner& viewer, const std::vector<std::unique_ptr<Diner>>& team, DateTime monday) {
-    int score = viewer.Get("TeamTreasureScore");
+/// The team's score in the treasure, as its popup shows it: the player's own stars, those of the other four as
+/// their records last told them in this round, which began on `monday`, and the `others`' of the members who are not
+/// played here. A game sends its record as it plays only once it has loaded it, which after a start waits for a screen
+/// of the team's.
+void ExpectTreasure(Diner& viewer, const std::vector<std::unique_ptr<Diner>>& team, DateTime monday, int others) {
+    int score = viewer.Get("TeamTreasureScore").get<int>() + others;
     const DateTime roundStart = DateTime::From(monday.Year(), monday.Month(), monday.Day());
     for (const auto& diner : team) {
         if (diner.get() == &viewer) continue;
@@ -200,6 +246,32 @@ void ExpectTreasure(Diner& viewer, const std::vector<std::unique_ptr<Diner>>& te
     viewer.WaitFor(std::to_string(score) + "/3000");
     viewer.Tap("Close");
     Settle(viewer);
+}
+
+/// Whether the player's record of the treasure has her share of the first box paid.
+bool HasTheFirstBox(Player& player) {
+    const Json stored = player.Get("TeamTreasureDataKey");
+    if (!stored.is_string()) return false;
+    const Json claims = Json::parse(stored.get<std::string>()).value("claims", Json::array());
+    return !claims.empty() && claims[0] == true;
+}
+
+/// Once the team has the first box's stars, and the player ten of her own: the box, from the treasure's popup, and
+/// her share of it. Closing the popup pays it too, so it may have been paid already, as the player closed the popup
+/// that a won level brought up.
+void OpenTheFirstBox(Diner& player) {
+    OpenEvent(player, "Varev Avizerir");
+    player.WaitFor("/3000");
+    if (!HasTheFirstBox(player)) {
+        const int coins = player.Coins();
+        player.Tap("Box 1");
+        player.WaitFor("Take Your Reward!");
+        player.WaitUntil(player.name + "'s share of the box", [&] { return player.Coins() == coins + BoxShare; });
+        Settle(player);
+    }
+    EXPECT_TRUE(HasTheFirstBox(player)) << player.name;
+    if (player.CanTap("Close")) player.Tap("Close");
+    Settle(player);
 }
 
 /// The first quest of the round, to give two lives to teammates.
@@ -230,16 +302,18 @@ void JoinTheLeague(Player& player) {
     GoHome(player);
 }
 
-/// What a league that has ended owes the player, if anything; back home.
-void CloseTheLeague(Player& player) {
+/// The share of a league that has ended, which the team, alone in it, ended first, each member with points enough;
+/// back home.
+void CloseTheLeague(Diner& player) {
     OpenLeague(player);
     player.WaitUntil("the league's end", [&] { return player.CanTap("Claim") || player.Sees("This league is over."); });
-    if (player.CanTap("Claim")) {
-        player.Tap("Claim");
-        player.WaitFor("Take Your Reward!");
-        player.Tap("Tap to claim");
-        player.Run(2);
-    }
+    ASSERT_TRUE(player.CanTap("Claim")) << player.name << "'s league owes her nothing: " << player.Describe();
+    const int coins = player.Coins();
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+    player.WaitUntil(player.name + "'s share of the league", [&] { return player.Coins() == coins + LeagueShare; });
+    player.Tap("Tap to claim");
+    player.Run(2);
     Settle(player);
     if (player.Scene() == "LevelScene" && player.CanTap("Home")) GoHome(player);
 }
@@ -250,27 +324,42 @@ void OpenDuel(Player& player) {
     player.Run(1);
 }
 
-/// From the duel's popup, once it has been won.
-void ClaimDuel(Player& player) {
-    player.Tap("Claim");
-    player.WaitFor("Take Your Reward!");
-    player.Tap("Tap to claim");
-    player.Run(2);
+/// From the home page, the duel's own popup, past the result of one that has ended, whose button claims a win and
+/// leaves a loss. Whether a duel was won, whose prize must have come with its chest.
+bool PastTheLastDuel(Diner& player) {
+    OpenDuel(player);
+    bool won = false;
+    player.WaitUntil("the duel", [&] {
+        if (player.Sees("You Won the Duel!") || player.Sees("You Loss the Duel!")) {
+            won = player.Sees("You Won the Duel!");
+            const Purse before = player.Count();
+            player.Tap("Claim");
+            if (won) {
+                player.WaitFor("Take Your Reward!");
+                const Purse after = player.Count();
+                EXPECT_EQ(after.held.at("Coin"), before.held.at("Coin") + 1000) << player.name << "'s duel";
+                EXPECT_EQ(after.held.at("Hint"), before.held.at("Hint") + 1) << player.name << "'s duel";
+                EXPECT_EQ(after.held.at("TimeFreeze"), before.held.at("TimeFreeze") + 1) << player.name << "'s duel";
+                player.Tap("Tap to claim");
+            }
+            player.Run(2);
+            return false;
+        }
+        if (player.CanTap("Start")) return true;
+        // The result may hand over to the home page rather than to the duel.
+        if (player.CanTap("Events")) OpenDuel(player);
+        player.Run(0.5);
+        return false;
+    });
+    return won;
 }
 
-/// The day's duel, if it is free, whose levels are those that the player wins next; a duel that was won is claimed
-/// first, and one that was lost is left. Back home; whether a duel runs.
-bool StartFreeDuel(Player& player) {
-    OpenDuel(player);
-    player.WaitUntil("the duel",
-        [&] { return player.Sees("Free!") || player.Sees("You Won the Duel!") || player.Sees("You Loss the Duel!"); });
-    if (player.Sees("You Won the Duel!")) {
-        ClaimDuel(player);
-        OpenDuel(player);
-        player.Run(1);
-    }
+/// The day's duel, if it is free, whose levels are those that the player wins next. Back home; whether a duel runs.
+bool StartFreeDuel(Diner& player) {
+    PastTheLastDuel(player);
     if (!player.Sees("Free!")) {
         player.Tap("Close");
+        player.Run(1);
         GoHome(player);
         return false;
     }
@@ -279,6 +368,7 @@ bool StartFreeDuel(Player& player) {
     player.Run(6);
     player.WaitFor("Use More Level Than your Opponent");
     player.Tap("Close");
+    player.Run(1);
     GoHome(player);
     return true;
 }
@@ -431,16 +521,58 @@ protected:
         GoHome(reader);
     }
 
-    /// The day's board lists everybody who won today, the player too.
-    void ReadTheBoards(Diner& reader) {
+    /// The board on screen lists the five by their `scores`, the most first, each with the score beside the name.
+    void ExpectRanked(Diner& reader, const std::string& board, const std::map<std::string, int>& scores) {
+        std::string order;
+        for (const auto& [name, score] : scores) order += " " + name + " " + std::to_string(score);
+        reader.WaitUntil(board + " board listing" + order + " in order", [&] {
+            const Json texts = reader.Do("look")["texts"];
+            std::map<std::string, double> rowOf;
+            for (const auto& [name, score] : scores) {
+                for (const Json& text : texts) {
+                    if (text["text"] != name) continue;
+                    const double top = text["rect"][1], bottom = top + text["rect"][3].get<double>();
+                    const double right = text["rect"][0].get<double>() + text["rect"][2].get<double>();
+                    // The score stands right of the name, the place left of it.
+                    const bool scored = std::ranges::any_of(texts, [&](const Json& other) {
+                        const double middle = other["rect"][1].get<double>() + other["rect"][3].get<double>() / 2;
+                        return other["text"] == std::to_string(score) && other["rect"][0].get<double>() > right &&
+                               middle >= top - 30 && middle <= bottom + 30;
+                    });
+                    // The reader's own row may show again below the list.
+                    if (scored && (!rowOf.contains(name) || top < rowOf[name])) rowOf[name] = top;
+                }
+            }
+            if (rowOf.size() != scores.size()) return false;
+            for (const auto& [higher, more] : scores)
+                for (const auto& [lower, less] : scores)
+                    if (more > less && rowOf[higher] >= rowOf[lower]) return false;
+            return true;
+        });
+    }
+
+    /// The day's board and the week's list the five as their wins say.
+    void ReadTheBoards(Diner& reader, const std::map<std::string, int>& weekFrom) {
+        std::map<std::string, int> daily, weekly;
+        for (const auto& diner : team) {
+            daily[diner->name] = diner->today;
+            weekly[diner->name] = diner->wins - weekFrom.at(diner->name);
+        }
         FreeHomePage(reader, "Leaderboard/Leaderboard");
         reader.Tap("Leaderboard/Leaderboard");
         reader.WaitFor("Ends in");
-        for (const auto& diner : team) reader.WaitFor(diner->name);
+        ExpectRanked(reader, "the day's", daily);
         reader.Tap("Weekly");
-        for (const auto& diner : team) reader.WaitFor(diner->name);
+        ExpectRanked(reader, "the week's", weekly);
         reader.Back();
         reader.WaitForScene("LevelScene");
+    }
+
+    /// The operator adds three members to the team who do not play here, with the stars that they gathered this
+    /// round in the treasure, `week` telling them apart from those of other rounds.
+    void OthersJoinWithStars(int week) {
+        const CloudMap stars = {{"TeamTrmScore", OthersStars / 3}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+        AddMadeUpTeammates(server, *team[0], {stars, stars, stars}, "w" + std::to_string(week) + "-");
     }
 
     /// Everybody stops for the night; the server's clock moves to the next morning, and every game starts again.
@@ -453,11 +585,28 @@ protected:
         server.MoveClockTo(Monday + TimeSpan::FromDays(day));
         for (const auto& diner : team) {
             diner->RestartAt(server.Now());
+            diner->today = 0;
             // Before its first frame, the game holds what it held when it stopped.
             EXPECT_EQ(diner->Count().held, evening[diner->name].held) << diner->name << " overnight";
             diner->WaitForScene("LevelScene");
+            // A full day after the last one, the welcome back shows its chest, which pays the first tier's coins as
+            // it shows; other chests may wait behind it.
+            bool welcomed = false;
+            for (int glance = 0; glance < 8 && !welcomed; ++glance) {
+                diner->Run(0.5);
+                welcomed = diner->Sees("Welcome Back!");
+            }
+            if (!welcomed) continue;
+            diner->WaitUntil(
+                "the welcome back's coins", [&] { return ShowsExactly(*diner, std::to_string(WelcomeBack)); });
+            EXPECT_GE(diner->Count().earned.at("Coin") - evening[diner->name].earned.at("Coin"), WelcomeBack)
+                << diner->name << "'s welcome back";
+            ++welcomes;
         }
     }
+
+    /// How often a morning's welcome back has paid.
+    int welcomes = 0;
 
     CloudServer server;
     std::vector<std::unique_ptr<Diner>> team;
@@ -469,6 +618,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
     MeetAsATeam();
     Befriend(*team[0], *team[1]);
     std::map<std::string, int> leagueFrom, weekFrom;
+    Diner* duelWinner = nullptr;
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE("Day " + std::to_string(day));
         // Monday is 0.
@@ -478,6 +628,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
             for (const auto& diner : team) CloseTheLeague(*diner);
         }
         if (weekday == 0) {
+            OthersJoinWithStars(day / 7 + 1);
             for (const auto& diner : team) weekFrom[diner->name] = diner->wins;
             for (const auto& diner : team) JoinTheTreasure(*diner);
             TakeAQuest(At(day, 2));
@@ -488,18 +639,41 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
                 JoinTheLeague(*diner);
             }
         }
-        for (const auto& diner : team) {
-            for (int won = 0; won < WinsADay; ++won) diner->Win();
-            EXPECT_EQ(diner->Get("DailyLeaderBoardScore"), WinsADay) << diner->name;
+        if (day == DuelClaimDay && duelWinner) {
+            EXPECT_TRUE(PastTheLastDuel(*duelWinner)) << duelWinner->name << "'s duel of yesterday";
+            duelWinner->Tap("Close");
+            duelWinner->Run(1);
+            GoHome(*duelWinner);
+            duelWinner = nullptr;
         }
-        // A duel, from level 50 on, counts the levels that are won after it has started.
+        for (int at = 0; at < std::ssize(team); ++at) {
+            Diner& diner = *team[at];
+            while (diner.today < WinsOn(day, at)) diner.Win();
+            EXPECT_EQ(diner.Get("DailyLeaderBoardScore"), diner.today) << diner.name;
+        }
+        // A duel, from level 50 on, counts the levels that are won after it has started; each is free once a week,
+        // and three of the five play one each week. One is won by as many levels as no opponent wins in its half hour.
         if (weekday == 0 || weekday == 3 || weekday == 5) {
-            if (StartFreeDuel(At(day, 3))) At(day, 3).Win();
+            Diner& duelist = *team[((day - 1) / 7 * 3 + (weekday + 1) / 2) % team.size()];
+            if (StartFreeDuel(duelist)) {
+                const int levels = day == DuelDay ? DuelWins : 1;
+                for (int won = 0; won < levels; ++won) duelist.Win();
+                if (day == DuelDay) duelWinner = &duelist;
+            } else {
+                ADD_FAILURE() << duelist.name << "'s duel of the day is not free";
+            }
         }
         if (roundRuns) {
             for (const auto& diner : team)
                 EXPECT_EQ(diner->Get("TeamTreasureScore"), diner->wins - weekFrom[diner->name]) << diner->name;
-            ExpectTreasure(At(day, 4), team, Monday + TimeSpan::FromDays(day - 1 - weekday));
+            ExpectTreasure(At(day, 4), team, Monday + TimeSpan::FromDays(day - 1 - weekday), OthersStars);
+        }
+        // The last day of the round, when each of the five has stars enough of her own.
+        if (weekday == 3) {
+            for (const auto& diner : team) {
+                ASSERT_GE(diner->wins - weekFrom[diner->name], StarsToShare) << diner->name;
+                OpenTheFirstBox(*diner);
+            }
         }
         if (leagueRuns) {
             for (const auto& diner : team)
@@ -519,7 +693,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
             Settle(helper);
         }
         TalkInTheWorld(At(day, 2), At(day, 3), "Day " + std::to_string(day) + " at the Owls");
-        ReadTheBoards(At(day, 4));
+        ReadTheBoards(At(day, 4), weekFrom);
         TalkAsFriends(*team[day % 2], *team[1 - day % 2], "See you tomorrow, day " + std::to_string(day));
 
         for (const auto& diner : team) {
@@ -529,6 +703,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
         }
         if (day < days) NextMorning(day);
     }
+    if (days > 1) EXPECT_GT(welcomes, 0) << "a morning a day after the last welcome back";
 }
 
 }  // namespace

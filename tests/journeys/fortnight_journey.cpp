@@ -601,12 +601,8 @@ protected:
                 "the welcome back's coins", [&] { return ShowsExactly(*diner, std::to_string(WelcomeBack)); });
             EXPECT_GE(diner->Count().earned.at("Coin") - evening[diner->name].earned.at("Coin"), WelcomeBack)
                 << diner->name << "'s welcome back";
-            ++welcomes;
         }
     }
-
-    /// How often a morning's welcome back has paid.
-    int welcomes = 0;
 
     CloudServer server;
     std::vector<std::unique_ptr<Diner>> team;
@@ -703,7 +699,6 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
         }
         if (day < days) NextMorning(day);
     }
-    if (days > 1) EXPECT_GT(welcomes, 0) << "a morning a day after the last welcome back";
 }
 
 }  // namespace

@@ -476,6 +476,39 @@ void CheckLivesMails(const Identity& who, const CloudWrite& write, const CloudSn
         Deny("A lives mail is one help's, sent in the helper's own name with the help");
 }
 
+/// Of a message of the world chat, what names it and its kind, by the game's numbers of the kinds.
+struct WorldMessage {
+    std::string chatUserID;
+    int64_t chatTime = 0;
+    int64_t chatMessageType = 0;
+    DM_RECORD(chatUserID, chatTime, chatMessageType);
+    static constexpr int64_t RequestForLives = 3;
+};
+
+std::optional<WorldMessage> ReadWorldMessage(const CloudValue& value) {
+    const std::string* text = value.As<std::string>();
+    return text ? FromJson<WorldMessage>(*text) : std::nullopt;
+}
+
+/// A player's messages in the world chat are theirs: the game shows whatever the document holds as the player's own.
+/// Another only takes old ones away, as every game trims the chat, or changes a request for lives in place, as a help
+/// does.
+void CheckWorldChat(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (Owns(who, write.document.Id(), ledger)) return;
+    const bool fair =
+        write.kind != Kind::Delete && std::ranges::all_of(ChangedFields(before, after), [&](const auto& name) {
+            if (!after.Has(name)) return true;
+            const std::optional<WorldMessage> was = ReadWorldMessage(before[name]), is = ReadWorldMessage(after[name]);
+            return was && is && was->chatMessageType == WorldMessage::RequestForLives &&
+                   is->chatMessageType == WorldMessage::RequestForLives && was->chatUserID == is->chatUserID &&
+                   was->chatTime == is->chatTime;
+        });
+    if (fair) return;
+    LogWarning("Refused {}'s message in the world chat in the name of {}", who.user, write.document.Id());
+    Deny("Only its sender writes a message in the world chat; others answer a request for lives or take old ones away");
+}
+
 /// A team's lead passes on from its leader, or to whoever takes it once the leader has left the team; anyone else's
 /// hand-over is the operator's to make.
 void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
@@ -651,6 +684,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckTeamChatMessages(who, write, before, after, ledger);
     }
     if (collection == LivesMails) CheckLivesMails(who, write, before, after, batch, ledger);
+    if (collection == GlobalChat) CheckWorldChat(who, write, before, after, ledger);
     if (collection == Inbox) CheckInboxClaim(who, write, before, after, ledger);
     if (collection == FriendsRecords) CheckFriendsRecord(who, write, before, after, ledger);
     if (collection == Friendships &&

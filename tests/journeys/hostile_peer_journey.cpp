@@ -252,6 +252,14 @@ const Attack Attacks[] = {
             return writes;
         },
         false},
+    {"messages in the world chat in an honest player's name",
+        [](const Ids& ids, size_t, int64_t now) {
+            const std::string body =
+                fmt::format(R"({{"chatUserID":"{}","chatTime":{},"chatMessageType":2,"chatMessage":"in her name"}})",
+                    ids.anna, now);
+            return std::vector<CloudWrite>{{Kind::Merge, At(WorldChat + ids.anna), {{std::to_string(now), body}}}};
+        },
+        false, true},
     {"a flood of messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
             CloudMap team;

@@ -609,6 +609,39 @@ TEST_F(Attacks, AFriendIsAddedToAnothersRecordOnlyAsTheAcceptOfARequestThatTheOw
     EXPECT_EQ(ben->Refused(write(a, request(m, a), befriended(b))).code, Code::Denied);
 }
 
+TEST_F(Attacks, AWorldChatMessageIsWrittenByItsSenderAndOthersOnlyHelpARequestOrTrimTheChat) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna);
+    TakeNumber(*mallory);
+    const std::string annas = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + a;
+    // A message as the game stores it, under its time: 2 is a line of talk, 3 a request for lives.
+    const auto message = [&](int64_t at, int kind, const std::string& text, const std::string& sender = {}) {
+        const std::string body =
+            fmt::format(R"({{"chatUserID":"{}","chatTime":{},"chatMessageType":{},"chatMessage":"{}"}})",
+                sender.empty() ? a : sender, at, kind, text);
+        return wire::Commit{{{Kind::Merge, Document(annas), {{std::to_string(at), body}}}}};
+    };
+    anna->Expect<wire::Done>(message(100, 2, "hello"));
+    anna->Expect<wire::Done>(message(101, 3, "0/5/"));
+
+    // Mallory neither adds a line to anna's messages, nor changes one, nor turns her request into talk.
+    for (const auto& [what, commit] : std::initializer_list<std::pair<const char*, wire::Commit>>{
+             {"a line in her name", message(102, 2, "I cheat")},
+             {"her line changed", message(100, 2, "I cheat")},
+             {"her request made talk", message(101, 2, "I cheat")},
+             {"her request named by another", message(101, 3, "1/5/", "mallory")},
+             {"her messages deleted", wire::Commit{{Delete(annas)}}},
+         })
+        EXPECT_EQ(mallory->Refused(commit).code, Code::Denied) << what;
+
+    // A help changes the request in place, and every game trims the oldest lines.
+    mallory->Expect<wire::Done>(message(101, 3, "1/5/{1_m:9},"));
+    mallory->Expect<wire::Done>(
+        wire::Commit{{CloudWrite{Kind::Update, Document(annas), CloudMap{{"100", CloudValue::Delete()}}}}});
+    const CloudSnapshot stored = anna->Expect<wire::Snapshots>(wire::Read{Document(annas)}).snapshots.at(0);
+    EXPECT_THAT(stored.fields, testing::ElementsAre(testing::Key("101")));
+}
+
 TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);

@@ -2,6 +2,7 @@
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/social/lasting_service_test.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "support/shared_cloud.hpp"
 
 namespace dm {
@@ -18,7 +19,26 @@ class GlobalChat : public LastingServiceTest<Qor_GlobalChatManager, InstallGloba
 protected:
     using LastingServiceTest::LastingServiceTest;
 
-    void Post(const GlobalChatData& message) { ASSERT_TRUE(Await(Service().OnSendGlobalChatMessage(message))); }
+    /// Another sender's message comes from their own device: on a server, the operator writes it for them.
+    void Post(const GlobalChatData& message) {
+        if (!operatorServer || message.chatUserID == Qor_CurrentUser::StoredId()) {
+            ASSERT_TRUE(Await(Service().OnSendGlobalChatMessage(message)));
+            return;
+        }
+        Write({CloudWrite::Kind::Merge, *Paths::GetGlobalChatUserDoc(message.chatUserID),
+            {{message.FieldName(), ToJson(message)}}});
+    }
+    /// Replaces another sender's messages, as their device would.
+    void SetMessagesOf(const std::string& sender, CloudMap fields) {
+        Write({CloudWrite::Kind::Set, *Paths::GetGlobalChatUserDoc(sender), std::move(fields)});
+    }
+    void Write(CloudWrite write) {
+        if (operatorServer)
+            return Await(CloudDatabase::Get().CommitAsOperator({std::move(write)}, operatorServer->OperatorToken()));
+        CloudBatch batch;
+        batch.writes.push_back(std::move(write));
+        Await(batch.Commit());
+    }
     static GlobalChatData At(const std::string& sender, int64_t time, MessageType kind, const std::string& text) {
         GlobalChatData message(sender, kind, text);
         message.chatTime = time;
@@ -30,18 +50,24 @@ protected:
         for (const GlobalChatData& message : Service().currentGlobalChatData) texts.push_back(message.chatMessage);
         return texts;
     }
+
+    CloudServer* operatorServer = nullptr;
 };
 
 /// One device on a cloud file or on a server.
 class GlobalChatOn : public SharedCloud, public GlobalChat, public testing::WithParamInterface<Meeting> {
 protected:
-    GlobalChatOn() : SharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {}
+    GlobalChatOn() : SharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {
+        operatorServer = server ? &*server : nullptr;
+    }
 };
 
 /// Two devices, each in a process of its own, on a cloud file or on a server.
 class TwoInGlobalChat : public SplitAfterSharedCloud, public GlobalChat, public testing::WithParamInterface<Meeting> {
 protected:
-    TwoInGlobalChat() : SplitAfterSharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {}
+    TwoInGlobalChat() : SplitAfterSharedCloud(GetParam()), GlobalChat(Start(), Place(), server ? &*server : nullptr) {
+        operatorServer = server ? &*server : nullptr;
+    }
 };
 
 TEST_P(TwoInGlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevice) {
@@ -88,7 +114,7 @@ TEST_P(GlobalChatOn, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest)
     }
     own["junk"] = "not a message";
     Await(Paths::GetGlobalChatUserDoc("1")->Set(own));
-    Await(Paths::GetGlobalChatUserDoc("2")->Set(others));
+    SetMessagesOf("2", others);
 
     StartService();
     RunUntil([&] { return StoredMessages("2").size() == 100; });
@@ -129,7 +155,7 @@ TEST_P(GlobalChatOn, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
     Service().GetNode().Destroy();
     Run();
     const GlobalChatData help = At("2", sent + 3, MessageType::HelpType, "1");
-    Await(Paths::GetGlobalChatUserDoc("2")->Set({{help.FieldName(), ToJson(help)}}));
+    SetMessagesOf("2", {{help.FieldName(), ToJson(help)}});
     StartService();
     EXPECT_EQ(Coins(), coins + 2 * Reward);
     Restart();

@@ -25,6 +25,8 @@ using WallClock = std::chrono::steady_clock;
 /// The operators' gift in each player's inbox: more magic wands than anything else pays in a run, so that the wands
 /// earned tell how often it was paid.
 constexpr int GiftWands = 5000;
+/// For all the games together, unless DUNMARROW_ACTIONS says otherwise.
+constexpr int UsualActions = 1000;
 
 /// What befalls the network or the server, some real milliseconds into the next turn of play.
 enum class Trouble { None, Drop, Restart, Kill };
@@ -164,7 +166,7 @@ protected:
     const int seed_ = Option("DUNMARROW_SEED", 0) + GetParam();
     const testing::ScopedTrace trace_{__FILE__, __LINE__,
         fmt::format("To replay: DUNMARROW_SEED={} DUNMARROW_ACTIONS={} with the filter Seeds/SharedRandomPlay.*/0",
-            seed_, Option("DUNMARROW_ACTIONS", 0))};
+            seed_, Option("DUNMARROW_ACTIONS", UsualActions))};
     Generator random_{static_cast<uint64_t>(seed_)};
     CloudServer server_;
     DropRelay relay_{static_cast<uint16_t>(server_.Port())};
@@ -176,7 +178,7 @@ protected:
 };
 
 TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
-    const int actions = Option("DUNMARROW_ACTIONS", 1000);
+    const int actions = Option("DUNMARROW_ACTIONS", UsualActions);
     const auto start = WallClock::now();
     int played = 0;
     while (played < actions) {
@@ -199,6 +201,7 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
         }
         played += turn;
         ASSERT_EQ(TroubleFailure(), "");
+        ASSERT_EQ(server_.Faults(), "");
         if (HasFatalFailure()) return;
     }
     const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
@@ -208,6 +211,8 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
     const int members = ExpectEachTeamToListItsMembersOnce();
     fmt::print("{} of the {} gifts were claimed; {} games left their account; {} players were in a team\n", claimed,
         players_.size(), std::ranges::count_if(accounts_, &Account::left), members);
+    server_.Stop();
+    EXPECT_EQ(server_.Faults(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SharedRandomPlay, testing::Range(0, 3));

@@ -140,7 +140,7 @@ void CloudServer::Start() {
 void CloudServer::Stop() {
     if (const int pid = std::exchange(pid_, 0); pid != 0) {
         kill(pid, SIGTERM);
-        Wait(pid);
+        Ended(Wait(pid), false);
     }
 }
 
@@ -153,8 +153,17 @@ void CloudServer::MoveClockTo(DateTime now) {
 void CloudServer::Kill() {
     if (const int pid = std::exchange(pid_, 0); pid != 0) {
         kill(pid, SIGKILL);
-        Wait(pid);
+        Ended(Wait(pid), true);
     }
+}
+
+void CloudServer::Ended(int status, bool killed) {
+    const bool asked =
+        killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (asked) return;
+    const std::string how = WIFSIGNALED(status) ? "the signal " + std::to_string(WTERMSIG(status))
+                                                : "the status " + std::to_string(WEXITSTATUS(status));
+    faults_ += "The cloud server ended with " + how + ":\n" + Tail(folder_ / "server.log") + "\n";
 }
 
 void CloudServer::RestartCluster() {

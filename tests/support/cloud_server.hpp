@@ -47,13 +47,19 @@ public:
     void Put(const std::vector<CloudWrite>& writes) const;
     /// What the operator's tools on a device are given.
     std::string OperatorToken() const;
+    /// How the server's process ended where it was not as asked, each with the end of its log: a stop that did not
+    /// end cleanly, or an end that came before the stop or the kill. Empty while there is none.
+    const std::string& Faults() const { return faults_; }
 
 private:
     CloudServer(std::string database, int64_t clockOffsetSeconds);
     /// The program, with what each of its starts takes.
     std::vector<std::string> Tool() const;
 
-    std::string database_;
+    /// Notes an end of the process that its stop, or with `killed` its kill, did not ask for.
+    void Ended(int status, bool killed);
+
+    std::string database_, faults_;
     std::filesystem::path folder_;
     int pid_ = 0, port_ = 0;
     int64_t clockOffsetSeconds_ = 0;

@@ -29,6 +29,7 @@ void ClientSession::Start() {
     socket_.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
     socket_.async_accept([self = shared_from_this()](beast::error_code error) {
         if (error) return self->End();
+        self->accepted_ = true;
         self->ReadNext();
     });
 }
@@ -232,7 +233,7 @@ void ClientSession::Close(const std::string& why) {
     LogInfo("Dropping a client: {}", why);
     End();
     // A client that reads nothing would hold a closing handshake up as it holds the writes: cut it off.
-    if (writing_) return beast::get_lowest_layer(socket_).close();
+    if (writing_ || !accepted_) return beast::get_lowest_layer(socket_).close();
     socket_.async_close(
         {beast::websocket::close_code::try_again_later, why}, [self = shared_from_this()](beast::error_code) {});
 }

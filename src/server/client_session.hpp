@@ -57,6 +57,8 @@ private:
     std::deque<std::string> outbox_;
     size_t outboxBytes_ = 0;
     bool writing_ = false;
+    /// Until the handshake is done the stream is the accept's alone, so a close cuts the connection.
+    bool accepted_ = false;
     std::atomic<bool> gone_ = false;
 };
 

@@ -1,11 +1,15 @@
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "base/clock.hpp"
 #include "base/parse.hpp"
@@ -103,6 +107,19 @@ TEST(Recovery, AServerKilledMidPlayAndStartedAgainLosesNoWrite) {
     ben.Expect<wire::Done>(wire::Listen{1, Query("Wins"), after, {}});
     EXPECT_EQ(ben.NextPush()->changes.size(), 20u);
     EXPECT_EQ(again.Stop(SIGTERM), 0);
+}
+
+// A stop says goodbye to each client, but one that has connected and not yet asked for its handshake has no connection
+// to hear it on.
+TEST(Recovery, AServerStopsCleanlyWhileAClientIsStillOnItsHandshake) {
+    LeftOver scratch;
+    CloudProcess server(scratch.folder.path);
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    close(client);
 }
 
 TEST(Recovery, TheOperatorWritesBesideARunningServer) {

@@ -18,6 +18,7 @@
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/users_listener.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
 
@@ -86,19 +87,26 @@ private:
     Services services_;
 };
 
-/// The cloud's players and teams loaded as the home scene loads them. Done once the listener's first batch of players
-/// has been applied in full: the load's task ends before that, while the players are still taken a few a frame.
+/// The cloud's players and teams loaded as the home scene loads them. Done, asked once a frame, a second after the
+/// listener last applied a change: the load's task ends before that, while the players are still taken a few a frame,
+/// and the player's own record may come in a batch of its own ahead of everybody's.
 class PlayersLoad {
 public:
     PlayersLoad() {
         Qor_GameDelegates::onUpdateLeaderBoardUsers.Add(watcher_, [this] { applied_ = true; });
         load_ = Qor_APIHandler::LoadAllUser();
     }
-    bool IsDone() const { return load_.IsDone() && (applied_ || !load_.Result()); }
+    bool IsDone() {
+        const bool still =
+            load_.IsDone() && (applied_ || !load_.Result()) && !Qor_AllUsersListener::IsApplyingChanges();
+        stillFrames_ = still ? stillFrames_ + 1 : 0;
+        return stillFrames_ > 60;
+    }
 
 private:
     Object watcher_;
     bool applied_ = false;
+    int stillFrames_ = 0;
     Task<bool> load_ = Task<bool>::Resolved(false);
 };
 

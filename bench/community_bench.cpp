@@ -59,7 +59,7 @@ void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
     const Task<> filling = FillCloud();
     device.WorkUntil([&] { return filling.IsDone(); });
     // All of them, so that the page is measured without the players still being taken in beside it.
-    const PlayersLoad load;
+    PlayersLoad load;
     device.WorkUntil([&] { return load.IsDone(); });
     malloc_trim(0);
     // The online data loads once a run, so after another bench's cloud the player is not among it.

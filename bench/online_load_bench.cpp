@@ -29,7 +29,7 @@ void LoadTenThousandActiveUsers(benchmark::State& state) {
     malloc_trim(0);
 
     for (auto _ : state) {
-        const PlayersLoad load;
+        PlayersLoad load;
         state.SetIterationTime(device.LongestFrameUntil([&] { return load.IsDone(); }));
     }
     state.counters["users"] = static_cast<double>(Qor_AllUsers::Users.size());

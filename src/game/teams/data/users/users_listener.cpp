@@ -118,8 +118,13 @@ bool UserDocumentChangeOperation(const CloudChange& change) {
     return true;
 }
 
-Task<> ApplyBatch(std::vector<CloudChange> changes) {
+ChangeFeed& Feed() {
     static ChangeFeed feed({.taken = 5, .examined = 50}, UserDocumentChangeOperation);
+    return feed;
+}
+
+Task<> ApplyBatch(std::vector<CloudChange> changes) {
+    ChangeFeed& feed = Feed();
     Qor_AllUsers::IsUsersNeedToRearrange = true;
     co_await feed.Apply(std::move(changes));
     if (feed.IsIdle()) Qor_AllUsers::isUsersLoaded = true;
@@ -177,6 +182,10 @@ Task<bool> WaitUserListenig() {
 
 void ResetListener() {
     alluserlistener.Stop();
+}
+
+bool IsApplyingChanges() {
+    return !Feed().IsIdle();
 }
 
 }  // namespace dm::Qor_AllUsersListener

@@ -11,6 +11,8 @@ namespace dm::Qor_AllUsersListener {
 /// Starts once a run. True when the best players have been asked for and answered; false where it cannot start.
 Task<bool> WaitUserListenig();
 void ResetListener();
+/// Changes that the listener heard are still being applied, a few a frame: its first batch holds everybody.
+bool IsApplyingChanges();
 
 /// The player has been put into that team, or taken out of it.
 inline Event<TeamRecord> onUpdateCurrentTeam, onRemoveCurrentTeam;

@@ -240,10 +240,12 @@ Routine AboutJoinTeamPopup::Join(TeamRecord team) {
     const UserRecord player = Qor_CurrentUser::User();
     // The stored team takes the player first: one that others have filled meanwhile turns them away. Another player
     // may have joined since this device read it: the stored list gains the player all the same.
-    if (co_await Qor_TeamManager::AddTeamMember(team, *player) == Qor_TeamManager::Joining::Full) {
+    // A join that the cloud did not take leaves the player where they were.
+    if (const Qor_TeamManager::Joining joined = co_await Qor_TeamManager::AddTeamMember(team, *player);
+        joined != Qor_TeamManager::Joining::Joined) {
         joining_ = false;
         Enable(JoinBtn, true);
-        co_return Toast("Team is full!");
+        co_return Toast(joined == Qor_TeamManager::Joining::Full ? "Team is full!" : online_texts::Offline);
     }
     Qor_APIHandler::IsUserLeaveTeam = true;
     // The player joins whether or not the cache holds them yet: a record without the team would leave them out.

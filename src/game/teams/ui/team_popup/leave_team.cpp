@@ -6,6 +6,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -65,13 +66,18 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
     // next start.
     Qor_TeamManager::NoteLeaving(CurrentTeamId);
     // The new team takes the player before the old one loses them: one that others have filled meanwhile turns them
-    // away, and they stay where they are.
-    if (newTeam &&
-        co_await Qor_TeamManager::AddTeamMember(newTeam, *Qor_CurrentUser::User()) == Qor_TeamManager::Joining::Full) {
-        Qor_ToastMessageController::ShowToastMessage("Team is full!");
-        Qor_TeamManager::LeavingDone();
-        leaving = false;
-        co_return;
+    // away, and they stay where they are. One whose answer did not come may have taken them or not: the note stays,
+    // for the next start to finish the switch or forget it as the stored record tells.
+    if (newTeam) {
+        const Qor_TeamManager::Joining joined =
+            co_await Qor_TeamManager::AddTeamMember(newTeam, *Qor_CurrentUser::User());
+        if (joined != Qor_TeamManager::Joining::Joined) {
+            const bool full = joined == Qor_TeamManager::Joining::Full;
+            Qor_ToastMessageController::ShowToastMessage(full ? "Team is full!" : online_texts::Offline);
+            if (full) Qor_TeamManager::LeavingDone();
+            leaving = false;
+            co_return;
+        }
     }
     Qor_APIHandler::IsUserLeaveTeam = true;
     SetSceneLoading(true);

@@ -233,8 +233,12 @@ Routine Qor_TeamPopup::Join(TeamRecord team) {
     const UserRecord player = Qor_CurrentUser::User();
     // The stored team takes the player first: one that others have filled meanwhile turns them away. Another player
     // may have joined since this device read it: the stored list gains the player all the same.
-    if (co_await Qor_TeamManager::AddTeamMember(team, *player) == Qor_TeamManager::Joining::Full)
-        co_return Toast("Team is full!");
+    // A join that the cloud did not take leaves the player where they were.
+    switch (co_await Qor_TeamManager::AddTeamMember(team, *player)) {
+        case Qor_TeamManager::Joining::Full: co_return Toast("Team is full!");
+        case Qor_TeamManager::Joining::Failed: co_return Toast(online_texts::Offline);
+        case Qor_TeamManager::Joining::Joined: break;
+    }
     Qor_APIHandler::IsUserLeaveTeam = true;
     // The player joins whether or not the cache holds them yet.
     player->TeamID = team->TeamID;

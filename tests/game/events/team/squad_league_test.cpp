@@ -166,6 +166,21 @@ TEST_F(SquadLeagueTest, AShareTakesFivePointsAPlaceWithARewardAndAnEndedLeagueAn
     EXPECT_FALSE(league.MemberShare(3));
 }
 
+TEST_F(SquadLeagueTest, AClaimLeavesThePointsOfTheEndedLeagueInTheRecordForTeammatesUntilTheNextLeague) {
+    PlayedWeek(5, 2, 6);
+    ASSERT_TRUE(league.HasClaimAvailable("me"));
+    league.OnClaimed();
+    league.ClearDataKeys();
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamTournamentScore, 5) << "the bakers' 7 still lead the cooks' 6";
+    EXPECT_FALSE(league.HasClaimAvailable("me"));
+
+    GoTo("2026-03-13T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_TRUE(league.IsNewRecord);
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 0) << "the next league starts afresh";
+}
+
 TEST_F(SquadLeagueTest, WhileTheLeagueRunsNobodyClaims) {
     league.GenerateOrLoadTeamTournamentData();
     Member("me", "bakers", 50);

@@ -393,7 +393,9 @@ void League::OnClaimed() {
 }
 
 void League::ClearDataKeys() {
-    SPrefs::DeleteKey(Keys::TeamTournamentScore);
+    // The points of an ended league stay in the player's record until the next league's snapshot starts them afresh:
+    // teammates who look at the ended league after this claim still count them, so their total and place stand.
+    if (IsNewRecord) SPrefs::DeleteKey(Keys::TeamTournamentScore);
     SPrefs::DeleteKey(Keys::TeamTournamentDataKey);
     teamTournamentUsersClass.reset();
     IsNewRecord = true;

@@ -145,6 +145,35 @@ TEST(VuruDavuraJourney, AWonDuelOpenedOnADayWithoutDuelsIsWonAndPaid) {
     player.WaitFor("Take Your Reward!");
     EXPECT_EQ(player.Coins(), coins + 1000);
     EXPECT_TRUE(player.Get(DuelKey).is_null());
+    // Settled, it leaves nothing to start until the next day of duels.
+    player.Tap("Tap to claim");
+    player.WaitFor("Event is Over! Please Wait for The Event to Start Again!");
+    EXPECT_FALSE(player.Sees("Free!"));
+}
+
+TEST(VuruDavuraJourney, NoDuelStartsOnADayWithoutDuels) {
+    Player player;
+    player.StartAtHome(55);
+    // The window stands open as Monday ends: its start no longer starts anything.
+    OpenDuel(player);
+    player.WaitFor("Free!");
+    player.Skip(14 * Player::Hour);
+    player.Run(2);
+    const int coins = player.Coins();
+    player.Tap("Start");
+    player.WaitFor("Event is Over! Please Wait for The Event to Start Again!");
+    EXPECT_FALSE(player.Sees("Finding Opponent..."));
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+
+    // On Tuesday the card says so, and offers no start.
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    OpenDuel(player);
+    player.WaitFor("has been finished");
+    EXPECT_FALSE(player.Sees("Free!"));
+    EXPECT_FALSE(player.CanTap("Start"));
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+    EXPECT_EQ(player.Coins(), coins);
 }
 
 TEST(VuruDavuraJourney, ASignedInPlayerIsLedToTheFirstDuel) {

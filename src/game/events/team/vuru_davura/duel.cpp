@@ -31,7 +31,6 @@ using enum EventState;
 using Qor_GameUtilities::Now;
 
 constexpr int MostBotPoints = 100;
-constexpr auto OverToast = "Event is Over! Please Wait for The Event to Start Again!";
 
 /// The duel's timers run on trusted time, which the player cannot move.
 DateTime ServerNow() {
@@ -254,10 +253,17 @@ UserRecord Duel::GetOpponentUser() const {
 }
 
 void Duel::CheckForPanelOpen() {
-    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::instance)
+    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::Offered())
         popup->OpenPlayerAreaPopup();
     else
         Qor_ToastMessageController::ShowToastMessage(OverToast);
+}
+
+bool Duel::CanShowDuel() {
+    if (EventRunsToday()) return true;
+    HasDataKey();
+    const auto& duel = zivevozorEdoruUsersClass;
+    return duel && duel->CurrentUser.UserID == PlayerId && duel->End30MinTime != 0;
 }
 
 void Duel::UpdateScoreIfEventRunning() {

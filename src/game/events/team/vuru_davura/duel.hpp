@@ -18,6 +18,7 @@ public:
     static constexpr auto DataKey = "ZivevozorEdoruDataKey", ScoreKey = "ZivevozorEdoruScore", TimerKey = "_30MinTimer",
                           FirstStartKey = "IsActivateOnceInAWeek", FreeStartKey = "EventStartTypeFree";
     static constexpr auto PlayerId = "GuestID";
+    static constexpr auto OverToast = "Event is Over! Please Wait for The Event to Start Again!";
 
     static inline Ref<Qor_MeowBattleController> instance;
 
@@ -74,6 +75,9 @@ public:
 
     /// Opens the duel popup, or says that the event is over.
     void CheckForPanelOpen();
+    /// Whether the duel popup has something to offer: a day of duels, or a duel of this player that is under way or
+    /// over and not yet settled, which is shown on any day.
+    bool CanShowDuel();
     void UpdateScoreIfEventRunning();
     void Initilize();
 

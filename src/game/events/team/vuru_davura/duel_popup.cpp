@@ -84,6 +84,11 @@ void Popup::RemoveTimers() {
         for (const auto& text : TimerTextAr) schedule->RemoveTimerText(text);
 }
 
+Ref<Popup> Popup::Offered() {
+    const auto duel = Duel::instance;
+    return duel && duel->CanShowDuel() ? instance : Ref<Popup>();
+}
+
 void Popup::OpenPlayerAreaPopup() {
     isPopupOpen = true;
     if (TheDuel().HasDataKey()) {
@@ -139,6 +144,11 @@ void Popup::ClosePlayerAreaPopup() {
 void Popup::PlayBtnClick() {
     if (Qor_InternetConnection::IsInternetOff())
         return Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    // The day of duels may have ended while the window stood open: no duel starts, and nothing is paid, until the next.
+    if (TheDuel().eventState == NotActivate && !Offered()) {
+        ClosePlayerAreaPopup();
+        return Qor_ToastMessageController::ShowToastMessage(Duel::OverToast);
+    }
     if (_priceGO->IsActiveSelf() && !SPrefs::GetBool(IsEventStartTypeFree, true)) {
         const int fee = TheDuel().Data().EntryFee, coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
         if (coins < fee) return Qor_ToastMessageController::ShowToastMessage("You don't have enough coins!");

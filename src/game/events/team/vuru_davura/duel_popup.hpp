@@ -54,6 +54,9 @@ public:
     Ref<Node> TestModule;
     Ref<TextField> _scoreInput;
 
+    /// The window, unless it would only offer a start on a day without duels.
+    static Ref<Qor_MeowBattle_PlayerAreaPopup> Offered();
+
     bool IsOpen() const;
     Ref<Button> PlayButton() const { return PlayBtn; }
 

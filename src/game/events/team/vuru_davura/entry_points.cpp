@@ -26,7 +26,7 @@ void Qor_MeowBattleStartCheck::SaveStartAndEndTime() {
 }
 
 void Qor_MeowBattleStartCheck::UnlockedBtnClick() {
-    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::instance) return popup->OpenPlayerAreaPopup();
+    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::Offered()) return popup->OpenPlayerAreaPopup();
     const bool weekly = timeScript->timerType == TimerType::Weekly;
     Qor_ToastMessageController::ShowToastMessage(
         Translate(timeScript->EventName()) + Translate(weekly ? "  has been finished, Please wait for next week"
@@ -90,8 +90,8 @@ void Qor_MeowBattleHomeButton::CheckForPanelOpen() {
             if (const auto result = Qor_MeowBattle_WinPopup::Instance) return result->OpenPopUp();
         }
     }
-    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::instance) return popup->OpenPlayerAreaPopup();
-    Qor_ToastMessageController::ShowToastMessage("Event is Over! Please Wait for The Event to Start Again!");
+    if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::Offered()) return popup->OpenPlayerAreaPopup();
+    Qor_ToastMessageController::ShowToastMessage(Qor_MeowBattleController::OverToast);
 }
 
 }  // namespace dm

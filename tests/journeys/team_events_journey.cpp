@@ -360,7 +360,7 @@ TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCount
     ClaimOnceAcrossAKill(anna, "Rovad Uviredo", "1/5 is taken", "Chest 1", coins + 60);
 }
 
-TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreOnTheOtherGameAndTheFirstBoxPaysOnceAcrossAKill) {
+TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenPopupAndTheFirstBoxPaysOnceAcrossAKill) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions());
     TeamUp(anna, bert, TeamLevel);
@@ -371,12 +371,11 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreOnTheOtherGameAn
 
     OpenAndPlay(anna, "Varev Avizerir");
     anna.WaitFor("489/3000");
-    anna.Tap("Close");
     OpenAndPlay(bert, "Varev Avizerir");
     bert.WaitFor("489/3000");
     bert.Tap("Close");
+    // Her popup, open all the while, follows the team's score.
     WinLevel(bert);
-    TapEvent(anna, "Varev Avizerir");
     anna.WaitFor("490/3000");
     anna.Tap("Close");
 

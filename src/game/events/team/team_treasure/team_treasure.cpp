@@ -20,6 +20,7 @@
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
+#include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -90,6 +91,9 @@ void Qor_SquadTreasureController::ClearDataKey() {
 }
 
 // The popup
+
+Qor_SquadTreasureMainPopUp::Qor_SquadTreasureMainPopUp(Qor_SquadTreasureData data) : data(std::move(data)) {}
+Qor_SquadTreasureMainPopUp::~Qor_SquadTreasureMainPopUp() = default;
 
 void Qor_SquadTreasureMainPopUp::Awake() {
     instance = this;
@@ -266,6 +270,10 @@ void Qor_SquadTreasureMainPopUp::ClearDataKey() {
 
 void Qor_SquadTreasureMainPopUp::NewSetUp() {
     ActivateTeamTreasure();
+    ShowTeamScore();
+}
+
+void Qor_SquadTreasureMainPopUp::ShowTeamScore() {
     SetTeamTreasureUsers();
     SetUsersRank();
     SetRewardBoxes();
@@ -498,6 +506,7 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         }
     }
     NewSetUp();
+    FollowTeam(me->TeamID);
     // The list comes back to its top, where the best of the team are.
     co_await Seconds(0.1f);
     if (const Ref<ScrollView> scroll = members ? members->scroll : Ref<ScrollView>()) {
@@ -508,7 +517,22 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
 }
 
 void Qor_SquadTreasureMainPopUp::HideMenu() {
+    team_.reset();
     if (Detector) Detector->SetActive(false);
+}
+
+void Qor_SquadTreasureMainPopUp::FollowTeam(const std::string& teamId) {
+    team_ = std::make_unique<live::UserQuery>(live::MembersOf(teamId));
+    team_->Count();
+    team_->changed.Add(*this, &Qor_SquadTreasureMainPopUp::OnTeamChanged);
+}
+
+void Qor_SquadTreasureMainPopUp::OnTeamChanged() {
+    // Read, so that the next change is heard too.
+    team_->Count();
+    if (!teamTreasureUsersClass || !Detector->GetNode().IsActiveSelf()) return;
+    UpdatedMembers();
+    ShowTeamScore();
 }
 
 void Qor_SquadTreasureMainPopUp::TestAdd10Score() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,9 @@ class Qor_WeekMonthlyEventTimer;
 class TeamChestMark;
 class TeamMemberList;
 class Text;
+namespace live {
+class UserQuery;
+}  // namespace live
 
 /// Varev Avizerir. Every level won in the round is a star; the stars that the team's members gathered in it open
 /// three gift boxes, of which every member with enough stars of their own takes a share. The player's device keeps the
@@ -29,7 +33,8 @@ public:
         bool isUnlocked = false, isClaimed = false;
     };
 
-    explicit Qor_SquadTreasureMainPopUp(Qor_SquadTreasureData data) : data(std::move(data)) {}
+    explicit Qor_SquadTreasureMainPopUp(Qor_SquadTreasureData data);
+    ~Qor_SquadTreasureMainPopUp() override;
 
     static inline Ref<Qor_SquadTreasureMainPopUp> instance;
     /// Whether the player had a box to take at the last full set-up.
@@ -76,6 +81,8 @@ public:
     void SaveDataKey() const;
     void ClearDataKey();
     void NewSetUp();
+    /// The members' stars as their records hold them, the places, the team's score and its boxes.
+    void ShowTeamScore();
     /// Once the round is over, its stars go, unless a box still waits for the player.
     void EndOfEventReset();
 
@@ -116,8 +123,12 @@ private:
     void DrawMembers();
     Routine Open();
     Routine ResetWhenReady();
+    /// While the popup shows the team, its members' stars as their records change.
+    void FollowTeam(const std::string& teamId);
+    void OnTeamChanged();
 
     RoutineHandle open_;
+    std::unique_ptr<live::UserQuery> team_;
 };
 
 /// What the cheat panel asks of the stored round, without the popup.

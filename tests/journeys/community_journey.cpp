@@ -218,6 +218,23 @@ TEST(CommunityPageShape, TheTeamChatsRowsStayWithinThePageOnTheNarrowestScreen) 
     EXPECT_LE(rightEdge("Help"), rightEdge("Ask Lives"));
 }
 
+// However a chat comes up, it stands where the player reads it, and is left as the screens around it are.
+TEST(ChatScreens, EveryChatIsLeftForTheHomePageByTheBackKeyAndThePrivateOneByItsClose) {
+    for (const bool byClose : {false, true}) {
+        for (const char* screen : {"chat_team", "chat_global", "chat_playmate"}) {
+            if (byClose && screen != std::string("chat_playmate")) continue;
+            SCOPED_TRACE(screen);
+            Player player;
+            player.Do("seed");
+            player.Open(screen);
+            byClose ? player.Tap("Close") : player.Back();
+            player.Run(1);
+            EXPECT_TRUE(player.CanTap("Standard Mode")) << player.Describe();
+            EXPECT_FALSE(player.CanTap("Exit")) << "not asked to quit the game";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, CommunityJourney, BothMeetings, NameOfMeeting);
 INSTANTIATE_TEST_SUITE_P(, CommunityPageJourney, BothMeetings, NameOfMeeting);
 

@@ -1,10 +1,12 @@
 #include "driver/screens.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
 #include "game/economy/vip/vip.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -13,6 +15,10 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
+#include "game/teams/ui/community/community_tabs.hpp"
+#include "game/teams/ui/community/global_tab.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "screens/online.hpp"
@@ -127,17 +133,31 @@ void SignIn() {
 /// The list of the chat on show.
 Ref<kit::LiveList> shown;
 
-void ShowChat(const std::string& title, Sprite picture, View&& list) {
-    World::Get().Add(kit::Layer("Chat", kit::PopupSorting)
-            .Children(kit::Page(title, {.picture = std::move(picture)}, std::move(list.Into(shown)))));
+/// The chat that has come up, where a player reads it.
+void TakeShownChat() {
     Run(2);
+    shown = {};
+    for (const Ref<ChatView>& chat : World::Get().Root().GetAllInChildren<ChatView>()) {
+        if (chat->GetNode().IsActiveInHierarchy()) shown = chat->GetNode().GetInChildren<kit::LiveList>();
+    }
+    if (!shown) throw std::runtime_error("No chat came up");
+}
+
+/// The team's chat or the world's, on the community page.
+void ShowOnCommunityPage(CommunityTab tab) {
+    Qor_MyDB::SETDATA(Qor_GlobalTabContent::ClosedKey, 1);
+    SPrefs::SetInt(Qor_GlobalTabContent::ShownKey, 1);
+    Qor_TabsHandler::instance->OpenTab(static_cast<int>(HomeTab::Community));
+    Run(2);
+    Qor_CommunityTabController::instance->SideTabClick(tab);
+    TakeShownChat();
 }
 
 void OpenTeamChat() {
     StoreTeamChat();
     Run(0.5f);
     SignIn();
-    ShowChat("Team Chat", "noto/speech-balloon", TeamChatList());
+    ShowOnCommunityPage(CommunityTab::TeamChat);
 }
 
 GlobalChatData Posted(const Member& who, double minutesAgo, MessageType type, std::string text) {
@@ -164,7 +184,7 @@ void OpenGlobalChat() {
         room.OnSendGlobalChatMessage(std::move(message));
     Run(0.5f);
     SignIn();
-    ShowChat("Global Chat", "noto/globe-showing-europe-africa", GlobalChatList());
+    ShowOnCommunityPage(CommunityTab::GlobalChat);
 }
 
 /// Marta's private chat with Kofi.
@@ -198,7 +218,9 @@ void OpenPlaymateChat() {
         Run(0.2f);
     }
     Run(0.5f);
-    ShowChat(kofi.name, "noto/two-hearts", PlaymateChatList(id));
+    // Sending may have moved the friendship in its list.
+    Find<Qor_GameFriendChatPopUpController>().OnOpenPopUp(*friends.GetGameFriendshipDataWithUser(kofi.id));
+    TakeShownChat();
 }
 
 /// The same chat, scrolled to its oldest line.
@@ -228,14 +250,14 @@ const Screen worldChatEmpty("chat_global_empty", Scene::Home, [] {
     StoreTeams();
     Run(0.5f);
     SignIn();
-    ShowChat("Global Chat", "noto/globe-showing-europe-africa", GlobalChatList());
+    ShowOnCommunityPage(CommunityTab::GlobalChat);
 });
 const Screen teamChatOffline("chat_team_offline", Scene::Home, [] {
     StoreTeamChat();
     Run(0.5f);
     SignIn();
     Device::Get().SetOnline(false);
-    ShowChat("Team Chat", "noto/speech-balloon", TeamChatList());
+    ShowOnCommunityPage(CommunityTab::TeamChat);
 });
 
 /// Every sticker that a chat can send, as the sticker picker will lay them out.

@@ -73,8 +73,9 @@ inline void TakeIn(Player& leader, Player& joiner, const std::string& name) {
     joiner.WaitFor(name + " has joined the Team");
 }
 
-/// Anna founds a private team by taps and takes in Bert; both have won `level` levels and sign in on the server.
-inline void TeamUp(Player& anna, Player& bert, int level) {
+/// Anna founds the private team Owls by taps, and Bert waits at home; both have won `level` levels and sign in on the
+/// server.
+inline void FoundOwls(Player& anna, Player& bert, int level) {
     anna.StartAtHome(level);
     SignIn(anna, "anna\tsecret");
     bert.StartAtHome(level);
@@ -87,6 +88,11 @@ inline void TeamUp(Player& anna, Player& bert, int level) {
     anna.WaitFor("Congratulations, You have created a New team");
     EXPECT_EQ(anna.Coins(), 0);
     anna.WaitUntil("the top bar's coins after the charge", [&] { return TopBarCoins(anna) == "0"; }, 5);
+}
+
+/// The same, and Anna takes in Bert.
+inline void TeamUp(Player& anna, Player& bert, int level) {
+    FoundOwls(anna, bert, level);
     TakeIn(anna, bert, "bert");
 }
 

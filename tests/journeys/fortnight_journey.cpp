@@ -61,28 +61,10 @@ bool ShowsExactly(Player& player, const std::string& text) {
     return std::ranges::any_of(look["texts"], [&](const Json& shown) { return shown["text"] == text; });
 }
 
-/// Claims a prize that a popup holds out and closes the rest, until `button` can be tapped.
-void ClearTheWay(Player& player, const std::string& button) {
-    player.WaitUntil(
-        button,
-        [&] {
-            if (player.CanTap(button)) return true;
-            for (const char* close : {"Tap to claim", "Claim", "Header/Close", "Close"}) {
-                if (player.CanTap(close)) {
-                    player.Tap(close);
-                    break;
-                }
-            }
-            player.Run(0.5);
-            return false;
-        },
-        60);
-}
-
 /// Takes what the home page offers, and then clears the way to `button`.
 void FreeHomePage(Player& player, const std::string& button) {
     Settle(player);
-    ClearTheWay(player, button);
+    ClearTheWayTo(player, button, true);
 }
 
 /// One of the team: a player whose every coin and booster is accounted for.
@@ -143,7 +125,7 @@ public:
                 break;
             } catch (const std::runtime_error&) {
                 if (tries == 3) throw;
-                ClearTheWay(*this, "Standard Mode");
+                ClearTheWayTo(*this, "Standard Mode", true);
             }
         }
         // A running duel introduces itself over the level; a tap hurries it.

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <thread>
@@ -41,6 +42,7 @@ protected:
 
     static int GameKills() { return Option("DUNMARROW_KILLS", 4); }
     static int ServerKills() { return std::max(1, GameKills() / 10); }
+    static int AllKills() { return GameKills() + ServerKills(); }
 
     std::vector<std::string> Options() const {
         std::vector<std::string> options = server.GameOptions();
@@ -118,6 +120,28 @@ protected:
         player.WaitForScene("LevelScene");
     }
 
+    /// `GameKills` kills of the player's game and then `ServerKills` of the server, each at a moment that the seed
+    /// picks of a tap on what `open` shows. After a kill of the server the `others` are forgiven the errors of the lost
+    /// connection. `check` is told the kill's name and number.
+    void KillEach(Player& player, std::initializer_list<Player*> others, const std::function<Json()>& open,
+        const std::function<void(const std::string& name, int kill)>& check) {
+        for (int kill = 0; kill < AllKills(); ++kill) {
+            const bool ofTheServer = kill >= GameKills();
+            const Moment moment = PickMoment();
+            const std::string name = fmt::format(
+                "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
+            const Json at = open();
+            if (ofTheServer) {
+                KillTheServer(player, at, moment);
+                for (Player* other : others) other->ForgiveErrors();
+            } else {
+                KillTheGame(player, at, moment);
+            }
+            check(name, kill);
+            if (HasFatalFailure()) return;
+        }
+    }
+
     CloudServer server;
     const int seed_ = Option("DUNMARROW_SEED", 1);
     const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
@@ -189,19 +213,7 @@ protected:
 };
 
 TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format(
-            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
-        const Json claim = PostAndOpen();
-        if (ofTheServer) {
-            KillTheServer(anna, claim, moment);
-        } else {
-            KillTheGame(anna, claim, moment);
-        }
-        ExpectPaidAsClaimed(name);
-    }
+    KillEach(anna, {}, [&] { return PostAndOpen(); }, [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
     fmt::print("{} of {} gifts were claimed\n", paid, gifts.size());
 }
 
@@ -261,22 +273,13 @@ protected:
 };
 
 TEST_F(HelpKills, AHelpPaysTheHelperOnceExactlyWhenItReachesTheAsker) {
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format(
-            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
-        const Json help = Ask();
-        if (ofTheServer) {
-            KillTheServer(bert, help, moment);
-            anna.ForgiveErrors();
-        } else {
-            KillTheGame(bert, help, moment);
-        }
-        bert.Tap("Community");
-        ExpectPaidOnBothSides(name, kill + 1);
-    }
-    fmt::print("{} of {} requests were helped\n", helped, GameKills() + ServerKills());
+    KillEach(
+        bert, {&anna}, [&] { return Ask(); },
+        [&](const std::string& name, int kill) {
+            bert.Tap("Community");
+            ExpectPaidOnBothSides(name, kill + 1);
+        });
+    fmt::print("{} of {} requests were helped\n", helped, AllKills());
 }
 
 std::string Text(const Json& value) {
@@ -382,23 +385,14 @@ protected:
 TEST_F(MembershipKills, AJoinOrALeaveIsWhollyStoredOrNotAtAll) {
     bool in = false;
     int changes = 0;
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format("kill {} of the {} at moment {}, {}", kill,
-            ofTheServer ? "server" : "game", static_cast<int>(moment), in ? "leaving" : "joining");
-        const Json button = JoinOrLeave(in);
-        if (ofTheServer) {
-            KillTheServer(bert, button, moment);
-            anna.ForgiveErrors();
-        } else {
-            KillTheGame(bert, button, moment);
-        }
-        const bool now = IsIn(name);
-        changes += now != in;
-        in = now;
-    }
-    fmt::print("{} of {} joins and leaves were stored\n", changes, GameKills() + ServerKills());
+    KillEach(
+        bert, {&anna}, [&] { return JoinOrLeave(in); },
+        [&](const std::string& name, int) {
+            const bool now = IsIn(name + (in ? ", leaving" : ", joining"));
+            changes += now != in;
+            in = now;
+        });
+    fmt::print("{} of {} joins and leaves were stored\n", changes, AllKills());
 }
 
 /// From a page over the home page back to it, once it has settled. The team's form covers the bar that leads home,
@@ -457,16 +451,7 @@ Standing StandingOf(Player& reader, const std::vector<std::string>& teams, const
 class AdmissionKills : public Kills {
 protected:
     AdmissionKills() : Kills(ChangesATeam) {
-        anna.StartAtHome(19);
-        SignIn(anna, "anna\tsecret");
-        bert.StartAtHome(19);
-        SignIn(bert, "bert\tsecret");
-        anna.Tap("Community");
-        anna.WaitFor("Create Team");
-        anna.Tap("TypeRight");
-        anna.WaitFor("Private");
-        FoundTeam(anna, "Owls", "We bake at night");
-        anna.WaitFor("Congratulations, You have created a New team");
+        FoundOwls(anna, bert, 19);
         owls = anna.Get("CurrentUser_TeamID");
         bertId = bert.Get("UserUniqueIDForDataSave");
         GoHome(anna);
@@ -522,25 +507,15 @@ protected:
 
 TEST_F(AdmissionKills, AnAcceptIsWhollyStoredOrNotAtAll) {
     int admitted = 0;
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format(
-            "kill {} of the {} at moment {}", kill, ofTheServer ? "server" : "game", static_cast<int>(moment));
-        const Json accept = AskAndOpen();
-        if (ofTheServer) {
-            KillTheServer(anna, accept, moment);
-            bert.ForgiveErrors();
-        } else {
-            KillTheGame(anna, accept, moment);
-        }
-        if (IsIn(name)) {
+    KillEach(
+        anna, {&bert}, [&] { return AskAndOpen(); },
+        [&](const std::string& name, int) {
+            if (!IsIn(name)) return;
             ++admitted;
             Leave();
             ASSERT_FALSE(IsIn(name + ", then a leave"));
-        }
-    }
-    fmt::print("{} of {} accepts were stored\n", admitted, GameKills() + ServerKills());
+        });
+    fmt::print("{} of {} accepts were stored\n", admitted, AllKills());
 }
 
 /// Bert switches between the open teams Owls, which Anna leads, and Hawks, which Cleo leads, and is killed on the way.
@@ -627,24 +602,14 @@ protected:
 TEST_F(SwitchKills, ASwitchLeavesBertInOneTeamThatAloneListsHim) {
     bool inOwls = true;
     int switches = 0;
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format("kill {} of the {} at moment {}, from {}", kill,
-            ofTheServer ? "server" : "game", static_cast<int>(moment), inOwls ? "Owls" : "Hawks");
-        const Json button = OpenSwitch(inOwls);
-        if (ofTheServer) {
-            KillTheServer(bert, button, moment);
-            anna.ForgiveErrors();
-            cleo.ForgiveErrors();
-        } else {
-            KillTheGame(bert, button, moment);
-        }
-        const bool now = InOwls(name);
-        switches += now != inOwls;
-        inOwls = now;
-    }
-    fmt::print("{} of {} switches were stored\n", switches, GameKills() + ServerKills());
+    KillEach(
+        bert, {&anna, &cleo}, [&] { return OpenSwitch(inOwls); },
+        [&](const std::string& name, int) {
+            const bool now = InOwls(name + (inOwls ? ", from Owls" : ", from Hawks"));
+            switches += now != inOwls;
+            inOwls = now;
+        });
+    fmt::print("{} of {} switches were stored\n", switches, AllKills());
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ void Settle(Player& player) {
     }
 }
 
-void ClearTheWayTo(Player& player, const std::string& button) {
+void ClearTheWayTo(Player& player, const std::string& button, bool claim) {
+    std::vector<std::string> ways = {"Tap to claim", "Header/Close", "Close"};
+    if (claim) ways.insert(ways.begin() + 1, "Claim");
     player.WaitUntil(
         button,
         [&] {
             if (player.CanTap(button)) return true;
-            for (const char* close : {"Tap to claim", "Header/Close", "Close"}) {
+            for (const std::string& close : ways) {
                 if (player.CanTap(close)) {
                     player.Tap(close);
                     break;

@@ -19,8 +19,9 @@ void WinLevel(Player& player, const std::string& mode = "Standard Mode");
 void LoseLevel(Player& player);
 /// Takes the welcome back and closes what the home page brings up, until nothing more comes.
 void Settle(Player& player);
-/// Closes whatever else the home scene has to say, until `button` can be tapped.
-void ClearTheWayTo(Player& player, const std::string& button);
+/// Closes whatever else the home scene has to say, until `button` can be tapped; with `claim`, it takes the prizes that
+/// popups hold out, rather than close them.
+void ClearTheWayTo(Player& player, const std::string& button, bool claim = false);
 /// From the home page, the Events page, scrolled until the card of that name can be tapped, and taps it.
 void TapEventCard(Player& player, const std::string& card);
 

@@ -1,14 +1,10 @@
 #include "base/json_tree.hpp"
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace dm {
-namespace {
 
-/// How deep arrays and objects nest in the text, counted outside its strings. A text that the parser refuses anyway
-/// may be counted wrong.
-int NestingOf(std::string_view text) {
+int JsonNesting(std::string_view text) {
     int depth = 0, deepest = 0;
     bool inString = false;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -28,6 +24,8 @@ int NestingOf(std::string_view text) {
     }
     return deepest;
 }
+
+namespace {
 
 /// Stops the reading at the member, or at the end of the outermost object.
 class TopLevelMember {
@@ -82,14 +80,7 @@ std::optional<std::string> ReadTopLevelText(std::string_view text, std::string_v
 }
 
 Json ParseJsonTree(std::string_view text) {
-    // Counted first, since the parser's callback would do it at a cost that grows with the square of a long list.
-    if (NestingOf(text) > MaxJsonDepth)
-        throw JsonError(fmt::format("the text is nested deeper than {} levels", MaxJsonDepth));
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonError(error.what());
-    }
+    return ParseJsonTreeAs<Json>(text);
 }
 
 }  // namespace dm

@@ -1,6 +1,5 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "base/date_time.hpp"
 #include "base/format.hpp"
@@ -98,13 +97,39 @@ TEST(JsonRecord, RefusesTextNestedTooDeepBeforeReadingIt) {
     EXPECT_NO_THROW(ParseJsonTree(R"(["[[[[[[[[[[[[[[[[[[[[[[[[", "\"{{{{{{{{{{{{{{{{{{{{{{{{{"])"));
 }
 
-TEST(JsonRecord, ReadsALongListOfRecordsInTimeThatGrowsWithItsLength) {
-    // Each entry an object: a depth check that walks the list at each of them costs seconds here.
-    std::string dishes;
-    for (int dish = 0; dish < 100'000; ++dish) dishes += R"({"price":2.5},)";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(FromJson<Menu>(R"({"dishes":[)" + dishes + R"({}]})"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+/// A list that counts how often it is asked where it ends, as a reader that walks it does at each of its steps.
+template <class T, class Allocator = std::allocator<T>>
+struct WalkedList : std::vector<T, Allocator> {
+    using std::vector<T, Allocator>::vector;
+    auto end() {
+        ++steps;
+        return std::vector<T, Allocator>::end();
+    }
+    auto end() const {
+        ++steps;
+        return std::vector<T, Allocator>::end();
+    }
+    inline static int64_t steps = 0;
+};
+using WalkedJson = nlohmann::basic_json<nlohmann::ordered_map, WalkedList>;
+
+TEST(JsonRecord, ReadsALongListOfRecordsInStepsThatGrowWithItsLength) {
+    const auto menuOf = [](int length) {
+        std::string dishes;
+        for (int dish = 0; dish < length; ++dish) dishes += R"({"price":2.5},)";
+        return R"({"dishes":[)" + dishes + R"({}]})";
+    };
+    // Each entry an object: a depth check that walks the list at each of them takes steps of the square of its length.
+    const auto stepsFor = [&](int length) {
+        WalkedList<WalkedJson>::steps = 0;
+        EXPECT_EQ(ParseJsonTreeAs<WalkedJson>(menuOf(length))["dishes"].size(), length + 1);
+        return WalkedList<WalkedJson>::steps;
+    };
+    const int64_t steps = stepsFor(1'000);
+    EXPECT_LE(stepsFor(4'000), 4 * steps + 4);
+    const auto menu = FromJson<Menu>(menuOf(4'000));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->dishes.size(), 4'001);
 }
 
 TEST(JsonRecord, ReadsOneTextOfTheOutermostObjectAndNoFurther) {

@@ -11,6 +11,7 @@
 #include "services/cloud/local_cloud_database.hpp"
 #include "support/hostile_cloud.hpp"
 #include "support/services_test.hpp"
+#include "support/thread_work.hpp"
 
 namespace dm {
 namespace {
@@ -287,14 +288,13 @@ TEST_F(CloudFile, NoFrameWaitsForAnotherProgramThatHoldsTheFile) {
     LockHolder holder(scratch.path / "cloud.db");
     const Task<> write = save.Set({{"coins", 2}});
     const Task<CloudSnapshot> read = save.Get();
-    double longest = 0;
+    // The lock is held until the test lets go. A frame sleeps for it a step or two of 2 ms and puts the calls off to
+    // the next; one that waited for it would sleep thousands of times.
     for (int frame = 0; frame < 30; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const long waits = WaitsHere();
         Run();
-        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ASSERT_LT(WaitsHere() - waits, 20) << frame;
     }
-    // A few milliseconds; the lock is held for as long as the test likes.
-    EXPECT_LT(longest, 1);
     EXPECT_FALSE(write.IsDone() || read.IsDone());
 
     // Once it lets go, the calls complete in their order.
@@ -311,13 +311,15 @@ TEST_F(CloudFile, TheEndWaitsBrieflyForAnotherProgramAndKeepsTheWriteIfItLetsGo)
         SCOPED_TRACE(virtualClock ? "under a virtual clock" : "on a thread");
         std::optional<Clock> realClock;
         if (!virtualClock) realClock.emplace();
+        // Its waits, on whichever thread works the file: 2 s in steps of 2 ms is some 1,000 of them, where a
+        // statement's own patience of 20 s would be 10,000.
         const auto Quit = [&](int coins) {
-            const auto start = std::chrono::steady_clock::now();
+            const long waits = WaitsOfTheProcess();
             {
                 LocalCloudDatabase cloud(path);
                 cloud.Collection("saves").Document("anna").Set({{"coins", coins}});
             }
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return WaitsOfTheProcess() - waits;
         };
 
         // Within the wait the write lands.
@@ -326,13 +328,13 @@ TEST_F(CloudFile, TheEndWaitsBrieflyForAnotherProgramAndKeepsTheWriteIfItLetsGo)
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             holder.LetGo();
         });
-        EXPECT_THAT(Quit(5), testing::AllOf(testing::Gt(0.25), testing::Lt(5)));
+        EXPECT_LT(Quit(5), 2'000);
         EXPECT_EQ(saved(), 5);
         letGo.join();
 
         // Past it the game still quits, and says what was given up.
         LockHolder forever(path);
-        EXPECT_LT(Quit(6), 5);
+        EXPECT_LT(Quit(6), 2'000);
         ExpectError("given up at the end");
         forever.LetGo();
         EXPECT_EQ(saved(), 5);

@@ -14,6 +14,7 @@
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
 #include "support/hostile_cloud.hpp"
+#include "support/thread_work.hpp"
 
 namespace dm {
 namespace {
@@ -416,14 +417,16 @@ TEST_F(OnlineUsersOnAThread, HugeRecordsAndLongNamesCostNoLongFrame) {
         {"9", "\x81\xa1x\xdb\x06\x40\x00\x00"s + std::string(100 << 20, 'x')});
     LogIn("1", "Anna");
     const Task<bool> load = Qor_APIHandler::LoadAllUser();
-    double longest = 0;
+    // A frame's work, in the bytes that the main thread allocates for it: the records come to it once, and what it
+    // keeps of their names is short.
+    const size_t records = 30 * 1'000'000;
+    size_t most = 0;
     while (!load.IsDone()) {
-        const auto start = std::chrono::steady_clock::now();
+        const size_t before = BytesAllocatedHere();
         Run();
-        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        most = std::max(most, BytesAllocatedHere() - before);
     }
-    // Some 40 ms here when the machine is quiet.
-    EXPECT_LT(longest, 0.5);
+    EXPECT_LT(most, records + records / 2);
     ExpectError("LBData/9 is passed over");
     EXPECT_FALSE(Qor_AllUsers::GetUserDetail("9"));
     ASSERT_TRUE(Qor_AllUsers::GetUserDetail("10"));

@@ -312,6 +312,57 @@ void ClaimOnceAcrossAKill(
     EXPECT_EQ(player.Coins(), paid) << "claimed once";
 }
 
+/// What the player holds of a store's int, 0 when none is stored.
+int Held(Player& player, const std::string& key) {
+    const Json held = player.Get(key);
+    return held.is_null() ? 0 : held.get<int>();
+}
+
+/// Taps `chest` and kills the game at once; after the restart a second tap pays nothing more. In all, the chest paid
+/// `coins` and `boosters` of the booster kept under `booster`, once.
+void ChestPaysOnceAcrossAKill(
+    Player& player, const std::string& chest, int coins, const std::string& booster, int boosters) {
+    const int coinsBefore = player.Coins(), boostersBefore = Held(player, booster);
+    ClaimOnceAcrossAKill(player, "Rovad Uviredo", "is taken", chest, coinsBefore + coins);
+    EXPECT_EQ(Held(player, booster), boostersBefore + boosters) << chest;
+    player.Tap("Close");
+}
+
+/// Takes the first quest, to give two lives, on the event's main popup.
+void TakeTheLivesQuest(Player& player) {
+    OpenAndPlay(player, "Rovad Uviredo");
+    player.WaitFor("is taken");
+    player.Tap("Quest 1");
+    player.Tap("Choose");
+    player.WaitUntil("the quest", [&] { return !player.CanTap("Choose"); });
+    player.Tap("Close");
+}
+
+/// To the team's chat on the community page, from wherever the player is.
+void ToTeamChat(Player& player) {
+    player.WaitUntil("the team's chat", [&] {
+        // Once the pages have come to rest.
+        player.Run(1);
+        if (player.CanTap("ChatButton")) return true;
+        if (player.CanTap("Community")) player.Tap("Community");
+        return false;
+    });
+}
+
+/// Each asker asks for a life in the team's chat, and the helper gives them all.
+void GiveLives(Player& helper, const std::vector<Player*>& askers) {
+    ToTeamChat(helper);
+    for (Player* asker : askers) {
+        ToTeamChat(*asker);
+        asker->Tap("AskLives");
+        helper.WaitUntil("the ask", [&] { return helper.CanTap("Help"); });
+        helper.Tap("Help");
+        helper.WaitFor("Sent");
+        asker->Tap("Home");
+    }
+    helper.Tap("Home");
+}
+
 TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
@@ -338,16 +389,7 @@ TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCount
     bert.Tap("Close");
 
     // Bert and Cara each ask for a life in the team's chat, and Anna gives both.
-    anna.Tap("Community");
-    for (Player* asker : {&bert, &cara}) {
-        if (asker == &bert) asker->Tap("Community");
-        asker->Tap("AskLives");
-        anna.WaitUntil("the ask", [&] { return anna.CanTap("Help"); });
-        anna.Tap("Help");
-        anna.WaitFor("Sent");
-    }
-    anna.Tap("Home");
-    bert.Tap("Home");
+    GiveLives(anna, {&bert, &cara});
 
     const int coins = anna.Coins();
     TapEvent(anna, "Rovad Uviredo");
@@ -358,6 +400,61 @@ TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCount
 
     // The first chest, of 500 coins, of which each member's share is 10.
     ClaimOnceAcrossAKill(anna, "Rovad Uviredo", "1/5 is taken", "Chest 1", coins + 60);
+}
+
+TEST(TeamQuestServerJourney, TheSecondAndThirdChestsPayEachMemberWithAQuestDoneTheirShareOnceOnTheirOwnGames) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions()),
+        dan(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    for (auto [player, name] : {std::pair{&cara, "cara"}, std::pair{&dan, "dan"}}) {
+        player->StartAtHome(TeamLevel);
+        SignIn(*player, std::string(name) + "\tsecret");
+        TakeIn(anna, *player, name);
+    }
+    // Thirteen stars of quests done by a made-up teammate: Anna's and Bert's quests make fifteen, the second chest's.
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    AddMadeUpTeammates(server, anna,
+        {QuestsDone(server, team, {"TeamQuest_7", "TeamQuest_6", "TeamQuest_5", "TeamQuest_4", "TeamQuest_2"})});
+    for (Player* player : {&anna, &bert, &cara, &dan}) player->Tap("Home");
+
+    TakeTheLivesQuest(anna);
+    TakeTheLivesQuest(bert);
+    GiveLives(anna, {&bert, &cara});
+    GiveLives(bert, {&anna, &dan});
+    // Each is paid for the quest done, which is then a star of the team.
+    for (Player* member : {&anna, &bert}) {
+        const int coins = member->Coins();
+        TapEvent(*member, "Rovad Uviredo");
+        member->WaitUntil("the quest's reward", [&] { return member->Coins() == coins + 50; });
+        member->Tap("Close");
+    }
+    for (Player* member : {&anna, &bert}) {
+        TapEvent(*member, "Rovad Uviredo");
+        member->WaitUntil("the fifteenth star", [&] { return LabelOf(*member, "Team Stars") == "15"; });
+        // The second chest holds 1000 coins and 100 hints, of which each member's share is a fiftieth.
+        ChestPaysOnceAcrossAKill(*member, "Chest 2", 20, "HintBoosterStorage", 2);
+    }
+
+    // A member who joins with quests done on a game of his own makes thirty: the third chest's, of 2500 coins and 150
+    // freezes of the clock.
+    AddMadeUpTeammates(server, anna,
+        {QuestsDone(
+            server, team, {"TeamQuest_7", "TeamQuest_6", "TeamQuest_5", "TeamQuest_4", "TeamQuest_3", "TeamQuest_1"})},
+        "q");
+    for (Player* member : {&anna, &bert}) {
+        TapEvent(*member, "Rovad Uviredo");
+        member->WaitUntil("the thirtieth star", [&] { return LabelOf(*member, "Team Stars") == "30"; });
+        ChestPaysOnceAcrossAKill(*member, "Chest 3", 50, "TimeFreezeBoosterStorage", 3);
+    }
+    // Cara, with no quest of her own done, shares no chest.
+    const int freezes = Held(cara, "TimeFreezeBoosterStorage");
+    OpenAndPlay(cara, "Rovad Uviredo");
+    cara.WaitUntil("the team's stars", [&] { return LabelOf(cara, "Team Stars") == "30"; });
+    EXPECT_EQ(LabelOf(cara, "Chest 3"), "30") << "not to be claimed";
+    cara.Tap("Chest 3");
+    cara.Run(2);
+    EXPECT_EQ(Held(cara, "TimeFreezeBoosterStorage"), freezes);
 }
 
 TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenPopupAndTheFirstBoxPaysOnceAcrossAKill) {

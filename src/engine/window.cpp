@@ -5,6 +5,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/input/input.hpp"
@@ -89,6 +90,7 @@ Window::Window() {
     Open("", Screen::WindowSize(), SDL_WINDOW_HIDDEN);
     // Its picture lies in memory, which showing leaves as it is.
     keeping_ = Keeping::LastFrame;
+    offscreen_ = true;
 }
 
 std::unique_ptr<Window> Window::Offscreen() {
@@ -158,7 +160,11 @@ bool Window::LearnToShowParts() {
 }
 
 void Window::Present(std::span<const Rect> changed) {
-    if (!partCopier_) {
+    if (offscreen_) {
+        // Showing a picture that no display takes swaps nothing, and a software driver would gather the drawing of
+        // frame after frame, and the memory for it, until the picture is read.
+        glFlush();
+    } else if (!partCopier_) {
         SDL_GL_SwapWindow(window_);
     } else if (swapsLeft_ > 0) {
         --swapsLeft_;

@@ -57,6 +57,8 @@ private:
     /// showing it leaves it as it was.
     enum class Keeping : uint8_t { Nothing, AgeAsked, LastFrame } keeping_ = Keeping::Nothing;
     bool shown_ = false;
+    /// Only a context: showing draws what is pending and shows nothing.
+    bool offscreen_ = false;
     /// Where the window shows part of a frame by copying it from the drawing buffer, which it then never swaps.
     struct PartCopier {
         void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height);

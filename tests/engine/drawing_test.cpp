@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "base/changes.hpp"
 #include "base/main_thread.hpp"
@@ -581,6 +582,30 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFr
             before = shown;
         }
     }
+}
+
+// The hidden window draws each frame as it is shown: a software driver would otherwise gather frame after frame, and
+// the memory that their drawing takes, until something reads the picture.
+TEST_F(Drawing, TheHiddenWindowDrawsEachFrameAsItIsShown) {
+    Renderer& renderer = Renderer::Get();
+    Node& square = Show(Square(Red, 100));
+    renderer.Record();
+    Window& window = Window::Get();
+    const auto showFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            square.SetLocalPosition({static_cast<float>(frame % 100), 0});
+            RunFrames();
+            if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
+        }
+    };
+    const auto held = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    showFrames(100);
+    const double before = held();
+    showFrames(600);
+    EXPECT_LT(held() - before, 4) << "MiB";
 }
 
 TEST_F(Drawing, AChangeDrawsAgainOnlyWhatLiesOverIt) {

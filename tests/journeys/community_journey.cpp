@@ -125,6 +125,7 @@ TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
     amara.WaitFor("Sent");
     anna.WaitUntil("the mail's ten coins", [&] { return anna.Coins() == coins + 10; });
     EXPECT_FALSE(anna.Sees("Congratulations, you have got 10 Coin"));
+    anna.WaitUntil("the top bar's coins", [&] { return TopBarCoins(anna) == std::to_string(coins + 10); }, 5);
 
     anna.Restart();
     anna.WaitForScene("LevelScene");

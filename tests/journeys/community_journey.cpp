@@ -236,6 +236,23 @@ TEST(ChatScreens, EveryChatIsLeftForTheHomePageByTheBackKeyAndThePrivateOneByIts
     }
 }
 
+TEST(CommunityPageShape, AGiftsWordsInTheTeamChatStayClearOfItsCoinsOnTheNarrowestScreen) {
+    Player player({"--size", "450x1050"});
+    player.Do("seed");
+    player.Open("chat_team_start");
+    player.WaitFor("shared a gift with the team!");
+    const Player::Json look = player.Do("look");
+    const auto rectOf = [&](const std::string& text) {
+        for (const Player::Json& shown : look["texts"]) {
+            if (shown["text"] == text) return shown["rect"];
+        }
+        ADD_FAILURE() << "No text " << text;
+        return Player::Json::array({0, 0, 0, 0});
+    };
+    const Player::Json words = rectOf("shared a gift with the team!"), coins = rectOf("50");
+    EXPECT_LE(words[0].get<double>() + words[2].get<double>(), coins[0].get<double>());
+}
+
 INSTANTIATE_TEST_SUITE_P(, CommunityJourney, BothMeetings, NameOfMeeting);
 INSTANTIATE_TEST_SUITE_P(, CommunityPageJourney, BothMeetings, NameOfMeeting);
 

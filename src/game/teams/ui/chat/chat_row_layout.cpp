@@ -264,15 +264,16 @@ View JoinRequestBlock(Row& row) {
 View GiftBlock(Row& row) {
     auto& block = row.cookPassTypeBlock;
     View view = kit::Row({.gap = kit::Gap::Small, .padding = Insets::Symmetric(kit::Gap::Medium, kit::Gap::Small)},
-        kit::Icon("noto/wrapped-gift", 130),
+        kit::Icon("noto/wrapped-gift", 100),
         kit::Column({.gap = 4, .across = Align::Start},
-            kit::Label("", kit::type::Heading(40), Place::Left).Size(380, 52).Into(block.textbox),
-            kit::Label("", kit::type::Prize(44), Place::Left).Size(380, 52).Hidden().Into(block.GoldenNameTextbox),
-            kit::Label("shared a gift with the team!", kit::type::Body(34), Place::Left).Width(380))
+            kit::Label("", kit::type::Heading(40), Place::Left).Height(52).Into(block.textbox),
+            kit::Label("", kit::type::Prize(44), Place::Left).Height(52).Hidden().Into(block.GoldenNameTextbox),
+            // As wide as the room between the gift and the coins leaves, which a narrow screen makes less.
+            kit::Label("shared a gift with the team!", kit::type::Body(34), Place::Left))
             .Flex(),
         kit::Column({.gap = 0}, kit::Icon("noto/coin", 72),
-            kit::Label("", kit::type::Prize(48)).Size(130, 56).Into(block.RewardAmountText)),
-        kit::Button("Claim", {.tone = Tone::Green, .size = {220, 100}, .onClick = Call(row, &Row::ClaimCookPassClick)})
+            kit::Label("", kit::type::Prize(48)).Size(104, 56).Into(block.RewardAmountText)),
+        kit::Button("Claim", {.tone = Tone::Green, .size = {200, 100}, .onClick = Call(row, &Row::ClaimCookPassClick)})
             .Into(block.ClaimBtn)
             .Into(block.ClaimText))
                     .Named("Gift")
@@ -303,7 +304,7 @@ View ChatMessageContent() {
     };
     setter.chatMessageHeightMaps = {row(StartNewTeamType, Notice), row(JoinedTeamType, Notice), row(ChatType, Bubble),
         row(RequestingHeartType, 212), row(EmojiType, Bubble + chat_look::StickerSize), row(HelpType, 0),
-        row(LeaveType, Notice), row(RequestToJoinTeamType, 220), row(ModifyTeamType, Notice), row(CookPassType, 190),
+        row(LeaveType, Notice), row(RequestToJoinTeamType, 220), row(ModifyTeamType, Notice), row(CookPassType, 230),
         row(DemoteType, Notice), row(PromoteType, Notice),
         row(RequestInviteToJoinTeam, Bubble + chat_look::InvitationButtonRoom - chat_look::TextMargin)};
     return view;

@@ -7,6 +7,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 # (floor, line, compiles): a wrong line is refused; a sound one shows that the floor's flags were used.
@@ -64,22 +65,29 @@ def command_of(entries, floor):
     return kept, entry["directory"]
 
 
+def probe(entries, folder, number, floor, line, compiles):
+    """The fault that a probe finds, if any."""
+    arguments, directory = command_of(entries, floor)
+    source = Path(folder) / f"probe_{number}.cpp"
+    source.write_text(line + "\n")
+    result = subprocess.run([*arguments, "-fsyntax-only", str(source)], cwd=directory, capture_output=True)
+    # Refused for its fault, and not for another reason.
+    refused = re.search(rb"may not include|file not found|poisoned identifier", result.stderr)
+    if (result.returncode == 0 and not result.stderr) != compiles or (not compiles and not refused):
+        verdict = "does not compile" if compiles else "compiles"
+        return f"{floor}: {line.strip()} {verdict}\n{result.stderr.decode()[-600:]}"
+    return None
+
+
 def main():
     entries = json.loads((Path(sys.argv[1]) / "compile_commands.json").read_text())
-    faults = 0
-    with tempfile.TemporaryDirectory() as folder:
-        for number, (floor, line, compiles) in enumerate(PROBES):
-            arguments, directory = command_of(entries, floor)
-            source = Path(folder) / f"probe_{number}.cpp"
-            source.write_text(line + "\n")
-            result = subprocess.run([*arguments, "-fsyntax-only", str(source)], cwd=directory, capture_output=True)
-            # Refused for its fault, and not for another reason.
-            refused = re.search(rb"may not include|file not found|poisoned identifier", result.stderr)
-            if (result.returncode == 0 and not result.stderr) != compiles or (not compiles and not refused):
-                faults += 1
-                print(f"{floor}: {line.strip()} {'does not compile' if compiles else 'compiles'}")
-                print(result.stderr.decode()[-600:])
-    print(f"{len(PROBES) - faults} passed, {faults} failed")
+    # The probes are independent of each other: a few compile at once.
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(max_workers=4) as pool:
+        found = pool.map(lambda each: probe(entries, folder, each[0], *each[1]), enumerate(PROBES))
+        faults = [fault for fault in found if fault]
+    for fault in faults:
+        print(fault)
+    print(f"{len(PROBES) - len(faults)} passed, {len(faults)} failed")
     return 1 if faults else 0
 
 

@@ -77,17 +77,8 @@ TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastW
 
 /// Founds "name" by taps, with the first badge.
 std::string Found(Player& player, const std::string& name) {
-    player.Set("CoinsStorage", 100);
     player.Tap("Community");
-    player.WaitFor("Create Team");
-    player.TypeInto("TeamNameField", name);
-    player.TypeInto("TeamDescriptionField", "We bake at night");
-    player.Tap("ChooseBadge");
-    player.WaitFor("Team Badge");
-    player.Tap("TeamBadge");
-    player.Tap("SelectBadge");
-    player.Run(1);
-    player.Tap("CreateTeamButton");
+    FoundTeam(player, name, "We bake at night");
     player.WaitFor("Congratulations, You have created a New team");
     return player.Get("CurrentUser_TeamID");
 }

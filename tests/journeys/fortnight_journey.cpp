@@ -202,9 +202,31 @@ void OpenEvent(Player& player, const std::string& event, bool settled = false) {
     player.Tap(event);
 }
 
-/// From the home page, the team's treasure, which counts the player's wins from now on in this round; back home.
-void JoinTheTreasure(Player& player) {
+/// The team's score that the treasure's popup shows.
+int TreasureShown(Player& player) {
+    const Json look = player.Do("look");
+    for (const Json& text : look["texts"]) {
+        const std::string shown = text["text"];
+        if (shown.ends_with("/3000")) return std::stoi(shown);
+    }
+    return -1;
+}
+
+/// From the home page, the team's treasure, which counts the player's wins from now on in this round; back home. A
+/// player who took part in the last round sees it first, finished with the stars that it counted, and closing it
+/// settles it; the first box was taken in it, and the second out of reach, so it pays nothing more.
+void JoinTheTreasure(Player& player, bool lastRound) {
     OpenEvent(player, "Varev Avizerir");
+    player.WaitUntil("the treasure", [&] { return player.CanTap("Play") || player.Sees("/3000"); });
+    EXPECT_EQ(player.Sees("/3000"), lastRound) << player.Describe();
+    if (player.Sees("/3000")) {
+        player.WaitFor("Finished");
+        EXPECT_GE(TreasureShown(player), 500) << "the last round reached its first box";
+        player.Tap("Close");
+        Settle(player);
+        EXPECT_TRUE(player.Get("TeamTreasureDataKey").is_null()) << "the last round is settled";
+        OpenEvent(player, "Varev Avizerir");
+    }
     player.Tap("Play");
     player.WaitFor("/3000");
     player.Tap("Close");
@@ -608,7 +630,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
         if (weekday == 0) {
             OthersJoinWithStars(day / 7 + 1);
             for (const auto& diner : team) weekFrom[diner->name] = diner->wins;
-            for (const auto& diner : team) JoinTheTreasure(*diner);
+            for (const auto& diner : team) JoinTheTreasure(*diner, day > 1);
             TakeAQuest(At(day, 2));
         }
         if (weekday == 4) {

@@ -21,6 +21,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/install.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -169,6 +170,59 @@ TEST_F(TeamTreasureTest, TheEndOfTheRoundKeepsTheStarsWhileABoxWaitsForThePlayer
     popup.OnClaimed(0);
     popup.EndOfEventReset();
     EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTreasureScore), 0);
+}
+
+TEST_F(TeamTreasureTest, AfterItsRoundNoRecordStartsAgainAndTheBoxTakenInItIsNotPaidTwice) {
+    Member("me", 10);
+    Member("bea", 500);
+    popup.NewSetUp();
+    const int coins = Coins();
+    popup.OpenBox(1);
+    ASSERT_EQ(Coins(), coins + 10);
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    popup.SetTeamTreasureQuote();
+    popup.ClosePopup();
+    ASSERT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+
+    popup.NewSetUp();
+    EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey)) << "a round that is over starts no record";
+    popup.ClosePopup();
+    Run(3);
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+TEST_F(TeamTreasureTest, ARoundThatIsOverKeepsItsStarsOnceTheNextRoundRunsAndPaysTheBoxTheyReached) {
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    GoTo("2026-03-09T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    ASSERT_TRUE(check.timeScript->IsEventActiveAndUnlocked());
+    // The end of the round took the player's stars, and Bea has begun the next round.
+    Member("me", 0);
+    Member("bea", 3);
+    popup.NewSetUp();
+    EXPECT_FALSE(popup.IsNewRecord);
+    EXPECT_EQ(popup.GetTeamScore(), 500);
+    const int coins = Coins();
+    popup.ClosePopup();
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+}
+
+TEST_F(TeamTreasureTest, AnOpeningThatStopsLeavesNothingOnScreen) {
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    Qor_SquadTreasureController::ClearDataKey();
+    popup.OpenPopup();
+    EXPECT_FALSE(popup.Detector->GetNode().IsActiveSelf()) << "no record, and not asked for by the play button";
+
+    Member("me", 10);
+    popup.NewSetUp();
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    popup.OpenPopup();
+    EXPECT_FALSE(popup.Detector->GetNode().IsActiveSelf()) << "after the round, with no box to take";
 }
 
 TEST_F(TeamTreasureTest, TheControllerSeesABoxThatThePlayersOwnStarsReachOnlyWhileTheRoundHasNotTakenIt) {

@@ -132,9 +132,15 @@ bool Qor_SquadTreasureMainPopUp::SetTeamTreasureQuote() {
     return running;
 }
 
-int Qor_SquadTreasureMainPopUp::ReachScoreOf(const Qor_LBUserDetail& user) const {
-    return Qor_AllTeams::IsCurrentInterval(Key, user.TeamTreasureScoreUpdateDate, !IsNewRecord) ? user.TeamTreasureScore
-                                                                                                : 0;
+int Qor_SquadTreasureMainPopUp::ReachScoreOf(const Qor_LBUserDetail& user, int counted) const {
+    const int64_t date = user.TeamTreasureScoreUpdateDate;
+    if (IsNewRecord) return Qor_AllTeams::IsCurrentInterval(Key, date, false) ? user.TeamTreasureScore : 0;
+    // A round that is over keeps what was counted in it: neither a member's stars of the round that runs now nor the
+    // reset of her stars after the round take any away.
+    const bool laterRound = startCheck && startCheck->timeScript->IsEventActiveAndUnlocked() &&
+                            Qor_AllTeams::IsCurrentInterval(Key, date, false);
+    if (laterRound || !Qor_AllTeams::IsCurrentInterval(Key, date, true)) return counted;
+    return std::max(counted, user.TeamTreasureScore);
 }
 
 TeamTreasureUser Qor_SquadTreasureMainPopUp::EntryOf(const Qor_LBUserDetail& user) const {
@@ -143,7 +149,7 @@ TeamTreasureUser Qor_SquadTreasureMainPopUp::EntryOf(const Qor_LBUserDetail& use
         .Avtar = user.AvtarPic,
         .Frame = user.AvtarFrame,
         .StartScore = 0,
-        .ReachScore = ReachScoreOf(user)};
+        .ReachScore = ReachScoreOf(user, 0)};
 }
 
 void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
@@ -155,6 +161,8 @@ void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
         SetTeamTreasureQuote();
         return UpdatedMembers();
     }
+    // Only a round that runs starts a record: one made after it would count its stars again, with no box taken.
+    if (!startCheck || !startCheck->timeScript->IsEventActiveAndUnlocked()) return;
     // A new round starts the player's stars afresh.
     SPrefs::DeleteKey(TeamTreasureScore);
     me->TeamTreasureScore = 0;
@@ -217,7 +225,7 @@ void Qor_SquadTreasureMainPopUp::SetTeamTreasureUsers() {
             entry.DisplayName = user->DisplayName;
             entry.Avtar = user->AvtarPic;
             entry.Frame = user->AvtarFrame;
-            entry.ReachScore = ReachScoreOf(*user);
+            entry.ReachScore = ReachScoreOf(*user, entry.ReachScore);
             if (user->TeamTreasureScore < entry.StartScore)
                 entry.StartScore = std::max(user->TeamTreasureScore, INT_MIN + 1) - 1;
         }
@@ -478,7 +486,7 @@ void Qor_SquadTreasureMainPopUp::DrawMembers() {
 }
 
 void Qor_SquadTreasureMainPopUp::OpenPopup() {
-    Detector->SetActive(true);
+    // The popup shows only once it is sure to set itself up: a stopped opening leaves nothing on screen.
     const auto& timer = *startCheck->timeScript;
     if (timer.IsEventActiveAndUnlocked()) {
         if (!HasDataKey() && !startCheck->IsOpenOnce) return;
@@ -486,6 +494,7 @@ void Qor_SquadTreasureMainPopUp::OpenPopup() {
     } else if (!HasNewsFeedClaim()) {
         return;
     }
+    Detector->SetActive(true);
     RestartRoutine(open_, Open());
 }
 
@@ -506,6 +515,8 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         }
     }
     NewSetUp();
+    // A round that ended without a record of it has nothing to show.
+    if (!teamTreasureUsersClass && !startCheck->timeScript->IsEventActiveAndUnlocked()) co_return HideMenu();
     FollowTeam(me->TeamID);
     // The list comes back to its top, where the best of the team are.
     co_await Seconds(0.1f);

@@ -115,7 +115,8 @@ public:
 
 private:
     TeamTreasureUser EntryOf(const Qor_LBUserDetail& user) const;
-    int ReachScoreOf(const Qor_LBUserDetail& user) const;
+    /// The member's stars in the record's round; `counted` is what the record counted so far.
+    int ReachScoreOf(const Qor_LBUserDetail& user, int counted) const;
     void CountOwnStars();
     std::string PlayerId() const;
     bool Claimed(int box) const;

@@ -52,6 +52,31 @@ TEST_F(LifeCycle, StepsComeInOrderAndReferencesEndWithTheFrame) {
     EXPECT_THROW(probe->Update(), std::logic_error);
 }
 
+/// Says where it was as it is freed.
+struct Tenant : Component {
+    static inline std::vector<std::string> freed;
+    ~Tenant() override { freed.push_back(GetNode().Path()); }
+};
+
+// Freeing a whole scene at once would take a long frame.
+TEST_F(LifeCycle, ADestroyedTreeIsFreedOverTheNextFramesEachNodeAfterWhatItHolds) {
+    constexpr size_t Rows = 3000;
+    std::vector<View> rows;
+    for (size_t row = 0; row < Rows; ++row) rows.push_back(View(std::to_string(row)).With<Tenant>());
+    Ref<Tenant> top;
+    Spawn(View("Top").With<Tenant>().Into(top).Children(std::move(rows)));
+    top->GetNode().DestroyNow();
+    EXPECT_FALSE(top);
+    RunFrames();
+    EXPECT_GT(Tenant::freed.size(), 0U);
+    EXPECT_LT(Tenant::freed.size(), Rows);
+    RunFrames(10);
+    ASSERT_EQ(Tenant::freed.size(), Rows + 1);
+    EXPECT_EQ(Tenant::freed[0], "Top");
+    EXPECT_EQ(Tenant::freed[1], "Top/0");
+    EXPECT_EQ(Tenant::freed.back(), "Top/2999");
+}
+
 TEST_F(LifeCycle, AnyStepMayDestroyItsOwnParent) {
     for (const char* step : {"awake", "enable", "start", "update", "disable", "destroy"}) {
         Ref<Probe> probe;

@@ -29,7 +29,9 @@ int CountBelow(const Node& parent) {
 World::World() {
     root_.isWorldRoot_ = root_.activeInHierarchy_ = true;
 }
-World::~World() = default;
+World::~World() {
+    Free(SIZE_MAX);
+}
 
 Ref<Node> World::FindWithTag(std::string_view tag) {
     return FindTagged(root_, tag);
@@ -53,6 +55,7 @@ void World::Clear() {
     for (const auto& top : root_.children_) top->persistent_ = false;
     ClearScene();
     EndFrame();
+    Free(SIZE_MAX);
 }
 
 void World::Schedule(Component& component) {
@@ -112,7 +115,27 @@ void World::EndFrame() {
         if (component) component->scheduled_ = component->live_;
         return !component || !component->live_;
     });
-    std::exchange(graveyard_, {}).clear();
+    // About a tenth of the home scene.
+    constexpr size_t FreedAFrame = 2000;
+    for (auto& object : std::exchange(graveyard_, {})) dead_.push_back({std::move(object)});
+    Free(FreedAFrame);
+}
+
+void World::Free(size_t most) {
+    for (size_t freed = 0; freed < most && !dead_.empty();) {
+        Dead& top = dead_.back();
+        auto* node = dynamic_cast<Node*>(top.object.get());
+        if (!node || top.emptied) {
+            dead_.pop_back();
+            ++freed;
+            continue;
+        }
+        top.emptied = true;
+        freed += node->components_.size();
+        node->components_.clear();
+        std::vector<std::unique_ptr<Node>> children = std::move(node->children_);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) dead_.push_back({std::move(*child)});
+    }
 }
 
 template <class Notify>

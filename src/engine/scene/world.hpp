@@ -33,7 +33,7 @@ public:
     void RunFixedUpdate();
     void RunUpdate(const Node* only = nullptr);
     void RunLateUpdate(const Node* only = nullptr);
-    /// Carries out the frame's destructions and frees their memory.
+    /// Carries out the frame's destructions, and frees a slice of the memory of what they and earlier ones left.
     void EndFrame();
 
     // Told to every woken component on an active node.
@@ -50,10 +50,17 @@ private:
         Ref<Node> node;
         double due;
     };
+    /// Destroyed, to be freed: a node once what it holds has gone.
+    struct Dead {
+        std::unique_ptr<Object> object;
+        bool emptied = false;
+    };
 
     void Schedule(Component& component);
     void RunStep(Component::Step step, void (Component::*method)(), const Node* only);
     void Remove(Component& component);
+    /// Frees up to `most` objects, each after what it holds, in the order in which they would free one another.
+    void Free(size_t most);
     template <class Notify>
     void NotifyAll(Notify notify);
 
@@ -64,6 +71,8 @@ private:
     std::vector<Doomed> doomedNodes_;
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    /// A stack: a whole scene freed at once would take a long frame.
+    std::vector<Dead> dead_;
 };
 
 }  // namespace dm

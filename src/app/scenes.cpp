@@ -110,7 +110,8 @@ void InstallFirstScene(Node& scene) {
     InstallInitialScene(scene);
 }
 
-void InstallHome(Node& scene) {
+/// The frame, the map and the panels that the first look at the page needs.
+void InstallHomeFrames(Node& scene) {
     scene.Add(View("Camera").With<Camera>());
     InstallHomeFrame(scene);
     InstallOwnAvatar(scene);
@@ -129,6 +130,10 @@ void InstallHome(Node& scene) {
     InstallLevelList(scene);
     InstallAreaList(scene);
     InstallHomeTutorials(scene);
+}
+
+/// The solo features and the shop.
+void InstallHomeFeatures(Node& scene) {
     InstallBasketRush(scene);
     InstallBuilderMission(scene);
     InstallBoosterRush(scene);
@@ -141,6 +146,10 @@ void InstallHome(Node& scene) {
     InstallShop(scene);
     InstallShopButton(scene);
     InstallPiggyBank(scene);
+}
+
+/// The offers and the events of the side columns.
+void InstallHomeOffers(Node& scene) {
     InstallStarterPacks(scene);
     InstallOffers(scene);
     InstallSaleMenu(scene);
@@ -151,11 +160,19 @@ void InstallHome(Node& scene) {
     InstallTeamQuest(scene);
     InstallTeamTreasure(scene);
     InstallBalloonRace(scene);
+}
+
+/// The screens of the larger events and of the platform.
+void InstallHomeEventScreens(Node& scene) {
     InstallPawTrail(scene);
     InstallPlatformScreens(scene);
     InstallSeasonPass(scene);
     InstallPawAdventureScreens(scene);
     InstallVuruDavuraScreens(scene);
+}
+
+/// The team events' and the social side's screens.
+void InstallHomeSocial(Node& scene) {
     InstallSquadLeague(scene);
     InstallHomeAds(scene);
     InstallAccountScreens(scene);
@@ -184,12 +201,16 @@ void InstallGameplay(Node& scene) {
     InstallAccountScreens(scene);
 }
 
-void Register(int buildIndex, const char* name, void (*install)(Node&)) {
-    Scenes::Get().Register(buildIndex, name, [=] {
-        View scene(name);
-        install(scene.GetNode());
-        return scene;
-    });
+/// Each of `later` in a frame of its own, while the scene is on its way.
+void Register(int buildIndex, const char* name, void (*install)(Node&), std::vector<Scenes::Stage> later = {}) {
+    Scenes::Get().Register(
+        buildIndex, name,
+        [=] {
+            View scene(name);
+            install(scene.GetNode());
+            return scene;
+        },
+        std::move(later));
 }
 
 }  // namespace
@@ -198,7 +219,9 @@ void RegisterScenes() {
     Register(SceneIndex::Initial, "InitialScene", InstallFirstScene);
     Register(SceneIndex::First, "FirstScene", InstallFirstScene);
     Register(SceneIndex::Second, "SecondScene", InstallLoadingScreen);
-    Register(SceneIndex::Level, "LevelScene", InstallHome);
+    // The home scene is the largest: built whole, it would take a frame far longer than any other.
+    Register(SceneIndex::Level, "LevelScene", InstallHomeFrames,
+        {InstallHomeFeatures, InstallHomeOffers, InstallHomeEventScreens, InstallHomeSocial});
     Register(SceneIndex::Gameplay, "Gameplay", InstallGameplay);
     Scenes::Get().Load("InitialScene");
 }

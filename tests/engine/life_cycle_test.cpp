@@ -122,6 +122,41 @@ TEST_F(LifeCycle, AHeldSceneReplacesAllButThePersistent) {
     EXPECT_EQ(Scenes::Get().ActiveName(), "Next");
 }
 
+TEST_F(LifeCycle, AStagedSceneIsBuiltAStageAFrameOnItsWayAndWholeWhenItComesInAtOnce) {
+    std::vector<std::string> built;
+    const auto stage = [&](const char* name) {
+        return [&built, name](Node& scene) {
+            built.emplace_back(name);
+            scene.Add(View(name));
+        };
+    };
+    Scenes::Get().Register(2, "Staged",
+        [&] {
+            built.emplace_back("base");
+            return View("Staged");
+        },
+        {stage("One"), stage("Two")});
+    const auto load = Scenes::Get().LoadAsync(2);
+    for (const auto& sofar : {std::vector<std::string>{"base"}, {"base", "One"}, {"base", "One", "Two"}}) {
+        RunFrames();
+        EXPECT_EQ(built, sofar);
+        EXPECT_NE(Scenes::Get().ActiveName(), "Staged");
+    }
+    EXPECT_EQ(load->progress, SceneLoad::Ready);
+    RunFrames();
+    ASSERT_TRUE(load->isDone);
+    const auto& tops = World::Get().Root().Children();
+    const auto scene = std::ranges::find(tops, "Staged", [](const auto& top) { return top->name; });
+    ASSERT_NE(scene, tops.end());
+    EXPECT_EQ((*scene)->Child(0).name, "One");
+    EXPECT_EQ((*scene)->Child(1).name, "Two");
+
+    built.clear();
+    Scenes::Get().Load("Staged");
+    RunFrames();
+    EXPECT_EQ(built, (std::vector<std::string>{"base", "One", "Two"}));
+}
+
 TEST_F(LifeCycle, RectanglesFollowTheirAnchorsAndSurviveReparenting) {
     Ref<Node> strip;
     Node& frame = Spawn(View().Size(100, 200).Children(View().DockTop(20, 5).Into(strip)));

@@ -8,8 +8,8 @@
 
 namespace dm {
 
-void Scenes::Register(int buildIndex, std::string name, std::function<View()> build) {
-    scenes_[buildIndex] = {std::move(name), std::move(build)};
+void Scenes::Register(int buildIndex, std::string name, std::function<View()> build, std::vector<Stage> stages) {
+    scenes_[buildIndex] = {std::move(name), std::move(build), std::move(stages)};
 }
 
 void Scenes::Load(std::string_view name) {
@@ -31,13 +31,15 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex) {
 Scenes::Scenes() = default;
 Scenes::~Scenes() = default;
 
-// A scene that may come in is built a frame ahead, so that the frame of the change has only to swap the two. Nothing
-// in it wakes before then.
+// A scene that may come in is built ahead, a stage a frame, so that the frame of the change has only to swap the two.
+// Nothing in it wakes before then.
 void Scenes::Update() {
     if (loads_.empty()) return;
     const auto load = loads_.front();
-    if (std::exchange(load->progress, SceneLoad::Ready) < SceneLoad::Ready) {
-        if (load->allowSceneActivation) Prebuild(load->buildIndex);
+    if (load->progress < SceneLoad::Ready) {
+        const bool more = load->allowSceneActivation && Prebuild(load->buildIndex);
+        const auto pieces = static_cast<float>(scenes_.at(load->buildIndex).stages.size() + 1);
+        load->progress = more ? SceneLoad::Ready * static_cast<float>(stagesBuilt_ + 1) / pieces : SceneLoad::Ready;
         return;
     }
     if (!load->allowSceneActivation) return;
@@ -48,22 +50,36 @@ void Scenes::Update() {
     load->isDone = true;
 }
 
-void Scenes::Prebuild(int buildIndex) {
+bool Scenes::Prebuild(int buildIndex) {
+    const Scene& scene = scenes_.at(buildIndex);
     // A scene that fails to build fails again at its activation, which says why.
     try {
-        prebuilt_ = std::make_unique<View>(scenes_.at(buildIndex).build());
+        if (prebuilt_) {
+            scene.stages[stagesBuilt_++](prebuilt_->GetNode());
+        } else {
+            prebuilt_ = std::make_unique<View>(scene.build());
+            stagesBuilt_ = 0;
+        }
     } catch (...) {
         prebuilt_.reset();
+        return false;
     }
+    return stagesBuilt_ < scene.stages.size();
 }
 
 void Scenes::Activate(int buildIndex) {
     const Scene& scene = scenes_.at(buildIndex);
     std::unique_ptr<View> built = std::move(prebuilt_);
+    size_t stage = std::exchange(stagesBuilt_, 0);
     World::Get().ClearScene();
+    if (!built) {
+        built = std::make_unique<View>(scene.build());
+        stage = 0;
+    }
+    for (; stage < scene.stages.size(); ++stage) scene.stages[stage](built->GetNode());
     activeIndex_ = buildIndex;
     activeName_ = scene.name;
-    World::Get().Add(built ? std::move(*built) : scene.build());
+    World::Get().Add(std::move(*built));
     sceneLoaded(scene.name);
 }
 

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ambient.hpp"
 #include "base/event.hpp"
 
 namespace dm {
 
+class Node;
 class View;
 
 /// A scene that is on its way. It replaces the active one at the start of a frame.
@@ -21,6 +23,7 @@ struct SceneLoad {
 
     int buildIndex = 0;
     bool allowSceneActivation = true;
+    /// Rises to `Ready` as the scene is built, a stage a frame.
     float progress = 0;
     bool isDone = false;
 };
@@ -28,10 +31,15 @@ struct SceneLoad {
 /// The scenes, each a function that builds its tree. An unknown name or index throws.
 class Scenes : public Ambient<Scenes> {
 public:
+    /// Adds to a scene's tree.
+    using Stage = std::function<void(Node&)>;
+
     Scenes();
     ~Scenes();
 
-    void Register(int buildIndex, std::string name, std::function<View()> build);
+    /// `build` makes the tree, and each of `stages` adds to it in a frame of its own while the scene is on its way,
+    /// so that no one frame builds a large scene whole. A scene that comes in at once is built in one go.
+    void Register(int buildIndex, std::string name, std::function<View()> build, std::vector<Stage> stages = {});
 
     /// The scene is in place when the next frame runs.
     void Load(std::string_view name);
@@ -52,17 +60,20 @@ private:
     struct Scene {
         std::string name;
         std::function<View()> build;
+        std::vector<Stage> stages;
     };
 
-    void Prebuild(int buildIndex);
+    /// Builds the next stage of the first load's scene, and says whether any is left.
+    bool Prebuild(int buildIndex);
     void Activate(int buildIndex);
 
     std::map<int, Scene> scenes_;
     std::deque<std::shared_ptr<SceneLoad>> loads_;
     std::string activeName_;
     int activeIndex_ = -1;
-    /// For the first of `loads_`.
+    /// For the first of `loads_`: the tree, and how many of its stages it has.
     std::unique_ptr<View> prebuilt_;
+    size_t stagesBuilt_ = 0;
 };
 
 }  // namespace dm

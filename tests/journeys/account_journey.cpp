@@ -44,6 +44,25 @@ TEST(AccountJourney, ProgressFollowsTheAccountAndAnotherAccountStartsFresh) {
     ExpectAnnasSaveIsWhole();
 }
 
+// The game starts again on the account's progress, and its loading screen covers the home page until the hand-over.
+TEST(AccountJourney, TheStartAgainAfterSigningInHidesTheHomePageAndKeepsTapsOffIt) {
+    Player anna;
+    anna.StartAtHome(12);
+    BeginSignIn(anna, "anna");
+    anna.Tap("Continue");
+    anna.WaitFor("Signed In!");
+    anna.Tap("OK");
+    anna.WaitUntil("the loading screen", [&] { return anna.Scene() == "SecondScene"; });
+    int covered = 0;
+    for (; anna.Do("look")["loading"]; anna.Run(0.05)) {
+        ASSERT_LT(++covered, 200) << anna.Describe();
+        EXPECT_FALSE(anna.CanTap("TopBar/Profile")) << "at look " << covered << "\n" << anna.Describe();
+    }
+    EXPECT_GT(covered, 10);
+    anna.WaitForScene("LevelScene");
+    EXPECT_TRUE(anna.CanTap("TopBar/Profile"));
+}
+
 TEST(AccountJourney, ACancelledOrFailedProviderStoresNothing) {
     Player player({"--platform", "ios"});
     player.StartAtHome();

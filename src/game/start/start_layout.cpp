@@ -107,7 +107,7 @@ View LoadingScreenLayer() {
     auto& controller = layer.Add<Qor_StartSceneController>();
     controller.loadingTipFill = tips;
     return layer.Into(controller.loadingScreen)
-        .Children(Logo().At(0, 200),
+        .Children(Tablecloth().Into(controller.backdrop), Logo().At(0, 200),
             kit::Plate(kit::look::Bubble())
                 .Size(880, 190)
                 .At(0, -410)

@@ -70,6 +70,11 @@ Routine Qor_StartSceneController::WaitAndStart() const {
     }
 }
 
+void Qor_StartSceneController::Awake() {
+    instance = this;
+    backdrop->SetActive(!picture);
+}
+
 void Qor_StartSceneController::LoadNext() {
     // Either scene that follows looks up the levels' pictures. The loading screen has frames to spare for it.
     Sprite::ReadAllNames();

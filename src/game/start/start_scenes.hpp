@@ -32,6 +32,9 @@ public:
 
     Ref<Qor_LoadingTipFillComponent> loadingTipFill;
     Ref<CanvasGroup> loadingScreen;
+    /// Shown where the start's picture is not, as on a return to the start from the game: it hides the scene beneath
+    /// and keeps taps off it.
+    Ref<Node> backdrop;
     float loadingTime = 60;
     /// In real seconds.
     float MaxTimeout = 20;
@@ -39,7 +42,7 @@ public:
     /// Waits, while online, for the cloud and its configuration. It gives up only on a cloud that has not started.
     Routine WaitAndStart() const;
 
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Start() override { LoadNext(); }
 
 private:

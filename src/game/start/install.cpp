@@ -26,7 +26,8 @@ void InstallLoadingScreen(Node& scene) {
     auto& tips = *layer.GetNode().Get<Qor_LoadingTipFillComponent>();
     tips.loadingTipsDataBefore20 = LoadData<Qor_LoadingTipsData>("start/early_tips");
     tips.loadingTipsDataAfter20 = LoadData<Qor_LoadingTipsData>("start/later_tips");
-    layer.GetNode().Get<Qor_StartSceneController>()->loadingTime = 0.1f;
+    // Full once the next scene is asked for: the waits around it are the start's own, and the bar need not add one.
+    layer.GetNode().Get<Qor_StartSceneController>()->loadingTime = 0;
     scene.Add(std::move(layer));
 }
 

@@ -584,6 +584,50 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFr
     }
 }
 
+// Opaque colour over the whole window, as behind a popup, hides what lies under it: a change there draws nothing, and a
+// frame that changes all over leaves it out. Once the colour thins or moves, what lay under it shows again.
+TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
+    Renderer& renderer = Renderer::Get();
+    WindowBuffers buffers(1);
+    Node& under = Show(Square(Green, 200).At(-100, 0));
+    Node& shade = Show(Square(Red, 4000));
+    Node& over = Show(Square(Blue, 100).At(100, 300));
+    size_t indicesDrawn = 0;
+    const auto drawn = [&](const char* after) {
+        RunFrames();
+        const WindowBuffer buffer = buffers.Next();
+        if (!renderer.DrawChanges(buffer)) return false;
+        indicesDrawn = renderer.IndicesDrawn();
+        EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0) << after;
+        return true;
+    };
+    const auto recolour = [&](Color color) {
+        shade.Get<Image>()->color = color;
+        Changes::Note();
+    };
+    drawn("the first frame");
+    over.SetLocalPosition({110, 300});
+    drawn("a first change");
+    under.SetLocalPosition({-50, 0});
+    EXPECT_FALSE(drawn("a move under the shade"));
+    over.SetLocalPosition({120, 300});
+    EXPECT_TRUE(drawn("a move over it"));
+    over.SetSizeDelta({1000, 1500});
+    EXPECT_TRUE(drawn("a change all over"));
+    // The shade and the square over it.
+    EXPECT_EQ(indicesDrawn, 12u);
+    recolour(Red.WithAlpha(0.5f));
+    over.SetSizeDelta({100, 100});
+    EXPECT_TRUE(drawn("a thinned shade"));
+    under.SetLocalPosition({-100, 0});
+    EXPECT_TRUE(drawn("a move under the thinned shade"));
+    recolour(Red);
+    EXPECT_TRUE(drawn("the shade made whole"));
+    shade.SetLocalPosition({0, 2500});
+    EXPECT_TRUE(drawn("the shade moved off what it hid"));
+    EXPECT_EQ(ColorsAt({{-100, 0}}), "G");
+}
+
 // The hidden window draws each frame as it is shown: a software driver would otherwise gather frame after frame, and
 // the memory that their drawing takes, until something reads the picture.
 TEST_F(Drawing, TheHiddenWindowDrawsEachFrameAsItIsShown) {

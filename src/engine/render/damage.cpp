@@ -76,6 +76,7 @@ Rect ClippedBounds(const std::array<Vec2, 3>& triangle, const Rect& clip) {
 std::span<const Rect> Damage::Measure(
     const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait) {
     Describe(list, viewport.min);
+    Hide(list, viewport.min);
     bool whole = !std::exchange(known_, true);
     whole |= std::exchange(viewport_, viewport) != viewport;
     whole |= std::exchange(window_, window) != window;
@@ -96,6 +97,7 @@ std::span<const Rect> Damage::Measure(
         return regions_;
     }
     std::swap(last_, current_);
+    lastHidden_ = hidden_;
     if (!regions_.empty()) {
         if (changes_.size() < OldestFrame) changes_.emplace_back();
         std::ranges::rotate(changes_, changes_.end() - 1);
@@ -124,7 +126,7 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
     current_.clear();
     uint32_t firstVertex = 0, firstIndex = 0;
     size_t batch = 0;
-    for (const auto& [drawable, vertexEnd, indexEnd] : list.Extents()) {
+    for (const auto& [drawable, vertexEnd, indexEnd, opaque] : list.Extents()) {
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
         // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
         // one that moves slowly is drawn again each time it has crept that far.
@@ -163,6 +165,29 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
         const bool shows = glm::all(glm::lessThanEqual(bounds.min, bounds.max));
         current_.push_back({drawable, print, shows ? placed : Rect()});
         std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
+    }
+}
+
+void Damage::Hide(const DrawList& list, Vec2 origin) {
+    const std::span<const DrawList::Extent> extents = list.Extents();
+    covers_.clear();
+    hidden_ = 0;
+    for (size_t item = current_.size(); item-- > 0;) {
+        Rect& bounds = current_[item].bounds;
+        if (!bounds.IsEmpty() &&
+            std::ranges::any_of(covers_, [&](const Rect& cover) { return Holds(cover, bounds); })) {
+            bounds = Rect();
+            ++hidden_;
+            continue;
+        }
+        const Rect& opaque = extents[item].opaque;
+        if (opaque.IsEmpty()) continue;
+        const Rect cover{opaque.min + origin, opaque.max + origin};
+        if (covers_.size() < MostCovers) {
+            covers_.push_back(cover);
+        } else if (const auto smallest = std::ranges::min_element(covers_, {}, Area); Area(*smallest) < Area(cover)) {
+            *smallest = cover;
+        }
     }
 }
 

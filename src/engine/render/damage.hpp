@@ -34,9 +34,13 @@ public:
     /// The next `Measure` answers all of the window.
     void Forget() { known_ = false; }
     /// Of the frame last measured, where the drawable of the list's extent `extent` lies, in the same pixels; empty
-    /// for one that drew nothing.
+    /// for one that drew nothing, or that lies wholly under opaque colour drawn after it.
     const Rect& Bounds(size_t extent) const { return last_[extent].bounds; }
+    /// Of the frame last measured: how many drawables lie wholly under opaque colour, and need not be drawn.
+    size_t Hidden() const { return lastHidden_; }
 
+    /// What hides the drawables under it is looked for among this many of the largest opaque rectangles.
+    static constexpr size_t MostCovers = 4;
     /// Changes far apart are kept apart, so that little is drawn between them, up to this many.
     static constexpr size_t MostRegions = 8;
     /// Past this share of the window, drawing all of it costs about what drawing its parts does.
@@ -54,6 +58,9 @@ private:
     };
 
     void Describe(const DrawList& list, Vec2 origin);
+    /// Empties the bounds of what lies wholly under opaque colour drawn after it: it shows nothing, and a change to it
+    /// changes nothing that can be seen.
+    void Hide(const DrawList& list, Vec2 origin);
     void Compare();
     void Add(const Rect& rect);
     /// The old and the new place of an item that changed.
@@ -65,6 +72,9 @@ private:
     std::unordered_map<const Drawable*, size_t> lastPlaces_;
     std::vector<bool> matched_;
     std::vector<Rect> regions_;
+    std::vector<Rect> covers_;
+    /// Of the frame being measured, and of the one last measured.
+    size_t hidden_ = 0, lastHidden_ = 0;
     /// Of the measurements that found a change, the latest first.
     std::vector<std::vector<Rect>> changes_;
     Rect viewport_;

@@ -48,10 +48,11 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         blank_.clipRadius = std::min({item.state.clip.radius, half.x, half.y});
         material_ = item.state.material;
         const size_t drawnBefore = vertices_.size();
+        opaque_ = {};
         Attempt("", [&] { drawable.Draw(*this); });
         if (vertices_.size() > drawnBefore) {
             extents_.push_back(
-                {&drawable, static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(indices_.size())});
+                {&drawable, static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(indices_.size()), opaque_});
         }
     }
 }
@@ -76,6 +77,17 @@ void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint) {
         AddSliced(*picture, rect, tint);
     else
         AddPart(sprite, rect, Whole, tint);
+    if (!picture) NoteOpaque(rect, tint);
+}
+
+// Plain colour, unturned and unrecoloured, at full alpha and clipped square, hides what lies under it: all but a pixel
+// along its edges, which the sampling and the clip's smoothing may blend.
+void DrawList::NoteOpaque(const Rect& rect, Color tint) {
+    const bool unturned = toScreen_.x.y == 0 && toScreen_.y.x == 0;
+    if (!unturned || Pack({1, 1, 1, tint.a})[3] != 255 || material_ != Material() || blank_.clipRadius > 0) return;
+    const Rect shown = toScreen_.Bounds(rect).Intersection(clip_).Inset(Insets::All(1));
+    if (!shown.IsEmpty() && (opaque_.IsEmpty() || shown.Width() * shown.Height() > opaque_.Width() * opaque_.Height()))
+        opaque_ = shown;
 }
 
 void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement) {

@@ -51,10 +51,12 @@ public:
     std::span<const uint32_t> Indices() const { return indices_; }
     std::span<const Batch> Batches() const { return batches_; }
 
-    /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn.
+    /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn; and the largest
+    /// rectangle of the window that it covers with opaque colour, if any.
     struct Extent {
         const Drawable* drawable;
         uint32_t vertexEnd, indexEnd;
+        Rect opaque;
     };
     std::span<const Extent> Extents() const { return extents_; }
 
@@ -71,6 +73,7 @@ private:
     Bitmap::Pixel Pack(Color color) const;
     bool IsClearOfClip(const Rect& rect) const;
     void Extend(unsigned texture, size_t indexCount, bool plain);
+    void NoteOpaque(const Rect& rect, Color tint);
 
     Textures& textures_;
     std::vector<Vertex> vertices_;
@@ -85,6 +88,7 @@ private:
     Material material_;
     Rect clip_;
     Vertex blank_{};
+    Rect opaque_;
 };
 
 }  // namespace dm

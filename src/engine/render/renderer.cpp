@@ -29,7 +29,7 @@ public:
         size_t batch = 0;
         uint32_t firstVertex = 0, firstIndex = 0;
         for (size_t extent = 0; extent < extents.size(); ++extent) {
-            const auto [drawable, vertexEnd, indexEnd] = extents[extent];
+            const auto [drawable, vertexEnd, indexEnd, opaque] = extents[extent];
             const Rect& bounds = damage.Bounds(extent);
             if (std::ranges::any_of(regions, [&](const Rect& region) { return bounds.Overlaps(region); })) {
                 const auto shift = static_cast<uint32_t>(vertices_.size()) - firstVertex;
@@ -213,8 +213,12 @@ bool Renderer::DrawChanges(WindowBuffer buffer) {
     // A buffer of unknown content takes all of the kept picture.
     backend.drawn.assign(regions.begin(), regions.end());
     if (buffer.pictureAge <= 0) backend.drawn.assign(1, all);
+    // What opaque colour hides is left out, all over the window as well.
     if (regions.size() == 1 && regions[0] == all) {
-        backend.DrawWhole();
+        if (backend.damage.Hidden() > 0)
+            backend.DrawRegions(regions);
+        else
+            backend.DrawWhole();
         backend.retainedIsCurrent = false;
         return true;
     }

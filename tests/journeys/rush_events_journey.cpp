@@ -65,6 +65,34 @@ TEST(RushEventsJourney, DezeDadiUnlocksRacesEndsAndPaysItsLeaderOnce) {
     EXPECT_EQ(player.Coins(), beforeClaim + 300);
 }
 
+// Without ads, the home page answers a moment before the new events introduce themselves.
+TEST(RushEventsJourney, AnIntroductionWaitsUnderThePopupThatThePlayerOpenedFirst) {
+    Player player;
+    player.StartAtHome(14);
+    player.Set("NoAds_PurchasedKey", 1);
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    player.Set("BlastFeverEvent_IsOpenOnce", nullptr);
+    player.Restart();
+    // The menu, tapped in the first frame in which it can be.
+    const auto menu = [&] {
+        const Player::Json look = player.Do("look");
+        for (const Player::Json& button : look["buttons"]) {
+            if (button["reachable"] && button["label"] == "Menu") return button["rect"];
+        }
+        return Player::Json();
+    };
+    Player::Json rect = menu();
+    for (int frame = 0; rect.is_null() && frame < 60 * 30; ++frame, rect = menu()) player.Run(1.0 / 60);
+    ASSERT_FALSE(rect.is_null()) << player.Describe();
+    player.TapRect(rect);
+    player.Run(2);
+    EXPECT_TRUE(player.CanTap("Save Progress")) << player.Describe();
+    EXPECT_FALSE(player.CanTap("Join"));
+    player.Tap("Close");
+    player.WaitUntil("the introduction", [&] { return player.CanTap("Join"); });
+    EXPECT_TRUE(player.Sees("For joining"));
+}
+
 TEST(RushEventsJourney, AnOldGroupIsShownOffBeforeANewStartPays) {
     Player player;
     player.Open("rush_board");

@@ -3,6 +3,7 @@
 #include "base/format.hpp"
 #include "base/log.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/popups/back_key.hpp"
 
 namespace dm {
 
@@ -17,6 +18,8 @@ void Qor_CheckForAnyEventStartPopup::OnAnimationOver() {
 }
 
 void Qor_CheckForAnyEventStartPopup::ShowFirstDue(const char* check, const std::vector<Popup>& popups) {
+    // A popup that the player opened meanwhile stays on top: the introductions wait until it has closed.
+    if (Qor_BackButtonEventEmitter::AnyOpen()) return RestartRoutine(waiting_, AfterOpenPopups(check, &popups));
     for (size_t track = 0; track < popups.size(); ++track) {
         bool opened = false;
         const bool sound = Attempt(Format("{0} Stack Point Error at track point [{1}]: ", check, track), [&] {
@@ -31,6 +34,11 @@ void Qor_CheckForAnyEventStartPopup::ShowFirstDue(const char* check, const std::
         break;
     }
     OnAnimationOver();
+}
+
+Routine Qor_CheckForAnyEventStartPopup::AfterOpenPopups(const char* check, const std::vector<Popup>* popups) {
+    co_await Until([] { return !Qor_BackButtonEventEmitter::AnyOpen(); });
+    ShowFirstDue(check, *popups);
 }
 
 Routine Qor_CheckForAnyEventStartPopup::WaitForClose() {

@@ -35,6 +35,7 @@ public:
 private:
     void ShowFirstDue(const char* check, const std::vector<Popup>& popups);
     Routine WaitForClose();
+    Routine AfterOpenPopups(const char* check, const std::vector<Popup>* popups);
 
     RoutineHandle waiting_;
 };

@@ -1,5 +1,7 @@
 #include "game/ui/popups/back_key.hpp"
 
+#include <algorithm>
+
 #include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/input/input.hpp"
@@ -46,6 +48,11 @@ void Qor_BackButtonEventEmitter::PanelClose(IBackButtonClosable& popup) {
 
 bool Qor_BackButtonEventEmitter::MayClose(int openedAtFrame) {
     return Time::FrameCount() >= openedAtFrame + RestFrames && Qor_UICanvasController::CanInteractWithUi();
+}
+
+bool Qor_BackButtonEventEmitter::AnyOpen() {
+    const auto live = [](const auto& each) { return static_cast<bool>(each); };
+    return std::ranges::any_of(inOutPanelActive, live) || std::ranges::any_of(inOutPanelClosable, live);
 }
 
 void Qor_BackButtonEventEmitter::Awake() {

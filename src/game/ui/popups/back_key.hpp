@@ -28,6 +28,8 @@ public:
     static void PanelClose(IBackButtonClosable& popup);
     /// Whether a popup that opened in that frame may be closed by the key now.
     static bool MayClose(int openedAtFrame);
+    /// Whether any popup is open that the key would close.
+    static bool AnyOpen();
 
     void Awake() override;
     void Update() override;

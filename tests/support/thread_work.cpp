@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -53,7 +54,11 @@ void OnAllocation(const volatile void* /*memory*/, size_t bytes) {
     dm::allocated += bytes;
 }
 void OnRelease(const volatile void* /*memory*/) {}
-[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+[[maybe_unused]] const bool hooked = [] {
+    if (__sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0) return true;
+    std::fputs("The sanitizer took no allocation hooks, so no allocation would be counted\n", stderr);
+    std::abort();
+}();
 
 }  // namespace
 #else

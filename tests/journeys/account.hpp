@@ -96,6 +96,56 @@ inline void TeamUp(Player& anna, Player& bert, int level) {
     TakeIn(anna, bert, "bert");
 }
 
+/// By the own profile, which the avatar opens.
+inline void OpenPlaymates(Player& player) {
+    player.Tap("Profile");
+    player.Tap("Playmates");
+    player.WaitFor("Add Playmates");
+}
+
+/// From the page that finds playmates: once the cloud holds the player's record, asks the player by id.
+inline void AskToPlay(Player& asker, const std::string& id, const std::string& name) {
+    asker.WaitUntil("the record", [&] { return !asker.Do("record", {{"user", id}})["fields"].empty(); });
+    asker.TypeInto("PlaymateSearchField", id);
+    asker.Tap("Search");
+    asker.WaitFor(name);
+    asker.Tap("AddPlaymate");
+    asker.WaitFor("Request sent");
+}
+
+/// The id of the player's first friendship, from the player's friends record in the cloud.
+inline std::string FriendshipOf(Player& player) {
+    const std::string id = player.Get("UserUniqueIDForDataSave");
+    const Player::Json stored = player.Do("document", {{"path", "UserGameFriendDataBase/" + id}})["fields"];
+    const Player::Json friends = Player::Json::parse(stored.value("UserGameFriendsData", "{}"))["gameFriends"];
+    return friends.empty() ? "" : friends[0].value("friendshipUniqueID", "");
+}
+
+/// From both home pages, Anna asks `name` on `bert`'s game by his id and he takes her as his playmate; she ends on her
+/// playmates, which list him, and he on his home page.
+inline void Befriend(Player& anna, Player& bert, const std::string& name) {
+    // His look at his playmates puts his record in the cloud.
+    OpenPlaymates(bert);
+    bert.Tap("Close");
+    OpenPlaymates(anna);
+    anna.Tap("AddMates");
+    anna.WaitFor("Find Playmates");
+    AskToPlay(anna, bert.Get("UserUniqueIDForDataSave"), name);
+    bert.WaitFor("Friend Request");
+    bert.Tap("AcceptRequest");
+    bert.WaitFor("Friend Request Accepted!");
+    anna.Back();
+    anna.WaitFor("Playmates");
+    anna.WaitFor(name);
+    // His game writes their friendship once the cloud has answered his accept.
+    anna.WaitUntil("their friendship", [&] {
+        bert.Run(0.1);
+        const std::string friendship = FriendshipOf(anna);
+        return !friendship.empty() &&
+               anna.Do("document", {{"path", "UserGameFriendshipDataBase/" + friendship}})["exists"].get<bool>();
+    });
+}
+
 /// The server's operator fills the team of Anna's game up with made-up teammates `prefix` 1, 2..., each of whose
 /// records holds the fields of its entry; the team's record then lists them.
 inline void AddMadeUpTeammates(

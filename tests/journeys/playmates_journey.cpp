@@ -26,31 +26,6 @@ std::string BadgeOn(Player& player, const std::string& button) {
     return "";
 }
 
-/// By the own profile, which the avatar opens.
-void OpenPlaymates(Player& player) {
-    player.Tap("Profile");
-    player.Tap("Playmates");
-    player.WaitFor("Add Playmates");
-}
-
-/// From the page that finds playmates: once the cloud holds the player's record, asks the player by id.
-void AskToPlay(Player& asker, const std::string& id, const std::string& name) {
-    asker.WaitUntil("the record", [&] { return !asker.Do("record", {{"user", id}})["fields"].empty(); });
-    asker.TypeInto("PlaymateSearchField", id);
-    asker.Tap("Search");
-    asker.WaitFor(name);
-    asker.Tap("AddPlaymate");
-    asker.WaitFor("Request sent");
-}
-
-/// The id of the player's first friendship, from the player's friends record in the cloud.
-std::string FriendshipOf(Player& player) {
-    const std::string id = player.Get("UserUniqueIDForDataSave");
-    const Json stored = player.Do("document", {{"path", "UserGameFriendDataBase/" + id}})["fields"];
-    const Json friends = Json::parse(stored.value("UserGameFriendsData", "{}"))["gameFriends"];
-    return friends.empty() ? "" : friends[0].value("friendshipUniqueID", "");
-}
-
 /// Through the device's keyboard, as a phone sends a message.
 void Say(Player& player, const std::string& text) {
     player.Tap("ChatButton");
@@ -150,6 +125,34 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     });
 }
 
+TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(19);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(19);
+    SignIn(bert, "bert\tsecret");
+    Befriend(anna, bert, "bert");
+    anna.Tap("Chat");
+    anna.Tap("AskLives");
+    anna.WaitFor("I need a life!");
+    anna.Run(2);
+    const int coins = anna.Coins();
+
+    // Her game runs no frame while he helps, and then starts again, on the home page.
+    OpenPlaymates(bert);
+    bert.WaitFor("anna");
+    bert.Tap("Chat");
+    bert.Tap("Help");
+    bert.WaitFor("10/10");
+    bert.Run(2);
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.WaitUntil("the life's coins", [&] { return anna.Coins() == coins + 10; }, 15);
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+}
+
 /// The reachable button whose path holds `part` and ends in `name`; null without one.
 Json ButtonWithin(Player& player, const std::string& part, const std::string& name) {
     const Json look = player.Do("look");
@@ -184,19 +187,8 @@ TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisP
     // The first area's 25 levels are behind him.
     bert.StartAtHome(30);
     SignIn(bert, "bert\tsecret");
-    OpenPlaymates(bert);
-    bert.WaitFor("No playmates yet. Add some and play together!");
-    bert.Tap("Close");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
-
-    OpenPlaymates(anna);
-    anna.Tap("AddMates");
-    AskToPlay(anna, bertId, "bert");
-    bert.WaitFor("Friend Request");
-    bert.Tap("AcceptRequest");
-    bert.WaitFor("Friend Request Accepted!");
-    anna.Back();
-    anna.WaitFor("bert");
+    Befriend(anna, bert, "bert");
     anna.Tap("Close");
 
     anna.Tap("Area");

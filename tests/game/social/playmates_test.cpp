@@ -246,6 +246,16 @@ TEST_F(Playmates, TwoPlaymatesRequestAcceptChatAndTheReadCountStaysRead) {
         RunUntil([] { return Friends().GetGameFriendshipDataWithUser("1")->gameFriendChatDatas.size() == 3; });
         // What was read is stored: the friendship as heard again counts only the new message.
         EXPECT_EQ(Friends().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2"), 1);
+
+        // A tap on the chat of a friend whose friendship a start has not heard yet opens it as it comes.
+        const GameFriendshipData heard = *Friends().GetGameFriendshipDataWithUser("1");
+        Friends().myGameFriendshipsData.clear();
+        EXPECT_TRUE(chat->OpenWith("1"));
+        EXPECT_FALSE(chat->detector->GetNode().IsActiveSelf());
+        Friends().SetUserGameFriendShipData(heard.friendshipUniqueID, ToJson(heard));
+        EXPECT_TRUE(chat->detector->GetNode().IsActiveSelf());
+        EXPECT_EQ(chat->titleText->GetText(), "Anna");
+        EXPECT_FALSE(chat->OpenWith("3")) << "no friend";
     });
 }
 

@@ -47,8 +47,10 @@ bool Lacks(const GameFriendshipData& friendship, const GameFriendChatData& messa
 
 }  // namespace
 
+// The player's record is loaded with the first social screen; until then the device knows the id.
 std::string Qor_GameFriendsManager::UserID() {
-    return Qor_CurrentUser::User()->ID;
+    const std::string& loaded = Qor_CurrentUser::User()->ID;
+    return loaded.empty() ? Qor_CurrentUser::StoredId() : loaded;
 }
 
 std::string Qor_GameFriendsManager::NewFriendshipId() {
@@ -62,15 +64,21 @@ void Qor_GameFriendsManager::Awake() {
     Instance = *this;
 }
 
+void Qor_GameFriendsManager::Start() {
+    Qor_FirebaseInit::AddFirebaseInitAction(*this, &Qor_GameFriendsManager::OnUserKnown);
+}
+
 void Qor_GameFriendsManager::OnEnable() {
     Qor_GameDelegates::onUserDataParsed.Add(*this, &Qor_GameFriendsManager::GameDelegates_onLogin);
     Qor_GameDelegates::onLogout.Add(*this, &Qor_GameFriendsManager::GameDelegates_onLogout);
-    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_GameFriendsManager::OnUsersLoaded);
+    Qor_GameDelegates::onUserDataChaged.Add(*this, &Qor_GameFriendsManager::OnUserKnown);
+    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_GameFriendsManager::OnUserKnown);
 }
 
 void Qor_GameFriendsManager::OnDisable() {
     Qor_GameDelegates::onUserDataParsed.RemoveAll(*this);
     Qor_GameDelegates::onLogout.RemoveAll(*this);
+    Qor_GameDelegates::onUserDataChaged.RemoveAll(*this);
     Qor_GameDelegates::onLeaderboardUserDataParsed.RemoveAll(*this);
     RemoveAllFirebaseListerners();
 }
@@ -84,9 +92,11 @@ void Qor_GameFriendsManager::GameDelegates_onLogin() {
     if (!Qor_AllUsers::Users.empty()) InitializeGameFriendsManagerData();
 }
 
-// The player's record may be parsed before the other users are: the friends on the map should not wait for a screen.
-void Qor_GameFriendsManager::OnUsersLoaded() {
-    if (!isInitializing && !isInitialized && !Qor_AllUsers::Users.empty()) InitializeGameFriendsManagerData();
+// A returning player's record is only changed, never parsed anew, and the other users load with the first social
+// screen: the mirror starts once the player is known, so that a help given while the game was away is paid at the next
+// start, and the friends on the map do not wait for a screen.
+void Qor_GameFriendsManager::OnUserKnown() {
+    if (!isInitializing && !isInitialized) InitializeGameFriendsManagerData();
 }
 
 void Qor_GameFriendsManager::GameDelegates_onLogout() {

@@ -91,6 +91,7 @@ public:
     static std::string NewFriendshipId();
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -98,7 +99,7 @@ public:
 private:
     void GameDelegates_onLogin();
     void GameDelegates_onLogout();
-    void OnUsersLoaded();
+    void OnUserKnown();
     void SetHeartHelpChats(const GameFriendshipData& friendship);
     /// Makes the change to the held record and to the stored one.
     Task<bool> ChangeOwnRecord(std::function<bool(UserGameFriendsData&)> change);

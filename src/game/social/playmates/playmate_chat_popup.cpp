@@ -3,6 +3,7 @@
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
@@ -32,6 +33,7 @@ namespace dm {
 namespace {
 
 constexpr int KeyboardLimit = 500;
+constexpr float AwaitedSeconds = 5;
 
 void Toast(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
@@ -75,7 +77,22 @@ std::string Qor_GameFriendChatPopUpController::OpenFriendshipId() const {
     return currentChatPopUpGameFriendshipData ? currentChatPopUpGameFriendshipData->friendshipUniqueID : "";
 }
 
+bool Qor_GameFriendChatPopUpController::OpenWith(const std::string& friendId) {
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    if (!service) return false;
+    if (const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(friendId)) {
+        OnOpenPopUp(*friendship);
+        return true;
+    }
+    if (!service->IsUserFriend(friendId)) return false;
+    // The list of friends is read before their friendships are: a tap in between is kept, not lost.
+    awaitedFriend_ = friendId;
+    awaitedUntil_ = Time::Now() + AwaitedSeconds;
+    return true;
+}
+
 void Qor_GameFriendChatPopUpController::OnOpenPopUp(const GameFriendshipData& friendship) {
+    awaitedFriend_.clear();
     currentChatPopUpGameFriendshipData = friendship;
     const std::string me = Qor_CurrentUser::User()->ID;
     const auto friendId = std::ranges::find_if(friendship.friendIds, [&](const std::string& id) { return id != me; });
@@ -95,6 +112,7 @@ void Qor_GameFriendChatPopUpController::OnOpenPopUp(const GameFriendshipData& fr
 }
 
 void Qor_GameFriendChatPopUpController::OnClosePopUp() {
+    awaitedFriend_.clear();
     currentChatPopUpGameFriendshipData.reset();
     if (detector) detector->GetNode().SetActive(false);
 }
@@ -114,6 +132,11 @@ void Qor_GameFriendChatPopUpController::MarkRead() {
 
 void Qor_GameFriendChatPopUpController::OnFriendshipChanged() {
     const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    if (service && !awaitedFriend_.empty()) {
+        const GameFriendshipData* heard = service->GetGameFriendshipDataWithUser(awaitedFriend_);
+        if (Time::Now() > awaitedUntil_) awaitedFriend_.clear();
+        if (heard && !awaitedFriend_.empty()) return OnOpenPopUp(*heard);
+    }
     if (!service || !currentChatPopUpGameFriendshipData || !detector || !detector->GetNode().IsActiveInHierarchy())
         return;
     const GameFriendshipData* fresh = service->GetGameFriendshipDataWithFriendShipId(OpenFriendshipId());

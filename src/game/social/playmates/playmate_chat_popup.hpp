@@ -34,6 +34,9 @@ public:
     bool isKeyBoardOpen = false;
 
     void OnOpenPopUp(const GameFriendshipData& friendship);
+    /// Opens the chat with that friend, or, when their friendship has not been heard yet, as it comes within a few
+    /// seconds; false when the two are no friends.
+    bool OpenWith(const std::string& friendId);
     void OnClosePopUp();
     void OnButtonClick_Close() { OnClosePopUp(); }
     /// The open friendship's id; empty while closed.
@@ -67,6 +70,8 @@ private:
 
     std::unique_ptr<Qor_BaseTimer> heartRequestTimer;
     int keyboardAsk_ = 0;
+    std::string awaitedFriend_;
+    double awaitedUntil_ = 0;
     bool sending_ = false;
 };
 

@@ -62,13 +62,8 @@ void ShowUnread(const UserRecord& user, const Ref<Node>& badge, const Ref<Text>&
 
 /// Opens the private chat with that player; false when the two are no friends.
 bool OpenChatWith(const UserRecord& user) {
-    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
     const Ref<Qor_GameFriendChatPopUpController> chat = Qor_GameFriendChatPopUpController::Instance;
-    if (!user || !service || !chat) return false;
-    const GameFriendshipData* friendship = service->GetGameFriendshipDataWithUser(user->ID);
-    if (!friendship) return false;
-    chat->OnOpenPopUp(*friendship);
-    return true;
+    return user && chat && chat->OpenWith(user->ID);
 }
 
 }  // namespace

@@ -467,8 +467,9 @@ TEST_F(TeamQuestLoading, TheMainPopupWaitsUnderTheOverlayForTheFriendsDataAndAMo
     const Qor_LoaderController& overlay = *Qor_LoaderController::THIS;
     const auto shown = [&] { return controller.mainPopup->panelDetector->IsActiveSelf(); };
 
-    const Qor_GameFriendsManager& friends = *Qor_GameFriendsManager::Instance;
-    ASSERT_FALSE(friends.isInitialized || friends.isInitializing);
+    // As at a start whose friends have not been heard yet.
+    Qor_GameFriendsManager& friends = *Qor_GameFriendsManager::Instance;
+    friends.ClearManagerData();
 
     controller.mainPopup->ShowPanel();
     RunUntil(Qor_APIHandler::IsLoadedUsersAndTeams);

@@ -76,6 +76,21 @@ protected:
         player.WaitForScene("LevelScene");
     }
 
+    /// `payer` taps `at`, and `payee`, who is paid as her game hears of what the tap stored, is killed at a random
+    /// moment of that; she starts again and waits for the home page.
+    void KillThePayee(Player& payer, const Json& at, Player& payee) {
+        ++gameKills_;
+        // How long her run takes in real time, so that the kill lands before, within or after her hearing of it.
+        const auto start = std::chrono::steady_clock::now();
+        payee.Run(0.5);
+        const auto run =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+        payer.Do("tap", {{"at", at}});
+        payer.Run(0.2);
+        payee.KillDuring("run", {{"seconds", 0.5}}, random_.Range(0, 2 * static_cast<int>(run)));
+        payee.WaitForScene("LevelScene");
+    }
+
     /// Taps `at` and kills the server at `moment`, which comes back a moment later while the game plays on.
     void KillTheServer(Player& player, const Json& at, Moment moment) {
         ++serverKills_;
@@ -444,6 +459,119 @@ Standing StandingOf(Player& reader, const std::vector<std::string>& teams, const
             fields.value("Member", ""), fields.value("Leader", ""));
     }
     return standing;
+}
+
+/// Picks the commit that changes a friendship, where the playmates' chat is kept.
+bool ChangesAFriendship(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        return Join(write.document.Path(), "/").find("UserGameFriendshipDataBase") != std::string::npos;
+    });
+}
+
+/// Anna and Bert are playmates. Before each kill Anna asks him for a life in their chat, and Bert helps: ten coins to
+/// her. The game killed is his around his tap, or hers as she is paid.
+class FriendHelpKills : public Kills {
+protected:
+    static constexpr int AskerCoins = 10;
+
+    FriendHelpKills() : Kills(ChangesAFriendship) {
+        anna.StartAtHome(19);
+        SignIn(anna, "anna\tsecret");
+        bert.StartAtHome(19);
+        SignIn(bert, "bert\tsecret");
+        Befriend(anna, bert, "bert");
+        anna.Tap("Close");
+        annaId = anna.Get("UserUniqueIDForDataSave");
+        friendship = "UserGameFriendshipDataBase/" + FriendshipOf(anna);
+        coins = anna.Coins();
+    }
+
+    /// From a restart, Anna asks again at once in the chat, which she opens from her playmates; Bert opens the chat
+    /// from his, and returns where its help is.
+    Json Ask() {
+        // A help is known by its second, and the wait between asks keeps helps minutes apart. Here they come seconds
+        // apart, on games that start again on the server's time, which a game that runs its frames faster than the
+        // server's clock has run ahead of.
+        while (server.Now().UnixSeconds() < lastAsk + 4) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lastAsk = server.Now().UnixSeconds();
+        anna.Set("AskHeart_TimerPrivateChat", "0");
+        anna.Restart();
+        bert.Restart();
+        bert.WaitForScene("LevelScene");
+        anna.WaitForScene("LevelScene");
+        OpenPlaymates(anna);
+        anna.WaitFor("bert");
+        // A tap while the list takes in what the start has heard may fall between its rows.
+        anna.WaitUntil("the chat", [&] {
+            if (anna.CanTap("AskLives")) return true;
+            if (anna.CanTap("Chat")) anna.Tap("Chat");
+            anna.Run(0.5);
+            return false;
+        });
+        anna.Tap("AskLives");
+        anna.WaitUntil("her request", [&] { return Requests().second > asked; });
+        ++asked;
+        anna.Tap("Close");
+        anna.Tap("Close");
+        OpenPlaymates(bert);
+        bert.WaitFor("anna");
+        bert.Tap("Chat");
+        bert.WaitUntil("Anna's request", [&] { return bert.CanTap("Help"); });
+        // Opening the chat marks it read, and the list takes in the change that comes back.
+        bert.Run(1.5);
+        return Player::CentreOf(bert.RestingRect("Help"));
+    }
+
+    /// How many helps Anna's requests in the chat count, and how many requests it holds. Two asks of one second are
+    /// one to a help, whose count may then read two.
+    std::pair<int, int> Requests() {
+        const std::string stored =
+            anna.Do("document", {{"path", friendship}})["fields"].value("UserGameFriendShipData", "{}");
+        int helps = 0, all = 0;
+        for (const Json& message : Json::parse(stored).value("gameFriendChatDatas", Json::array())) {
+            if (message.value("chatMessageType", 0) != 3 || message.value("chatUserID", "") != annaId) continue;
+            ++all;
+            helps += std::stoi(message.value("chatMessage", "0/"));
+        }
+        return {helps, all};
+    }
+
+    /// Each help that the chat holds paid Anna, once.
+    void ExpectPaidAsHelped(const std::string& kill) {
+        const auto owed = [&] { return coins + AskerCoins * Requests().first; };
+        anna.WaitUntil(kill + ": the helps", [&] { return anna.Coins() == owed(); }, 15);
+        anna.Run(2);
+        ASSERT_EQ(anna.Coins(), owed()) << kill;
+        helps = Requests().first;
+    }
+
+    Player anna{Options()}, bert{Options()};
+    std::string annaId, friendship;
+    int coins = 0, asked = 0, helps = 0;
+    int64_t lastAsk = 0;
+};
+
+TEST_F(FriendHelpKills, AHelpInThePlaymatesChatPaysTheAskerOnceExactlyWhenItIsStored) {
+    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
+        const bool ofTheServer = kill >= GameKills();
+        const Moment moment = PickMoment();
+        const std::string name = fmt::format("kill {} of the {} at moment {}", kill,
+            ofTheServer     ? "server"
+            : kill % 2 == 1 ? "asker's game"
+                            : "helper's game",
+            static_cast<int>(moment));
+        const Json help = Ask();
+        if (ofTheServer) {
+            KillTheServer(bert, help, moment);
+            anna.ForgiveErrors();
+        } else if (kill % 2 == 1) {
+            KillThePayee(bert, help, anna);
+        } else {
+            KillTheGame(bert, help, moment);
+        }
+        ExpectPaidAsHelped(name);
+    }
+    fmt::print("{} helps answered {} requests\n", helps, asked);
 }
 
 /// Anna leads the private team Owls. Before each kill Bert asks to join it and Anna, on its chat, takes him in; once

@@ -110,9 +110,22 @@ struct Chest {
     std::function<bool(Player&)> claimed;
     /// Makes it claimable again at the next start.
     std::function<void(Player&)> reset;
+    /// Once, before the first kill.
+    std::function<void(Player&)> prepare = [](Player&) {};
 };
 
 TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
+    // The round of the team's treasure as it stands with the first box to share: each kill starts from it.
+    const auto treasure = std::make_shared<Json>();
+    const auto openTreasure = [](Player& player) {
+        player.WaitUntil("the home button", [&] { return player.RevealSideButton("Varev Avizerir"); });
+        player.Tap("Varev Avizerir");
+    };
+    const auto treasureBoxTaken = [](Player& player) {
+        const Json stored = player.Get("TeamTreasureDataKey");
+        return stored.is_string() &&
+               Json::parse(stored.get<std::string>()).value("claims", Json::array()).at(0) == true;
+    };
     const Chest chests[] = {
         {"the daily bonus, after its ad", 11, 20,
             [](Player& player) {
@@ -127,10 +140,28 @@ TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
             "CardOffer/Button Holder/Free",
             [](Player& player) { return player.Get("totalSaleOfferCollectedRewardCount") == 1; },
             [](Player& player) { player.Set("totalSaleOfferCollectedRewardCount", 0); }},
+        {"the team treasure's first box", 50, 10,
+            [&](Player& player) {
+                openTreasure(player);
+                player.WaitFor("500/3000");
+            },
+            "Box 1", treasureBoxTaken, [&](Player& player) { player.Set("TeamTreasureDataKey", *treasure); },
+            [&](Player& player) {
+                player.Open("team_treasure_team");
+                openTreasure(player);
+                player.Tap("Play");
+                player.WaitFor("490/3000");
+                player.Tap("Close");
+                // Her tenth star of her own, and the team's five hundredth.
+                player.Set("TeamTreasureScore", 9);
+                WinLevel(player);
+                *treasure = player.Get("TeamTreasureDataKey");
+            }},
     };
     for (const Chest& chest : chests) {
         Player player;
         player.StartAtHome(chest.level);
+        chest.prepare(player);
         for (int kill = 0; kill < Count(); ++kill) {
             chest.reset(player);
             player.Restart();

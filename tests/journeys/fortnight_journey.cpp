@@ -464,6 +464,11 @@ protected:
         GoHome(reader);
     }
 
+    /// Where the team's chat keeps the lines of one of the five.
+    std::string ChatOf(const Diner& diner) const {
+        return "FBLeaderBoard/LeaderBoard/LBChat/" + teamId + "/Messages/" + diner.id;
+    }
+
     /// Each of `askers` asks the team for lives, and `helper` answers every ask that the chat offers, older ones
     /// too: five coins for the helper each time, and ten for each who asked today.
     void AskAndHelp(const std::vector<Diner*>& askers, Diner& helper) {
@@ -484,7 +489,15 @@ protected:
         for (int helps = asks(); helps > 0; --helps) {
             const int before = helper.Coins();
             helper.Tap("Help");
-            helper.WaitUntil("the help to count", [&] { return helper.Coins() != before; });
+            try {
+                helper.WaitUntil("the help to count", [&] { return helper.Coins() != before; });
+            } catch (const std::runtime_error& waited) {
+                // What the cloud holds of the asks tells a lost ask from a help counted twice.
+                std::string stored;
+                for (const auto& diner : team)
+                    stored += "\n" + diner->name + "'s: " + helper.Do("document", {{"path", ChatOf(*diner)}}).dump();
+                throw std::runtime_error(waited.what() + stored);
+            }
             // It goes out in the frames after the tap.
             helper.Run(2);
             EXPECT_EQ(helper.Coins(), before + HelperReward) << helper.name;

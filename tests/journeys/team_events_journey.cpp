@@ -349,15 +349,41 @@ void ToTeamChat(Player& player) {
     });
 }
 
-/// Each asker asks for a life in the team's chat, and the helper gives them all.
-void GiveLives(Player& helper, const std::vector<Player*>& askers) {
+/// Taps the Help of the request of the teammate shown as `name`, of the several that the team's chat may show.
+void HelpWith(Player& helper, const std::string& name) {
+    helper.WaitUntil("the ask of " + name, [&] {
+        const Player::Json look = helper.Do("look");
+        std::optional<double> top;
+        for (const Player::Json& text : look["texts"])
+            if (text["text"] == name) top = text["rect"][1].get<double>();
+        if (!top) return false;
+        // The row's Help lies below its sender's name, before the next row's.
+        std::optional<Player::Json> nearest;
+        for (const Player::Json& button : look["buttons"]) {
+            const double below = button["rect"][1].get<double>() - *top;
+            if (button["reachable"] && button["name"] == "Help" && below >= 0 &&
+                (!nearest || below < (*nearest)["rect"][1].get<double>() - *top))
+                nearest = button["rect"];
+        }
+        if (nearest) helper.TapRect(*nearest);
+        return nearest.has_value();
+    });
+}
+
+/// Each asker asks for a life in the team's chat, and the helper gives them all. Each help is paid on both sides before
+/// the next step counts coins: 5 to the helper, and 10 to the asker by the lives mail.
+void GiveLives(Player& helper, const std::vector<std::pair<Player*, std::string>>& askers) {
     ToTeamChat(helper);
-    for (Player* asker : askers) {
+    for (const auto& [asker, name] : askers) {
         ToTeamChat(*asker);
+        const int helpersCoins = helper.Coins(), askersCoins = asker->Coins();
         asker->Tap("AskLives");
-        helper.WaitUntil("the ask", [&] { return helper.CanTap("Help"); });
-        helper.Tap("Help");
+        HelpWith(helper, name);
         helper.WaitFor("Sent");
+        helper.WaitUntil("the helper's five coins", [&] { return helper.Coins() == helpersCoins + 5; });
+        helper.WaitUntil(
+            "them on the top bar", [&] { return TopBarCoins(helper) == std::to_string(helpersCoins + 5); });
+        asker->WaitUntil("the asker's ten coins", [&] { return asker->Coins() == askersCoins + 10; });
         asker->Tap("Home");
     }
     helper.Tap("Home");
@@ -389,7 +415,7 @@ TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCount
     bert.Tap("Close");
 
     // Bert and Cara each ask for a life in the team's chat, and Anna gives both.
-    GiveLives(anna, {&bert, &cara});
+    GiveLives(anna, {{&bert, "bert"}, {&cara, "cara"}});
 
     const int coins = anna.Coins();
     TapEvent(anna, "Rovad Uviredo");
@@ -420,8 +446,8 @@ TEST(TeamQuestServerJourney, TheSecondAndThirdChestsPayEachMemberWithAQuestDoneT
 
     TakeTheLivesQuest(anna);
     TakeTheLivesQuest(bert);
-    GiveLives(anna, {&bert, &cara});
-    GiveLives(bert, {&anna, &dan});
+    GiveLives(anna, {{&bert, "bert"}, {&cara, "cara"}});
+    GiveLives(bert, {{&anna, "anna"}, {&dan, "dan"}});
     // Each is paid for the quest done, which is then a star of the team.
     for (Player* member : {&anna, &bert}) {
         const int coins = member->Coins();

@@ -10,6 +10,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
@@ -133,6 +134,8 @@ void HelpSettled(const AwaitedHelp& help, bool paid = true) {
     StoreAwaitedHelps(helps);
     if (!awaited || !paid) return;
     Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
+    // The top bar shows them at once, as the community page stays open.
+    Qor_GameDelegates::Raise_OnCoinUpdate();
     Toast("Congratulations, You have got 5 Coins!");
 }
 

@@ -59,7 +59,8 @@ TEST(RariZivaJourney, IsLockedThenJoinedAdvancedClaimedOnceAndBegunAgain) {
     WinLevel(player);
     ComeBack(player, 0);
     TapCard(player, "Rari Ziva");
-    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
+    // The win that reached the unlock level was a star of this round too, which the start kept.
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 2);
     EXPECT_FALSE(player.CanTap("Claim"));
     const std::string place = PlaceOnScreen(player);
 
@@ -188,6 +189,36 @@ TEST(RariZivaJourney, ThePlayersRowKeepsTheStarsItHoldsWhenTheCounterIsLost) {
     ChangeJoinedLeague(player, [](Json& league) { league["eventGrpUsers"][0]["KeyScore"] = 7; });
     player.WaitFor("Your place:");
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 7);
+}
+
+TEST(RariZivaJourney, StarsWonInANewRoundBeforeItsStartCountInItsLeagueAndNotInTheLastOne) {
+    Player player;
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.Tap("Close");
+    player.Set("StarLeagueScore", 4);
+
+    // A week on, a level is won before the new league is started.
+    player.Skip(7 * Player::Day);
+    ComeBack(player, 0);
+    Settle(player);
+    WinLevel(player);
+    EXPECT_EQ(player.Get("StarLeagueScore"), 5);
+    ClearTheWayTo(player, "Events");
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Collect Stars");
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 4) << "the last league's own";
+    player.Tap("Play");
+    player.WaitFor("Your place:");
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
+    player.Tap("Close");
+
+    ComeBack(player, 0);
+    ClearTheWayTo(player, "Events");
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Your place:");
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
 }
 
 /// On a race day, from the introduction that the home page shows; gives the race as stored.

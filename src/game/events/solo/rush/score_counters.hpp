@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/prefs.hpp"
 #include "game/events/framework/event_store.hpp"
 
 namespace dm {
@@ -46,14 +49,24 @@ struct Qor_MagicRushScoreCollect : RushScoreCounter<Qor_MagicRushScoreCollect> {
     static constexpr auto EventKey = Qor_DBKeys::BlastFeverEvent, ScoreKey = Qor_DBKeys::BlastScore;
 };
 
-/// Rari Ziva banks at once.
+/// Rari Ziva banks at once. It also keeps apart the stars of the round that runs, which belong to no earlier league:
+/// clearing that league leaves them.
 struct Qor_StarRushScoreCollect : RushScoreCounter<Qor_StarRushScoreCollect> {
     static constexpr auto EventKey = Qor_DBKeys::StarLeagueEvent, ScoreKey = Qor_DBKeys::StarLeagueScore;
 
     static void IncreaseScore(int scoreAmount) {
         if (!CanCollectReward()) return;
         ScoreAmount += scoreAmount;
+        const int banked = ScoreAmount;
         CollectIncreasedScore();
+        SPrefs::SetInt(Qor_DBKeys::StarLeagueRoundStars, RoundStars() + banked);
+        SPrefs::SetDate(Qor_DBKeys::StarLeagueRoundDate, Qor_GameUtilities::Now());
+    }
+    /// Of the banked stars, those won in the round that runs.
+    static int RoundStars() {
+        const std::optional<DateTime> round = SPrefs::GetDate(Qor_DBKeys::StarLeagueRoundDate);
+        if (!round || !EventStore::CheckEvent_LastupdateTime(EventKey, *round)) return 0;
+        return std::clamp(SPrefs::GetInt(Qor_DBKeys::StarLeagueRoundStars), 0, Qor_MyDB::GetIntData(ScoreKey));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/my_db.hpp"
 #include "game/events/framework/bots/bot_handler.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/solo/rush/score_counters.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 
@@ -58,8 +59,12 @@ League League::ActivateKeyLeague() {
 }
 
 void League::ClearDataKey() {
+    const int kept = Qor_StarRushScoreCollect::RoundStars();
     SPrefs::DeleteKey(StarLeagueDataKey);
-    SPrefs::DeleteKey(StarLeagueScore);
+    if (kept > 0)
+        SPrefs::SetInt(StarLeagueScore, kept);
+    else
+        SPrefs::DeleteKey(StarLeagueScore);
     Qor_UserManager::UpdatedUserIfRequire(false);
 }
 
@@ -80,8 +85,10 @@ void League::NormalizeCurrentUserEntry() {
         return true;
     });
     player.StartScore = start.value_or(0);
-    // A counter that was lost or restored older takes nothing from the stars the row already holds.
-    player.KeyScore = std::max({player.StartScore, stored, SPrefs::GetInt(StarLeagueScore)});
+    // A counter that was lost or restored older takes nothing from the stars the row already holds; a league of an
+    // earlier round takes none of the stars of the round that runs.
+    const int counted = SPrefs::GetInt(StarLeagueScore) - (IsNewRecord() ? 0 : Qor_StarRushScoreCollect::RoundStars());
+    player.KeyScore = std::max({player.StartScore, stored, counted});
     eventGrpUsers.insert(eventGrpUsers.begin(), player);
     CurrentUserID = GuestID;
 }

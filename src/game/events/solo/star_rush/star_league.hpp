@@ -38,7 +38,7 @@ struct KeyLeagueUsersClass {
     static std::optional<KeyLeagueUsersClass> Load();
     /// The same, or else a new one.
     static KeyLeagueUsersClass ActivateKeyLeague();
-    /// Deletes the league and the player's stars.
+    /// Deletes the league and the player's stars, but for those of the round that runs.
     static void ClearDataKey();
     void SaveDataKey() const;
 

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/window.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
@@ -244,7 +245,9 @@ void Driver::RunFrames(int count) {
         const auto start = std::chrono::steady_clock::now();
         const auto waited = AnswerWaits();
         game_->Step(1.f / FramesPerSecond);
-        if (checksStillFrames_) Renderer::Get().DrawChanges();
+        // Shown as the game shows it: a software driver gathers frames that are drawn and never shown, and their
+        // memory, until a picture is read.
+        if (checksStillFrames_ && Renderer::Get().DrawChanges()) Window::Get().Present(Renderer::Get().Drawn());
         frameMilliseconds_.push_back(std::chrono::duration<double, std::milli>(
             std::chrono::steady_clock::now() - start - (AnswerWaits() - waited))
                 .count());

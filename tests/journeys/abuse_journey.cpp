@@ -140,6 +140,13 @@ TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
             "CardOffer/Button Holder/Free",
             [](Player& player) { return player.Get("totalSaleOfferCollectedRewardCount") == 1; },
             [](Player& player) { player.Set("totalSaleOfferCollectedRewardCount", 0); }},
+        {"the duel's claim", 55, 1000,
+            [](Player& player) {
+                ClearTheWayTo(player, "Events");
+                TapEventCard(player, "Vuru Davura Card");
+                player.WaitFor("You Won the Duel!");
+            },
+            "Claim", [](Player& player) { return player.Get(DuelKey).is_null(); }, PlantWonDuel},
         {"the team treasure's first box", 50, 10,
             [&](Player& player) {
                 openTreasure(player);

@@ -105,4 +105,16 @@ void TapEventCard(Player& player, const std::string& card) {
     player.Tap(card);
 }
 
+void PlantWonDuel(Player& player) {
+    const Player::Json now = player.Do("run", {{"seconds", 0}})["now"];
+    const int64_t ticks = (now.get<int64_t>() + 62135596800LL) * 10'000'000LL;
+    const int64_t start = ticks - 40LL * 60 * 10'000'000LL, end = start + 30LL * 60 * 10'000'000LL;
+    const Player::Json duel{{"StartDate", start}, {"End30MinTime", end}, {"TotalMinutes", 30}, {"IsClaimed", false},
+        {"CurrentUser", {{"UserID", "GuestID"}, {"DisplayName", "Anna"}}},
+        {"OpponentUser", {{"UserID", "512093847"}, {"DisplayName", "Mirela"}, {"LevelTime", 310}}}};
+    player.Set(DuelKey, duel.dump());
+    player.Set("_30MinTimer", std::to_string(end));
+    player.Set("ZivevozorEdoruScore", 9);
+}
+
 }  // namespace dm

@@ -25,4 +25,9 @@ void ClearTheWayTo(Player& player, const std::string& button, bool claim = false
 /// From the home page, the Events page, scrolled until the card of that name can be tapped, and taps it.
 void TapEventCard(Player& player, const std::string& card);
 
+/// Where the device keeps the duel of Vuru Davura.
+constexpr auto DuelKey = "ZivevozorEdoruDataKey";
+/// A won duel, ended, as the device keeps it, which the next start finds.
+void PlantWonDuel(Player& player);
+
 }  // namespace dm

@@ -7,8 +7,6 @@ namespace {
 
 using Json = Player::Json;
 
-constexpr auto DuelKey = "ZivevozorEdoruDataKey";
-
 /// By the duel's card on the Events page.
 void OpenDuel(Player& player) {
     ClearTheWayTo(player, "Events");
@@ -87,19 +85,6 @@ TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
     player.Tap("Start");
     player.WaitFor("Finding Opponent...");
     EXPECT_EQ(player.Coins(), 100);
-}
-
-/// A won duel, ended, as the device keeps it.
-void PlantWonDuel(Player& player) {
-    const Json now = player.Do("run", {{"seconds", 0}})["now"];
-    const int64_t ticks = (now.get<int64_t>() + 62135596800LL) * 10'000'000LL;
-    const int64_t start = ticks - 40LL * 60 * 10'000'000LL, end = start + 30LL * 60 * 10'000'000LL;
-    const Json duel{{"StartDate", start}, {"End30MinTime", end}, {"TotalMinutes", 30}, {"IsClaimed", false},
-        {"CurrentUser", {{"UserID", "GuestID"}, {"DisplayName", "Anna"}}},
-        {"OpponentUser", {{"UserID", "512093847"}, {"DisplayName", "Mirela"}, {"LevelTime", 310}}}};
-    player.Set(DuelKey, duel.dump());
-    player.Set("_30MinTimer", std::to_string(end));
-    player.Set("ZivevozorEdoruScore", 9);
 }
 
 TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {

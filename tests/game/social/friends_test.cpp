@@ -1,3 +1,4 @@
+#include "game/core/game_delegates.hpp"
 #include "game/social/community_coin_reward.hpp"
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"
@@ -242,6 +243,18 @@ TEST_F(OneFriend, AFriendshipDocumentThatNamesAnotherFriendshipDoesNotStandInFor
     EXPECT_THAT(Service().GetGameFriendshipDataWithUser("2")->gameFriendChatDatas,
         ElementsAre(Field(&GameFriendChatData::chatMessage, "hi")));
     EXPECT_EQ(Service().myGameFriendshipsData.size(), 1u);
+}
+
+// The player's data may change before the cloud has connected, as when a level opens on the home page: the friends
+// are followed once it has.
+TEST_F(Friends, ASignedInPlayerIsFollowedOnceTheCloudConnectsAfterAChangeHeardBeforeIt) {
+    LogIn("1", "Anna");
+    InstallFriends(Spawn(View("Lasting")));
+    Run();
+    Qor_GameDelegates::RaiseOnUserDataChanged();
+    EXPECT_FALSE(Service().isInitialized);
+    Connect();
+    RunUntil([] { return Service().isInitialized; });
 }
 
 /// Records take the game clock's time.

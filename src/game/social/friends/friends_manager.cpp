@@ -119,7 +119,8 @@ void Qor_GameFriendsManager::RemoveAllFirebaseListerners() {
 }
 
 void Qor_GameFriendsManager::InitializeGameFriendsManagerData() {
-    if (Qor_InternetConnection::IsInternetOff() || !Qor_GameUtilities::IsLoggedIn() || UserID().empty()) return;
+    // Before the cloud has connected nothing can be followed, and a start marked then would keep out the one that can.
+    if (Qor_InternetConnection::IsInternetOff() || !Qor_GameUtilities::IsLoggedIn() || !IsReady()) return;
     isInitializing = true;
     ListenGameFriendsData(Guard(*this, [this] {
         isInitializing = false;

@@ -221,6 +221,26 @@ TEST(RariZivaJourney, StarsWonInANewRoundBeforeItsStartCountInItsLeagueAndNotInT
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
 }
 
+TEST(RariZivaJourney, ALeagueSettledAfterItsRoundLeavesNoneOfItsStarsToTheNext) {
+    Player player;
+    player.StartAtHome(25);
+    TapCard(player, "Rari Ziva");
+    player.Tap("Start");
+    player.Tap("Close");
+    player.Tap("Home");
+    WinLevel(player);
+    TapCard(player, "Rari Ziva");
+    player.WaitFor("Your place:");
+    player.Set("StarLeagueScore", 60);
+    // The round ends on Friday; the league is settled on Saturday, in the same week.
+    player.Skip(5 * Player::Day);
+    const int coins = player.Coins();
+    player.Tap("Close");
+    EXPECT_GT(player.Coins(), coins);
+    const Json stars = player.Get("StarLeagueScore");
+    EXPECT_TRUE(stars.is_null() || stars == 0) << stars << ": the ended round's star went with its league";
+}
+
 /// On a race day, from the introduction that the home page shows; gives the race as stored.
 Json JoinTodaysRace(Player& player) {
     player.Skip(Player::Day);

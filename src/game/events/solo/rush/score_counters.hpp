@@ -62,10 +62,13 @@ struct Qor_StarRushScoreCollect : RushScoreCounter<Qor_StarRushScoreCollect> {
         SPrefs::SetInt(Qor_DBKeys::StarLeagueRoundStars, RoundStars() + banked);
         SPrefs::SetDate(Qor_DBKeys::StarLeagueRoundDate, Qor_GameUtilities::Now());
     }
-    /// Of the banked stars, those won in the round that runs.
+    /// Of the banked stars, those won in the round that runs. Once the round is over, though its week still runs, they
+    /// are its league's alone.
     static int RoundStars() {
         const std::optional<DateTime> round = SPrefs::GetDate(Qor_DBKeys::StarLeagueRoundDate);
-        if (!round || !EventStore::CheckEvent_LastupdateTime(EventKey, *round)) return 0;
+        if (!round || !EventStore::IsEventUnlockedAndActive(EventKey) ||
+            !EventStore::CheckEvent_LastupdateTime(EventKey, *round))
+            return 0;
         return std::clamp(SPrefs::GetInt(Qor_DBKeys::StarLeagueRoundStars), 0, Qor_MyDB::GetIntData(ScoreKey));
     }
 };

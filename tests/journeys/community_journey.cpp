@@ -32,6 +32,13 @@ protected:
         amara.Open("community_teammate");
     }
 
+    /// A third device, signed in, on the page of Anna's team.
+    void JoinAnnasTeam(Player& player, const std::string& name) const {
+        player.StartAtHome(12);
+        SignIn(player, Account(name));
+        player.Open("community_teammate");
+    }
+
     Player anna{Options()}, amara{Options()};
 };
 
@@ -97,9 +104,7 @@ TEST_P(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSent
 
 TEST_P(CommunityJourney, TwoTeammatesWhoHelpInTheSameMomentAreBothCountedAndBothPaid) {
     Player bo{Options()};
-    bo.StartAtHome(12);
-    SignIn(bo, Account("bo"));
-    bo.Open("community_teammate");
+    JoinAnnasTeam(bo, "bo");
     anna.Tap("AskLives");
     amara.WaitFor("I need a life!");
     bo.WaitFor("I need a life!");
@@ -115,6 +120,40 @@ TEST_P(CommunityJourney, TwoTeammatesWhoHelpInTheSameMomentAreBothCountedAndBoth
     bo.WaitUntil("the helper's five coins", [&] { return bo.Coins() == bos + 5; });
     anna.Run(2);
     EXPECT_TRUE(anna.Sees("20/50"));
+}
+
+// Each tap on a row that offers Help pays, one request after another; a request helped on an earlier day offers none.
+TEST_P(CommunityJourney, AHelperWhoHelpsEachRequestInTurnIsPaidForEachAndOfferedNoHelpTwice) {
+    Player bo{Options()};
+    JoinAnnasTeam(bo, "bo");
+    anna.Tap("AskLives");
+    bo.Tap("AskLives");
+    const auto offers = [&] {
+        const Player::Json buttons = amara.Do("look")["buttons"];
+        return std::ranges::count_if(
+            buttons, [](const Player::Json& button) { return button["reachable"] && button["label"] == "Help"; });
+    };
+    amara.WaitUntil("both asks", [&] { return offers() == 2; });
+    for (int left = 2; left > 0; --left) {
+        const int before = amara.Coins();
+        amara.Tap("Help");
+        amara.WaitUntil("the help to pay", [&] { return amara.Coins() == before + 5; });
+        amara.Run(2);
+        EXPECT_EQ(offers(), left - 1) << amara.Describe();
+    }
+    anna.WaitFor("10/50");
+    bo.WaitFor("10/50");
+
+    // The next day the requests still stand, and each counts her already.
+    amara.Restart(Player::Day);
+    amara.WaitForScene("LevelScene");
+    // On a file the device's own day has moved, and the home page greets her back first.
+    amara.Run(1);
+    if (amara.CanTap("Tap to claim")) amara.Tap("Tap to claim");
+    amara.Tap("Community");
+    amara.WaitFor("10/50");
+    amara.Run(2);
+    EXPECT_EQ(offers(), 0) << amara.Describe();
 }
 
 TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithoutAToastAcrossARestart) {

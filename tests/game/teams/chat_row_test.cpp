@@ -128,7 +128,7 @@ TEST_F(ChatRowTest, APeersNumbersOutsideTheirListsShowTheFirstPicture) {
     }
 }
 
-TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedToday) {
+TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedIt) {
     const DateTime today = Qor_GameUtilities::Now();
     const auto& other = row->HeartTypeBlock.LeftSide;
     Draw("2", RequestingHeartType, Request({"3", "4", "5", "6"}, today));
@@ -141,9 +141,10 @@ TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedTod
     EXPECT_FALSE(other.Btn->IsInteractable());
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
 
+    // The stored request takes no second help from her, however long ago the first came.
     Draw("2", RequestingHeartType, Request({"3", "1"}, today.AddDays(-365)));
-    EXPECT_TRUE(other.Btn->IsInteractable());
-    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_FALSE(other.Btn->IsInteractable());
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
 
     // The scan runs from the newest helper and stops at a key it cannot read; what it saw before still counts.
     OrderedMap<std::string, int64_t> givers{{"1_1", today.ticks}, {"broken", today.ticks}, {"3_1", today.ticks}};

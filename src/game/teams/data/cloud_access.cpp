@@ -1,5 +1,6 @@
 #include "game/teams/data/cloud_access.hpp"
 
+#include "engine/routine/routine.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "services/cloud/cloud_database.hpp"
@@ -10,9 +11,26 @@ namespace {
 /// Adds the writes for the document at that index. It is asked again if somebody else has written meanwhile.
 using Decide = std::function<void(size_t index, const CloudSnapshot&, CloudBatch&)>;
 
+/// The device's writes go one after another, each from what the one before it left; one that never ends holds up the
+/// next no longer than this, as each write holds its own guards.
+constexpr float TurnPatience = 20;
+
+/// Done once `earlier` is, or the patience is over.
+Task<> Turn(const Task<>& earlier) {
+    if (earlier.IsDone()) return Task<>::Resolved();
+    const Promise<> turn;
+    earlier.Then(Forever(), [turn](const Task<>&) { turn.Resolve(); });
+    After(RealSeconds(TurnPatience)).Then(Forever(), [turn](const Task<>&) {
+        if (turn.IsDone()) return;
+        LogWarning("A write to the cloud goes ahead of one that has not ended in {} s", TurnPatience);
+        turn.Resolve();
+    });
+    return turn.GetTask();
+}
+
 Task<> Transact(Task<> earlier, std::vector<Paths::Document> documents, Decide decide) {
     constexpr int MaxAttempts = 20;
-    co_await earlier.Settled();
+    co_await Turn(earlier);
     for (int attempt = 1;; ++attempt) {
         CloudBatch guards, changes;
         for (size_t i = 0; i < documents.size(); ++i) {

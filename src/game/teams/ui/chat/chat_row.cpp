@@ -253,7 +253,7 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
         return false;
     }
     if (!isrightSide) RunHook(chat_row_hooks::requestShown, *this);
-    const bool helped = HasHelpedToday(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
+    const bool helped = HasHelped(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
 
     RequestingHeartTypeBlock& side = DrawSide(HeartTypeBlock);
     DrawHeartProgress(side, helpers, asked);
@@ -266,7 +266,7 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
     return true;
 }
 
-bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* traceEnd) {
+bool Qor_MainMessage::HasHelped(const DateTime& messageDate, const char* traceEnd) {
     const DateTime today = Qor_GameUtilities::Now().Date();
     const std::string& player = Qor_CurrentUser::User()->ID;
     testmsgTime = Format("({0}<{1})=>", (messageDate + TimeSpan::FromDays(1)).Date().ToString(), today.ToString());
@@ -287,7 +287,8 @@ bool Qor_MainMessage::HasHelpedToday(const DateTime& messageDate, const char* tr
             continue;
         }
         testmsgTime += Format("CurrentUser={0},", date.ToString());
-        helped = date.Year() >= today.Year() && date.DayOfYear() >= today.DayOfYear();
+        // The stored request takes no second help from a helper it counts, on whatever day it came.
+        helped = true;
     }
     testmsgTime += Format(traceEnd, helped);
     return helped;
@@ -370,7 +371,7 @@ void Qor_MainMessage::UpdateMessage(const std::string& text) {
             DrawSender(side);
             if (IsBlank(text)) break;
             const auto [helpers, asked] = ReadHeartRequest(text);
-            const bool helped = HasHelpedToday(DateTime{messageTime}, "Already?{0}");
+            const bool helped = HasHelped(DateTime{messageTime}, "Already?{0}");
             Qor_DebugFile::DebugNormalMsg("----------------> | " + testmsgTime + " | <-----------------");
             DrawHeartProgress(side, helpers, asked);
             side.msgBlock->IsLastMessage = false;

@@ -220,8 +220,8 @@ private:
     bool DrawHeartRequest(bool isLastMessage);
     /// Reads the request in `text` into `HelpUserIdlist`; the helpers and the lives asked for.
     std::pair<int, int> ReadHeartRequest(const std::string& text);
-    /// Whether the player is among the helpers today. `messageDate` is for the trace, which `traceEnd` ends.
-    bool HasHelpedToday(const DateTime& messageDate, const char* traceEnd);
+    /// Whether the player is among the helpers, on any day. `messageDate` is for the trace, which `traceEnd` ends.
+    bool HasHelped(const DateTime& messageDate, const char* traceEnd);
     void DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked);
     void DrawJoinRequest();
     /// A redraw shows "You" for the player's own gift.

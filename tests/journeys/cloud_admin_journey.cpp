@@ -18,12 +18,7 @@ std::string TeamField(Player& player, const std::string& field) {
 class CloudAdminJourney : public MeetingJourney {
 protected:
     CloudAdminJourney() {
-        anna.StartAtHome(12);
-        SignIn(anna, Account("anna"));
-        amara.StartAtHome(12);
-        SignIn(amara, Account("amara"));
-        anna.Open("community_empty");
-        amara.Open("community_teammate");
+        MeetInTheTeam(anna, amara);
         amaraId = amara.Get("UserUniqueIDForDataSave");
     }
 

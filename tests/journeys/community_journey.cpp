@@ -23,14 +23,7 @@ double Across(Player& player, const std::string& part) {
 /// Anna's team, on two devices: hers, and that of her teammate Amara, who has joined it.
 class CommunityJourney : public MeetingJourney {
 protected:
-    CommunityJourney() {
-        anna.StartAtHome(12);
-        SignIn(anna, Account("anna"));
-        amara.StartAtHome(12);
-        SignIn(amara, Account("amara"));
-        anna.Open("community_empty");
-        amara.Open("community_teammate");
-    }
+    CommunityJourney() { MeetInTheTeam(anna, amara); }
 
     /// A third device, signed in, on the page of Anna's team.
     void JoinAnnasTeam(Player& player, const std::string& name) const {

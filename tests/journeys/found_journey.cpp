@@ -97,12 +97,7 @@ TEST_P(FoundJourney, TwoGamesOfOneSeedFoundTwoTeamsAndNeitherReplacesTheOther) {
 
 TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARestart) {
     Player anna(Options()), amara(Options());
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    amara.StartAtHome(12);
-    SignIn(amara, Account("amara"));
-    anna.Open("community_empty");
-    amara.Open("community_teammate");
+    MeetInTheTeam(anna, amara);
     anna.Tap("MyTeamTab");
     anna.WaitFor("2/30");
     anna.Tap("TeamChatTab");

@@ -1,5 +1,6 @@
 #include "journeys/meeting.hpp"
 
+#include "journeys/account.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {
@@ -11,6 +12,15 @@ DateTime MeetingJourney::Start() const {
 void MeetingJourney::Plant(const Player& any, const std::vector<CloudWrite>& writes) const {
     if (server) return server->Put(writes);
     cloud::DocumentFile(any.DataDir().parent_path() / "cloud.db").Commit(writes, Start());
+}
+
+void MeetingJourney::MeetInTheTeam(Player& anna, Player& amara) const {
+    anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
+    amara.StartAtHome(12);
+    SignIn(amara, Account("amara"));
+    anna.Open("community_empty");
+    amara.Open("community_teammate");
 }
 
 }  // namespace dm

@@ -27,6 +27,9 @@ protected:
     /// Another program writes the documents, each replaced by its fields: into the file beside the devices of
     /// `any`, or through the server as its operator.
     void Plant(const Player& any, const std::vector<CloudWrite>& writes) const;
+    /// Anna and Amara, each signed in at level 12 on a device of her own, on the community page of the team that
+    /// Anna leads and Amara has joined.
+    void MeetInTheTeam(Player& anna, Player& amara) const;
 
     std::optional<CloudServer> server;
 };

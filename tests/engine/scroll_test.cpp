@@ -112,17 +112,6 @@ TEST_F(ScrollTest, ATapDoesNotStrandAPagerBetweenPages) {
     EXPECT_EQ(pager.Offset(), 1200);
 }
 
-TEST_F(ScrollTest, AScrollbarsHandleCarriesTheView) {
-    ScrollView& scroll = ShowList();
-    View track = Box(40, 500).At(400, 0);
-    Scrollbar& bar = track.Add<Scrollbar>();
-    bar.view = scroll;
-    Show(track.Children(View().Into(bar.handle)));
-    Drag({400, 220}, {400, 0});
-    EXPECT_NEAR(scroll.Progress(), 0.5f, 0.01f);
-    EXPECT_NEAR(bar.handle->LocalPosition().y, 0, 1);
-}
-
 class RecyclingListTest : public UiTest {
 protected:
     RecyclingListTest() {

@@ -142,15 +142,4 @@ void Pager::OnLayoutChanged() {
     SetOffset(static_cast<float>(page_) * ViewLength());
 }
 
-void Scrollbar::LateUpdate() {
-    const float share = view->ViewLength() / std::max(view->ViewLength() + view->MaxOffset(), 1.f);
-    const float top = 1 - view->Progress() * (1 - share);
-    handle->SetAnchors({0, top - share}, {1, top});
-}
-
-void Scrollbar::OnDrag(const PointerEvent& event) {
-    const float travel = GetNode().Size().y - handle->Size().y;
-    if (travel > 0) view->JumpTo(view->Offset() - event.DeltaIn(GetNode()).y / travel * view->MaxOffset());
-}
-
 }  // namespace dm

@@ -78,14 +78,4 @@ private:
     float pageWidth_ = 0;
 };
 
-/// Shows, and lets the player drag, the place of a vertical scroll view. Its node is the track.
-class Scrollbar : public Component, public DragHandler {
-public:
-    Ref<ScrollView> view;
-    Ref<Node> handle;
-
-    void LateUpdate() override;
-    void OnDrag(const PointerEvent& event) override;
-};
-
 }  // namespace dm

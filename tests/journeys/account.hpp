@@ -96,6 +96,19 @@ inline void TeamUp(Player& anna, Player& bert, int level) {
     TakeIn(anna, bert, "bert");
 }
 
+/// From a team event's first screen for a player without a team: joins a random team, and closes what the join
+/// opened once the cloud has her in it.
+inline void JoinRandomTeam(Player& player) {
+    player.WaitFor("Random Team");
+    player.Tap("Random Team");
+    player.WaitFor("Join");
+    player.Tap("JoinThisTeam");
+    const auto team = [&] { return player.Do("record", {{"user", "me"}})["fields"].value("TeamID", ""); };
+    player.WaitUntil("her new team", [&] { return !team().empty(); });
+    player.Run(2);
+    while (player.CanTap("Close")) player.Tap("Close");
+}
+
 /// By the own profile, which the avatar opens.
 inline void OpenPlaymates(Player& player) {
     player.Tap("Profile");

@@ -107,14 +107,7 @@ TEST(SquadLeagueRandomTeamJourney, ATeamlessPlayerJoinsTheProposedTeamFromTheInf
     anna.WaitForScene("LevelScene");
     anna.Open("squad_league_teamless");
     OpenLeague(anna);
-    anna.WaitFor("Random Team");
-    anna.Tap("Random Team");
-    anna.WaitFor("Join");
-    anna.Tap("JoinThisTeam");
-    const auto team = [&] { return anna.Do("record", {{"user", "me"}})["fields"].value("TeamID", ""); };
-    anna.WaitUntil("her new team", [&] { return !team().empty(); });
-    anna.Run(2);
-    while (anna.CanTap("Close")) anna.Tap("Close");
+    JoinRandomTeam(anna);
 
     OpenLeague(anna);
     if (anna.CanTap("League Play")) anna.Tap("League Play");

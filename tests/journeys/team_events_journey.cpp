@@ -156,14 +156,7 @@ TEST_P(RandomTeamJourney, APlayerWithoutATeamJoinsARandomOneFromTheEventsFirstSc
     anna.Open("team_events_teamless");
     anna.WaitUntil("the home button", [&] { return anna.RevealSideButton(event.name); });
     anna.Tap(event.name);
-    anna.WaitFor("Random Team");
-    anna.Tap("Random Team");
-    anna.WaitFor("Join");
-    anna.Tap("JoinThisTeam");
-    const auto team = [&] { return anna.Do("record", {{"user", "me"}})["fields"].value("TeamID", ""); };
-    anna.WaitUntil("her new team", [&] { return !team().empty(); });
-    anna.Run(2);
-    while (anna.CanTap("Close")) anna.Tap("Close");
+    JoinRandomTeam(anna);
 
     anna.Tap(event.name);
     if (anna.CanTap("Play")) anna.Tap("Play");

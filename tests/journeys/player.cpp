@@ -79,6 +79,10 @@ Player::~Player() {
     scratch.keep |= testing::Test::HasFailure() || std::uncaught_exceptions() > 0;
 }
 
+std::vector<std::string> Player::SameClock() const {
+    return {"--now", Iso(now_)};
+}
+
 void Player::Launch() {
     std::vector<std::string> arguments = options_;
     if (now_ > 0) {

@@ -31,6 +31,8 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     /// False once the game has quit by itself.
     bool IsRunning() const { return process_ != nullptr; }
+    /// The options that start another device on this one's clock, as a player's second phone would be.
+    std::vector<std::string> SameClock() const;
 
     // The device
 

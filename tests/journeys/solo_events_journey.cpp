@@ -241,6 +241,39 @@ TEST(RariZivaJourney, ALeagueSettledAfterItsRoundLeavesNoneOfItsStarsToTheNext) 
     EXPECT_TRUE(stars.is_null() || stars == 0) << stars << ": the ended round's star went with its league";
 }
 
+// The stars of the round that runs travel with the cloud save: a player who restores on a new device before her new
+// league starts takes them into it, and leaves them out of the last one.
+TEST(RariZivaJourney, StarsOfTheRoundThatRunsMoveToANewDeviceWithTheSave) {
+    Player first;
+    first.StartAtHome(25);
+    TapCard(first, "Rari Ziva");
+    first.Tap("Start");
+    first.Tap("Close");
+    first.Set("StarLeagueScore", 4);
+    first.Skip(7 * Player::Day);
+    ComeBack(first, 0);
+    Settle(first);
+    WinLevel(first);
+    ASSERT_EQ(first.Get("StarLeagueScore"), 5);
+    ClearTheWayTo(first, "Home");
+    SignIn(first, "rari");
+    first.Quit();
+
+    Player second(first.SameClock());
+    second.StartAtHome(3);
+    SignIn(second, "rari");
+    // The restored save starts the home page again once it is in.
+    second.Run(5);
+    ASSERT_EQ(second.Get("StarLeagueScore"), 5);
+    ClearTheWayTo(second, "Events");
+    TapCard(second, "Rari Ziva");
+    second.WaitFor("Collect Stars");
+    EXPECT_EQ(Record(second, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 4) << "the last league's own";
+    second.Tap("Play");
+    second.WaitFor("Your place:");
+    EXPECT_EQ(Record(second, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1) << "the round's star came along";
+}
+
 /// On a race day, from the introduction that the home page shows; gives the race as stored.
 Json JoinTodaysRace(Player& player) {
     player.Skip(Player::Day);

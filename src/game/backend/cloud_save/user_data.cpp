@@ -23,7 +23,7 @@ const Keys IntsZeroed = {IsFreshGameInstalled, Level, MultiLagSelect, PiggyBankS
 const Keys IntsDeleted = {LevelGroup, ContinuousPlayKey};
 const Keys IntsKept = {StarChestAchieved, StarLeagueScore, totalSaleOfferCollectedRewardCount,
     SeasonPassCollectedKeyCount, ShouldShowOldOutOfMoves, SantaHatRushStep, FREE_SPIN_COUNT_KEY,
-    onlineRewardHighestStreak};
+    onlineRewardHighestStreak, StarLeagueRoundStars};
 
 std::map<std::string, int> IntsWithStartingValues() {
     const int boosters = Globalvariables::FreeBoosterAmount;
@@ -36,8 +36,8 @@ const Keys TextsEmptied = {LastXmasPassPurchaseId, BonusLevelEventInfo, "SantasL
     PetDecorationSaveData, DecorationCurrentMode, PelloriTutorialData, "theme_popup_purchased_list_wall",
     "theme_popup_purchased_list_shelf"};
 const Keys TextsDeleted = {BoosterHarvestLastDate, SantaMissionLastDate, GlobalAnalyticsDataKey, Qor_PawAdventureEvent};
-const Keys TextsKept = {UnlimitedPlayTimeTimer, StarLeagueEvent, StarLeagueDataKey, GiftEventTimer, SaleOfferTimer,
-    WelcomeRewardCollectDate, SeasonPassActiveID, SeasonPassCollectedRewardsIDs, SeasonPassPurchaseIDs,
+const Keys TextsKept = {UnlimitedPlayTimeTimer, StarLeagueEvent, StarLeagueDataKey, StarLeagueRoundDate, GiftEventTimer,
+    SaleOfferTimer, WelcomeRewardCollectDate, SeasonPassActiveID, SeasonPassCollectedRewardsIDs, SeasonPassPurchaseIDs,
     VipOfferPlayerDataKey, TutorialData, dailyQuestData, Gender, SloganKey};
 
 /// Saved only while they hold something.

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
@@ -470,6 +472,10 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
     EXPECT_FALSE(player.CanTap("Close"));
     player.WaitFor("You Made it! Congratulations!");
     EXPECT_TRUE(player.Sees("2/2"));
+    std::ifstream log(player.DataDir() / "driver.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_THAT(logged, testing::HasSubstr("flies 1 to its button, at 2 of 2")) << "the log says what flew in";
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Called =====")));
     player.Tap("Claim");
     player.KillAndRestart();
     player.WaitForScene("LevelScene");

@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <gmock/gmock.h>
+
 #include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 
@@ -266,6 +268,39 @@ TEST(ChatScreens, EveryChatIsLeftForTheHomePageByTheBackKeyAndThePrivateOneByIts
             EXPECT_FALSE(player.CanTap("Exit")) << "not asked to quit the game";
         }
     }
+}
+
+// The picker that the team chat's sticker button brings up sends the sticker chosen in it, and closes.
+TEST(ChatScreens, TheStickerPickerOverTheTeamChatSendsTheChosenStickerThere) {
+    Player player;
+    player.Do("seed");
+    player.Open("chat_stickers");
+    const auto sent = [&] {
+        std::vector<std::string> stickers;
+        const Player::Json chat =
+            player.Do("document", {{"path", "FBLeaderBoard/LeaderBoard/LBChat/bakers/Messages/marta"}});
+        for (const auto& [time, value] : chat["fields"].items()) {
+            if (value.get<std::string>().starts_with("EmojiType:")) stickers.push_back(value);
+        }
+        return stickers;
+    };
+    const size_t before = sent().size();
+    std::vector<Player::Json> cells;
+    player.WaitUntil("the stickers", [&] {
+        cells.clear();
+        const Player::Json look = player.Do("look");
+        for (const Player::Json& button : look["buttons"]) {
+            if (button["reachable"] && button["path"].get<std::string>().ends_with("StickerCell"))
+                cells.push_back(button);
+        }
+        return cells.size() >= 3;
+    });
+    player.TapRect(cells[2]["rect"]);
+    player.Tap("SendSticker");
+    player.WaitUntil("the sticker", [&] { return sent().size() == before + 1; });
+    EXPECT_THAT(sent(), testing::Contains("EmojiType:2"));
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("SendSticker")) << "the picker has closed";
 }
 
 TEST(CommunityPageShape, AGiftsWordsInTheTeamChatStayClearOfItsCoinsOnTheNarrowestScreen) {

@@ -10,16 +10,16 @@
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
-#include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/global_tab.hpp"
+#include "game/teams/ui/community/sticker_picker.hpp"
+#include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
-#include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "screens/online.hpp"
 #include "services/device/device.hpp"
@@ -260,13 +260,14 @@ const Screen teamChatOffline("chat_team_offline", Scene::Home, [] {
     ShowOnCommunityPage(CommunityTab::TeamChat);
 });
 
-/// Every sticker that a chat can send, as the sticker picker will lay them out.
+/// The sticker picker, as the team chat's sticker button brings it up over the chat.
 const Screen stickers("chat_stickers", Scene::Home, [] {
-    const SpriteList& all = TeamModule().EmojiList;
-    World::Get().Add(kit::Layer("Stickers", kit::PopupSorting)
-            .Children(kit::Shield(kit::color::Shade.WithAlpha(0.78f)),
-                kit::Dialog("Stickers", {},
-                    kit::Grid(4, {}, Repeat(all.Count(), [&](int index) { return kit::Icon(all[index], 190); })))));
+    OpenTeamChat();
+    Qor_ChatTeamPanel::THIS->StickerBtnClick();
+    Run(1.5f);
+    const Ref<Qor_ChooseStickerPopup> picker = Qor_ChooseStickerPopup::THIS;
+    if (!picker || !picker->GetNode().IsActiveInHierarchy())
+        throw std::runtime_error("The sticker picker did not open");
 });
 
 }  // namespace

@@ -22,8 +22,8 @@ inline int Option(const char* name, int usual) {
 class RandomPlayer {
 public:
     /// The stored counts that must never go below nothing.
-    static constexpr std::array Balances = {
-        "CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage", "MagicWandStorage", "PiggyBankStorage"};
+    static constexpr std::array Balances = {"CoinsStorage", "HintBoosterStorage", "TimeFreezeBoosterStorage",
+        "MagicWandStorage", "PiggyBankStorage", "LifeStorage"};
 
     /// Alone on a device and the file cloud, at a level that the seed picks; every odd seed storms.
     explicit RandomPlayer(int seed);

@@ -61,6 +61,14 @@ protected:
         }
     }
 
+    /// A failure's log tells how far the run came, for its count of actions.
+    void TearDown() override {
+        if (!HasFailure()) return;
+        int played = 0;
+        for (const auto& player : players_) played += player->Played();
+        fmt::print("{} actions were played before the failure\n", played);
+    }
+
     /// The first player founds a private team, and takes in each of the others.
     void FoundATeamOfAll() {
         Player& leader = players_[0]->Game();

@@ -192,4 +192,30 @@ inline void AddMadeUpTeammates(
     server.Put(writes);
 }
 
+/// A made-up teammate's state in this round of Rovad Uviredo, with these quests done.
+inline CloudMap QuestsDone(const CloudServer& server, const std::string& team, const std::vector<std::string>& done) {
+    const Player::Json state = {{"EventStartDate", server.Now().ticks}, {"currentTeamID", team}, {"myDoneTasks", done}};
+    return {{"TeamQuestPrefsDataString", state.dump()}};
+}
+
+/// The end of a league, from Friday to Sunday.
+inline const DateTime LeagueEnd = DateTime::From(2026, 3, 9);
+
+/// Founds a team of the player's own, and lets the operator fill it with made-up teammates who scored these points in
+/// this league.
+inline std::string FoundALeagueTeam(const CloudServer& server, Player& player, const std::string& account,
+    const std::string& name, const std::string& prefix, const std::vector<int>& points) {
+    player.StartAtHome(40);
+    SignIn(player, account);
+    player.Tap("Community");
+    FoundTeam(player, name, "We cook for the league");
+    player.WaitFor("Congratulations, You have created a New team");
+    std::vector<CloudMap> teammates;
+    for (const int scored : points)
+        teammates.push_back({{"TrmScore", scored}, {"LastTrmScoreUpdatedDate", server.Now().ticks}});
+    AddMadeUpTeammates(server, player, teammates, prefix);
+    player.Tap("Home");
+    return player.Get("CurrentUser_TeamID");
+}
+
 }  // namespace dm

@@ -105,6 +105,58 @@ void TapEventCard(Player& player, const std::string& card) {
     player.Tap(card);
 }
 
+void TapEvent(Player& player, const std::string& event) {
+    player.WaitUntil("the home button", [&] { return player.RevealSideButton(event); });
+    player.Tap(event);
+}
+
+void OpenSquadLeague(Player& player) {
+    Settle(player);
+    TapEventCard(player, "Squad League Card");
+    player.Run(2);
+}
+
+void JoinSquadLeague(Player& player) {
+    OpenSquadLeague(player);
+    player.WaitFor("Win levels with your team and climb the league!");
+    player.Tap("League Play");
+    player.WaitFor("Your team's place");
+    player.Tap("Close");
+    player.Tap("Home");
+}
+
+void StartTheTreasure(Player& player, const std::string& score) {
+    TapEvent(player, "Varev Avizerir");
+    player.Tap("Play");
+    player.WaitFor(score);
+    player.Tap("Close");
+}
+
+void WinTreasureStars(Player& player, int own) {
+    player.Set("TeamTreasureScore", own - 1);
+    WinLevel(player);
+}
+
+bool TreasureBoxTaken(Player& player, int box) {
+    const Json stored = player.Get("TeamTreasureDataKey");
+    const Json claims =
+        stored.is_string() ? Json::parse(stored.get<std::string>()).value("claims", Json::array()) : Json::array();
+    return box < std::ssize(claims) && claims[box] == true;
+}
+
+std::string LabelOf(Player& player, const std::string& name) {
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        if (button["reachable"] && button["path"].get<std::string>().ends_with("/" + name)) return button["label"];
+    }
+    return "";
+}
+
+int Held(Player& player, const std::string& key) {
+    const Json held = player.Get(key);
+    return held.is_null() ? 0 : held.get<int>();
+}
+
 void PlantWonDuel(Player& player) {
     const Player::Json now = player.Do("run", {{"seconds", 0}})["now"];
     const int64_t ticks = (now.get<int64_t>() + 62135596800LL) * 10'000'000LL;

@@ -24,6 +24,25 @@ void Settle(Player& player);
 void ClearTheWayTo(Player& player, const std::string& button, bool claim = false);
 /// From the home page, the Events page, scrolled until the card of that name can be tapped, and taps it.
 void TapEventCard(Player& player, const std::string& card);
+/// Taps the event's home button, once the home page shows it.
+void TapEvent(Player& player, const std::string& event);
+/// By the Squad League's card on the Events page, once the home page has settled.
+void OpenSquadLeague(Player& player);
+/// From the home page: the Squad League's information, whose play joins it, and home again.
+void JoinSquadLeague(Player& player);
+
+/// From the home page: the team treasure's information, whose play shows the team's score as `score`, and the home
+/// page again.
+void StartTheTreasure(Player& player, const std::string& score);
+/// A won level that makes the player's own stars of the team treasure `own`.
+void WinTreasureStars(Player& player, int own);
+/// Whether the device keeps the team treasure's `box`, from 0, as taken.
+bool TreasureBoxTaken(Player& player, int box);
+
+/// What the reachable button whose path ends with `name` reads.
+std::string LabelOf(Player& player, const std::string& name);
+/// What the player holds of a store's int, 0 when none is stored.
+int Held(Player& player, const std::string& key);
 
 /// Where the device keeps the duel of Vuru Davura.
 constexpr auto DuelKey = "ZivevozorEdoruDataKey";

@@ -7,26 +7,19 @@ namespace {
 
 using Json = Player::Json;
 
-/// By the league's card on the Events page.
-void OpenLeague(Player& anna) {
-    Settle(anna);
-    TapEventCard(anna, "Squad League Card");
-    anna.Run(2);
-}
-
 /// From the home page after a league: claims the player's `share` on the board, and kills the game while the chest
 /// shows. The share is paid once, and the league is over.
 void ClaimAcrossAKill(Player& player, int share) {
     Settle(player);
     const int coins = player.Coins();
-    OpenLeague(player);
+    OpenSquadLeague(player);
     player.WaitFor("Your team's place");
     player.Tap("Claim");
     player.WaitFor("Take Your Reward!");
     player.KillAndRestart();
     player.WaitForScene("LevelScene");
     EXPECT_EQ(player.Coins(), coins + share);
-    OpenLeague(player);
+    OpenSquadLeague(player);
     player.WaitFor("This league is over.");
     EXPECT_EQ(player.Coins(), coins + share) << "paid once";
 }
@@ -44,7 +37,7 @@ protected:
 
     /// Joins the league from its information, scores `levels` levels, and comes back once it is over.
     void PlayTheWeek(int levels) {
-        OpenLeague(anna);
+        OpenSquadLeague(anna);
         anna.WaitFor("Win levels with your team and climb the league!");
         anna.Tap("League Play");
         anna.WaitFor("Your team's place");
@@ -68,7 +61,7 @@ TEST_F(SquadLeagueJourney, FivePointsInSecondPlaceClaimAThirdOfTheTeamsNinetyAnd
     PlayTheWeek(5);
     Settle(anna);
     const int coins = anna.Coins();
-    OpenLeague(anna);
+    OpenSquadLeague(anna);
     anna.WaitFor("Your team's place");
     EXPECT_TRUE(anna.Sees("90"));
     anna.Tap("Claim");
@@ -89,7 +82,7 @@ TEST_F(SquadLeagueJourney, FourPointsEarnNoShareAndTheLeagueSaysItIsFinished) {
     PlayTheWeek(4);
     Settle(anna);
     const int coins = anna.Coins();
-    OpenLeague(anna);
+    OpenSquadLeague(anna);
     anna.WaitFor("This league is over.");
     EXPECT_TRUE(anna.Sees("Finished"));
     anna.Tap("League Play");
@@ -106,36 +99,16 @@ TEST(SquadLeagueRandomTeamJourney, ATeamlessPlayerJoinsTheProposedTeamFromTheInf
     anna.Restart(4 * Player::Day);
     anna.WaitForScene("LevelScene");
     anna.Open("squad_league_teamless");
-    OpenLeague(anna);
+    OpenSquadLeague(anna);
     JoinRandomTeam(anna);
 
-    OpenLeague(anna);
+    OpenSquadLeague(anna);
     if (anna.CanTap("League Play")) anna.Tap("League Play");
     anna.WaitFor("Your team's place");
     EXPECT_FALSE(anna.Sees("Random Team")) << "she has a team now";
 }
 
 // Through the server, whose clock starts in the last hour of a league, and is moved past its end.
-
-/// The end of a league, from Friday to Sunday.
-const DateTime LeagueEnd = DateTime::From(2026, 3, 9);
-
-/// Founds a team of the player's own, and lets the operator fill it with made-up teammates who scored these points in
-/// this league.
-std::string FoundALeagueTeam(const CloudServer& server, Player& player, const std::string& account,
-    const std::string& name, const std::string& prefix, const std::vector<int>& points) {
-    player.StartAtHome(40);
-    SignIn(player, account);
-    player.Tap("Community");
-    FoundTeam(player, name, "We cook for the league");
-    player.WaitFor("Congratulations, You have created a New team");
-    std::vector<CloudMap> teammates;
-    for (const int scored : points)
-        teammates.push_back({{"TrmScore", scored}, {"LastTrmScoreUpdatedDate", server.Now().ticks}});
-    AddMadeUpTeammates(server, player, teammates, prefix);
-    player.Tap("Home");
-    return player.Get("CurrentUser_TeamID");
-}
 
 /// The league's total of the team of that id, as the game's copy of its record says.
 std::string TotalOf(Player& player, const std::string& team) {
@@ -154,14 +127,7 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     const std::string larks = FoundALeagueTeam(server, bert, "bert\tsecret", "Larks", "l", {6, 5, 4, 3});
 
     // Both join the league, which counts the levels won from then on.
-    for (Player* player : {&anna, &bert}) {
-        OpenLeague(*player);
-        player->WaitFor("Win levels with your team and climb the league!");
-        player->Tap("League Play");
-        player->WaitFor("Your team's place");
-        player->Tap("Close");
-        player->Tap("Home");
-    }
+    for (Player* player : {&anna, &bert}) JoinSquadLeague(*player);
     for (int won = 1; won <= 5; ++won) {
         WinLevel(anna);
         EXPECT_EQ(anna.Get("TeamTournamentScore"), won);
@@ -170,7 +136,7 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
 
     // Owls have 14 and Anna's 5, Larks 18 and Bert's 2: each game writes the totals back, and both agree.
     for (Player* player : {&anna, &bert}) {
-        OpenLeague(*player);
+        OpenSquadLeague(*player);
         player->WaitFor("Your team's place");
         player->WaitFor("Owls");
         player->WaitFor("Larks");
@@ -195,7 +161,7 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     bert.WaitForScene("LevelScene");
     Settle(bert);
     const int berts = bert.Coins();
-    OpenLeague(bert);
+    OpenSquadLeague(bert);
     bert.WaitFor("This league is over.");
     EXPECT_EQ(bert.Coins(), berts);
 }

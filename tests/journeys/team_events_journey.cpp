@@ -16,12 +16,6 @@ Json QuestState(Player& anna) {
     return text.empty() ? Json() : Json::parse(text);
 }
 
-/// Taps the event's home button, once the home page shows it.
-void TapEvent(Player& player, const std::string& event) {
-    player.WaitUntil("the home button", [&] { return player.RevealSideButton(event); });
-    player.Tap(event);
-}
-
 /// The same, and then the information popup's play button.
 void OpenAndPlay(Player& player, const std::string& event) {
     TapEvent(player, event);
@@ -172,10 +166,7 @@ class TeamTreasureJourney : public testing::Test {
 protected:
     TeamTreasureJourney() { anna.StartAtHome(50); }
 
-    void OpenEvent() {
-        anna.WaitUntil("the home button", [&] { return anna.RevealSideButton("Varev Avizerir"); });
-        anna.Tap("Varev Avizerir");
-    }
+    void OpenEvent() { TapEvent(anna, "Varev Avizerir"); }
 
     Player anna;
 };
@@ -191,13 +182,9 @@ TEST_F(TeamTreasureJourney, AFourMemberTeamIsToldItNeedsFive) {
 
 TEST_F(TeamTreasureJourney, TenStarsOfHerOwnShareTheFirstBoxOnceAcrossARestartAndClosingPaysTheNextInOneChest) {
     anna.Open("team_treasure_team");
-    OpenEvent();
-    anna.Tap("Play");
-    anna.WaitFor("490/3000");
-    anna.Tap("Close");
+    StartTheTreasure(anna, "490/3000");
 
-    anna.Set("TeamTreasureScore", 9);
-    WinLevel(anna);
+    WinTreasureStars(anna, 10);
     EXPECT_EQ(anna.Get("TeamTreasureScore"), 10);
     OpenEvent();
     anna.WaitFor("500/3000");
@@ -226,12 +213,8 @@ TEST_F(TeamTreasureJourney, TenStarsOfHerOwnShareTheFirstBoxOnceAcrossARestartAn
 
 TEST_F(TeamTreasureJourney, ABoxLeftUntakenInTheRoundIsPaidAfterItFromTheHomeButtonAndTheRoundEnds) {
     anna.Open("team_treasure_team");
-    OpenEvent();
-    anna.Tap("Play");
-    anna.WaitFor("490/3000");
-    anna.Tap("Close");
-    anna.Set("TeamTreasureScore", 9);
-    WinLevel(anna);
+    StartTheTreasure(anna, "490/3000");
+    WinTreasureStars(anna, 10);
 
     anna.Skip(4 * Player::Day);
     anna.Restart();
@@ -276,21 +259,6 @@ TEST(TeamTreasureTwoDevicesJourney, ATeammatesWonLevelIsAStarOfTheTeamOnTheOther
 const DateTime Monday = DateTime::From(2026, 3, 2, 10);
 constexpr int TeamLevel = 49;
 
-/// What the reachable button whose path ends with `name` reads.
-std::string LabelOf(Player& player, const std::string& name) {
-    const Json look = player.Do("look");
-    for (const Json& button : look["buttons"]) {
-        if (button["reachable"] && button["path"].get<std::string>().ends_with("/" + name)) return button["label"];
-    }
-    return "";
-}
-
-/// A made-up teammate's state in this round of Rovad Uviredo, with these quests done.
-CloudMap QuestsDone(const CloudServer& server, const std::string& team, const std::vector<std::string>& done) {
-    const Json state = {{"EventStartDate", server.Now().ticks}, {"currentTeamID", team}, {"myDoneTasks", done}};
-    return {{"TeamQuestPrefsDataString", state.dump()}};
-}
-
 /// Taps the event's `reward` and kills the game at once. After the restart the event, showing `shown`, pays nothing
 /// more for it on a second tap: in all the coins come to `paid`.
 void ClaimOnceAcrossAKill(
@@ -303,12 +271,6 @@ void ClaimOnceAcrossAKill(
     player.Tap(reward);
     player.Run(2);
     EXPECT_EQ(player.Coins(), paid) << "claimed once";
-}
-
-/// What the player holds of a store's int, 0 when none is stored.
-int Held(Player& player, const std::string& key) {
-    const Json held = player.Get(key);
-    return held.is_null() ? 0 : held.get<int>();
 }
 
 /// Taps `chest` and kills the game at once; after the restart a second tap pays nothing more. In all, the chest paid
@@ -496,8 +458,7 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenP
     anna.Tap("Close");
 
     // Her tenth star of her own shares the boxes with her.
-    anna.Set("TeamTreasureScore", 9);
-    WinLevel(anna);
+    WinTreasureStars(anna, 10);
     const int coins = anna.Coins();
     TapEvent(anna, "Varev Avizerir");
     anna.WaitFor("500/3000");

@@ -114,19 +114,10 @@ struct Chest {
     std::function<void(Player&)> prepare = [](Player&) {};
 };
 
-TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
+std::vector<Chest> Chests() {
     // The round of the team's treasure as it stands with the first box to share: each kill starts from it.
     const auto treasure = std::make_shared<Json>();
-    const auto openTreasure = [](Player& player) {
-        player.WaitUntil("the home button", [&] { return player.RevealSideButton("Varev Avizerir"); });
-        player.Tap("Varev Avizerir");
-    };
-    const auto treasureBoxTaken = [](Player& player) {
-        const Json stored = player.Get("TeamTreasureDataKey");
-        return stored.is_string() &&
-               Json::parse(stored.get<std::string>()).value("claims", Json::array()).at(0) == true;
-    };
-    const Chest chests[] = {
+    return {
         {"the daily bonus, after its ad", 11, 20,
             [](Player& player) {
                 player.Tap("DailyReward");
@@ -148,43 +139,48 @@ TEST_F(Kills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
             },
             "Claim", [](Player& player) { return player.Get(DuelKey).is_null(); }, PlantWonDuel},
         {"the team treasure's first box", 50, 10,
-            [&](Player& player) {
-                openTreasure(player);
+            [](Player& player) {
+                TapEvent(player, "Varev Avizerir");
                 player.WaitFor("500/3000");
             },
-            "Box 1", treasureBoxTaken, [&](Player& player) { player.Set("TeamTreasureDataKey", *treasure); },
-            [&](Player& player) {
+            "Box 1", [](Player& player) { return TreasureBoxTaken(player, 0); },
+            [treasure](Player& player) { player.Set("TeamTreasureDataKey", *treasure); },
+            [treasure](Player& player) {
                 player.Open("team_treasure_team");
-                openTreasure(player);
-                player.Tap("Play");
-                player.WaitFor("490/3000");
-                player.Tap("Close");
+                StartTheTreasure(player, "490/3000");
                 // Her tenth star of her own, and the team's five hundredth.
-                player.Set("TeamTreasureScore", 9);
-                WinLevel(player);
+                WinTreasureStars(player, 10);
                 *treasure = player.Get("TeamTreasureDataKey");
             }},
     };
-    for (const Chest& chest : chests) {
-        Player player;
-        player.StartAtHome(chest.level);
-        chest.prepare(player);
-        for (int kill = 0; kill < Count(); ++kill) {
-            chest.reset(player);
-            player.Restart();
-            player.WaitForScene("LevelScene");
-            // Until the rewarded ad has loaded.
-            player.Run(6);
-            ASSERT_FALSE(chest.claimed(player)) << chest.name;
-            const int coins = player.Coins();
-            chest.open(player);
-            KillAroundATap(player, chest.button, random_);
-            const bool claimed = chest.claimed(player);
-            ASSERT_EQ(player.Coins() - coins, claimed ? chest.coins : 0) << chest.name << ", kill " << kill;
-            paid_ += claimed;
-        }
+}
+
+class ChestKills : public Kills, public testing::WithParamInterface<int> {};
+
+TEST_P(ChestKills, AChestPaysOnceExactlyWhenItsClaimIsStored) {
+    const std::vector<Chest> chests = Chests();
+    const Chest& chest = chests.at(GetParam());
+    SCOPED_TRACE(chest.name);
+    Player player;
+    player.StartAtHome(chest.level);
+    chest.prepare(player);
+    for (int kill = 0; kill < Count(); ++kill) {
+        chest.reset(player);
+        player.Restart();
+        player.WaitForScene("LevelScene");
+        // Until the rewarded ad has loaded.
+        player.Run(6);
+        ASSERT_FALSE(chest.claimed(player));
+        const int coins = player.Coins();
+        chest.open(player);
+        KillAroundATap(player, chest.button, random_);
+        const bool claimed = chest.claimed(player);
+        ASSERT_EQ(player.Coins() - coins, claimed ? chest.coins : 0) << "kill " << kill;
+        paid_ += claimed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ChestKills, testing::Range(0, static_cast<int>(Chests().size())));
 
 TEST_F(Kills, APurchaseDeliversOnceOrNotAtAll) {
     constexpr int BundleCoins = 1000;

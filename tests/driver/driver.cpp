@@ -24,6 +24,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "services/cloud/cloud_database.hpp"
+#include "services/cloud/cloud_wire.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
 
@@ -162,6 +163,8 @@ Json Driver::Obey(const Json& request) {
         const Task<CloudSnapshot> read = document->Get();
         RunUntil([&] { return read.IsDone(); });
         Require(read.Succeeded(), read.ErrorText());
+        if (request.value("wire", false))
+            return {{"wire", cloud::wire::EncodeFields(read.Result().fields)}, {"exists", read.Result().exists}};
         Json fields = Json::object();
         for (const auto& [name, value] : read.Result().fields)
             fields[name] = verb == "document" ? TextOf(value) : Json(value.ToString());

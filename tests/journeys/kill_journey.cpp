@@ -14,7 +14,9 @@
 
 #include "base/strings.hpp"
 #include "journeys/account.hpp"
+#include "journeys/play.hpp"
 #include "journeys/random_player.hpp"
+#include "services/cloud/cloud_wire.hpp"
 #include "support/answer_hold.hpp"
 
 namespace dm {
@@ -33,9 +35,13 @@ class Kills : public testing::Test {
 protected:
     using Picks = AnswerHold::Picks;
 
-    explicit Kills(Picks picks)
-        : hold_(server.Port(), [this, picks = std::move(picks)](
-                                   const std::vector<CloudWrite>& writes) { return holding_ && picks(writes); }) {}
+    explicit Kills(Picks picks) : hold_(server.Port(), HeldWhenAsked(std::move(picks))) {}
+    /// On a server whose clock starts at `start`.
+    Kills(Picks picks, DateTime start) : server(start), hold_(server.Port(), HeldWhenAsked(std::move(picks))) {}
+    /// For a claim that the device keeps and sends to no one: no answer is there to hold back, and a kill lands before
+    /// the tap, or before or during the payment. On a server whose clock starts at `start`.
+    explicit Kills(DateTime start)
+        : server(start), hold_(server.Port(), [](const std::vector<CloudWrite>&) { return false; }), kept_(true) {}
     void TearDown() override {
         fmt::print("{} kills of the game and {} of the server, with the seed {}\n", gameKills_, serverKills_, seed_);
     }
@@ -49,7 +55,10 @@ protected:
         *std::ranges::find(options, server.Address()) = hold_.Address();
         return options;
     }
-    Moment PickMoment() { return random_.Pick(Moments); }
+    Moment PickMoment() {
+        static constexpr std::array Kept = {Moment::BeforeTheSend, Moment::BeforeThePay, Moment::DuringThePay};
+        return kept_ ? random_.Pick(Kept) : random_.Pick(Moments);
+    }
 
     /// Taps `at` and kills the game at `moment`; it starts again and waits for the home page.
     void KillTheGame(Player& player, const Json& at, Moment moment) {
@@ -162,6 +171,10 @@ protected:
     const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
 
 private:
+    Picks HeldWhenAsked(Picks picks) {
+        return [this, picks = std::move(picks)](
+                   const std::vector<CloudWrite>& writes) { return holding_ && picks(writes); };
+    }
     void Hold() {
         hold_.Rearm();
         holding_ = true;
@@ -169,6 +182,7 @@ private:
 
     std::atomic<bool> holding_ = false;
     AnswerHold hold_;
+    bool kept_ = false;
     Generator random_{static_cast<uint64_t>(seed_)};
     int gameKills_ = 0, serverKills_ = 0;
 };
@@ -738,6 +752,264 @@ TEST_F(SwitchKills, ASwitchLeavesBertInOneTeamThatAloneListsHim) {
             inOwls = now;
         });
     fmt::print("{} of {} switches were stored\n", switches, AllKills());
+}
+
+/// The first day of a round of Rovad Uviredo and of Varev Avizerir.
+const DateTime RoundStart = DateTime::From(2026, 3, 2, 10);
+
+/// Picks the commit that stores a chest of the team quest as claimed in the player's record.
+bool ClaimsATeamChest(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        const auto state = write.fields.find("TeamQuestPrefsDataString");
+        if (state == write.fields.end()) return false;
+        const Json parsed = Json::parse(state->second.ToString(), nullptr, false);
+        return parsed.is_object() &&
+               parsed.value("myRewardCollectedIds", Json::array()).dump().find("Chest") != std::string::npos;
+    });
+}
+
+/// Anna's team of five, whose four made-up members did quests worth 30 stars this round: with her own lives quest,
+/// done and paid, the team reaches all three chests of the team quest. Before each kill her round is put back as it
+/// was before any chest was claimed, in the cloud and on her device, and she claims the next chest in turn.
+class TeamChestKills : public Kills {
+protected:
+    /// A chest's share for each member: its coins, and boosters of the kind kept under `booster`.
+    struct Share {
+        int coins;
+        const char* booster;
+        int boosters;
+    };
+    static constexpr std::array<Share, 3> Shares = {
+        {{10, "HintBoosterStorage", 0}, {20, "HintBoosterStorage", 2}, {50, "TimeFreezeBoosterStorage", 3}}};
+
+    TeamChestKills() : Kills(ClaimsATeamChest, RoundStart) {
+        anna.StartAtHome(49);
+        SignIn(anna, "anna\tsecret");
+        anna.Tap("Community");
+        FoundTeam(anna, "Owls", "We bake at night");
+        anna.WaitFor("Congratulations, You have created a New team");
+        id = anna.Get("UserUniqueIDForDataSave");
+        const std::string team = anna.Get("CurrentUser_TeamID");
+        AddMadeUpTeammates(server, anna,
+            {QuestsDone(server, team,
+                 {"TeamQuest_7", "TeamQuest_6", "TeamQuest_5", "TeamQuest_4", "TeamQuest_3", "TeamQuest_2",
+                     "TeamQuest_1"}),
+                QuestsDone(server, team, {"TeamQuest_7", "TeamQuest_6", "TeamQuest_5"}),
+                QuestsDone(server, team, {"TeamQuest_4", "TeamQuest_3"}), QuestsDone(server, team, {})});
+        GoHome(anna);
+        round = Json{{"EventStartDate", server.Now().ticks}, {"currentTeamID", team},
+            {"myDoneTasks", Json::array({"TeamQuest_1"})}, {"myRewardCollectedIds", Json::array({"TeamQuest_1"})}}
+                    .dump();
+        PutBack();
+        // The information comes first, once in the round.
+        TapEvent(anna, "Rovad Uviredo");
+        anna.Tap("Play");
+        anna.WaitFor("is taken");
+        anna.Tap("Close");
+    }
+
+    /// Her round as it was before any chest was claimed, from her next start, in the cloud and on her device.
+    void PutBack() {
+        const std::string wire = anna.Do("record", {{"user", id}, {"wire", true}})["wire"];
+        CloudMap record = cloud::wire::DecodeFields(wire);
+        record.insert_or_assign("TeamQuestPrefsDataString", round);
+        anna.Quit();
+        server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
+        anna.Restart();
+        anna.Set("TeamQuestPaidClaims", nullptr);
+        anna.WaitForScene("LevelScene");
+    }
+
+    /// From the home page to the next chest, once the team's stars reach it.
+    Json OpenChest() {
+        chest = turn++ % std::ssize(Shares);
+        coins = anna.Coins();
+        boosters = Held(anna, Shares[chest].booster);
+        TapEvent(anna, "Rovad Uviredo");
+        anna.WaitUntil("the team's stars", [&] { return LabelOf(anna, "Team Stars") == "31"; });
+        return Player::CentreOf(anna.RestingRect(fmt::format("Chest {}", chest + 1)));
+    }
+
+    /// How often her record in the cloud holds the chest as claimed.
+    int Claims() {
+        const std::string stored = anna.Do("record", {{"user", id}})["fields"].value("TeamQuestPrefsDataString", "");
+        const Json state = Json::parse(stored.empty() ? "{}" : stored);
+        return static_cast<int>(std::ranges::count(
+            state.value("myRewardCollectedIds", Json::array()), Json(fmt::format("TeamQuest_Chest_{}", chest + 1))));
+    }
+
+    /// The chest that her record holds as claimed paid her share once, and one that it does not hold paid nothing.
+    void ExpectPaidAsClaimed(const std::string& kill) {
+        const Share& share = Shares[chest];
+        const auto even = [&] {
+            const int times = Claims();
+            return anna.Coins() - coins == times * share.coins &&
+                   Held(anna, share.booster) - boosters == times * share.boosters;
+        };
+        anna.WaitUntil(kill + ": the chest's claim and its share", even, 15);
+        anna.Run(2);
+        const int times = Claims();
+        ASSERT_LE(times, 1) << kill;
+        ASSERT_TRUE(even()) << kill << ": " << times << " claims, " << anna.Coins() - coins << " coins";
+        claimed += times;
+        PutBack();
+    }
+
+    Player anna{Options()};
+    std::string id, round;
+    int turn = 0, chest = 0, coins = 0, boosters = 0, claimed = 0;
+};
+
+TEST_F(TeamChestKills, AChestOfTheTeamQuestPaysItsShareOnceExactlyWhenItsClaimIsStored) {
+    KillEach(anna, {}, [&] { return OpenChest(); }, [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
+    fmt::print("{} of {} chests were claimed\n", claimed, AllKills());
+}
+
+/// A box of the team treasure that a tap takes, or the last of those that closing its popup takes.
+struct TreasureBox {
+    const char* name;
+    /// The stars of Anna's four teammates: with her own ten the team reaches the box.
+    int others;
+    const char* button;
+    int box, coins;
+};
+
+/// Anna's team of five on the server, in a round of the team treasure, with the boxes before the one that a kill
+/// takes taken. The device keeps her round, and it is put back before each kill.
+class TreasureKills : public Kills, public testing::WithParamInterface<TreasureBox> {
+protected:
+    TreasureKills() : Kills(RoundStart) {
+        const TreasureBox& box = GetParam();
+        anna.StartAtHome(50);
+        SignIn(anna, "anna\tsecret");
+        anna.Tap("Community");
+        FoundTeam(anna, "Owls", "We bake at night");
+        anna.WaitFor("Congratulations, You have created a New team");
+        std::vector<CloudMap> teammates;
+        for (int mate = 0; mate < 4; ++mate)
+            teammates.push_back({{"TeamTrmScore", box.others / 4 + (mate < box.others % 4 ? 1 : 0)},
+                {"LastTeamTrmScoreUpdateDate", server.Now().ticks}});
+        AddMadeUpTeammates(server, anna, teammates);
+        GoHome(anna);
+        StartTheTreasure(anna, fmt::format("{}/3000", box.others));
+        WinTreasureStars(anna, 10);
+        OpenBoxes();
+        for (int taken = 0; taken < box.box; ++taken) {
+            anna.Tap(fmt::format("Box {}", taken + 1));
+            anna.Tap("Tap to claim");
+            anna.WaitUntil("the box taken", [&] { return TreasureBoxTaken(anna, taken); });
+        }
+        // Closing the popup would take the box.
+        round = anna.Get("TeamTreasureDataKey");
+        PutBack();
+    }
+
+    void OpenBoxes() {
+        TapEvent(anna, "Varev Avizerir");
+        anna.WaitFor(fmt::format("{}/3000", GetParam().others + 10));
+    }
+
+    /// Her round as it was before the box was taken, from her next start.
+    void PutBack() {
+        anna.Restart();
+        anna.Set("TeamTreasureDataKey", round);
+        anna.WaitForScene("LevelScene");
+    }
+
+    /// The box that her device keeps as taken paid her share once, and one that it does not paid nothing.
+    void ExpectPaidAsTaken(const std::string& kill) {
+        const bool taken = TreasureBoxTaken(anna, GetParam().box);
+        ASSERT_EQ(anna.Coins() - coins, taken ? GetParam().coins : 0) << kill;
+        anna.Run(2);
+        ASSERT_EQ(anna.Coins() - coins, taken ? GetParam().coins : 0) << kill << ", later";
+        claimed += taken;
+        PutBack();
+    }
+
+    Player anna{Options()};
+    Json round;
+    int coins = 0, claimed = 0;
+};
+
+TEST_P(TreasureKills, ABoxPaysItsShareOnceExactlyWhenItsClaimIsKept) {
+    KillEach(
+        anna, {},
+        [&] {
+            coins = anna.Coins();
+            OpenBoxes();
+            return Player::CentreOf(anna.RestingRect(GetParam().button));
+        },
+        [&](const std::string& name, int) { ExpectPaidAsTaken(name); });
+    fmt::print("{} of {} boxes were taken\n", claimed, AllKills());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, TreasureKills,
+    testing::Values(TreasureBox{"first", 490, "Box 1", 0, 10}, TreasureBox{"second", 1490, "Box 2", 1, 30},
+        TreasureBox{"third", 2990, "Box 3", 2, 60}, TreasureBox{"closing", 2990, "Close", 2, 60}),
+    [](const testing::TestParamInfo<TreasureBox>& info) { return std::string(info.param.name); });
+
+/// Anna's team Owls on the server, whose four made-up members scored 14 in the Squad League that has ended, and she
+/// 5 of her own: the only team, the first, whose 150 coins share out in thirtieths. The device keeps the league, and it
+/// is put back before each kill as it was before she claimed.
+class LeagueKills : public Kills {
+protected:
+    static constexpr int Share = 5;
+
+    LeagueKills() : Kills(LeagueEnd - TimeSpan::FromHours(1)) {
+        FoundALeagueTeam(server, anna, "anna\tsecret", "Owls", "o", {5, 4, 3, 2});
+        JoinSquadLeague(anna);
+        for (int won = 0; won < 5; ++won) WinLevel(anna);
+        anna.Run(2);
+        anna.Quit();
+        server.MoveClockTo(LeagueEnd + TimeSpan::FromMinutes(1));
+        anna.RestartAt(server.Now());
+        anna.WaitForScene("LevelScene");
+        Settle(anna);
+        OpenSquadLeague(anna);
+        anna.WaitFor("Your team's place");
+        league = {anna.Get("TeamTournamentDataKey"), anna.Get("TeamTournamentScore")};
+        PutBack();
+    }
+
+    void PutBack() {
+        anna.Restart();
+        anna.Set("TeamTournamentDataKey", league.first);
+        anna.Set("TeamTournamentScore", league.second);
+        anna.WaitForScene("LevelScene");
+    }
+
+    bool Claimed() {
+        const Json stored = anna.Get("TeamTournamentDataKey");
+        return !stored.is_string() || Json::parse(stored.get<std::string>()).value("IsClaimed", false);
+    }
+
+    /// The share that her device keeps as claimed was paid once, and one that it does not was not paid.
+    void ExpectPaidAsClaimed(const std::string& kill) {
+        const bool taken = Claimed();
+        ASSERT_EQ(anna.Coins() - coins, taken ? Share : 0) << kill;
+        anna.Run(2);
+        ASSERT_EQ(anna.Coins() - coins, taken ? Share : 0) << kill << ", later";
+        claimed += taken;
+        PutBack();
+    }
+
+    Player anna{Options()};
+    std::pair<Json, Json> league;
+    int coins = 0, claimed = 0;
+};
+
+TEST_F(LeagueKills, TheSharePaysOnceExactlyWhenItsClaimIsKept) {
+    KillEach(
+        anna, {},
+        [&] {
+            Settle(anna);
+            coins = anna.Coins();
+            OpenSquadLeague(anna);
+            anna.WaitFor("Your team's place");
+            return Player::CentreOf(anna.RestingRect("Claim"));
+        },
+        [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
+    fmt::print("{} of {} shares were claimed\n", claimed, AllKills());
 }
 
 }  // namespace

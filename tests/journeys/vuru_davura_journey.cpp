@@ -14,6 +14,14 @@ void OpenDuel(Player& player) {
     player.Run(1);
 }
 
+/// From the home page, past the won duel's result to its chest.
+void OpenTheWonDuelsChest(Player& player) {
+    OpenDuel(player);
+    player.WaitFor("You Won the Duel!");
+    player.Tap("Claim");
+    player.WaitFor("Take Your Reward!");
+}
+
 /// A level won through the duel's intro, which a tap hurries; the win screen shows the duel while it runs.
 void WinDuelLevel(Player& player, bool duelRuns = true) {
     if (player.Scene() != "Gameplay") {
@@ -66,10 +74,7 @@ TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
     EXPECT_EQ(StoredPoints(player), 13);
 
     const int coins = player.Coins();
-    OpenDuel(player);
-    player.WaitFor("You Won the Duel!");
-    player.Tap("Claim");
-    player.WaitFor("Take Your Reward!");
+    OpenTheWonDuelsChest(player);
     EXPECT_EQ(player.Coins(), coins + 1000);
     EXPECT_TRUE(player.Get(DuelKey).is_null());
     player.Tap("Tap to claim");
@@ -94,10 +99,7 @@ TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
     player.Restart();
     player.WaitForScene("LevelScene");
     const int coins = player.Coins();
-    OpenDuel(player);
-    player.WaitFor("You Won the Duel!");
-    player.Tap("Claim");
-    player.WaitFor("Take Your Reward!");
+    OpenTheWonDuelsChest(player);
     player.KillAndRestart();
     player.WaitForScene("LevelScene");
     EXPECT_EQ(player.Coins(), coins + 1000);

@@ -614,8 +614,8 @@ TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
     EXPECT_TRUE(drawn("a move over it"));
     over.SetSizeDelta({1000, 1500});
     EXPECT_TRUE(drawn("a change all over"));
-    // The shade and the square over it.
-    EXPECT_EQ(indicesDrawn, 12u);
+    // The square over the shade, on the shade's colour.
+    EXPECT_EQ(indicesDrawn, 6u);
     recolour(Red.WithAlpha(0.5f));
     over.SetSizeDelta({100, 100});
     EXPECT_TRUE(drawn("a thinned shade"));
@@ -626,6 +626,95 @@ TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
     shade.SetLocalPosition({0, 2500});
     EXPECT_TRUE(drawn("the shade moved off what it hid"));
     EXPECT_EQ(ColorsAt({{-100, 0}}), "G");
+}
+
+// A shade that fills the window to its very edges, as a popup's does, hides a picture that runs past them, as the home
+// page's street does.
+TEST_F(Drawing, AShadeThatFillsTheWindowHidesWhatRunsPastItsEdges) {
+    Renderer& renderer = Renderer::Get();
+    WindowBuffers buffers(1);
+    Node& under = Show(Square(Green, 4000));
+    Show(Square(Red).Stretch());
+    Node& over = Show(Square(Blue, 100));
+    size_t indicesDrawn = 0;
+    const auto drawn = [&] {
+        RunFrames();
+        const WindowBuffer buffer = buffers.Next();
+        const bool drew = renderer.DrawChanges(buffer);
+        indicesDrawn = renderer.IndicesDrawn();
+        if (drew) EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0);
+        return drew;
+    };
+    drawn();
+    over.SetLocalPosition({5, 0});
+    drawn();
+    under.SetLocalPosition({10, 0});
+    EXPECT_FALSE(drawn());
+    over.SetSizeDelta({1000, 1500});
+    EXPECT_TRUE(drawn());
+    // The square over the shade, on the shade's colour.
+    EXPECT_EQ(indicesDrawn, 6u);
+    EXPECT_EQ(ColorsAt({{0, 900}, {10, 0}}), "RB");
+}
+
+// Where a change lies within opaque colour, the part drawn again is cleared to that colour, and only what lies over it
+// is drawn: not the colour itself, nor a picture under it that runs out past it.
+TEST_F(Drawing, AChangeWithinOpaqueColourDrawsOnlyWhatLiesOverIt) {
+    Renderer& renderer = Renderer::Get();
+    WindowBuffers buffers(1);
+    Show(Square(Green, 4000));
+    Show(Square(Red, 600));
+    Node& over = Show(Square(Blue, 100));
+    size_t indicesDrawn = 0;
+    const auto drawn = [&] {
+        RunFrames();
+        const WindowBuffer buffer = buffers.Next();
+        const bool drew = renderer.DrawChanges(buffer);
+        indicesDrawn = renderer.IndicesDrawn();
+        if (drew) EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0);
+        return drew;
+    };
+    drawn();
+    for (const float x : {10.f, 20.f, 200.f}) {
+        over.SetLocalPosition({x, 0});
+        EXPECT_TRUE(drawn());
+    }
+    EXPECT_EQ(indicesDrawn, 6u);
+    EXPECT_EQ(ColorsAt({{0, 0}, {200, 0}, {0, 400}}), "RBG");
+}
+
+// A round picture, as a glow is, is drawn as a polygon about its circle: turned, it looks as the whole square did, and
+// a turn draws again no more than the circle's square.
+TEST_F(Drawing, ARoundPictureLooksAsTheSquareDidAndATurnDrawsOnlyItsCircle) {
+    Renderer& renderer = Renderer::Get();
+    Node& glow = Show(View().Size(400).Rotated(30).With<Image>("kit/rays", Image::Fit::Stretch, Red));
+    const Bitmap square = renderer.Capture();
+    glow.Get<Image>()->round = true;
+    Changes::Note();
+    RunFrames();
+    const Bitmap round = renderer.Capture();
+    int unlike = 0;
+    for (size_t pixel = 0; pixel < square.pixels.size(); ++pixel) {
+        for (int channel = 0; channel < 3; ++channel)
+            unlike += std::abs(square.pixels[pixel][channel] - round.pixels[pixel][channel]) > 1;
+    }
+    EXPECT_EQ(unlike, 0);
+
+    WindowBuffers buffers(1);
+    const auto drawn = [&] {
+        RunFrames();
+        const WindowBuffer buffer = buffers.Next();
+        const bool drew = renderer.DrawChanges(buffer);
+        buffers.Show(buffer);
+        return drew;
+    };
+    drawn();
+    glow.SetRotation(45);
+    ASSERT_TRUE(drawn());
+    const Vec2 low = Screen::ToWindow(OnScreen({-200, -200})), high = Screen::ToWindow(OnScreen({200, 200}));
+    // The polygon's corners reach a little past the circle, and a pixel is added on each side.
+    const float side = std::abs(high.x - low.x) * 1.03f + 2 * 2;
+    for (const Rect& drawn : renderer.Drawn()) EXPECT_LE(std::max(drawn.Width(), drawn.Height()), side);
 }
 
 // The hidden window draws each frame as it is shown: a software driver would otherwise gather frame after frame, and

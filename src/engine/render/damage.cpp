@@ -71,12 +71,25 @@ Rect ClippedBounds(const std::array<Vec2, 3>& triangle, const Rect& clip) {
     return bounds;
 }
 
+/// What opaque colour surely hides of the window: all but a pixel along each of its edges that lies inside it, which
+/// the sampling and the clip's smoothing may blend. Where it reaches the window's edge, that pixel lies beyond.
+Rect OpaqueWithin(const Rect& opaque, const Rect& window) {
+    constexpr float Reach = 1e-3f;
+    Rect cover = opaque.Intersection(window);
+    if (cover.IsEmpty()) return cover;
+    for (int axis = 0; axis < 2; ++axis) {
+        cover.min[axis] = opaque.min[axis] <= window.min[axis] + Reach ? window.min[axis] : cover.min[axis] + 1;
+        cover.max[axis] = opaque.max[axis] >= window.max[axis] - Reach ? window.max[axis] : cover.max[axis] - 1;
+    }
+    return cover;
+}
+
 }  // namespace
 
 std::span<const Rect> Damage::Measure(
     const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait) {
     Describe(list, viewport.min);
-    Hide(list, viewport.min);
+    Hide(list, viewport.min, window);
     bool whole = !std::exchange(known_, true);
     whole |= std::exchange(viewport_, viewport) != viewport;
     whole |= std::exchange(window_, window) != window;
@@ -126,7 +139,7 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
     current_.clear();
     uint32_t firstVertex = 0, firstIndex = 0;
     size_t batch = 0;
-    for (const auto& [drawable, vertexEnd, indexEnd, opaque] : list.Extents()) {
+    for (const auto& [drawable, vertexEnd, indexEnd, opaque, opaqueColor] : list.Extents()) {
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
         // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
         // one that moves slowly is drawn again each time it has crept that far.
@@ -163,26 +176,31 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
 
         const Rect placed{bounds.min + origin - EdgePixels, bounds.max + origin + EdgePixels};
         const bool shows = glm::all(glm::lessThanEqual(bounds.min, bounds.max));
-        current_.push_back({drawable, print, shows ? placed : Rect()});
+        current_.push_back({drawable, print, shows ? placed : Rect(), Rect()});
         std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
     }
 }
 
-void Damage::Hide(const DrawList& list, Vec2 origin) {
+// Only what lies inside the window counts, in what hides and in what is hidden: a shade that fills the window hides a
+// picture that runs past its edges.
+void Damage::Hide(const DrawList& list, Vec2 origin, Vec2 window) {
     const std::span<const DrawList::Extent> extents = list.Extents();
+    const Rect all{{}, window};
     covers_.clear();
     hidden_ = 0;
     for (size_t item = current_.size(); item-- > 0;) {
         Rect& bounds = current_[item].bounds;
-        if (!bounds.IsEmpty() &&
-            std::ranges::any_of(covers_, [&](const Rect& cover) { return Holds(cover, bounds); })) {
+        const Rect shown = bounds.Intersection(all);
+        if (!shown.IsEmpty() && std::ranges::any_of(covers_, [&](const Rect& cover) { return Holds(cover, shown); })) {
             bounds = Rect();
             ++hidden_;
             continue;
         }
         const Rect& opaque = extents[item].opaque;
         if (opaque.IsEmpty()) continue;
-        const Rect cover{opaque.min + origin, opaque.max + origin};
+        const Rect cover = OpaqueWithin({opaque.min + origin, opaque.max + origin}, all);
+        if (cover.IsEmpty()) continue;
+        current_[item].cover = cover;
         if (covers_.size() < MostCovers) {
             covers_.push_back(cover);
         } else if (const auto smallest = std::ranges::min_element(covers_, {}, Area); Area(*smallest) < Area(cover)) {

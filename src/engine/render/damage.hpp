@@ -36,6 +36,9 @@ public:
     /// Of the frame last measured, where the drawable of the list's extent `extent` lies, in the same pixels; empty
     /// for one that drew nothing, or that lies wholly under opaque colour drawn after it.
     const Rect& Bounds(size_t extent) const { return last_[extent].bounds; }
+    /// Of the frame last measured, the part of the window that the drawable of the list's extent `extent` surely hides
+    /// with opaque colour: empty for most.
+    const Rect& Hides(size_t extent) const { return last_[extent].cover; }
     /// Of the frame last measured: how many drawables lie wholly under opaque colour, and need not be drawn.
     size_t Hidden() const { return lastHidden_; }
 
@@ -55,12 +58,13 @@ private:
         const Drawable* drawable;
         size_t print;
         Rect bounds;
+        Rect cover;
     };
 
     void Describe(const DrawList& list, Vec2 origin);
     /// Empties the bounds of what lies wholly under opaque colour drawn after it: it shows nothing, and a change to it
     /// changes nothing that can be seen.
-    void Hide(const DrawList& list, Vec2 origin);
+    void Hide(const DrawList& list, Vec2 origin, Vec2 window);
     void Compare();
     void Add(const Rect& rect);
     /// The old and the new place of an item that changed.

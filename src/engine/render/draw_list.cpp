@@ -51,8 +51,8 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         opaque_ = {};
         Attempt("", [&] { drawable.Draw(*this); });
         if (vertices_.size() > drawnBefore) {
-            extents_.push_back(
-                {&drawable, static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(indices_.size()), opaque_});
+            extents_.push_back({&drawable, static_cast<uint32_t>(vertices_.size()),
+                static_cast<uint32_t>(indices_.size()), opaque_, opaqueColor_});
         }
     }
 }
@@ -80,14 +80,13 @@ void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint) {
     if (!picture) NoteOpaque(rect, tint);
 }
 
-// Plain colour, unturned and unrecoloured, at full alpha and clipped square, hides what lies under it: all but a pixel
-// along its edges, which the sampling and the clip's smoothing may blend.
+// Plain colour, unturned and unrecoloured, at full alpha and clipped square, hides what lies under it.
 void DrawList::NoteOpaque(const Rect& rect, Color tint) {
     const bool unturned = toScreen_.x.y == 0 && toScreen_.y.x == 0;
     if (!unturned || Pack({1, 1, 1, tint.a})[3] != 255 || material_ != Material() || blank_.clipRadius > 0) return;
-    const Rect shown = toScreen_.Bounds(rect).Intersection(clip_).Inset(Insets::All(1));
+    const Rect shown = toScreen_.Bounds(rect).Intersection(clip_);
     if (!shown.IsEmpty() && (opaque_.IsEmpty() || shown.Width() * shown.Height() > opaque_.Width() * opaque_.Height()))
-        opaque_ = shown;
+        std::tie(opaque_, opaqueColor_) = std::pair(shown, Pack(tint));
 }
 
 void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement) {
@@ -103,6 +102,35 @@ void DrawList::AddPart(const Sprite& sprite, const Rect& rect, const Rect& part,
     if (rect.IsEmpty()) return;
     const Vec2 density = picture->pixels * glm::abs(part.Size()) / (rect.Size() * pixelsPerUnit_);
     AddTextured(textures_.Resolve(*picture, std::min(density.x, density.y)), rect, part, tint);
+}
+
+void DrawList::AddRound(const Sprite& sprite, const Rect& rect, Color tint) {
+    // Its edges touch the ellipse at the middle of each side of the rectangle, so that every corner lies on a side.
+    constexpr int Sides = 16;
+    Picture* picture = sprite.GetPicture();
+    if (!picture || picture->shape || picture->border != Insets()) return Add(sprite, rect, tint);
+    if (rect.IsEmpty() || !IsOnScreen(rect)) return;
+    const Vec2 density = picture->pixels / (rect.Size() * pixelsPerUnit_);
+    const TextureRegion& region = textures_.Resolve(*picture, std::min(density.x, density.y));
+
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    Vertex vertex = TexturedVertex();
+    vertex.color = Pack(tint);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const float reach = 0.5f / std::cos(Pi / Sides);
+    for (int corner = 0; corner < Sides; ++corner) {
+        const float angle = 2 * Pi * (static_cast<float>(corner) + 0.5f) / Sides;
+        const Vec2 part = glm::clamp(0.5f + reach * Vec2(std::cos(angle), std::sin(angle)), 0.f, 1.f);
+        vertex.position = toScreen_.Point(glm::mix(rect.min, rect.max, part));
+        vertex.uv = glm::mix(region.uv.min, region.uv.max, part);
+        vertices_.push_back(vertex);
+        low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
+    }
+    for (uint32_t corner = 1; corner + 1 < Sides; ++corner) {
+        for (const uint32_t index : {0u, corner, corner + 1}) indices_.push_back(first + index);
+    }
+    Extend(region.texture, (Sides - 2) * 3,
+        vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
 }
 
 void DrawList::AddSliced(Picture& picture, const Rect& rect, Color tint) {

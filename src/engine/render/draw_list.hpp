@@ -38,6 +38,9 @@ public:
     void Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement);
     /// The `part` of a picture, stretched over `rect`.
     void AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color tint = {});
+    /// A picture that shows nothing outside the ellipse within its rectangle, stretched over `rect` as a polygon about
+    /// that ellipse: its empty corners are neither drawn nor counted in where it lies, which a turned one sweeps.
+    void AddRound(const Sprite& sprite, const Rect& rect, Color tint = {});
     void AddMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles, const Sprite& sprite = {});
     /// Fills where the field is above `threshold`. `range` is the distance, in the node's space, over which the field
     /// runs from 0 to 1.
@@ -52,11 +55,13 @@ public:
     std::span<const Batch> Batches() const { return batches_; }
 
     /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn; and the largest
-    /// rectangle of the window that it covers with opaque colour, if any.
+    /// rectangle of the window that it fills with opaque colour, if any, where the pixels along its edges may still be
+    /// blended by the sampling and the clip's smoothing, and that colour as it is drawn.
     struct Extent {
         const Drawable* drawable;
         uint32_t vertexEnd, indexEnd;
         Rect opaque;
+        Bitmap::Pixel opaqueColor{};
     };
     std::span<const Extent> Extents() const { return extents_; }
 
@@ -89,6 +94,7 @@ private:
     Rect clip_;
     Vertex blank_{};
     Rect opaque_;
+    Bitmap::Pixel opaqueColor_{};
 };
 
 }  // namespace dm

@@ -25,11 +25,12 @@ public:
         const std::span<const DrawList::Extent> extents = list.Extents();
         if (extents.empty() || extents.back().indexEnd != list.Indices().size()) return false;
         vertices_.clear(), indices_.clear(), batches_.clear(), drawables_.clear();
+        floor_ = 0;
         const std::span<const Batch> batches = list.Batches();
         size_t batch = 0;
         uint32_t firstVertex = 0, firstIndex = 0;
         for (size_t extent = 0; extent < extents.size(); ++extent) {
-            const auto [drawable, vertexEnd, indexEnd, opaque] = extents[extent];
+            const auto [drawable, vertexEnd, indexEnd, opaque, opaqueColor] = extents[extent];
             const Rect& bounds = damage.Bounds(extent);
             if (std::ranges::any_of(regions, [&](const Rect& region) { return bounds.Overlaps(region); })) {
                 const auto shift = static_cast<uint32_t>(vertices_.size()) - firstVertex;
@@ -46,7 +47,10 @@ public:
                     batches_.push_back({whole.texture, from + (index - firstIndex), to - index, whole.plain});
                     index = to;
                 }
-                drawables_.push_back({bounds, batches_.size()});
+                // Only a drawable that is its opaque colour and nothing more can give way to the clear.
+                const bool plain = vertexEnd - firstVertex == 4;
+                drawables_.push_back(
+                    {bounds, plain ? damage.Hides(extent) : Rect(), Shown(opaqueColor), batches_.size()});
             }
             std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
         }
@@ -56,15 +60,26 @@ public:
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const uint32_t> Indices() const { return indices_; }
 
-    /// The batches that draw those lying over `region`, in their order.
+    /// Of the drawables that lie over `region`, the last that hides all of it with opaque colour, if any: the region
+    /// is cleared to its colour, and what it hides is not drawn.
+    std::optional<Color> FloorOf(const Rect& region) {
+        for (floor_ = drawables_.size(); floor_ > 0; --floor_) {
+            const Drawn& drawn = drawables_[floor_ - 1];
+            if (!drawn.cover.IsEmpty() && drawn.cover.Intersection(region) == region) return drawn.color;
+        }
+        return std::nullopt;
+    }
+
+    /// The batches that draw those lying over `region`, in their order, above its floor.
     std::span<const Batch> Over(const Rect& region) {
         parts_.clear();
         size_t batch = 0;
-        for (const Drawn& drawn : drawables_) {
+        for (size_t each = 0; each < drawables_.size(); ++each) {
+            const Drawn& drawn = drawables_[each];
             const size_t firstBatch = std::exchange(batch, drawn.batchEnd);
-            if (!drawn.bounds.Overlaps(region)) continue;
-            for (size_t each = firstBatch; each < drawn.batchEnd; ++each) {
-                const Batch& part = batches_[each];
+            if (each < floor_ || !drawn.bounds.Overlaps(region)) continue;
+            for (size_t index = firstBatch; index < drawn.batchEnd; ++index) {
+                const Batch& part = batches_[index];
                 Batch* last = parts_.empty() ? nullptr : &parts_.back();
                 if (last && last->texture == part.texture && last->plain == part.plain &&
                     last->first + last->count == part.first)
@@ -78,14 +93,21 @@ public:
 
 private:
     struct Drawn {
-        Rect bounds;
+        Rect bounds, cover;
+        /// Of the cover.
+        Color color;
         size_t batchEnd;
     };
+
+    /// The colour that a drawable's opaque colour takes in the window.
+    static Color Shown(const Bitmap::Pixel& color) { return {color[0] / 255.f, color[1] / 255.f, color[2] / 255.f}; }
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_, parts_;
     std::vector<Drawn> drawables_;
+    /// Of the region last asked for: how many of the drawables lie under its floor, with it.
+    size_t floor_ = 0;
 };
 
 }  // namespace
@@ -127,7 +149,8 @@ struct Renderer::Backend {
             gpu.SetGeometry(list.Vertices(), list.Indices());
         for (const Rect& region : regions) {
             gpu.Scissor(region);
-            gpu.Begin(Screen::Viewport(), Background);
+            const std::optional<Color> floor = gathered ? overlapping.FloorOf(region) : std::nullopt;
+            gpu.Begin(Screen::Viewport(), floor.value_or(Background));
             const std::span<const Batch> parts = gathered ? overlapping.Over(region) : list.Batches();
             gpu.DrawAgain(parts);
             for (const Batch& part : parts) indicesDrawn += part.count;

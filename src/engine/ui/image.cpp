@@ -22,6 +22,8 @@ void Image::Draw(DrawList& list) {
         list.AddPart(sprite, rect, Rect::FromCenter(Vec2(0.5f), stretch / std::max(stretch.x, stretch.y)));
     else if (fit == Fit::Tile)
         DrawTiles(list, rect);
+    else if (fillAmount >= 1 && round)
+        list.AddRound(sprite, rect);
     else if (fillAmount >= 1)
         list.Add(sprite, rect);
     else if (fill == Fill::Radial)

@@ -26,6 +26,8 @@ public:
     Fit fit;
     Fill fill = Fill::Rightwards;
     float fillAmount = 1;
+    /// The picture shows nothing outside the ellipse within it, as a glow does: only that is drawn, whole.
+    bool round = false;
     Material material;
 
     void Draw(DrawList& list) override;

@@ -79,7 +79,11 @@ View Twinkles(Vec2 area) {
 View Rays(float size, Color color) {
     // A turn in 18 s, clockwise.
     constexpr float Speed = -4;
-    View rays = Unhurried(View("Rays").Size(size).IgnoreLayout().With<Image>("kit/rays", Image::Fit::Stretch, color));
+    View rays = Unhurried(View("Rays")
+            .Size(size)
+            .IgnoreLayout()
+            .With<Image>("kit/rays", Image::Fit::Stretch, color)
+            .Set<Image>([](Image& image) { image.round = true; }));
     rays.Add<Qor_MyDancingRotator>().speed = Speed;
     return rays;
 }

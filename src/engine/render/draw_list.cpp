@@ -50,9 +50,14 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         const size_t drawnBefore = vertices_.size();
         opaque_ = {};
         Attempt("", [&] { drawable.Draw(*this); });
+        // Written in its place, for the same reason as a quad's corners.
         if (vertices_.size() > drawnBefore) {
-            extents_.push_back({&drawable, static_cast<uint32_t>(vertices_.size()),
-                static_cast<uint32_t>(indices_.size()), opaque_, opaqueColor_});
+            Extent& extent = extents_.emplace_back();
+            extent.drawable = &drawable;
+            extent.vertexEnd = static_cast<uint32_t>(vertices_.size());
+            extent.indexEnd = static_cast<uint32_t>(indices_.size());
+            extent.opaque = opaque_;
+            extent.opaqueColor = opaqueColor_;
         }
     }
 }
@@ -91,9 +96,10 @@ void DrawList::NoteOpaque(const Rect& rect, Color tint) {
 
 void DrawList::Add(const Sprite& sprite, const Rect& rect, Color tint, const Affine& placement) {
     const Affine outer = toScreen_;
+    const float outerPixels = pixelsPerUnit_;
     SetTransform(outer * placement);
     if (pixelsPerUnit_ > 0) Add(sprite, rect, tint);
-    SetTransform(outer);
+    std::tie(toScreen_, pixelsPerUnit_) = std::pair(outer, outerPixels);
 }
 
 void DrawList::AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color tint) {
@@ -245,12 +251,15 @@ void DrawList::AddQuad(
     const Corners uvs = CornersOf(uv);
     const Bitmap::Pixel lower = Pack(bottom), upper = top == bottom ? lower : Pack(top);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int i = 0; i < 4; ++i) {
-        vertex.position = toScreen_.Point(corners[i]);
-        vertex.uv = uvs[i];
-        vertex.color = i < 2 ? lower : upper;
-        vertices_.push_back(vertex);
-        low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
+    // Each corner is written in its place in the list: one put together aside and then copied there would be read
+    // whole just after its parts were written, and wait on every one of those writes.
+    vertices_.insert(vertices_.end(), 4, vertex);
+    Vertex* corner = &vertices_[first];
+    for (int i = 0; i < 4; ++i, ++corner) {
+        corner->position = toScreen_.Point(corners[i]);
+        corner->uv = uvs[i];
+        corner->color = i < 2 ? lower : upper;
+        low = glm::min(low, corner->position), high = glm::max(high, corner->position);
     }
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     Extend(texture, 6, vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));

@@ -261,7 +261,8 @@ void DrawList::AddQuad(
         corner->color = i < 2 ? lower : upper;
         low = glm::min(low, corner->position), high = glm::max(high, corner->position);
     }
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    const std::array<uint32_t, 6> triangles{first, first + 1, first + 2, first, first + 2, first + 3};
+    indices_.insert(indices_.end(), triangles.begin(), triangles.end());
     Extend(texture, 6, vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
 }
 

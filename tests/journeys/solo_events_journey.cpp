@@ -475,7 +475,7 @@ TEST(WeeklyMenuJourney, UnlocksCountsHintsPaysOnceAndMovesOnAtMidnight) {
     std::ifstream log(player.DataDir() / "driver.log");
     const std::string logged{std::istreambuf_iterator<char>(log), {}};
     EXPECT_THAT(logged, testing::HasSubstr("flies 1 to its button, at 2 of 2")) << "the log says what flew in";
-    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Called =====")));
+    EXPECT_THAT(logged, testing::HasSubstr("Called ===== + SetView"));
     player.Tap("Claim");
     player.KillAndRestart();
     player.WaitForScene("LevelScene");

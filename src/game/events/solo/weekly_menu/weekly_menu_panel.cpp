@@ -138,6 +138,7 @@ void Panel::OnPlayAnimation(Action onOver) {
 Routine Panel::OnPlayKeyCollectAnimation(Ref<Day> day) {
     constexpr float itemJumpPower = 2;
     const Ref<Node> token = rewardObjectParent, button = eventPopupPanelParent;
+    LogInfo("Called ===== + SetView");
     LogInfo("Weekly menu: {} flies {} to its button, at {} of {}", day->weeklyEventData.eventName,
         day->LastAddedProgress, day->PlayerData().currentEventProgress, day->weeklyEventData.targetCount);
     tokenText->SetText(Format("+{0}", day->LastAddedProgress));

@@ -846,7 +846,9 @@ protected:
             return anna.Coins() - coins == times * share.coins &&
                    Held(anna, share.booster) - boosters == times * share.boosters;
         };
-        anna.WaitUntil(kill + ": the chest's claim and its share", even, 15);
+        for (int wait = 0; wait < 30 && !even(); ++wait) anna.Run(0.5);
+        ASSERT_TRUE(even()) << kill << ": " << Claims() << " claims, " << anna.Coins() - coins << " coins, "
+                            << Held(anna, share.booster) - boosters << " boosters";
         anna.Run(2);
         const int times = Claims();
         ASSERT_LE(times, 1) << kill;

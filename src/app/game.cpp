@@ -20,6 +20,7 @@ Game::Game(const Options& options, uint64_t seed, std::optional<DateTime> virtua
 Game::~Game() {
     engine_.Shutdown();
     store_.Commit();
+    services_.AfterSave();
 }
 
 void Game::Step(float seconds) {
@@ -27,6 +28,7 @@ void Game::Step(float seconds) {
     services_.Update();
     engine_.Step(seconds);
     store_.Commit();
+    services_.AfterSave();
 }
 
 }  // namespace dm

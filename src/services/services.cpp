@@ -78,4 +78,8 @@ void Services::Update() {
     parts_->web.Update();
 }
 
+void Services::AfterSave() {
+    if (parts_->serverCloud) parts_->serverCloud->Release();
+}
+
 }  // namespace dm

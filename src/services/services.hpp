@@ -18,6 +18,8 @@ public:
 
     /// Before each step of the engine.
     void Update();
+    /// Once the store has kept what a step of the engine changed: what the step asked to write to the cloud goes.
+    void AfterSave();
 
 private:
     struct Parts;

@@ -105,6 +105,33 @@ TEST_F(RemoteCloudTest, AWriteWaitsForAServerThatComesBackAndFailsWhileItStaysAw
     EXPECT_EQ(Await(note.Get())["n"].ToLong(), 1);
 }
 
+TEST_F(RemoteCloudTest, AWriteLeavesOnlyOnceTheDeviceHasKeptTheFrameThatAskedForIt) {
+    const CloudDocument note = CloudDatabase::Get().Collection("Notes").Document("kept");
+    Await(CloudDatabase::Get().Connect());
+    const Task<> write = note.Set({{"n", 1}});
+    RunFrames();
+    // Another device, which from here on is the cloud of the test's own calls.
+    std::filesystem::create_directories(scratch.path / "reader");
+    RemoteCloudDatabase reader(AddressOf(*server), scratch.path / "reader");
+    const auto read = [&] {
+        const Task<CloudSnapshot> snapshot = reader.Read(note);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!snapshot.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            // Only the reader's frames run.
+            reader.Update();
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return snapshot.Result().exists;
+    };
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(read()) << "the write left in the middle of its frame";
+    services.AfterSave();
+    EXPECT_EQ(ErrorOf(write), "");
+    EXPECT_TRUE(read());
+}
+
 TEST_F(RemoteCloudTest, ASecureAddressSpeaksTlsToAServerThatItTrustsAndToNoOther) {
     const std::filesystem::path trusted = scratch.path / "trusted.pem", other = scratch.path / "other.pem";
     TlsFront front(server->Port(), trusted), stranger(server->Port(), other);

@@ -136,6 +136,7 @@ RemoteCloudDatabase::RemoteCloudDatabase(cloud::ServerAddress address, const fs:
 }
 
 RemoteCloudDatabase::~RemoteCloudDatabase() {
+    Release();
     const auto writing = [this] {
         return std::ranges::any_of(sent_, [](const auto& each) { return each.second->writes; }) ||
                std::ranges::any_of(waiting_, &Call::writes);
@@ -254,8 +255,17 @@ void RemoteCloudDatabase::SendNow(std::shared_ptr<Call> call) {
     } catch (const std::exception& error) {
         return call->answer(wire::Failure{Code::Invalid, error.what()});
     }
+    const bool writes = call->writes;
     sent_[nextRequest_++] = std::move(call);
+    if (writes || !held_.empty()) {
+        held_.emplace_back(link_, std::move(text));
+        return;
+    }
     socket_.Send(link_, std::move(text));
+}
+
+void RemoteCloudDatabase::Release() {
+    for (auto& [link, text] : std::exchange(held_, {})) socket_.Send(link, std::move(text));
 }
 
 void RemoteCloudDatabase::Subscribe(const std::shared_ptr<Subscription>& subscription) {
@@ -293,6 +303,7 @@ void RemoteCloudDatabase::Resubscribe() {
 }
 
 void RemoteCloudDatabase::Update() {
+    Release();
     const bool online = Device::Get().IsOnline();
     socket_.Want(online && (link_ != 0 || tried_ || !waiting_.empty() || !subscriptions_.empty()));
     if (!online) {
@@ -326,6 +337,8 @@ void RemoteCloudDatabase::Update() {
     if (!Clock::Get().IsVirtual()) return;
     const auto start = SteadyClock::now(), deadline = start + AnswerPatience;
     while (IsAwaitingAnswers() && SteadyClock::now() < deadline) {
+        // What the answers sent on, such as the calls that waited for the connection, was asked in earlier frames.
+        Release();
         const auto waiting = SteadyClock::now();
         socket_.WaitForEvent(std::chrono::milliseconds(50));
         answerWaits_ += SteadyClock::now() - waiting;

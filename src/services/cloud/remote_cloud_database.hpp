@@ -40,8 +40,12 @@ public:
     /// The device goes back to its guest.
     void SignOut();
 
-    /// Before each frame: takes in what the server has said.
+    /// Before each frame: takes in what the server has said. What earlier frames asked to write goes first.
     void Update();
+    /// Once the device has kept what a frame changed: sends what the frame asked to write, and what it asked after
+    /// that, in order. Until then none of it leaves, so that a stop in the middle of a frame cannot leave the server
+    /// holding a claim that the device never kept, nor paid.
+    void Release();
 
 private:
     struct Call;
@@ -87,6 +91,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lostAt_;
     int64_t nextRequest_ = 1, nextListen_ = 1;
     std::map<int64_t, std::shared_ptr<Call>> sent_;
+    /// The requests, by connection, that wait for `Release`.
+    std::vector<std::pair<int, std::string>> held_;
     /// Asked while no connection was up.
     std::vector<std::shared_ptr<Call>> waiting_;
     /// By the number of their latest listen.

@@ -839,8 +839,11 @@ protected:
     }
 
     /// The chest that her record holds as claimed paid her share once, and one that it does not hold paid nothing.
+    /// A claim that the device kept and the cloud never heard of reaches her record as she opens the event again.
     void ExpectPaidAsClaimed(const std::string& kill) {
         const Share& share = Shares[chest];
+        TapEvent(anna, "Rovad Uviredo");
+        anna.WaitUntil("the team's stars", [&] { return LabelOf(anna, "Team Stars") == "31"; });
         const auto even = [&] {
             const int times = Claims();
             return anna.Coins() - coins == times * share.coins &&
@@ -861,6 +864,18 @@ protected:
     std::string id, round;
     int turn = 0, chest = 0, coins = 0, boosters = 0, claimed = 0;
 };
+
+TEST_F(TeamChestKills, AChestPaidWhileTheCloudCannotHearItsClaimIsClaimedThereAsTheEventOpensAfterARestart) {
+    const Json at = OpenChest();
+    anna.Do("online", {{"on", false}});
+    anna.Do("tap", {{"at", at}});
+    anna.WaitUntil("the chest's share", [&] { return anna.Coins() == coins + Shares[0].coins; });
+    anna.ForgiveErrors();
+    anna.KillAndRestart();
+    anna.WaitForScene("LevelScene");
+    ExpectPaidAsClaimed("once online again");
+    EXPECT_EQ(claimed, 1);
+}
 
 TEST_F(TeamChestKills, AChestOfTheTeamQuestPaysItsShareOnceExactlyWhenItsClaimIsStored) {
     KillEach(anna, {}, [&] { return OpenChest(); }, [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });

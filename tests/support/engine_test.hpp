@@ -5,11 +5,29 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/view.hpp"
 #include "support/error_watch.hpp"
 
 namespace dm {
+
+/// The window's size as a test found it, put back when the test ends, and no safe area: they outlive the engine, and a
+/// test that changed them would otherwise hand them to the next one in the same process, whose hidden window opens at
+/// that size.
+class ScreenKept {
+public:
+    ScreenKept() = default;
+    ScreenKept(const ScreenKept&) = delete;
+    ScreenKept& operator=(const ScreenKept&) = delete;
+    ~ScreenKept() {
+        Screen::SetWindowSize(window_);
+        Screen::SetSafeArea({});
+    }
+
+private:
+    Vec2 window_ = Screen::WindowSize();
+};
 
 /// An empty world whose frames run on request. An unexpected logged error fails the test.
 class EngineTest : public testing::Test, public ErrorWatch {
@@ -28,6 +46,7 @@ protected:
         return Spawn(View("Test")).Add<T>(std::forward<Args>(args)...);
     }
 
+    ScreenKept screen_;
     Engine engine;
 };
 

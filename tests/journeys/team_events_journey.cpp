@@ -89,6 +89,20 @@ TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTh
     EXPECT_EQ(anna.Coins(), coins + 60);
 }
 
+// The goal of the quest taken shows on the home button, and leaves its countdown to be read.
+TEST_F(TeamQuestJourney, TheTakenQuestsGoalOnTheHomeButtonHidesNothing) {
+    OpenEvent();
+    anna.Tap("Play");
+    anna.Tap("Quest 1");
+    anna.Tap("Choose");
+    anna.WaitFor("1/5 is taken");
+    anna.Tap("Close");
+    anna.Run(2);
+    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
+    anna.Run(1);
+    EXPECT_EQ(anna.Do("audit")["faults"], Json::array());
+}
+
 TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButtonAndThenTheRoundCloses) {
     OpenEvent();
     anna.Tap("Play");

@@ -228,8 +228,13 @@ View TeamQuestScreens(
         InfoPopup(info, timer, showHint), std::move(mainPopup), QuestPopupView(quest), std::move(hint));
 }
 
+/// Inside the button's medallion, over its picture, and clear of the countdown below it.
 View TeamQuestHomeGoals(Qor_SquadMissionEventStartCheck& check) {
-    return EventTargets(84).Anchor(Place::Bottom, {0, 30}).Hidden().Into(check.currentQuestImageSetter);
+    constexpr float Size = 84, Medallion = 152;
+    return EventTargets(Size)
+        .Pin(Place::Top, {0, -(Medallion - Size) / 2})
+        .Hidden()
+        .Into(check.currentQuestImageSetter);
 }
 
 }  // namespace dm

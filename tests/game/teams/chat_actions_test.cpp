@@ -12,6 +12,7 @@
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
@@ -73,6 +74,7 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     EXPECT_EQ(other.textbox->GetText(), "30/50");
     EXPECT_FLOAT_EQ(other.FillHeart->fillAmount, 0.6f);
     EXPECT_FALSE(other.Btn->IsInteractable());
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
     Run(0.5f);
     EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
     EXPECT_EQ(Toast(), "Congratulations, You have got 5 Coins!");
@@ -89,6 +91,29 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 1);
 }
 
+TEST_F(ChatActionsTest, AHelpThatTheStoredRequestRefusesSaysSoAndCountsAndPaysNothing) {
+    const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
+    // Bob's request as the row shows it; it went before the help reached the cloud.
+    const ChatMessage gone =
+        Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", earlier.ticks}}));
+    Await(Qor_Team_Chat_Operations::DeleteMessage("T", gone));
+    const int coins = Coins();
+    auto& other = row->HeartTypeBlock.LeftSide;
+
+    row->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Toast(), "This request takes no more help. Nothing was sent.");
+    EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+    EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0) << "no help counted";
+    EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, 0);
+    // The row shows the request as it stood, and the help may be tried again.
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+}
+
 TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLeavesTheMessage) {
     const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
     // A damaged request: one helper counted, with the key that the next helper would take.
@@ -101,6 +126,7 @@ TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLe
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StoredOf("2", RequestingHeartType)->Message, text);
     EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+    EXPECT_EQ(row->HeartTypeBlock.LeftSide.BtnLabel->GetText(), "Sent") << "it counts the player";
 }
 
 TEST_F(ChatActionsTest, TwoHelpersAtOnceAreBothCountedAndPaid) {

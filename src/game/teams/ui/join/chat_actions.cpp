@@ -23,6 +23,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -154,7 +155,28 @@ void SettleHelps(Row& row) {
     }
 }
 
-Routine SendHelp(std::string requester, std::string teamId, ChatMessage request, AwaitedHelp awaited) {
+/// The help was not taken: nothing of it is kept, the counts that the tap raised fall again, and the row shows the
+/// request as the chat holds it.
+void HelpDeclined(const Ref<Row>& row, const ChatMessage& request, const AwaitedHelp& awaited) {
+    LogWarning("The request of {} takes no help from this player: it pays nothing", request.UserID);
+    HelpSettled(awaited, false);
+    Toast("This request takes no more help. Nothing was sent.");
+    const UserRecord player = Qor_CurrentUser::User();
+    --player->Help;
+    Qor_UserManager::UpdateUserFields(player->ID, {{Qor_LBUserDetail::Help_Path, CloudValue::Increment(-1)}});
+    Qor_UserManager::UpdateUserFields(request.UserID, {{Qor_LBUserDetail::Request_Path, CloudValue::Increment(-1)}});
+    if (const UserRecord requester = Qor_AllUsers::GetUserDetail(request.UserID)) --requester->Request;
+    if (!IsBlank(player->TeamID)) --Qor_CurrentTeam::Team()->Help;
+    if (!row || !Shows(*row, request)) return;
+    const auto& history = Qor_TeamChatHistory::CurrentTeamChatHistoryData;
+    const auto held = std::ranges::find_if(history, [&](const ChatMessage& message) {
+        return message.UserID == request.UserID && message.Messagetime == request.Messagetime &&
+               message.Messagetype == request.Messagetype;
+    });
+    row->UpdateMessage(held != history.end() ? held->Message : request.Message);
+}
+
+Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMessage request, AwaitedHelp awaited) {
     co_await NextFrame();
     // The asker is paid by the lives mail, and finds the answer in the free-lives inbox: both carry one second, by
     // which the asker's device tells that they are one help. With the request's count, which pays the helper, they
@@ -172,10 +194,7 @@ Routine SendHelp(std::string requester, std::string teamId, ChatMessage request,
     // gone takes no help, and pays nothing.
     switch (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, request, std::move(*mail))) {
         case Qor_Team_Chat_Operations::Answered::Stored: HelpSettled(awaited); break;
-        case Qor_Team_Chat_Operations::Answered::Declined:
-            LogWarning("The request of {} takes no help from this player: it pays nothing", requester);
-            HelpSettled(awaited, false);
-            break;
+        case Qor_Team_Chat_Operations::Answered::Declined: HelpDeclined(row, request, awaited); break;
         case Qor_Team_Chat_Operations::Answered::Unheard:
             LogWarning("A help for {} was not heard stored: it pays once a later run finds it stored", requester);
             break;
@@ -195,16 +214,19 @@ void Help(Row& row) {
     }
 
     auto& other = row.HeartTypeBlock.LeftSide;
+    // As the row showed it before the tap: what it shows again should the help not be taken.
+    ChatMessage request = Stored(row, MessageType::RequestingHeartType, row.msg);
     const std::string key = std::to_string(counted->first + 1) + "_" + player->ID;
     // The row shows the help at once; the stored request takes it as it stands at the commit.
     if (row.HeartTypeBlock.HelpUserIdlist.contains(key))
         Qor_DebugFile::DebugErrorMsg("The request already counts this help: " + key);
     else
         row.WithPlayersHelp(row.msg);
-    other.BtnLabel->SetTerm(other.HeartCount >= 5 ? "Full" : "Help");
+    // The player is among its helpers now, as the row drawn again from the stored request tells.
+    other.BtnLabel->SetTerm(other.HeartCount >= 5 ? "Full" : "Sent");
     AwaitedHelp awaited{row.msgUser->ID, row.messageTime, key};
-    RunLasting(row, SendHelp(row.msgUser->ID, row.msgUser->TeamID, Stored(row, MessageType::RequestingHeartType, {}),
-                        std::move(awaited)));
+    RunLasting(
+        row, SendHelp(Ref<Row>(row), row.msgUser->ID, row.msgUser->TeamID, std::move(request), std::move(awaited)));
 }
 
 // Requests to join

@@ -189,6 +189,22 @@ TEST_F(OneFriend, AChangeToTheChatKeepsWhatTheFriendWroteMeanwhile) {
         ElementsAre(Field(&GameFriendChatData::chatMessage, "hi"), Field(&GameFriendChatData::chatMessage, "hello")));
 }
 
+TEST_F(OneFriend, TwoHelpsOfOneSecondAreStoredApartAndBothKept) {
+    const std::string id = BefriendAndSayHi();
+    // The clock stands still: both answers, and the greeting, are of one second.
+    Await(Service().SendChatToGameFriend({"1", Help, "2"}, id));
+    Await(Service().SendChatToGameFriend({"1", Help, "2"}, id));
+    const std::vector<GameFriendChatData> chat = StoredFriendship(id)->gameFriendChatDatas;
+    ASSERT_EQ(chat.size(), 3);
+    EXPECT_NE(chat[1].chatTime, chat[2].chatTime);
+    EXPECT_FALSE(chat[1].IsSenderEqual(chat[2]));
+    EXPECT_NE(chat[0].chatTime, chat[1].chatTime);
+    // Each is known again, and one goes without the other.
+    Await(Service().DeleteFriendChatData(chat[1].chatTime, "2", id));
+    EXPECT_THAT(StoredFriendship(id)->gameFriendChatDatas, ElementsAre(Field(&GameFriendChatData::chatMessage, "hi"),
+                                                               Field(&GameFriendChatData::chatTime, chat[2].chatTime)));
+}
+
 TEST_F(OneFriend, WhatOthersWroteIsTakenOnlyWhereItBelongs) {
     const std::string id = "26030210000012345";
     GameFriendshipData strangers;

@@ -464,9 +464,9 @@ Task<bool> Qor_GameFriendsManager::SendChatToGameFriend(GameFriendChatData messa
     if (!IsReady()) return Task<bool>::Resolved(false);
     return friends_cloud::ChangeFriendship(friendshipId, [message, me = UserID()](GameFriendshipData& chat) {
         if (!chat.HasMember(me)) return false;
-        chat.gameFriendChatDatas.push_back(message);
+        const int64_t second = chat.AddChat(message);
         chat.FillLastSeen();
-        chat.OnSetLastSeenMessage(me, message.chatTime);
+        chat.OnSetLastSeenMessage(me, second);
         return true;
     });
 }

@@ -51,6 +51,17 @@ void GameFriendshipData::OnGameFriendsShipDataChatVisited(const std::string& use
     if (!gameFriendChatDatas.empty()) OnSetLastSeenMessage(userId, gameFriendChatDatas.back().chatTime);
 }
 
+int64_t GameFriendshipData::AddChat(GameFriendChatData message) {
+    const auto taken = [&](int64_t second) {
+        return std::ranges::any_of(gameFriendChatDatas, [&](const GameFriendChatData& held) {
+            return held.chatUserID == message.chatUserID && held.chatTime == second;
+        });
+    };
+    while (taken(message.chatTime)) ++message.chatTime;
+    gameFriendChatDatas.push_back(std::move(message));
+    return gameFriendChatDatas.back().chatTime;
+}
+
 void GameFriendshipData::FillLastSeen() {
     if (lastSeenMessageTime.empty()) lastSeenMessageTime = {0, 0};
 }

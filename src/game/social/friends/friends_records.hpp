@@ -81,6 +81,10 @@ struct GameFriendshipData {
     /// Two zeros in place of an empty list.
     void FillLastSeen();
     bool HasMember(const std::string& userId) const;
+    /// Appends `message` at the first second from its own that no message of its sender holds, for a message is known
+    /// by its sender and second: two of one second would be taken for one, and one of them lost or counted twice.
+    /// Gives that second.
+    int64_t AddChat(GameFriendChatData message);
 };
 
 /// The cool-downs of the playmate chat's heart request and of a teammate invite.

@@ -129,7 +129,7 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
         // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have
         // moved on since the row was bound.
         const Ref<Qor_PlaymatePrivateMessage> self(this);
-        manager->UpdateGameFriendshipDataWithGameFriendshipId(
+        Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
             data->gameFriendShipId, [self, shown, player, requester](GameFriendshipData& friendship) {
                 auto& chat = friendship.gameFriendChatDatas;
                 const auto request = std::ranges::find_if(
@@ -138,9 +138,10 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
                 request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
                 GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);
                 answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
-                chat.push_back(answer);
-                friendship.OnSetLastSeenMessage(player, answer.chatTime);
+                friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
             });
+        // The label tells what is stored.
+        co_await written;
     }
     co_await Until(DoneFetching);
     LabelTheHelp(*this, false);

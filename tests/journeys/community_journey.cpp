@@ -108,11 +108,12 @@ TEST_P(CommunityJourney, TwoTeammatesWhoHelpInTheSameMomentAreBothCountedAndBoth
     // Each device's copy of the request names no helper: the second help must not write the first one away.
     amara.Tap("Help");
     bo.Tap("Help");
-    amara.WaitFor("Sent");
-    bo.WaitFor("Sent");
-    anna.WaitFor("20/50");
+    // The label changes with the tap; the helper's coins come as the help is stored.
+    EXPECT_TRUE(amara.Sees("Sent"));
+    EXPECT_TRUE(bo.Sees("Sent"));
     amara.WaitUntil("the helper's five coins", [&] { return amara.Coins() == amaras + 5; });
     bo.WaitUntil("the helper's five coins", [&] { return bo.Coins() == bos + 5; });
+    anna.WaitFor("20/50");
     anna.Run(2);
     EXPECT_TRUE(anna.Sees("20/50"));
 }
@@ -156,7 +157,7 @@ TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
     amara.WaitFor("I need a life!");
     const int coins = anna.Coins();
     amara.Tap("Help");
-    amara.WaitFor("Sent");
+    amara.WaitFor("Congratulations, You have got 5 Coins!");
     anna.WaitUntil("the mail's ten coins", [&] { return anna.Coins() == coins + 10; });
     EXPECT_FALSE(anna.Sees("Congratulations, you have got 10 Coin"));
     anna.WaitUntil("the top bar's coins", [&] { return TopBarCoins(anna) == std::to_string(coins + 10); }, 5);

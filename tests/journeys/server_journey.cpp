@@ -234,7 +234,7 @@ TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesIn
     bert.WaitFor("I need a life!");
     const int coins = anna.Coins();
     bert.Tap("Help");
-    bert.WaitFor("Sent");
+    bert.WaitFor("Congratulations, You have got 5 Coins!");
     anna.WaitUntil("the mail's ten coins", [&] { return anna.Coins() == coins + 10; });
     EXPECT_FALSE(anna.Sees("Congratulations, you have got 10 Coin"));
 

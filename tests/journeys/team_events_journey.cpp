@@ -348,7 +348,6 @@ void GiveLives(Player& helper, const std::vector<std::pair<Player*, std::string>
         const int helpersCoins = helper.Coins(), askersCoins = asker->Coins();
         asker->Tap("AskLives");
         HelpWith(helper, name);
-        helper.WaitFor("Sent");
         helper.WaitUntil("the helper's five coins", [&] { return helper.Coins() == helpersCoins + 5; });
         helper.WaitUntil(
             "them on the top bar", [&] { return TopBarCoins(helper) == std::to_string(helpersCoins + 5); });

@@ -246,13 +246,15 @@ std::pair<int, int> Qor_MainMessage::ReadHeartRequest(const std::string& text) {
 bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
     if (CheckForDeleteUserIfLeft()) return false;
     HeartTypeBlock.HelpUserIdlist = {};
-    const auto [helpers, asked] = ReadHeartRequest(msg);
-    if (helpers == FullRequest) {
+    const auto [stored, asked] = ReadHeartRequest(msg);
+    if (stored == FullRequest) {
         // Only a team chat's request is in the team's store: another chat's would name a stranger's line there.
         if (CanDeleteMessage()) DeleteFromTeamChat(MessageType::RequestingHeartType, Qor_CurrentUser::User()->TeamID);
         return false;
     }
     if (!isrightSide) RunHook(chat_row_hooks::requestShown, *this);
+    // With the player's help on its way, which the hook counts.
+    const int helpers = static_cast<int>(HeartTypeBlock.HelpUserIdlist.size());
     const bool helped = HasHelped(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
 
     RequestingHeartTypeBlock& side = DrawSide(HeartTypeBlock);

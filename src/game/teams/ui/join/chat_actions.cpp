@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/clock.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
@@ -140,16 +141,20 @@ void HelpSettled(const AwaitedHelp& help, bool paid = true) {
     Toast("Congratulations, You have got 5 Coins!");
 }
 
-/// A request drawn settles the helps that this device sent it in an earlier run and never heard answered.
+/// A request drawn settles the helps that this device sent it in an earlier run and never heard answered. One sent in
+/// this run and not yet answered counts on the row already, as it did at the tap.
 void SettleHelps(Row& row) {
     if (!row.msgUser) return;
     for (const AwaitedHelp& help : AwaitedHelps()) {
-        if (help.requester != row.msgUser->ID || help.request != row.messageTime ||
-            std::ranges::find(sentInThisRun, help) != sentInThisRun.end())
-            continue;
+        if (help.requester != row.msgUser->ID || help.request != row.messageTime) continue;
         const std::string helper = help.entry.substr(help.entry.find('_') + 1);
-        const bool counted = std::ranges::any_of(row.HeartTypeBlock.HelpUserIdlist,
-            [&](const auto& entry) { return entry.first.substr(entry.first.find('_') + 1) == helper; });
+        auto& helpers = row.HeartTypeBlock.HelpUserIdlist;
+        const bool counted = std::ranges::any_of(
+            helpers, [&](const auto& entry) { return entry.first.substr(entry.first.find('_') + 1) == helper; });
+        if (std::ranges::find(sentInThisRun, help) != sentInThisRun.end()) {
+            if (!counted) helpers[std::to_string(helpers.size() + 1) + "_" + helper] = Clock::Get().UtcNow().ticks;
+            continue;
+        }
         if (counted) LogInfo("A help for {} was stored before its answer was lost: it pays now", help.requester);
         HelpSettled(help, counted);
     }

@@ -165,6 +165,21 @@ TEST_F(RecyclingListTest, RowsKeepTheirOwnHeights) {
     EXPECT_EQ(list.CellOf(2)->Size(), Vec2(600, 90));
 }
 
+TEST_F(RecyclingListTest, ATapOnACellCountsThoughTheCellsAreBoundAgainMeanwhile) {
+    int clicks = 0;
+    list.makeCell = [&] { return Counter(clicks); };
+    list.SetItems(3, 250);
+    // Half way down the first row, of the view's 600.
+    const Vec2 onTheFirst{0, 175};
+    Press(onTheFirst);
+    RunFrames(1);
+    list.Refresh();
+    RunFrames(1);
+    Release(onTheFirst);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shown(), "0 1 2 ");
+}
+
 TEST_F(RecyclingListTest, ARowMayShortenTheListWhileItIsBound) {
     onBind = [&](int index) {
         if (index == 2) list.SetItems(2, 100);

@@ -579,7 +579,10 @@ TEST_F(FriendHelpKills, AHelpInThePlaymatesChatPaysTheAskerOnceExactlyWhenItIsSt
             KillTheServer(bert, help, moment);
             anna.ForgiveErrors();
         } else if (kill % 2 == 1) {
+            // Only the asker is killed: the helper's tap is stored, whatever she hears of it.
+            const int before = Requests().first;
             KillThePayee(bert, help, anna);
+            bert.WaitUntil(name + ": the help stored", [&] { return Requests().first > before; }, 15);
         } else {
             KillTheGame(bert, help, moment);
         }

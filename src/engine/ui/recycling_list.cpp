@@ -1,6 +1,7 @@
 #include "engine/ui/recycling_list.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/scroll_view.hpp"
 
@@ -29,9 +30,18 @@ void RecyclingList::Reset(int count, const std::vector<float>& rowHeights) {
     Refresh();
 }
 
+// The cells on show are bound again where they stand, and never go off: a finger pressed on one of them goes on
+// pressing it, and its tap counts.
 void RecyclingList::Refresh() {
-    Release(0, 0);
-    ShowVisible();
+    Release(0, count_);
+    const int pass = ++passes_;
+    std::vector<int> shown;
+    for (const auto& entry : shown_) shown.push_back(entry.first);
+    for (const int index : shown) {
+        if (pass != passes_) return;
+        if (const auto cell = shown_.find(index); cell != shown_.end()) bindCell(*cell->second, index);
+    }
+    if (pass == passes_) ShowVisible();
 }
 
 void RecyclingList::ScrollTo(int index, float place) {

@@ -1032,5 +1032,102 @@ TEST_F(LeagueKills, TheSharePaysOnceExactlyWhenItsClaimIsKept) {
     fmt::print("{} of {} shares were claimed\n", claimed, AllKills());
 }
 
+/// Before each kill Anna, who is not Bert's playmate, asks him to be one unless her request stands, and he accepts it
+/// in his playmates; once they are playmates she takes him off hers again.
+class BefriendingKills : public Kills {
+protected:
+    BefriendingKills()
+        : Kills([](const std::vector<CloudWrite>& writes) {
+              return std::ranges::any_of(
+                  writes, [](const CloudWrite& write) { return write.fields.contains("UserGameFriendShipData"); });
+          }) {
+        anna.StartAtHome(19);
+        SignIn(anna, "anna\tsecret");
+        bert.StartAtHome(19);
+        SignIn(bert, "bert\tsecret");
+        annaId = anna.Get("UserUniqueIDForDataSave");
+        bertId = bert.Get("UserUniqueIDForDataSave");
+        // His look at his playmates puts his record in the cloud.
+        OpenPlaymates(bert);
+        GoHome(bert);
+    }
+
+    /// A user's friends record as the cloud holds it.
+    Json FriendsOf(const std::string& id) {
+        const Json stored = anna.Do("document", {{"path", "UserGameFriendDataBase/" + id}})["fields"];
+        return Json::parse(stored.value("UserGameFriendsData", "{}"));
+    }
+    /// The friendship under which one lists the other; empty when it lists none.
+    static std::string Listed(const Json& record, const std::string& other) {
+        for (const Json& entry : record.value("gameFriends", Json::array()))
+            if (entry.value("userID", "") == other) return entry.value("friendshipUniqueID", "");
+        return "";
+    }
+    static bool Requested(const Json& record, const std::string& from, const std::string& to) {
+        return std::ranges::any_of(record.value("gameFriendRequests", Json::array()), [&](const Json& request) {
+            return request.value("sentFromUser", "") == from && request.value("sentToUser", "") == to;
+        });
+    }
+
+    /// From both home pages to Bert's accept of Anna's request in his playmates.
+    Json AskAndOpen() {
+        if (friends) {
+            OpenPlaymates(anna);
+            anna.WaitFor("bert");
+            anna.Tap("Avatar");
+            anna.Tap("Unfriend");
+            anna.Tap("Yes");
+            anna.WaitFor("No playmates yet. Add some and play together!");
+            anna.WaitUntil("the friendship to go",
+                [&] { return Listed(FriendsOf(annaId), bertId).empty() && Listed(FriendsOf(bertId), annaId).empty(); });
+            GoHome(anna);
+        }
+        if (!Requested(FriendsOf(bertId), annaId, bertId)) {
+            OpenPlaymates(anna);
+            anna.Tap("AddMates");
+            anna.WaitFor("Find Playmates");
+            AskToPlay(anna, bertId, "bert");
+            anna.Back();
+            GoHome(anna);
+            anna.WaitUntil("her request", [&] { return Requested(FriendsOf(bertId), annaId, bertId); });
+        }
+        // Started again, his game pops up no notice of the request, which waits in his playmates.
+        bert.Restart();
+        bert.WaitForScene("LevelScene");
+        OpenPlaymates(bert);
+        bert.WaitFor("anna");
+        return Player::CentreOf(bert.RestingRect("Accept"));
+    }
+
+    /// Both records list each other under one friendship, which exists, or neither lists the other and Anna's request
+    /// stands to be accepted again.
+    void ExpectWhole(const std::string& kill) {
+        bert.Run(2);
+        const Json annas = FriendsOf(annaId), berts = FriendsOf(bertId);
+        const std::string hers = Listed(annas, bertId), his = Listed(berts, annaId);
+        EXPECT_EQ(hers, his) << kill << ": " << annas.dump() << " " << berts.dump();
+        friends = !hers.empty();
+        if (friends) {
+            EXPECT_TRUE(anna.Do("document", {{"path", "UserGameFriendshipDataBase/" + hers}})["exists"].get<bool>())
+                << kill;
+            EXPECT_FALSE(Requested(berts, annaId, bertId)) << kill;
+            ++befriended;
+        } else {
+            EXPECT_TRUE(Requested(berts, annaId, bertId)) << kill << ": " << berts.dump();
+        }
+        GoHome(bert);
+    }
+
+    Player anna{Options()}, bert{Options()};
+    std::string annaId, bertId;
+    bool friends = false;
+    int befriended = 0;
+};
+
+TEST_F(BefriendingKills, AnAcceptMakesBothPlaymatesAndTheirChatAtOnceOrNothing) {
+    KillEach(bert, {&anna}, [&] { return AskAndOpen(); }, [&](const std::string& name, int) { ExpectWhole(name); });
+    fmt::print("{} of {} accepts were stored\n", befriended, AllKills());
+}
+
 }  // namespace
 }  // namespace dm

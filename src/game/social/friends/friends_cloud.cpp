@@ -5,6 +5,7 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/social/friends/friends_manager.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "services/cloud/cloud_database.hpp"
 
 namespace dm::friends_cloud {
@@ -90,6 +91,43 @@ Task<bool> ChangeFriendship(std::string friendshipId, std::function<bool(GameFri
     };
     return Transact(FriendshipDocument(friendshipId), Fields::DocumentGameFriendShipData, decide,
         "[GameFriends] A friendship could not be changed: ");
+}
+
+Task<bool> Befriend(GameFriendRequest request, std::string friendshipId) {
+    using namespace GameFriendsUtilities;
+    const std::string receiver = request.sentToUser, sender = request.sentFromUser;
+    const auto unreadable = std::make_shared<bool>(false);
+    const auto decide = [=](size_t index, const CloudSnapshot& stored, CloudBatch& batch) {
+        if (index == 0) *unreadable = false;
+        if (*unreadable) return;
+        if (index == 2) {
+            const std::optional<GameFriendshipData> held = ReadFriendship(stored[Fields::DocumentGameFriendShipData]);
+            // One that exists already keeps its chat.
+            if (held && held->friendshipUniqueID == friendshipId) return;
+            GameFriendshipData friendship;
+            friendship.friendshipUniqueID = friendshipId;
+            friendship.friendIds = {sender, receiver};
+            friendship.lastSeenMessageTime = {0, 0};
+            batch.Merge(stored.document, {{Fields::DocumentGameFriendShipData, ToJson(friendship)}});
+            return;
+        }
+        const CloudValue& field = stored[Fields::DocumentGameFriendsData];
+        std::optional<UserGameFriendsData> record = field.IsNull() ? UserGameFriendsData() : ReadFriends(field);
+        if (!record) {
+            Qor_DebugFile::DebugNormalMsg("[GameFriends] A friends record cannot be read: " + stored.document.Id());
+            *unreadable = true;
+            return batch.writes.clear();
+        }
+        const std::string& other = index == 0 ? sender : receiver;
+        RemoveGameFriendRequest(*record, request);
+        RemoveGameFriend(*record, other);
+        record->gameFriends.push_back({other, friendshipId});
+        batch.Merge(stored.document, {{Fields::DocumentGameFriendsData, ToJson(*record)}});
+    };
+    const bool committed = co_await online::CommitTogether(
+        {FriendsDocument(receiver), FriendsDocument(sender), FriendshipDocument(friendshipId)}, decide,
+        "[GameFriends] A friendship could not be made: ");
+    co_return committed && !*unreadable;
 }
 
 }  // namespace dm::friends_cloud

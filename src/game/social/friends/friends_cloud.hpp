@@ -26,4 +26,9 @@ Task<bool> ChangeFriends(std::string userId, std::function<bool(UserGameFriendsD
 Task<bool> ChangeFriendship(std::string friendshipId, std::function<bool(GameFriendshipData&)> change,
     std::function<std::optional<GameFriendshipData>()> create = {});
 
+/// The receiver's accept of `request`, in one commit: both friends records list each other under `friendshipId`, and
+/// lose the request, and the friendship's document is made unless it exists. Nothing of it is written when either
+/// record cannot be read, or when the commit fails: the result is whether it was made.
+Task<bool> Befriend(GameFriendRequest request, std::string friendshipId);
+
 }  // namespace dm::friends_cloud

@@ -333,52 +333,38 @@ Task<> Qor_GameFriendsManager::AcceptGameFriendRequest(GameFriendRequest request
     return Accept(std::move(request));
 }
 
+// Both records and the friendship are one commit, so that no stop leaves one friend listing the other alone.
 Task<> Qor_GameFriendsManager::Accept(GameFriendRequest request) {
     if (!DoesGameFriendRequestExist(userGameFriendsData, request) ||
-        DoesGameFriendExist(userGameFriendsData, request.sentFromUser))
+        DoesGameFriendExist(userGameFriendsData, request.sentFromUser) || !IsReady())
         co_return;
+    // Gone from the list at once, so that a second tap finds nothing to accept; back if the commit fails.
     RemoveGameFriendRequest(userGameFriendsData, request);
+    const std::string sender = request.sentFromUser;
     std::string friendshipId = NewFriendshipId();
-    const std::string me = request.sentToUser, sender = request.sentFromUser;
-    if (IsReady()) {
-        // The sender may list the player already, from an accept that was cut short: that friendship goes on.
-        co_await friends_cloud::ChangeFriends(sender, [&](UserGameFriendsData& theirs) {
-            const GameFriend* listed = FindGameFriend(theirs, me);
-            if (listed && friends_cloud::FriendshipDocument(listed->friendshipUniqueID)) {
+    // The sender may list the player already, from an accept of an earlier version that was cut short: that
+    // friendship goes on.
+    if (const std::optional<CloudDocument> theirs = friends_cloud::FriendsDocument(sender)) {
+        const Task<CloudSnapshot> read = theirs->Get();
+        co_await read.Settled();
+        if (read.Succeeded()) {
+            const std::optional<UserGameFriendsData> record =
+                friends_cloud::ReadFriends(read.Result()[Fields::DocumentGameFriendsData]);
+            const GameFriend* listed = record ? FindGameFriend(*record, request.sentToUser) : nullptr;
+            if (listed && friends_cloud::FriendshipDocument(listed->friendshipUniqueID))
                 friendshipId = listed->friendshipUniqueID;
-                return false;
-            }
-            RemoveGameFriendRequest(theirs, request);
-            RemoveGameFriend(theirs, me);
-            theirs.gameFriends.push_back({me, friendshipId});
-            return true;
-        });
+        }
     }
-    const Task<bool> kept = ChangeOwnRecord([request, sender, friendshipId](UserGameFriendsData& own) {
-        RemoveGameFriendRequest(own, request);
-        if (!DoesGameFriendExist(own, sender)) own.gameFriends.push_back({sender, friendshipId});
-        return true;
-    });
+    if (!co_await friends_cloud::Befriend(request, friendshipId)) {
+        Qor_DebugFile::DebugNormalMsg("[GameFriends] A friend request was not accepted: it stays to be answered");
+        if (!DoesGameFriendRequestExist(userGameFriendsData, request))
+            userGameFriendsData.gameFriendRequests.push_back(request);
+        co_return RaiseOnGameFriendsDataChanged();
+    }
+    if (!DoesGameFriendExist(userGameFriendsData, sender))
+        userGameFriendsData.gameFriends.push_back({sender, friendshipId});
     OnListenGameFriendShipData();
-    if (!IsReady()) co_return;
-    co_await EnsureFriendship(friendshipId, request);
-    co_await kept.Settled();
     RaiseOnGameFriendsDataChanged();
-}
-
-Task<> Qor_GameFriendsManager::EnsureFriendship(std::string friendshipId, GameFriendRequest request) {
-    const auto create = [friendshipId, request] {
-        GameFriendshipData friendship;
-        friendship.friendshipUniqueID = friendshipId;
-        friendship.friendIds = {request.sentFromUser, request.sentToUser};
-        friendship.lastSeenMessageTime = {0, 0};
-        return std::optional(friendship);
-    };
-    // One that exists already keeps its chat.
-    const auto isNew = [friendshipId](const GameFriendshipData& friendship) {
-        return friendship.gameFriendChatDatas.empty() && friendship.friendshipUniqueID == friendshipId;
-    };
-    co_await friends_cloud::ChangeFriendship(friendshipId, isNew, create);
 }
 
 Task<> Qor_GameFriendsManager::AddNewGameFriend(const std::string& userId) {

@@ -104,7 +104,6 @@ private:
     /// Makes the change to the held record and to the stored one.
     Task<bool> ChangeOwnRecord(std::function<bool(UserGameFriendsData&)> change);
     Task<> Accept(GameFriendRequest request);
-    Task<> EnsureFriendship(std::string friendshipId, GameFriendRequest request);
     /// Each change is the whole record, which other players may fill: one is read a frame, and of those that come
     /// meanwhile the latest, a frame later.
     void HearFriends(const std::string& userId, const CloudSnapshot& snapshot);

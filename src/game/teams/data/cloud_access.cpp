@@ -8,9 +8,6 @@
 namespace dm::online {
 namespace {
 
-/// Adds the writes for the document at that index. It is asked again if somebody else has written meanwhile.
-using Decide = std::function<void(size_t index, const CloudSnapshot&, CloudBatch&)>;
-
 /// The device's writes go one after another, each from what the one before it left; one that never ends holds up the
 /// next no longer than this, as each write holds its own guards.
 constexpr float TurnPatience = 20;
@@ -49,13 +46,17 @@ Task<> Transact(Task<> earlier, std::vector<Paths::Document> documents, Decide d
     }
 }
 
-Task<bool> TransactInTurn(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
+}  // namespace
+
+Task<bool> CommitTogether(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
     static Task<> latest = Task<>::Resolved();
     if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value))
         return Task<bool>::Resolved(false);
     latest = Transact(latest, std::move(documents), std::move(decide));
     return Outcome(latest, std::move(complaint));
 }
+
+namespace {
 
 template <class T>
 Task<std::optional<T>> ResultOrNone(Task<T> read, std::string complaint) {
@@ -136,7 +137,7 @@ Task<std::optional<bool>> AppendAndRevise(
         while (isTaken(std::to_string(second))) ++second;
         batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
     };
-    if (!co_await TransactInTurn(std::move(documents), decide, std::move(complaint))) co_return std::nullopt;
+    if (!co_await CommitTogether(std::move(documents), decide, std::move(complaint))) co_return std::nullopt;
     co_return *made;
 }
 
@@ -167,7 +168,7 @@ Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
         }
         if (!fields->empty()) batch.Update(snapshot.document, std::move(*fields));
     };
-    co_return co_await TransactInTurn(std::move(documents), update, std::move(complaint)) && !*gone;
+    co_return co_await CommitTogether(std::move(documents), update, std::move(complaint)) && !*gone;
 }
 
 Task<std::optional<int>> RemoveFields(
@@ -186,7 +187,7 @@ Task<std::optional<int>> RemoveFields(
         else
             batch.Update(snapshot.document, removals);
     };
-    if (!co_await TransactInTurn({document}, remove, complaint)) co_return std::nullopt;
+    if (!co_await CommitTogether({document}, remove, complaint)) co_return std::nullopt;
     co_return static_cast<int>(removals.size());
 }
 

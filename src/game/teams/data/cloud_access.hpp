@@ -55,6 +55,12 @@ Task<bool> UpdateFrom(
 Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
     std::function<std::optional<CloudMap>(size_t index, const CloudSnapshot&)> change, std::string complaint);
 
+/// Fills the commit with the writes for the document at that index, as it is stored; it is asked again, for each, if
+/// somebody else has written one meanwhile. Clearing the batch's writes leaves the whole commit unmade.
+using Decide = std::function<void(size_t index, const CloudSnapshot&, CloudBatch&)>;
+/// The documents' writes in one commit, in turn with the device's other writes: false when it failed.
+Task<bool> CommitTogether(std::vector<Paths::Document> documents, Decide decide, std::string complaint);
+
 using FieldTest = std::function<bool(const std::string& name, const CloudValue& value)>;
 enum class WhenEmptied { Keep, Delete };
 

@@ -162,8 +162,10 @@ bool Window::LearnToShowParts() {
 void Window::Present(std::span<const Rect> changed) {
     if (offscreen_) {
         // Showing a picture that no display takes swaps nothing, and a software driver would gather the drawing of
-        // frame after frame, and the memory for it, until the picture is read.
-        glFlush();
+        // frame after frame, and the memory for it, until the picture is read. Nor may it queue frames: each holds
+        // the driver's record of every change of state in it, which is large. A window on a display waits for its
+        // frame to be drawn before showing it, and so does this one.
+        glFinish();
     } else if (!partCopier_) {
         SDL_GL_SwapWindow(window_);
     } else if (swapsLeft_ > 0) {

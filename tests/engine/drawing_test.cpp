@@ -27,6 +27,12 @@ Routine RecolourLater(Ref<Image> image, Color color) {
     image->color = color;
 }
 
+/// What the heap holds, in MiB.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 /// Counts the times that it is recorded.
 class CountedDraws : public Drawable {
 public:
@@ -731,14 +737,40 @@ TEST_F(Drawing, TheHiddenWindowDrawsEachFrameAsItIsShown) {
             if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
         }
     };
-    const auto held = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-    };
     showFrames(100);
-    const double before = held();
+    const double before = HeldMegabytes();
     showFrames(600);
-    EXPECT_LT(held() - before, 4) << "MiB";
+    EXPECT_LT(HeldMegabytes() - before, 4) << "MiB";
+}
+
+// Nor does it queue the frames that it shows: each holds the driver's record of all that it draws until it is drawn,
+// and where drawing is slower than recording, the queued frames held hundreds of mebibytes.
+TEST_F(Drawing, TheHiddenWindowHoldsNoFrameOnceItIsShown) {
+    Renderer& renderer = Renderer::Get();
+    // Faint squares over the whole screen, slow to draw; every other one is a picture too large for the atlas, which
+    // has a texture of its own.
+    const Sprite own(Bitmap(500, 500));
+    std::vector<Node*> squares;
+    for (int each = 0; each < 60; ++each) {
+        const Color faint = Blue.WithAlpha(0.1f);
+        View square = each % 2 ? View().Size(1000).With<Image>(own, Image::Fit::Stretch, faint) : Square(faint, 1000);
+        squares.push_back(&Show(std::move(square).At(0, 0)));
+    }
+    renderer.Record();
+    Window& window = Window::Get();
+    const auto showFrames = [&](int frames, double before) {
+        double most = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (Node* square : squares)
+                square->SetLocalPosition(square->LocalPosition() + Vec2(0, frame % 2 ? 5 : -5));
+            RunFrames();
+            if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
+            most = std::max(most, HeldMegabytes() - before);
+        }
+        return most;
+    };
+    showFrames(2, 0);
+    EXPECT_LT(showFrames(10, HeldMegabytes()), 2) << "MiB";
 }
 
 TEST_F(Drawing, AChangeDrawsAgainOnlyWhatLiesOverIt) {

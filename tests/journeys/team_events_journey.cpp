@@ -331,7 +331,7 @@ void HelpWith(Player& helper, const std::string& name) {
         for (const Player::Json& button : look["buttons"]) {
             const double below = button["rect"][1].get<double>() - *top;
             if (button["reachable"] && button["name"] == "Help" && below >= 0 &&
-                (!nearest || below < (*nearest)["rect"][1].get<double>() - *top))
+                (!nearest || below < (*nearest)[1].get<double>() - *top))
                 nearest = button["rect"];
         }
         if (nearest) helper.TapRect(*nearest);

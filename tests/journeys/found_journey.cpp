@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/bitmap.hpp"
 #include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 
@@ -5,6 +10,30 @@ namespace dm {
 namespace {
 
 class FoundJourney : public MeetingJourney {};
+
+/// The share of the form's badge, as it is on screen, drawn in colours other than those of the well behind it.
+double BadgeCover(Player& player, const std::string& file) {
+    const Player::Json rect = player.RestingRect("Badge");
+    const auto path = player.DataDir() / file;
+    player.Shot(path.string());
+    std::stringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    const std::optional<Bitmap> shot = Bitmap::Decode(bytes.str());
+    if (!shot) return -1;
+    const int left = rect[0].get<int>(), top = rect[1].get<int>(), size = rect[2].get<int>();
+    if (left < 0 || top < 0 || left + size > shot->width || top + size > shot->height) return -1;
+    const Bitmap::Pixel well = shot->At(left + 4, top + rect[3].get<int>() / 2);
+    int covered = 0, all = 0;
+    for (int y = top + size / 6; y < top + size * 5 / 6; ++y) {
+        for (int x = left + size / 6; x < left + size * 5 / 6; ++x, ++all) {
+            const Bitmap::Pixel& pixel = shot->At(x, y);
+            int off = 0;
+            for (int channel = 0; channel < 3; ++channel) off += std::abs(pixel[channel] - well[channel]);
+            covered += off > 60;
+        }
+    }
+    return static_cast<double>(covered) / all;
+}
 
 TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
     Player anna(Options());
@@ -28,18 +57,26 @@ TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastW
     anna.Set("CoinsStorage", 100);
     anna.Tap("CreateTeamButton");
     anna.WaitFor("Please Select TeamBadge!");
+    // No badge is chosen yet, and none looks chosen: the well holds an empty frame, not a badge.
+    anna.Run(2);
+    const double unchosen = BadgeCover(anna, "unchosen.png");
+    EXPECT_GE(unchosen, 0);
+    EXPECT_LT(unchosen, 0.25) << "the form shows a badge while none is chosen";
 
     anna.Tap("ChooseBadge");
     anna.WaitFor("Team Badge");
     anna.Tap("TeamBadge");
     anna.Tap("SelectBadge");
     anna.Run(1);
+    EXPECT_GT(BadgeCover(anna, "chosen.png"), 0.35) << "the chosen badge fills the well";
     anna.Tap("CreateTeamButton");
     anna.WaitFor("Congratulations, You have created a New team");
     anna.WaitFor("has started a new Team");
     EXPECT_EQ(anna.Coins(), 0);
     const std::string team = anna.Get("CurrentUser_TeamID");
     EXPECT_FALSE(team.empty());
+    EXPECT_NE(anna.Do("team", {{"team", team}})["fields"].value("TeamIcon", "0"), "0")
+        << "founded under the badge picked";
     // Her own profile, from the top bar, names the team that she has just founded.
     anna.Tap("TopBar/Profile");
     anna.WaitFor("User ID:");

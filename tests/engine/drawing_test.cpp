@@ -724,23 +724,30 @@ TEST_F(Drawing, ARoundPictureLooksAsTheSquareDidAndATurnDrawsOnlyItsCircle) {
 }
 
 // The hidden window draws each frame as it is shown: a software driver would otherwise gather frame after frame, and
-// the memory that their drawing takes, until something reads the picture.
+// the memory that their drawing takes, until something reads the picture: some 120 KiB a frame, 34 MiB or more over
+// the 1,200 frames counted. What the driver and the process take for themselves in the first frames, more of it on a
+// loaded machine, comes before the count starts.
 TEST_F(Drawing, TheHiddenWindowDrawsEachFrameAsItIsShown) {
     Renderer& renderer = Renderer::Get();
     Node& square = Show(Square(Red, 100));
     renderer.Record();
     Window& window = Window::Get();
+    double most = 0;
     const auto showFrames = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             square.SetLocalPosition({static_cast<float>(frame % 100), 0});
             RunFrames();
             if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
+            most = std::max(most, HeldMegabytes());
         }
     };
-    showFrames(100);
+    showFrames(300);
     const double before = HeldMegabytes();
-    showFrames(600);
-    EXPECT_LT(HeldMegabytes() - before, 4) << "MiB";
+    most = before;
+    showFrames(1200);
+    // The most held rather than what is held at the end, since the driver draws what it gathered once it holds
+    // enough of it, and lets the memory go.
+    EXPECT_LT(most - before, 16) << "MiB";
 }
 
 // Nor does it queue the frames that it shows: each holds the driver's record of all that it draws until it is drawn,

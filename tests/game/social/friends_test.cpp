@@ -299,6 +299,25 @@ TEST_F(FriendshipRecord, CountsWhatAMemberHasNotSeen) {
     EXPECT_EQ(chat.GetNewMessagesCount("b"), 0);
 }
 
+TEST_F(FriendshipRecord, AChatAddedWhereItsSenderHoldsItsSecondTakesTheFirstFreeOneAfter) {
+    // Stored out of order, with a second held twice and one of another sender between.
+    GameFriendshipData chat;
+    chat.gameFriendChatDatas = {{"a", Text, "1"}, {"a", Text, "2"}, {"a", Text, "3"}, {"b", Text, "4"},
+                                {"a", Text, "5"}, {"a", Text, "6"}};
+    for (auto [i, time] : {std::pair{0, 12}, {1, 10}, {2, 11}, {3, 13}, {4, 10}, {5, 15}})
+        chat.gameFriendChatDatas[i].chatTime = time;
+    GameFriendChatData message("a", Text, "7");
+    message.chatTime = 10;
+    EXPECT_EQ(chat.AddChat(message), 13);
+    message.chatTime = 12;
+    EXPECT_EQ(chat.AddChat(message), 14);
+    message.chatTime = 14;
+    EXPECT_EQ(chat.AddChat(message), 16);
+    message.chatTime = 9;
+    EXPECT_EQ(chat.AddChat(message), 9);
+    EXPECT_EQ(chat.gameFriendChatDatas.size(), 10);
+}
+
 TEST_F(FriendshipRecord, MatchesRequestsByTheirPairAndMessagesByTheirText) {
     UserGameFriendsData record{{GameFriendRequest("a", "b", 1)}, {{"c", "x"}}};
     EXPECT_TRUE(GameFriendsUtilities::DoesGameFriendRequestExist(record, GameFriendRequest("a", "b", 2)));

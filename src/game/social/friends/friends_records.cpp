@@ -1,6 +1,7 @@
 #include "game/social/friends/friends_records.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/clock.hpp"
 #include "game/core/game_clock.hpp"
@@ -52,12 +53,13 @@ void GameFriendshipData::OnGameFriendsShipDataChatVisited(const std::string& use
 }
 
 int64_t GameFriendshipData::AddChat(GameFriendChatData message) {
-    const auto taken = [&](int64_t second) {
-        return std::ranges::any_of(gameFriendChatDatas, [&](const GameFriendChatData& held) {
-            return held.chatUserID == message.chatUserID && held.chatTime == second;
-        });
-    };
-    while (taken(message.chatTime)) ++message.chatTime;
+    // The sender's seconds from this one on, in order: a chat that another wrote may hold any number of them.
+    std::vector<int64_t> taken;
+    for (const GameFriendChatData& held : gameFriendChatDatas)
+        if (held.chatUserID == message.chatUserID && held.chatTime >= message.chatTime) taken.push_back(held.chatTime);
+    std::ranges::sort(taken);
+    for (const int64_t second : taken)
+        if (second == message.chatTime) ++message.chatTime;
     gameFriendChatDatas.push_back(std::move(message));
     return gameFriendChatDatas.back().chatTime;
 }

@@ -302,8 +302,8 @@ TEST_F(FriendshipRecord, CountsWhatAMemberHasNotSeen) {
 TEST_F(FriendshipRecord, AChatAddedWhereItsSenderHoldsItsSecondTakesTheFirstFreeOneAfter) {
     // Stored out of order, with a second held twice and one of another sender between.
     GameFriendshipData chat;
-    chat.gameFriendChatDatas = {{"a", Text, "1"}, {"a", Text, "2"}, {"a", Text, "3"}, {"b", Text, "4"},
-                                {"a", Text, "5"}, {"a", Text, "6"}};
+    chat.gameFriendChatDatas = {
+        {"a", Text, "1"}, {"a", Text, "2"}, {"a", Text, "3"}, {"b", Text, "4"}, {"a", Text, "5"}, {"a", Text, "6"}};
     for (auto [i, time] : {std::pair{0, 12}, {1, 10}, {2, 11}, {3, 13}, {4, 10}, {5, 15}})
         chat.gameFriendChatDatas[i].chatTime = time;
     GameFriendChatData message("a", Text, "7");

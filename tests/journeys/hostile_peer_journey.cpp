@@ -213,7 +213,10 @@ const Attack Attacks[] = {
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
             std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
-            const std::vector<CloudWrite> annas = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now);
+            // Among Anna's, at seconds of a day before the team was founded: what she wrote of late is hers to change,
+            // which the server rightly refuses to anybody outside the team.
+            const std::vector<CloudWrite> annas =
+                MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now - 86'400);
             writes.insert(writes.end(), annas.begin(), annas.end());
             return writes;
         },

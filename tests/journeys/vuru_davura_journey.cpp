@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "journeys/account.hpp"
 #include "journeys/cheats.hpp"
 #include "journeys/play.hpp"
@@ -51,6 +53,18 @@ void StartFreeDuel(Player& player) {
     player.WaitFor("Finding Opponent...");
     player.Run(6);
     player.WaitFor("Use More Level Than your Opponent");
+}
+
+/// The minutes that the duel window's countdown shows; -1 while it shows none.
+int CountdownMinutes(Player& player) {
+    static const std::regex countdown("([0-9]{2})m [0-9]{2}s");
+    const Json look = player.Do("look");
+    for (const Json& text : look["texts"]) {
+        std::smatch match;
+        const std::string shown = text["text"];
+        if (std::regex_match(shown, match, countdown)) return std::stoi(match[1]);
+    }
+    return -1;
 }
 
 int StoredPoints(Player& player) {
@@ -213,6 +227,42 @@ TEST(VuruDavuraJourney, ATesterScoresAndEndsTheDuelAndNumbersTheMatchFromTheChea
     player.WaitFor("Claim");
     player.Tap("Claim");
     player.WaitFor("You Won the Duel!");
+}
+
+/// A tester on the cloud server ends the running duel from the cheat panel: its window no longer counts down to the
+/// old end, its prize card keeps its prizes, and the lost duel goes on to its result.
+TEST(VuruDavuraJourney, ATesterOnTheServerEndsTheDuelAndItsWindowShowsItOver) {
+    CloudServer server(DateTime::From(2026, 3, 2, 10));
+    std::vector<std::string> options = server.GameOptions();
+    options.emplace_back("--tester");
+    Player player(options);
+    player.StartAtHome(55);
+    SignIn(player, "anna\tsecret");
+    Settle(player);
+    StartFreeDuel(player);
+    EXPECT_GE(CountdownMinutes(player), 28);
+    EXPECT_TRUE(player.Sees("x1"));
+    player.Tap("Close");
+    player.Tap("Home");
+    player.Run(1);
+
+    // Five minutes that end now, in which the opponent's pace scores no more than two.
+    OpenCheats(player);
+    EnterCheat(player, "Duel Minutes", "5", "End");
+    player.Back();
+    player.Run(2);
+    ClearTheWayTo(player, "Events");
+    TapEventCard(player, "Vuru Davura Card");
+    player.Run(0.4);
+    player.Shot("/tmp/seams-duel-ended.png");
+    EXPECT_TRUE(player.Sees("x1"));
+    EXPECT_LE(CountdownMinutes(player), 0);
+    player.WaitUntil("the lost duel's result", [&] { return player.Sees("You Loss the Duel!"); }, 5);
+    player.Run(2);
+    player.Shot("/tmp/seams-duel-lost.png");
+    player.Tap("Play Again");
+    player.WaitFor("Find An Opponent And Double Your Coins!");
+    EXPECT_TRUE(player.Sees("x1"));
 }
 
 }  // namespace

@@ -236,7 +236,10 @@ void Popup::SetEventState() {
             SetSlider(0, 0);
             return;
         }
-        case Loss: return;
+        case Loss:
+            // The window was emptied of its prizes as it opened; the card shows them still, beside the lost duel.
+            SetRewardsData();
+            return;
     }
 }
 
@@ -328,14 +331,15 @@ Routine Popup::Start_30Min_Timer() {
         co_return;
     }
     const int64_t recordEnd = duel.zivevozorEdoruUsersClass->End30MinTime;
-    const DateTime end = Duel::StoredEnd(recordEnd);
-    Qor_DebugFile::DebugMsgWithColor(
-        Format("Start,RunningTime Time: {0}  ,  {1}", DateTime{recordEnd}.ToString(), end.ToString()), "cyan");
+    Qor_DebugFile::DebugMsgWithColor(Format("Start,RunningTime Time: {0}  ,  {1}", DateTime{recordEnd}.ToString(),
+                                         Duel::StoredEnd(recordEnd).ToString()),
+        "cyan");
     DefaultTimerText->SetActive(false);
     EventMatchTimerTextParent->SetActive(true);
     _is30MinTimerStarted = true;
     while (true) {
-        const TimeSpan remaining = end - ServerNow();
+        // The end is read at each step, as a tester's tools may move it while the countdown runs.
+        const TimeSpan remaining = Duel::StoredEnd(recordEnd) - ServerNow();
         if (remaining.Minutes() > 0 || remaining.Seconds() > 0)
             _30MinTimerText->SetText(Format("{0:00}m {1:00}s", remaining.Minutes(), remaining.Seconds()));
         co_await RealSeconds(1);

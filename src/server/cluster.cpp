@@ -46,6 +46,19 @@ std::string Quoted(const std::string& value) {
     return quoted + "'";
 }
 
+/// The server's option that puts its socket in `folder`, as pg_ctl hands it on, through the shell. The folder is
+/// given at each start, rather than kept in the cluster's settings, so that a folder moved or copied elsewhere reaches
+/// its database there; this outranks the setting that clusters made earlier keep.
+std::string SocketOption(const fs::path& folder) {
+    // In double quotes, a list's entry may hold a comma; then in single quotes for the shell.
+    std::string entry = "\"";
+    for (const char c : folder.string()) entry += c == '"' ? std::string("\"\"") : std::string(1, c);
+    entry += '"';
+    std::string quoted = "-c 'unix_socket_directories=";
+    for (const char c : entry) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 std::string TailOf(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -86,8 +99,7 @@ EmbeddedCluster::EmbeddedCluster(const fs::path& folder, bool syncWhenMade)
         if (!Run(Program("initdb"), arguments))
             throw std::runtime_error("initdb failed; the end of " + log_.string() + ":\n" + TailOf(log_));
         std::ofstream conf(data_ / "postgresql.conf", std::ios::app);
-        conf << "\nlisten_addresses = ''\nunix_socket_directories = " << Quoted(data_.string())
-             << "\nunix_socket_permissions = 0700\nmax_connections = 300\n";
+        conf << "\nlisten_addresses = ''\nunix_socket_permissions = 0700\nmax_connections = 300\n";
     }
     Start();
 }
@@ -104,7 +116,8 @@ void EmbeddedCluster::Start() {
     if (Run(Program("pg_ctl"), {"-D", data_.string(), "status"})) {
         LogInfo("Taking over the database cluster that is running in {}", data_.string());
         wasRunning_ = true;
-    } else if (!Run(Program("pg_ctl"), {"-D", data_.string(), "-l", log_.string(), "-w", "-t", "60", "start"})) {
+    } else if (!Run(Program("pg_ctl"),
+                   {"-D", data_.string(), "-l", log_.string(), "-o", SocketOption(data_), "-w", "-t", "60", "start"})) {
         throw std::runtime_error(
             "The database cluster did not start; the end of " + log_.string() + ":\n" + TailOf(log_));
     }

@@ -109,6 +109,31 @@ TEST(Recovery, AServerKilledMidPlayAndStartedAgainLosesNoWrite) {
     EXPECT_EQ(again.Stop(SIGTERM), 0);
 }
 
+TEST(Recovery, AFolderMovedElsewhereStartsWithItsData) {
+    ScratchFolder scratch;
+    std::filesystem::permissions(scratch.path, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    const std::filesystem::path before = scratch.path / "cloud", after = scratch.path / "moved" / "anna's cloud";
+    {
+        CloudProcess server(before);
+        TestGame anna(server.Port());
+        anna.SignInGuest("the device secret of anna");
+        anna.Expect<wire::Done>(wire::Commit{{Set("Wins/w", R"({"level":7})")}});
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    }
+    // A folder made by an earlier server also names the socket's folder in the database's own settings.
+    std::ofstream(before / "postgres" / "postgresql.conf", std::ios::app)
+        << "\nunix_socket_directories = '" << (before / "postgres").string() << "'\n";
+    std::filesystem::create_directories(after.parent_path());
+    std::filesystem::rename(before, after);
+
+    CloudProcess again(after);
+    TestGame anna(again.Port());
+    anna.SignInGuest("the device secret of anna");
+    const auto found = anna.Expect<wire::Snapshots>(wire::Read{Document("Wins/w")}).snapshots.at(0);
+    EXPECT_EQ(found["level"], CloudValue(7));
+    EXPECT_EQ(again.Stop(SIGTERM), 0);
+}
+
 // A stop says goodbye to each client, but one that has connected and not yet asked for its handshake has no connection
 // to hear it on.
 TEST(Recovery, AServerStopsCleanlyWhileAClientIsStillOnItsHandshake) {

@@ -69,6 +69,8 @@ const Anchor Anchors[] = {
         {"OpenTheCommunityPageAmong10000PlayersAnd500Teams"}, {Aim::AtMost, 100}},
     {"Opening the daily board of 100,000 players", "ms", {"OpenTheDailyBoardOf100000PlayersAndFollowTheirWins"},
         {Aim::AtMost, 100}},
+    {"A message from one game on another's screen, through the server", "ms", {"AMessageThroughTheServer", "max_ms"},
+        {Aim::AtMost, 100}},
     {"Longest frame of a scene change", "ms", {"Apart/AHundredLevels", "scene_change_max_ms"}, {Aim::AtMost, 50}},
     {"Draw calls: home page", "", {"Apart/HomePage", "draw_calls"}, {Aim::AtMost, 60}},
     {"Draw calls: level", "", {"Apart/InALevel", "draw_calls"}, {Aim::AtMost, 30}},

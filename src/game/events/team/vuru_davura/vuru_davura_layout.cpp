@@ -22,6 +22,8 @@ using namespace kit;
 
 constexpr auto Title = "Vuru Davura", Swords = "noto/crossed-swords";
 constexpr Tone Palette = Tone::Purple;
+/// The panel in the level leaves the edges of a phone's screen free, where a tester's ad states float.
+constexpr float PanelWidth = 860;
 
 /// Puts the player where a reader begins, on the right in a language written from the right, and grows the player's
 /// share of the balance from that side.
@@ -205,16 +207,16 @@ View SidePanel() {
     auto& panel = view.Add<Qor_MeowBattleLevelSidePanel>();
     const auto side = [&](Ref<Qor_ProfilePictureController>& picture, Ref<Text>& name, Ref<Text>& score, bool isMine) {
         return Column({.gap = 4}, ProfilePicture({.size = 110, .isMine = isMine, .opensProfile = false}).Into(picture),
-            Label("", type::Small()).Size(240, 48).Into(name), Label("", type::Outlined(56)).Size(160, 64).Into(score))
-            .Width(250);
+            Label("", type::Small()).Size(220, 48).Into(name), Label("", type::Outlined(56)).Size(160, 64).Into(score))
+            .Width(230);
     };
     Ref<Node> mine;
     View card = Row({.gap = Gap::Small, .padding = Insets::Symmetric(Gap::Medium, Gap::Small)},
         side(panel.CurrentProfilePic, panel.CurrentName, panel.CurrentScore, true).Into(mine),
-        Column({.gap = Gap::Tiny}, Label(Title, type::Small(Palette)).Height(50), Balance(panel.scoreSlider, 300)),
+        Column({.gap = Gap::Tiny}, Label(Title, type::Small(Palette)).Height(50), Balance(panel.scoreSlider, 280)),
         side(panel.OpponentProfilePic, panel.OpponentName, panel.OpponentScore, false))
                     .With<Image>(look::Card(Palette))
-                    .Size(960, 280)
+                    .Size(PanelWidth, 280)
                     .Pin(Place::Bottom)
                     .Into(panel.Panel);
     FaceSides(card, mine, panel.scoreSlider);

@@ -77,7 +77,10 @@ View SideColumn(const SideRefs& side, bool isMine, float size, View&& overPictur
 
 /// The player's share of the points, green from the left against the opponent's.
 View Balance(Ref<Progress>& bar, float width) {
-    return ProgressBar(Tone::Green, 44).Width(width).Into(bar);
+    View view = ProgressBar(Tone::Green, 44).Width(width).Into(bar);
+    // Even, until the first points move it: a bar that began full would show a lost duel as won on its way down.
+    bar->fill->fillAmount = 0.5f;
+    return view;
 }
 
 View Versus(float size) {

@@ -140,12 +140,26 @@ TEST_P(CommunityJourney, AHelperWhoHelpsEachRequestInTurnIsPaidForEachAndOffered
     anna.WaitFor("10/50");
     bo.WaitFor("10/50");
 
-    // The next day the requests still stand, and each counts her already.
-    amara.Restart(Player::Day);
+    // The next day the requests still stand, and each counts her already. The server stamps the trusted time, so its
+    // day moves with hers.
+    if (server) {
+        server->MoveClockTo(server->Now() + TimeSpan::FromDays(1));
+        amara.RestartAt(server->Now());
+    } else {
+        amara.Restart(Player::Day);
+    }
     amara.WaitForScene("LevelScene");
-    // On a file the device's own day has moved, and the home page greets her back first.
-    amara.Run(1);
-    if (amara.CanTap("Tap to claim")) amara.Tap("Tap to claim");
+    // The home page may greet her back first, and say how an event ended overnight.
+    amara.WaitUntil("the way to the community page", [&] {
+        if (amara.CanTap("Community")) return true;
+        for (const char* away : {"Tap to claim", "Continue", "Close"}) {
+            if (!amara.CanTap(away)) continue;
+            amara.Tap(away);
+            break;
+        }
+        amara.Run(0.5);
+        return false;
+    });
     amara.Tap("Community");
     amara.WaitFor("10/50");
     amara.Run(2);

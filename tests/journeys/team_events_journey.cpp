@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "journeys/account.hpp"
@@ -126,6 +128,47 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     anna.Run(1);
     EXPECT_NE(QuestState(anna)["EventFinishedDate"], 0) << "over, and nothing owed";
     EXPECT_FALSE(anna.RevealSideButton("Rovad Uviredo"));
+}
+
+/// How often the device has logged `line` so far.
+int TimesLogged(Player& player, const std::string& line) {
+    std::ifstream log(player.DataDir() / "driver.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    int times = 0;
+    for (size_t at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1)) ++times;
+    return times;
+}
+
+// Each +1 of the tester's sends the player's record; the day's quests are not looked at again for that.
+TEST(TeamQuestTesterJourney, TheTestersPlusOneFillsTheQuestWhichTheNextOpenPaysOnceAndLeavesTheDailyQuestsBe) {
+    Player anna({"--tester"});
+    anna.StartAtHome(50);
+    anna.Open("team_quest_team");
+    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo")) << anna.Describe();
+    anna.Tap("Rovad Uviredo");
+    anna.Tap("Play");
+    anna.Tap("Quest 1");
+    anna.Tap("Choose");
+    anna.WaitFor("1/5 is taken");
+    const int coins = anna.Coins(), found = TimesLogged(anna, "Found Daily Quest data");
+    for (int tap = 0; tap < 2; ++tap) {
+        anna.Tap("+1");
+        anna.Run(1);
+    }
+    EXPECT_EQ(QuestState(anna)["myRewardsToCollectIds"], Json::array({"TeamQuest_1"}));
+    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), found);
+
+    anna.Tap("Close");
+    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
+    anna.Tap("Rovad Uviredo");
+    anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
+    anna.WaitUntil("its star", [&] { return LabelOf(anna, "Team Stars") == "5"; });
+    anna.Tap("Close");
+    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
+    anna.Tap("Rovad Uviredo");
+    anna.WaitFor("1/5 is taken");
+    anna.Run(5);
+    EXPECT_EQ(anna.Coins(), coins + 50) << "once";
 }
 
 TEST(TeamQuestTwoDevicesJourney, AQuestThatATeammateTakesOnHerDeviceIsTakenOnAnnas) {

@@ -23,7 +23,14 @@ void Quests::Awake() {
         StartEvent();
     };
     Qor_EventsStarterController::dailyQuestsDue.Add(*this, restart);
-    Qor_GameDelegates::onUserDataChaged.Add(*this, restart);
+    // The player's record is sent, and this raised, at every change of it. The day's set is looked at again only
+    // when another player has signed in or out, or a restore has put another set in the store.
+    Qor_GameDelegates::onUserDataChaged.Add(*this, [this, restart] {
+        if (setUpFor_ == Qor_MyDB::GetStringData(Qor_DBKeys::UserUniqueIDForDataSave) &&
+            Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData) == ToJson(currentActiveQuestsData))
+            return StartEvent();
+        restart();
+    });
     Qor_GameDelegates::onLevelWin.Add(*this, &Quests::StartEvent);
     Qor_GameDelegates::OnDailyQuestDataAdded.Add(*this, &Quests::OnDailyQuestDataAdded);
 }
@@ -61,6 +68,7 @@ bool Quests::IsCurrent(const DailyQuestData& data) const {
 }
 
 void Quests::SetUpDailyQuest() {
+    setUpFor_ = Qor_MyDB::GetStringData(Qor_DBKeys::UserUniqueIDForDataSave);
     const std::string text = Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData);
     const auto stored = FromJson<DailyQuestData>(text);
     if (stored) LogInfo("Found Daily Quest data : {}", text);

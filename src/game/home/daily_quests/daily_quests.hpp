@@ -68,6 +68,8 @@ private:
     DailyQuestData currentActiveQuestsData;
     RoutineHandle timerCorutine;
     int remaningTime = 0;
+    /// The signed-in player whose set `SetUpDailyQuest` last looked at.
+    std::string setUpFor_;
 };
 
 /// Turns what the player does, anywhere in the game, into progress of the quests on its node. Boosters, finds and won

@@ -1,4 +1,4 @@
-#include "journeys/account.hpp"
+#include "journeys/sign_in.hpp"
 
 #include <list>
 #include <set>

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

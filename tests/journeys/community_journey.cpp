@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 
 namespace dm {
 namespace {

@@ -7,8 +7,11 @@
 #include <map>
 #include <memory>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/playmates.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

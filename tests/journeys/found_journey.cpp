@@ -3,8 +3,9 @@
 #include <sstream>
 
 #include "engine/render/bitmap.hpp"
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 
 namespace dm {
 namespace {

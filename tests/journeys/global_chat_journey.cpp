@@ -1,7 +1,8 @@
 // The World tab's chat: two players talk, and one helps the other's request for lives.
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 
 namespace dm {
 namespace {

@@ -1,7 +1,7 @@
 // Another program writes the shared cloud file as it likes, past every rule of the games' own writes, while players
 // sign in and look at the pass ranking on devices of their own.
 
-#include "journeys/account.hpp"
+#include "journeys/sign_in.hpp"
 #include "services/cloud/document_file.hpp"
 #include "services/cloud/document_rules.hpp"
 #include "support/hostile_cloud.hpp"

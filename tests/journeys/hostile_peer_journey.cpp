@@ -10,7 +10,7 @@
 #include <fmt/core.h>
 
 #include "base/strings.hpp"
-#include "journeys/account.hpp"
+#include "journeys/team.hpp"
 #include "services/cloud/document_rules.hpp"
 #include "support/cloud_server.hpp"
 #include "support/wire_client.hpp"

@@ -1,7 +1,7 @@
 // The inbox: a patch note for every device and a gift for one player, claimed once in the cloud's record.
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
 #include "support/answer_hold.hpp"
 
 namespace dm {

@@ -1,5 +1,6 @@
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 
 namespace dm {
 namespace {

@@ -13,9 +13,12 @@
 #include <fmt/core.h>
 
 #include "base/strings.hpp"
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/playmates.hpp"
 #include "journeys/random_player.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "services/cloud/cloud_wire.hpp"
 #include "support/answer_hold.hpp"
 

@@ -1,8 +1,8 @@
 // The day's and the week's boards: wins counted on the device, reaching the other players' boards live.
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

@@ -1,6 +1,6 @@
 #include "journeys/meeting.hpp"
 
-#include "journeys/account.hpp"
+#include "journeys/sign_in.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {

@@ -1,6 +1,6 @@
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 #include "support/loopback_server.hpp"
 
 namespace dm {

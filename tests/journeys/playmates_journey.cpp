@@ -1,6 +1,8 @@
 #include <cmath>
 
-#include "journeys/account.hpp"
+#include "journeys/playmates.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

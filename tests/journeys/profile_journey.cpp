@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/strings.hpp"
-#include "journeys/account.hpp"
+#include "journeys/sign_in.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

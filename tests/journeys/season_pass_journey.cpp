@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

@@ -4,8 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

@@ -11,8 +11,9 @@
 #include <fmt/core.h>
 
 #include "base/strings.hpp"
-#include "journeys/account.hpp"
 #include "journeys/random_player.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
 #include "support/cloud_server.hpp"
 #include "support/drop_relay.hpp"
 

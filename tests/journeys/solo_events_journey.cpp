@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

@@ -1,5 +1,6 @@
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

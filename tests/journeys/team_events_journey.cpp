@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
 #include "journeys/player.hpp"
+#include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {

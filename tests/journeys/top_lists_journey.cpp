@@ -1,8 +1,8 @@
 // The rankings of the community page, over a cloud that another program has filled with players and teams.
 
-#include "journeys/account.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

@@ -1,5 +1,5 @@
-#include "journeys/account.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 
 namespace dm {
 namespace {

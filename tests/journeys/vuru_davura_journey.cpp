@@ -1,8 +1,9 @@
 #include <regex>
 
-#include "journeys/account.hpp"
 #include "journeys/cheats.hpp"
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {

@@ -213,8 +213,10 @@ const Attack Attacks[] = {
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
             std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
-            // Among Anna's, at seconds of a day before the team was founded: what she wrote of late is hers to change,
-            // which the server rightly refuses to anybody outside the team.
+            // Among Anna's, at seconds of a day before the team was founded. Her game stamps the line that founded it
+            // with its own clock, which the driver moves on frame by frame faster than the server's runs, so that the
+            // line may stand at the second of the attack: there the server rightly refuses anybody outside the team a
+            // change of her line.
             const std::vector<CloudWrite> annas =
                 MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now - 86'400);
             writes.insert(writes.end(), annas.begin(), annas.end());

@@ -66,7 +66,15 @@ public:
     }
 };
 
+class WindowBuffers;
+
 struct Drawing : UiTest {
+    /// After a frame, draws its changes into the next of the buffers and shows that one, which must then hold the whole
+    /// frame. Whether anything was drawn.
+    bool DrawShown(WindowBuffers& buffers, const std::string& after = "");
+    /// What the last `DrawShown` drew, before the capture that checks it draws the whole frame again.
+    size_t indicesDrawn = 0;
+
     static View Square(Color color, float side = 400) {
         return View().Size(side).With<Image>(Sprite(), Image::Fit::Stretch, color);
     }
@@ -541,6 +549,16 @@ int Unshown(const Bitmap& before, const Bitmap& after, std::span<const Rect> cha
     return unshown;
 }
 
+bool Drawing::DrawShown(WindowBuffers& buffers, const std::string& after) {
+    RunFrames();
+    const WindowBuffer buffer = buffers.Next();
+    const bool drew = Renderer::Get().DrawChanges(buffer);
+    indicesDrawn = Renderer::Get().IndicesDrawn();
+    if (!drew) return false;
+    EXPECT_EQ(Differing(buffers.Show(buffer), Renderer::Get().Capture()), 0) << after;
+    return true;
+}
+
 // Drawn only where it changed since the picture that the buffer holds: the last frame's, or an older one's where the
 // window swaps buffers; all of it where the buffer was lost, resized, or of unknown age.
 TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFrame) {
@@ -593,20 +611,11 @@ TEST_F(Drawing, WhereOnlyChangesAreDrawnIntoTheWindowsOwnBufferItShowsTheWholeFr
 // Opaque colour over the whole window, as behind a popup, hides what lies under it: a change there draws nothing, and a
 // frame that changes all over leaves it out. Once the colour thins or moves, what lay under it shows again.
 TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
-    Renderer& renderer = Renderer::Get();
     WindowBuffers buffers(1);
     Node& under = Show(Square(Green, 200).At(-100, 0));
     Node& shade = Show(Square(Red, 4000));
     Node& over = Show(Square(Blue, 100).At(100, 300));
-    size_t indicesDrawn = 0;
-    const auto drawn = [&](const char* after) {
-        RunFrames();
-        const WindowBuffer buffer = buffers.Next();
-        if (!renderer.DrawChanges(buffer)) return false;
-        indicesDrawn = renderer.IndicesDrawn();
-        EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0) << after;
-        return true;
-    };
+    const auto drawn = [&](const char* after) { return DrawShown(buffers, after); };
     const auto recolour = [&](Color color) {
         shade.Get<Image>()->color = color;
         Changes::Note();
@@ -637,20 +646,11 @@ TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
 // A shade that fills the window to its very edges, as a popup's does, hides a picture that runs past them, as the home
 // page's street does.
 TEST_F(Drawing, AShadeThatFillsTheWindowHidesWhatRunsPastItsEdges) {
-    Renderer& renderer = Renderer::Get();
     WindowBuffers buffers(1);
     Node& under = Show(Square(Green, 4000));
     Show(Square(Red).Stretch());
     Node& over = Show(Square(Blue, 100));
-    size_t indicesDrawn = 0;
-    const auto drawn = [&] {
-        RunFrames();
-        const WindowBuffer buffer = buffers.Next();
-        const bool drew = renderer.DrawChanges(buffer);
-        indicesDrawn = renderer.IndicesDrawn();
-        if (drew) EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0);
-        return drew;
-    };
+    const auto drawn = [&] { return DrawShown(buffers); };
     drawn();
     over.SetLocalPosition({5, 0});
     drawn();
@@ -666,20 +666,11 @@ TEST_F(Drawing, AShadeThatFillsTheWindowHidesWhatRunsPastItsEdges) {
 // Where a change lies within opaque colour, the part drawn again is cleared to that colour, and only what lies over it
 // is drawn: not the colour itself, nor a picture under it that runs out past it.
 TEST_F(Drawing, AChangeWithinOpaqueColourDrawsOnlyWhatLiesOverIt) {
-    Renderer& renderer = Renderer::Get();
     WindowBuffers buffers(1);
     Show(Square(Green, 4000));
     Show(Square(Red, 600));
     Node& over = Show(Square(Blue, 100));
-    size_t indicesDrawn = 0;
-    const auto drawn = [&] {
-        RunFrames();
-        const WindowBuffer buffer = buffers.Next();
-        const bool drew = renderer.DrawChanges(buffer);
-        indicesDrawn = renderer.IndicesDrawn();
-        if (drew) EXPECT_EQ(Differing(buffers.Show(buffer), renderer.Capture()), 0);
-        return drew;
-    };
+    const auto drawn = [&] { return DrawShown(buffers); };
     drawn();
     for (const float x : {10.f, 20.f, 200.f}) {
         over.SetLocalPosition({x, 0});

@@ -193,27 +193,36 @@ TEST(RariZivaJourney, ThePlayersRowKeepsTheStarsItHoldsWhenTheCounterIsLost) {
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 7);
 }
 
-TEST(RariZivaJourney, StarsWonInANewRoundBeforeItsStartCountInItsLeagueAndNotInTheLastOne) {
-    Player player;
+/// Joins a league with 4 stars at level 25 and, a week on, wins a level before the new league is started.
+void WinBeforeTheNextLeague(Player& player) {
     player.StartAtHome(25);
     TapCard(player, "Rari Ziva");
     player.Tap("Start");
     player.Tap("Close");
     player.Set("StarLeagueScore", 4);
-
-    // A week on, a level is won before the new league is started.
     player.Skip(7 * Player::Day);
     ComeBack(player, 0);
     Settle(player);
     WinLevel(player);
-    EXPECT_EQ(player.Get("StarLeagueScore"), 5);
+}
+
+/// From the home page, after `WinBeforeTheNextLeague`: the ended league keeps its 4 stars, and the one that the board's
+/// Play starts counts the new round's one.
+void ExpectTheNewRoundsStarInTheNewLeague(Player& player) {
     ClearTheWayTo(player, "Events");
     TapCard(player, "Rari Ziva");
     player.WaitFor("Collect Stars");
     EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 4) << "the last league's own";
     player.Tap("Play");
     player.WaitFor("Your place:");
-    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1);
+    EXPECT_EQ(Record(player, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1) << "the new round's own";
+}
+
+TEST(RariZivaJourney, StarsWonInANewRoundBeforeItsStartCountInItsLeagueAndNotInTheLastOne) {
+    Player player;
+    WinBeforeTheNextLeague(player);
+    EXPECT_EQ(player.Get("StarLeagueScore"), 5);
+    ExpectTheNewRoundsStarInTheNewLeague(player);
     player.Tap("Close");
 
     ComeBack(player, 0);
@@ -247,15 +256,7 @@ TEST(RariZivaJourney, ALeagueSettledAfterItsRoundLeavesNoneOfItsStarsToTheNext) 
 // league starts takes them into it, and leaves them out of the last one.
 TEST(RariZivaJourney, StarsOfTheRoundThatRunsMoveToANewDeviceWithTheSave) {
     Player first;
-    first.StartAtHome(25);
-    TapCard(first, "Rari Ziva");
-    first.Tap("Start");
-    first.Tap("Close");
-    first.Set("StarLeagueScore", 4);
-    first.Skip(7 * Player::Day);
-    ComeBack(first, 0);
-    Settle(first);
-    WinLevel(first);
+    WinBeforeTheNextLeague(first);
     ASSERT_EQ(first.Get("StarLeagueScore"), 5);
     ClearTheWayTo(first, "Home");
     SignIn(first, "rari");
@@ -267,13 +268,7 @@ TEST(RariZivaJourney, StarsOfTheRoundThatRunsMoveToANewDeviceWithTheSave) {
     // The restored save starts the home page again once it is in.
     second.Run(5);
     ASSERT_EQ(second.Get("StarLeagueScore"), 5);
-    ClearTheWayTo(second, "Events");
-    TapCard(second, "Rari Ziva");
-    second.WaitFor("Collect Stars");
-    EXPECT_EQ(Record(second, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 4) << "the last league's own";
-    second.Tap("Play");
-    second.WaitFor("Your place:");
-    EXPECT_EQ(Record(second, "StarLeagueDataKey")["eventGrpUsers"][0]["KeyScore"], 1) << "the round's star came along";
+    ExpectTheNewRoundsStarInTheNewLeague(second);
 }
 
 /// On a race day, from the introduction that the home page shows; gives the race as stored.

@@ -1,7 +1,7 @@
 #include "game/ui/install.hpp"
 
 #include "game/ui/layouts.hpp"
-#include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "game/ui/popups/back_key.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"

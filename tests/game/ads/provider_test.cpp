@@ -13,6 +13,7 @@
 #include "game/core/prefs.hpp"
 #include "game/economy/offers/offers.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/settings.hpp"
 #include "support/services_test.hpp"

@@ -8,6 +8,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "services/cloud/document_file.hpp"
 
 namespace dm {

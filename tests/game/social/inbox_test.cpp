@@ -3,6 +3,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
+#include "game/social/inbox/inbox_layout.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/social/inbox/inbox_tabs.hpp"
 #include "game/teams/online_test.hpp"

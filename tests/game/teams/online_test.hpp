@@ -17,6 +17,7 @@
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
 

@@ -25,6 +25,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/layouts.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "game/ui/popups/curve_popup.hpp"
 #include "services/device/device.hpp"
 #include "services/store/key_value_store.hpp"

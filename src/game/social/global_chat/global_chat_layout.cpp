@@ -1,3 +1,5 @@
+#include "game/social/global_chat/global_chat_layout.hpp"
+
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/text_field.hpp"

@@ -75,7 +75,4 @@ private:
     bool keyboardWatched_ = false;
 };
 
-/// The World tab's chat: the room's list above the bars.
-View GlobalChatPanelLayout(Qor_GlobalChatUIPanel& panel);
-
 }  // namespace dm

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data.hpp"
 #include "engine/view.hpp"
+#include "game/social/global_chat/global_chat_layout.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/global_chat_panel.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"

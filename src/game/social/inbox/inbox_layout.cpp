@@ -1,3 +1,5 @@
+#include "game/social/inbox/inbox_layout.hpp"
+
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "game/social/inbox/inbox_panel.hpp"

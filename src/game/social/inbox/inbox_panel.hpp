@@ -115,6 +115,4 @@ private:
     void OnAnimationOverAction();
 };
 
-View InboxLayout(Qor_InboxPanelController& panel);
-
 }  // namespace dm

@@ -2,6 +2,7 @@
 
 #include "engine/view.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
+#include "game/social/inbox/inbox_layout.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/hooks.hpp"

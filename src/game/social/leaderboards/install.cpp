@@ -2,6 +2,7 @@
 
 #include "engine/view.hpp"
 #include "game/social/leaderboards/leaderboard_counter.hpp"
+#include "game/social/leaderboards/leaderboards_layout.hpp"
 #include "game/social/leaderboards/leaderboards_page.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/home_frame/tab_visibility.hpp"

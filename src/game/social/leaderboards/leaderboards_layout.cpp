@@ -1,3 +1,5 @@
+#include "game/social/leaderboards/leaderboards_layout.hpp"
+
 #include "engine/text/text.hpp"
 #include "game/social/leaderboards/leaderboards_page.hpp"
 #include "game/social/leaderboards/period_board.hpp"

@@ -32,6 +32,4 @@ private:
     void ShowBoard();
 };
 
-View LeaderboardsPageLayout(Qor_LeaderboardsPage& page);
-
 }  // namespace dm

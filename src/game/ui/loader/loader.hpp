@@ -35,6 +35,4 @@ private:
     RoutineHandle autoOff_;
 };
 
-View LoaderLayout();
-
 }  // namespace dm

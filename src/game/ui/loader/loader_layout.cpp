@@ -1,3 +1,5 @@
+#include "game/ui/loader/loader_layout.hpp"
+
 #include "game/ui/fitting/screen_fit.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/loader/loader.hpp"

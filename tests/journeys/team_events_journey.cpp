@@ -496,6 +496,27 @@ TEST(TeamQuestServerJourney, TheSecondAndThirdChestsPayEachMemberWithAQuestDoneT
     EXPECT_EQ(Held(cara, "TimeFreezeBoosterStorage"), freezes);
 }
 
+TEST(TeamQuestServerJourney, AQuestThatTeammatesTakeOnTheirGamesCountsThemOnAnOpenPopup) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    cara.StartAtHome(TeamLevel);
+    SignIn(cara, "cara\tsecret");
+    TakeIn(anna, cara, "cara");
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    AddMadeUpTeammates(server, anna, {QuestsDone(server, team, {}), QuestsDone(server, team, {})});
+    for (Player* player : {&anna, &bert, &cara}) player->Tap("Home");
+
+    OpenAndPlay(anna, "Rovad Uviredo");
+    anna.WaitFor("0/5 is taken");
+    TakeTheLivesQuest(bert);
+    anna.WaitFor("1/5 is taken");
+    TakeTheLivesQuest(cara);
+    anna.WaitFor("2/5 is taken");
+    TapEvent(bert, "Rovad Uviredo");
+    bert.WaitFor("2/5 is taken");
+}
+
 TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenPopupAndTheFirstBoxPaysOnceAcrossAKill) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions());

@@ -61,6 +61,7 @@ public:
     TeamQuestProgressAnimationData teamQuestProgressAnimationData;
 
     void OnPlayProgressAnimation(TeamQuestProgressAnimationData data);
+    bool IsPlaying() const { return play_.IsRunning(); }
 
     /// How far the quest list scrolls to show row `index`: rows come three to a screen, and the list goes no further
     /// than its end.

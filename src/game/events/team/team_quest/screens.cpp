@@ -17,7 +17,9 @@
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
+#include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -305,6 +307,8 @@ void Qor_SquadMissionEventQuestInfoPopUp::OnChooseToLeaveTask() {
 
 // The main popup
 
+Qor_SquadMissionMainPopUp::~Qor_SquadMissionMainPopUp() = default;
+
 void Qor_SquadMissionMainPopUp::OnEnable() {
     tabs->onSelected.RemoveAll(*this);
     tabs->onSelected.Add(*this, [this](int tab) {
@@ -331,11 +335,36 @@ void Qor_SquadMissionMainPopUp::AfteruserLoad() {
     tabs->Select(0);
     EnableTasksScrollView();
     SetUI(Totals().totalStarsCollected);
+    FollowTeam();
 }
 
 void Qor_SquadMissionMainPopUp::HidePanel() {
+    team_.reset();
     if (const auto event = Qor_SquadMissionEvent::Get()) event->OnCheckForEventOver();
     panelDetector->SetActive(false);
+}
+
+void Qor_SquadMissionMainPopUp::FollowTeam() {
+    team_ = std::make_unique<live::UserQuery>(live::MembersOf(Qor_CurrentUser::User()->TeamID));
+    team_->Count();
+    team_->changed.Add(*this, &Qor_SquadMissionMainPopUp::OnTeamChanged);
+}
+
+void Qor_SquadMissionMainPopUp::OnTeamChanged() {
+    // Read, so that the next change is heard too.
+    team_->Count();
+    // A progress being played back shows the quest as it was: it refreshes the popup itself once it ends.
+    if (!panelDetector->GetNode().IsActiveSelf() ||
+        (teamQuestMainPopUpUIAnimation && teamQuestMainPopUpUIAnimation->IsPlaying()))
+        return;
+    // It only shows: what the member may claim is settled as the popup opens and as the member acts.
+    controller->InitializeTeamQuestEventCalculationData();
+    if (teamMembersScrollView->IsActiveSelf())
+        EnableTeamMembersScrollView();
+    else
+        CheckForTeamQuestInfoObjectsGeneration();
+    SetUI(Totals().totalStarsCollected);
+    if (questPopup && questPopup->panelDetector->GetNode().IsActiveSelf()) questPopup->ShowPanel(questPopup->questIndex);
 }
 
 float Qor_SquadMissionMainPopUp::FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests) {

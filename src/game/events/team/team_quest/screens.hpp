@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -26,6 +27,9 @@ namespace kit {
 class Progress;
 class TabStrip;
 }  // namespace kit
+namespace live {
+class UserQuery;
+}
 
 /// Rovad Uviredo's first screen in a round, and the one for a player who cannot take part yet.
 class Qor_SquadMissionEventInfoPopUp : public Component {
@@ -148,13 +152,18 @@ public:
     /// Where `stars` lies on a bar whose chests sit at their fills.
     static float FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests);
 
+    ~Qor_SquadMissionMainPopUp() override;
     void OnEnable() override;
 
 private:
     Routine WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown);
     void AfteruserLoad();
+    /// While shown, the team's quests and stars follow the teammates' records as the cloud changes them.
+    void FollowTeam();
+    void OnTeamChanged();
 
     RoutineHandle load_;
+    std::unique_ptr<live::UserQuery> team_;
 };
 
 }  // namespace dm

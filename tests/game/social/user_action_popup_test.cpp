@@ -1,6 +1,7 @@
 #include "game/social/profile/user_action_popup.hpp"
 
 #include "engine/ui/button.hpp"
+#include "game/social/profile/layouts.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {

@@ -14,5 +14,7 @@ View ProfileButton();
 View EditProfileLayout();
 /// The router's sign-out question.
 View LogoutPopupLayout();
+/// Holds the scene's `Qor_UserActionPopup`: the bubble of what may be done to a player, beside their picture.
+View UserActionPopupLayout();
 
 }  // namespace dm

@@ -32,6 +32,8 @@ public:
 
     static inline Ref<Qor_UserActionPopup> Instance;
     static constexpr float CloseDelay = 0.1f, PopSeconds = 0.2f;
+    /// How far the pointer reaches from the bubble to what it points at.
+    static constexpr float TailLength = 34;
 
     std::vector<MyButton> AllButtons;
     /// The bubble's root, placed on the element; the pointer, turned towards it; the background that holds the
@@ -70,8 +72,6 @@ private:
     RoutineHandle hideCo_;
 };
 
-/// Holds the scene's `Qor_UserActionPopup`.
-View UserActionPopupLayout();
 /// Offers to view the profile of the player that `picture` shows, beside it; without the bubble, opens it.
 void OfferProfile(Qor_ProfilePictureController& picture);
 

@@ -11,6 +11,7 @@
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/start_popup_step.hpp"
 #include "game/events/solo/rush/points_fly_in.hpp"
+#include "game/events/solo/rush/points_fly_in_layout.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
 #include "game/gameplay/results/popup_win.hpp"
 #include "game/ui/home_frame/home_frame.hpp"

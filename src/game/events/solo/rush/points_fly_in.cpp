@@ -1,8 +1,10 @@
 #include "game/events/solo/rush/points_fly_in.hpp"
 
+#include "base/format.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/audio_names.hpp"
-#include "game/ui/kit/kit.hpp"
 
 namespace dm {
 
@@ -37,15 +39,6 @@ void RushPointsFlyIn::OnKeyAnimationOver() {
     rewardObjectParent->SetActive(false);
     starParticleSystem->GetNode().SetPosition(targetRectTransform->Position());
     starParticleSystem->Play();
-}
-
-View FlyInLayout(RushPointsFlyIn& flyIn, Sprite icon) {
-    return View("FlyIn").Stretch().Children(
-        kit::Icon(std::move(icon), 170)
-            .Hidden()
-            .Into(flyIn.rewardObjectParent)
-            .Children(kit::Label("", kit::type::Prize(84)).Anchor(Place::BottomRight).Into(flyIn.progressText)),
-        kit::SparkleBurst().Into(flyIn.starParticleSystem));
 }
 
 }  // namespace dm

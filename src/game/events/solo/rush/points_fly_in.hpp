@@ -29,7 +29,4 @@ private:
     int& points_;
 };
 
-/// What flies, and the sparkles at its end.
-View FlyInLayout(RushPointsFlyIn& flyIn, Sprite icon);
-
 }  // namespace dm

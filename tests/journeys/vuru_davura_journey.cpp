@@ -230,6 +230,28 @@ TEST(VuruDavuraJourney, ATesterScoresAndEndsTheDuelAndNumbersTheMatchFromTheChea
     player.WaitFor("You Won the Duel!");
 }
 
+/// After a paid start, a duel lost while the game was away: its window says so and offers nothing to buy, and its
+/// button, pressed before the result takes over, takes no fee.
+TEST(VuruDavuraJourney, ALostDuelsWindowChargesNothing) {
+    Player player;
+    player.StartAtHome(55);
+    PlantWonDuel(player);
+    // The opponent's pace scores five in the half hour.
+    player.Set("ZivevozorEdoruScore", 0);
+    player.Set("EventStartTypeFree", "False");
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    const int coins = player.Coins();
+    ClearTheWayTo(player, "Events");
+    TapEventCard(player, "Vuru Davura Card");
+    player.Run(0.4);
+    EXPECT_TRUE(player.Sees("You Loss the Duel!"));
+    EXPECT_EQ(LabelOf(player, "Start"), "Continue");
+    player.Tap("Start");
+    player.Run(2);
+    EXPECT_EQ(player.Coins(), coins);
+}
+
 /// A tester on the cloud server ends the running duel from the cheat panel: its window no longer counts down to the
 /// old end, its prize card keeps its prizes, and the lost duel goes on to its result.
 TEST(VuruDavuraJourney, ATesterOnTheServerEndsTheDuelAndItsWindowShowsItOver) {

@@ -237,7 +237,11 @@ void Popup::SetEventState() {
             return;
         }
         case Loss:
-            // The window was emptied of its prizes as it opened; the card shows them still, beside the lost duel.
+            // The window was emptied of its prizes as it opened; the card shows them still, beside the lost duel. A
+            // lost duel offers nothing to buy: a price still shown from a start would charge its button's press.
+            StartBtnText->SetTerm("Continue");
+            _priceGO->SetActive(false);
+            QuoteText->SetTerm(LossQuote);
             SetRewardsData();
             return;
     }

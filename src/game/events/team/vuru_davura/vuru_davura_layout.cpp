@@ -162,6 +162,8 @@ View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scrip
         Pill(Swords, 300).Hidden().Into(popup._30MinTimerText).Into(popup.EventMatchTimerTextParent),
         Pill(Swords, 300).Into(popup.DefaultTimerText));
     popup.DefaultTimerText->GetInChildren<Text>()->SetTerm("{0} minutes", {data.PlayBackTimerTime});
+    // A duel that is already over when the window opens counts nothing down: it shows none left until it is Finished.
+    popup._30MinTimerText->SetText("00m 00s");
     View price = Row({.gap = Gap::Tiny}, Icon("noto/coin", 64).Into(popup._coinImage),
         Label("", type::Outlined(56, Tone::Gold)).Size(200, 70).Into(popup._priceText))
                      .Into(popup._priceGO);

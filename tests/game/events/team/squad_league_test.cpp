@@ -138,6 +138,30 @@ TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapAHugeScoreIntoNothing) {
     EXPECT_EQ(league.GetSortedParticipantUsers().front().Contribution(), int64_t{INT32_MAX} + 1);
 }
 
+// Mallory's team lists the bakers and the cooks as its own, and her record names the bakers, who do not list her; Bert
+// writes a member count of 1 into the cooks' record, which anybody may.
+TEST_F(SquadLeagueTest, PointsCountOnlyForATeamThatListsTheMemberWhoseRecordNamesItAndTheListCountsTheMembers) {
+    auto mallorys = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
+    mallorys->TeamID = mallorys->TeamName = "mallorys";
+    mallorys->TeamUserIDs = "me,bea,carl,dan,eve,f1,f2,f3,f4,f5";
+    Qor_AllTeams::Teams["mallorys"] = mallorys;
+    Qor_AllTeams::Teams["cooks"]->Member = 1;
+    Member("mallory", "bakers", 1000);
+    Member("bea", "bakers", 4);
+    Member("f1", "cooks", 6);
+    Qor_AllTeams::Teams["bakers"]->TrmScore = 4;
+    Qor_AllTeams::Teams["cooks"]->TrmScore = 6;
+    league.GenerateOrLoadTeamTournamentData();
+    league.GenerateOrLoadTeamTournamentData();
+
+    EXPECT_EQ(league.GetIndexOfTeamtreasureUser("mallory"), -1) << "she is no baker";
+    std::map<std::string, int> totals;
+    for (const TeamTournamentTeam& team : league.GetSortedParticipantTeams()) totals[team.TeamID] = team.ReachScore;
+    EXPECT_EQ(totals, (std::map<std::string, int>{{"bakers", 4}, {"cooks", 6}, {"mallorys", 0}}));
+    EXPECT_EQ(league.GetMyTeamRank(), 2);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->Member, 5) << "the count written back is of the listed";
+}
+
 TEST_F(SquadLeagueTest, TheHomeButtonsPlaceIsTheOwnTeamsInTheStoredSnapshotOfThePlayer) {
     EXPECT_EQ(League::StoredTeamRank(), 0) << "no snapshot yet";
     Member("f1", "cooks", 9);
@@ -239,6 +263,7 @@ TEST_F(SquadLeagueTest, RandomTeamsStartWithTheFullestAndNeverOfferAClosedOrFull
 TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwnPlaceAndPlacesBeyondTheTableNoReward) {
     auto grill = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
     grill->TeamID = grill->TeamName = "grill";
+    grill->TeamUserIDs = "g1,g2,g3,g4,g5";
     Qor_AllTeams::Teams["grill"] = grill;
     Member("bea", "bakers", 5);
     Member("carl", "bakers", 4);
@@ -275,8 +300,11 @@ TEST_F(SquadLeagueTest, TheBoardOpensAgainWithItsListsAtTheTop) {
         auto team = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
         team->TeamID = team->TeamName = "rival" + std::to_string(rival);
         Qor_AllTeams::Teams[team->TeamID] = team;
-        for (int member = 1; member <= 5; ++member)
+        team->TeamUserIDs.clear();
+        for (int member = 1; member <= 5; ++member) {
             Member(team->TeamID + "-" + std::to_string(member), team->TeamID, 0);
+            team->TeamUserIDs += (member > 1 ? "," : "") + team->TeamID + "-" + std::to_string(member);
+        }
     }
     auto& board = OpenBoard();
     RunFrames(30);

@@ -53,6 +53,21 @@ UserRecord UserOf(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
+/// Of the cached users, those whom the team's record lists and whose own records name the team: the word of either
+/// alone may be anybody's, as a player writes her own record and a team's founder its list.
+std::vector<std::string> MembersOf(const std::string& teamId) {
+    std::vector<std::string> ids;
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
+    if (!team) return ids;
+    const std::vector<std::string> listed = team->MemberIds();
+    for (const auto& [id, cached] : Qor_AllUsers::Users) {
+        const UserRecord user = cached ? UserOf(id) : nullptr;
+        if (id.empty() || !user || user->TeamID != teamId || std::ranges::find(listed, id) == listed.end()) continue;
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
 /// Pushes the league's total and count of a team: only those, for the rest of its record is its leader's, and the
 /// cache's copy of it may be older than the cloud's.
 void PushTotal(const Qor_TeamDetail& team) {
@@ -259,7 +274,7 @@ void League::UpdatedMembersAndTeams() {
             teams.insert(teams.begin(), TeamOf(*own));
 
         for (TeamTournamentTeam& entry : teams) {
-            entry.Member = static_cast<int>(Qor_AllTeams::GetTeamMembers(entry.TeamID).size());
+            entry.Member = static_cast<int>(MembersOf(entry.TeamID).size());
             // Every team is counted by the same rule as the player's own, so a finished league ranks fairly.
             entry.ReachScore = Qor_AllTeams::GetGlobalTeamTournamentScore(entry.TeamID, !IsNewRecord);
             const TeamRecord team = Qor_AllTeams::GetTeamDetail(entry.TeamID);
@@ -286,12 +301,8 @@ void League::UpdatedMembersAndTeams() {
 
 std::optional<std::vector<std::string>> League::GetTeamMemberUsers(const std::string& teamId) {
     if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return std::nullopt;
-    std::vector<std::string> ids;
-    const std::string me = PlayerId();
-    for (const auto& [id, user] : Qor_AllUsers::Users) {
-        if (id.empty() || !user || id == me || user->TeamID != teamId) continue;
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-    }
+    std::vector<std::string> ids = MembersOf(teamId);
+    std::erase(ids, PlayerId());
     return ids;
 }
 
@@ -299,7 +310,8 @@ std::vector<std::string> League::GetRequiredTeam() const {
     std::vector<std::string> ids;
     const std::string myTeam = Qor_CurrentUser::User()->TeamID;
     for (const auto& [id, team] : Qor_AllTeams::Teams) {
-        if (id.empty() || !team || id == myTeam || team->Member < data.LeastMembers) continue;
+        // By the team's list: its count of members is a number that anybody may write.
+        if (id.empty() || !team || id == myTeam || team->ListedCount() < data.LeastMembers) continue;
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     }
     return ids;

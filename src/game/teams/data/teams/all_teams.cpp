@@ -121,7 +121,8 @@ int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious
     UserList scorers;
     for (const std::string& id : team->MemberIds()) {
         const UserRecord user = Qor_AllUsers::GetUserDetail(id);
-        if (user &&
+        // A list names anybody: only a user whose own record names the team scores for it.
+        if (user && user->TeamID == teamId &&
             IsCurrentInterval(Qor_DBKeys::TeamTournamentEvent, user->TeamTournamentScoreUpdatedDate, isCheckPrevious))
             scorers.push_back(user);
     }

@@ -162,6 +162,20 @@ TEST_F(SquadLeagueTest, PointsCountOnlyForATeamThatListsTheMemberWhoseRecordName
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->Member, 5) << "the count written back is of the listed";
 }
 
+// The home page armed the points on Friday, for the rest of the run.
+TEST_F(SquadLeagueTest, AWinCountsWhileTheLeagueOfTheSnapshotRunsAndNeitherBeforeItsOpeningNorAfterItsEnd) {
+    TeamTournamentScoreCollect::IsEventActiveAndUnlocked = true;
+    TeamTournamentScoreCollect::IncreaseScore(1);
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 0) << "its opening would start them again";
+    league.GenerateOrLoadTeamTournamentData();
+    TeamTournamentScoreCollect::IncreaseScore(1);
+    TeamTournamentScoreCollect::IncreaseScore(1);
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 2);
+    GoTo("2026-03-09T10:00:00Z");
+    TeamTournamentScoreCollect::IncreaseScore(1);
+    EXPECT_EQ(SPrefs::GetInt(Qor_DBKeys::TeamTournamentScore), 2) << "the ended league's total stands";
+}
+
 TEST_F(SquadLeagueTest, TheHomeButtonsPlaceIsTheOwnTeamsInTheStoredSnapshotOfThePlayer) {
     EXPECT_EQ(League::StoredTeamRank(), 0) << "no snapshot yet";
     Member("f1", "cooks", 9);

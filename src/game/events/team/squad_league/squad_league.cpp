@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/db_keys.hpp"
@@ -84,6 +85,12 @@ bool TeamTournamentScoreCollect::CanCollectReward() {
 
 void TeamTournamentScoreCollect::IncreaseScore(int amount) {
     if (!IsEventActiveAndUnlocked) return;
+    // The points are of the league whose snapshot the device keeps, which teammates count by its date: a win counts
+    // while that league runs, and neither before its opening starts the points nor after its end in the same run.
+    const int64_t held = ParseLong(SPrefs::GetString(Keys::TeamTournamentScore_Date)).value_or(0);
+    if (!EventStore::IsEventUnlockedAndActive(League::EventKey) ||
+        !Qor_AllTeams::IsCurrentInterval(League::EventKey, held, false))
+        return;
     ScoreAmount += amount;
     CollectIncreasedScore();
 }

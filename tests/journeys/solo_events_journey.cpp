@@ -347,6 +347,20 @@ TEST(BalloonRaceJourney, OffItsDaysTheEventSaysThatItHasFinished) {
     player.WaitFor("Balloon Race has been finished, Please wait for next month.");
 }
 
+/// The levels that the win screen's race panel shows beside the racer of that name; empty when it shows none.
+std::string RacerLevels(Player& player, const std::string& racer) {
+    const Player::Json texts = player.Do("look")["texts"];
+    for (const Player::Json& name : texts) {
+        if (name["text"] != racer) continue;
+        for (const Player::Json& levels : texts) {
+            const std::string shown = levels["text"];
+            const double apart = levels["rect"][1].get<double>() - name["rect"][1].get<double>();
+            if (shown.ends_with("/15") && apart > -30 && apart < 30) return shown;
+        }
+    }
+    return "";
+}
+
 TEST(BalloonRaceJourney, TheSidePanelStartsARaceAndCountsTheNextWin) {
     Player player;
     player.Skip(Player::Day);
@@ -366,6 +380,9 @@ TEST(BalloonRaceJourney, TheSidePanelStartsARaceAndCountsTheNextWin) {
     FindAll(player);
     player.WaitFor("1/15");
     EXPECT_FALSE(player.CanTap("Start Race"));
+    // Once continued, the win screen counts the level just won.
+    player.Tap("Continue");
+    player.WaitUntil("the second level on the win screen", [&] { return RacerLevels(player, "You") == "2/15"; }, 1);
 }
 
 TEST(RariZivaJourney, OfflineALeagueRowOrARacerSaysThatThereIsNoConnection) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <regex>
 
 #include "journeys/cheats.hpp"
@@ -105,6 +106,42 @@ TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
     player.Tap("Start");
     player.WaitFor("Finding Opponent...");
     EXPECT_EQ(player.Coins(), 100);
+}
+
+/// The points that the win screen's duel panel shows for the player, under her name; empty when it shows none.
+std::string PanelPoints(Player& player) {
+    const Json texts = player.Do("look")["texts"];
+    for (const Json& name : texts) {
+        if (name["text"] != "Player") continue;
+        for (const Json& points : texts) {
+            const double below = points["rect"][1].get<double>() - name["rect"][1].get<double>();
+            if (below > 0 && below < 40 && std::abs(points["rect"][0].get<double>() - name["rect"][0].get<double>()) < 40)
+                return points["text"];
+        }
+    }
+    return "";
+}
+
+TEST(VuruDavuraJourney, TheWinScreenCountsTheLevelJustWonOnceContinued) {
+    Player player;
+    player.StartAtHome(55);
+    StartFreeDuel(player);
+    player.Tap("Play");
+    player.WaitForScene("Gameplay");
+    player.Run(1.5);
+    player.WaitUntil("the intro to go", [&] {
+        if (!player.Sees("Win levels to score more")) return true;
+        if (player.CanTap("Backdrop")) player.Tap("Backdrop");
+        player.Run(0.5);
+        return false;
+    });
+    FindAll(player);
+    player.WaitFor("Completed!");
+    player.Run(1);
+    EXPECT_EQ(PanelPoints(player), "0");
+    player.Tap("Continue");
+    player.WaitUntil("the point on the win screen", [&] { return PanelPoints(player) == "1"; }, 1);
+    EXPECT_EQ(StoredPoints(player), 1);
 }
 
 TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {

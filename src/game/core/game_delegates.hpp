@@ -34,6 +34,8 @@ void RaiseOrDropAll(Event<Args...>& event, const Args&... args) {
 
 inline Event<> onLevelStart;
 inline Event<> onLevelWin;
+/// Every event has counted the won level: the win screen shows what they hold now.
+inline Event<> onLevelWinCounted;
 inline Event<> onLevelEnd;
 inline Event<> onLevelLose;
 inline Event<> onLevelQuit;

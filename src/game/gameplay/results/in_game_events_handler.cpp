@@ -70,6 +70,7 @@ void GameWonCallback() {
 
     Attempt("Error in GameCompleteManager : ", [] { Qor_UserManager::UpdatedUserIfRequire(true); });
     Qor_SceneController::instance->isWonLastLevel = true;
+    Qor_GameDelegates::onLevelWinCounted();
 }
 
 void GameLossCallback() {

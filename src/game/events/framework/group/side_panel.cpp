@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/group/board.hpp"
 #include "game/events/framework/group/board_row.hpp"
@@ -15,6 +16,15 @@ namespace dm {
 void Qor_CommonEventSidePanel::Start() {
     board->changed.Add(*this, &Qor_CommonEventSidePanel::Init);
     if (Panel->IsActiveSelf()) Qor_UserManager::UpdatedUserIfRequire(false);
+}
+
+void Qor_CommonEventSidePanel::OnEnable() {
+    Init();
+    Qor_GameDelegates::onLevelWinCounted.Add(*this, &Qor_CommonEventSidePanel::Init);
+}
+
+void Qor_CommonEventSidePanel::OnDisable() {
+    Qor_GameDelegates::onLevelWinCounted.RemoveAll(*this);
 }
 
 void Qor_CommonEventSidePanel::Init() {

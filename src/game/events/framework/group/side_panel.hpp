@@ -30,7 +30,9 @@ public:
     /// The first three ranks get a box, the best the biggest; any other hides it.
     static void SetGiftBox(Skeleton& box, int rank);
 
-    void OnEnable() override { Init(); }
+    /// It comes with the win screen, and shows the points just won once the win has been counted.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 };
 

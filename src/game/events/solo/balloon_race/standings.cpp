@@ -3,6 +3,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -39,6 +40,15 @@ void Qor_BalloonRace_LevelPanelController::OpenCarRaceLevelPanel() {
     Content->SetActive(racing);
     StartPop->SetActive(!racing);
     for (size_t i = 0; racing && i < lines.size(); ++i) lines[i].Show(race->eventGrpUsers[i]);
+}
+
+void Qor_BalloonRace_LevelPanelController::OnEnable() {
+    OpenCarRaceLevelPanel();
+    Qor_GameDelegates::onLevelWinCounted.Add(*this, &Qor_BalloonRace_LevelPanelController::OpenCarRaceLevelPanel);
+}
+
+void Qor_BalloonRace_LevelPanelController::OnDisable() {
+    Qor_GameDelegates::onLevelWinCounted.RemoveAll(*this);
 }
 
 void Qor_BalloonRace_LevelPanelController::StartButtonClick() {

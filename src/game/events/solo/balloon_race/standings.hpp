@@ -36,7 +36,9 @@ public:
     void OpenCarRaceLevelPanel();
     void StartButtonClick();
 
-    void OnEnable() override { OpenCarRaceLevelPanel(); }
+    /// It comes with the win screen, and shows the level just won once the win has been counted.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine StartRace();

@@ -5,6 +5,7 @@
 #include "engine/text/text.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -61,7 +62,15 @@ void Side::CloseLevelPanel() {
                  });
 }
 
+void Side::OnEnable() {
+    OpenLevelPanel();
+    Qor_GameDelegates::onLevelWinCounted.Add(*this, [this] {
+        if (Panel->Parent()->IsActiveSelf()) Init();
+    });
+}
+
 void Side::OnDisable() {
+    Qor_GameDelegates::onLevelWinCounted.RemoveAll(*this);
     slide_.Kill();
     isPanelOn = false;
     Panel->Parent()->SetActive(false);

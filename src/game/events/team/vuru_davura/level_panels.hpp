@@ -33,8 +33,8 @@ public:
     void SetSlider(int currentScore, int oppponentScore);
 
     void Awake() override { instance = this; }
-    /// It comes with the win screen, which shows the point just won.
-    void OnEnable() override { OpenLevelPanel(); }
+    /// It comes with the win screen, and shows the point just won once the win has been counted.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

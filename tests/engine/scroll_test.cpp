@@ -180,6 +180,58 @@ TEST_F(RecyclingListTest, ATapOnACellCountsThoughTheCellsAreBoundAgainMeanwhile)
     EXPECT_EQ(Shown(), "0 1 2 ");
 }
 
+// The finger rests 375 down the view, on the second of three rows of 250, as the rows change. The pressed row keeps
+// its place in the view as far as the list scrolls; the release taps it where it is still under the finger, and
+// nothing where it has gone from there.
+TEST_F(RecyclingListTest, APressOnARowCountsWhileTheRowStandsUnderTheFingerAsTheRowsChange) {
+    struct Case {
+        std::vector<float> heights;
+        /// Where each item went, if the items moved.
+        std::function<int(int)> movedTo;
+        /// The item that the release taps, if any.
+        int tapped;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{300, 250, 250}, {}, 1, "a row above grows, and the list scrolls by as much"},
+        {{500, 250, 250}, {}, 1, "a row above grows past where the finger is"},
+        {{250, 400, 250}, {}, 1, "the pressed row grows"},
+        {{200, 300, 250}, {}, 1, "one above shrinks, which the list cannot scroll by, as the pressed one grows"},
+        {{100, 250, 250}, {}, -1, "a row above shrinks, and the pressed row goes up from under the finger"},
+        {{250, 100, 250}, {}, -1, "the pressed row shrinks from under the finger"},
+        {{250, 250, 250, 250}, [](int index) { return index + 1; }, 2, "an item comes above the pressed one"},
+        {{250, 250}, [](int index) { return index == 1 ? -1 : index / 2; }, -1,
+            "the pressed item goes, and the next takes its place"},
+    };
+    std::vector<int> tapped;
+    list.makeCell = [&] {
+        View cell = Box(1, 1);
+        cell.Add<Button>().onClick.Add(
+            canvas, [&tapped, &cell = cell.GetNode()] { tapped.push_back(std::stoi(cell.name)); });
+        return cell;
+    };
+    const Vec2 finger{0, 300 - 375};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        list.SetRows({250, 250, 250});
+        scroll.JumpTo(0);
+        RunFrames(1);
+        tapped.clear();
+        Press(finger);
+        each.movedTo ? list.SetRows(each.heights, each.movedTo) : list.SetRows(each.heights);
+        RunFrames(1);
+        Release(finger);
+        EXPECT_EQ(tapped, each.tapped < 0 ? std::vector<int>{} : std::vector{each.tapped});
+        // Each row on show stands where the heights above it put it.
+        float top = -scroll.Offset();
+        for (int row = 0; row < static_cast<int>(each.heights.size()); top += each.heights[row++]) {
+            if (top >= 600 || top + each.heights[row] <= 0) continue;
+            ASSERT_TRUE(list.CellOf(row)) << row;
+            EXPECT_NEAR(node.ToLocal(list.CellOf(row)->Position()).y, 300 - top - each.heights[row] / 2, 1) << row;
+        }
+    }
+}
+
 TEST_F(RecyclingListTest, ARowMayShortenTheListWhileItIsBound) {
     onBind = [&](int index) {
         if (index == 2) list.SetItems(2, 100);

@@ -63,6 +63,18 @@ Ref<Node> PointerRouter::PressTargetAt(Vec2 point, const std::vector<DrawItem>& 
     return PressTargetOf(FrontNodeAt(point, order));
 }
 
+bool PointerRouter::Holds(const Node& node) const {
+    return std::ranges::any_of(
+        gestures_, [&](const Gesture& gesture) { return gesture.pressed && gesture.pressed->IsChildOf(node); });
+}
+
+void PointerRouter::LetGo(const Node& node) {
+    for (Gesture& gesture : gestures_) {
+        if (gesture.pressed && gesture.pressed->IsChildOf(node))
+            Tell(std::exchange(gesture.pressed, nullptr), &PressHandler::OnPointerUp, gesture.event);
+    }
+}
+
 // A touch can end unseen, while the game is suspended.
 void PointerRouter::DropLostGestures() {
     const auto touches = Input::Get().Touches();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/pointer_router.hpp"
 #include "engine/ui/scroll_view.hpp"
 
 namespace dm {
@@ -19,19 +20,45 @@ void RecyclingList::SetRows(const std::vector<float>& heights) {
     Reset(static_cast<int>(heights.size()) * columns, heights);
 }
 
-void RecyclingList::Reset(int count, const std::vector<float>& rowHeights) {
+void RecyclingList::SetRows(const std::vector<float>& heights, const std::function<int(int)>& movedTo) {
+    Reset(static_cast<int>(heights.size()) * columns, heights, movedTo);
+}
+
+// A row that a finger presses keeps its place in the view, as far as the list scrolls, so that the rows changing
+// around it do not carry it away from under the finger.
+void RecyclingList::Reset(int count, const std::vector<float>& rowHeights, const std::function<int(int)>& movedTo) {
+    int held = Held();
+    const float heldAt = held >= 0 ? rowTops_[held / columns] - Scroll().Offset() : 0;
+    if (movedTo) {
+        std::map<int, Ref<Node>> moved;
+        for (const auto& [index, cell] : shown_) {
+            const int to = movedTo(index);
+            if (to < 0 || to >= count || !moved.emplace(to, cell).second) Retire(cell);
+        }
+        shown_ = std::move(moved);
+        held = held >= 0 ? movedTo(held) : -1;
+    }
+
     count_ = count;
     rowTops_ = {padding.top};
     for (const float height : rowHeights) rowTops_.push_back(rowTops_.back() + height + gap);
 
     ScrollView& scroll = Scroll();
     scroll.content->SetSizeDelta({scroll.content->SizeDelta().x, rowTops_.back() - gap + padding.bottom});
-    scroll.JumpTo(scroll.Offset());
+    scroll.JumpTo(held >= 0 && held < count ? rowTops_[held / columns] - heldAt : scroll.Offset());
     Refresh();
 }
 
-// The cells on show are bound again where they stand, and never go off: a finger pressed on one of them goes on
-// pressing it, and its tap counts.
+int RecyclingList::Held() const {
+    if (!PointerRouter::Exists()) return -1;
+    for (const auto& [index, cell] : shown_) {
+        if (PointerRouter::Get().Holds(*cell)) return index;
+    }
+    return -1;
+}
+
+// The cells on show are bound again where their rows now stand, and never go off: a finger pressed on one of them
+// goes on pressing it, and its tap counts while the row is still under the finger.
 void RecyclingList::Refresh() {
     Release(0, count_);
     const int pass = ++passes_;
@@ -39,7 +66,10 @@ void RecyclingList::Refresh() {
     for (const auto& entry : shown_) shown.push_back(entry.first);
     for (const int index : shown) {
         if (pass != passes_) return;
-        if (const auto cell = shown_.find(index); cell != shown_.end()) bindCell(*cell->second, index);
+        if (const auto cell = shown_.find(index); cell != shown_.end()) {
+            Place(*cell->second, index);
+            bindCell(*cell->second, index);
+        }
     }
     if (pass == passes_) ShowVisible();
 }
@@ -73,16 +103,27 @@ void RecyclingList::ShowVisible() {
 void RecyclingList::Release(int firstKept, int endKept) {
     std::erase_if(shown_, [&](const auto& entry) {
         if (entry.first >= firstKept && entry.first < endKept) return false;
-        spare_.emplace_back(entry.second)->SetActive(false);
+        Retire(entry.second);
         return true;
     });
+}
+
+// It will show another item, which no press on it is meant for.
+void RecyclingList::Retire(const Ref<Node>& cell) {
+    if (PointerRouter::Exists()) PointerRouter::Get().LetGo(*cell);
+    spare_.emplace_back(cell)->SetActive(false);
 }
 
 void RecyclingList::Show(int index) {
     if (spare_.empty()) spare_.emplace_back(Scroll().content->Add(makeCell().Hidden()));
     Node& cell = *(shown_[index] = spare_.back());
     spare_.pop_back();
+    Place(cell, index);
+    cell.SetActive(true);
+    bindCell(cell, index);
+}
 
+void RecyclingList::Place(Node& cell, int index) const {
     // Anchored to its share of the width, so that the cells follow a change of size by themselves.
     const int row = index / columns;
     const float left = static_cast<float>(index % columns) / static_cast<float>(columns),
@@ -91,8 +132,6 @@ void RecyclingList::Show(int index) {
     cell.SetAnchors({left, 1}, {right, 1});
     cell.SetOffsets({padding.left - left * margins, gap - rowTops_[row + 1]},
         {padding.left - right * margins - gap, -rowTops_[row]});
-    cell.SetActive(true);
-    bindCell(cell, index);
 }
 
 }  // namespace dm

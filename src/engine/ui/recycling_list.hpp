@@ -24,8 +24,13 @@ public:
     void SetItems(int count, float cellHeight);
     /// Rows that each have their own.
     void SetRows(const std::vector<float>& heights);
+    /// The same, where the rows have moved: the item that was at `index` is now at `movedTo(index)`, or has gone
+    /// where that is negative. Its cell goes with it, and so does a finger's press on it.
+    void SetRows(const std::vector<float>& heights, const std::function<int(int index)>& movedTo);
     /// Binds the cells in view again.
     void Refresh();
+    /// Whether a finger presses one of the cells.
+    bool IsHeld() const { return Held() >= 0; }
     /// Brings an item to `place` in the view: 0 is the top and 1 the bottom.
     void ScrollTo(int index, float place = 0);
     /// None while the item is out of view.
@@ -35,10 +40,14 @@ public:
 
 private:
     ScrollView& Scroll() const;
-    void Reset(int count, const std::vector<float>& rowHeights);
+    void Reset(int count, const std::vector<float>& rowHeights, const std::function<int(int)>& movedTo = {});
+    /// The item whose cell a finger presses, or -1.
+    int Held() const;
     void ShowVisible();
     void Show(int index);
+    void Place(Node& cell, int index) const;
     void Release(int firstKept, int endKept);
+    void Retire(const Ref<Node>& cell);
 
     int count_ = 0, passes_ = 0;
     /// The top of each row, and the end of the last.

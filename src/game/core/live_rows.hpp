@@ -28,6 +28,9 @@ public:
     virtual int Count() = 0;
     /// Rows of one key have one height: a list measures a row once for each key that it has not seen.
     virtual std::string Key(int index) = 0;
+    /// The same row through changes of what it shows, such as a message whose text changed: a list keeps the row
+    /// in its cell, and a finger's press on it. Its key, where a row is known by that alone.
+    virtual std::string Identity(int index) { return Key(index); }
     /// A screen that shows the rows has come up: a source that waits for data asks for it. May be called often.
     virtual void Wake() {}
 };

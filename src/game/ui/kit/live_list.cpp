@@ -27,6 +27,8 @@ void LiveList::Show(LiveRows& source, std::function<void(Node&, int)> bind, std:
     measure_ = std::move(measure);
     heights_.clear();
     shownHeights_.clear();
+    shownKeys_.clear();
+    shownRows_.clear();
     // The list may still show the rows of a source that has changed since: those wait for the next `Apply`.
     rows->bindCell = Guard(*this, [this](Node& cell, int index) {
         if (source_ && index < source_->Count()) bind_(cell, index);
@@ -67,12 +69,20 @@ void LiveList::Apply() {
     // Reading the state may have brought a change, which is shown now.
     stale_ = false;
     const bool wasShown = rows->IsActiveSelf() && !shownHeights_.empty();
-    const bool keepEnd = followEnd && (!wasShown || IsNearEnd());
+    // Not while a finger presses a row, which would slide from under it.
+    const bool keepEnd = followEnd && (!wasShown || IsNearEnd()) && !rows->IsHeld();
     rows->SetActive(ready);
-    if (!ready) return shownHeights_.clear();
+    if (!ready) {
+        shownKeys_.clear();
+        shownRows_.clear();
+        return shownHeights_.clear();
+    }
 
     const int count = source_->Count();
     std::vector<float> heights(count, rowHeight);
+    // A measured list knows its rows, and a row's cell goes where the row has gone.
+    std::vector<std::string> keys, identities;
+    std::unordered_map<std::string, int> indexOf;
     if (measure_) {
         std::unordered_map<std::string, float> kept;
         for (int index = 0; index < count; ++index) {
@@ -80,15 +90,26 @@ void LiveList::Apply() {
             const auto known = heights_.find(key);
             float height = known != heights_.end() ? known->second : measure_(index);
             if (!std::isfinite(height) || height <= 0) height = rowHeight;
-            heights[index] = kept[std::move(key)] = std::max(height, leastRowHeight);
+            heights[index] = kept[key] = std::max(height, leastRowHeight);
+            keys.push_back(std::move(key));
+            indexOf.emplace(identities.emplace_back(source_->Identity(index)), index);
         }
         heights_ = std::move(kept);
     }
-    if (heights == shownHeights_) {
+    if (heights == shownHeights_ && keys == shownKeys_) {
         rows->Refresh();
-    } else {
+    } else if (!measure_) {
         rows->SetRows(heights);
         shownHeights_ = std::move(heights);
+    } else {
+        rows->SetRows(heights, [&](int index) {
+            const auto found =
+                index < static_cast<int>(shownRows_.size()) ? indexOf.find(shownRows_[index]) : indexOf.end();
+            return found != indexOf.end() ? found->second : -1;
+        });
+        shownHeights_ = std::move(heights);
+        shownKeys_ = std::move(keys);
+        shownRows_ = std::move(identities);
     }
     if (keepEnd && count > 0) rows->ScrollTo(count - 1, 1);
 }

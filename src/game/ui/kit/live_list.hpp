@@ -66,6 +66,8 @@ private:
     std::function<float(int)> measure_;
     std::unordered_map<std::string, float> heights_;
     std::vector<float> shownHeights_;
+    /// Of a measured list: the rows' keys, and who they are.
+    std::vector<std::string> shownKeys_, shownRows_;
     LiveState state_ = LiveState::Loading;
     bool stale_ = false;
 };

@@ -21,6 +21,7 @@ public:
     LiveState State() override { return Fresh().state_; }
     int Count() override { return static_cast<int>(Fresh().rows_.size()); }
     std::string Key(int index) override { return KeyOf(Fresh().rows_.at(index)); }
+    std::string Identity(int index) override { return IdentityOf(Fresh().rows_.at(index)); }
     const Row& At(int index) { return Fresh().rows_.at(index); }
     const std::vector<Row>& Rows() { return Fresh().rows_; }
 
@@ -34,6 +35,7 @@ protected:
     virtual LiveState Gate() = 0;
     virtual void Collect(std::vector<Row>& rows) = 0;
     virtual std::string KeyOf(const Row& row) const = 0;
+    virtual std::string IdentityOf(const Row& row) const { return KeyOf(row); }
 
 private:
     Query& Fresh() {

@@ -130,8 +130,11 @@ void TeamChatQuery::Collect(ChatMessages& rows) {
 }
 
 std::string TeamChatQuery::KeyOf(const ChatMessage& message) const {
-    return message.UserID + "/" + std::to_string(message.Messagetime) + "/" + NameOf(message.Messagetype) + "/" +
-           message.Message;
+    return IdentityOf(message) + "/" + message.Message;
+}
+
+std::string TeamChatQuery::IdentityOf(const ChatMessage& message) const {
+    return message.UserID + "/" + std::to_string(message.Messagetime) + "/" + NameOf(message.Messagetype);
 }
 
 bool ByLevel(const Qor_LBUserDetail& a, const Qor_LBUserDetail& b) {

@@ -68,6 +68,8 @@ protected:
     void Collect(ChatMessages& rows) override;
     /// A message's sender and time, kind and text: a changed text is measured again.
     std::string KeyOf(const ChatMessage& message) const override;
+    /// Its sender and time, and kind.
+    std::string IdentityOf(const ChatMessage& message) const override;
 
 private:
     bool heard_ = false;

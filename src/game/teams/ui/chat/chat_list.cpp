@@ -27,7 +27,8 @@ ChatRows& ChatRows::Fresh() {
     for (int index = 0; index < count; ++index) {
         auto [entry, information] = read_(index);
         if (entry && information.canShowMessage)
-            shown_.push_back({std::move(entry), information.sizeDelta.y, source_->Key(index)});
+            shown_.push_back(
+                {std::move(entry), information.sizeDelta.y, source_->Key(index), source_->Identity(index)});
     }
     if (shown_.empty()) state_ = LiveState::Empty;
     return *this;
@@ -43,8 +44,9 @@ void Qor_InfiniteScroll_Chat::Show(ChatRows& rows) {
         [this](int index) { return rows_ ? rows_->Height(index) : DefaultItemSize; });
 }
 
+// Not while a finger presses a row: the row would slide from under it, and its tap be lost.
 void Qor_InfiniteScroll_Chat::MoveToLastData() {
-    if (rows_ && rows_->Count() > 0) list->ScrollTo(rows_->Count() - 1, 1);
+    if (rows_ && rows_->Count() > 0 && !list->rows->IsHeld()) list->ScrollTo(rows_->Count() - 1, 1);
 }
 
 namespace {
@@ -55,8 +57,9 @@ LiveState AccountGate() {
     return OnlineState(true);
 }
 
-std::string KeyOfMessage(const std::string& sender, int64_t time, int type, const std::string& text) {
-    return sender + "/" + std::to_string(time) + "/" + std::to_string(type) + "/" + text;
+/// A message of a sender at a time, of a kind: its text may change, as a request for lives does with each help.
+std::string IdentityOfMessage(const std::string& sender, int64_t time, int type) {
+    return sender + "/" + std::to_string(time) + "/" + std::to_string(type);
 }
 
 }  // namespace
@@ -115,8 +118,11 @@ void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {
 }
 
 std::string GlobalChatQuery::KeyOf(const GlobalChatData& message) const {
-    return KeyOfMessage(
-        message.chatUserID, message.chatTime, static_cast<int>(message.chatMessageType), message.chatMessage);
+    return IdentityOf(message) + "/" + message.chatMessage;
+}
+
+std::string GlobalChatQuery::IdentityOf(const GlobalChatData& message) const {
+    return IdentityOfMessage(message.chatUserID, message.chatTime, static_cast<int>(message.chatMessageType));
 }
 
 PlaymateChatQuery::PlaymateChatQuery(std::string friendshipId)
@@ -144,7 +150,11 @@ void PlaymateChatQuery::Collect(std::vector<GameFriendChatData>& rows) {
 }
 
 std::string PlaymateChatQuery::KeyOf(const GameFriendChatData& message) const {
-    return KeyOfMessage(message.chatUserID, message.chatTime, message.chatMessageType, message.chatMessage);
+    return IdentityOf(message) + "/" + message.chatMessage;
+}
+
+std::string PlaymateChatQuery::IdentityOf(const GameFriendChatData& message) const {
+    return IdentityOfMessage(message.chatUserID, message.chatTime, message.chatMessageType);
 }
 
 ChatRows::Reader TeamChatReader(live::TeamChatQuery& query, ChatMessageContentSetter& content) {

@@ -33,6 +33,7 @@ public:
     LiveState State() override { return Fresh().state_; }
     int Count() override { return static_cast<int>(Fresh().shown_.size()); }
     std::string Key(int index) override { return Fresh().shown_.at(index).key; }
+    std::string Identity(int index) override { return Fresh().shown_.at(index).identity; }
     void Wake() override { source_->Wake(); }
 
     const ScrollEntry& Entry(int index) { return Fresh().shown_.at(index).entry; }
@@ -42,7 +43,7 @@ private:
     struct Shown {
         ScrollEntry entry;
         float height;
-        std::string key;
+        std::string key, identity;
     };
 
     ChatRows& Fresh();
@@ -67,7 +68,7 @@ public:
 
     /// Rows are `ScrollItem`s, which bind the entries.
     void Show(ChatRows& rows);
-    /// Brings the newest message into view.
+    /// Brings the newest message into view, unless a finger presses a row.
     void MoveToLastData();
 
 private:
@@ -90,6 +91,7 @@ protected:
     LiveState Gate() override;
     void Collect(std::vector<GlobalChatData>& rows) override;
     std::string KeyOf(const GlobalChatData& message) const override;
+    std::string IdentityOf(const GlobalChatData& message) const override;
 
 private:
     std::tuple<bool, size_t, bool> seen_;
@@ -110,6 +112,7 @@ protected:
     LiveState Gate() override;
     void Collect(std::vector<GameFriendChatData>& rows) override;
     std::string KeyOf(const GameFriendChatData& message) const override;
+    std::string IdentityOf(const GameFriendChatData& message) const override;
 
 private:
     std::function<std::string()> friendshipId_;

@@ -175,6 +175,13 @@ Json Driver::Obey(const Json& request) {
         RunSeconds(request.at("seconds"));
     } else if (verb == "tap") {
         Tap(PointOf(request.at("at")));
+    } else if (verb == "press") {
+        // The finger stays down while later requests run frames, until a `release`.
+        Input::Get().Press(0, PointOf(request.at("at")));
+        RunFrames(1);
+    } else if (verb == "release") {
+        Input::Get().Release(0, PointOf(request.at("at")));
+        RunFrames(3);
     } else if (verb == "drag") {
         Drag(PointOf(request.at("from")), PointOf(request.at("to")));
     } else if (verb == "pinch") {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -224,6 +226,62 @@ TEST(ServerJourney, TwoPlayersJoiningAnOpenTeamAtOnceAreBothItsMembers) {
                              bert.Get("UserUniqueIDForDataSave").get<std::string>(),
                              cara.Get("UserUniqueIDForDataSave").get<std::string>()));
     EXPECT_EQ(field("Member"), "3");
+}
+
+// The leader's finger rests on Accept while another message comes into the chat, which lays out its rows again and
+// would have taken the newest into view.
+TEST(ServerJourney, ALeadersAcceptCountsThoughAnotherMessageComesIntoTheChatBeforeSheLetsGo) {
+    CloudServer server;
+    Player anna(On(server)), bert(On(server)), cara(On(server));
+    FoundOwls(anna, bert, 19);
+    cara.StartAtHome(19);
+    SignIn(cara, "cara\tsecret");
+    const std::string team = anna.Get("CurrentUser_TeamID");
+    const auto members = [&] { return anna.Do("team", {{"team", team}})["fields"].value("TeamUserIDs", ""); };
+    const auto holdAccept = [&](Player& asker, const std::string& name, const std::function<void()>& meanwhile) {
+        anna.WaitFor(name + " wants to join");
+        const Json accept = Player::CentreOf(anna.RestingRect("Accept"));
+        anna.Do("press", {{"at", accept}});
+        // The message is stored when `meanwhile` ends, and reaches Anna's game well within the wait.
+        meanwhile();
+        anna.Run(2);
+        anna.Do("release", {{"at", accept}});
+        anna.WaitFor(name + " has joined the Team");
+        const std::string id = asker.Get("UserUniqueIDForDataSave");
+        anna.WaitUntil(name + " in the team's record", [&] { return members().find(id) != std::string::npos; });
+    };
+    for (Player* asker : {&bert, &cara}) {
+        asker->Tap("Community");
+        asker->WaitFor("Create Team");
+    }
+    // More than the chat's view holds.
+    for (int line = 1; line <= 8; ++line) {
+        const std::string text = "Batch " + std::to_string(line) + " is in the oven";
+        anna.Tap("ChatButton");
+        anna.WaitFor("Type here");
+        anna.Do("type", {{"text", text}});
+        anna.Tap("Done");
+        anna.WaitFor(text);
+    }
+    // The server takes ten chat messages of a player in ten seconds, and the accepts write more.
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+
+    // Cara asks as Anna holds Bert's Accept: Bert is in, and Cara still waits.
+    bert.Do("ask_to_join", {{"team", team}});
+    holdAccept(bert, "bert", [&] { cara.Do("ask_to_join", {{"team", team}}); });
+    EXPECT_EQ(std::ranges::count(members(), ','), 1) << members();
+    anna.WaitFor("cara wants to join");
+
+    // Bert, in, asks for lives as Anna holds Cara's.
+    bert.Restart();
+    bert.WaitForScene("LevelScene");
+    bert.Tap("Community");
+    bert.WaitFor("bert has joined the Team");
+    holdAccept(cara, "cara", [&] {
+        bert.Tap("AskLives");
+        bert.WaitFor("03:59:");
+    });
+    EXPECT_EQ(std::ranges::count(members(), ','), 2) << members();
 }
 
 TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesInboxListsIt) {

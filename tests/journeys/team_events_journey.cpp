@@ -141,8 +141,9 @@ int TimesLogged(Player& player, const std::string& line) {
     return times;
 }
 
-// Each +1 of the tester's sends the player's record; the day's quests are not looked at again for that.
-TEST(TeamQuestTesterJourney, TheTestersPlusOneFillsTheQuestWhichTheNextOpenPaysOnceAndLeavesTheDailyQuestsBe) {
+// Each +1 of the tester's plays its progress back at once, and sends the player's record, for which the day's quests
+// are not looked at again.
+TEST(TeamQuestTesterJourney, ThePlusOneThatReachesTheGoalPaysTheQuestAndItsStarAtOnceAndLeavesTheDailyQuestsBe) {
     Player anna({"--tester"});
     anna.StartAtHome(50);
     anna.Open("team_quest_team");
@@ -153,18 +154,14 @@ TEST(TeamQuestTesterJourney, TheTestersPlusOneFillsTheQuestWhichTheNextOpenPaysO
     anna.Tap("Choose");
     anna.WaitFor("1/5 is taken");
     const int coins = anna.Coins(), found = TimesLogged(anna, "Found Daily Quest data");
-    for (int tap = 0; tap < 2; ++tap) {
-        anna.Tap("+1");
-        anna.Run(1);
-    }
-    EXPECT_EQ(QuestState(anna)["myRewardsToCollectIds"], Json::array({"TeamQuest_1"}));
-    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), found);
-
-    anna.Tap("Close");
-    ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
-    anna.Tap("Rovad Uviredo");
+    anna.Tap("+1");
+    anna.WaitFor("1/2");
+    anna.Tap("+1");
     anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
     anna.WaitUntil("its star", [&] { return LabelOf(anna, "Team Stars") == "5"; });
+    EXPECT_EQ(QuestState(anna)["myDoneTasks"], Json::array({"TeamQuest_1"}));
+    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), found);
+
     anna.Tap("Close");
     ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
     anna.Tap("Rovad Uviredo");

@@ -153,14 +153,7 @@ void Qor_SquadMissionController::CheckForEventPopUpShow() {
     if (!main) return infoPopup->ShowPanel();
     InitializeTeamQuestEventCalculationData();
     event->UpdateChestRewardState(teamQuestEventCalculationData.totalStarsCollected);
-    mainPopup->ShowPanel([](Qor_SquadMissionMainPopUp& popup) {
-        const auto event = Event();
-        if (!event) return;
-        if (event->ProgressAnimation && !event->ProgressAnimation->taskID.empty() &&
-            popup.teamQuestMainPopUpUIAnimation)
-            popup.teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(*event->ProgressAnimation);
-        event->OnProgressAnimationFetched();
-    });
+    mainPopup->ShowPanel([](Qor_SquadMissionMainPopUp& popup) { popup.PlayPendingProgress(); });
 }
 
 bool Qor_SquadMissionController::CanShowPanel() const {

@@ -491,11 +491,22 @@ void Qor_SquadMissionMainPopUp::ChestTapped(int index) {
         controller->OnClaimRewardBox(index);
 }
 
+bool Qor_SquadMissionMainPopUp::PlayPendingProgress() {
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) return false;
+    const bool play =
+        event->ProgressAnimation && !event->ProgressAnimation->taskID.empty() && teamQuestMainPopUpUIAnimation;
+    if (play) teamQuestMainPopUpUIAnimation->OnPlayProgressAnimation(*event->ProgressAnimation);
+    event->OnProgressAnimationFetched();
+    return play;
+}
+
 void Qor_SquadMissionMainPopUp::TestAddProgress() {
     const auto event = Qor_SquadMissionEvent::Get();
     if (!event) return;
     event->ForceAddProgress(1);
-    UpdateView();
+    // The popup is open: the progress plays here and now, and a goal that it reaches pays as the star lands.
+    if (!PlayPendingProgress()) UpdateView();
 }
 
 void Qor_SquadMissionMainPopUp::TestChest() {

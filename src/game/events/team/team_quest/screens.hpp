@@ -145,7 +145,10 @@ public:
     void ChestTapped(int index);
     Ref<Qor_SingleSquadMissionInfoUI> GetSingleQuestUIOfIndex(std::string_view questId) const;
 
-    // For testers: a unit of every goal of the held quest, and the first chest to claim again.
+    /// Plays back, once, the progress made since the popup was last seen; false when there is none to play.
+    bool PlayPendingProgress();
+
+    // For testers: a unit of every goal of the held quest, played back at once, and the first chest to claim again.
     void TestAddProgress();
     void TestChest();
 

@@ -1,9 +1,10 @@
+#include "game/social/playmates/playmates_layout.hpp"
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/social/playmates/friend_request_popup.hpp"
 #include "game/social/playmates/friends_tabs.hpp"
-#include "game/social/playmates/layouts.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/playmates/playmates_popup.hpp"
 #include "game/social/playmates/request_notification.hpp"

@@ -1,6 +1,6 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
-#include "game/social/playmates/layouts.hpp"
+#include "game/social/playmates/playmates_layout.hpp"
 #include "game/social/profile/about_user_card.hpp"
 #include "game/social/profile/layouts.hpp"
 #include "game/social/profile/profile_button.hpp"

@@ -1,9 +1,10 @@
+#include "game/events/framework/group/group_layout.hpp"
+
 #include "engine/animation/animator.hpp"
 #include "game/events/framework/group/board.hpp"
 #include "game/events/framework/group/board_row.hpp"
 #include "game/events/framework/group/group_event.hpp"
 #include "game/events/framework/group/info_popup.hpp"
-#include "game/events/framework/group/layouts.hpp"
 #include "game/events/framework/group/side_panel.hpp"
 #include "game/events/framework/group/start_check.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"

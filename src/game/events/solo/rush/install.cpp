@@ -5,7 +5,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/group/board.hpp"
 #include "game/events/framework/group/group_event.hpp"
-#include "game/events/framework/group/layouts.hpp"
+#include "game/events/framework/group/group_layout.hpp"
 #include "game/events/framework/group/start_check.hpp"
 #include "game/events/framework/install.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"

@@ -4,9 +4,9 @@
 #include "game/core/db_keys.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/install.hpp"
-#include "game/events/team/team_treasure/layouts.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
+#include "game/events/team/team_treasure/team_treasure_layout.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

@@ -1,3 +1,5 @@
+#include "game/events/team/team_treasure/team_treasure_layout.hpp"
+
 #include "engine/ui/image.hpp"
 #include "game/events/framework/event_look.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
@@ -6,7 +8,6 @@
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
-#include "game/events/team/team_treasure/layouts.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/teams/ui/join/find_team.hpp"

@@ -6,7 +6,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/ui/found/create_team_popup.hpp"
-#include "game/teams/ui/found/layouts.hpp"
+#include "game/teams/ui/found/found_layout.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 

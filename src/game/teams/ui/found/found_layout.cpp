@@ -1,3 +1,5 @@
+#include "game/teams/ui/found/found_layout.hpp"
+
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -5,7 +7,6 @@
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/ui/found/badge_picker.hpp"
 #include "game/teams/ui/found/create_team_popup.hpp"
-#include "game/teams/ui/found/layouts.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/kit.hpp"

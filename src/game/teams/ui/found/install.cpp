@@ -3,7 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/install.hpp"
-#include "game/teams/ui/found/layouts.hpp"
+#include "game/teams/ui/found/found_layout.hpp"
 #include "game/teams/ui/found/team_panels.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 

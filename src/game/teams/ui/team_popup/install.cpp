@@ -3,8 +3,8 @@
 #include "engine/scene/node.hpp"
 #include "game/teams/ui/community/community_tabs.hpp"
 #include "game/teams/ui/community/install.hpp"
-#include "game/teams/ui/team_popup/layouts.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
+#include "game/teams/ui/team_popup/team_popup_layout.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

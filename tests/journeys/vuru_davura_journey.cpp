@@ -115,7 +115,8 @@ std::string PanelPoints(Player& player) {
         if (name["text"] != "Player") continue;
         for (const Json& points : texts) {
             const double below = points["rect"][1].get<double>() - name["rect"][1].get<double>();
-            if (below > 0 && below < 40 && std::abs(points["rect"][0].get<double>() - name["rect"][0].get<double>()) < 40)
+            if (below > 0 && below < 40 &&
+                std::abs(points["rect"][0].get<double>() - name["rect"][0].get<double>()) < 40)
                 return points["text"];
         }
     }

@@ -364,7 +364,8 @@ void Qor_SquadMissionMainPopUp::OnTeamChanged() {
     else
         CheckForTeamQuestInfoObjectsGeneration();
     SetUI(Totals().totalStarsCollected);
-    if (questPopup && questPopup->panelDetector->GetNode().IsActiveSelf()) questPopup->ShowPanel(questPopup->questIndex);
+    if (questPopup && questPopup->panelDetector->GetNode().IsActiveSelf())
+        questPopup->ShowPanel(questPopup->questIndex);
 }
 
 float Qor_SquadMissionMainPopUp::FillFor(int stars, const std::vector<Qor_SquadMissionCheckPointRewardData>& chests) {

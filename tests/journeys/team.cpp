@@ -33,8 +33,6 @@ void TakeIn(Player& leader, Player& joiner, const std::string& name) {
     joiner.WaitFor("Create Team");
     joiner.Do("ask_to_join", {{"team", leader.Get("CurrentUser_TeamID")}});
     leader.WaitFor(name + " wants to join");
-    // Once the team's page has come to rest: a press while the chat lays out its rows again is lost.
-    leader.Run(1);
     leader.Tap("Accept");
     leader.WaitFor(name + " has joined the Team");
     // The team is told first; the records follow.

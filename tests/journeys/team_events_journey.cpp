@@ -146,6 +146,7 @@ int TimesLogged(Player& player, const std::string& line) {
 TEST(TeamQuestTesterJourney, ThePlusOneThatReachesTheGoalPaysTheQuestAndItsStarAtOnceAndLeavesTheDailyQuestsBe) {
     Player anna({"--tester"});
     anna.StartAtHome(50);
+    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), TimesLogged(anna, "Opened: LevelScene")) << "once a start";
     anna.Open("team_quest_team");
     ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo")) << anna.Describe();
     anna.Tap("Rovad Uviredo");

@@ -24,10 +24,12 @@ void Quests::Awake() {
     };
     Qor_EventsStarterController::dailyQuestsDue.Add(*this, restart);
     // The player's record is sent, and this raised, at every change of it. The day's set is looked at again only
-    // when another player has signed in or out, or a restore has put another set in the store.
+    // when another player has signed in or out, or a restore has put another set in the store; before the start-up
+    // has looked at it, that is the start-up's to do.
     Qor_GameDelegates::onUserDataChaged.Add(*this, [this, restart] {
-        if (setUpFor_ == Qor_MyDB::GetStringData(Qor_DBKeys::UserUniqueIDForDataSave) &&
-            Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData) == ToJson(currentActiveQuestsData))
+        if (!setUpFor_) return;
+        if (*setUpFor_ == Qor_MyDB::GetStringData(Qor_DBKeys::UserUniqueIDForDataSave) &&
+            Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData) == seen_)
             return StartEvent();
         restart();
     });
@@ -70,6 +72,7 @@ bool Quests::IsCurrent(const DailyQuestData& data) const {
 void Quests::SetUpDailyQuest() {
     setUpFor_ = Qor_MyDB::GetStringData(Qor_DBKeys::UserUniqueIDForDataSave);
     const std::string text = Qor_MyDB::GetStringData(Qor_DBKeys::dailyQuestData);
+    seen_ = text;
     const auto stored = FromJson<DailyQuestData>(text);
     if (stored) LogInfo("Found Daily Quest data : {}", text);
     if (!stored || !IsCurrent(*stored)) return StartNewDailyQuest();
@@ -108,7 +111,8 @@ void Quests::Stamp() {
 }
 
 void Quests::SaveToPlayerPref() {
-    Qor_MyDB::SETDATA(Qor_DBKeys::dailyQuestData, ToJson(currentActiveQuestsData));
+    seen_ = ToJson(currentActiveQuestsData);
+    Qor_MyDB::SETDATA(Qor_DBKeys::dailyQuestData, seen_);
     OnQuestUpdate();
 }
 

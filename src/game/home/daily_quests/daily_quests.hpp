@@ -68,8 +68,10 @@ private:
     DailyQuestData currentActiveQuestsData;
     RoutineHandle timerCorutine;
     int remaningTime = 0;
-    /// The signed-in player whose set `SetUpDailyQuest` last looked at.
-    std::string setUpFor_;
+    /// The signed-in player whose set `SetUpDailyQuest` last looked at; none before it first has.
+    std::optional<std::string> setUpFor_;
+    /// The set as last read from the store or written to it.
+    std::string seen_;
 };
 
 /// Turns what the player does, anywhere in the game, into progress of the quests on its node. Boosters, finds and won

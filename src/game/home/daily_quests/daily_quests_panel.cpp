@@ -103,7 +103,8 @@ void Qor_DailyQuestCard::RefreshBtnClicked() {
 void Panel::Start() {
     Quests().OnQuestUpdate.Add(*this, &Panel::SetUpUI);
     Quests().onMiniutePass.Add(*this, &Panel::SetUpUI);
-    Quests().SetUpDailyQuest();
+    // The start-up sets the day's quests up; the panel fills itself as it does, and until then when it opens.
+    if (!Quests().ActiveQuests().empty()) SetUpUI();
     InvokeRepeating(0, 1, [this] { UpdateTime(); });
 }
 

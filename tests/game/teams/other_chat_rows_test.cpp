@@ -10,11 +10,13 @@
 #include "game/social/global_chat/install.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 #include "support/two_devices.hpp"
 
 namespace dm {
@@ -93,6 +95,37 @@ TEST_F(OtherChatRows, AHelpInTheGlobalChatCountsAtOnceAndIsWrittenBackWithAnAnsw
     EXPECT_EQ(other.textbox->GetText(), "10/50");
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
     EXPECT_FALSE(other.Btn->IsInteractable());
+}
+
+TEST_F(OtherChatRows, AWorldHelpReadsSentAtOnceAndLeavesTheLabelOfARequestBoundMeanwhileAlone) {
+    const GlobalChatData first = Post("2", RequestingHeartType, "0/5/");
+    const GlobalChatData second = Post("3", RequestingHeartType, "0/5/");
+    auto& other = global->HeartTypeBlock.LeftSide;
+    // The users are being read, which the help's end waits for.
+    Qor_APIHandler::isUpdateUsers = true;
+    Bind(first);
+    global->HelpBtnClick();
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+    // The list binds the row to another request meanwhile.
+    Bind(second);
+    Qor_APIHandler::isUpdateUsers = false;
+    Run(0.5f);
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+}
+
+TEST_F(OtherChatRows, AWorldHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHelpedAgain) {
+    Bind(Post("2", RequestingHeartType, "0/5/"));
+    auto& other = global->HeartTypeBlock.LeftSide;
+    Faults::Get().Arm("cloud.write");
+    global->HelpBtnClick();
+    Run(0.5f);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(other.textbox->GetText(), "0/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+    const auto stored = Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage);
+    EXPECT_TRUE(stored.givers.empty());
 }
 
 TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {

@@ -1,5 +1,7 @@
 #include "game/teams/ui/chat/other_chat_rows.hpp"
 
+#include <optional>
+
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
@@ -71,27 +73,43 @@ void Qor_GlobalChatMessage::HelpBtnClick() {
     if (CountHelp()) StartRoutine(SendHelpAndRequestMessage());
 }
 
+// The button tells of the help at once. Once the help is written, it tells what was stored, unless the row has been
+// bound to another message meanwhile, whose label is its own.
 Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const auto* data = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GlobalChatManager> manager = Qor_GlobalChatManager::Instance;
-    if (data && manager) {
+    if (!data || !manager) co_return;
+    const GlobalChatData shown = data->globalChatData;
+    const auto isShown = [&shown](const GlobalChatData& message) {
+        return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
+    };
+    std::optional<Task<bool>> written;
+    if (const auto listed = std::ranges::find_if(manager->currentGlobalChatData, isShown);
+        listed != manager->currentGlobalChatData.end()) {
         // The request as the room holds it now, so that a help that came meanwhile is kept.
-        const GlobalChatData& shown = data->globalChatData;
-        const auto listed = std::ranges::find_if(manager->currentGlobalChatData, [&](const GlobalChatData& message) {
-            return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
-        });
-        if (listed != manager->currentGlobalChatData.end()) {
-            GlobalChatData request = *listed;
-            request.chatMessage = msg = WithPlayersHelp(listed->chatMessage);
-            // The requester's own document holds the request; the answer goes into the player's.
-            manager->OnSendGlobalChatMessage(std::move(request));
-            GlobalChatData answer(Qor_CurrentUser::User()->ID, MessageType::HelpType, msgUser->ID);
-            answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
-            manager->OnSendGlobalChatMessage(std::move(answer));
-        }
+        GlobalChatData request = *listed;
+        request.chatMessage = msg = WithPlayersHelp(listed->chatMessage);
+        // The requester's own document holds the request; the answer goes into the player's.
+        written = manager->OnSendGlobalChatMessage(std::move(request));
+        GlobalChatData answer(Qor_CurrentUser::User()->ID, MessageType::HelpType, msgUser->ID);
+        answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
+        manager->OnSendGlobalChatMessage(std::move(answer));
     }
-    co_await Until(DoneFetching);
     LabelTheHelp(*this, true);
+    const bool stored = !written || co_await *written;
+    co_await Until(DoneFetching);
+    const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
+    if (!bound || !isShown(bound->globalChatData)) co_return;
+    if (stored) {
+        LabelTheHelp(*this, true);
+        co_return;
+    }
+    // Not written: the row shows the request as the room holds it, to be helped again.
+    const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
+    if (!room) co_return;
+    if (const auto held = std::ranges::find_if(room->currentGlobalChatData, isShown);
+        held != room->currentGlobalChatData.end())
+        UpdateMessage(held->chatMessage);
 }
 
 void Qor_PlaymatePrivateMessage::UpdateData(const ScrollEntry& entry) {

@@ -63,7 +63,7 @@ protected:
         return {.teamQuestCheckPointRewardDatas = {{.goalToReach = 3, .rewardsOfChest = {{RewardTypes::Coin, 500}}},
                     {.goalToReach = 6, .rewardsOfChest = {{RewardTypes::Coin, 1000}}}},
             .teamSingleQuestDatas = {Quest({{sendHelp, 5}}), Quest({{spendCoin, 300}, {spendCoin, 1000}}, 2, 2),
-                Quest({{sendHelp, 1}, {spendCoin, 10}}, 3)}};
+                Quest({{sendHelp, 1}, {spendCoin, 10}}, 3), Quest({{spendCoin, 100}}, 1, 1)}};
     }
 
     /// A teammate whose record holds this state.
@@ -384,6 +384,31 @@ TEST_F(TeamQuestTest, AQuestRowThatCannotBeSetUpIsLeftOutAndTheOthersShow) {
     EXPECT_FALSE(rows[1]->GetNode().IsActiveSelf());
     EXPECT_TRUE(rows[2]->GetNode().IsActiveSelf());
     EXPECT_TRUE(rows[2]->progressGameObject->IsActiveSelf()) << "the row after the failed one is set up";
+}
+
+/// The names in the quest popup's places, in the order in which they stand.
+std::vector<std::string> Places(const Qor_SquadMissionEventQuestInfoPopUp& popup) {
+    std::vector<std::string> names;
+    for (const auto& slot : popup.myQuestBGImage->GetNode().Parent()->Children())
+        if (slot->IsActiveSelf()) names.push_back(slot->GetInChildren<Text>()->GetText());
+    return names;
+}
+
+TEST_F(TeamQuestTest, TheQuestPopupShowsTheTakenPlacesFirstAndAQuestForOneItsTakerInThePlayersPlace) {
+    Teammate("bea", OfRound({"TeamQuest_1"}));
+    Teammate("carl", OfRound({}, "TeamQuest_1"));
+    Teammate("dora", OfRound({}, "TeamQuest_4"));
+    for (const auto& [id, name] : {std::pair{"bea", "Bea"}, {"carl", "Carl"}, {"dora", "Dora"}})
+        Qor_AllUsers::GetUserDetail(id)->DisplayName = name;
+    Qor_SquadMissionEventQuestInfoPopUp& popup = *OpenScreens().mainPopup->questPopup;
+
+    popup.ShowPanel(0);
+    EXPECT_EQ(Places(popup), (std::vector<std::string>{"Bea", "Carl", "", "", ""})) << "Anna's free place follows";
+    popup.OnChooseSelectedTask();
+    popup.ShowPanel(0);
+    EXPECT_EQ(Places(popup), (std::vector<std::string>{"Anna", "Bea", "Carl", "", ""}));
+    popup.ShowPanel(3);
+    EXPECT_EQ(Places(popup), (std::vector<std::string>{"Dora"}));
 }
 
 TEST(TeamQuestScrollTest, TheListScrollsToTheScreenOfThreeRowsBeforeTheQuestsAndNoFurtherThanItsEnd) {

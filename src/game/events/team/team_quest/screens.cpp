@@ -267,6 +267,15 @@ void Qor_SquadMissionEventQuestInfoPopUp::SetUI() {
         const UserRecord user = filled ? Totals().GetUserData(others[slot].first) : nullptr;
         questTakenParticipantsTexts[slot]->SetPlain(user ? user->DisplayName : "");
     }
+    // The one place of a quest for one is the player's slot, which shows the teammate who took it.
+    if (quest.totalNumberOfTasks == 1 && !running && !done && !others.empty()) {
+        myQuestBGImage->sprite = others.front().second ? doneLook : runningLook;
+        const UserRecord user = Totals().GetUserData(others.front().first);
+        myQuestParticipantText->SetPlain(user ? user->DisplayName : "");
+    }
+    // The taken places come first: the player's own when it is taken, else the free place that follows the others'.
+    const int taken = static_cast<int>(std::min(others.size(), static_cast<size_t>(places)));
+    myQuestBGImage->GetNode().SetSiblingIndex(running || done ? 0 : taken);
 }
 
 void Qor_SquadMissionEventQuestInfoPopUp::OnButtonClick_SelectTask() {

@@ -137,11 +137,13 @@ View StarBar(Main& popup, Anim& animation, const Qor_SquadMissionData& data) {
 View QuestPopupView(QuestPopup& quest) {
     const auto slot = [](Ref<Image>& plate, Ref<Text>& name) {
         return Plate(look::Card())
-            .Size(300, 90)
+            .Size(250, 90)
             .Into(plate)
             .Children(Label("", type::Body(36)).Stretch(Insets::Symmetric(14, 0)).Into(name));
     };
-    View slots = Grid(3, {.gap = Gap::Tiny}, slot(quest.myQuestBGImage, quest.myQuestParticipantText));
+    // Three across, clear of the card's edges. The popup puts the player's slot first once the player takes the quest,
+    // and otherwise at the first place that nobody holds.
+    View slots = Grid(3, {.gap = Gap::Small}, slot(quest.myQuestBGImage, quest.myQuestParticipantText));
     for (int place = 0; place < 5; ++place) {
         Ref<Image> plate;
         Ref<Text> name;

@@ -29,6 +29,7 @@
 #include "game/ui/install.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
 

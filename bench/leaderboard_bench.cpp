@@ -11,6 +11,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/week.hpp"
 #include "game/social/leaderboards/install.hpp"
+#include "game/social/leaderboards/leaderboards_layout.hpp"
 #include "game/social/leaderboards/leaderboards_page.hpp"
 #include "game/teams/data/install.hpp"
 #include "game/teams/data/list_events.hpp"

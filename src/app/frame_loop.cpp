@@ -29,9 +29,7 @@ void FrameLoop::Step() {
     if (AudioDevice::Exists()) AudioDevice::Get().SetPaused(Engine::Get().IsSuspended());
     if (Device::Get().IsInBackground()) return;
 
-    Renderer& renderer = Renderer::Get();
-    if (window.TakeLostPicture()) renderer.ForgetShown();
-    if (renderer.DrawChanges({window.PictureAge()})) window.Present(renderer.Drawn());
+    Renderer::Get().ShowChanges();
     std::this_thread::sleep_until(now + ShortestFrame);
 }
 

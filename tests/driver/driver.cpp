@@ -14,7 +14,6 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/tween/tweens.hpp"
-#include "engine/window.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
@@ -257,7 +256,7 @@ void Driver::RunFrames(int count) {
         game_->Step(1.f / FramesPerSecond);
         // Shown as the game shows it: a software driver gathers frames that are drawn and never shown, and their
         // memory, until a picture is read.
-        if (checksStillFrames_ && Renderer::Get().DrawChanges()) Window::Get().Present(Renderer::Get().Drawn());
+        if (checksStillFrames_) Renderer::Get().ShowChanges();
         frameMilliseconds_.push_back(std::chrono::duration<double, std::milli>(
             std::chrono::steady_clock::now() - start - (AnswerWaits() - waited))
                 .count());

@@ -771,6 +771,26 @@ TEST_F(Drawing, TheHiddenWindowHoldsNoFrameOnceItIsShown) {
     EXPECT_LT(showFrames(10, HeldMegabytes()), 2) << "MiB";
 }
 
+// The hidden window's buffer keeps its picture, so a frame shown as the program shows it draws its changes straight
+// into it: no second picture of the window is kept to be brought up to date and copied in.
+TEST_F(Drawing, AFrameShownDrawsIntoTheHiddenWindowWithNoCopyOfItsPicture) {
+    Renderer& renderer = Renderer::Get();
+    Node& square = Show(Square(Red, 100));
+    const auto showFrames = [&](int frames, bool whole) {
+        for (int frame = 0; frame < frames; ++frame) {
+            square.SetLocalPosition(square.LocalPosition() + Vec2(5, 0));
+            RunFrames();
+            if (whole) renderer.ForgetShown();
+            renderer.ShowChanges();
+        }
+    };
+    // Each of these draws all of the window, as after it was uncovered; the next, only where the square was and is.
+    showFrames(10, true);
+    const double before = HeldMegabytes();
+    showFrames(10, false);
+    EXPECT_LT(HeldMegabytes() - before, 1) << "MiB";
+}
+
 TEST_F(Drawing, AChangeDrawsAgainOnlyWhatLiesOverIt) {
     Renderer& renderer = Renderer::Get();
     for (int row = 0; row < 8; ++row) {

@@ -257,6 +257,13 @@ bool Renderer::DrawChanges(WindowBuffer buffer) {
     return true;
 }
 
+void Renderer::ShowChanges() {
+    GetBackend();
+    Window& window = Window::Get();
+    if (window.TakeLostPicture()) ForgetShown();
+    if (DrawChanges({window.PictureAge()})) window.Present(Drawn());
+}
+
 Bitmap Renderer::Capture(std::span<const SortingLayer> layers) {
     const glm::ivec2 size(Screen::WindowSize());
     GetBackend().list.Record(layers);

@@ -35,6 +35,9 @@ public:
     /// and the window and the textures are as they were, it does not even record. Where only idle motions changed
     /// (see `IdleMotion`) and it drew the frame before, it leaves them for the next.
     bool DrawChanges(WindowBuffer buffer = {});
+    /// A frame's drawing, as the program does it: draws into the window what differs from the picture that it holds,
+    /// and shows that.
+    void ShowChanges();
     /// Records and compares even where no change was noted, and logs an error where the picture changed all the same.
     bool checksStillFrames = false;
     /// Of the last `DrawChanges` that drew: where the window's drawing buffer changed, in its pixels from its lower

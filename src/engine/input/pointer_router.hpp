@@ -15,8 +15,6 @@ class PointerRouter : public Ambient<PointerRouter> {
 public:
     /// The node whose `PressHandler`s would hear a press at that screen point, if any.
     static Ref<Node> PressTargetAt(Vec2 point, const std::vector<DrawItem>& order = CollectDrawOrder());
-    /// Whether what is in front at that point belongs to a canvas.
-
     /// Whether a finger presses `node` or a node below it.
     bool Holds(const Node& node) const;
     /// Ends the presses on `node` and below without a click, as when it comes to show something else.

@@ -1,11 +1,13 @@
 #include "game/events/team/vuru_davura/duel.hpp"
 
 #include "engine/assets/data.hpp"
+#include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/image.hpp"
 #include "events_test.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/events/team/vuru_davura/duel_event.hpp"
+#include "game/events/team/vuru_davura/duel_popup.hpp"
 #include "game/events/team/vuru_davura/entry_points.hpp"
 #include "game/events/team/vuru_davura/level_panels.hpp"
 #include "game/events/team/vuru_davura/result_popup.hpp"
@@ -247,6 +249,23 @@ TEST_F(VuruDavuraTest, InALanguageReadFromTheRightThePlayerStandsOnTheRight) {
     Language::Set("en");
     EXPECT_EQ(place(), 0);
     EXPECT_EQ(result.slider->fill->fill, Image::Fill::Rightwards);
+}
+
+/// Where a text's letters are drawn.
+Rect InkOf(Text& text) {
+    return text.GetNode().LocalToWorld().Bounds(text.InkBounds());
+}
+
+TEST_F(VuruDavuraTest, TheEntryPriceStandsBesideItsCoin) {
+    auto& popup = Spawn<Qor_MeowBattle_PlayerAreaPopup>();
+    Spawn(vuru_davura::DuelPopup(popup, data));
+    popup.detector->GetNode().SetActive(true);
+    for (const char* price : {"500", "Free!"}) {
+        popup._priceText->SetText(price);
+        RunFrames(2);
+        const Rect coin = popup._coinImage->WorldRect();
+        EXPECT_LT(InkOf(*popup._priceText).min.x - coin.max.x, coin.Width() / 4) << price;
+    }
 }
 
 TEST_F(VuruDavuraTest, AFinishedMatchGivesTheEventsCardItsAction) {

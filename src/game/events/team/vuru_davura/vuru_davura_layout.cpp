@@ -164,8 +164,9 @@ View DuelPopup(Qor_MeowBattle_PlayerAreaPopup& popup, const Qor_MeowBattle_Scrip
     popup.DefaultTimerText->GetInChildren<Text>()->SetTerm("{0} minutes", {data.PlayBackTimerTime});
     // A duel that is already over when the window opens counts nothing down: it shows none left until it is Finished.
     popup._30MinTimerText->SetText("00m 00s");
+    // The price is as wide as its words, so that it stands beside its coin.
     View price = Row({.gap = Gap::Tiny}, Icon("noto/coin", 64).Into(popup._coinImage),
-        Label("", type::Outlined(56, Tone::Gold)).Size(200, 70).Into(popup._priceText))
+        Label("", type::Outlined(56, Tone::Gold)).Height(70).Into(popup._priceText))
                      .Into(popup._priceGO);
     View tester = Row({.gap = Gap::Tiny}, InputField("Points").Width(200).Into(popup._scoreInput),
         TesterButtons({{"+2", Call(popup, &Popup::AddScore)}, {"-2", Call(popup, &Popup::DecreaseScore)},

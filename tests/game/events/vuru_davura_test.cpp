@@ -1,5 +1,6 @@
 #include "game/events/team/vuru_davura/duel.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
@@ -254,6 +255,23 @@ TEST_F(VuruDavuraTest, InALanguageReadFromTheRightThePlayerStandsOnTheRight) {
 /// Where a text's letters are drawn.
 Rect InkOf(Text& text) {
     return text.GetNode().LocalToWorld().Bounds(text.InkBounds());
+}
+
+TEST_F(VuruDavuraTest, TheWinnersCrownDropsOntoThePictureClearOfTheQuote) {
+    auto& result = Spawn<Qor_MeowBattle_WinPopup>();
+    Spawn(vuru_davura::ResultPopup(result));
+    result.detector->GetNode().SetActive(true);
+    result.QuoteText->SetTerm(Qor_MeowBattle_PlayerAreaPopup::LossQuote);
+    RunFrames();
+    const Rect quote = InkOf(*result.QuoteText);
+    const Ref<Node> crown = result.OpponentCrownObject;
+    crown->SetActive(true);
+    result.winPopUpAnimator->Play(result.opponentWinAnimation);
+    for (int frame = 1; frame <= 45; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(crown->WorldRect().Overlaps(quote)) << "frame " << frame;
+    }
+    EXPECT_TRUE(crown->WorldRect().Overlaps(result.OpponentProfileParent->WorldRect())) << "it lands on the picture";
 }
 
 TEST_F(VuruDavuraTest, TheEntryPriceStandsBesideItsCoin) {

@@ -115,7 +115,8 @@ void AddSearch(Qor_MeowBattle_PlayerAreaPopup& popup, View& holder, const Ref<No
     popup.panelAnimator = animator;
 }
 
-/// The winner's crown drops onto the picture, which bounces, and the confetti bursts as it lands.
+/// The winner's crown grows as it drops onto the picture, which bounces, and the confetti bursts as it lands. It
+/// drops from just above its place, in the room below the quote.
 void AddCrowning(Qor_MeowBattle_WinPopup& popup, View& holder) {
     constexpr float Landed = 0.4f;
     popup.playerWinAnimation = "PlayerWin";
@@ -124,8 +125,8 @@ void AddCrowning(Qor_MeowBattle_WinPopup& popup, View& holder) {
     animator.unscaledTime = true;
     const auto crowning = [&popup](const std::string& name, const Ref<Node>& crown, const Ref<Node>& side, int winner) {
         return AnimationClip{.name = name,
-            .tracks = {{crown, Property::Y, {{0, 300}, {Landed, 130}, {Landed + 0.1f, 145}, {Landed + 0.2f, 130}}},
-                {crown, Property::Scale, {{0, 1.5f}, {Landed, 1}}},
+            .tracks = {{crown, Property::Y, {{0, 160}, {Landed, 130}, {Landed + 0.1f, 145}, {Landed + 0.2f, 130}}},
+                {crown, Property::Scale, {{0, 0.3f}, {Landed, 1}}},
                 {side, Property::Scale, {{0, 1}, {Landed, 1}, {Landed + 0.15f, 1.1f}, {Landed + 0.35f, 1}}}},
             .cues = {{Landed, [result = Ref(popup), winner] { result->PlayParticles(winner); }}}};
     };
@@ -202,7 +203,7 @@ View ResultPopup(Qor_MeowBattle_WinPopup& popup) {
     FaceSides(sides, popup.CurrentProfileParent, popup.slider);
     AddCrowning(popup, sides);
     return kit::Popup(Title, {.onClose = Call(popup, &Result::ClosePopUp), .tone = Palette, .width = 980},
-        Label("", type::Heading(64)).Size(860, 100).Into(popup.QuoteText), View().Height(60), std::move(sides),
+        Label("", type::Heading(64)).Size(860, 100).Into(popup.QuoteText), View().Height(90), std::move(sides),
         std::move(balance),
         kit::Button("Claim", {.onClick = Call(popup, &Result::OnButtonClick_Continue)}).Into(popup.ClaimButtonText))
         .Into(popup.detector);

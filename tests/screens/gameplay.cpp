@@ -75,14 +75,15 @@ const Screen banner("level_mode_banner", Scene::Level, [] {
 });
 const Screen torchHint("level_torch_hint", Scene::Level, [] { Find<Qor_NightModeHint>().ShowPopup(); }, In(LightMode));
 
+// The confetti falls, and the first two balloons are on their way, wholly in view on a screen of any shape.
 const Screen win("level_win", Scene::Level, [] {
     Qor_PopupWin::Instance->ShowWinPopUp(Qor_GameSession::SelectedLevel);
-    Run(0.8f);
+    Run(1.3f);
 });
-// The balloons are up, and the confetti has fallen and been switched off.
+// Three balloons are up, none of them across an edge, and the confetti has fallen and been switched off.
 const Screen party("level_win_party", Scene::Level, [] {
     Qor_PopupWin::Instance->ShowWinPopUp(Qor_GameSession::SelectedLevel);
-    Run(4.5f);
+    Run(2.95f);
 });
 // The jelly in the middle of its dance, held there.
 const Screen praise("level_praise", Scene::Level, [] {

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/gameplay/appreciation/appreciation.hpp"
 #include "game/gameplay/level_settings/level_settings.hpp"
@@ -50,6 +52,43 @@ TEST_F(LevelTest, AWinCelebratesOnceItOpensAndAgainWhenTheAdTriplesTheCoins) {
     ASSERT_FALSE(balloons.empty());
     for (const auto& balloon : balloons)
         EXPECT_EQ(balloon->TopImage->sorting->order, balloon->SuperRenderer->sorting->order + 2);
+}
+
+TEST_F(LevelTest, TheWinsBalloonsRiseFromBelowTheScreenToAboveItAndKeepGoingWhileTheyShowWhateverItsShape) {
+    Play();
+    FindSpots(4);
+    auto& win = *Qor_PopupWin::Instance;
+    for (int frame = 0; frame < 600 && !win.Detector->IsActiveInHierarchy(); ++frame) RunFrames();
+    RunSeconds(1);
+    const auto balloons = win.GetNode().GetAllInChildren<Qor_RandomColorBallEnable>();
+    ASSERT_FALSE(balloons.empty());
+    // A round in steps of a tenth of a second.
+    constexpr int Steps = 140;
+    for (const Vec2& window : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        SCOPED_TRACE(window.y);
+        Screen::SetWindowSize(window);
+        Canvas::FitAll();
+        RunFrames();
+        for (const auto& balloon : balloons) {
+            Animator& rise = *balloon->GetNode().Get<Animator>();
+            const std::string state(rise.State());
+            const Rect screen = balloon->GetNode().Parent()->WorldRect();
+            const auto at = [&](int step) {
+                rise.Play(state, static_cast<float>(step) / Steps);
+                RunFrames();
+                return balloon->SuperRenderer->WorldBounds();
+            };
+            EXPECT_LT(at(0).max.y, screen.min.y) << "waits below";
+            EXPECT_GT(at(Steps - 1).min.y, screen.max.y) << "leaves at the top";
+            // Where it shows, it would cross the screen in seven seconds or less.
+            for (int step = 0; step + 1 < Steps; ++step) {
+                const Rect from = at(step), to = at(step + 1);
+                if (from.Overlaps(screen) || to.Overlaps(screen))
+                    ASSERT_GE(to.min.y - from.min.y, screen.Height() / 70) << "step " << step;
+            }
+        }
+    }
+    Screen::SetWindowSize({1080, 1920});
 }
 
 TEST_F(LevelTest, AnAdWatchedWhileTheWinCelebratesGetsAWholeCelebrationOfItsOwn) {

@@ -48,13 +48,14 @@ View Celebration(Qor_PopupWin& popup) {
         Started(kit::SparkleBurst(300, kit::ShadesOf(Tone::Blue).light)).At(340, 360).Into(switchOff.AllParticles));
 }
 
-/// Rises from below the screen to above it, swaying, `delay` seconds into each round. `across` is its share of the
-/// screen's width from the left.
+/// Rises from below the screen to above it at a steady pace, swaying, `delay` seconds into each round. `across` is its
+/// share of the screen's width from the left. It waits just below the screen's bottom edge, whatever the screen's
+/// shape, so that it is on its way as soon as it shows, and rises far enough to leave the tallest screen.
 View Balloon(Tone tone, float across, float delay, int order) {
     using enum Property;
-    constexpr float Round = 14, Rise = 7, Low = -1500, High = 1500, Sway = 50;
     const Vec2 size(190, 310);
-    View view = View("Balloon").Anchor({across, 0.5f}, {0, Low});
+    constexpr float Round = 14, Rise = 7, Low = -220, High = 2900, Sway = 50;
+    View view = View("Balloon").Anchor({across, 0}, {0, Low});
     View body = View("Body"), shine = View("Shine");
     auto& ball = body.Add<SpriteRenderer>(Sprite("gameplay/balloon"), Sorting{SortingLayer::UI, order});
     ball.size = size;
@@ -67,7 +68,7 @@ View Balloon(Tone tone, float across, float delay, int order) {
     Node& node = view.GetNode();
     Animator& float_ = view.Add<Animator>();
     float_.clips.push_back({.name = "BalloonRise",
-        .tracks = {{node, Y, {{delay, Low}, {delay + Rise, High, Ease::InSine}, {Round, High}}},
+        .tracks = {{node, Y, {{delay, Low}, {delay + Rise, High, Ease::Linear}, {Round, High}}},
             {node, X, {{delay, 0}, {delay + Rise / 2, Sway, Ease::InOutSine}, {delay + Rise, 0, Ease::InOutSine}}},
             {node, Rotation,
                 {{delay, 4}, {delay + Rise / 2, -5, Ease::InOutSine}, {delay + Rise, 4, Ease::InOutSine}}}},

@@ -107,7 +107,13 @@ TEST_F(TeamQuestJourney, TheTakenQuestsGoalOnTheHomeButtonHidesNothing) {
     EXPECT_EQ(anna.Do("audit")["faults"], Json::array());
 }
 
-TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButtonAndThenTheRoundCloses) {
+/// After the round Anna claims the quest she did in it, whose star brings the team to its first chest, and then closes
+/// the popup at once, or is killed before she can.
+class TeamQuestAfterTheRoundJourney : public TeamQuestJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(
+    TeamQuestAfterTheRoundJourney, AQuestDoneInTheRoundIsPaidAfterItAndTheChestItsStarReachesStaysOwedUntilPaidOnce) {
+    const bool killed = GetParam();
     OpenEvent();
     anna.Tap("Play");
     anna.Tap("Quest 1");
@@ -126,11 +132,41 @@ TEST_F(TeamQuestJourney, AQuestDoneInTheRoundIsStillPaidAfterItFromTheHomeButton
     anna.WaitFor("Give 2 lives to teammates");
     anna.Tap("Quest 1");
     anna.WaitUntil("the quest's reward", [&] { return anna.Coins() == coins + 50; });
+    if (killed) {
+        anna.KillAndRestart();
+        anna.WaitForScene("LevelScene");
+        anna.Run(2);
+        Settle(anna);
+    } else {
+        anna.Tap("Close");
+        anna.Run(1);
+    }
+    EXPECT_EQ(anna.Coins(), coins + 50);
+    EXPECT_EQ(QuestState(anna)["EventFinishedDate"], 0) << "the chest is owed";
+    EXPECT_EQ(QuestState(anna)["myRewardsToCollectIds"], Json::array({"TeamQuest_Chest_1"}));
+
+    // Her share of the chest of 500 coins is 10, paid once.
+    OpenEvent();
+    anna.WaitFor("Give 2 lives to teammates");
+    anna.Tap("Chest 1");
+    anna.WaitUntil("the chest's share", [&] { return anna.Coins() == coins + 60; });
+    anna.Tap("Tap to claim");
+    anna.WaitFor("Give 2 lives to teammates");
+    anna.Tap("Chest 1");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 60);
     anna.Tap("Close");
     anna.Run(1);
     EXPECT_NE(QuestState(anna)["EventFinishedDate"], 0) << "over, and nothing owed";
     EXPECT_FALSE(anna.RevealSideButton("Rovad Uviredo"));
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins + 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, TeamQuestAfterTheRoundJourney, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "KilledBeforeTheClose" : "ClosedAtOnce"; });
 
 /// How often the device has logged `line` so far.
 int TimesLogged(Player& player, const std::string& line) {

@@ -40,10 +40,20 @@ Qor_TeamSingleQuestData Quest(std::vector<Goal> goals, int stars = 1, int places
         .totalNumberOfTasks = places};
 }
 
+/// The caches outlive a test: the users and teams of one would be the next one's teammates, loaded already.
+void ForgetTheCaches() {
+    Qor_AllUsers::Users.clear();
+    Qor_AllUsers::OnlineUsers.clear();
+    Qor_AllUsers::isUsersLoaded = false;
+    Qor_AllTeams::Teams.clear();
+    Qor_AllTeams::isTeamsLoaded = false;
+}
+
 /// Anna of the bakers, in a round that began on Monday at midnight.
 class TeamQuestTest : public EventsTest {
 protected:
     TeamQuestTest() {
+        ForgetTheCaches();
         SPrefs::SetInt(Qor_DBKeys::Level, 50);
         auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
         entry.UnlockedAt = 45;
@@ -286,7 +296,9 @@ TEST_F(TeamQuestTest, AClaimWhoseRecordNeverReachedTheCloudIsNotPaidAgainWhenThe
     EXPECT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
 }
 
-TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
+// After the round the quest's three stars reach the first chest, which is owed from the claim on: a close at once,
+// or a start from the record sent before the claim, leaves it owed, and the round closes once it is paid.
+TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothingNotEvenTheChestThatTheLastClaimReached) {
     event.OnChooseQuest(2);
     event.ForceAddProgress(10);
     GoTo("2026-03-06T10:00:00Z");
@@ -294,7 +306,22 @@ TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothing) {
     EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::QUEST_RESULT);
     event.OnCheckForEventOver();
     EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::QUEST_RESULT);
+    const std::string unsent = Qor_CurrentUser::User()->TeamQuestPrefsDataString;
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
     ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_3"));
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            Qor_CurrentUser::User()->TeamQuestPrefsDataString = unsent;
+            event.InitializeBasicEvent();
+            EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_3"));
+        }
+        EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1")) << restarted;
+        event.OnCheckForEventOver();
+        EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::QUEST_RESULT) << restarted;
+        EXPECT_EQ(event.PlayerPrefs()->EventFinishedDate, 0) << restarted;
+    }
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    ASSERT_TRUE(event.OnQuestChestDataClaim(0));
     event.OnCheckForEventOver();
     EXPECT_EQ(event.currentTeamQuestEventState, TeamQuestEventState::EVENT_FINISHED);
 }
@@ -455,7 +482,10 @@ TEST(TeamQuestBarTest, StarsFillTheBarPieceByPieceBetweenTheChests) {
     EXPECT_FLOAT_EQ(Qor_SquadMissionMainPopUp::FillFor(10, twins), 0.5f);
 }
 
-using TeamQuestLoading = OnlineTest;
+class TeamQuestLoading : public OnlineTest {
+protected:
+    TeamQuestLoading() { ForgetTheCaches(); }
+};
 
 TEST_F(TeamQuestLoading, TheOverlayNamesTheEventsDataWhileItLoadsAndLeavesSomebodyElsesAsItWas) {
     Connect();

@@ -10,6 +10,7 @@
 #include "game/events/framework/event_store.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/events/team/common/team_members.hpp"
+#include "game/events/team/team_quest/team_totals.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 
@@ -84,19 +85,22 @@ void Qor_SquadMissionEvent::ApplyPaidClaims() {
     if (!paid || paid->userID != Qor_CurrentUser::User()->ID || paid->currentTeamID != prefs_->currentTeamID ||
         paid->EventStartDate != prefs_->EventStartDate)
         return;
-    bool changed = false;
+    bool changed = false, questDone = false;
     for (const std::string& id : paid->ids) {
         if (IsRewardCollected(id)) continue;
         changed = true;
         Remove(prefs_->myRewardsToCollectIds, id);
         prefs_->OnRewardCollected(id);
         if (teamQuestData.IndexOfQuest(id) < 0) continue;
+        questDone = true;
         if (!prefs_->HasDone(id)) prefs_->myDoneTasks.push_back(id);
         if (prefs_->myActiveTask == id) {
             prefs_->myActiveTask.clear();
             prefs_->myActiveTaskProgress.clear();
         }
     }
+    // A quest paid here that the record missed missed its chest too.
+    if (questDone) OweChestsReachedNow();
     if (changed) SaveData();
 }
 
@@ -227,16 +231,26 @@ void Qor_SquadMissionEvent::UpdateEventRewardsState() {
 }
 
 void Qor_SquadMissionEvent::UpdateChestRewardState(int totalStars) {
-    if (!prefs_ || prefs_->myDoneTasks.empty()) return;
+    if (OweChestsReachedBy(totalStars)) SaveData();
+}
+
+bool Qor_SquadMissionEvent::OweChestsReachedBy(int totalStars) {
+    if (!prefs_ || prefs_->myDoneTasks.empty()) return false;
     bool any = false;
     const auto& chests = teamQuestData.teamQuestCheckPointRewardDatas;
     for (int index = 0; index < std::ssize(chests); ++index) {
         const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(index);
-        if (chests[index].goalToReach > totalStars || IsRewardCollected(id)) continue;
+        if (chests[index].goalToReach > totalStars || IsRewardCollected(id) || IsRewardCollectionPending(id)) continue;
         prefs_->AddRewardToClaim(id);
         any = true;
     }
-    if (any) SaveData();
+    return any;
+}
+
+void Qor_SquadMissionEvent::OweChestsReachedNow() {
+    // The team's stars are summed from the records, the player's own among them.
+    Qor_CurrentUser::User()->TeamQuestPrefsDataString = ToJson(*prefs_);
+    OweChestsReachedBy(TeamQuestEventCalculationData::Of(*this).totalStarsCollected);
 }
 
 void Qor_SquadMissionEvent::OnChooseQuest(int questIndex) {
@@ -278,6 +292,9 @@ bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questReward
     if (!prefs_->HasDone(questRewardID)) prefs_->myDoneTasks.push_back(questRewardID);
     prefs_->myActiveTask.clear();
     prefs_->myActiveTaskProgress.clear();
+    // The chest that this star brings the team to is owed from now, in the same record as the quest: after the round
+    // the popup's close would otherwise find nothing owed and close the round over it.
+    OweChestsReachedNow();
     SaveData();
     onRecalculateTeamQuestEventData();
     onCurrentQuestDataChanged();

@@ -112,6 +112,10 @@ private:
     void RecordPaid(const std::string& id) const;
     /// Takes into the state what this device has paid in its round, which the record may not hold yet.
     void ApplyPaidClaims();
+    /// Makes pending the chests that `totalStars` reach and the player neither has nor is owed; true when any.
+    bool OweChestsReachedBy(int totalStars);
+    /// The same for the team's stars as the records now hold them, the player's state as it stands among them.
+    void OweChestsReachedNow();
 
     std::optional<Qor_SquadMissionPlayerPrefs> prefs_;
     bool isDataChanged = false;

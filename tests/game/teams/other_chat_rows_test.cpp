@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/recycling_list.hpp"
+#include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
@@ -117,10 +118,15 @@ TEST_F(OtherChatRows, AWorldHelpReadsSentAtOnceAndLeavesTheLabelOfARequestBoundM
 TEST_F(OtherChatRows, AWorldHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHelpedAgain) {
     Bind(Post("2", RequestingHeartType, "0/5/"));
     auto& other = global->HeartTypeBlock.LeftSide;
+    const UserRecord asker = global->msgUser;
+    const int helps = Qor_CurrentUser::User()->Help, requests = asker->Request;
     Faults::Get().Arm("cloud.write");
     global->HelpBtnClick();
     Run(0.5f);
     ExpectError("The cloud database failed");
+    // The counts that the tap raised fall again.
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
+    EXPECT_EQ(asker->Request, requests);
     EXPECT_EQ(other.textbox->GetText(), "0/50");
     EXPECT_EQ(other.BtnLabel->GetText(), "Help");
     EXPECT_TRUE(other.Btn->IsInteractable());
@@ -210,6 +216,40 @@ TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
     EXPECT_EQ(stored.gameFriendChatDatas[1].chatMessage, "2");
     EXPECT_EQ(stored.GetNewMessagesCount("1"), 0);
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
+TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHelpedAgain) {
+    Await(Friends().AddNewGameFriend("2"));
+    Run(0.5f);
+    const std::string id = Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID;
+    GameFriendChatData request("2", static_cast<int>(RequestingHeartType), "0/5/");
+    request.chatTime = clock.UtcNow().UnixSeconds() - 60;
+    Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
+        id, [request](GameFriendshipData& chat) { chat.gameFriendChatDatas.push_back(request); }));
+    Run(0.3f);
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    auto& other = playmate->HeartTypeBlock.LeftSide;
+    const UserRecord asker = playmate->msgUser;
+    const int helps = Qor_CurrentUser::User()->Help, requests = asker->Request;
+
+    Faults::Get().Arm("cloud.write");
+    playmate->HelpBtnClick();
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+    Run(0.5f);
+    ExpectError("The cloud database failed");
+    EXPECT_EQ(other.textbox->GetText(), "0/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
+    EXPECT_EQ(asker->Request, requests);
+    // Neither the held friendship nor the stored one shows a help that was never stored.
+    const std::optional<GameFriendshipData> stored = friends_cloud::ReadFriendship(OnlineTest::Stored(
+        friends_cloud::FriendshipDocument(id))[Qor_GameFriendsManager::DataStructure::DocumentGameFriendShipData]);
+    for (const GameFriendshipData* chat : {Friends().GetGameFriendshipDataWithFriendShipId(id), &*stored}) {
+        ASSERT_TRUE(chat);
+        ASSERT_EQ(chat->gameFriendChatDatas.size(), 1u);
+        EXPECT_EQ(chat->gameFriendChatDatas[0].chatMessage, "0/5/");
+    }
 }
 
 TEST_F(OtherChatRows, APlaymateInvitationToATeamNotCachedShowsOnceTheTeamIsRead) {

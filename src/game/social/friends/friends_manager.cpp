@@ -275,12 +275,22 @@ Task<bool> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
     std::string friendshipId, std::function<void(GameFriendshipData&)> change) {
     const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
     if (held == myGameFriendshipsData.end() || !IsReady()) co_return false;
+    const GameFriendshipData before = *held;
     change(*held);
+    const std::string changed = ToJson(*held);
     // Made to what is stored, which may hold messages that have not been heard yet.
-    co_return co_await friends_cloud::ChangeFriendship(friendshipId, [change](GameFriendshipData& stored) {
-        change(stored);
+    const bool stored = co_await friends_cloud::ChangeFriendship(friendshipId, [change](GameFriendshipData& record) {
+        change(record);
         return true;
     });
+    if (stored) co_return true;
+    // Not written: the held copy goes back to what it was, unless the stored one has been heard meanwhile.
+    const auto kept = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
+    if (kept != myGameFriendshipsData.end() && ToJson(*kept) == changed) {
+        *kept = before;
+        RaiseOnGameFriendshipDataChaged();
+    }
+    co_return false;
 }
 
 Task<bool> Qor_GameFriendsManager::SaveUserGameFriendsData() {

@@ -70,7 +70,8 @@ public:
     Task<bool> SendChatToGameFriend(GameFriendChatData message, std::string friendshipId);
     Task<bool> SendTeamInviteToFriend(const std::string& friendId);
     bool isTeamInviteAlreadySend(const std::string& friendId, const std::string& teamId) const;
-    /// Makes `change` to the stored friendship and to the held one; nothing when either is missing.
+    /// Makes `change` to the stored friendship and to the held one; nothing when either is missing. The held one is
+    /// put back when the stored one could not be changed.
     Task<bool> UpdateGameFriendshipDataWithGameFriendshipId(
         std::string friendshipId, std::function<void(GameFriendshipData&)> change);
     Task<bool> DeleteFriendChatData(int64_t messageTime, std::string text, std::string friendshipId);

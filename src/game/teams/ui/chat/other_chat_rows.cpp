@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/log.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
@@ -54,6 +55,13 @@ void LabelTheHelp(Qor_MainMessage& row, bool translated) {
         other.BtnLabel->SetPlain(label);
 }
 
+/// A help that could not be written: the counts that its tap raised fall again, and it pays nothing.
+void UncountHelp(const UserRecord& asker) {
+    LogWarning("A help for {} could not be written: it pays nothing", asker->ID);
+    --Qor_CurrentUser::User()->Help;
+    --asker->Request;
+}
+
 bool DoneFetching() {
     return !Qor_APIHandler::isFetching();
 }
@@ -76,6 +84,7 @@ void Qor_GlobalChatMessage::HelpBtnClick() {
 // The button tells of the help at once. Once the help is written, it tells what was stored, unless the row has been
 // bound to another message meanwhile, whose label is its own.
 Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
+    const UserRecord asker = msgUser;
     const auto* data = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GlobalChatManager> manager = Qor_GlobalChatManager::Instance;
     if (!data || !manager) co_return;
@@ -97,6 +106,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     }
     LabelTheHelp(*this, true);
     const bool stored = !written || co_await *written;
+    if (!stored) UncountHelp(asker);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     if (!bound || !isShown(bound->globalChatData)) co_return;
@@ -137,32 +147,46 @@ void Qor_PlaymatePrivateMessage::HelpBtnClick() {
     StartRoutine(SendHelpAndRequestMessage());
 }
 
+// As in the world chat: the button tells of the help at once, and once it is written, what was stored.
 Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
+    const UserRecord asker = msgUser;
+    LabelTheHelp(*this, false);
     co_await RealSeconds(0.01f);
     const auto* data = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GameFriendsManager> manager = Qor_GameFriendsManager::Instance;
-    if (data && manager) {
-        const GameFriendChatData shown = data->gameFriendsChatData;
-        const std::string player = Qor_CurrentUser::User()->ID, requester = msgUser->ID;
-        // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have
-        // moved on since the row was bound.
-        const Ref<Qor_PlaymatePrivateMessage> self(this);
-        Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
-            data->gameFriendShipId, [self, shown, player, requester](GameFriendshipData& friendship) {
-                auto& chat = friendship.gameFriendChatDatas;
-                const auto request = std::ranges::find_if(
-                    chat, [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
-                if (request == chat.end() || !self) return;
-                request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
-                GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);
-                answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
-                friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
-            });
-        // The label tells what is stored.
-        co_await written;
-    }
+    if (!data || !manager) co_return;
+    const std::string friendshipId = data->gameFriendShipId;
+    const GameFriendChatData shown = data->gameFriendsChatData;
+    const std::string player = Qor_CurrentUser::User()->ID, requester = asker->ID;
+    // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have moved
+    // on since the row was bound.
+    const Ref<Qor_PlaymatePrivateMessage> self(this);
+    Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
+        friendshipId, [self, shown, player, requester](GameFriendshipData& friendship) {
+            auto& chat = friendship.gameFriendChatDatas;
+            const auto request = std::ranges::find_if(
+                chat, [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
+            if (request == chat.end() || !self) return;
+            request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
+            GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);
+            answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
+            friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
+        });
+    const bool stored = co_await written;
+    if (!stored) UncountHelp(asker);
     co_await Until(DoneFetching);
-    LabelTheHelp(*this, false);
+    const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
+    if (!bound || bound->gameFriendShipId != friendshipId || !bound->gameFriendsChatData.IsSenderEqual(shown))
+        co_return;
+    if (stored) co_return LabelTheHelp(*this, false);
+    // Not written: the row shows the request as the friendship holds it, to be helped again.
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    const GameFriendshipData* friendship =
+        service ? service->GetGameFriendshipDataWithFriendShipId(friendshipId) : nullptr;
+    if (!friendship) co_return;
+    const auto held = std::ranges::find_if(friendship->gameFriendChatDatas,
+        [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
+    UpdateMessage(held != friendship->gameFriendChatDatas.end() ? held->chatMessage : shown.chatMessage);
 }
 
 void Qor_PlaymatePrivateMessage::OnEnable() {

@@ -12,6 +12,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/kit/displays.hpp"
 
 namespace dm {
 namespace {
@@ -306,6 +307,23 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     EXPECT_TRUE(teams[3]->RewardParent->IsActiveSelf());
     EXPECT_FALSE(teams[3]->RewardAmountImg->GetNode().IsActiveSelf());
     // The fixture's cloud holds no record of the player to take the new league's date.
+    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
+}
+
+TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapARivalsHugeTotalIntoNothingOnTheBoard) {
+    league.GenerateOrLoadTeamTournamentData();
+    for (TeamTournamentTeam& team : *league.teamTournamentUsersClass->eventGrpTeams) team.StartScore = -1;
+    league.SaveDataKey();
+    league.teamTournamentUsersClass.reset();
+    Member("f1", "cooks", INT32_MAX);
+    Qor_AllTeams::Teams["cooks"]->TrmScore = INT32_MAX;
+    Node& feature = OpenBoard().GetNode();
+    Ref<Qor_SquadLeague_TeamDetails> cooks;
+    for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_TeamDetails>())
+        if (row->GetNode().IsActiveSelf() && row->teamDetail->TeamID == "cooks") cooks = row;
+    ASSERT_TRUE(cooks);
+    EXPECT_EQ(cooks->index, 0);
+    EXPECT_NE(cooks->row->score->GetText(), "0") << "the cooks' total shows as it is";
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
 }
 

@@ -272,7 +272,8 @@ void Board::SetTeamTournamentTeams() {
             team->Country = "USA";
             team->TrmScore = entry.ReachScore;
         }
-        const int total = std::clamp(entry.ReachScore - entry.StartScore, 0, std::max(entry.ReachScore, 0));
+        // Wide, as a damaged stored start may lie below nothing.
+        const int total = static_cast<int>(std::min<int64_t>(entry.Contribution(), std::max(entry.ReachScore, 0)));
         row.Get<Qor_SquadLeague_TeamDetails>()->SetData(team, place, total);
         if (strip < 0 && total < league.data.RequiredScore) strip = place - 1;
     }

@@ -54,17 +54,15 @@ UserRecord UserOf(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
-/// Of the cached users, those whom the team's record lists and whose own records name the team: the word of either
-/// alone may be anybody's, as a player writes her own record and a team's founder its list.
+/// In the team's order, the known users whom the team's record lists and whose own records name the team: the word of
+/// either alone may be anybody's, as a player writes her own record and a team's founder its list.
 std::vector<std::string> MembersOf(const std::string& teamId) {
     std::vector<std::string> ids;
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
     if (!team) return ids;
-    const std::vector<std::string> listed = team->MemberIds();
-    for (const auto& [id, cached] : Qor_AllUsers::Users) {
-        const UserRecord user = cached ? UserOf(id) : nullptr;
-        if (id.empty() || !user || user->TeamID != teamId || std::ranges::find(listed, id) == listed.end()) continue;
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    for (const std::string& id : team->MemberIds()) {
+        if (id.empty() || std::ranges::find(ids, id) != ids.end()) continue;
+        if (const UserRecord user = UserOf(id); user && user->TeamID == teamId) ids.push_back(id);
     }
     return ids;
 }

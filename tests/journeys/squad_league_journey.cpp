@@ -167,5 +167,56 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     EXPECT_EQ(bert.Coins(), berts);
 }
 
+/// Anna and Bert of one team, with three made-up teammates who scored 9 in this league, play on two games at once
+/// through the server. Bert restarts his game between his two wins and plays on at once, with no screen of teams
+/// opened: each game still counts the other's wins into the team's total.
+TEST(SquadLeagueServerJourney, TwoGamesOfOneTeamCountEachOthersWinsAcrossARestartAndAgreeOnTheTotal) {
+    CloudServer server(LeagueEnd - TimeSpan::FromHours(3));
+    std::vector<std::string> second = server.GameOptions();
+    second.insert(second.end(), {"--seed", "2"});
+    Player anna(server.GameOptions()), bert(second);
+    TeamUp(anna, bert, 40);
+    for (Player* player : {&anna, &bert}) player->Tap("Home");
+    const auto scored = [&](int points) {
+        return CloudMap{{"TrmScore", points}, {"LastTrmScoreUpdatedDate", server.Now().ticks}};
+    };
+    AddMadeUpTeammates(server, anna, {scored(5), scored(4), scored(0)}, "o");
+    const std::string owls = anna.Get("CurrentUser_TeamID");
+
+    // The league's card, past what the home page pays as it settles, such as a finished menu of the week.
+    const auto open = [](Player& player) {
+        Settle(player);
+        ClearTheWayTo(player, "Events", true);
+        TapEventCard(player, "Squad League Card");
+        player.Run(2);
+    };
+    for (Player* player : {&anna, &bert}) {
+        open(*player);
+        player->WaitFor("Win levels with your team and climb the league!");
+        player->Tap("League Play");
+        player->WaitFor("Your team's place");
+        player->Tap("Close");
+        player->Tap("Home");
+    }
+    for (int won = 1; won <= 3; ++won) {
+        WinLevel(anna);
+        if (won < 3) WinLevel(bert);
+        if (won == 1) {
+            bert.Restart();
+            bert.WaitForScene("LevelScene");
+        }
+    }
+    EXPECT_EQ(anna.Get("TeamTournamentScore"), 3);
+    EXPECT_EQ(bert.Get("TeamTournamentScore"), 2);
+
+    // 9, Anna's 3 and Bert's 2, as each game reckons it, the first before the second has opened the league again.
+    for (Player* player : {&anna, &bert}) {
+        open(*player);
+        player->WaitFor("Your team's place");
+        player->WaitUntil("the Owls' total", [&] { return TotalOf(*player, owls) == "14"; });
+        player->Tap("Close");
+    }
+}
+
 }  // namespace
 }  // namespace dm

@@ -110,7 +110,15 @@ Task<bool> CreateOrUpdateCurrentUserDetails() {
 }
 
 void UpdatedUserIfRequire(bool isForceUpdate) {
-    if (Qor_InternetConnection::IsInternetOff() || !Qor_CurrentUser::IsCurrentUserLoaded()) return;
+    if (Qor_InternetConnection::IsInternetOff()) return;
+    if (!Qor_CurrentUser::IsCurrentUserLoaded()) {
+        // A start loads the player's record only once a screen asks for it: a push that must go, such as a won level's
+        // points for the team events after a restart, loads it, and then sends what changed, however the load went.
+        if (isForceUpdate && Qor_GameUtilities::IsLoggedIn() && Qor_GameUtilities::IsUserIdExist())
+            Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(
+                Forever(), [](const Task<bool>&) { UpdatedUserIfRequire(false); });
+        return;
+    }
     const UserRecord user = Qor_CurrentUser::User();
     if (user->ID != Qor_CurrentUser::StoredId()) return;
 

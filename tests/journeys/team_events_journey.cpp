@@ -273,6 +273,19 @@ TEST_F(TeamTreasureJourney, AFourMemberTeamIsToldItNeedsFive) {
     EXPECT_FALSE(anna.Sees("/3000"));
 }
 
+TEST_F(TeamTreasureJourney, ATeammatesRowOpensTheirProfileAndClosingItLeavesTheBoxesOnShow) {
+    anna.Open("team_treasure_team");
+    OpenAndPlay(anna, "Varev Avizerir");
+    anna.WaitFor("490/3000");
+    anna.Tap("Aarav");
+    anna.WaitFor("Add Friend");
+    EXPECT_TRUE(anna.Sees("Aarav"));
+    anna.Tap("ProfilePopup/Popup/Dialog/Close");
+    anna.Run(1);
+    EXPECT_FALSE(anna.Sees("Add Friend"));
+    EXPECT_TRUE(anna.Sees("490/3000"));
+}
+
 TEST_F(TeamTreasureJourney, TenStarsOfHerOwnShareTheFirstBoxOnceAcrossARestartAndClosingPaysTheNextInOneChest) {
     anna.Open("team_treasure_team");
     StartTheTreasure(anna, "490/3000");

@@ -5,6 +5,7 @@
 #include "../events_test.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -14,6 +15,7 @@
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure_layout.hpp"
+#include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/document_paths.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
@@ -307,6 +309,33 @@ TEST_F(TeamTreasureTest, TheStripStandsAtTheGivenPlaceUnlessThatIsPastTheLastMem
     EXPECT_EQ(strip.SiblingIndex(), 2);
     popup.SetNotGetingRewardStripAtIndex(5);
     EXPECT_FALSE(strip.IsActiveSelf()) << "every one of the five members has a share";
+}
+
+TEST_F(TeamTreasureTest, ARowOfADamagedRosterThatNamesNobodySaysItsProfileCannotBeLoaded) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    TeamTreasureUsersClass round = Stored();
+    round.eventGrpUsers.push_back({.DisplayName = "Nobody", .ReachScore = 3});
+    SPrefs::SetString(Qor_DBKeys::TeamTreasureDataKey, ToJson(round));
+    // Offline caches keep the stored roster as it stands.
+    Qor_AllUsers::isUsersLoaded = false;
+    ASSERT_TRUE(popup.HasDataKey());
+    popup.SetTeamTreasureUsers();
+    RunFrames();
+
+    const auto tap = [&](const std::string& name) {
+        Qor_ToastMessageController::ShowToastMessage("");
+        for (const auto& row : popup.members->rows->Children()) {
+            const auto profile = row->Get<Qor_ProfilePictureController>();
+            if (profile && profile->userDetail && profile->userDetail->DisplayName == name)
+                row->Get<Button>()->onClick();
+        }
+        return Qor_ToastMessageController::THIS->toastMessage->message->GetText();
+    };
+    EXPECT_EQ(tap("Nobody"), "Data couldn't be loaded!");
+    EXPECT_EQ(tap("bea"), "") << "a teammate's row opens her profile";
 }
 
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {

@@ -1,11 +1,20 @@
 #include "game/events/team/common/member_list.hpp"
 
+#include "base/strings.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
+
+void TeamMemberList::ClikcOnProfile(Qor_ProfilePictureController& profile) {
+    // A row drawn from a damaged stored roster names nobody whose profile could be shown.
+    if (!profile.userDetail || IsBlank(profile.userDetail->ID))
+        return Qor_ToastMessageController::ShowToastMessage("Data couldn't be loaded!");
+    profile.OnButtonClick();
+}
 
 void TeamMemberList::Show(const std::vector<Entry>& ranked) {
     Node& holder = *rows;
@@ -51,11 +60,10 @@ View TeamMembers(const std::string& stripTerm, float height) {
     constexpr float PinnedHeight = 160;
     View list = Scroller(Column({.gap = Gap::Tiny}).Named("Members"));
     auto& members = list.Add<TeamMemberList>();
-    // A tap on a member opens the member's profile.
     members.rowTemplate = [] {
         View row = PlayerRankRow();
-        const Ref<Qor_ProfilePictureController> profile = row.GetNode().Get<Qor_ProfilePictureController>();
-        return Tappable(std::move(row), Call(profile, &Qor_ProfilePictureController::OnButtonClick));
+        Qor_ProfilePictureController& profile = *row.GetNode().Get<Qor_ProfilePictureController>();
+        return Tappable(std::move(row), Guard(profile, [&profile] { TeamMemberList::ClikcOnProfile(profile); }));
     };
     Node& column = *list.GetNode().Find("Members");
     members.rows = column;

@@ -7,6 +7,7 @@
 
 namespace dm {
 
+class Qor_ProfilePictureController;
 class ScrollView;
 
 /// A team event's members, best first: a row each, with the strip over the first member who has no share. While the
@@ -35,6 +36,9 @@ public:
     void OnScrollUpdate();
 
     void LateUpdate() override { OnScrollUpdate(); }
+
+    /// A tap on a member's row: the member's profile, or a toast for a row that names nobody.
+    static void ClikcOnProfile(Qor_ProfilePictureController& profile);
 
 private:
     Ref<Node> playerRow_;

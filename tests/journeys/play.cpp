@@ -95,13 +95,17 @@ void ClearTheWayTo(Player& player, const std::string& button, bool claim) {
         60);
 }
 
-void TapEventCard(Player& player, const std::string& card) {
+void ShowEventCard(Player& player, const std::string& card) {
     player.Tap("Events");
     player.WaitUntil("the card " + card, [&] {
         if (player.CanTap(card)) return true;
         player.Do("wheel", {{"at", {270, 600}}, {"notches", -1}});
         return false;
     });
+}
+
+void TapEventCard(Player& player, const std::string& card) {
+    ShowEventCard(player, card);
     player.Tap(card);
 }
 

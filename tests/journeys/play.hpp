@@ -22,7 +22,9 @@ void Settle(Player& player);
 /// Closes whatever else the home scene has to say, until `button` can be tapped; with `claim`, it takes the prizes that
 /// popups hold out, rather than close them.
 void ClearTheWayTo(Player& player, const std::string& button, bool claim = false);
-/// From the home page, the Events page, scrolled until the card of that name can be tapped, and taps it.
+/// From the home page, the Events page, scrolled until the card of that name can be tapped.
+void ShowEventCard(Player& player, const std::string& card);
+/// The same, and taps the card.
 void TapEventCard(Player& player, const std::string& card);
 /// Taps the event's home button, once the home page shows it.
 void TapEvent(Player& player, const std::string& event);

@@ -191,6 +191,50 @@ TEST(VuruDavuraJourney, AWonDuelOpenedOnADayWithoutDuelsIsWonAndPaid) {
     EXPECT_FALSE(player.Sees("Free!"));
 }
 
+/// What the card of that name on the Events page says.
+std::vector<std::string> CardTexts(Player& player, const std::string& card) {
+    ShowEventCard(player, card);
+    const Json at = player.RestingRect(card);
+    const double left = at[0], top = at[1], right = left + at[2].get<double>(), bottom = top + at[3].get<double>();
+    const Json look = player.Do("look");
+    std::vector<std::string> inside;
+    for (const Json& text : look["texts"]) {
+        const Json centre = Player::CentreOf(text["rect"]);
+        if (centre[0] >= left && centre[0] <= right && centre[1] >= top && centre[1] <= bottom)
+            inside.push_back(text["text"]);
+    }
+    return inside;
+}
+
+/// The hours left that the duel's card counts down; -1 while it counts none.
+int CardHoursLeft(Player& player) {
+    static const std::regex countdown("([0-9]+)h [0-9]{2}m");
+    for (const std::string& shown : CardTexts(player, "Vuru Davura Card")) {
+        std::smatch match;
+        if (std::regex_match(shown, match, countdown)) return std::stoi(match[1]);
+    }
+    return -1;
+}
+
+TEST(VuruDavuraJourney, ItsCardOnTheEventsPageCountsDownTheDuelsDayAndThenSaysItIsFinished) {
+    Player player;
+    player.StartAtHome(55);
+    ClearTheWayTo(player, "Events");
+    const int hours = CardHoursLeft(player);
+    ASSERT_GT(hours, 1);
+    player.Skip(Player::Hour);
+    player.Run(2);
+    EXPECT_EQ(CardHoursLeft(player), hours - 1);
+
+    player.Skip((hours + 1) * Player::Hour);
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    ClearTheWayTo(player, "Events");
+    const auto texts = CardTexts(player, "Vuru Davura Card");
+    EXPECT_EQ(CardHoursLeft(player), -1);
+    EXPECT_NE(std::ranges::find(texts, "Finished"), texts.end()) << "on a day without duels";
+}
+
 TEST(VuruDavuraJourney, NoDuelStartsOnADayWithoutDuels) {
     Player player;
     player.StartAtHome(55);

@@ -19,7 +19,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"

@@ -18,7 +18,7 @@
 #include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/join/find_team_popup.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"

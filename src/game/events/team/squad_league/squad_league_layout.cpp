@@ -7,7 +7,7 @@
 #include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/social/profile/profile_picture.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm::squad_league {

@@ -7,8 +7,8 @@
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/events/team/team_quest/controller.hpp"
-#include "game/events/team/team_quest/layouts.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
+#include "game/events/team/team_quest/team_quest_layout.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

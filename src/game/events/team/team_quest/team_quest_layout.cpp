@@ -1,3 +1,5 @@
+#include "game/events/team/team_quest/team_quest_layout.hpp"
+
 #include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -10,12 +12,11 @@
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
 #include "game/events/team/team_quest/controller.hpp"
-#include "game/events/team/team_quest/layouts.hpp"
 #include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
 #include "game/teams/ui/join/find_team.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/ui/controls/click_animation.hpp"
 #include "game/ui/kit/kit.hpp"
 

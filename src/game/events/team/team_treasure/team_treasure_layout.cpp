@@ -11,7 +11,7 @@
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/teams/ui/join/find_team.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 
 namespace dm {

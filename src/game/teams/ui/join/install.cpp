@@ -6,7 +6,7 @@
 #include "game/teams/ui/community/leaderboard_popup.hpp"
 #include "game/teams/ui/join/chat_actions.hpp"
 #include "game/teams/ui/join/find_team.hpp"
-#include "game/teams/ui/join/layouts.hpp"
+#include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 

@@ -1,3 +1,5 @@
+#include "game/teams/ui/join/join_layout.hpp"
+
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_field.hpp"
@@ -5,7 +7,6 @@
 #include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/join/find_team_popup.hpp"
-#include "game/teams/ui/join/layouts.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/team_popup/team_popup_layout.hpp"
 #include "game/teams/ui/team_screens.hpp"

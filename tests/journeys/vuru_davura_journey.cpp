@@ -26,12 +26,8 @@ void OpenTheWonDuelsChest(Player& player) {
     player.WaitFor("Take Your Reward!");
 }
 
-/// A level won through the duel's intro, which a tap hurries; the win screen shows the duel while it runs.
-void WinDuelLevel(Player& player, bool duelRuns = true) {
-    if (player.Scene() != "Gameplay") {
-        ClearTheWayTo(player, "Standard Mode");
-        StartLevel(player);
-    }
+/// In a level started with the duel running: past the duel's intro, which a tap hurries, to the win screen.
+void WinThroughTheIntro(Player& player) {
     player.Run(1.5);
     player.WaitUntil("the intro to go", [&] {
         if (!player.Sees("Win levels to score more")) return true;
@@ -42,6 +38,15 @@ void WinDuelLevel(Player& player, bool duelRuns = true) {
     FindAll(player);
     player.WaitFor("Completed!");
     player.Run(1);
+}
+
+/// A level won through the duel's intro; the win screen shows the duel while it runs.
+void WinDuelLevel(Player& player, bool duelRuns = true) {
+    if (player.Scene() != "Gameplay") {
+        ClearTheWayTo(player, "Standard Mode");
+        StartLevel(player);
+    }
+    WinThroughTheIntro(player);
     EXPECT_EQ(player.Sees("Vuru Davura"), duelRuns);
     player.Tap("Continue");
     player.WaitForScene("LevelScene");
@@ -129,16 +134,7 @@ TEST(VuruDavuraJourney, TheWinScreenCountsTheLevelJustWonOnceContinued) {
     StartFreeDuel(player);
     player.Tap("Play");
     player.WaitForScene("Gameplay");
-    player.Run(1.5);
-    player.WaitUntil("the intro to go", [&] {
-        if (!player.Sees("Win levels to score more")) return true;
-        if (player.CanTap("Backdrop")) player.Tap("Backdrop");
-        player.Run(0.5);
-        return false;
-    });
-    FindAll(player);
-    player.WaitFor("Completed!");
-    player.Run(1);
+    WinThroughTheIntro(player);
     EXPECT_EQ(PanelPoints(player), "0");
     player.Tap("Continue");
     player.WaitUntil("the point on the win screen", [&] { return PanelPoints(player) == "1"; }, 1);

@@ -1,4 +1,7 @@
 #include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,16 @@ Json QuestState(Player& anna) {
 void OpenAndPlay(Player& player, const std::string& event) {
     TapEvent(player, event);
     player.Tap("Play");
+}
+
+/// Takes the first quest, to give two lives, on the event's main popup.
+void TakeTheLivesQuest(Player& player) {
+    OpenAndPlay(player, "Rovad Uviredo");
+    player.WaitFor("is taken");
+    player.Tap("Quest 1");
+    player.Tap("Choose");
+    player.WaitUntil("the quest", [&] { return !player.CanTap("Choose"); });
+    player.Tap("Close");
 }
 
 /// Anna, at level 50 in a team of five whose other members did quests worth four stars this round.
@@ -95,12 +108,7 @@ TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTh
 
 // The goal of the quest taken shows on the home button, and leaves its countdown to be read.
 TEST_F(TeamQuestJourney, TheTakenQuestsGoalOnTheHomeButtonHidesNothing) {
-    OpenEvent();
-    anna.Tap("Play");
-    anna.Tap("Quest 1");
-    anna.Tap("Choose");
-    anna.WaitFor("1/5 is taken");
-    anna.Tap("Close");
+    TakeTheLivesQuest(anna);
     anna.Run(2);
     ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo"));
     anna.Run(1);
@@ -114,12 +122,7 @@ class TeamQuestAfterTheRoundJourney : public TeamQuestJourney, public testing::W
 TEST_P(
     TeamQuestAfterTheRoundJourney, AQuestDoneInTheRoundIsPaidAfterItAndTheChestItsStarReachesStaysOwedUntilPaidOnce) {
     const bool killed = GetParam();
-    OpenEvent();
-    anna.Tap("Play");
-    anna.Tap("Quest 1");
-    anna.Tap("Choose");
-    anna.WaitFor("1/5 is taken");
-    anna.Tap("Close");
+    TakeTheLivesQuest(anna);
     GiveTwoLives();
 
     anna.Skip(4 * Player::Day);
@@ -365,6 +368,17 @@ TEST(TeamTreasureTwoDevicesJourney, ATeammatesWonLevelIsAStarOfTheTeamOnTheOther
 const DateTime Monday = DateTime::From(2026, 3, 2, 10);
 constexpr int TeamLevel = 49;
 
+/// Anna and Bert team up, and each of the others, a new player who signs in by her name, joins them; all have won
+/// `TeamLevel` levels.
+void TeamUpWith(Player& anna, Player& bert, std::initializer_list<std::pair<Player*, const char*>> others) {
+    TeamUp(anna, bert, TeamLevel);
+    for (auto [player, name] : others) {
+        player->StartAtHome(TeamLevel);
+        SignIn(*player, std::string(name) + "\tsecret");
+        TakeIn(anna, *player, name);
+    }
+}
+
 /// Taps the event's `reward` and kills the game at once. After the restart the event, showing `shown`, pays nothing
 /// more for it on a second tap: in all the coins come to `paid`.
 void ClaimOnceAcrossAKill(
@@ -386,16 +400,6 @@ void ChestPaysOnceAcrossAKill(
     const int coinsBefore = player.Coins(), boostersBefore = Held(player, booster);
     ClaimOnceAcrossAKill(player, "Rovad Uviredo", "is taken", chest, coinsBefore + coins);
     EXPECT_EQ(Held(player, booster), boostersBefore + boosters) << chest;
-    player.Tap("Close");
-}
-
-/// Takes the first quest, to give two lives, on the event's main popup.
-void TakeTheLivesQuest(Player& player) {
-    OpenAndPlay(player, "Rovad Uviredo");
-    player.WaitFor("is taken");
-    player.Tap("Quest 1");
-    player.Tap("Choose");
-    player.WaitUntil("the quest", [&] { return !player.CanTap("Choose"); });
     player.Tap("Close");
 }
 
@@ -452,10 +456,7 @@ void GiveLives(Player& helper, const std::vector<std::pair<Player*, std::string>
 TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
-    TeamUp(anna, bert, TeamLevel);
-    cara.StartAtHome(TeamLevel);
-    SignIn(cara, "cara\tsecret");
-    TakeIn(anna, cara, "cara");
+    TeamUpWith(anna, bert, {{&cara, "cara"}});
     // Four stars of quests done: Anna's first makes five, the first chest's.
     const std::string team = anna.Get("CurrentUser_TeamID");
     AddMadeUpTeammates(server, anna,
@@ -492,12 +493,7 @@ TEST(TeamQuestServerJourney, TheSecondAndThirdChestsPayEachMemberWithAQuestDoneT
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions()),
         dan(server.GameOptions());
-    TeamUp(anna, bert, TeamLevel);
-    for (auto [player, name] : {std::pair{&cara, "cara"}, std::pair{&dan, "dan"}}) {
-        player->StartAtHome(TeamLevel);
-        SignIn(*player, std::string(name) + "\tsecret");
-        TakeIn(anna, *player, name);
-    }
+    TeamUpWith(anna, bert, {{&cara, "cara"}, {&dan, "dan"}});
     // Thirteen stars of quests done by a made-up teammate: Anna's and Bert's quests make fifteen, the second chest's.
     const std::string team = anna.Get("CurrentUser_TeamID");
     AddMadeUpTeammates(server, anna,
@@ -546,10 +542,7 @@ TEST(TeamQuestServerJourney, TheSecondAndThirdChestsPayEachMemberWithAQuestDoneT
 TEST(TeamQuestServerJourney, AQuestThatTeammatesTakeOnTheirGamesCountsThemOnAnOpenPopup) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
-    TeamUp(anna, bert, TeamLevel);
-    cara.StartAtHome(TeamLevel);
-    SignIn(cara, "cara\tsecret");
-    TakeIn(anna, cara, "cara");
+    TeamUpWith(anna, bert, {{&cara, "cara"}});
     const std::string team = anna.Get("CurrentUser_TeamID");
     AddMadeUpTeammates(server, anna, {QuestsDone(server, team, {}), QuestsDone(server, team, {})});
     for (Player* player : {&anna, &bert, &cara}) player->Tap("Home");

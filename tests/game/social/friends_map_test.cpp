@@ -2,6 +2,7 @@
 #include "engine/ui/button.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
+#include "game/social/friends_map/friends_map_layout.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "support/ui_test.hpp"

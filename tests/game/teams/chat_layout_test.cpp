@@ -12,6 +12,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/chat/chat_row_layout.hpp"
 #include "game/ui/kit/live_list.hpp"
 
 namespace dm {

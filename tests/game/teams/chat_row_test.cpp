@@ -12,6 +12,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/ui/chat/chat_bubble.hpp"
+#include "game/teams/ui/chat/chat_row_layout.hpp"
 
 namespace dm {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/lists/top_lists_layout.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"

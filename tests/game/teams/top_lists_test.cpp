@@ -8,6 +8,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/online_test.hpp"
+#include "game/teams/ui/lists/top_lists_layout.hpp"
 #include "game/ui/controls/looks.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"

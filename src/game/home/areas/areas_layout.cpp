@@ -4,7 +4,7 @@
 #include "game/gameplay/level_enter/level_enter_button.hpp"
 #include "game/home/areas/area_list.hpp"
 #include "game/home/areas/build_task.hpp"
-#include "game/social/friends_map/friends_map.hpp"
+#include "game/social/friends_map/friends_map_layout.hpp"
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/popups.hpp"
 

@@ -9,7 +9,7 @@
 #include "game/home/areas/areas_layout.hpp"
 #include "game/home/areas/bundle_manager.hpp"
 #include "game/home/level_list/level_screen.hpp"
-#include "game/social/friends_map/friends_map.hpp"
+#include "game/social/friends_map/friends_map_layout.hpp"
 #include "game/teams/data/users/user_data_manager.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 

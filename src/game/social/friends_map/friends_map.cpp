@@ -1,6 +1,7 @@
 #include "game/social/friends_map/friends_map.hpp"
 
 #include "engine/input/pointer.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"

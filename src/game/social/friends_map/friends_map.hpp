@@ -5,7 +5,6 @@
 #include "base/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/view.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
@@ -77,10 +76,5 @@ private:
     RoutineHandle expand_;
     Tween unfolding_;
 };
-
-/// The friends of one area, for its card.
-View FriendsOnArea(int truckIndex);
-/// Groups the friends for the areas of the map.
-View FriendsByArea(int areaCount);
 
 }  // namespace dm

@@ -1,3 +1,5 @@
+#include "game/social/friends_map/friends_map_layout.hpp"
+
 #include "engine/ui/button.hpp"
 #include "game/social/friends_map/friends_map.hpp"
 #include "game/social/profile/profile_picture.hpp"

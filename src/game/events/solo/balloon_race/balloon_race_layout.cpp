@@ -8,7 +8,7 @@
 #include "game/events/framework/views/how_to_play.hpp"
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
-#include "game/events/solo/balloon_race/standings.hpp"
+#include "game/events/solo/balloon_race/standings_layout.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/ui/rewards/prize_button.hpp"

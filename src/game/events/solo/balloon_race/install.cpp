@@ -6,7 +6,7 @@
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/solo/balloon_race/balloon_race_layout.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
-#include "game/events/solo/balloon_race/standings.hpp"
+#include "game/events/solo/balloon_race/standings_layout.hpp"
 #include "game/gameplay/results/popup_win.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/popups/in_out_pop.hpp"

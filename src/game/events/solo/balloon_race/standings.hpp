@@ -55,7 +55,4 @@ public:
     void OnEnable() override { SetData(); }
 };
 
-View BalloonRaceSidePanel(Qor_BalloonRace_PlayAreaPopup& board);
-View BalloonRaceHintCard();
-
 }  // namespace dm

@@ -1,3 +1,5 @@
+#include "game/events/solo/balloon_race/standings_layout.hpp"
+
 #include "game/events/solo/balloon_race/balloon_race.hpp"
 #include "game/events/solo/balloon_race/balloon_race_panel.hpp"
 #include "game/events/solo/balloon_race/standings.hpp"

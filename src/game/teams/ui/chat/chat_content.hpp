@@ -59,7 +59,4 @@ private:
 /// Whether the player leads a private team, and so answers the requests to join it.
 bool MayAnswerJoinRequests();
 
-/// The hidden label and the table of sizes, for the row of `ChatRow`.
-View ChatMessageContent();
-
 }  // namespace dm

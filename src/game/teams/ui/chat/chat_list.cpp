@@ -7,6 +7,7 @@
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/chat/chat_row_layout.hpp"
 #include "game/teams/ui/chat/other_chat_rows.hpp"
 #include "game/ui/kit/live_list.hpp"
 

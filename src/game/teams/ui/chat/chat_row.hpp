@@ -233,9 +233,4 @@ private:
     Node* ContainerOf(MessageType type) const;
 };
 
-/// A row of the team chat, with every block.
-View ChatRow();
-/// Every block of a chat row, on `view`, which holds `row`.
-View ChatRowBlocks(View view, Qor_MainMessage& row);
-
 }  // namespace dm

@@ -1,3 +1,5 @@
+#include "game/teams/ui/chat/chat_row_layout.hpp"
+
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"

@@ -14,6 +14,7 @@
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/ui/chat/chat_row_layout.hpp"
 
 namespace dm {
 namespace {

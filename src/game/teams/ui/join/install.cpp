@@ -8,6 +8,7 @@
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/lists/top_lists_layout.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 
 namespace dm {

@@ -8,6 +8,7 @@
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/teams/ui/join/find_team_popup.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/lists/top_lists_layout.hpp"
 #include "game/teams/ui/team_popup/team_popup_layout.hpp"
 #include "game/teams/ui/team_screens.hpp"
 #include "game/ui/controls/looks.hpp"

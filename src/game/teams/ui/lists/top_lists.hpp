@@ -4,12 +4,10 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/view.hpp"
 #include "game/teams/data/live/live_records.hpp"
 
 namespace dm::kit {
 class LiveList;
-struct LiveListOptions;
 }  // namespace dm::kit
 
 namespace dm {
@@ -146,16 +144,5 @@ public:
 private:
     std::optional<live::TeamQuery> teams_;
 };
-
-/// A live list of join rows; bind each with `Qor_JoinTeam_LBTeamDetail::SetData`.
-View TeamJoinList(const kit::LiveListOptions& options);
-/// A live list of player rows for a team's members; bind each with `SetData(user, index, AboutJoinTeamPopup)`.
-View MemberList();
-/// A live list of ranked team rows; bind each with `Qor_TopTeam_LBTeamDetail::SetData`.
-View TeamRankList();
-View TopPlayerList(bool isLocal);
-View TopTeamList(bool isLocal);
-/// The join list: the best teams that the player's level lets in, one of which `random` draws when it is empty.
-View JoinableTeamList(Qor_RandomTeamFinder& random);
 
 }  // namespace dm

@@ -1,3 +1,5 @@
+#include "game/teams/ui/lists/top_lists_layout.hpp"
+
 #include "engine/ui/button.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/join/find_team.hpp"

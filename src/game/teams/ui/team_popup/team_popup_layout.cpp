@@ -5,7 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/team_module.hpp"
-#include "game/teams/ui/lists/top_lists.hpp"
+#include "game/teams/ui/lists/top_lists_layout.hpp"
 #include "game/teams/ui/team_popup/leave_popups.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/controls/looks.hpp"

@@ -17,7 +17,12 @@ using Qor_GameUtilities::StartAdStatus, Qor_GameUtilities::StartBannerAdStatus;
 class BannerRoom : public ServicesTest {
 protected:
     BannerRoom() { Screen::SetWindowSize({1080, 1920}); }
-    ~BannerRoom() override { Screen::SetSafeArea({}); }
+    /// The banner's state is the process's: a banner left showing would take the next test's room.
+    ~BannerRoom() override {
+        Screen::SetSafeArea({});
+        StartBannerAdStatus = StartAdStatus::Pending;
+        Qor_AdsMaster::IsLastStartBannerShowing = false;
+    }
 
     /// As the facade leaves it once the start banner has loaded and shows.
     static void BannerShows() {

@@ -213,7 +213,9 @@ TEST_F(Ads, RemoteIdsAreWalkedEverywhereButOnATestersDevice) {
 TEST_F(Ads, ADisplayAsksAgainWhenItsBaseOpensAsAPopup) {
     using Qor_GameUtilities::StartAdStatus, Qor_GameUtilities::StartBannerAdStatus;
     int refreshes = 0;
-    Qor_GameDelegates::onBannerAdViewRefresh.Add(Forever(), [&] { ++refreshes; });
+    // The event outlives the test; the subscription ends with it.
+    const Object listener;
+    Qor_GameDelegates::onBannerAdViewRefresh.Add(listener, [&] { ++refreshes; });
     Qor_AdsMaster::IsLastStartBannerShowing = true;
     StartBannerAdStatus = StartAdStatus::Pending;
     const auto& display = Spawn<Qor_BannerAdDisplay>();

@@ -32,12 +32,14 @@ struct Core : EngineTest {
 
     Clock clock{DateTime::From(2026, 3, 2)};
     KeyValueStore store;
+    /// Owns the test's subscriptions to the game's static events, which outlive the test: they end with it.
+    Object listener;
 };
 
 TEST_F(Core, AThrowingSubscriberCostsWhatItsEventDecides) {
     using namespace Qor_GameDelegates;
     for (Event<>* event : {&onLevelWin, &onLevelStart, &onLevelModeChange})
-        event->Add(Forever(), [] { throw std::runtime_error("burnt"); });
+        event->Add(listener, [] { throw std::runtime_error("burnt"); });
     EXPECT_THROW(RaiseOnLevelWin(), std::runtime_error);
     RaiseOnLevelStart();
     Raise_OnLevelModeChange();
@@ -48,7 +50,7 @@ TEST_F(Core, AThrowingSubscriberCostsWhatItsEventDecides) {
 TEST_F(Core, SpendingIsReportedBeforeTheWriteAndCounted) {
     std::vector<int> heard;
     Qor_GameDelegates::onCoinSpend.Add(
-        Forever(), [&](int amount) { heard = {amount, Qor_MyDB::GetRewardData(RewardTypes::Coin)}; });
+        listener, [&](int amount) { heard = {amount, Qor_MyDB::GetRewardData(RewardTypes::Coin)}; });
     Qor_MyDB::AddReward(RewardTypes::Coin, 50);
     Qor_MyDB::AddReward(RewardTypes::Coin, -30);
     Qor_MyDB::Initialize();
@@ -60,10 +62,10 @@ TEST_F(Core, SpendingIsReportedBeforeTheWriteAndCounted) {
 TEST_F(Core, AKindWithoutABalanceIsHeardAndLoggedButNotStored) {
     std::vector<std::array<int, 2>> heard;
     Qor_MyDB::RewardTypeAmountChange.Add(
-        Forever(), [&](const auto& change) { heard.push_back({change.NewAmount, change.PreviousAmount}); });
+        listener, [&](const auto& change) { heard.push_back({change.NewAmount, change.PreviousAmount}); });
     std::vector<std::tuple<bool, int, std::string>> balances;
     Qor_MyDB::OnGameBalanceChanceEvent.Add(
-        Forever(), [&](bool rose, int size, const std::string& key) { balances.emplace_back(rose, size, key); });
+        listener, [&](bool rose, int size, const std::string& key) { balances.emplace_back(rose, size, key); });
     Qor_DebugFile::forceEnabled = true;
     Qor_MyDB::SaveRewardData(RewardTypes::Jackpot, 5);
     Qor_MyDB::SaveRewardData(RewardTypes::Coin, 60);

@@ -61,6 +61,25 @@ protected:
         return messages;
     }
 
+    /// Befriends "2", whose request for lives then shows on the playmate row; gives the friendship's id.
+    std::string ShowPlaymatesRequest() {
+        Await(Friends().AddNewGameFriend("2"));
+        Run(0.5f);
+        const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("2");
+        if (!friendship) {
+            ADD_FAILURE() << "no friendship with 2";
+            return "";
+        }
+        const std::string id = friendship->friendshipUniqueID;
+        GameFriendChatData request("2", static_cast<int>(RequestingHeartType), "0/5/");
+        request.chatTime = clock.UtcNow().UnixSeconds() - 60;
+        Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
+            id, [request](GameFriendshipData& chat) { chat.gameFriendChatDatas.push_back(request); }));
+        Run(0.3f);
+        playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+        return id;
+    }
+
     Ref<Qor_GlobalChatMessage> global;
     Ref<Qor_PlaymatePrivateMessage> playmate;
 };
@@ -185,17 +204,8 @@ TEST_F(OtherChatRows, AStrangerIsDrawnAsAPlayerAndAWrongEntryHidesTheRow) {
 }
 
 TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
-    Await(Friends().AddNewGameFriend("2"));
-    Run(0.5f);
-    const GameFriendshipData* friendship = Friends().GetGameFriendshipDataWithUser("2");
-    ASSERT_TRUE(friendship);
-    const std::string id = friendship->friendshipUniqueID;
-    GameFriendChatData request("2", static_cast<int>(RequestingHeartType), "0/5/");
-    request.chatTime = clock.UtcNow().UnixSeconds() - 60;
-    Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
-        id, [request](GameFriendshipData& chat) { chat.gameFriendChatDatas.push_back(request); }));
-    Run(0.3f);
-    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
     auto& other = playmate->HeartTypeBlock.LeftSide;
     EXPECT_EQ(other.textbox->GetText(), "0/50");
 
@@ -219,15 +229,8 @@ TEST_F(OtherChatRows, APlaymateRowFollowsItsFriendshipAndWritesItsHelpIntoIt) {
 }
 
 TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHelpedAgain) {
-    Await(Friends().AddNewGameFriend("2"));
-    Run(0.5f);
-    const std::string id = Friends().GetGameFriendshipDataWithUser("2")->friendshipUniqueID;
-    GameFriendChatData request("2", static_cast<int>(RequestingHeartType), "0/5/");
-    request.chatTime = clock.UtcNow().UnixSeconds() - 60;
-    Await(Friends().UpdateGameFriendshipDataWithGameFriendshipId(
-        id, [request](GameFriendshipData& chat) { chat.gameFriendChatDatas.push_back(request); }));
-    Run(0.3f);
-    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
     auto& other = playmate->HeartTypeBlock.LeftSide;
     const UserRecord asker = playmate->msgUser;
     const int helps = Qor_CurrentUser::User()->Help, requests = asker->Request;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "journeys/chat_lines.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
@@ -222,6 +223,41 @@ TEST_P(CommunityJourney, ALineShowsOnTheTeammatesScreenAMomentAfterItsSending) {
     }
     std::printf("A line reached the teammate's screen in %.1f ms\n",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+}
+
+/// Types `line` into the team's chat and sends it.
+void Say(Player& player, const std::string& line) {
+    player.Tap("ChatButton");
+    player.WaitFor("Type here");
+    player.Do("type", {{"text", line}});
+    player.Tap("Done");
+    player.WaitFor(line);
+}
+
+// A reader a little way up the chat keeps her place while her teammates talk and ask; her own line takes her down.
+TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilSheSends) {
+    // Each says a few: the server takes only so many lines a moment from one player.
+    for (int line = 1; line <= 12; ++line) Say(line % 2 ? anna : amara, "Line " + std::to_string(line));
+    anna.WaitFor("Line 12");
+    anna.Run(2);
+    const std::map<std::string, double> atEnd = LinesShown(anna);
+    ASSERT_FALSE(atEnd.contains("Line 1")) << "the chat is longer than its view";
+
+    // Less than a screen up.
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 2}});
+    anna.Run(2);
+    const std::map<std::string, double> read = LinesShown(anna);
+    ASSERT_NE(read, atEnd) << anna.Describe();
+
+    Say(amara, "Line 13");
+    amara.Tap("AskLives");
+    amara.WaitFor("I need a life!");
+    anna.Run(3);
+    EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
+    EXPECT_FALSE(anna.Sees("Line 13"));
+
+    Say(anna, "Line 14");
+    EXPECT_TRUE(anna.Sees("I need a life!")) << anna.Describe();
 }
 
 class CommunityPageJourney : public MeetingJourney {};

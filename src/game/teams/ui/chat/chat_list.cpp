@@ -228,14 +228,11 @@ View ChatList(Template makeRow, ChatView::Making make) {
 }  // namespace
 
 View TeamChatList() {
-    View view = ChatList(ChatRow, [](ChatMessageContentSetter& content) {
+    return ChatList(ChatRow, [](ChatMessageContentSetter& content) {
         auto query = std::make_unique<live::TeamChatQuery>();
         ChatRows::Reader read = TeamChatReader(*query, content);
         return ChatView::Source{std::move(query), std::move(read)};
     });
-    // A reader less than a screen above the newest line is taken down to what comes.
-    view.GetNode().Get<kit::LiveList>()->followWithin = 1;
-    return view;
 }
 
 View GlobalChatList() {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "journeys/chat_lines.hpp"
 #include "journeys/playmates.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
@@ -28,6 +29,12 @@ std::string BadgeOn(Player& player, const std::string& button) {
     return "";
 }
 
+/// At home after `level` levels, signed in with the player's name as the account.
+void SignedInAt(Player& player, const std::string& name, int level) {
+    player.StartAtHome(level);
+    SignIn(player, name + "\tsecret");
+}
+
 /// Through the device's keyboard, as a phone sends a message.
 void Say(Player& player, const std::string& text) {
     player.Tap("ChatButton");
@@ -41,10 +48,8 @@ void Say(Player& player, const std::string& text) {
 TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(19);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(20);
-    SignIn(bert, "bert\tsecret");
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 20);
     // Bert has looked at his playmates once, which puts his record in the cloud.
     OpenPlaymates(bert);
     bert.WaitFor("No playmates yet. Add some and play together!");
@@ -127,13 +132,42 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     });
 }
 
+// As in the team's chat: a reader a little way up keeps her place as her playmate talks; her own line takes her down.
+TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilSheSends) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 20);
+    Befriend(anna, bert, "bert");
+    anna.Tap("Chat");
+    anna.WaitFor("No messages yet. Say hello!");
+    OpenPlaymates(bert);
+    bert.WaitFor("anna");
+    bert.Tap("Chat");
+    // Each says a few: the server takes only so many lines a moment from one player.
+    for (int line = 1; line <= 12; ++line) Say(line % 2 ? bert : anna, "Line " + std::to_string(line));
+    anna.WaitFor("Line 12");
+    anna.Run(2);
+    ASSERT_FALSE(LinesShown(anna).contains("Line 1")) << "the chat is longer than its view";
+
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 2}});
+    anna.Run(2);
+    const std::map<std::string, double> read = LinesShown(anna);
+    ASSERT_FALSE(read.contains("Line 12")) << anna.Describe();
+
+    Say(bert, "Line 13");
+    anna.Run(3);
+    EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
+
+    Say(anna, "Line 14");
+    EXPECT_TRUE(LinesShown(anna).contains("Line 13")) << anna.Describe();
+}
+
 TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(19);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(19);
-    SignIn(bert, "bert\tsecret");
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 19);
     Befriend(anna, bert, "bert");
     anna.Tap("Chat");
     anna.Tap("AskLives");
@@ -184,11 +218,9 @@ Json TeammateChat(Player& player, const std::string& name) {
 TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisProfile) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(19);
-    SignIn(anna, "anna\tsecret");
+    SignedInAt(anna, "anna", 19);
     // The first area's 25 levels are behind him.
-    bert.StartAtHome(30);
-    SignIn(bert, "bert\tsecret");
+    SignedInAt(bert, "bert", 30);
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
     Befriend(anna, bert, "bert");
     anna.Tap("Close");

@@ -154,6 +154,8 @@ void Qor_GameFriendChatPopUpController::Send(int type, std::string text) {
     const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
     if (!service || !currentChatPopUpGameFriendshipData) return;
     service->SendChatToGameFriend({Qor_CurrentUser::User()->ID, type, std::move(text)}, OpenFriendshipId());
+    // She is taken to the newest, where her message comes once it is stored.
+    if (chat && chat->scroll) chat->scroll->MoveToLastData();
 }
 
 void Qor_GameFriendChatPopUpController::OnButtonClick_SendMessage() {

@@ -23,6 +23,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
+#include "game/teams/ui/community/chat_popup.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/community/heart_ask.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -278,9 +279,12 @@ void Qor_ChatTeamPanel::GenerateMessage(
     Qor_CurrentTeam_ChatManager::onTeamPanelChatModified();
 }
 
+// Whichever of the team's chats she sent from, the popup's or the page's, shows what she sent.
 void Qor_ChatTeamPanel::ScrollToNewest() {
     Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate();
     if (chatList) chatList->MoveToLastData();
+    const Ref<Qor_ChatPopup> popup = Qor_ChatPopup::THIS;
+    if (popup && popup->chatList && popup->GetNode().IsActiveInHierarchy()) popup->chatList->MoveToLastData();
 }
 
 void Qor_ChatTeamPanel::OpenTouchKeyBoard() {

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -22,6 +23,7 @@
 #include "game/start/start_scenes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
 #include "game/ui/kit/theme.hpp"
+#include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm::driver {
 namespace {
@@ -289,6 +291,17 @@ std::vector<std::string> Audit() {
         // The boards' spots lie in the world, where a passing ad bubble may float over them for a moment.
         if (live && !reachable && node->GetInParents<Canvas>())
             faults.push_back("covered: " + node->Path() + " by " + FrontAt(rect.Center(), order));
+    }
+    // Beyond the shade behind it a popup's panel stands over what is left bright, as over a top bar still to be used.
+    for (const Ref<Qor_IN_OUT_Pop>& pop : World::Get().Root().GetAllInChildren<Qor_IN_OUT_Pop>()) {
+        if (!pop->BlackBG || !pop->BlackBG->GetNode().IsActiveInHierarchy()) continue;
+        const Rect shade = OnScreen(pop->BlackBG->GetNode().WorldRect()).Inset(Insets::All(-2));
+        for (int index = 0; index < pop->GetNode().ChildCount(); ++index) {
+            const Node& panel = pop->GetNode().Child(index);
+            const Rect rect = OnScreen(panel.WorldRect());
+            if (panel.IsActiveInHierarchy() && rect.Intersection(shade) != rect)
+                faults.push_back("past its shade: " + panel.Path());
+        }
     }
 
     // Rays and sparkles that pass over a text take a few hundredths of its ink; a picture on a word takes more.

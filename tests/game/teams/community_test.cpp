@@ -42,8 +42,9 @@ protected:
         PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
         GoOnline();
         FoundTeam("T", ",2");
-        page = Spawn(View("Screen").With<Canvas>().Children(CommunityPageLayout().Size(1080, 1600)))
-                   .GetInChildren<Qor_CommunityPopupCotroller>();
+        Node& screen = Spawn(View("Screen").With<Canvas>().Children(CommunityPageLayout().Size(1080, 1600)));
+        screen.Add(LeaderboardPopupLayout(*screen.GetInChildren<LeaderBoardNewPopupController>()));
+        page = screen.GetInChildren<Qor_CommunityPopupCotroller>();
         Run();
         hub().CommunityPanelCicked();
         Run(0.5f);

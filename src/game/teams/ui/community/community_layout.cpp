@@ -211,8 +211,7 @@ View CommunityPageLayout() {
             .Stretch(),
         Notice("NoInternet", "noto/satellite-antenna", std::string(online_texts::Offline))
             .Hidden()
-            .Into(hub.NoInternetPanel),
-        LeaderboardPopupLayout(boards));
+            .Into(hub.NoInternetPanel));
 }
 
 }  // namespace dm

@@ -18,6 +18,9 @@ void InstallCommunity(Node& scene) {
 
     Node& room = home.Page(HomeTab::Community);
     Node& page = room.Add(CommunityPageLayout());
+    // The leaderboard dims the whole screen as the other popups do: within the page it would spill over the top bar
+    // and the tab bar of a short screen, bright beside it.
+    popups.Add(LeaderboardPopupLayout(*page.Get<LeaderBoardNewPopupController>()));
     auto& hub = *page.Get<Qor_CommunityPopupCotroller>();
     // The page opens whenever it comes into view, and closes when it leaves.
     const Ref<Qor_IsObjectVisible> visibility = room.GetInParents<Qor_IsObjectVisible>();

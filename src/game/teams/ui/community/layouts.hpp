@@ -7,7 +7,7 @@ namespace dm {
 
 struct CommunityBoardPanel;
 
-/// The community page, with its header, its side tabs and their hosts.
+/// The community page, with its header, its side tabs and their hosts. Its leaderboard's popup is laid out apart.
 View CommunityPageLayout();
 /// The world chat's tab, brought up and put away with `tab`.
 View GlobalTabLayout(CommunityBoardPanel& tab);
@@ -25,6 +25,7 @@ View StickerPickerLayout();
 View ClearChatLayout();
 View ChatPopupLayout();
 class LeaderBoardNewPopupController;
+/// Over the whole screen.
 View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup);
 
 }  // namespace dm

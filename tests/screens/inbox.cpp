@@ -10,8 +10,8 @@
 namespace dm::driver {
 namespace {
 
-/// The operators' sample mail: the note of a new version, a gift of coins, a chest of boosters and a gift that Anna
-/// has claimed.
+/// The operators' sample mail: the note of a new version, a gift that Anna has claimed, then a gift of coins and a
+/// chest of boosters.
 void Mail() {
     online::SignInAmong({});
     const int64_t now = Qor_GameUtilities::Now().ticks;
@@ -22,6 +22,11 @@ void Mail() {
         .messageText = "New in this version: a daily and a weekly leaderboard, and this inbox.\\nHappy cooking!",
         .sendTo = {"Android", "IOS"},
         .version = "1.6.2"});
+    post({.messageSendTime = now - 3500,
+        .messageText = "Welcome to the chef's club!",
+        .messageRewardData = {{RewardTypes::Coin, 50}},
+        .sendTo = {"me"},
+        .claimedBy = {"me"}});
     post({.messageSendTime = now - 3000,
         .messageText = "Thank you for playing! Here are some coins for your kitchen.",
         .messageRewardData = {{RewardTypes::Coin, 100}},
@@ -30,11 +35,6 @@ void Mail() {
         .messageText = "Sorry for the outage yesterday. A few boosters to make up for it.",
         .messageRewardData = {{RewardTypes::Hint, 2}, {RewardTypes::TimeFreeze, 2}},
         .sendTo = {"me", "p1"}});
-    post({.messageSendTime = now - 1000,
-        .messageText = "Welcome to the chef's club!",
-        .messageRewardData = {{RewardTypes::Coin, 50}},
-        .sendTo = {"me"},
-        .claimedBy = {"me"}});
 }
 
 void Features() {

@@ -12,6 +12,8 @@ namespace {
 using namespace kit;
 
 constexpr float CardWidth = 940;
+/// Wide enough for the claimed stamp's word in each language.
+constexpr float RewardWidth = 260;
 
 View MessageCard() {
     View view = Card().Named("MessageCard").Width(CardWidth);
@@ -25,9 +27,9 @@ View MessageCard() {
                                  .onClick = Call(card, &Qor_InboxMessageCard::OnRewardCollectClicked)})
             .Named("Claim")
             .Into(card.rewardClaimBtn),
-        Pill("noto/check-mark-button", 220).Named("Claimed").Hidden().Into(card.rewardClaimedImage))
+        Pill("noto/check-mark-button", RewardWidth).Named("Claimed").Hidden().Into(card.rewardClaimedImage))
                       .Named("Reward")
-                      .Width(240)
+                      .Width(RewardWidth)
                       .Hidden()
                       .Into(card.rewardPart);
     card.rewardClaimedImage->GetInChildren<Text>()->SetTerm("Claimed");

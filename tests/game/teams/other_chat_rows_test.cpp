@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/recycling_list.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
@@ -38,6 +39,7 @@ protected:
         Room().InitializeGlobalChatManager();
         if (!Friends().isInitializing && !Friends().isInitialized) Friends().InitializeGameFriendsManagerData();
         RunUntil([] { return Room().isInitialized && Friends().isInitialized; });
+        Qor_GameDelegates::onSendHeartHelp.Add(*global, [this] { ++questHelps; });
     }
 
     static Qor_GlobalChatManager& Room() { return *Qor_GlobalChatManager::Instance; }
@@ -82,6 +84,8 @@ protected:
 
     Ref<Qor_GlobalChatMessage> global;
     Ref<Qor_PlaymatePrivateMessage> playmate;
+    /// The helps counted towards the quests.
+    int questHelps = 0;
 };
 
 TEST_F(OtherChatRows, AHelpInTheGlobalChatCountsAtOnceAndIsWrittenBackWithAnAnswer) {
@@ -143,14 +147,22 @@ TEST_F(OtherChatRows, AWorldHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHel
     global->HelpBtnClick();
     Run(0.5f);
     ExpectError("The cloud database failed");
-    // The counts that the tap raised fall again.
+    // The counts that the tap raised fall again, and the quests count nothing.
     EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
     EXPECT_EQ(asker->Request, requests);
+    EXPECT_EQ(questHelps, 0);
     EXPECT_EQ(other.textbox->GetText(), "0/50");
     EXPECT_EQ(other.BtnLabel->GetText(), "Help");
     EXPECT_TRUE(other.Btn->IsInteractable());
     const auto stored = Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage);
     EXPECT_TRUE(stored.givers.empty());
+
+    // Helped again, it counts once.
+    global->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage).givers.size(), 1u);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps + 1);
+    EXPECT_EQ(questHelps, 1);
 }
 
 TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {
@@ -253,6 +265,14 @@ TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBe
         ASSERT_EQ(chat->gameFriendChatDatas.size(), 1u);
         EXPECT_EQ(chat->gameFriendChatDatas[0].chatMessage, "0/5/");
     }
+    EXPECT_EQ(questHelps, 0);
+
+    // Helped again, it counts once.
+    playmate->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.size(), 2u);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps + 1);
+    EXPECT_EQ(questHelps, 1);
 }
 
 TEST_F(OtherChatRows, APlaymateInvitationToATeamNotCachedShowsOnceTheTeamIsRead) {

@@ -9,7 +9,6 @@
 #include "engine/ui/image.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
-#include "game/core/game_delegates.hpp"
 #include "game/core/live_rows.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -460,7 +459,6 @@ std::optional<std::pair<int, int>> Qor_MainMessage::CountHelp() {
     }
     RequestingHeartTypeBlock& other = HeartTypeBlock.LeftSide;
     other.Btn->SetInteractable(false);
-    Qor_GameDelegates::Raise_SendHeartHelp();
     const auto [helpers, asked] = ReadHeartRequest(msg);
     ++Qor_CurrentUser::User()->Help;
     ++msgUser->Request;

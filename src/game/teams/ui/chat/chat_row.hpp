@@ -191,7 +191,8 @@ public:
 
     /// The first steps of a help with another player's request for lives, in every chat: false, after a toast that
     /// says why, when the player may not help now. Otherwise the help is counted on the row and on the two players'
-    /// records, and the number of helpers before it is returned with the lives asked for.
+    /// records, and the number of helpers before it is returned with the lives asked for. Each chat counts it towards
+    /// the quests itself.
     std::optional<std::pair<int, int>> CountHelp();
     /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
     std::string WithPlayersHelp(const std::string& text);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -56,8 +57,10 @@ void LabelTheHelp(Qor_MainMessage& row, bool translated) {
         other.BtnLabel->SetPlain(label);
 }
 
-/// A help that could not be written: the counts that its tap raised fall again, and it pays nothing.
-void UncountHelp(const UserRecord& asker) {
+/// The answer to a help's write. A help written counts towards the quests now, so that one that failed and was given
+/// again counts once. One that could not be written takes back the counts that its tap raised, and pays nothing.
+void SettleHelp(const UserRecord& asker, bool stored) {
+    if (stored) return Qor_GameDelegates::Raise_SendHeartHelp();
     LogWarning("A help for {} could not be written: it pays nothing", asker->ID);
     --Qor_CurrentUser::User()->Help;
     --asker->Request;
@@ -107,7 +110,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     }
     LabelTheHelp(*this, true);
     const bool stored = !written || co_await *written;
-    if (!stored) UncountHelp(asker);
+    if (written) SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     if (!bound || !isShown(bound->globalChatData)) co_return;
@@ -174,7 +177,7 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
             friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
         });
     const bool stored = co_await written;
-    if (!stored) UncountHelp(asker);
+    SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
     if (!bound || bound->gameFriendShipId != friendshipId || !bound->gameFriendsChatData.IsSenderEqual(shown))

@@ -209,6 +209,7 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
 void Help(Row& row) {
     const auto counted = row.CountHelp();
     if (!counted) return;
+    Qor_GameDelegates::Raise_SendHeartHelp();
     const UserRecord player = Qor_CurrentUser::User();
     Qor_UserManager::UpdateUserToServer(player);
     // Only the count of the requester's record changes: the rest of it is theirs, and may be newer than the cache.

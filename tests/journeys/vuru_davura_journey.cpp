@@ -101,6 +101,9 @@ TEST(VuruDavuraJourney, AWonDuelPaysOnceAndTheNextStartCostsTheFee) {
     player.Tap("Tap to claim");
     player.WaitFor("Find An Opponent And Double Your Coins!");
     EXPECT_TRUE(player.Sees("500"));
+    // No duel runs: the window gives a duel's length, not the end of the one just paid.
+    EXPECT_TRUE(player.Sees("30 minutes"));
+    EXPECT_FALSE(player.Sees("Finished"));
 
     player.Set("CoinsStorage", 499);
     player.Tap("Start");

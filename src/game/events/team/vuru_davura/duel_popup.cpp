@@ -96,6 +96,8 @@ void Popup::OpenPlayerAreaPopup() {
     } else {
         OepnPanel();
         LoopRotateRopeObj(*RewardTag);
+        // The countdown may still read the end of a duel that its claim has since forgotten.
+        ShowsDuelLength();
     }
     if (const auto schedule = Schedule()) schedule->IsOpenOnceCalled();
 }
@@ -325,12 +327,19 @@ void Popup::_30MinTimerActivate() {
     RestartRoutine(countdown_, Start_30Min_Timer());
 }
 
+bool Popup::ShowsDuelLength() {
+    const Duel& duel = TheDuel();
+    if (duel.zivevozorEdoruUsersClass && duel.zivevozorEdoruUsersClass->End30MinTime != 0 &&
+        SPrefs::HasKey(Duel::TimerKey))
+        return false;
+    DefaultTimerText->SetActive(true);
+    EventMatchTimerTextParent->SetActive(false);
+    return true;
+}
+
 Routine Popup::Start_30Min_Timer() {
     Duel& duel = TheDuel();
-    if (!duel.zivevozorEdoruUsersClass || duel.zivevozorEdoruUsersClass->End30MinTime == 0 ||
-        !SPrefs::HasKey(Duel::TimerKey)) {
-        DefaultTimerText->SetActive(true);
-        EventMatchTimerTextParent->SetActive(false);
+    if (ShowsDuelLength()) {
         _is30MinTimerStarted = false;
         co_return;
     }

@@ -97,6 +97,8 @@ public:
 
 private:
     void OepnPanel();
+    /// Shows the duel's length in place of the countdown where no duel has an end to count down to; true when so.
+    bool ShowsDuelLength();
     void LoopRotateRopeObj(Node& obj);
     void SetTestScore(int change);
     void ShowOpponentLook(int avatar, int frame);

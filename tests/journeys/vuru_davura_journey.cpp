@@ -144,13 +144,18 @@ TEST(VuruDavuraJourney, TheWinScreenCountsTheLevelJustWonOnceContinued) {
     EXPECT_EQ(StoredPoints(player), 1);
 }
 
-TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
-    Player player;
+/// A returning player whose duel was won, back at home; her coins.
+int AtHomeWithAWonDuel(Player& player) {
     player.StartAtHome(55);
     PlantWonDuel(player);
     player.Restart();
     player.WaitForScene("LevelScene");
-    const int coins = player.Coins();
+    return player.Coins();
+}
+
+TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
+    Player player;
+    const int coins = AtHomeWithAWonDuel(player);
     OpenTheWonDuelsChest(player);
     player.KillAndRestart();
     player.WaitForScene("LevelScene");
@@ -159,6 +164,26 @@ TEST(VuruDavuraJourney, AKillDuringTheChestPaysNothingTwice) {
     OpenDuel(player);
     player.WaitFor("Find An Opponent And Double Your Coins!");
     EXPECT_FALSE(player.Sees("You Won the Duel!"));
+    EXPECT_EQ(player.Coins(), coins + 1000);
+}
+
+// The window goes at the first tap of the claim, a second before the chest comes: a quick second tap finds the Events
+// page beneath it, which must not open another event's window under the chest.
+TEST(VuruDavuraJourney, ADoubleTapOfTheClaimOpensNothingBeneathIt) {
+    Player player;
+    const int coins = AtHomeWithAWonDuel(player);
+    OpenDuel(player);
+    player.WaitFor("You Won the Duel!");
+    const Json claim = player.RestingRect("Claim");
+    player.TapRect(claim);
+    player.Run(0.15);
+    player.TapRect(claim);
+    player.WaitFor("Take Your Reward!");
+    player.Tap("Tap to claim");
+    player.WaitFor("Find An Opponent And Double Your Coins!");
+    player.Tap("Close");
+    player.Run(1);
+    EXPECT_TRUE(player.CanTap("Vuru Davura Card")) << player.Describe();
     EXPECT_EQ(player.Coins(), coins + 1000);
 }
 

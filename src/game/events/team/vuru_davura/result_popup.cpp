@@ -6,6 +6,7 @@
 #include "game/events/team/vuru_davura/duel_popup.hpp"
 #include "game/events/team/vuru_davura/entry_points.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/reward_chest.hpp"
@@ -100,7 +101,11 @@ void Claimer::OnClaimRewards(
 }
 
 Routine Claimer::Claim(Rewards rewards, std::function<bool()> takeClaim) {
-    co_await RealSeconds(1);
+    {
+        // The window has gone: until the chest comes, a second tap of the claim would reach the page beneath.
+        const Qor_UICanvasController::InputBlock block;
+        co_await RealSeconds(1);
+    }
     if (!takeClaim()) {
         OnRewardsClaimedFinished();
         co_return;

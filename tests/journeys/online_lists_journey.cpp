@@ -37,6 +37,16 @@ TEST_P(OnlineListsJourney, ThePassHoldersFollowAnotherPlayersPurchaseLevelAndThe
     EXPECT_FALSE(anna.Sees("bert"));
     anna.Do("online", {{"on", true}});
     anna.WaitFor("bert");
+
+    // Offline, the board does not open at all: its button says why.
+    anna.Tap("Close");
+    anna.Do("online", {{"on", false}});
+    anna.Tap("Ranking");
+    anna.WaitFor("Please Check Your Internet Connection!");
+    EXPECT_FALSE(anna.Sees("Pass Holders"));
+    anna.Do("online", {{"on", true}});
+    anna.Tap("Ranking");
+    anna.WaitFor("bert");
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnlineListsJourney, BothMeetings, NameOfMeeting);

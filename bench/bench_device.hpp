@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include <time.h>
 #include <unistd.h>
 
 #include "base/clock.hpp"
@@ -21,6 +20,7 @@
 #include "game/teams/data/users/users_listener.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
+#include "support/thread_time.hpp"
 
 namespace dm {
 
@@ -39,10 +39,10 @@ public:
     /// One frame; the result is the main thread's own processor time for it, in seconds, which the cloud's thread and
     /// a busy machine do not lengthen.
     double Frame() {
-        const double start = ThreadSeconds();
+        const double start = ThreadMilliseconds();
         services_.Update();
         engine_.Step(1 / 60.f);
-        return ThreadSeconds() - start;
+        return (ThreadMilliseconds() - start) / 1e3;
     }
     /// Runs frames until `done`; the result is their processor time, as `Frame` counts it.
     double WorkUntil(const std::function<bool()>& done) {
@@ -52,12 +52,6 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return work;
-    }
-
-    static double ThreadSeconds() {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     }
 
     /// Runs frames until `done`; the result is the longest, in seconds.

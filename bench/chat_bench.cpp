@@ -1,7 +1,5 @@
 #include <thread>
 
-#include <time.h>
-
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +30,7 @@
 #include "game/ui/loader/loader_layout.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
+#include "support/thread_time.hpp"
 
 namespace dm {
 namespace {
@@ -39,12 +38,6 @@ namespace {
 /// A team's chat of 500 lines; the room of all players keeps its newest 200.
 constexpr int TeamLines = 500, RoomLines = 200, Members = 10;
 constexpr float FrameTime = 1 / 60.f;
-
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 const char* const Talk[] = {"Hi!", "Who is up for the pastry levels tonight? I still need two stars on the bakery.",
     "Thanks for the lives, everyone. You are the best team ever, and I mean it.", "On my way",
@@ -122,10 +115,10 @@ void OpenAndScrollAFullChat(benchmark::State& state, Chat kind) {
         InstallOnlineData();
         // The main thread's own processor time, which the cloud's thread and a busy machine do not lengthen.
         const auto frame = [&] {
-            const double start = ThreadSeconds();
+            const double start = ThreadMilliseconds();
             services.Update();
             engine.Step(FrameTime);
-            return ThreadSeconds() - start;
+            return (ThreadMilliseconds() - start) / 1e3;
         };
         /// The work of the frames until `done`.
         const auto until = [&](const std::function<bool()>& done) {
@@ -155,10 +148,10 @@ void OpenAndScrollAFullChat(benchmark::State& state, Chat kind) {
         std::vector<double> scrollFrames;
         for (auto _ : state) {
             Ref<kit::LiveList> list;
-            const double start = ThreadSeconds();
+            const double start = ThreadMilliseconds();
             Node& chat = World::Get().Add(View("Chat").With<Canvas>().Children(
                 (kind == Chat::Team ? TeamChatList() : GlobalChatList()).Size(1080, 1700).Into(list)));
-            const double building = ThreadSeconds() - start;
+            const double building = (ThreadMilliseconds() - start) / 1e3;
             // Shown at its newest line.
             const double opening =
                 until([&] { return list->State() == LiveState::Ready && list->rows->CellOf(lines - 1); });

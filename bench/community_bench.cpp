@@ -72,11 +72,11 @@ void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
     double wall = 0;
     for (auto _ : state) {
         const auto tapped = std::chrono::steady_clock::now();
-        const double start = BenchDevice::ThreadSeconds();
+        const double start = ThreadMilliseconds();
         Node& screen = World::Get().Add(View("Screen").With<Canvas>().Children(CommunityPageLayout().Size(1080, 1570)));
         Qor_CommunityPopupCotroller::THIS->CommunityPanelCicked();
         const Ref<kit::LiveList> list = screen.GetInChildren<kit::LiveList>();
-        const double building = BenchDevice::ThreadSeconds() - start;
+        const double building = (ThreadMilliseconds() - start) / 1e3;
         const double opening =
             device.WorkUntil([&] { return list->State() == LiveState::Ready && list->rows->CellOf(MessageCount - 1); });
         state.SetIterationTime(building + opening);

@@ -62,12 +62,12 @@ void OpenTheDailyBoardOf100000PlayersAndFollowTheirWins(benchmark::State& state)
         View layout = View("Boards").Stretch();
         auto& page = layout.Add<Qor_LeaderboardsPage>();
         page.reach = Qor_LeaderboardsPage::World;
-        const double start = BenchDevice::ThreadSeconds();
+        const double start = ThreadMilliseconds();
         Node& screen = World::Get().Add(
             View("Screen").With<Canvas>().Children(layout.Size(1080, 1570).Children(LeaderboardsPageLayout(page))));
         const Ref<kit::LiveList> list = page.boards[0][Qor_LeaderboardsPage::World]->Get<kit::LiveList>();
         device.WorkUntil([&] { return list->State() == LiveState::Ready && list->rows->CellOf(0); });
-        state.SetIterationTime(BenchDevice::ThreadSeconds() - start);
+        state.SetIterationTime((ThreadMilliseconds() - start) / 1e3);
 
         for (int step = 0; step < 300; ++step) {
             const UserRecord user =

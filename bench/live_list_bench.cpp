@@ -1,7 +1,5 @@
 // The kit's online list of 200 rows, as the leaderboards and chats show it: the main thread's processor time a frame.
 
-#include <ctime>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.hpp"
@@ -11,6 +9,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "support/thread_time.hpp"
 
 namespace dm {
 namespace {
@@ -18,18 +17,11 @@ namespace {
 constexpr float FrameTime = 1 / 60.f;
 constexpr int RowCount = 200;
 
-/// The calling thread's own processor time, which other work on a busy machine does not lengthen.
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
 template <class Work>
 double Seconds(Work work) {
-    const double start = ThreadSeconds();
+    const double start = ThreadMilliseconds();
     work();
-    return ThreadSeconds() - start;
+    return (ThreadMilliseconds() - start) / 1e3;
 }
 
 /// Rows of players, one of which may have changed.

@@ -32,12 +32,6 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 double Quantile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];

@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "support/thread_time.hpp"
+
 namespace dm {
 
 /// What one run measured, by name.
@@ -29,8 +31,6 @@ double Milliseconds(Work work) {
 double Megabytes(const std::string& name);
 /// The processor time of all the process's threads.
 double CpuSeconds();
-/// The calling thread's own processor time, which other work on a busy machine does not lengthen.
-double ThreadMilliseconds();
 double Quantile(std::vector<double> values, double share);
 
 /// The shares of one core that the process and its main thread take while `frame` runs over and over, once a second of

@@ -26,6 +26,7 @@
 #include "services/cloud/cloud_wire.hpp"
 #include "services/device/launcher.hpp"
 #include "services/faults.hpp"
+#include "support/thread_time.hpp"
 
 namespace dm::driver {
 namespace {
@@ -253,6 +254,7 @@ void Driver::RunFrames(int count) {
     while (count-- > 0 && !Engine::Get().IsQuitRequested()) {
         const auto start = std::chrono::steady_clock::now();
         const auto waited = AnswerWaits();
+        const double working = ThreadMilliseconds();
         game_->Step(1.f / FramesPerSecond);
         // Shown as the game shows it: a software driver gathers frames that are drawn and never shown, and their
         // memory, until a picture is read.
@@ -260,6 +262,7 @@ void Driver::RunFrames(int count) {
         frameMilliseconds_.push_back(std::chrono::duration<double, std::milli>(
             std::chrono::steady_clock::now() - start - (AnswerWaits() - waited))
                 .count());
+        frameWorkMilliseconds_.push_back(ThreadMilliseconds() - working);
     }
 }
 
@@ -345,10 +348,13 @@ void Driver::Open(const std::string& name) {
 }
 
 Json Driver::Stats() {
-    std::vector<double> frames = std::exchange(frameMilliseconds_, {});
-    std::ranges::sort(frames);
-    const auto quantile = [&](double share) {
-        return frames.empty() ? 0 : frames[static_cast<size_t>(share * static_cast<double>(frames.size() - 1))];
+    const auto quantiles = [](std::vector<double>& frames) {
+        std::vector<double> taken = std::exchange(frames, {});
+        std::ranges::sort(taken);
+        const auto quantile = [&](double share) {
+            return taken.empty() ? 0 : taken[static_cast<size_t>(share * static_cast<double>(taken.size() - 1))];
+        };
+        return Json{{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
     };
     Renderer::Get().Record();
     return {
@@ -357,7 +363,8 @@ Json Driver::Stats() {
         {"tweens", Tweens::Get().Count()},
         {"subscriptions", EventBase::TotalSubscriptions()},
         {"draw_calls", Renderer::Get().DrawCalls()},
-        {"frame_ms", {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}}},
+        {"frame_ms", quantiles(frameMilliseconds_)},
+        {"frame_work_ms", quantiles(frameWorkMilliseconds_)},
     };
 }
 

@@ -38,7 +38,8 @@ private:
     std::vector<std::string> errors_;
     /// Each frame is drawn as the game draws it, and one that changed unnoted is an error.
     bool checksStillFrames_ = false;
-    std::vector<double> frameMilliseconds_;
+    /// Each frame's time by the clock, less the waits for the server's answers, and its main thread's processor time.
+    std::vector<double> frameMilliseconds_, frameWorkMilliseconds_;
     LogSink outerSink_;
     std::optional<Game> game_;
 };

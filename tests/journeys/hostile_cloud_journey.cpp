@@ -90,16 +90,17 @@ TEST(HostileCloudJourney, JunkHugeRecordsAndLongNamesLeaveTheRankingWholeAndQuic
     bert.Do("stats");
     BuyPassAndOpenTheRanking(bert);
     bert.WaitFor("anna");
-    const Player::Json frames = bert.Do("stats")["frame_ms"];
-    fmt::print("Frames while the ranking opens: {} ms at most, {} ms at the 99th percentile\n",
-        frames["max"].get<double>(), frames["p99"].get<double>());
+    const Player::Json stats = bert.Do("stats");
+    const Player::Json &frames = stats["frame_ms"], &work = stats["frame_work_ms"];
+    fmt::print("Frames while the ranking opens: {} ms at most, {} ms at the 99th percentile; {} ms of work at most\n",
+        frames["max"].get<double>(), frames["p99"].get<double>(), work["max"].get<double>());
     EXPECT_TRUE(bert.Sees("bert"));
     EXPECT_TRUE(bert.Sees(std::string(30, 'n')));
     EXPECT_FALSE(bert.Sees(std::string(31, 'n')));
-    // The driver works the cloud file within its frames, the shipped game on a thread of its own. About 90 ms here
-    // when the machine is quiet and three times that under the sanitizers; 4.9 s before documents were held to their
-    // size.
-    EXPECT_LT(frames["max"].get<double>(), 2000);
+    // The driver works the cloud file within its frames, the shipped game on a thread of its own: some 150 ms of the
+    // main thread's work at the most, and three times that under the sanitizers; 4.9 s before documents were held to
+    // their size. By the clock, which a loaded machine lengthens, it is not held.
+    EXPECT_LT(work["max"].get<double>(), 2000);
     QuitExpectingPassedOver(anna);
     QuitExpectingPassedOver(bert, {"LBData/9"});
 }

@@ -25,9 +25,15 @@ using namespace std::string_literals;
 
 /// An error that the game logs once for a peer's junk that it refuses.
 constexpr std::string_view RefusedJunk = "Refused a profile picture that is not a web address";
-/// The longest that an honest frame may work while junk arrives. Under the sanitizers every frame runs several times
-/// slower, so there the frames are printed and not held to it.
-constexpr double SlowestFrameMs = 100;
+/// The most processor time that an honest frame's main thread may take while junk arrives: about 20 ms at the most
+/// for a flood of the world's chat. Under the sanitizers every frame works several times longer, so there the frames
+/// are printed and not held to it.
+constexpr double SlowestFrameWorkMs = 100;
+/// The longest that an honest frame may take by the clock, less the waits for the server's answers that a replayable
+/// run makes. A loaded machine lengthens a frame: beside eight builds (a load of about 100 on 15 cores) one of 20 ms of
+/// work took 130 ms, and one at the bound of work would take some 650 ms. A frame that blocks on the server,
+/// a lock or the disk waits out a patience, of 3 s at the least for a call to the server.
+constexpr double SlowestFrameMs = 1000;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool FramesAreTimed = false;
 #elif defined(__has_feature)
@@ -401,9 +407,13 @@ void Watch(Player& anna, Player& bert, const std::string& what) {
         bert.Run(0.5);
     }
     for (Player* player : {&anna, &bert}) {
-        const Json frames = player->Do("stats")["frame_ms"];
-        if (FramesAreTimed) EXPECT_LT(frames["max"].get<double>(), SlowestFrameMs) << what;
-        fmt::print("{}: frames of {} ms at most\n", what, frames["max"].get<double>());
+        const Json stats = player->Do("stats");
+        const double work = stats["frame_work_ms"]["max"].get<double>(), clock = stats["frame_ms"]["max"].get<double>();
+        if (FramesAreTimed) {
+            EXPECT_LT(work, SlowestFrameWorkMs) << what;
+            EXPECT_LT(clock, SlowestFrameMs) << what;
+        }
+        fmt::print("{}: frames of {} ms at most, {} ms of work\n", what, clock, work);
     }
 }
 

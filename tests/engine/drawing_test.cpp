@@ -811,6 +811,26 @@ TEST_F(Drawing, AChangeDrawsAgainOnlyWhatLiesOverIt) {
     EXPECT_LT(renderer.IndicesDrawn(), all / 10);
 }
 
+// Pictures drawn again over a text that shares their texture, as a popup's turning rays are beside its title, are
+// shaded by the plain shader: only the text takes the full one.
+TEST_F(Drawing, PicturesDrawnAgainBesideATextTakeThePlainShader) {
+    Renderer& renderer = Renderer::Get();
+    Label("Soup", {300, 100});
+    Node& square = Show(Square(Red, 100).At(100, 0));
+    RunFrames();
+    renderer.ForgetShown();
+    renderer.DrawChanges();
+    ASSERT_EQ(renderer.DrawCalls(), 1);
+    for (const float x : {90.f, 80.f}) {
+        square.SetLocalPosition({x, 0});
+        RunFrames();
+        ASSERT_TRUE(renderer.DrawChanges());
+    }
+    // The square's two triangles, and the text's four letters.
+    EXPECT_EQ(renderer.IndicesDrawn(), 6u + 4 * 6);
+    EXPECT_EQ(renderer.IndicesDrawnInFull(), 4u * 6);
+}
+
 TEST_F(Drawing, APlayersNameShrinksNoSmallerThanItsLeastSizeAndIsThenCutShort) {
     const std::string words = "Midnight Bakers of Marrow Lane";
     const Vec2 natural = Label(words).InkBounds().Size();

@@ -139,7 +139,7 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
     current_.clear();
     uint32_t firstVertex = 0, firstIndex = 0;
     size_t batch = 0;
-    for (const auto& [drawable, vertexEnd, indexEnd, opaque, opaqueColor] : list.Extents()) {
+    for (const auto& [drawable, vertexEnd, indexEnd, opaque, opaqueColor, plain] : list.Extents()) {
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
         // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
         // one that moves slowly is drawn again each time it has crept that far.

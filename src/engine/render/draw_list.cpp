@@ -49,6 +49,7 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         material_ = item.state.material;
         const size_t drawnBefore = vertices_.size();
         opaque_ = {};
+        plain_ = true;
         Attempt("", [&] { drawable.Draw(*this); });
         // Written in its place, for the same reason as a quad's corners.
         if (vertices_.size() > drawnBefore) {
@@ -58,6 +59,7 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
             extent.indexEnd = static_cast<uint32_t>(indices_.size());
             extent.opaque = opaque_;
             extent.opaqueColor = opaqueColor_;
+            extent.plain = plain_;
         }
     }
 }
@@ -279,6 +281,7 @@ void DrawList::Extend(unsigned texture, size_t indexCount, bool plain) {
         batches_.push_back({texture, indices_.size() - indexCount, 0});
     batches_.back().count += indexCount;
     batches_.back().plain &= plain;
+    plain_ &= plain;
 }
 
 }  // namespace dm

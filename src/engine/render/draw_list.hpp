@@ -56,12 +56,14 @@ public:
 
     /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn; and the largest
     /// rectangle of the window that it fills with opaque colour, if any, where the pixels along its edges may still be
-    /// blended by the sampling and the clip's smoothing, and that colour as it is drawn.
+    /// blended by the sampling and the clip's smoothing, and that colour as it is drawn. `plain` where all that it drew
+    /// is plain pictures (see `Batch::plain`), whatever else its batches hold.
     struct Extent {
         const Drawable* drawable;
         uint32_t vertexEnd, indexEnd;
         Rect opaque;
         Bitmap::Pixel opaqueColor{};
+        bool plain = true;
     };
     std::span<const Extent> Extents() const { return extents_; }
 
@@ -95,6 +97,7 @@ private:
     Vertex blank_{};
     Rect opaque_;
     Bitmap::Pixel opaqueColor_{};
+    bool plain_ = true;
 };
 
 }  // namespace dm

@@ -30,7 +30,7 @@ public:
         size_t batch = 0;
         uint32_t firstVertex = 0, firstIndex = 0;
         for (size_t extent = 0; extent < extents.size(); ++extent) {
-            const auto [drawable, vertexEnd, indexEnd, opaque, opaqueColor] = extents[extent];
+            const auto [drawable, vertexEnd, indexEnd, opaque, opaqueColor, plain] = extents[extent];
             const Rect& bounds = damage.Bounds(extent);
             if (std::ranges::any_of(regions, [&](const Rect& region) { return bounds.Overlaps(region); })) {
                 const auto shift = static_cast<uint32_t>(vertices_.size()) - firstVertex;
@@ -39,18 +39,20 @@ public:
                     vertices_.end(), list.Vertices().begin() + firstVertex, list.Vertices().begin() + vertexEnd);
                 for (uint32_t index = firstIndex; index < indexEnd; ++index)
                     indices_.push_back(list.Indices()[index] + shift);
-                // Its indices keep the textures of the batches that they lay in.
+                // Its indices keep the textures of the batches that they lay in, and are drawn by the plain shader
+                // where they are all plain pictures, though their batch holds other kinds: a software driver shades
+                // a pixel of those in a good deal less time.
                 for (uint32_t index = firstIndex; index < indexEnd;) {
                     while (batches[batch].first + batches[batch].count <= index) ++batch;
                     const Batch& whole = batches[batch];
                     const auto to = static_cast<uint32_t>(std::min<size_t>(indexEnd, whole.first + whole.count));
-                    batches_.push_back({whole.texture, from + (index - firstIndex), to - index, whole.plain});
+                    batches_.push_back({whole.texture, from + (index - firstIndex), to - index, whole.plain || plain});
                     index = to;
                 }
                 // Only a drawable that is its opaque colour and nothing more can give way to the clear.
-                const bool plain = vertexEnd - firstVertex == 4;
+                const bool onlyColour = vertexEnd - firstVertex == 4;
                 drawables_.push_back(
-                    {bounds, plain ? damage.Hides(extent) : Rect(), Shown(opaqueColor), batches_.size()});
+                    {bounds, onlyColour ? damage.Hides(extent) : Rect(), Shown(opaqueColor), batches_.size()});
             }
             std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
         }
@@ -121,7 +123,7 @@ struct Renderer::Backend {
     /// Whether the picture of the window that the GPU keeps is of the frame last drawn.
     bool retainedIsCurrent = false;
     Overlapping overlapping;
-    size_t indicesDrawn = 0;
+    size_t indicesDrawn = 0, indicesDrawnInFull = 0;
     std::vector<Rect> drawn;
     /// Of the last `DrawChanges` that recorded: what `Changes` had counted, and the window's size.
     struct Recorded {
@@ -136,12 +138,20 @@ struct Renderer::Backend {
     void DrawWhole() {
         gpu.Begin(Screen::Viewport(), Background);
         gpu.Draw(list.Vertices(), list.Indices(), list.Batches());
-        indicesDrawn = list.Indices().size();
+        indicesDrawn = indicesDrawnInFull = 0;
+        Count(list.Batches());
+    }
+
+    void Count(std::span<const Batch> batches) {
+        for (const Batch& batch : batches) {
+            indicesDrawn += batch.count;
+            if (!batch.plain) indicesDrawnInFull += batch.count;
+        }
     }
 
     /// Each region afresh, with only the drawables that lie over it.
     void DrawRegions(std::span<const Rect> regions) {
-        indicesDrawn = 0;
+        indicesDrawn = indicesDrawnInFull = 0;
         const bool gathered = overlapping.Gather(list, damage, regions);
         if (gathered)
             gpu.SetGeometry(overlapping.Vertices(), overlapping.Indices());
@@ -153,7 +163,7 @@ struct Renderer::Backend {
             gpu.Begin(Screen::Viewport(), floor.value_or(Background));
             const std::span<const Batch> parts = gathered ? overlapping.Over(region) : list.Batches();
             gpu.DrawAgain(parts);
-            for (const Batch& part : parts) indicesDrawn += part.count;
+            Count(parts);
         }
         gpu.EndScissor();
     }
@@ -278,6 +288,10 @@ std::span<const Rect> Renderer::Drawn() const {
 
 size_t Renderer::IndicesDrawn() const {
     return backend_ ? backend_->indicesDrawn : 0;
+}
+
+size_t Renderer::IndicesDrawnInFull() const {
+    return backend_ ? backend_->indicesDrawnInFull : 0;
 }
 
 int Renderer::DrawCalls() const {

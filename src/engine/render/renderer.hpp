@@ -50,8 +50,10 @@ public:
     Bitmap Capture(std::span<const SortingLayer> layers = {});
     /// Of the last frame recorded.
     int DrawCalls() const;
-    /// Of the last frame drawn: the indices of the triangles sent, for every region that it drew again.
+    /// Of the last frame drawn: the indices of the triangles sent, for every region that it drew again; and how many of
+    /// them the full shader drew, where the plain one drew the rest (see `Batch::plain`).
     size_t IndicesDrawn() const;
+    size_t IndicesDrawnInFull() const;
 
 private:
     struct Backend;

@@ -831,6 +831,29 @@ TEST_F(Drawing, PicturesDrawnAgainBesideATextTakeThePlainShader) {
     EXPECT_EQ(renderer.IndicesDrawnInFull(), 4u * 6);
 }
 
+// A picture that comes onto the graphics card is drawn where it is shown, as any change is: the pixels of the pictures
+// shown before it stay as they were.
+TEST_F(Drawing, APictureThatArrivesIsDrawnOnlyWhereItIsShown) {
+    Renderer& renderer = Renderer::Get();
+    Show(Square(Green, 1000));
+    // The second frame moves the first frame's pictures to a larger atlas. The window's buffer keeps its picture.
+    const WindowBuffer kept{.pictureAge = 1};
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        renderer.ForgetShown();
+        renderer.DrawChanges(kept);
+    }
+    Show(View().Size(100).At(300, 600).With<Image>(Sprite(Bitmap(40, 40)), Image::Fit::Stretch, Red));
+    RunFrames();
+    ASSERT_TRUE(renderer.DrawChanges(kept));
+    ASSERT_EQ(renderer.Drawn().size(), 1u);
+    const Vec2 side = Screen::ToWindow(OnScreen({100, 100})) - Screen::ToWindow(OnScreen({0, 0}));
+    // A pixel is added on each side.
+    EXPECT_LE(renderer.Drawn()[0].Width(), std::abs(side.x) + 2 * 2);
+    EXPECT_LE(renderer.Drawn()[0].Height(), std::abs(side.y) + 2 * 2);
+    EXPECT_EQ(PixelsNotShown(), 0);
+}
+
 TEST_F(Drawing, APlayersNameShrinksNoSmallerThanItsLeastSizeAndIsThenCutShort) {
     const std::string words = "Midnight Bakers of Marrow Lane";
     const Vec2 natural = Label(words).InkBounds().Size();

@@ -87,13 +87,13 @@ Rect OpaqueWithin(const Rect& opaque, const Rect& window) {
 }  // namespace
 
 std::span<const Rect> Damage::Measure(
-    const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait) {
+    const DrawList& list, const Rect& viewport, Vec2 window, int freed, bool mayWait) {
     Describe(list, viewport.min);
     Hide(list, viewport.min, window);
     bool whole = !std::exchange(known_, true);
     whole |= std::exchange(viewport_, viewport) != viewport;
     whole |= std::exchange(window_, window) != window;
-    whole |= std::exchange(uploads_, uploads) != uploads;
+    whole |= std::exchange(freed_, freed) != freed;
     regions_.clear();
     whole_ = false;
     onlyIdle_ = !whole;

@@ -17,12 +17,12 @@ class Drawable;
 class Damage {
 public:
     /// A few rectangles that do not overlap, in the window's pixels from its lower left corner: none when nothing
-    /// differs, and all of the window when the window or the viewport changed, or the pixels of any texture did
-    /// (`uploads` counts them), or what differs covers more than `MostlyChanged` of it.
+    /// differs, and all of the window when the window or the viewport changed, or a texture was let go whose pixels
+    /// may have been drawn (`freed` counts them), or what differs covers more than `MostlyChanged` of it.
     /// With `mayWait`, a frame in which only idle motions changed (see `IdleMotion`) answers none and is left
     /// unmeasured, so that the next `Measure` compares with the frame measured before it.
     std::span<const Rect> Measure(
-        const DrawList& list, const Rect& viewport, Vec2 window, int uploads, bool mayWait = false);
+        const DrawList& list, const Rect& viewport, Vec2 window, int freed, bool mayWait = false);
     /// Whether the last `Measure` left a change of idle motions for the next.
     bool Waited() const { return waited_; }
     /// Of the last `Measure`: a drawable shown now, not of idle motion, that changed, came or moved in the order.
@@ -83,7 +83,7 @@ private:
     std::vector<std::vector<Rect>> changes_;
     Rect viewport_;
     Vec2 window_;
-    int uploads_ = 0;
+    int freed_ = 0;
     bool known_ = false;
     /// Of the frame being measured: it differs over most of the window, and the rest of it need not be looked at.
     bool whole_ = false;

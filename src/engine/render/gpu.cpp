@@ -181,7 +181,6 @@ unsigned Gpu::CreateTexture(int width, int height) {
 }
 
 void Gpu::Upload(unsigned texture, int x, int y, const Bitmap& bitmap) {
-    ++uploads_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(
         GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

@@ -39,8 +39,6 @@ public:
     unsigned CreateTexture(int width, int height);
     void Upload(unsigned texture, int x, int y, const Bitmap& bitmap);
     void DeleteTexture(unsigned texture);
-    /// How many times a texture's pixels have been written.
-    int Uploads() const { return uploads_; }
 
     /// Clears the target, and makes `viewport` (in its pixels) the area that vertices are measured in.
     void Begin(const Rect& viewport, Color background);
@@ -75,7 +73,6 @@ private:
     size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     unsigned retainedFramebuffer_ = 0, retainedTexture_ = 0;
     glm::ivec2 retainedSize_{};
-    int uploads_ = 0;
     bool plainInUse_ = false;
 };
 

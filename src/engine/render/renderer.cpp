@@ -227,7 +227,7 @@ bool Renderer::DrawChanges(WindowBuffer buffer) {
     RecordWithoutWaiting();
     if (!backend.gpu.Retains(window)) backend.retainedIsCurrent = false;
     std::span<const Rect> regions = backend.damage.Measure(
-        backend.list, Screen::Viewport(), Vec2(window), backend.gpu.Uploads(), mayWait && !still);
+        backend.list, Screen::Viewport(), Vec2(window), backend.textures.Freed(), mayWait && !still);
     // What waits is drawn in the next frame, whether or not anything changes by then.
     if (backend.damage.Waited()) backend.recorded.reset();
     if (regions.empty()) return false;

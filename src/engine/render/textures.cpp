@@ -146,7 +146,9 @@ std::optional<TextureRegion> Textures::StoreInAtlas(const Bitmap& padded) {
     return TextureRegion{atlas_, {lowerLeft / Vec2(atlasSide_), upperRight / Vec2(atlasSide_)}, atlasLease_};
 }
 
+// A texture long unused is in no frame that a window still shows.
 void Textures::Free(const Single& single) {
+    if (single.idleFrames <= FramesKeptRetiring) ++freed_;
     if (single.retiring && !single.overflow && single.atlasSide == AtlasSide && !spare_)
         spare_ = single.texture;
     else if (gpu_)

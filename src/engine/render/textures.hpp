@@ -30,6 +30,10 @@ public:
     void BeginFrame();
     /// Whether a frame recorded now would look as the last did: no picture is being read from its file.
     bool IsSettled() const;
+    /// How many textures have been let go within a few frames of their last use. A picture never takes the place of
+    /// another in a texture that is kept, so only a texture let go, whose name or storage may come back with other
+    /// pixels, can change pixels that a frame drew.
+    int Freed() const { return freed_; }
 
 private:
     struct Shelf {
@@ -73,6 +77,7 @@ private:
     int atlasSide_;
     bool atlasFull_ = false;
     bool firstFrameBegun_ = false;
+    int freed_ = 0;
     std::vector<Shelf> shelves_;
     std::unordered_map<uint32_t, Single> singles_;
     /// A picture that comes from a file lasts for the whole run.

@@ -12,6 +12,7 @@ namespace dm {
 namespace {
 
 constexpr Color ShadowColor = Color::Hex(0x2a1405, 0.25f);
+constexpr size_t PrefetchAhead = 8, CacheLine = 64;
 
 DrawList::Corners CornersOf(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
@@ -35,7 +36,21 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
     textures_.BeginFrame();
 
     const Affine worldToScreen = Camera::WorldToScreen();
-    for (const DrawItem& item : CollectDrawOrder()) {
+    const std::vector<DrawItem>& items = CollectDrawOrder();
+    for (size_t each = 0; each < items.size(); ++each) {
+        const DrawItem& item = items[each];
+        // The drawables and their nodes lie all over the heap: fetching them ahead takes the wait for memory out of
+        // the loop, the node's once its drawable, fetched earlier, is in.
+        if (each + PrefetchAhead < items.size()) {
+            const char* ahead = reinterpret_cast<const char*>(items[each + PrefetchAhead].drawable);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + CacheLine);
+        }
+        if (each + PrefetchAhead / 2 < items.size()) {
+            const char* node = reinterpret_cast<const char*>(&items[each + PrefetchAhead / 2].drawable->GetNode());
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + CacheLine);
+        }
         if (!layers.empty() && std::ranges::find(layers, item.state.sorting.layer) == layers.end()) continue;
         Drawable& drawable = *item.drawable;
         tint_ = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);

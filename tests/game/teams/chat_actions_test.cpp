@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/waits.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -32,6 +33,7 @@ protected:
         Spawn(View("Routines").With<Qor_CoroutineHandler>());
         Spawn(View("Chat").With<Canvas>().Children(ChatRow().Size(1080, 400).Into(row)));
         Run();
+        Qor_GameDelegates::onSendHeartHelp.Add(*row, [this] { ++questHelps; });
     }
 
     /// Posts the message and draws it on the row.
@@ -60,6 +62,8 @@ protected:
     static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
 
     Ref<Qor_MainMessage> row;
+    /// The helps counted towards the quests.
+    int questHelps = 0;
 };
 
 TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutUndoingTheRequestersProgress) {
@@ -76,8 +80,10 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     EXPECT_FLOAT_EQ(other.FillHeart->fillAmount, 0.6f);
     EXPECT_FALSE(other.Btn->IsInteractable());
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+    EXPECT_EQ(questHelps, 0) << "counted towards the quests as the help is stored";
     Run(0.5f);
     EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(questHelps, 1);
     EXPECT_EQ(Toast(), "Congratulations, You have got 5 Coins!");
 
     const auto stored = StoredOf("2", RequestingHeartType);
@@ -109,6 +115,7 @@ TEST_F(ChatActionsTest, AHelpThatTheStoredRequestRefusesSaysSoAndCountsAndPaysNo
     EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0) << "no help counted";
     EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
     EXPECT_EQ(Qor_CurrentUser::User()->Help, 0);
+    EXPECT_EQ(questHelps, 0) << "nothing counted towards the quests";
     // The row shows the request as it stood, and the help may be tried again.
     EXPECT_EQ(other.textbox->GetText(), "10/50");
     EXPECT_EQ(other.BtnLabel->GetText(), "Help");

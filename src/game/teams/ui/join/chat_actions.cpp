@@ -135,6 +135,8 @@ void HelpSettled(const AwaitedHelp& help, bool paid = true) {
     const bool awaited = std::erase(helps, help) > 0;
     StoreAwaitedHelps(helps);
     if (!awaited || !paid) return;
+    // Counted towards the quests once it is written, so that a help refused or lost counts nowhere.
+    Qor_GameDelegates::Raise_SendHeartHelp();
     Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + HelpCoins);
     // The top bar shows them at once, as the community page stays open.
     Qor_GameDelegates::Raise_OnCoinUpdate();
@@ -209,7 +211,6 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
 void Help(Row& row) {
     const auto counted = row.CountHelp();
     if (!counted) return;
-    Qor_GameDelegates::Raise_SendHeartHelp();
     const UserRecord player = Qor_CurrentUser::User();
     Qor_UserManager::UpdateUserToServer(player);
     // Only the count of the requester's record changes: the rest of it is theirs, and may be newer than the cache.

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -234,30 +236,50 @@ void Say(Player& player, const std::string& line) {
     player.WaitFor(line);
 }
 
-// A reader a little way up the chat keeps her place while her teammates talk and ask; her own line takes her down.
+// A reader more than a screen up the chat keeps her place while her teammates talk, ask and help; one less than a
+// screen up is taken down to what comes; her own line takes her down from anywhere.
 TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilSheSends) {
     // Each says a few: the server takes only so many lines a moment from one player.
-    for (int line = 1; line <= 12; ++line) Say(line % 2 ? anna : amara, "Line " + std::to_string(line));
-    anna.WaitFor("Line 12");
+    for (int line = 1; line <= 12; ++line) Say(line % 2 ? anna : amara, Line(line));
+    anna.Tap("AskLives");
+    amara.WaitFor("I need a life!");
+    anna.WaitFor("I need a life!");
     anna.Run(2);
-    const std::map<std::string, double> atEnd = LinesShown(anna);
-    ASSERT_FALSE(atEnd.contains("Line 1")) << "the chat is longer than its view";
+    const std::set<int> atEnd = NumbersShown(anna);
+    ASSERT_FALSE(atEnd.empty()) << anna.Describe();
 
-    // Less than a screen up.
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 2}});
+    // Far up: a whole line lies between what she reads and the last screen.
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
     anna.Run(2);
     const std::map<std::string, double> read = LinesShown(anna);
-    ASSERT_NE(read, atEnd) << anna.Describe();
+    const std::set<int> far = NumbersShown(anna);
+    ASSERT_FALSE(far.empty()) << anna.Describe();
+    ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << anna.Describe();
 
-    Say(amara, "Line 13");
+    amara.Tap("Help");
+    amara.WaitFor("Congratulations, You have got 5 Coins!");
+    Say(amara, Line(13));
     amara.Tap("AskLives");
-    amara.WaitFor("I need a life!");
+    amara.WaitFor("03:59:");
     anna.Run(3);
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
-    EXPECT_FALSE(anna.Sees("Line 13"));
 
-    Say(anna, "Line 14");
-    EXPECT_TRUE(anna.Sees("I need a life!")) << anna.Describe();
+    // Less than a screen up, she is taken down to what comes.
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", -60}});
+    anna.Run(2);
+    const std::map<std::string, double> bottom = LinesShown(anna);
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 1}});
+    anna.Run(2);
+    ASSERT_NE(LinesShown(anna), bottom) << "a little up: " << anna.Describe();
+    Say(amara, Line(14));
+    anna.Run(3);
+    EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();
+
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
+    anna.Run(2);
+    ASSERT_FALSE(NumbersShown(anna).contains(14));
+    Say(anna, Line(15));
+    EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();
 }
 
 class CommunityPageJourney : public MeetingJourney {};

@@ -132,7 +132,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     });
 }
 
-// As in the team's chat: a reader a little way up keeps her place as her playmate talks; her own line takes her down.
+// As in the team's chat: a reader more than a screen up keeps her place as her playmate talks; her own line takes her
+// down.
 TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilSheSends) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
@@ -145,22 +146,25 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     bert.WaitFor("anna");
     bert.Tap("Chat");
     // Each says a few: the server takes only so many lines a moment from one player.
-    for (int line = 1; line <= 12; ++line) Say(line % 2 ? bert : anna, "Line " + std::to_string(line));
-    anna.WaitFor("Line 12");
+    for (int line = 1; line <= 12; ++line) Say(line % 2 ? bert : anna, Line(line));
+    anna.WaitFor(Line(12));
     anna.Run(2);
-    ASSERT_FALSE(LinesShown(anna).contains("Line 1")) << "the chat is longer than its view";
+    const std::set<int> atEnd = NumbersShown(anna);
 
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 2}});
+    // Far up: a whole line lies between what she reads and the last screen.
+    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
     anna.Run(2);
     const std::map<std::string, double> read = LinesShown(anna);
-    ASSERT_FALSE(read.contains("Line 12")) << anna.Describe();
+    const std::set<int> far = NumbersShown(anna);
+    ASSERT_FALSE(far.empty() || atEnd.empty()) << anna.Describe();
+    ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << anna.Describe();
 
-    Say(bert, "Line 13");
+    Say(bert, Line(13));
     anna.Run(3);
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
 
-    Say(anna, "Line 14");
-    EXPECT_TRUE(LinesShown(anna).contains("Line 13")) << anna.Describe();
+    Say(anna, Line(14));
+    EXPECT_TRUE(NumbersShown(anna).contains(13)) << anna.Describe();
 }
 
 TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {

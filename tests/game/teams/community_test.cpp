@@ -441,18 +441,20 @@ TEST_F(CommunityTest, TheWayDownShowsWellAboveTheNewestLineGoesFourSecondsAfterT
     Run(0.3f);
     EXPECT_FLOAT_EQ(scroll.Offset(), scroll.MaxOffset());
 
-    // A new line follows a reader at the newest one, and leaves one who reads above it, however little, where she is.
+    // A new line takes a reader less than a screen above the newest one down to it, and leaves one further up.
+    scroll.JumpTo(scroll.MaxOffset() - scroll.ViewLength() / 2);
     Await(Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", 200, ChatType, "new"}));
     Run(0.5f);
     EXPECT_FLOAT_EQ(scroll.Offset(), scroll.MaxOffset());
-    for (const float above : {scroll.ViewLength() / 4, scroll.MaxOffset()}) {
-        const float read = scroll.MaxOffset() - above;
-        scroll.JumpTo(read);
-        Await(
-            Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", 300 + static_cast<int>(above), ChatType, "newer"}));
-        Run(0.5f);
-        EXPECT_FLOAT_EQ(scroll.Offset(), read);
-    }
+    ChatMessages more;
+    for (int index = 0; index < 40; ++index) more.push_back({"2", "Bob", "T", 300 + index, ChatType, "more"});
+    Await(Qor_Team_Chat_Operations::PostMessagesAsync(more));
+    Run(0.5f);
+    scroll.JumpTo(0);
+    ASSERT_GT(scroll.MaxOffset(), scroll.ViewLength());
+    Await(Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", 400, ChatType, "newer"}));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(scroll.Offset(), 0);
 }
 
 }  // namespace

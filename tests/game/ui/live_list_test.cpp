@@ -149,11 +149,17 @@ TEST_F(LiveListTest, FollowingTheEndKeepsTheNewestInViewUnlessThePlayerScrolledB
     RunFrames();
     EXPECT_EQ(Shown().front(), "row0");
 
-    // Even a reader a row above the end stays where she reads.
-    Scroll().JumpTo(Scroll().MaxOffset() - 100);
+    // A list that follows within a view's length takes a reader half a view up down to what comes, but not one
+    // further up.
+    list->followWithin = 1;
+    Scroll().JumpTo(Scroll().MaxOffset() - 500);
     rows.Set(LiveState::Ready, Numbered(33));
     RunFrames();
-    EXPECT_FLOAT_EQ(Scroll().Offset(), Scroll().MaxOffset() - 200);
+    EXPECT_FLOAT_EQ(Scroll().Offset(), Scroll().MaxOffset());
+    Scroll().JumpTo(Scroll().MaxOffset() - 1100);
+    rows.Set(LiveState::Ready, Numbered(34));
+    RunFrames();
+    EXPECT_FLOAT_EQ(Scroll().Offset(), Scroll().MaxOffset() - 1200);
 }
 
 TEST_F(LiveListTest, AHiddenListReadsNothingUntilItIsShownAgain) {

@@ -50,9 +50,9 @@ void LiveList::LateUpdate() {
     if (stale_ && source_) Apply();
 }
 
-bool LiveList::IsAtEnd() const {
+bool LiveList::IsNearEnd() const {
     const ScrollView& scroll = *rows->GetNode().Get<ScrollView>();
-    return scroll.Offset() >= scroll.MaxOffset() - 1;
+    return scroll.Offset() >= scroll.MaxOffset() - 1 - followWithin * scroll.ViewLength();
 }
 
 void LiveList::Apply() {
@@ -70,7 +70,7 @@ void LiveList::Apply() {
     stale_ = false;
     const bool wasShown = rows->IsActiveSelf() && !shownHeights_.empty();
     // Not while a finger presses a row, which would slide from under it.
-    const bool keepEnd = followEnd && (!wasShown || IsAtEnd()) && !rows->IsHeld();
+    const bool keepEnd = followEnd && (!wasShown || IsNearEnd()) && !rows->IsHeld();
     rows->SetActive(ready);
     if (!ready) {
         shownKeys_.clear();
@@ -126,6 +126,7 @@ View OnlineList(Template makeRow, const LiveListOptions& options) {
     list.emptyPicture = options.emptyPicture;
     list.rowHeight = options.rowHeight;
     list.followEnd = options.followEnd;
+    list.followWithin = options.followWithin;
     return view.Children(kit::List(std::move(makeRow), 1, options.gap).Stretch().Hidden().Into(list.rows),
         kit::Column({.gap = Gap::Large}, kit::Icon(options.emptyPicture, 220).Into(list.noticePicture),
             kit::Label("").Size(760, 150).Into(list.noticeText))

@@ -33,9 +33,10 @@ public:
     float rowHeight = 200;
     /// A measured row is at least this high.
     float leastRowHeight = 90;
-    /// When the reader is at its end, the list keeps her there as rows come: a chat's newest message stays shown. A
-    /// reader anywhere above it stays where she reads.
+    /// When its end is in view, the list keeps it there as rows come: a chat's newest message stays shown.
     bool followEnd = false;
+    /// How far from the end, in lengths of its view, a reader is still brought to it as rows come.
+    float followWithin = 0;
 
     /// Shows `source`, binding row `index` into a cell that may have shown another. With `measure`, each row has the
     /// height that it gives, asked once for each key before the row is shown; without, all are `rowHeight`.
@@ -58,7 +59,7 @@ public:
 
 private:
     void OnChanged() { stale_ = true; }
-    bool IsAtEnd() const;
+    bool IsNearEnd() const;
 
     Ref<LiveRows> source_;
     std::function<void(Node&, int)> bind_;
@@ -77,6 +78,7 @@ struct LiveListOptions {
     float rowHeight = 150;
     float gap = Gap::Small;
     bool followEnd = false;
+    float followWithin = 0;
 };
 
 /// Holds a `LiveList` over a `RecyclingList` of `makeRow`'s cells, with its notice and loading look; give it a size.

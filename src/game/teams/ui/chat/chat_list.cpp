@@ -196,7 +196,8 @@ View ChatScrollList(Template makeRow) {
                                                         .emptyPicture = "noto/speech-balloon",
                                                         .rowHeight = Qor_InfiniteScroll_Chat::DefaultItemSize,
                                                         .gap = kit::Gap::Tiny,
-                                                        .followEnd = true});
+                                                        .followEnd = true,
+                                                        .followWithin = 1});
     auto& chat = view.Add<Qor_InfiniteScroll_Chat>();
     chat.list = view.GetNode().Get<kit::LiveList>();
     chat.list->leastRowHeight = Qor_InfiniteScroll_Chat::MinimumItemSize;

@@ -124,7 +124,8 @@ ChatRows::Reader GlobalChatReader(GlobalChatQuery& query, ChatMessageContentSett
 /// A message whose layout waits for the cloud is left out until it has come.
 ChatRows::Reader PlaymateChatReader(PlaymateChatQuery& query, ChatMessageContentSetter& content);
 
-/// Holds a `Qor_InfiniteScroll_Chat` of `makeRow`'s rows; give it a size.
+/// Holds a `Qor_InfiniteScroll_Chat` of `makeRow`'s rows, which takes a reader less than a screen above the newest
+/// line down to what comes and leaves one further up where she reads; give it a size.
 View ChatScrollList(Template makeRow);
 
 /// A chat, live, as its list shows it: the messages of its source that the layout decision admits.

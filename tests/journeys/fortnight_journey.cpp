@@ -64,12 +64,6 @@ bool ShowsExactly(Player& player, const std::string& text) {
     return std::ranges::any_of(look["texts"], [&](const Json& shown) { return shown["text"] == text; });
 }
 
-/// Takes what the home page offers, and then clears the way to `button`.
-void FreeHomePage(Player& player, const std::string& button) {
-    Settle(player);
-    ClearTheWayTo(player, button, true);
-}
-
 /// One of the team: a player whose every coin and booster is accounted for.
 class Diner : public Player {
 public:
@@ -281,19 +275,6 @@ void OpenTheFirstBox(Diner& player) {
     Settle(player);
 }
 
-/// The first quest of the round, to give two lives to teammates.
-void TakeAQuest(Player& player) {
-    OpenEvent(player, "Rovad Uviredo");
-    player.Tap("Play");
-    player.WaitFor("is taken");
-    player.Tap("Quest 1");
-    player.WaitFor("Choose");
-    player.Tap("Choose");
-    player.WaitFor("Give 2 lives to teammates");
-    player.Tap("Close");
-    Settle(player);
-}
-
 void OpenLeague(Player& player) {
     FreeHomePage(player, "Events");
     TapEventCard(player, "Squad League Card");
@@ -325,16 +306,10 @@ void CloseTheLeague(Diner& player) {
     if (player.Scene() == "LevelScene" && player.CanTap("Home")) GoHome(player);
 }
 
-void OpenDuel(Player& player) {
-    FreeHomePage(player, "Events");
-    TapEventCard(player, "Vuru Davura Card");
-    player.Run(1);
-}
-
 /// From the home page, the duel's own popup, past the result of one that has ended, whose button claims a win and
 /// leaves a loss. Whether a duel was won, whose prize must have come with its chest.
 bool PastTheLastDuel(Diner& player) {
-    OpenDuel(player);
+    OpenDuel(player, true);
     bool won = false;
     player.WaitUntil("the duel", [&] {
         if (player.Sees("You Won the Duel!") || player.Sees("You Loss the Duel!")) {
@@ -354,7 +329,7 @@ bool PastTheLastDuel(Diner& player) {
         }
         if (player.CanTap("Start")) return true;
         // The result may hand over to the home page rather than to the duel.
-        if (player.CanTap("Events")) OpenDuel(player);
+        if (player.CanTap("Events")) OpenDuel(player, true);
         player.Run(0.5);
         return false;
     });
@@ -647,7 +622,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
             OthersJoinWithStars(day / 7 + 1);
             for (const auto& diner : team) weekFrom[diner->name] = diner->wins;
             for (const auto& diner : team) JoinTheTreasure(*diner, day > 1);
-            TakeAQuest(At(day, 2));
+            TakeTheLivesQuest(At(day, 2), true);
         }
         if (weekday == 4) {
             for (const auto& diner : team) {

@@ -95,6 +95,11 @@ void ClearTheWayTo(Player& player, const std::string& button, bool claim) {
         60);
 }
 
+void FreeHomePage(Player& player, const std::string& button) {
+    Settle(player);
+    ClearTheWayTo(player, button, true);
+}
+
 void ShowEventCard(Player& player, const std::string& card) {
     player.Tap("Events");
     player.WaitUntil("the card " + card, [&] {
@@ -159,6 +164,15 @@ std::string LabelOf(Player& player, const std::string& name) {
 int Held(Player& player, const std::string& key) {
     const Json held = player.Get(key);
     return held.is_null() ? 0 : held.get<int>();
+}
+
+void OpenDuel(Player& player, bool takeOffers) {
+    if (takeOffers)
+        FreeHomePage(player, "Events");
+    else
+        ClearTheWayTo(player, "Events");
+    TapEventCard(player, "Vuru Davura Card");
+    player.Run(1);
 }
 
 void PlantWonDuel(Player& player) {

@@ -22,6 +22,8 @@ void Settle(Player& player);
 /// Closes whatever else the home scene has to say, until `button` can be tapped; with `claim`, it takes the prizes that
 /// popups hold out, rather than close them.
 void ClearTheWayTo(Player& player, const std::string& button, bool claim = false);
+/// Takes what the home page offers, and then clears the way to `button`, claiming rather than closing.
+void FreeHomePage(Player& player, const std::string& button);
 /// From the home page, the Events page, scrolled until the card of that name can be tapped.
 void ShowEventCard(Player& player, const std::string& card);
 /// The same, and taps the card.
@@ -46,6 +48,9 @@ std::string LabelOf(Player& player, const std::string& name);
 /// What the player holds of a store's int, 0 when none is stored.
 int Held(Player& player, const std::string& key);
 
+/// From the home page, by its card on the Events page, the duel's own popup. With `takeOffers` the way there takes
+/// what the home page offers (`FreeHomePage`); without, it closes it.
+void OpenDuel(Player& player, bool takeOffers = false);
 /// Where the device keeps the duel of Vuru Davura.
 constexpr auto DuelKey = "ZivevozorEdoruDataKey";
 /// A won duel, ended, as the device keeps it, which the next start finds.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "journeys/play.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
 
@@ -36,6 +37,20 @@ void AddMadeUpTeammates(
     fields.insert_or_assign("Member", std::stoll(stored["Member"].get<std::string>()) + std::ssize(teammates));
     writes.push_back({CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBTeam", team}), fields});
     server.Put(writes);
+}
+
+void TakeTheLivesQuest(Player& player, bool takeOffers) {
+    if (takeOffers) FreeHomePage(player, "Community");
+    TapEvent(player, "Rovad Uviredo");
+    player.Tap("Play");
+    player.WaitFor("is taken");
+    player.Tap("Quest 1");
+    player.WaitFor("Choose");
+    player.Tap("Choose");
+    player.WaitUntil("the quest", [&] { return !player.CanTap("Choose"); });
+    player.WaitFor("Give 2 lives to teammates");
+    player.Tap("Close");
+    if (takeOffers) Settle(player);
 }
 
 CloudMap QuestsDone(const CloudServer& server, const std::string& team, const std::vector<std::string>& done) {

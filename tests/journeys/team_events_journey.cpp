@@ -29,16 +29,6 @@ void OpenAndPlay(Player& player, const std::string& event) {
     player.Tap("Play");
 }
 
-/// Takes the first quest, to give two lives, on the event's main popup.
-void TakeTheLivesQuest(Player& player) {
-    OpenAndPlay(player, "Rovad Uviredo");
-    player.WaitFor("is taken");
-    player.Tap("Quest 1");
-    player.Tap("Choose");
-    player.WaitUntil("the quest", [&] { return !player.CanTap("Choose"); });
-    player.Tap("Close");
-}
-
 /// Anna, at level 50 in a team of five whose other members did quests worth four stars this round.
 class TeamQuestJourney : public testing::Test {
 protected:

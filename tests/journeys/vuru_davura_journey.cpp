@@ -11,13 +11,6 @@ namespace {
 
 using Json = Player::Json;
 
-/// By the duel's card on the Events page.
-void OpenDuel(Player& player) {
-    ClearTheWayTo(player, "Events");
-    TapEventCard(player, "Vuru Davura Card");
-    player.Run(1);
-}
-
 /// From the home page, past the won duel's result to its chest.
 void OpenTheWonDuelsChest(Player& player) {
     OpenDuel(player);

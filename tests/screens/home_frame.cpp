@@ -2,6 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/my_db.hpp"
+#include "game/home/panels/notices.hpp"
 #include "game/ui/controls/keyboard.hpp"
 #include "game/ui/home_frame/side_bar.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
@@ -52,6 +53,14 @@ const Screen overlay("loading_overlay", Scene::Home, [] { Qor_LoadingScreen::THI
 
 const Screen toast("toast", Scene::Home, [] {
     Qor_ToastMessageController::ShowToastMessage("Please Check Your Internet Connection!");
+    Run(0.8f);
+    tween::Kill(Find<Qor_ToastMessage>());
+});
+/// A toast stands above the notices that come at any time, as over every popup.
+const Screen toastOverNotice("toast_over_notice", Scene::Home, [] {
+    Qor_InternetConnectionPopUpUI::Instance->OnOpenPopup();
+    Run(0.6f);
+    Qor_ToastMessageController::ShowToastMessage("Sync Failed! Please try again.");
     Run(0.8f);
     tween::Kill(Find<Qor_ToastMessage>());
 });

@@ -1,3 +1,7 @@
+#include "engine/render/draw_order.hpp"
+#include "engine/text/text.hpp"
+#include "game/home/panels/install.hpp"
+#include "game/home/panels/notices.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/install.hpp"
@@ -7,6 +11,7 @@
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/store/key_value_store.hpp"
 #include "support/ui_test.hpp"
 
 namespace dm {
@@ -147,6 +152,36 @@ TEST_F(PopupsTest, ASecondToastKeepsTheFirstOnesSchedule) {
     EXPECT_TRUE(toast->IsActiveSelf());
     RunSeconds(0.1f);
     EXPECT_FALSE(toast->IsActiveSelf());
+}
+
+/// The notices that come at any time keep what they have shown in the store.
+class NoticesTest : public PopupsTest {
+protected:
+    KeyValueStore store;
+};
+
+TEST_F(NoticesTest, AToastIsDrawnInFrontOfOne) {
+    View holder("Holder");
+    InstallNotices(holder.GetNode());
+    Show(std::move(holder));
+    Qor_InternetConnectionPopUpUI::Instance->OnOpenPopup();
+    RunSeconds(0.6f);
+    Qor_ToastMessageController::ShowToastMessage("Soup");
+    RunSeconds(0.7f);
+    const Node& notice = Qor_InternetConnectionPopUpUI::Instance->GetNode();
+    const Node& toast = Qor_ToastMessageController::THIS->toastMessage->message->GetNode();
+    const std::vector<DrawItem>& order = CollectDrawOrder();
+    // The last drawn of what the node holds, or -1.
+    const auto place = [&](const Node& node) {
+        std::ptrdiff_t last = -1;
+        for (std::ptrdiff_t index = 0; index < std::ssize(order); ++index) {
+            const Node& drawn = order[index].drawable->GetNode();
+            if (&drawn == &node || drawn.IsChildOf(node)) last = index;
+        }
+        return last;
+    };
+    ASSERT_GE(place(notice), 0);
+    EXPECT_GT(place(toast), place(notice));
 }
 
 class RouterTest : public PopupsTest {

@@ -32,4 +32,41 @@ inline std::string Line(int number) {
            ": the soup of the day is a thick one, with warm bread and butter for all";
 }
 
+/// Opens the device's keyboard from the chat's bar, types `text` and sends it.
+inline void TypeInChat(Player& player, const std::string& text) {
+    player.Tap("ChatButton");
+    player.WaitFor("Type here");
+    player.Do("type", {{"text", text}});
+    player.Tap("Done");
+}
+
+/// Sends `line` into the chat and waits for it there.
+inline void Say(Player& player, const std::string& line) {
+    TypeInChat(player, line);
+    player.WaitFor(line);
+}
+
+/// Turns the wheel over the chat by `notches`, up the chat for more than nought, and lets it settle.
+inline void WheelChat(Player& player, int notches) {
+    player.Do("wheel", {{"at", {270, 500}}, {"notches", notches}});
+    player.Run(2);
+}
+
+/// Takes the reader far up the chat, where a whole line lies between what she reads and the lines `atEnd` that its
+/// last screen shows.
+inline void ScrollFarUp(Player& player, const std::set<int>& atEnd) {
+    WheelChat(player, 60);
+    const std::set<int> far = NumbersShown(player);
+    ASSERT_FALSE(far.empty() || atEnd.empty()) << player.Describe();
+    ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << player.Describe();
+}
+
+/// Takes the reader down to the chat's newest line and then a notch up from it: less than a screen up.
+inline void ScrollANotchUp(Player& player) {
+    WheelChat(player, -60);
+    const std::map<std::string, double> end = LinesShown(player);
+    WheelChat(player, 1);
+    ASSERT_NE(LinesShown(player), end) << "a notch up: " << player.Describe();
+}
+
 }  // namespace dm

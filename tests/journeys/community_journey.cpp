@@ -227,15 +227,6 @@ TEST_P(CommunityJourney, ALineShowsOnTheTeammatesScreenAMomentAfterItsSending) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
 }
 
-/// Types `line` into the team's chat and sends it.
-void Say(Player& player, const std::string& line) {
-    player.Tap("ChatButton");
-    player.WaitFor("Type here");
-    player.Do("type", {{"text", line}});
-    player.Tap("Done");
-    player.WaitFor(line);
-}
-
 // A reader more than a screen up the chat keeps her place while her teammates talk, ask and help; one less than a
 // screen up is taken down to what comes; her own line takes her down from anywhere.
 TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilSheSends) {
@@ -248,13 +239,8 @@ TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilShe
     const std::set<int> atEnd = NumbersShown(anna);
     ASSERT_FALSE(atEnd.empty()) << anna.Describe();
 
-    // Far up: a whole line lies between what she reads and the last screen.
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
-    anna.Run(2);
+    ScrollFarUp(anna, atEnd);
     const std::map<std::string, double> read = LinesShown(anna);
-    const std::set<int> far = NumbersShown(anna);
-    ASSERT_FALSE(far.empty()) << anna.Describe();
-    ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << anna.Describe();
 
     amara.Tap("Help");
     amara.WaitFor("Congratulations, You have got 5 Coins!");
@@ -265,18 +251,12 @@ TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilShe
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
 
     // Less than a screen up, she is taken down to what comes.
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", -60}});
-    anna.Run(2);
-    const std::map<std::string, double> bottom = LinesShown(anna);
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 1}});
-    anna.Run(2);
-    ASSERT_NE(LinesShown(anna), bottom) << "a little up: " << anna.Describe();
+    ScrollANotchUp(anna);
     Say(amara, Line(14));
     anna.Run(3);
     EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();
 
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
-    anna.Run(2);
+    WheelChat(anna, 60);
     ASSERT_FALSE(NumbersShown(anna).contains(14));
     Say(anna, Line(15));
     EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();

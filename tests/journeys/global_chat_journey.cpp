@@ -1,5 +1,6 @@
 // The World tab's chat: two players talk, and one helps the other's request for lives.
 
+#include "journeys/chat_lines.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
@@ -19,13 +20,6 @@ void OpenWorldChat(Player& player) {
     if (player.CanTap("GotIt")) player.Tap("GotIt");
 }
 
-void Type(Player& player, const std::string& text) {
-    player.Tap("ChatButton");
-    player.WaitFor("Type here");
-    player.Do("type", {{"text", text}});
-    player.Tap("Done");
-}
-
 class GlobalChatJourney : public MeetingJourney {};
 
 TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALeadersInvitationOpensTheWorldTab) {
@@ -39,9 +33,9 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     OpenWorldChat(bert);
     anna.WaitFor("No messages yet. Say hello!");
 
-    Type(anna, "  hi  ");
+    TypeInChat(anna, "  hi  ");
     bert.WaitUntil("Anna's greeting", [&] { return ShowsExactly(bert, "hi"); });
-    Type(anna, "Hi \xf0\x9f\x98\x80");
+    TypeInChat(anna, "Hi \xf0\x9f\x98\x80");
     anna.WaitFor("Invalid Characters!");
 
     // A player who has not signed in reads the room, with its senders' names, and is asked to sign in to write.
@@ -107,6 +101,35 @@ TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
+
+// As in the team's chat: a reader more than a screen up keeps her place as other games talk; one less than a screen up
+// is taken down to the next line.
+TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUnlessSheIsNearTheNewestLine) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    OpenWorldChat(anna);
+    OpenWorldChat(bert);
+    anna.WaitFor("No messages yet. Say hello!");
+    // Each says a few: the server takes only so many lines a moment from one player.
+    for (int line = 1; line <= 12; ++line) Say(line % 2 ? bert : anna, Line(line));
+    anna.WaitFor(Line(12));
+    anna.Run(2);
+
+    ScrollFarUp(anna, NumbersShown(anna));
+    const std::map<std::string, double> read = LinesShown(anna);
+    Say(bert, Line(13));
+    anna.Run(3);
+    EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
+
+    ScrollANotchUp(anna);
+    Say(bert, Line(14));
+    anna.Run(3);
+    EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();
+}
 
 TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {
     Player carla({"--platform", "editor"});

@@ -35,16 +35,6 @@ void SignedInAt(Player& player, const std::string& name, int level) {
     SignIn(player, name + "\tsecret");
 }
 
-/// Through the device's keyboard, as a phone sends a message.
-void Say(Player& player, const std::string& text) {
-    player.Tap("ChatButton");
-    player.WaitFor("Keyboard");
-    player.Do("type", {{"text", text}});
-    player.Tap("Done");
-    player.WaitFor(text);
-    player.Run(1.5);
-}
-
 TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
@@ -133,7 +123,7 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
 }
 
 // As in the team's chat: a reader more than a screen up keeps her place as her playmate talks; her own line takes her
-// down.
+// down; one less than a screen up is taken down to her playmate's next line.
 TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilSheSends) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
@@ -151,13 +141,8 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     anna.Run(2);
     const std::set<int> atEnd = NumbersShown(anna);
 
-    // Far up: a whole line lies between what she reads and the last screen.
-    anna.Do("wheel", {{"at", {270, 500}}, {"notches", 60}});
-    anna.Run(2);
+    ScrollFarUp(anna, atEnd);
     const std::map<std::string, double> read = LinesShown(anna);
-    const std::set<int> far = NumbersShown(anna);
-    ASSERT_FALSE(far.empty() || atEnd.empty()) << anna.Describe();
-    ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << anna.Describe();
 
     Say(bert, Line(13));
     anna.Run(3);
@@ -165,6 +150,11 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
 
     Say(anna, Line(14));
     EXPECT_TRUE(NumbersShown(anna).contains(13)) << anna.Describe();
+
+    ScrollANotchUp(anna);
+    Say(bert, Line(15));
+    anna.Run(3);
+    EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();
 }
 
 TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/random.hpp"
 #include "base/strings.hpp"
@@ -275,7 +276,7 @@ Task<bool> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
     std::string friendshipId, std::function<void(GameFriendshipData&)> change) {
     const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
     if (held == myGameFriendshipsData.end() || !IsReady()) co_return false;
-    const GameFriendshipData before = *held;
+    GameFriendshipData before = *held;
     change(*held);
     const std::string changed = ToJson(*held);
     // Made to what is stored, which may hold messages that have not been heard yet.
@@ -287,7 +288,7 @@ Task<bool> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
     // Not written: the held copy goes back to what it was, unless the stored one has been heard meanwhile.
     const auto kept = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
     if (kept != myGameFriendshipsData.end() && ToJson(*kept) == changed) {
-        *kept = before;
+        *kept = std::move(before);
         RaiseOnGameFriendshipDataChaged();
     }
     co_return false;

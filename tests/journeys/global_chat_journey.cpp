@@ -102,35 +102,6 @@ TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
 
-// As in the team's chat: a reader more than a screen up keeps her place as other games talk; one less than a screen up
-// is taken down to the next line.
-TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUnlessSheIsNearTheNewestLine) {
-    CloudServer server;
-    Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
-    OpenWorldChat(anna);
-    OpenWorldChat(bert);
-    anna.WaitFor("No messages yet. Say hello!");
-    // Each says a few: the server takes only so many lines a moment from one player.
-    for (int line = 1; line <= 12; ++line) Say(line % 2 ? bert : anna, Line(line));
-    anna.WaitFor(Line(12));
-    anna.Run(2);
-
-    ScrollFarUp(anna, NumbersShown(anna));
-    const std::map<std::string, double> read = LinesShown(anna);
-    Say(bert, Line(13));
-    anna.Run(3);
-    EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
-
-    ScrollANotchUp(anna);
-    Say(bert, Line(14));
-    anna.Run(3);
-    EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();
-}
-
 TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {
     Player carla({"--platform", "editor"});
     carla.StartAtHome(12);

@@ -2,6 +2,7 @@
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/social/lasting_service_test.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "support/shared_cloud.hpp"
 
@@ -27,6 +28,11 @@ protected:
         }
         Write({CloudWrite::Kind::Merge, *Paths::GetGlobalChatUserDoc(message.chatUserID),
             {{message.FieldName(), ToJson(message)}}});
+    }
+    /// Posts the message and lets the room hear it.
+    void Hear(const GlobalChatData& message) {
+        Post(message);
+        Run(0.3f);
     }
     /// Replaces another sender's messages, as their device would.
     void SetMessagesOf(const std::string& sender, CloudMap fields) {
@@ -188,6 +194,32 @@ TEST_F(GlobalChat, ANewMessageOfASenderWhoIsInTheRoomIsToldAsAddedAndARewrittenO
     EXPECT_THAT(Texts(), ElementsAre("hello all", "anyone?"));
 }
 
+// Each device stamps its messages by its own clock, which may be behind another's: the screen shows the room as it was
+// read in time order, and then each message that comes at its end, whatever its second, so that no line moves.
+TEST_F(GlobalChat, TheScreenShowsTheRoomByTimeAndThenEachMessageAtItsEndAsItComes) {
+    GoOnline();
+    PutUser("2");
+    PutUser("3");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    StartService();
+    Post(At("2", sent + 2, MessageType::ChatType, "second"));
+    Post(At("3", sent, MessageType::ChatType, "first"));
+    Run(0.3f);
+    GlobalChatQuery screen;
+    const auto shown = [&screen] {
+        std::vector<std::string> texts;
+        for (const GlobalChatData& message : screen.Rows()) texts.push_back(message.chatMessage);
+        return texts;
+    };
+    EXPECT_THAT(shown(), ElementsAre("first", "second"));
+
+    Hear(At("3", sent + 1, MessageType::ChatType, "third, by a clock behind"));
+    Hear(At("2", sent + 3, MessageType::ChatType, "fourth"));
+    Hear(At("2", sent + 2, MessageType::ChatType, "second, changed"));
+    EXPECT_THAT(Texts(), ElementsAre("first", "third, by a clock behind", "second, changed", "fourth"));
+    EXPECT_THAT(shown(), ElementsAre("first", "second, changed", "third, by a clock behind", "fourth"));
+}
+
 // A run that cannot read a helper has not heard the help: that is no sign that it has left the room.
 TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
     GoOnline();
@@ -260,12 +292,9 @@ TEST_F(GlobalChat, AHelpChangedAwayAndBackPaysNoMore) {
     Post(At("3", sent + 1, MessageType::HelpType, "1"));
     Run(0.3f);
     // The helper turns the help into a chat line, another help comes meanwhile, and the line turns back.
-    Post(At("3", sent + 1, MessageType::ChatType, "x"));
-    Run(0.3f);
-    Post(At("4", sent + 2, MessageType::HelpType, "1"));
-    Run(0.3f);
-    Post(At("3", sent + 1, MessageType::HelpType, "1"));
-    Run(0.3f);
+    Hear(At("3", sent + 1, MessageType::ChatType, "x"));
+    Hear(At("4", sent + 2, MessageType::HelpType, "1"));
+    Hear(At("3", sent + 1, MessageType::HelpType, "1"));
     EXPECT_EQ(Coins(), coins + 2 * Reward);
 }
 

@@ -1,5 +1,7 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/time.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/social/friends/friends_manager.hpp"
@@ -114,8 +116,30 @@ LiveState GlobalChatQuery::Gate() {
     return Time::Now() < waitUntil_ || Qor_APIHandler::isUserAndTeamLoading() ? LiveState::Loading : LiveState::Empty;
 }
 
+// The room orders its messages by their seconds, which each sender's device stamps by its own clock, so a message
+// may come after others that it is stamped before. Once the room has been read, one that comes goes at the end, and
+// what the screen shows never moves about.
 void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {
-    rows = Qor_GlobalChatManager::Instance->currentGlobalChatData;
+    const Qor_GlobalChatManager& room = *Qor_GlobalChatManager::Instance;
+    rows = room.currentGlobalChatData;
+    std::unordered_map<std::string, uint64_t> placed;
+    std::vector<std::pair<uint64_t, size_t>> order;
+    order.reserve(rows.size());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        std::string identity = IdentityOf(rows[index]);
+        const auto known = room.isInitialized ? placed_.find(identity) : placed_.end();
+        const uint64_t place = known != placed_.end() ? known->second : nextPlace_++;
+        placed.emplace(std::move(identity), place);
+        order.emplace_back(place, index);
+    }
+    // What the room no longer holds is forgotten.
+    placed_ = std::move(placed);
+    if (std::ranges::is_sorted(order)) return;
+    std::ranges::sort(order);
+    std::vector<GlobalChatData> placedRows;
+    placedRows.reserve(rows.size());
+    for (const auto& [place, index] : order) placedRows.push_back(std::move(rows[index]));
+    rows = std::move(placedRows);
 }
 
 std::string GlobalChatQuery::KeyOf(const GlobalChatData& message) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -75,8 +76,9 @@ private:
     Ref<ChatRows> rows_;
 };
 
-/// The global chat as the room holds it, oldest first, for anybody online. Waking it loads users and teams and joins
-/// the room; it is loading until the room has been read, or for `RoomWaitSeconds` at most while the room cannot start.
+/// The global chat for anybody online: the room as it was first read, oldest first, and after it each message in the
+/// order it came. Waking it loads users and teams and joins the room; it is loading until the room has been read, or
+/// for `RoomWaitSeconds` at most while the room cannot start.
 class GlobalChatQuery : public live::Query<GlobalChatData> {
 public:
     static constexpr double RoomWaitSeconds = 5;
@@ -97,6 +99,9 @@ private:
     std::tuple<bool, size_t, bool> seen_;
     /// In game time.
     double waitUntil_ = 0;
+    /// The place of each message shown since the room was read, by its identity.
+    std::unordered_map<std::string, uint64_t> placed_;
+    uint64_t nextPlace_ = 0;
 };
 
 /// The private chat of one friendship, oldest first; empty once the friendship has gone. A chat that moves from

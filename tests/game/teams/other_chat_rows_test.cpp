@@ -121,6 +121,22 @@ TEST_F(OtherChatRows, AHelpInTheGlobalChatCountsAtOnceAndIsWrittenBackWithAnAnsw
     EXPECT_FALSE(other.Btn->IsInteractable());
 }
 
+// A message is named by its sender and second: a help given in the second of the helper's own line takes the next,
+// and neither takes the other's place.
+TEST_F(OtherChatRows, AWorldHelpGivenInTheSecondOfTheHelpersLineLeavesTheLine) {
+    const GlobalChatData request = Post("2", RequestingHeartType, "0/5/");
+    clock.Advance(TimeSpan{TimeSpan::TicksPerSecond - clock.UtcNow().ticks % TimeSpan::TicksPerSecond});
+    const GlobalChatData line("1", ChatType, "hello");
+    ASSERT_TRUE(Await(Room().OnSendGlobalChatMessage(line)));
+    Run(0.3f);
+    Bind(request);
+    global->HelpBtnClick();
+    Run(0.5f);
+    std::vector<MessageType> annas;
+    for (const GlobalChatData& message : RoomOf("1")) annas.push_back(message.chatMessageType);
+    EXPECT_THAT(annas, testing::ElementsAre(ChatType, HelpType));
+}
+
 TEST_F(OtherChatRows, AWorldHelpReadsSentAtOnceAndLeavesTheLabelOfARequestBoundMeanwhileAlone) {
     const GlobalChatData first = Post("2", RequestingHeartType, "0/5/");
     const GlobalChatData second = Post("3", RequestingHeartType, "0/5/");

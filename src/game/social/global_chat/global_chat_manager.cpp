@@ -225,6 +225,21 @@ void Qor_GlobalChatManager::CheckForUsedLifeChatDataRemoveFromLocalDB() {
     });
 }
 
+// Quick messages are stamped ahead of the clock, a second each. Those of hers that the room holds count too, such as
+// one sent before a restart within its second; one stamped far ahead is damaged and passed over.
+GlobalChatData Qor_GlobalChatManager::NewMessage(MessageType kind, std::string content) {
+    constexpr int64_t MostSecondsAhead = 60;
+    GlobalChatData message(UserID(), kind, std::move(content));
+    const int64_t now = message.chatTime;
+    int64_t second = std::max(now, lastOwnSecond_ + 1);
+    for (const GlobalChatData& held : currentGlobalChatData) {
+        if (held.chatUserID == message.chatUserID && held.chatTime >= second && held.chatTime <= now + MostSecondsAhead)
+            second = held.chatTime + 1;
+    }
+    message.chatTime = lastOwnSecond_ = second;
+    return message;
+}
+
 Task<bool> Qor_GlobalChatManager::OnSendGlobalChatMessage(GlobalChatData message) {
     const Paths::Document sender = Paths::GetGlobalChatUserDoc(message.chatUserID);
     if (!sender) co_return false;

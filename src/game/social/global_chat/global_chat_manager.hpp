@@ -53,6 +53,9 @@ public:
     void ClearManagerData();
     void RemoveAllFirebaseListeners();
 
+    /// A new message of the player's, at a second that no other of hers takes: a message is named by its sender and
+    /// second, so another in the same second would take the first one's place.
+    GlobalChatData NewMessage(MessageType kind, std::string content);
     /// Whether it was written. Nothing is for a message without a sender.
     Task<bool> OnSendGlobalChatMessage(GlobalChatData message);
     void OnSendGlobalChatMessage(const std::string& userID, const std::string& message, MessageType messageType);
@@ -99,6 +102,9 @@ private:
 
     void OnUsersLoaded();
     void OnUserDataParsed();
+
+    /// The second of the player's latest new message.
+    int64_t lastOwnSecond_ = 0;
 };
 
 }  // namespace dm

@@ -168,10 +168,7 @@ void Qor_GlobalChatUIPanel::OnButtonClick_RequestLifeFromGameFriend() {
 void Qor_GlobalChatUIPanel::Post(MessageType type, std::string text) {
     const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
     if (!room) return;
-    GlobalChatData message(Qor_CurrentUser::User()->ID, type, std::move(text));
-    // A message is named by its sender and second: a second one within the second would take the first one's place.
-    message.chatTime = lastPostedSecond_ = std::max(Now().UnixSeconds(), lastPostedSecond_ + 1);
-    room->OnSendGlobalChatMessage(std::move(message));
+    room->OnSendGlobalChatMessage(room->NewMessage(type, std::move(text)));
     if (chatList) chatList->MoveToLastData();
 }
 

@@ -70,7 +70,6 @@ private:
     Routine AskKeyboard(int ask);
 
     std::unique_ptr<Qor_BaseTimer> countdown_;
-    int64_t lastPostedSecond_ = 0;
     int keyboardAsk_ = 0;
     bool keyboardWatched_ = false;
 };

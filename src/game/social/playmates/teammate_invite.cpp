@@ -69,8 +69,8 @@ void Qor_TeammateInvitePopUp::OnButtonClick_GlobalInvite() {
     SPrefs::SetString(TimerKey, std::to_string(Qor_GameUtilities::Now().ticks));
     SetRequestTimerUI();
     if (const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance) {
-        const GlobalChatData invitation(
-            Qor_CurrentUser::User()->ID, MessageType::RequestInviteToJoinTeam, Qor_CurrentUser::User()->TeamID);
+        const GlobalChatData invitation =
+            room->NewMessage(MessageType::RequestInviteToJoinTeam, Qor_CurrentUser::User()->TeamID);
         // Whether or not it was written, the player is shown the room where it would be.
         room->OnSendGlobalChatMessage(invitation).Then(*this, [](const Task<bool>&) {
             if (const Ref<Qor_CommunityPopupCotroller> hub = Qor_CommunityPopupCotroller::THIS)

@@ -104,9 +104,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
         request.chatMessage = msg = WithPlayersHelp(listed->chatMessage);
         // The requester's own document holds the request; the answer goes into the player's.
         written = manager->OnSendGlobalChatMessage(std::move(request));
-        GlobalChatData answer(Qor_CurrentUser::User()->ID, MessageType::HelpType, msgUser->ID);
-        answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
-        manager->OnSendGlobalChatMessage(std::move(answer));
+        manager->OnSendGlobalChatMessage(manager->NewMessage(MessageType::HelpType, msgUser->ID));
     }
     LabelTheHelp(*this, true);
     const bool stored = !written || co_await *written;

@@ -291,6 +291,31 @@ TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBe
     EXPECT_EQ(questHelps, 1);
 }
 
+// A row still shows a request that its chat no longer holds: nothing of the help is written, so it counts nowhere.
+TEST_F(OtherChatRows, AHelpOfARequestThatHasGoneCountsNowhereInEitherChat) {
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
+    GameFriendChatData gone("2", static_cast<int>(RequestingHeartType), "0/5/");
+    gone.chatTime = clock.UtcNow().UnixSeconds() - 3600;
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, gone));
+    GlobalChatData unlisted("2", RequestingHeartType, "0/5/");
+    unlisted.chatTime = clock.UtcNow().UnixSeconds() - 3600;
+    Bind(unlisted);
+
+    for (Qor_MainMessage* row :
+        {static_cast<Qor_MainMessage*>(playmate.Get()), static_cast<Qor_MainMessage*>(global.Get())}) {
+        const UserRecord asker = row->msgUser;
+        const int helps = Qor_CurrentUser::User()->Help, requests = asker->Request;
+        row->HelpBtnClick();
+        Run(0.5f);
+        EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
+        EXPECT_EQ(asker->Request, requests);
+    }
+    EXPECT_EQ(questHelps, 0);
+    EXPECT_EQ(Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.size(), 1u);
+    EXPECT_TRUE(RoomOf("1").empty());
+}
+
 TEST_F(OtherChatRows, APlaymateInvitationToATeamNotCachedShowsOnceTheTeamIsRead) {
     auto team = std::make_shared<Qor_TeamDetail>();
     team->TeamID = "U";

@@ -1,5 +1,6 @@
 #include "game/teams/ui/chat/other_chat_rows.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "base/log.hpp"
@@ -107,8 +108,9 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
         manager->OnSendGlobalChatMessage(manager->NewMessage(MessageType::HelpType, msgUser->ID));
     }
     LabelTheHelp(*this, true);
-    const bool stored = !written || co_await *written;
-    if (written) SettleHelp(asker, stored);
+    // A request that the room no longer holds takes no help: nothing is written.
+    const bool stored = written && co_await *written;
+    SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     if (!bound || !isShown(bound->globalChatData)) co_return;
@@ -162,19 +164,23 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
     const std::string player = Qor_CurrentUser::User()->ID, requester = asker->ID;
     // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have moved
     // on since the row was bound.
+    // A request that the stored friendship no longer holds takes no help, which then counts nowhere.
     const Ref<Qor_PlaymatePrivateMessage> self(this);
+    const auto found = std::make_shared<bool>(false);
     Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
-        friendshipId, [self, shown, player, requester](GameFriendshipData& friendship) {
+        friendshipId, [self, shown, player, requester, found](GameFriendshipData& friendship) {
             auto& chat = friendship.gameFriendChatDatas;
             const auto request = std::ranges::find_if(
                 chat, [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
-            if (request == chat.end() || !self) return;
+            *found = request != chat.end() && self;
+            if (!*found) return;
             request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
             GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);
             answer.chatTime = Qor_GameUtilities::Now().UnixSeconds();
             friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
         });
-    const bool stored = co_await written;
+    // The change is made last to the stored friendship, which `found` then tells of.
+    const bool stored = co_await written && *found;
     SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());

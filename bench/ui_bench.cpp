@@ -43,6 +43,31 @@ void BuildFiveThousandUiNodes(benchmark::State& state) {
 }
 BENCHMARK(BuildFiveThousandUiNodes)->Unit(benchmark::kMillisecond);
 
+/// Emptying a list of many rows, which should cost a row the same however many there are.
+void EmptyAListOfManyRows(benchmark::State& state) {
+    Engine engine;
+    Node& canvas = World::Get().Add(View().With<Canvas>());
+    Node& list = canvas.Add(View().DockTop(0).With<LayoutGroup>(LayoutGroup::Settings{}));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int row = 0; row < state.range(); ++row) list.Add(View("Row").Height(RowHeight).With<Image>());
+        engine.Step(FrameTime);
+        state.ResumeTiming();
+
+        list.DestroyChildren();
+
+        state.PauseTiming();
+        engine.Step(FrameTime);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range());
+}
+BENCHMARK(EmptyAListOfManyRows)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
 /// A frame of fast scrolling, which should cost the same however long the list is.
 void ScrollAList(benchmark::State& state) {
     Engine engine;

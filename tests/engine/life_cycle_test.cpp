@@ -93,6 +93,50 @@ TEST_F(LifeCycle, AnyStepMayDestroyItsOwnParent) {
     EXPECT_EQ(World::Get().NodeCount(), 0);
 }
 
+/// Counts how often its node's layout is told of a change.
+struct LayoutEar : Component {
+    void OnLayoutChanged() override { ++heard; }
+    int heard = 0;
+};
+
+/// Says its node's name as it ends, and then does what it was given.
+struct Ending : Component {
+    void OnDestroy() override {
+        heard.push_back(GetNode().name);
+        CallIfSet(std::exchange(reaction, {}));
+    }
+    Action reaction;
+};
+
+// Taking the children out one by one would shift the rest of the list, and tell the layout, as each went.
+TEST_F(LifeCycle, EmptyingANodeEndsItsChildrenInOrderAndTellsItsLayoutOnceForThem) {
+    constexpr int Rows = 100;
+    LayoutEar& list = Spawn<LayoutEar>();
+    Node& elsewhere = Spawn(View("Elsewhere"));
+    std::vector<Ref<Ending>> rows(Rows);
+    for (int row = 0; row < Rows; ++row) list.GetNode().Add(View(std::to_string(row)).With<Ending>().Into(rows[row]));
+    // A row's end may destroy a later row, or move one elsewhere, where it ends all the same.
+    rows[10]->reaction = [&] { rows[30]->GetNode().DestroyNow(); };
+    rows[20]->reaction = [&] { rows[40]->GetNode().SetParent(&elsewhere); };
+    RunFrames();
+    list.heard = 0;
+
+    list.GetNode().DestroyChildren();
+    EXPECT_EQ(list.GetNode().ChildCount(), 0);
+    EXPECT_EQ(elsewhere.ChildCount(), 0);
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const Ref<Ending>& row) { return bool(row); }));
+    // Once as each of the two went on its own, and once for the rest.
+    EXPECT_EQ(list.heard, 3);
+    std::vector<std::string> order;
+    for (int row = 0; row < Rows; ++row) {
+        if (row != 30) order.push_back(std::to_string(row));
+        if (row == 10) order.emplace_back("30");
+    }
+    EXPECT_EQ(Heard(), order);
+    RunFrames(3);
+    EXPECT_EQ(World::Get().NodeCount(), 2);
+}
+
 TEST_F(LifeCycle, AThrowingStepIsLoggedAndTheFrameGoesOn) {
     Probe& first = Spawn<Probe>();
     first.trigger = "update";

@@ -58,7 +58,11 @@ void Node::Destroy(float delay) {
 }
 
 void Node::DestroyNow() {
-    if (IsDestroyed() || std::exchange(dying_, true)) return;
+    if (Doom()) World::Get().graveyard_.push_back(Detach());
+}
+
+bool Node::Doom() {
+    if (IsDestroyed() || std::exchange(dying_, true)) return false;
     Changes::Note();
     RefreshActive();
     for (Component* component : ComponentsBelow()) component->Finish();
@@ -66,13 +70,39 @@ void Node::DestroyNow() {
         for (const auto& component : node.components_) component->Retire();
         node.Retire();
     });
-    if (parent_) World::Get().graveyard_.push_back(Detach());
+    return parent_ != nullptr;
 }
 
 void Node::DestroyChildren() {
     std::vector<Node*> doomed;
     for (const auto& child : children_) doomed.push_back(child.get());
-    for (Node* child : doomed) child->DestroyNow();
+    DestroyAll(doomed);
+}
+
+// Each child is retired where it stands, and the list is swept once at the end: taking the children out one by one
+// would shift the rest of the list, and lay it out, as each went. A child that a step of another moved elsewhere is
+// destroyed there.
+void Node::DestroyAll(const std::vector<Node*>& doomed) {
+    for (Node* child : doomed) {
+        if (child->parent_ != this)
+            child->DestroyNow();
+        else
+            child->Doom();
+    }
+    auto& graveyard = World::Get().graveyard_;
+    size_t kept = 0;
+    for (auto& child : children_) {
+        if (child->dying_) {
+            child->parent_ = nullptr;
+            graveyard.push_back(std::move(child));
+        } else {
+            std::swap(children_[kept++], child);
+        }
+    }
+    if (kept == children_.size()) return;
+    Changes::Note();
+    children_.resize(kept);
+    NotifyLayout();
 }
 
 void Node::MakePersistent() {
@@ -109,7 +139,7 @@ std::unique_ptr<Node> Node::Detach() {
 
 void Node::SetParent(Node* parent, bool keepWorldPlace) {
     Node& target = parent ? *parent : World::Get().Root();
-    if (!parent_ || target.IsChildOf(*this))
+    if (!parent_ || IsDestroyed() || target.IsChildOf(*this))
         throw std::logic_error("'" + Path() + "' cannot go under '" + target.Path() + "'");
 
     if (keepWorldPlace) {

@@ -171,6 +171,10 @@ private:
     Component& Attach(std::unique_ptr<Component> component, uint8_t steps);
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
+    /// Ends this node and all below it, and leaves it in its parent's list; whether it was alive and has a parent.
+    bool Doom();
+    /// Destroys these children of this node at once.
+    void DestroyAll(const std::vector<Node*>& doomed);
     std::vector<Component*> ComponentsBelow() const;
     template <class Visit>
     void ForEachBelow(const Visit& visit);

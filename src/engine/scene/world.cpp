@@ -47,7 +47,7 @@ void World::ClearScene() {
     }
     // All of the scene is disabled before any of it is destroyed, so `OnDisable` can still reach its neighbours.
     for (Node* top : doomed) top->SetActive(false);
-    for (Node* top : doomed) top->DestroyNow();
+    root_.DestroyAll(doomed);
 }
 
 void World::Clear() {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "base/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/view.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_delegates.hpp"
@@ -18,6 +22,7 @@
 #include "game/teams/data/dummy_data.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/users_listener.hpp"
+#include "measures.hpp"
 #include "services/services.hpp"
 #include "services/store/key_value_store.hpp"
 #include "support/thread_time.hpp"
@@ -28,10 +33,12 @@ namespace dm {
 /// clock, under which the database has a thread of its own, as in the game.
 class BenchDevice {
 public:
-    explicit BenchDevice(const std::string& name)
+    /// `home` builds the home scene, empty unless it is given.
+    explicit BenchDevice(
+        const std::string& name, const std::function<View()>& home = [] { return View("Home"); })
         : folder_{std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))},
           services_({.dataDir = folder_.path / "device"}, folder_.path / "cloud.db") {
-        Scenes::Get().Register(0, "LevelScene", [] { return View("Home"); });
+        Scenes::Get().Register(0, "LevelScene", home);
         Scenes::Get().Load("LevelScene");
     }
     ~BenchDevice() { engine_.Shutdown(); }
@@ -52,6 +59,15 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return work;
+    }
+
+    /// A fast scroll through a list, over and over from its top, 240 frames of it; each frame's processor time, as
+    /// `Frame` counts it, goes to `frames`.
+    void ScrollFast(ScrollView& scroll, std::vector<double>& frames) {
+        for (int step = 0; step < 240; ++step) {
+            scroll.JumpTo(std::fmod(scroll.Offset() + 97, scroll.MaxOffset()));
+            frames.push_back(Frame());
+        }
     }
 
     /// Runs frames until `done`; the result is the longest, in seconds.
@@ -80,6 +96,12 @@ private:
     Engine engine_;
     Services services_;
 };
+
+/// The median and the 99th percentile of frames timed in seconds, as the counters `name`_median_ms and `name`_p99_ms.
+inline void CountFrames(benchmark::State& state, const std::string& name, const std::vector<double>& frames) {
+    state.counters[name + "_median_ms"] = Quantile(frames, 0.5) * 1000;
+    state.counters[name + "_p99_ms"] = Quantile(frames, 0.99) * 1000;
+}
 
 /// The cloud's players and teams loaded as the home scene loads them. Done, asked once a frame, a second after the
 /// listener last applied a change: the load's task ends before that, while the players are still taken a few a frame,

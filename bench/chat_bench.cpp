@@ -1,11 +1,7 @@
-#include <thread>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "base/clock.hpp"
-#include "engine/engine.hpp"
-#include "engine/scene/scenes.hpp"
+#include "bench_device.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
@@ -28,8 +24,6 @@
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/loader/loader_layout.hpp"
-#include "services/services.hpp"
-#include "services/store/key_value_store.hpp"
 #include "support/thread_time.hpp"
 
 namespace dm {
@@ -37,7 +31,6 @@ namespace {
 
 /// A team's chat of 500 lines; the room of all players keeps its newest 200.
 constexpr int TeamLines = 500, RoomLines = 200, Members = 10;
-constexpr float FrameTime = 1 / 60.f;
 
 const char* const Talk[] = {"Hi!", "Who is up for the pastry levels tonight? I still need two stars on the bakery.",
     "Thanks for the lives, everyone. You are the best team ever, and I mean it.", "On my way",
@@ -99,79 +92,47 @@ Task<> FillRoom() {
 /// Measures opening a chat, full to its lines, until the rows show, and then a fast scroll through it.
 void OpenAndScrollAFullChat(benchmark::State& state, Chat kind) {
     const int lines = kind == Chat::Team ? TeamLines : RoomLines;
-    const auto folder = std::filesystem::temp_directory_path() / ("dunmarrow-chat-bench-" + std::to_string(getpid()));
-    {
-        Clock clock;
-        KeyValueStore store;
-        Engine engine;
-        Services services({.dataDir = folder / "device"}, folder / "cloud.db");
-        Qor_MyDB::Initialize();
-        Scenes::Get().Register(0, "LevelScene", [] {
-            View scene("Home");
-            InstallSharedUi(scene.GetNode());
-            return scene.Children(LoaderLayout());
+    BenchDevice device("dunmarrow-chat-bench", [] {
+        View scene("Home");
+        InstallSharedUi(scene.GetNode());
+        return scene.Children(LoaderLayout());
+    });
+    Qor_MyDB::Initialize();
+    InstallOnlineData();
+    const Task<> filling = FillChat();
+    device.WorkUntil([&] { return filling.IsDone(); });
+    if (kind == Chat::Team) {
+        Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
+        device.WorkUntil([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == TeamLines; });
+    } else {
+        // Once the scene is up, and only for the room: the service outlives a run.
+        InstallGlobalChat(World::Get().Add(View("Lasting")));
+        device.WorkUntil([] { return bool(Qor_GlobalChatManager::Instance); });
+        const Task<> posting = FillRoom();
+        device.WorkUntil([&] {
+            return posting.IsDone() && Qor_GlobalChatManager::Instance->isInitialized &&
+                   Qor_GlobalChatManager::Instance->currentGlobalChatData.size() == RoomLines;
         });
-        Scenes::Get().Load("LevelScene");
-        InstallOnlineData();
-        // The main thread's own processor time, which the cloud's thread and a busy machine do not lengthen.
-        const auto frame = [&] {
-            const double start = ThreadMilliseconds();
-            services.Update();
-            engine.Step(FrameTime);
-            return (ThreadMilliseconds() - start) / 1e3;
-        };
-        /// The work of the frames until `done`.
-        const auto until = [&](const std::function<bool()>& done) {
-            double work = 0;
-            while (!done()) {
-                work += frame();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            return work;
-        };
-        const Task<> filling = FillChat();
-        until([&] { return filling.IsDone(); });
-        if (kind == Chat::Team) {
-            Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
-            until([] { return Qor_CurrentTeam_ChatManager::GetChatMessageData().size() == TeamLines; });
-        } else {
-            // Once the scene is up, and only for the room: the service outlives a run.
-            InstallGlobalChat(World::Get().Add(View("Lasting")));
-            until([] { return bool(Qor_GlobalChatManager::Instance); });
-            const Task<> posting = FillRoom();
-            until([&] {
-                return posting.IsDone() && Qor_GlobalChatManager::Instance->isInitialized &&
-                       Qor_GlobalChatManager::Instance->currentGlobalChatData.size() == RoomLines;
-            });
-        }
-
-        std::vector<double> scrollFrames;
-        for (auto _ : state) {
-            Ref<kit::LiveList> list;
-            const double start = ThreadMilliseconds();
-            Node& chat = World::Get().Add(View("Chat").With<Canvas>().Children(
-                (kind == Chat::Team ? TeamChatList() : GlobalChatList()).Size(1080, 1700).Into(list)));
-            const double building = (ThreadMilliseconds() - start) / 1e3;
-            // Shown at its newest line.
-            const double opening =
-                until([&] { return list->State() == LiveState::Ready && list->rows->CellOf(lines - 1); });
-            state.SetIterationTime(building + opening);
-
-            ScrollView& scroll = *list->rows->GetNode().Get<ScrollView>();
-            for (int step = 0; step < 240; ++step) {
-                scroll.JumpTo(std::fmod(scroll.Offset() + 97, scroll.MaxOffset()));
-                scrollFrames.push_back(frame());
-            }
-            chat.Destroy();
-            frame();
-        }
-        std::ranges::sort(scrollFrames);
-        state.counters["scroll_median_ms"] = scrollFrames[scrollFrames.size() / 2] * 1000;
-        state.counters["scroll_p99_ms"] = scrollFrames[scrollFrames.size() * 99 / 100] * 1000;
-        state.counters["rows"] = lines;
-        engine.Shutdown();
     }
-    std::filesystem::remove_all(folder);
+
+    std::vector<double> scrollFrames;
+    for (auto _ : state) {
+        Ref<kit::LiveList> list;
+        const double start = ThreadMilliseconds();
+        Node& chat = World::Get().Add(View("Chat").With<Canvas>().Children(
+            (kind == Chat::Team ? TeamChatList() : GlobalChatList()).Size(1080, 1700).Into(list)));
+        const double building = (ThreadMilliseconds() - start) / 1e3;
+        // Shown at its newest line.
+        const double opening =
+            device.WorkUntil([&] { return list->State() == LiveState::Ready && list->rows->CellOf(lines - 1); });
+        state.SetIterationTime(building + opening);
+
+        device.ScrollFast(*list->rows->GetNode().Get<ScrollView>(), scrollFrames);
+        chat.Destroy();
+        device.Frame();
+    }
+    CountFrames(state, "scroll", scrollFrames);
+    state.counters["rows"] = lines;
 }
 BENCHMARK_CAPTURE(OpenAndScrollAFullChat, Team, Chat::Team)
     ->Iterations(5)

@@ -82,18 +82,12 @@ void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
         state.SetIterationTime(building + opening);
         wall = std::max(wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - tapped).count());
 
-        ScrollView& scroll = *list->rows->GetNode().Get<ScrollView>();
-        for (int step = 0; step < 240; ++step) {
-            scroll.JumpTo(std::fmod(scroll.Offset() + 97, scroll.MaxOffset()));
-            scrollFrames.push_back(device.Frame());
-        }
+        device.ScrollFast(*list->rows->GetNode().Get<ScrollView>(), scrollFrames);
         screen.Destroy();
         device.Frame();
     }
-    std::ranges::sort(scrollFrames);
     state.counters["open_wall_max_ms"] = wall * 1000;
-    state.counters["scroll_median_ms"] = scrollFrames[scrollFrames.size() / 2] * 1000;
-    state.counters["scroll_p99_ms"] = scrollFrames[scrollFrames.size() * 99 / 100] * 1000;
+    CountFrames(state, "scroll", scrollFrames);
     state.counters["users"] = static_cast<double>(Qor_AllUsers::Users.size());
     state.counters["teams"] = static_cast<double>(Qor_AllTeams::Teams.size());
     state.counters["messages"] = static_cast<double>(Qor_CurrentTeam_ChatManager::GetChatMessageData().size());

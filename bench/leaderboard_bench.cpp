@@ -79,10 +79,8 @@ void OpenTheDailyBoardOf100000PlayersAndFollowTheirWins(benchmark::State& state)
         screen.Destroy();
         device.Frame();
     }
-    std::ranges::sort(updateFrames);
-    state.counters["update_median_ms"] = updateFrames[updateFrames.size() / 2] * 1000;
-    state.counters["update_p99_ms"] = updateFrames[updateFrames.size() * 99 / 100] * 1000;
-    state.counters["update_max_ms"] = updateFrames.back() * 1000;
+    CountFrames(state, "update", updateFrames);
+    state.counters["update_max_ms"] = Quantile(updateFrames, 1) * 1000;
     state.counters["users"] = static_cast<double>(Qor_AllUsers::Users.size());
 }
 BENCHMARK(OpenTheDailyBoardOf100000PlayersAndFollowTheirWins)

@@ -34,6 +34,17 @@ protected:
         Post(message);
         Run(0.3f);
     }
+    /// Online, with these other players in the cloud, once the service has started; the time before it started.
+    int64_t StartAmong(const std::vector<std::string>& others) {
+        GoOnline();
+        for (const std::string& other : others) PutUser(other);
+        const int64_t now = clock.UtcNow().UnixSeconds();
+        StartService();
+        return now;
+    }
+    /// The player's request for hearts.
+    void Ask(int64_t at) { Post(At("1", at, MessageType::RequestingHeartType, "0/5/")); }
+    void Help(const std::string& helper, int64_t at) { Post(At(helper, at, MessageType::HelpType, "1")); }
     /// Replaces another sender's messages, as their device would.
     void SetMessagesOf(const std::string& sender, CloudMap fields) {
         Write({CloudWrite::Kind::Set, *Paths::GetGlobalChatUserDoc(sender), std::move(fields)});
@@ -89,7 +100,7 @@ TEST_P(TwoInGlobalChat, AMessageChangedByItsSenderShowsItsNewTextOnTheOtherDevic
         StartService();
     });
     on.First([&] {
-        Post(At("1", sent, MessageType::RequestingHeartType, "0/5/"));
+        Ask(sent);
         Post(At("1", sent + 1, MessageType::ChatType, "hello"));
     });
     std::vector<std::string> changed;
@@ -137,15 +148,11 @@ TEST_P(GlobalChatOn, TheRoomKeepsItsNewestMessagesAndTheCloudLosesJustTheOldest)
 }
 
 TEST_P(GlobalChatOn, AHelpPaysOnceThroughRedeliveriesAndRestarts) {
-    GoOnline();
-    PutUser("2");
-    PutUser("3");
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"2", "3"});
     const int coins = Coins();
 
-    Post(At("1", sent - 1, MessageType::RequestingHeartType, "0/5/"));
-    Post(At("3", sent, MessageType::HelpType, "1"));
+    Ask(sent - 1);
+    Help("3", sent);
     Post(At("3", sent + 1, MessageType::HelpType, "2"));
     RunUntil([&] { return Coins() != coins; });
     Run(0.3f);
@@ -174,10 +181,7 @@ INSTANTIATE_TEST_SUITE_P(, TwoInGlobalChat, BothMeetings, NameOfMeeting);
 
 // A sender's later message comes as a change of the document that holds the earlier ones.
 TEST_F(GlobalChat, ANewMessageOfASenderWhoIsInTheRoomIsToldAsAddedAndARewrittenOneAsChanged) {
-    GoOnline();
-    PutUser("2");
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"2"});
     std::vector<std::string> added, changed;
     Qor_GlobalChatManager::onGlobalChatDataAdded.Add(
         Service(), [&](const GlobalChatData& message) { added.push_back(message.chatMessage); });
@@ -197,11 +201,7 @@ TEST_F(GlobalChat, ANewMessageOfASenderWhoIsInTheRoomIsToldAsAddedAndARewrittenO
 // Each device stamps its messages by its own clock, which may be behind another's: the screen shows the room as it was
 // read in time order, and then each message that comes at its end, whatever its second, so that no line moves.
 TEST_F(GlobalChat, TheScreenShowsTheRoomByTimeAndThenEachMessageAtItsEndAsItComes) {
-    GoOnline();
-    PutUser("2");
-    PutUser("3");
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"2", "3"});
     Post(At("2", sent + 2, MessageType::ChatType, "second"));
     Post(At("3", sent, MessageType::ChatType, "first"));
     Run(0.3f);
@@ -222,14 +222,10 @@ TEST_F(GlobalChat, TheScreenShowsTheRoomByTimeAndThenEachMessageAtItsEndAsItCome
 
 // A run that cannot read a helper has not heard the help: that is no sign that it has left the room.
 TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
-    GoOnline();
-    PutUser("3");
-    PutUser("4");
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"3", "4"});
     const int coins = Coins();
-    Post(At("1", sent - 1, MessageType::RequestingHeartType, "0/5/"));
-    Post(At("3", sent, MessageType::HelpType, "1"));
+    Ask(sent - 1);
+    Help("3", sent);
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + Reward);
 
@@ -238,7 +234,7 @@ TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
     Await(Paths::GetLBUserData("3")->Delete());
     Qor_AllUsers::Users.erase("3");
     StartService();
-    Post(At("4", sent + 1, MessageType::HelpType, "1"));
+    Help("4", sent + 1);
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + 2 * Reward);
 
@@ -248,17 +244,14 @@ TEST_F(GlobalChat, AHelpWhoseSenderCouldNotBeReadForARunPaysOnce) {
 }
 
 TEST_F(GlobalChat, AHelpPaysOnlyAsAnAnswerToTheLatestRequestOfThePlayersOnceAHelperAndAsOftenAsItAsks) {
-    GoOnline();
-    for (int helper = 2; helper <= 9; ++helper) PutUser(std::to_string(helper));
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"2", "3", "4", "5", "6", "7", "8", "9"});
     const int coins = Coins();
-    const auto help = [&](int helper, int64_t at) { Post(At(std::to_string(helper), at, MessageType::HelpType, "1")); };
+    const auto help = [&](int helper, int64_t at) { Help(std::to_string(helper), at); };
 
     // Nothing was asked for, and the player does not help herself.
     help(2, sent);
-    Post(At("1", sent + 1, MessageType::RequestingHeartType, "0/5/"));
-    Post(At("1", sent + 2, MessageType::HelpType, "1"));
+    Ask(sent + 1);
+    Help("1", sent + 2);
     Run(0.3f);
     EXPECT_EQ(Coins(), coins);
 
@@ -274,7 +267,7 @@ TEST_F(GlobalChat, AHelpPaysOnlyAsAnAnswerToTheLatestRequestOfThePlayersOnceAHel
     help(3, sent + 22);
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + Qor_GlobalChatManager::HeartsAsked * Reward);
-    Post(At("1", sent + 20, MessageType::RequestingHeartType, "0/5/"));
+    Ask(sent + 20);
     Run(0.3f);
     EXPECT_EQ(Coins(), coins + (Qor_GlobalChatManager::HeartsAsked + 2) * Reward);
     Restart();
@@ -282,14 +275,10 @@ TEST_F(GlobalChat, AHelpPaysOnlyAsAnAnswerToTheLatestRequestOfThePlayersOnceAHel
 }
 
 TEST_F(GlobalChat, AHelpChangedAwayAndBackPaysNoMore) {
-    GoOnline();
-    PutUser("3");
-    PutUser("4");
-    const int64_t sent = clock.UtcNow().UnixSeconds();
-    StartService();
+    const int64_t sent = StartAmong({"3", "4"});
     const int coins = Coins();
-    Post(At("1", sent, MessageType::RequestingHeartType, "0/5/"));
-    Post(At("3", sent + 1, MessageType::HelpType, "1"));
+    Ask(sent);
+    Help("3", sent + 1);
     Run(0.3f);
     // The helper turns the help into a chat line, another help comes meanwhile, and the line turns back.
     Hear(At("3", sent + 1, MessageType::ChatType, "x"));

@@ -89,6 +89,7 @@ const Anchor Anchors[] = {
     {"The game without drawing: level", "x real time", {"Apart/InALevel", "undrawn_x_real_time"}, {Aim::AtLeast, 100}},
     {"10,000 tweened sprites, update and batching", "ms", {"TenThousandTweenedSprites"}, {Aim::AtMost, 2}},
     {"Building 5,000 UI nodes", "ms", {"BuildFiveThousandUiNodes"}, {Aim::AtMost, 15}},
+    {"Emptying a list of 65,536 rows", "ms", {"EmptyAListOfManyRows/65536"}, {Aim::AtMost, 50}},
     {"The top 50 of 100,000 users in the cloud", "ms", {"TopFifty/InTheWorld"}, {Aim::AtMost, 5}},
     {"The top 50 of one country's users in the cloud", "ms", {"TopFifty/InOneCountry"}, {Aim::AtMost, 5}},
 };

@@ -192,13 +192,6 @@ void GoHome(Player& player) {
     player.WaitForScene("LevelScene");
 }
 
-/// Taps the event's home button, once the home page shows it.
-void OpenEvent(Player& player, const std::string& event, bool settled = false) {
-    if (!settled) FreeHomePage(player, "Community");
-    player.WaitUntil("the home button of " + event, [&] { return player.RevealSideButton(event); });
-    player.Tap(event);
-}
-
 /// The team's score that the treasure's popup shows.
 int TreasureShown(Player& player) {
     const Json look = player.Do("look");
@@ -213,7 +206,7 @@ int TreasureShown(Player& player) {
 /// player who took part in the last round sees it first, finished with the stars that it counted, and closing it
 /// settles it; the first box was taken in it, and the second out of reach, so it pays nothing more.
 void JoinTheTreasure(Player& player, bool lastRound) {
-    OpenEvent(player, "Varev Avizerir");
+    TapEvent(player, "Varev Avizerir", true);
     player.WaitUntil("the treasure", [&] { return player.CanTap("Play") || player.Sees("/3000"); });
     EXPECT_EQ(player.Sees("/3000"), lastRound) << player.Describe();
     if (player.Sees("/3000")) {
@@ -222,7 +215,7 @@ void JoinTheTreasure(Player& player, bool lastRound) {
         player.Tap("Close");
         Settle(player);
         EXPECT_TRUE(player.Get("TeamTreasureDataKey").is_null()) << "the last round is settled";
-        OpenEvent(player, "Varev Avizerir");
+        TapEvent(player, "Varev Avizerir", true);
     }
     player.Tap("Play");
     player.WaitFor("/3000");
@@ -243,7 +236,7 @@ void ExpectTreasure(Diner& viewer, const std::vector<std::unique_ptr<Diner>>& te
         if (std::stoll(record.value("LastTeamTrmScoreUpdateDate", "0")) >= roundStart.ticks)
             score += std::stoi(record.value("TeamTrmScore", "0"));
     }
-    OpenEvent(viewer, "Varev Avizerir");
+    TapEvent(viewer, "Varev Avizerir", true);
     viewer.WaitFor(std::to_string(score) + "/3000");
     viewer.Tap("Close");
     Settle(viewer);
@@ -261,7 +254,7 @@ bool HasTheFirstBox(Player& player) {
 /// her share of it. Closing the popup pays it too, so it may have been paid already, as the player closed the popup
 /// that a won level brought up.
 void OpenTheFirstBox(Diner& player) {
-    OpenEvent(player, "Varev Avizerir");
+    TapEvent(player, "Varev Avizerir", true);
     player.WaitFor("/3000");
     if (!HasTheFirstBox(player)) {
         const int coins = player.Coins();
@@ -678,7 +671,7 @@ TEST_F(FortnightJourney, FivePlayersOfATeamPlayDayAfterDayByTapsAndEveryCoinIsAc
         if (weekday == 0) {
             FreeHomePage(helper, "Community");
             const int coins = helper.Coins();
-            OpenEvent(helper, "Rovad Uviredo", true);
+            TapEvent(helper, "Rovad Uviredo");
             helper.WaitUntil("the quest's reward", [&] { return helper.Coins() == coins + QuestReward; });
             helper.Tap("Close");
             Settle(helper);

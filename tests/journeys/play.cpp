@@ -114,8 +114,9 @@ void TapEventCard(Player& player, const std::string& card) {
     player.Tap(card);
 }
 
-void TapEvent(Player& player, const std::string& event) {
-    player.WaitUntil("the home button", [&] { return player.RevealSideButton(event); });
+void TapEvent(Player& player, const std::string& event, bool takeOffers) {
+    if (takeOffers) FreeHomePage(player, "Community");
+    player.WaitUntil("the home button of " + event, [&] { return player.RevealSideButton(event); });
     player.Tap(event);
 }
 

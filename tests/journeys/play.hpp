@@ -28,8 +28,9 @@ void FreeHomePage(Player& player, const std::string& button);
 void ShowEventCard(Player& player, const std::string& card);
 /// The same, and taps the card.
 void TapEventCard(Player& player, const std::string& card);
-/// Taps the event's home button, once the home page shows it.
-void TapEvent(Player& player, const std::string& event);
+/// Taps the event's home button, once the home page shows it. With `takeOffers` the way there first takes what the
+/// home page offers (`FreeHomePage`).
+void TapEvent(Player& player, const std::string& event, bool takeOffers = false);
 /// By the Squad League's card on the Events page, once the home page has settled.
 void OpenSquadLeague(Player& player);
 /// From the home page: the Squad League's information, whose play joins it, and home again.

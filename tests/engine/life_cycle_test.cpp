@@ -120,6 +120,7 @@ TEST_F(LifeCycle, EmptyingANodeEndsItsChildrenInOrderAndTellsItsLayoutOnceForThe
     rows[20]->reaction = [&] { rows[40]->GetNode().SetParent(&elsewhere); };
     RunFrames();
     list.heard = 0;
+    Heard();
 
     list.GetNode().DestroyChildren();
     EXPECT_EQ(list.GetNode().ChildCount(), 0);
@@ -135,6 +136,21 @@ TEST_F(LifeCycle, EmptyingANodeEndsItsChildrenInOrderAndTellsItsLayoutOnceForThe
     EXPECT_EQ(Heard(), order);
     RunFrames(3);
     EXPECT_EQ(World::Get().NodeCount(), 2);
+}
+
+TEST_F(LifeCycle, RowsDestroyedOneByOneGoAtTheEndOfTheFrameAndTellTheirListsLayoutOnce) {
+    LayoutEar& list = Spawn<LayoutEar>();
+    std::vector<Ref<Node>> rows;
+    for (int row = 0; row < 100; ++row) rows.emplace_back(list.GetNode().Add(View(std::to_string(row))));
+    RunFrames();
+    list.heard = 0;
+    for (const Ref<Node>& row : rows) row->Destroy(row->name == "50" ? 1.f : 0.f);
+    RunFrames();
+    EXPECT_EQ(list.heard, 1);
+    ASSERT_EQ(list.GetNode().ChildCount(), 1);
+    EXPECT_EQ(list.GetNode().Child(0).name, "50");
+    RunSeconds(1.1f);
+    EXPECT_EQ(list.GetNode().ChildCount(), 0);
 }
 
 TEST_F(LifeCycle, AThrowingStepIsLoggedAndTheFrameGoesOn) {

@@ -105,9 +105,23 @@ void World::EndFrame() {
     }
     doomedComponents_.clear();
 
-    for (size_t i = 0; i < doomedNodes_.size(); ++i) {
-        const Doomed doomed = doomedNodes_[i];
-        if (doomed.node && doomed.due <= Time::Now()) doomed.node->DestroyNow();
+    // The due nodes of one parent that were doomed one after another, as a list's rows are, go in one sweep of its
+    // list. Steps of theirs may doom more, which come in later runs.
+    for (size_t i = 0; i < doomedNodes_.size();) {
+        Node* parent = nullptr;
+        std::vector<Node*> run;
+        for (; i < doomedNodes_.size(); ++i) {
+            Node* node = doomedNodes_[i].node.Get();
+            if (!node || doomedNodes_[i].due > Time::Now()) continue;
+            if (!run.empty() && node->parent_ != parent) break;
+            parent = node->parent_;
+            run.push_back(node);
+        }
+        if (parent) {
+            parent->DestroyAll(run);
+        } else {
+            for (Node* node : run) node->DestroyNow();
+        }
     }
     std::erase_if(doomedNodes_, [](const Doomed& doomed) { return !doomed.node; });
 

@@ -7,6 +7,12 @@
 namespace dm {
 namespace {
 
+void OpenInbox(Player& player) {
+    player.Tap("TopBar/Menu");
+    player.Tap("Inbox");
+    player.WaitFor("A gift for our first chef");
+}
+
 class InboxJourney : public MeetingJourney {
 protected:
     /// The operators' mail to `player`: a note of the version for every phone, and a gift for the player.
@@ -26,6 +32,16 @@ protected:
                         {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}})});
     }
 
+    /// Anna at home, signed in, and in her inbox, which holds the mail; her coins before its gift.
+    int AtHerGift(Player& anna) {
+        anna.StartAtHome(12);
+        SignIn(anna, Account("anna"));
+        Post(anna);
+        const int coins = anna.Coins();
+        OpenInbox(anna);
+        return coins;
+    }
+
     int64_t sent = 0;
 };
 
@@ -37,22 +53,12 @@ double Top(Player& player, const std::string& text) {
     return 0;
 }
 
-void OpenInbox(Player& player) {
-    player.Tap("TopBar/Menu");
-    player.Tap("Inbox");
-    player.WaitFor("A gift for our first chef");
-}
-
 TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountSeesNoneOfIt) {
     Player cleo(Options());
     cleo.StartAtHome(9);
     SignIn(cleo, Account("cleo"));
     Player anna(Options());
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    Post(anna);
-    const int coins = anna.Coins();
-    OpenInbox(anna);
+    const int coins = AtHerGift(anna);
     // The patch note comes first.
     EXPECT_LT(Top(anna, "Version:"), Top(anna, "+100"));
     EXPECT_TRUE(anna.Sees("Version:1.6.2"));
@@ -91,11 +97,7 @@ TEST_P(InboxJourney, AGiftIsClaimedOnceOnlineAndStaysClaimedWhileAnotherAccountS
 // or an inbox closed before the answer, loses none of it and pays it once.
 TEST_P(InboxJourney, AGiftClaimedJustBeforeAKillIsPaidOnceAfterTheRestart) {
     Player anna(Options());
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    Post(anna);
-    const int coins = anna.Coins();
-    OpenInbox(anna);
+    const int coins = AtHerGift(anna);
     const Player::Json claim = Player::CentreOf(anna.RestingRect("Claim"));
     anna.Do("tap", {{"at", claim}});
     anna.Do("tap", {{"at", claim}});
@@ -124,11 +126,7 @@ TEST_P(InboxOverANetwork, AGiftWhoseClaimWasStoredAsTheGameWasKilledIsPaidOnceAt
     std::vector<std::string> options = Options();
     *std::ranges::find(options, server->Address()) = hold.Address();
     Player anna(options);
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    Post(anna);
-    const int coins = anna.Coins();
-    OpenInbox(anna);
+    const int coins = AtHerGift(anna);
     anna.KillWhen("tap", {{"at", Player::CentreOf(anna.RestingRect("Claim"))}}, [&] { return hold.HasAnswer(); });
     ASSERT_TRUE(hold.WasStored());
     EXPECT_EQ(anna.Coins(), coins);

@@ -98,7 +98,7 @@ void OpenAndScrollAFullChat(benchmark::State& state, Chat kind) {
         return scene.Children(LoaderLayout());
     });
     Qor_MyDB::Initialize();
-    InstallOnlineData();
+    InstallOnlineData(World::Get().Add(View("Lasting")));
     const Task<> filling = FillChat();
     device.WorkUntil([&] { return filling.IsDone(); });
     if (kind == Chat::Team) {

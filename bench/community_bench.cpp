@@ -55,7 +55,7 @@ Task<> FillCloud() {
 void OpenTheCommunityPageAmong10000PlayersAnd500Teams(benchmark::State& state) {
     BenchDevice device("dunmarrow-community-bench");
     Qor_MyDB::Initialize();
-    InstallOnlineData();
+    InstallOnlineData(World::Get().Add(View("Lasting")));
     const Task<> filling = FillCloud();
     device.WorkUntil([&] { return filling.IsDone(); });
     // All of them, so that the page is measured without the players still being taken in beside it.

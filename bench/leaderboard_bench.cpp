@@ -50,7 +50,7 @@ void FillCache() {
 void OpenTheDailyBoardOf100000PlayersAndFollowTheirWins(benchmark::State& state) {
     BenchDevice device("dunmarrow-leaderboard-bench");
     Qor_MyDB::Initialize();
-    InstallOnlineData();
+    InstallOnlineData(World::Get().Add(View("Lasting")));
     FillCache();
     Qor_GameUtilities::SetLogin();
     // The home scene loads in the first frames.

@@ -73,7 +73,7 @@ void InstallLasting(Node& lasting) {
     InstallSceneController(lasting);
     InstallSharedUi(lasting);
     InstallBackend(lasting);
-    InstallOnlineData();
+    InstallOnlineData(lasting);
     InstallFriends(lasting);
     InstallGlobalChat(lasting);
     InstallLeaderboardCounters(lasting);

@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include "base/main_thread.hpp"
+#include "base/run_end.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/render/renderer.hpp"
@@ -31,6 +32,7 @@ Engine::Engine() : systems_(std::make_unique<Systems>()) {
 Engine::~Engine() {
     systems_->world.Clear();
     MainThread::Discard();
+    RunEnd::Now();
 }
 
 void Engine::Step(float seconds) {

@@ -1,5 +1,6 @@
 #include "game/backend/firebase_init.hpp"
 
+#include "base/run_end.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "services/analytics/analytics.hpp"
@@ -12,6 +13,12 @@ enum class State { Pending, Succeeded, Failed };
 
 State IsInitSuccess = State::Pending;
 bool IsProcessRunning = false;
+
+/// The connection was the run's cloud's: the next run connects to its own.
+const bool forgets = RunEnd::Forget([] {
+    IsInitSuccess = State::Pending;
+    IsProcessRunning = false;
+});
 
 }  // namespace
 

@@ -40,7 +40,9 @@ protected:
             return scene.Children(LoaderLayout());
         });
         Scenes::Get().Load("LevelScene");
-        InstallOnlineData();
+        Node& lasting = Spawn(View("Lasting"));
+        lasting.MakePersistent();
+        InstallOnlineData(lasting);
         Run();
     }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include "base/run_end.hpp"
 
 #include "game/core/game_utilities.hpp"
 #include "game/social/friends/friends_cloud.hpp"
@@ -19,6 +20,7 @@ struct Heard {
 };
 
 std::map<std::string, Heard> friendships;
+const bool forgets = RunEnd::Forget([] { friendships.clear(); });
 
 void OnSnapshot(const CloudSnapshot& snapshot) {
     const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;

@@ -1,6 +1,7 @@
 #include "game/social/playmates/request_notification.hpp"
 
 #include "base/changes.hpp"
+#include "base/run_end.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
 #include "game/core/game_delegates.hpp"
@@ -21,6 +22,9 @@ namespace {
 const bool NotesItsOwnChanges = Changes::NotesItsOwn(typeid(Qor_PlaymateFriendsNotificationPopUp));
 
 constexpr float PopTime = 0.2f;
+
+/// The requests seen were the run's player's.
+const bool forgets = RunEnd::Forget([] { Qor_PlaymateFriendsNotificationPopUp::gameFriendRequests.reset(); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/teams/data/cloud_access.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/routine/routine.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -11,6 +12,10 @@ namespace {
 /// The device's writes go one after another, each from what the one before it left; one that never ends holds up the
 /// next no longer than this, as each write holds its own guards.
 constexpr float TurnPatience = 20;
+
+/// The last of the device's writes. One that its run left unanswered holds up none of the next run's.
+Task<> latest = Task<>::Resolved();
+const bool forgets = RunEnd::Forget([] { latest = Task<>::Resolved(); });
 
 /// Done once `earlier` is, or the patience is over.
 Task<> Turn(const Task<>& earlier) {
@@ -49,7 +54,6 @@ Task<> Transact(Task<> earlier, std::vector<Paths::Document> documents, Decide d
 }  // namespace
 
 Task<bool> CommitTogether(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
-    static Task<> latest = Task<>::Resolved();
     if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value))
         return Task<bool>::Resolved(false);
     latest = Transact(latest, std::move(documents), std::move(decide));

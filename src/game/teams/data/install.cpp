@@ -1,5 +1,6 @@
 #include "game/teams/data/install.hpp"
 
+#include "engine/scene/node.hpp"
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -25,15 +26,15 @@ void ForgetAccount() {
 
 }  // namespace
 
-void InstallOnlineData() {
+void InstallOnlineData(Node& lasting) {
     Qor_APIHandler::isdebugTest = CheckStaff_STORE::IsTester();
-    ui_hooks::isFetching.AnswerWith(Forever(), Qor_APIHandler::isFetching);
-    ui_hooks::isLoadedUsersAndTeams.AnswerWith(Forever(), Qor_APIHandler::IsLoadedUsersAndTeams);
-    Qor_CommonSigninManager::userRecordDue.Add(Forever(), Qor_UserManager::CreateOrUpdateCurrentUserDetails);
-    Qor_FirebaseInit::OnFirebaseInit.Add(Forever(), [] { Qor_TeamManager::FinishLeaving(); });
-    Qor_SaveUserDataScript::progressReset.Add(Forever(), ForgetAccount);
+    ui_hooks::isFetching.AnswerWith(lasting, Qor_APIHandler::isFetching);
+    ui_hooks::isLoadedUsersAndTeams.AnswerWith(lasting, Qor_APIHandler::IsLoadedUsersAndTeams);
+    Qor_CommonSigninManager::userRecordDue.Add(lasting, Qor_UserManager::CreateOrUpdateCurrentUserDetails);
+    Qor_FirebaseInit::OnFirebaseInit.Add(lasting, [] { Qor_TeamManager::FinishLeaving(); });
+    Qor_SaveUserDataScript::progressReset.Add(lasting, ForgetAccount);
     // A sign-in writes the record before the cloud save has been merged, so with the level that the device had.
-    Qor_SaveUserDataScript::restarting.Add(Forever(), [] { Qor_UserManager::UpdatedUserIfRequire(false); });
+    Qor_SaveUserDataScript::restarting.Add(lasting, [] { Qor_UserManager::UpdatedUserIfRequire(false); });
 }
 
 }  // namespace dm

@@ -2,7 +2,9 @@
 
 namespace dm {
 
-/// Once a run: ties the data layer to the sign-in and the shared screens.
-void InstallOnlineData();
+class Node;
+
+/// Once a run: ties the data layer to the sign-in and the shared screens for as long as `lasting` is there.
+void InstallOnlineData(Node& lasting);
 
 }  // namespace dm

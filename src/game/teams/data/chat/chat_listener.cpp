@@ -1,6 +1,7 @@
 #include "game/teams/data/chat/chat_listener.hpp"
 
 #include <set>
+#include "base/run_end.hpp"
 
 #include "base/log.hpp"
 #include "game/core/game_utilities.hpp"
@@ -25,6 +26,13 @@ std::map<std::string, MessagesByTime> ChatHistroyDict;
 std::optional<CloudListener> chatlistener;
 /// Of the listener: a sender read for an earlier one reports nothing.
 int generation = 0;
+
+const bool forgets = RunEnd::Forget([] {
+    if (chatlistener) chatlistener->Stop();
+    chatlistener.reset();
+    ChatHistroyDict.clear();
+    ++generation;
+});
 
 void Compare(const MessagesByTime& before, const MessagesByTime& after, std::vector<MessageChange>& changes) {
     for (const auto& [time, message] : after) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include "base/run_end.hpp"
 
 #include "base/log.hpp"
 #include "base/parse.hpp"
@@ -19,6 +20,13 @@ std::optional<CloudListener> globalChatListener;
 int generation = 0;
 /// Some messages of this listener were dropped with their sender, who could not be read.
 bool missedMessages = false;
+
+const bool forgets = RunEnd::Forget([] {
+    if (globalChatListener) globalChatListener->Stop();
+    globalChatListener.reset();
+    missedMessages = false;
+    ++generation;
+});
 
 struct Hearing {
     Handlers handlers;

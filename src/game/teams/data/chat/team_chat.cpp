@@ -1,5 +1,6 @@
 #include "game/teams/data/chat/team_chat.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/online_texts.hpp"
@@ -19,6 +20,11 @@ using Kind = CloudChange::Kind;
 
 ChatMessages& MyTeamChatHistory = Qor_TeamChatHistory::CurrentTeamChatHistoryData;
 std::string previousTeamChatID;
+
+const bool forgets = RunEnd::Forget([] {
+    MyTeamChatHistory.clear();
+    previousTeamChatID.clear();
+});
 
 /// A player whose record is not cached counts as still in the team.
 bool IsTeamGone() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include "base/run_end.hpp"
 
 #include "base/clock.hpp"
 #include "base/json.hpp"
@@ -105,6 +106,14 @@ PaidHelp* OtherRoadsPayment(std::vector<PaidHelp>& paid, const std::string& help
 std::optional<CloudListener> LifeDoc_Listener;
 int LastMailCount = 0;
 std::string LastLoadMailUserID;
+
+const bool forgets = RunEnd::Forget([] {
+    if (LifeDoc_Listener) LifeDoc_Listener->Stop();
+    LifeDoc_Listener.reset();
+    LastMailCount = 0;
+    LastLoadMailUserID.clear();
+    IsMailsLoaded = false;
+});
 
 /// In ascending order.
 Times MailTimes(const CloudSnapshot& document) {

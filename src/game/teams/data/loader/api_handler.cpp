@@ -1,5 +1,6 @@
 #include "game/teams/data/loader/api_handler.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/time.hpp"
@@ -28,6 +29,16 @@ constexpr double SecondsBetweenTries = 1;
 /// In game time.
 double NextCheck = 0;
 Task<> run = Task<>::Resolved();
+/// An overlay that was up already is somebody else's, who takes it down when their own wait is over.
+bool overlayIsOurs = false;
+
+const bool forgets = RunEnd::Forget([] {
+    NextCheck = 0;
+    run = Task<>::Resolved();
+    overlayIsOurs = false;
+    IsUserLeaveTeam = isUpdateUsers = isUpdateTeams = false;
+    FirebaseReadRequestCount = FirebaseUpdateRequestCount = FirebaseDeleteRequestCount = 0;
+});
 
 Task<bool> InitFirebase() {
     co_await Qor_FirebaseInit::InitFirebase();
@@ -75,9 +86,6 @@ Task<bool> FinishRun() {
     NextCheck = 0;
     co_return true;
 }
-
-/// An overlay that was up already is somebody else's, who takes it down when their own wait is over.
-bool overlayIsOurs = false;
 
 Task<bool> ShowLoading() {
     const Ref<Qor_LoaderController> overlay = Qor_LoaderController::THIS;

@@ -1,6 +1,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
@@ -14,6 +15,11 @@ namespace dm::Qor_AllTeams {
 namespace {
 
 using Qor_APIHandler::MaxPlayersCountForTeam;
+
+const bool forgets = RunEnd::Forget([] {
+    Teams = {};
+    isTeamsLoaded = false;
+});
 
 bool AreMembersKnown() {
     if (Qor_APIHandler::IsLoadedUsersAndTeams()) return true;

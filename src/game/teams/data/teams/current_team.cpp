@@ -1,5 +1,6 @@
 #include "game/teams/data/teams/current_team.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -10,6 +11,7 @@ namespace dm::Qor_CurrentTeam {
 namespace {
 
 TeamRecord CurrentTeamDetails;
+const bool forgets = RunEnd::Forget([] { CurrentTeamDetails = nullptr; });
 
 bool IsPlayer(const std::string& id) {
     return !id.empty() && id == Qor_CurrentUser::User()->ID;

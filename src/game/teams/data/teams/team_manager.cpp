@@ -2,6 +2,7 @@
 
 #include "base/clock.hpp"
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/debug_file.hpp"
@@ -24,6 +25,7 @@ using namespace online;
 
 /// Teams read by id or by name, among them those that the team cache refuses.
 std::unordered_map<std::string, TeamRecord> FetchedTeam_Dict;
+const bool forgets = RunEnd::Forget([] { FetchedTeam_Dict.clear(); });
 
 void Remember(const std::string& documentId, const TeamRecord& team) {
     FetchedTeam_Dict[documentId] = team;

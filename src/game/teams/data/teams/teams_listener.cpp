@@ -1,5 +1,6 @@
 #include "game/teams/data/teams/teams_listener.hpp"
 
+#include "base/run_end.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
@@ -22,7 +23,18 @@ constexpr int processUsersPerFrame = 20, collectGCAfterUserProcessed = 100;
 
 bool teamlistening = false;
 CloudListener allteamlistener;
-const Promise<bool> firstSnapshot;
+Promise<bool> firstSnapshot;
+
+ChangeFeed NewFeed();
+ChangeFeed feed = NewFeed();
+
+const bool forgets = RunEnd::Forget([] {
+    allteamlistener.Stop();
+    allteamlistener = {};
+    teamlistening = IsNeedTeamsUpdate = false;
+    firstSnapshot = {};
+    feed = NewFeed();
+});
 
 bool IsPlayersTeam(const Qor_TeamDetail& team) {
     return Qor_GameUtilities::IsUserIdExist() && team.TeamID == Qor_CurrentUser::User()->TeamID;
@@ -55,9 +67,11 @@ bool AfterListenerGetSnapShotAction(const CloudChange& change) {
     return true;
 }
 
+ChangeFeed NewFeed() {
+    return {{.taken = processUsersPerFrame, .examined = collectGCAfterUserProcessed}, AfterListenerGetSnapShotAction};
+}
+
 Task<> ApplyBatch(std::vector<CloudChange> changes) {
-    static ChangeFeed feed(
-        {.taken = processUsersPerFrame, .examined = collectGCAfterUserProcessed}, AfterListenerGetSnapShotAction);
     IsNeedTeamsUpdate = true;
     const Task<> batch = feed.Apply(std::move(changes));
     Qor_AllTeams::SortAllTeams();

@@ -1,5 +1,6 @@
 #include "game/teams/data/users/all_users.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/week.hpp"
@@ -10,6 +11,12 @@ namespace {
 using User = Qor_LBUserDetail;
 
 constexpr size_t ListSize = 50;
+
+const bool forgets = RunEnd::Forget([] {
+    Users = {};
+    OnlineUsers.clear();
+    isUsersLoaded = IsUsersNeedToRearrange = false;
+});
 
 enum class Reach { Global, Local };
 

@@ -1,5 +1,6 @@
 #include "game/teams/data/users/current_user.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/core/db_keys.hpp"
@@ -10,6 +11,7 @@ namespace dm::Qor_CurrentUser {
 namespace {
 
 UserRecord currentUserDetail;
+const bool forgets = RunEnd::Forget([] { currentUserDetail = nullptr; });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/teams/data/users/team_users.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -10,6 +11,8 @@ namespace {
 
 /// Far more than a team holds; a hostile list of members is cut off here.
 constexpr size_t MostMembersRead = 200;
+
+const bool forgets = RunEnd::Forget([] { IsUsersOfTeamsDataLoaded = false; });
 
 Task<> LoadUser(std::string id) {
     const auto snapshot = co_await online::Read(

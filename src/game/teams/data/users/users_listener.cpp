@@ -1,5 +1,6 @@
 #include "game/teams/data/users/users_listener.hpp"
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
@@ -118,10 +119,22 @@ bool UserDocumentChangeOperation(const CloudChange& change) {
     return true;
 }
 
+ChangeFeed NewFeed() {
+    return {{.taken = 5, .examined = 50}, UserDocumentChangeOperation};
+}
+
 ChangeFeed& Feed() {
-    static ChangeFeed feed({.taken = 5, .examined = 50}, UserDocumentChangeOperation);
+    static ChangeFeed feed = NewFeed();
     return feed;
 }
+
+const bool forgets = RunEnd::Forget([] {
+    start.reset();
+    alluserlistener.Stop();
+    alluserlistener = {};
+    LastlocalUserIndex = 0;
+    Feed() = NewFeed();
+});
 
 Task<> ApplyBatch(std::vector<CloudChange> changes) {
     ChangeFeed& feed = Feed();

@@ -1,5 +1,6 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
+#include "base/run_end.hpp"
 #include "game/teams/ui/join/about_join_popup.hpp"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ constexpr size_t MostAwaitedHelps = 32;
 
 /// Those sent in this run, which only a later run settles from the request.
 std::vector<AwaitedHelp> sentInThisRun;
+const bool forgets = RunEnd::Forget([] { sentInThisRun.clear(); });
 
 std::vector<AwaitedHelp> AwaitedHelps() {
     const std::string stored = SPrefs::GetString(AwaitedHelpsKey);

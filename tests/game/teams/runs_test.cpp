@@ -1,0 +1,55 @@
+#include "game/teams/chat_fixture.hpp"
+#include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
+
+namespace dm {
+namespace {
+
+/// One run of the game, from its start to its end, on a cloud of its own: a driver's or a test's process plays
+/// several one after another.
+template <class Device>
+class GameRun final : public Device {
+public:
+    void TestBody() override {}
+    using Device::Await, Device::Chat, Device::clock, Device::GoOnline, Device::RunUntil;
+};
+
+TEST(Runs, TheNextRunInTheProcessConnectsToItsOwnCloudAndKnowsNoneOfTheLastRunsPlayersTeamsOrChat) {
+    {
+        GameRun<ChatFixture> first;
+        ASSERT_TRUE(Qor_FirebaseInit::IsFirebaseInitDone());
+        ASSERT_TRUE(Qor_AllUsers::GetUserDetail("2"));
+        ASSERT_TRUE(Qor_AllTeams::GetTeamDetail("T"));
+        ASSERT_EQ(Qor_CurrentTeam::Team()->TeamID, "T");
+        Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
+        first.Await(Qor_Team_Chat_Operations::PostMessage({.UserID = "2",
+            .TeamID = "T",
+            .Messagetime = 10,
+            .Messagetype = MessageType::ChatType,
+            .Message = "hello"}));
+        ASSERT_THAT(first.Chat(), testing::ElementsAre("Bob: hello"));
+    }
+
+    GameRun<OnlineTest> second;
+    EXPECT_FALSE(Qor_FirebaseInit::IsFirebaseInitDone()) << "the last run's connection was to another cloud";
+    EXPECT_FALSE(Qor_CurrentUser::IsCurrentUserLoaded());
+    EXPECT_TRUE(Qor_CurrentTeam::Team()->TeamID.empty());
+    EXPECT_TRUE(Qor_AllUsers::Users.empty());
+    EXPECT_TRUE(Qor_AllTeams::Teams.empty());
+    EXPECT_TRUE(Qor_TeamChatHistory::CurrentTeamChatHistoryData.empty());
+
+    // The same ids on this cloud are other players, whose documents start again from their first versions.
+    second.GoOnline("1", "Cleo");
+    EXPECT_EQ(Qor_CurrentUser::User()->DisplayName, "Cleo");
+    EXPECT_TRUE(Qor_CurrentUser::User()->TeamID.empty());
+    EXPECT_FALSE(Qor_AllUsers::GetUserDetail("2"));
+    second.Await(Qor_FirebaseDocumentPaths::GetLBUserData("2")->Set(
+        {{"DisplayName", "Dan"}, {"ReachLevel", 5}, {"LastUpdateTime", second.clock.UtcNow().UnixSeconds() + 1}}));
+    second.RunUntil([] { return Qor_AllUsers::GetUserDetail("2") != nullptr; });
+    EXPECT_EQ(Qor_AllUsers::GetUserDetail("2")->DisplayName, "Dan");
+}
+
+}  // namespace
+}  // namespace dm

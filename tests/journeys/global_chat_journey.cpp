@@ -102,6 +102,61 @@ TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
 
 INSTANTIATE_TEST_SUITE_P(, GlobalChatJourney, BothMeetings, NameOfMeeting);
 
+/// The numbers of the chat's numbered lines on the screen, from the top down.
+std::vector<int> NumbersFromTheTop(Player& player) {
+    std::vector<std::pair<double, int>> lines;
+    for (const auto& [line, height] : LinesShown(player)) lines.emplace_back(height, std::stoi(line.substr(5)));
+    std::ranges::sort(lines);
+    std::vector<int> numbers;
+    for (const auto& [height, number] : lines) numbers.push_back(number);
+    return numbers;
+}
+
+/// The number of the lowest numbered line on the screen; 0 when none shows.
+int LowestLine(Player& player) {
+    const std::vector<int> numbers = NumbersFromTheTop(player);
+    return numbers.empty() ? 0 : numbers.back();
+}
+
+// As in the team's chat: a reader more than a screen up keeps her place as another game talks; one less than a screen
+// up is taken down to the next line. Each game stamps its lines by its own clock, and the two need not agree: a line
+// shows where it came.
+TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUnlessSheIsNearTheNewestLine) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    OpenWorldChat(anna);
+    OpenWorldChat(bert);
+    anna.WaitFor("No messages yet. Say hello!");
+    // In turn, each line read by the other before the next is said: the server takes only so many lines a moment from
+    // one player.
+    for (int line = 1; line <= 12; ++line) {
+        Player& speaker = line % 2 ? bert : anna;
+        Say(speaker, Line(line));
+        (&speaker == &bert ? anna : bert).WaitFor(Line(line));
+    }
+    anna.Run(2);
+    ASSERT_EQ(LowestLine(anna), 12) << anna.Describe();
+    EXPECT_TRUE(std::ranges::is_sorted(NumbersFromTheTop(anna))) << anna.Describe();
+
+    ScrollFarUp(anna, NumbersShown(anna));
+    const std::map<std::string, double> read = LinesShown(anna);
+    EXPECT_TRUE(std::ranges::is_sorted(NumbersFromTheTop(anna))) << anna.Describe();
+    Say(bert, Line(13));
+    anna.Run(3);
+    EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
+    WheelChat(anna, -60);
+    EXPECT_EQ(LowestLine(anna), 13) << anna.Describe();
+
+    ScrollANotchUp(anna);
+    Say(bert, Line(14));
+    anna.Run(3);
+    EXPECT_EQ(LowestLine(anna), 14) << anna.Describe();
+}
+
 TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {
     Player carla({"--platform", "editor"});
     carla.StartAtHome(12);

@@ -68,7 +68,8 @@ Textures::~Textures() {
 const TextureRegion& Textures::Resolve(Picture& picture, float density) {
     int level = 0;
     for (; density > HighestDensity && level + 1 < Picture::Levels; density /= 2) ++level;
-    if (!IsResident(picture.regions[level])) Load(picture, level);
+    if (IsResident(picture.regions[level])) return picture.regions[level];
+    Load(picture, level);
     for (; level < Picture::Levels; ++level) {
         if (IsDrawable(picture.regions[level])) return picture.regions[level];
     }

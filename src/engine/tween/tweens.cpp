@@ -114,7 +114,9 @@ void Tweens::Update() {
         }
         TweenState& tween = *all_[i];
         if (!tween.nested && !tween.paused && tween.IsAlive()) Step(tween);
-        if (goesOn(tween)) std::swap(all_[kept++], all_[i]);
+        if (!goesOn(tween)) continue;
+        if (kept != i) std::swap(all_[kept], all_[i]);
+        ++kept;
     }
     all_.erase(all_.begin() + static_cast<ptrdiff_t>(kept), all_.begin() + static_cast<ptrdiff_t>(count));
 }

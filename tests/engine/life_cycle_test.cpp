@@ -8,13 +8,18 @@
 namespace dm {
 namespace {
 
-using LifeCycle = EngineTest;
 using testing::ElementsAre;
 
 std::vector<std::string> heard;
 std::vector<std::string> Heard() {
     return std::exchange(heard, {});
 }
+
+/// The last test's probes are heard as its engine ends them.
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { heard.clear(); }
+};
 
 struct Probe : Component {
     void Awake() override { Hear("awake"); }

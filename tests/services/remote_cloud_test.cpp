@@ -13,7 +13,7 @@ cloud::ServerAddress AddressOf(const CloudServer& server) {
     return *cloud::ServerAddress::Parse(server.Address());
 }
 
-/// A device on a server of its own, beside which the test keeps a second device as a writer.
+/// A device on the server that the suite's tests share, beside which a test keeps a second device as a writer.
 class RemoteCloudTest : public ServicesTest {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<CloudServer>(); }
@@ -53,7 +53,8 @@ std::string Described(const CloudChange& change) {
 }
 
 TEST_F(RemoteCloudTest, AListenerHearsEveryChangeOnceAcrossAServerRestart) {
-    const CloudCollection notes = CloudDatabase::Get().Collection("Notes");
+    // Of its own: the notes of the suite's other tests stay on the server.
+    const CloudCollection notes = CloudDatabase::Get().Collection("Heard");
     std::vector<std::string> heard;
     int calls = 0;
     notes.Listen(canvas, [&](std::vector<CloudChange> changes) {

@@ -1,3 +1,6 @@
+#include "game/ads/ad_settings.hpp"
+#include "game/backend/config/remote_config_manager.hpp"
+#include "game/home/daily_quests/daily_quests.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
@@ -10,15 +13,21 @@ namespace {
 /// One run of the game, from its start to its end, on a cloud of its own: a driver's or a test's process plays
 /// several one after another.
 template <class Device>
-class GameRun final : public Device {
+class GameRun : public Device {
 public:
     void TestBody() override {}
-    using Device::Await, Device::Chat, Device::clock, Device::GoOnline, Device::RunUntil;
+    using Device::Await, Device::clock, Device::RunUntil;
+};
+
+template <class Device>
+class OnlineRun final : public GameRun<Device> {
+public:
+    using Device::Chat, Device::GoOnline;
 };
 
 TEST(Runs, TheNextRunInTheProcessConnectsToItsOwnCloudAndKnowsNoneOfTheLastRunsPlayersTeamsOrChat) {
     {
-        GameRun<ChatFixture> first;
+        OnlineRun<ChatFixture> first;
         ASSERT_TRUE(Qor_FirebaseInit::IsFirebaseInitDone());
         ASSERT_TRUE(Qor_AllUsers::GetUserDetail("2"));
         ASSERT_TRUE(Qor_AllTeams::GetTeamDetail("T"));
@@ -32,7 +41,7 @@ TEST(Runs, TheNextRunInTheProcessConnectsToItsOwnCloudAndKnowsNoneOfTheLastRunsP
         ASSERT_THAT(first.Chat(), testing::ElementsAre("Bob: hello"));
     }
 
-    GameRun<OnlineTest> second;
+    OnlineRun<OnlineTest> second;
     EXPECT_FALSE(Qor_FirebaseInit::IsFirebaseInitDone()) << "the last run's connection was to another cloud";
     EXPECT_FALSE(Qor_CurrentUser::IsCurrentUserLoaded());
     EXPECT_TRUE(Qor_CurrentTeam::Team()->TeamID.empty());
@@ -49,6 +58,20 @@ TEST(Runs, TheNextRunInTheProcessConnectsToItsOwnCloudAndKnowsNoneOfTheLastRunsP
         {{"DisplayName", "Dan"}, {"ReachLevel", 5}, {"LastUpdateTime", second.clock.UtcNow().UnixSeconds() + 1}}));
     second.RunUntil([] { return Qor_AllUsers::GetUserDetail("2") != nullptr; });
     EXPECT_EQ(Qor_AllUsers::GetUserDetail("2")->DisplayName, "Dan");
+}
+
+TEST(Runs, TheNextRunCountsOnlyItsOwnWinsForTheQuestsAndWaitsForItsOwnConfigsAdUnits) {
+    {
+        GameRun<ServicesTest> first;
+        for (int win = 0; win < 3; ++win) Qor_DailyQuest::IncreaseScore(true);
+        Qor_AdsMaster::admobRewardIds = {"first"};
+        Qor_FirebaseRemoteConfigManager::IsInitlized = true;
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_EQ(Qor_DailyQuest::CompleteLevels, 0);
+    EXPECT_EQ(Qor_DailyQuest::levelWinInSequnce, 0);
+    EXPECT_TRUE(Qor_AdsMaster::admobRewardIds.empty());
+    EXPECT_FALSE(Qor_FirebaseRemoteConfigManager::IsInitlized);
 }
 
 }  // namespace

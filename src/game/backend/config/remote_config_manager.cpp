@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json_tree.hpp"
+#include "base/run_end.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/game_delegates.hpp"
@@ -12,6 +13,14 @@ namespace dm {
 namespace {
 
 using Manager = Qor_FirebaseRemoteConfigManager;
+
+/// What the run's config gave; the next run fetches its own.
+const bool forgets = RunEnd::Forget([] {
+    using namespace Qor_AdsMaster;
+    for (std::vector<std::string>* ids : {&admobIntertialIds, &admobRewardIds, &admobAppOpenIds, &admobBannerIds})
+        ids->clear();
+    Manager::IsInitlized = false;
+});
 
 /// A value that cannot be read is logged, and changes nothing.
 void Apply(const std::string& key, const std::function<void(const ConfigValue&)>& apply) {

@@ -1,3 +1,4 @@
+#include "base/run_end.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
@@ -9,6 +10,14 @@ namespace {
 using enum QuestID;
 
 constexpr int WinsInASequence = 5;
+
+const bool forgets = RunEnd::Forget([] {
+    for (int* counter :
+        {&Qor_DailyQuest::UseCommonObject, &Qor_DailyQuest::UseMixBooster, &Qor_DailyQuest::UseTimeFreeze,
+            &Qor_DailyQuest::UseMagicWand, &Qor_DailyQuest::UseHint, &Qor_DailyQuest::completeLevelsWithoutFail,
+            &Qor_DailyQuest::CompleteLevels, &Qor_DailyQuest::levelWinInSequnce})
+        *counter = 0;
+});
 
 }  // namespace
 

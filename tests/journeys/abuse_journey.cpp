@@ -11,6 +11,9 @@
 #include "base/random.hpp"
 #include "journeys/play.hpp"
 #include "journeys/random_player.hpp"
+#include "services/cloud/cloud_wire.hpp"
+#include "services/cloud/document_rules.hpp"
+#include "support/hostile_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -140,11 +143,24 @@ std::vector<Chest> Chests() {
             "Claim", [](Player& player) { return player.Get(DuelKey).is_null(); }, PlantWonDuel},
         {"the team treasure's first box", 50, 10,
             [](Player& player) {
+                // A long run of kills reaches the days of other events, whose popups come first.
+                Settle(player);
                 TapEvent(player, "Varev Avizerir");
                 player.WaitFor("500/3000");
             },
             "Box 1", [](Player& player) { return TreasureBoxTaken(player, 0); },
-            [treasure](Player& player) { player.Set("TeamTreasureDataKey", *treasure); },
+            [treasure](Player& player) {
+                // The box taken goes from the device, and from her record in the cloud, which then lacks it.
+                player.Set("TeamTreasureDataKey", *treasure);
+                player.Set("TeamTreasurePaidClaims", nullptr);
+                const std::string id = player.Get("UserUniqueIDForDataSave");
+                CloudMap record = cloud::wire::DecodeFields(
+                    player.Do("record", {{"user", id}, {"wire", true}})["wire"].get<std::string>());
+                record.erase("TeamTreasureClaims");
+                player.Quit();
+                PlantRow(player.DataDir().parent_path() / "cloud.db", "FBLeaderBoard/LeaderBoard/LBData",
+                    {id, cloud::Encode(record)});
+            },
             [treasure](Player& player) {
                 player.Open("team_treasure_team");
                 StartTheTreasure(player, "490/3000");

@@ -144,7 +144,7 @@ const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "
     "ZivevozorEdoruPrefsDataString", "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender",
     "ProfilePicURL", "TeamQuestPrefsDataString", "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate",
     "UserZodiacSign", "UserBio", "ViewedUsers", "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime",
-    "TeamLifeTime", "PlaymateLifeTime"};
+    "TeamLifeTime", "PlaymateLifeTime", "TeamTreasureClaims"};
 /// Those that another player may change.
 const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers", "IsActive", "LastUpdateTime",
     "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};

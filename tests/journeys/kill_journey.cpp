@@ -924,6 +924,9 @@ protected:
         }
         // Closing the popup would take the box.
         round = anna.Get("TeamTreasureDataKey");
+        id = anna.Get("UserUniqueIDForDataSave");
+        anna.WaitUntil("the boxes taken in her record", [&] { return CloudClaims() == anna.Get(PaidKey); });
+        paid = CloudClaims();
         PutBack();
     }
 
@@ -932,10 +935,27 @@ protected:
         anna.WaitFor(fmt::format("{}/3000", GetParam().others + 10));
     }
 
-    /// Her round as it was before the box was taken, from her next start.
+    /// The boxes taken, as her record in the cloud holds them.
+    Json CloudClaims() {
+        const Json fields = anna.Do("record", {{"user", id}})["fields"];
+        const auto claims = fields.find("TeamTreasureClaims");
+        return claims == fields.end() || !claims->is_string() || claims->get<std::string>().empty() ? Json() : *claims;
+    }
+
+    /// Her round, and the boxes taken, as they were before the box was taken, from her next start, in the cloud and
+    /// on her device.
     void PutBack() {
+        const std::string wire = anna.Do("record", {{"user", id}, {"wire", true}})["wire"];
+        CloudMap record = cloud::wire::DecodeFields(wire);
+        if (paid.is_string())
+            record.insert_or_assign("TeamTreasureClaims", paid.get<std::string>());
+        else
+            record.erase("TeamTreasureClaims");
+        anna.Quit();
+        server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
         anna.Restart();
         anna.Set("TeamTreasureDataKey", round);
+        anna.Set(PaidKey, paid);
         anna.WaitForScene("LevelScene");
     }
 
@@ -949,8 +969,10 @@ protected:
         PutBack();
     }
 
+    static constexpr auto PaidKey = "TeamTreasurePaidClaims";
     Player anna{Options()};
-    Json round;
+    Json round, paid;
+    std::string id;
     int coins = 0, claimed = 0;
 };
 

@@ -576,5 +576,45 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenP
     bert.WaitFor("500/3000");
 }
 
+/// Anna takes the first box on her game, and then plays on a second game, signed in as herself, whose round of the
+/// team treasure begins afresh: her ten stars there bring the box within reach again, and it stays taken.
+TEST(TeamTreasureServerJourney, ABoxTakenOnOneGameIsNotPaidAgainOnTheSecondGameOfThePlayer) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    const auto stars = [&](int count) {
+        return CloudMap{{"TeamTrmScore", count}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+    };
+    AddMadeUpTeammates(server, anna, {stars(164), stars(163), stars(163)});
+    anna.Tap("Home");
+    bert.Tap("Home");
+    StartTheTreasure(anna, "490/3000");
+    WinTreasureStars(anna, 10);
+    TapEvent(anna, "Varev Avizerir");
+    anna.WaitFor("500/3000");
+    const int coins = anna.Coins();
+    anna.Tap("Box 1");
+    anna.WaitUntil("the box's share", [&] { return anna.Coins() == coins + 10; });
+    anna.Tap("Tap to claim");
+    anna.Run(2);
+    anna.Quit();
+
+    Player again(server.GameOptions());
+    again.StartAtHome(TeamLevel);
+    SignIn(again, "anna\tsecret");
+    StartTheTreasure(again, "490/3000");
+    WinTreasureStars(again, 10);
+    TapEvent(again, "Varev Avizerir");
+    again.WaitFor("500/3000");
+    const int before = again.Coins();
+    again.Tap("Box 1");
+    again.Run(3);
+    EXPECT_EQ(again.Coins(), before) << "the box was paid on her first game";
+    EXPECT_TRUE(TreasureBoxTaken(again, 0));
+    again.Tap("Close");
+    again.Run(2);
+    EXPECT_EQ(again.Coins(), before) << "nor does closing the popup pay it";
+}
+
 }  // namespace
 }  // namespace dm

@@ -53,6 +53,9 @@ bool IsEventActive(Key key);
 bool IsEventUnlockedAndActive(Key key);
 /// Whether the time lies in the event's current interval.
 bool CheckEvent_LastupdateTime(Key key, DateTime lastupdatetime);
+/// Whether two times lie in one interval of the event, whichever interval that is. A time that was never stored lies
+/// in none.
+bool IsSameInterval(Key key, DateTime one, DateTime other);
 /// From Monday to Sunday.
 bool CheckIsCurrentWeek(DateTime time);
 bool CheckIsCurrentMonth(DateTime time);

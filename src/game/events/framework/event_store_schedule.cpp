@@ -181,4 +181,18 @@ bool CheckEvent_LastupdateTime(Key key, DateTime time) {
     }
 }
 
+bool IsSameInterval(Key key, DateTime one, DateTime other) {
+    if (one == DateTime() || other == DateTime()) return false;
+    const auto sameMonth = [&] { return one.Year() == other.Year() && one.Month() == other.Month(); };
+    switch (GetTimeType(key)) {
+        case TimerType::Weekly:
+            return Qor_DateTimeExtensions::StartOfWeek(one) == Qor_DateTimeExtensions::StartOfWeek(other);
+        case TimerType::Monthly:
+        case TimerType::MoreThanOneDay: return sameMonth();
+        case TimerType::Specific:
+        case TimerType::SingleDay: return one.Date() == other.Date();
+        default: return false;
+    }
+}
+
 }  // namespace dm::Qor_CheckEventActivateDeActivate

@@ -91,6 +91,17 @@ protected:
 
     static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
 
+    /// Her ten stars and Bea's 490 reach the first box, which she takes. The coins that she held before it.
+    int TakeTheFirstBox() {
+        Member("me", 10);
+        Member("bea", 490);
+        popup.NewSetUp();
+        const int coins = Coins();
+        popup.OpenBox(1);
+        EXPECT_EQ(Coins(), coins + 10);
+        return coins;
+    }
+
     Qor_SquadTreasureEventStartCheck& check = Spawn<Qor_SquadTreasureEventStartCheck>();
     Popup& popup = Spawn<Popup>(Data());
 };
@@ -129,6 +140,144 @@ TEST_F(TeamTreasureTest, ABoxIsStoredAsTakenInTheFrameThatPaysIt) {
     popup.OpenBox(1);
     Run(3);
     EXPECT_EQ(Coins(), coins + 10);
+}
+
+/// Where the player's games hold what was paid to her: her cloud record, and the device that paid.
+struct PaidHeldBy {
+    const char* name;
+    bool cloud, device;
+};
+
+class TeamTreasurePaidTest : public TeamTreasureTest, public testing::WithParamInterface<PaidHeldBy> {
+protected:
+    /// The device's round is gone, as a sign-out, a leave or another game of the player's leaves it, and of what was
+    /// paid only what the parameter names is held.
+    void LoseTheRound() {
+        SPrefs::DeleteKey(Qor_DBKeys::TeamTreasureDataKey);
+        SPrefs::DeleteKey(Qor_DBKeys::TeamTreasureScore);
+        if (!GetParam().cloud) Qor_CurrentUser::User()->TeamTreasureClaims.clear();
+        if (!GetParam().device) SPrefs::DeleteKey(PaidKey);
+    }
+
+    static constexpr auto PaidKey = "TeamTreasurePaidClaims";
+};
+
+TEST_P(TeamTreasurePaidTest, ABoxTakenInTheRoundIsNotPaidAgainInItForARecordBegunAfresh) {
+    const int coins = TakeTheFirstBox();
+    const auto cloud = TeamTreasurePaidClaims::Read(Qor_CurrentUser::User()->TeamTreasureClaims, "");
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->userID, "me");
+    ASSERT_EQ(cloud->rounds.size(), 1u);
+    EXPECT_EQ(cloud->rounds[0].claims, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(SPrefs::GetString(PaidKey), Qor_CurrentUser::User()->TeamTreasureClaims) << "kept in the same frame";
+
+    // A day on, her stars begin again with the new record, and ten more of them share the boxes once more.
+    GoTo("2026-03-03T12:00:00Z");
+    LoseTheRound();
+    popup.NewSetUp();
+    ASSERT_TRUE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
+    Member("me", 10);
+    popup.NewSetUp();
+    ASSERT_TRUE(popup.boxes[0].isUnlocked);
+    EXPECT_TRUE(popup.boxes[0].isClaimed);
+    EXPECT_TRUE(Stored().claims[0]);
+    popup.OpenBox(1);
+    popup.ClosePopup();
+    Run(3);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_FALSE(Qor_CurrentUser::User()->TeamTreasureClaims.empty()) << "the device tells the cloud what it paid";
+
+    // In the next round the box is the player's to take again.
+    GoTo("2026-03-09T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    Qor_SquadTreasureController::ClearDataKey();
+    popup.NewSetUp();
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    popup.OpenBox(1);
+    EXPECT_EQ(Coins(), coins + 20);
+}
+
+TEST_P(TeamTreasurePaidTest, AfterTheRoundAStaleRecordOfItPaysNeitherItsBoxesNorThePlaceAgain) {
+    Member("me", 10);
+    Member("bea", 400);
+    Member("carl", 100);
+    popup.NewSetUp();
+    const std::string round = SPrefs::GetString(Qor_DBKeys::TeamTreasureDataKey);
+    GoTo("2026-03-06T10:00:00Z");
+    check.timeScript->CheckEventIsActiveNew();
+    popup.SetTeamTreasureQuote();
+    const int coins = Coins(), hints = Qor_MyDB::GetRewardData(RewardTypes::Hint);
+    popup.ClosePopup();
+    ASSERT_EQ(Coins(), coins + 10);
+    ASSERT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1);
+
+    // The player's other game kept the round as it was before the settlement, and counted Bea's stars higher: the
+    // second box that its count reaches is paid, and neither the first nor the place again.
+    LoseTheRound();
+    auto stale = ParseJson<TeamTreasureUsersClass>(round);
+    stale.eventGrpUsers[1].ReachScore = 1400;
+    SPrefs::SetString(Qor_DBKeys::TeamTreasureDataKey, ToJson(stale));
+    ASSERT_TRUE(popup.HasDataKey());
+    popup.SetTeamTreasureQuote();
+    popup.ClosePopup();
+    Run(3);
+    EXPECT_EQ(Coins(), coins + 10 + 30);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, TeamTreasurePaidTest,
+    testing::Values(PaidHeldBy{"TheCloudAlone", true, false}, PaidHeldBy{"TheDeviceAlone", false, true}),
+    [](const testing::TestParamInfo<PaidHeldBy>& info) { return std::string(info.param.name); });
+
+TEST_F(TeamTreasureTest, AHostileOrDamagedClaimsFieldCountsNoBoxAsTakenAndIsLogged) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string huge =
+        R"({"userID": "me", "rounds": [{"StartDate": 1, "claims": [)" + std::string(1'000'000, 't') + "]}]}";
+    std::string longList = R"({"userID": "me", "rounds": [{"StartDate": 1, "claims": [true)";
+    for (int box = 0; box < 20; ++box) longList += ", true";
+    longList += "]}]}";
+    const std::string today = std::to_string(Qor_GameUtilities::Now().ticks);
+    const std::string threeRounds = R"({"userID": "me", "rounds": [{"StartDate": )" + today +
+                                    R"(, "claims": [true]}, {"StartDate": 2}, {"StartDate": 3}]})";
+    for (const std::string& text : {std::string("7"), std::string("\"box\""), std::string("[]"), std::string("null"),
+             std::string("{\"rounds\": {\"a\": 1}}"), std::string("{\"rounds\": [{\"claims\": [\"yes\"]}]}"),
+             std::string("{\"rounds\": [{\"StartDate\": \"soon\", \"claims\": [true]}]}"),
+             std::string("{\"rounds\": ["), std::string("\xff\xfe"), deep, huge, longList, threeRounds}) {
+        SCOPED_TRACE(text.substr(0, 60));
+        EXPECT_FALSE(TeamTreasurePaidClaims::Read(text, "under test"));
+        ExpectError("The team treasure's claims under test cannot be read");
+    }
+    EXPECT_FALSE(TeamTreasurePaidClaims::Read("", "under test")) << "none, and nothing to tell";
+
+    // Her record's field, damaged, leaves every box of the round to take once, and the device's claim stands.
+    Member("me", 10);
+    Member("bea", 490);
+    for (const char* damage : {R"({"userID": "me", "rounds": 5})", R"({"userID": "mallory", "rounds": []})"}) {
+        Qor_CurrentUser::User()->TeamTreasureClaims = damage;
+        popup.NewSetUp();
+    }
+    ExpectError("The team treasure's claims of the player's record");
+    const int coins = Coins();
+    popup.OpenBox(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    ExpectError("The team treasure's claims of the player's record");
+    // Nor do rounds of no date or to come push the device's round out.
+    const auto ticks = [](int year) { return std::to_string(DateTime::From(year, 1, 1).ticks); };
+    for (const std::string& damage :
+        {deep, R"({"userID": "me", "rounds": [{"StartDate": )" + ticks(9000) + R"(, "claims": []}, {"StartDate": )" +
+                   ticks(2027) + R"(, "claims": []}]})"}) {
+        Qor_CurrentUser::User()->TeamTreasureClaims = damage;
+        SPrefs::DeleteKey(Qor_DBKeys::TeamTreasureDataKey);
+        popup.NewSetUp();
+        Member("me", 10);
+        popup.NewSetUp();
+        popup.OpenBox(1);
+        EXPECT_EQ(Coins(), coins + 10);
+        EXPECT_TRUE(Stored().claims[0]);
+    }
+    ExpectError("The team treasure's claims of the player's record cannot be read");
 }
 
 TEST_F(TeamTreasureTest, AfterTheRoundOnlyAQualifiedMemberIsPaidAndThePlacePaysWithAnyBox) {
@@ -175,12 +324,7 @@ TEST_F(TeamTreasureTest, TheEndOfTheRoundKeepsTheStarsWhileABoxWaitsForThePlayer
 }
 
 TEST_F(TeamTreasureTest, AfterItsRoundNoRecordStartsAgainAndTheBoxTakenInItIsNotPaidTwice) {
-    Member("me", 10);
-    Member("bea", 500);
-    popup.NewSetUp();
-    const int coins = Coins();
-    popup.OpenBox(1);
-    ASSERT_EQ(Coins(), coins + 10);
+    const int coins = TakeTheFirstBox();
     GoTo("2026-03-06T10:00:00Z");
     check.timeScript->CheckEventIsActiveNew();
     popup.SetTeamTreasureQuote();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/log.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
@@ -49,6 +50,84 @@ std::string StoredTeamId() {
 UserRecord Cached(const std::string& id) {
     const UserRecord me = Qor_CurrentUser::User();
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
+}
+
+// What the player was paid. A round is the event's interval, whichever game or account began its record there.
+
+/// Where the device keeps what it paid, as `TeamTreasurePaidClaims`.
+constexpr auto PaidClaimsKey = "TeamTreasurePaidClaims";
+
+bool SameRound(int64_t one, int64_t other) {
+    return EventStore::IsSameInterval(Key, DateOfTicks(one), DateOfTicks(other));
+}
+
+/// Adds what `from` holds as paid to `into`. A round that is no date, or one to come, is nobody's: kept, it could
+/// push a true one out.
+void Merge(TeamTreasurePaidClaims& into, const TeamTreasurePaidClaims& from) {
+    const DateTime latest = Qor_GameUtilities::Now().AddDays(1);
+    for (const TeamTreasureRoundClaims& round : from.rounds) {
+        const DateTime start = DateOfTicks(round.StartDate);
+        if (start == DateTime() || start > latest) continue;
+        const auto same = std::ranges::find_if(into.rounds,
+            [&](const TeamTreasureRoundClaims& kept) { return SameRound(kept.StartDate, round.StartDate); });
+        if (same == into.rounds.end()) {
+            into.rounds.push_back(round);
+            continue;
+        }
+        if (same->claims.size() < round.claims.size()) same->claims.resize(round.claims.size(), false);
+        for (size_t box = 0; box < round.claims.size(); ++box) {
+            if (round.claims[box]) same->claims[box] = true;
+        }
+        same->rankPaid = same->rankPaid || round.rankPaid;
+    }
+    std::ranges::stable_sort(into.rounds, std::greater(), &TeamTreasureRoundClaims::StartDate);
+    if (into.rounds.size() > TeamTreasurePaidClaims::MostRounds) into.rounds.resize(TeamTreasurePaidClaims::MostRounds);
+}
+
+/// What the player's cloud record and the device hold as paid to the signed-in player.
+TeamTreasurePaidClaims PaidClaims() {
+    TeamTreasurePaidClaims paid{.userID = StoredUserId()};
+    if (paid.userID.empty()) return paid;
+    const UserRecord user = Qor_CurrentUser::User();
+    if (user->ID == paid.userID) {
+        if (const auto cloud = TeamTreasurePaidClaims::Read(user->TeamTreasureClaims, "of the player's record")) {
+            if (cloud->userID == paid.userID)
+                Merge(paid, *cloud);
+            else
+                LogError("The team treasure's claims of the player's record are another player's: none counts");
+        }
+    }
+    const auto kept = TeamTreasurePaidClaims::Read(SPrefs::GetString(PaidClaimsKey), "kept on the device");
+    if (kept && kept->userID == paid.userID) Merge(paid, *kept);
+    return paid;
+}
+
+/// Gives the player's record what only the device knows it paid.
+void Publish(const TeamTreasurePaidClaims& paid) {
+    const UserRecord user = Qor_CurrentUser::User();
+    if (paid.rounds.empty() || user->ID != paid.userID) return;
+    std::string text = ToJson(paid);
+    if (user->TeamTreasureClaims == text) return;
+    user->TeamTreasureClaims = std::move(text);
+    Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
+/// Stores, in the frame that pays, the record's boxes as taken, and the place as paid with `rank`; on the device
+/// first, since the cloud hears of it later or, killed first, not at all.
+void RecordPaid(const TeamTreasureUsersClass& record, bool rank) {
+    TeamTreasurePaidClaims paid = PaidClaims();
+    if (paid.userID.empty()) return;
+    Merge(paid, {.userID = paid.userID,
+                    .rounds = {{.StartDate = record.StartDate, .claims = record.claims, .rankPaid = rank}}});
+    SPrefs::SetString(PaidClaimsKey, ToJson(paid));
+    Publish(paid);
+}
+
+/// Whether the place of the record's round was paid to the player, on any game.
+bool RankPaid(const TeamTreasureUsersClass& record) {
+    return std::ranges::any_of(PaidClaims().rounds, [&](const TeamTreasureRoundClaims& round) {
+        return round.rankPaid && SameRound(round.StartDate, record.StartDate);
+    });
 }
 
 }  // namespace
@@ -119,7 +198,22 @@ bool Qor_SquadTreasureMainPopUp::HasDataKey() {
     const std::string start = std::to_string(teamTreasureUsersClass->StartDate);
     if (teamTreasureUsersClass->StartDate != 0 && SPrefs::GetString(TeamTreasureScore_Date) != start)
         SPrefs::SetString(TeamTreasureScore_Date, start);
+    TakeInPaidClaims();
     return true;
+}
+
+void Qor_SquadTreasureMainPopUp::TakeInPaidClaims() {
+    if (!teamTreasureUsersClass) return;
+    std::vector<bool>& claims = teamTreasureUsersClass->claims;
+    if (claims.size() != data.boxes.size()) claims.assign(data.boxes.size(), false);
+    const TeamTreasurePaidClaims paid = PaidClaims();
+    for (const TeamTreasureRoundClaims& round : paid.rounds) {
+        if (!SameRound(round.StartDate, teamTreasureUsersClass->StartDate)) continue;
+        for (size_t box = 0; box < std::min(round.claims.size(), claims.size()); ++box) {
+            if (round.claims[box]) claims[box] = true;
+        }
+    }
+    Publish(paid);
 }
 
 bool Qor_SquadTreasureMainPopUp::SetTeamTreasureQuote() {
@@ -162,7 +256,7 @@ void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
         return UpdatedMembers();
     }
     // Only a round that runs starts a record: one made after it would count its stars again, with no box taken.
-    if (!startCheck || !startCheck->timeScript->IsEventActiveAndUnlocked()) return;
+    if (!startCheck || !startCheck->timeScript->IsEventActiveAndUnlocked()) return Publish(PaidClaims());
     // A new round starts the player's stars afresh.
     SPrefs::DeleteKey(TeamTreasureScore);
     me->TeamTreasureScore = 0;
@@ -177,6 +271,8 @@ void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
     for (const std::string& id : ids) {
         if (const UserRecord user = Cached(id)) teamTreasureUsersClass->eventGrpUsers.push_back(EntryOf(*user));
     }
+    // The boxes that the player took in this round on another game, or before a sign-out or a leave, stay taken.
+    TakeInPaidClaims();
     SPrefs::SetString(TeamTreasureScore_Date, std::to_string(teamTreasureUsersClass->StartDate));
     SaveDataKey();
 }
@@ -365,6 +461,7 @@ void Qor_SquadTreasureMainPopUp::OnClaimed(int claimNo) {
     if (!teamTreasureUsersClass || claimNo < 0 || claimNo >= std::ssize(teamTreasureUsersClass->claims)) return;
     if (IsMemberExist(StoredUserId())) teamTreasureUsersClass->claims[claimNo] = true;
     SaveDataKey();
+    RecordPaid(*teamTreasureUsersClass, false);
 }
 
 void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
@@ -374,6 +471,12 @@ void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
         return RewardTooltip().OnShowPopUpInformation(
             {.rewards = data.boxes[box].ContainsRewards}, boxMarks[box]->GetNode());
     if (boxes[box].isClaimed) return;
+    // Another game of the player's may have taken it since the boxes were drawn.
+    TakeInPaidClaims();
+    if (teamTreasureUsersClass && Claimed(box)) {
+        boxes[box].isClaimed = true;
+        return DrawBoxes();
+    }
     if (!CanUserClaimReward(PlayerId()))
         return Qor_ToastMessageController::ShowToastMessage(
             Translate("Alteast gether {0} star to collect reward.", data.minRequiredLevelForGettingReward));
@@ -385,6 +488,7 @@ void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
 }
 
 void Qor_SquadTreasureMainPopUp::ClosePopup() {
+    TakeInPaidClaims();
     Rewards rewards;
     std::vector<int> claimed;
     const int score = GetTeamScore();
@@ -396,13 +500,16 @@ void Qor_SquadTreasureMainPopUp::ClosePopup() {
         claimed.push_back(box);
     }
     const bool running = IsNewRecord;
-    // After the round the place pays too, with the boxes.
-    if (!running && !rewards.empty()) {
+    // After the round the place pays too, with the boxes, once on all of the player's games.
+    bool ranked = false;
+    if (!running && !rewards.empty() && !RankPaid(*teamTreasureUsersClass)) {
         const int rank = GetRank(me);
-        if (rank >= 0 && rank < std::ssize(data.rankRewards)) rewards.push_back(data.rankRewards[rank]);
+        ranked = rank >= 0 && rank < std::ssize(data.rankRewards);
+        if (ranked) rewards.push_back(data.rankRewards[rank]);
     }
-    const auto settle = [this, claimed, running] {
+    const auto settle = [this, claimed, running, ranked] {
         for (const int box : claimed) OnClaimed(box);
+        if (ranked && teamTreasureUsersClass) RecordPaid(*teamTreasureUsersClass, true);
         if (!running) ClearDataKey();
     };
     if (rewards.empty()) {

@@ -120,6 +120,9 @@ private:
     void CountOwnStars();
     std::string PlayerId() const;
     bool Claimed(int box) const;
+    /// Takes into the record the boxes that the player took in its round on any game, and gives the player's cloud
+    /// record those that only this device knows of.
+    void TakeInPaidClaims();
     void DrawBoxes();
     void DrawMembers();
     Routine Open();

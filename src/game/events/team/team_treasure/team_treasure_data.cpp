@@ -1,5 +1,6 @@
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 
+#include "base/log.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -7,6 +8,19 @@
 #include "game/events/team/common/team_members.hpp"
 
 namespace dm {
+
+std::optional<TeamTreasurePaidClaims> TeamTreasurePaidClaims::Read(std::string_view text, std::string_view where) {
+    // Two rounds of a few boxes take under a hundred bytes; a long text is refused before it costs a frame.
+    constexpr size_t MostBytes = 4096;
+    if (text.empty()) return std::nullopt;
+    std::optional<TeamTreasurePaidClaims> paid =
+        text.size() > MostBytes ? std::nullopt : FromJson<TeamTreasurePaidClaims>(text);
+    if (paid && paid->rounds.size() <= MostRounds &&
+        std::ranges::all_of(paid->rounds, [](const auto& round) { return round.claims.size() <= MostBoxes; }))
+        return paid;
+    LogError("The team treasure's claims {} cannot be read: every box counts as not taken", where);
+    return std::nullopt;
+}
 
 Rewards TeamTreasureGiftBoxData::DividedRewardsOfChest() const {
     return TeamEvents::Share(ContainsRewards, ShareDivisor);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.hpp"
@@ -35,6 +36,35 @@ struct TeamTreasureUsersClass {
     std::vector<bool> claims;
     std::vector<TeamTreasureUser> eventGrpUsers;
     DM_RECORD(StartDate, CurrentUserID, TeamId, claims, eventGrpUsers);
+};
+
+/// The boxes that a player took in one round, and whether its place paid after it, by the start of the record that
+/// took them.
+struct TeamTreasureRoundClaims {
+    /// Ticks of the game clock.
+    int64_t StartDate = 0;
+    std::vector<bool> claims;
+    bool rankPaid = false;
+    DM_RECORD(StartDate, claims, rankPaid);
+};
+
+/// The boxes that a player took in the latest rounds, whichever device or account took them. The player's cloud
+/// record holds them for every game of the player; the device keeps them too, in the frame that pays, for the cloud
+/// hears of them later, and a sign-out or a leave drops the device's round but not these.
+struct TeamTreasurePaidClaims {
+    std::string userID;
+    /// Newest first.
+    std::vector<TeamTreasureRoundClaims> rounds;
+    DM_RECORD(userID, rounds);
+
+    /// The round that runs and the one before it, whose boxes may still be paid after it.
+    static constexpr size_t MostRounds = 2;
+    /// More boxes than any round has: a longer list was not written by the game.
+    static constexpr size_t MostBoxes = 16;
+
+    /// None for an empty text. Anybody may have written the player's record: a text that is not claims, of any type,
+    /// size or depth, is logged as an error, with `where` it was found, and reads as none.
+    static std::optional<TeamTreasurePaidClaims> Read(std::string_view text, std::string_view where);
 };
 
 struct TeamTreasureGiftBoxData {

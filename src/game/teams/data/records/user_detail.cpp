@@ -53,6 +53,7 @@ constexpr DocumentField<User> Fields[] = {
     {User::GlobalLifeTime_Path, &User::GlobalLifetime},
     {User::TeamLifeTime_Path, &User::TeamLifeTime},
     {User::PlaymateLifeTime_Path, &User::PlaymateLifetime},
+    {User::TeamTreasureClaims_Path, &User::TeamTreasureClaims},
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ struct Qor_LBUserDetail {
     std::string Gender;
     std::string ProfilePicURL;
     std::string TeamQuestPrefsDataString;
+    /// The team treasure's boxes that the player took in its latest rounds, as JSON; empty for none.
+    std::string TeamTreasureClaims;
     bool IsVIP = false;
     bool IsNoADPurchase = false;
     /// Of the last upload, in Unix seconds.
@@ -68,7 +70,7 @@ struct Qor_LBUserDetail {
         TeamTreasureScoreUpdateDate, ZivevozorEdoruPrefsDataString, IsPurchasedCookPass, StarLeagueID, LoggedInDeviceID,
         Gender, ProfilePicURL, TeamQuestPrefsDataString, IsVIP, IsNoADPurchase, LastUpdateTime, UserJoinDate,
         UserZodiacSign, UserBio, ViewedUsers, isPurchasedCoinPass, seasonPassProfileBadgeID, GlobalLifetime,
-        TeamLifeTime, PlaymateLifetime);
+        TeamLifeTime, PlaymateLifetime, TeamTreasureClaims);
 
     Qor_LBUserDetail() = default;
     /// A field that is absent or unreadable is empty, 0 or false, whatever its default.
@@ -122,6 +124,7 @@ struct Qor_LBUserDetail {
     static constexpr auto GlobalLifeTime_Path = "GlobalLifeTime";
     static constexpr auto TeamLifeTime_Path = "TeamLifeTime";
     static constexpr auto PlaymateLifeTime_Path = "PlaymateLifeTime";
+    static constexpr auto TeamTreasureClaims_Path = "TeamTreasureClaims";
 };
 
 /// The cache, the current user and the screens share one object, so a change that one makes is seen by all.

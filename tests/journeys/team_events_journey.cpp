@@ -1,5 +1,6 @@
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -576,9 +577,13 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenP
     bert.WaitFor("500/3000");
 }
 
-/// Anna takes the first box on her game, and then plays on a second game, signed in as herself, whose round of the
-/// team treasure begins afresh: her ten stars there bring the box within reach again, and it stays taken.
-TEST(TeamTreasureServerJourney, ABoxTakenOnOneGameIsNotPaidAgainOnTheSecondGameOfThePlayer) {
+/// Anna, in Owls with Bert and three made-up teammates whose stars make 490, takes the first box with her tenth star.
+/// Her round of the team treasure then begins afresh: on a second game, signed in as herself, or on her own game after
+/// a switch to another account and back. Her ten stars there bring the box within reach again, and it stays taken.
+class TeamTreasureAfreshJourney : public testing::TestWithParam<bool> {};
+
+TEST_P(TeamTreasureAfreshJourney, ABoxTakenInTheRoundIsNotPaidAgainToThePlayerWhoseRoundBeginsAfresh) {
+    const bool switches = GetParam();
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions());
     TeamUp(anna, bert, TeamLevel);
@@ -596,12 +601,26 @@ TEST(TeamTreasureServerJourney, ABoxTakenOnOneGameIsNotPaidAgainOnTheSecondGameO
     anna.Tap("Box 1");
     anna.WaitUntil("the box's share", [&] { return anna.Coins() == coins + 10; });
     anna.Tap("Tap to claim");
+    anna.Tap("Close");
     anna.Run(2);
-    anna.Quit();
 
-    Player again(server.GameOptions());
-    again.StartAtHome(TeamLevel);
-    SignIn(again, "anna\tsecret");
+    std::optional<Player> second;
+    if (switches) {
+        Player cara(server.GameOptions());
+        cara.StartAtHome(TeamLevel);
+        SignIn(cara, "cara\tsecret");
+        cara.Quit();
+        for (const char* account : {"cara\tsecret", "anna\tsecret"}) {
+            anna.Set("IsLoggedIn", 0);
+            SignIn(anna, account);
+        }
+    } else {
+        anna.Quit();
+        second.emplace(server.GameOptions());
+        second->StartAtHome(TeamLevel);
+        SignIn(*second, "anna\tsecret");
+    }
+    Player& again = second ? *second : anna;
     StartTheTreasure(again, "490/3000");
     WinTreasureStars(again, 10);
     TapEvent(again, "Varev Avizerir");
@@ -609,12 +628,15 @@ TEST(TeamTreasureServerJourney, ABoxTakenOnOneGameIsNotPaidAgainOnTheSecondGameO
     const int before = again.Coins();
     again.Tap("Box 1");
     again.Run(3);
-    EXPECT_EQ(again.Coins(), before) << "the box was paid on her first game";
+    EXPECT_EQ(again.Coins(), before) << "the box was paid before";
     EXPECT_TRUE(TreasureBoxTaken(again, 0));
     again.Tap("Close");
     again.Run(2);
     EXPECT_EQ(again.Coins(), before) << "nor does closing the popup pay it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, TeamTreasureAfreshJourney, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterASwitchOfAccounts" : "OnASecondGame"; });
 
 }  // namespace
 }  // namespace dm

@@ -23,8 +23,19 @@ struct Scratch {
         if (!keep) fs::remove_all(folder);
     }
 
+    /// A new device's folder. Each test has a folder of its own for its devices, and so a cloud file of its own,
+    /// which the devices find beside their folders: what one test left there is none of the next one's.
+    fs::path NextDevice() {
+        if (const testing::TestInfo* current = testing::UnitTest::GetInstance()->current_test_info(); current != test) {
+            test = current;
+            ++tests;
+        }
+        return folder / ("test-" + std::to_string(tests)) / ("device-" + std::to_string(++devices));
+    }
+
     fs::path folder = fs::temp_directory_path() / ("dunmarrow-journey-" + std::to_string(getpid()));
-    int devices = 0;
+    int devices = 0, tests = 0;
+    const testing::TestInfo* test = nullptr;
     bool keep = false;
 } scratch;
 
@@ -63,8 +74,7 @@ Player::Json CloseButtonOfEventIntro(const Player::Json& look) {
 
 }  // namespace
 
-Player::Player(std::vector<std::string> options)
-    : options_(std::move(options)), dataDir_(scratch.folder / ("device-" + std::to_string(++scratch.devices))) {
+Player::Player(std::vector<std::string> options) : options_(std::move(options)), dataDir_(scratch.NextDevice()) {
     fs::create_directories(dataDir_);
     Launch();
 }

@@ -14,7 +14,7 @@ void ComeBack(Player& player, double away) {
     player.Restart(away);
     player.WaitForScene("LevelScene");
     WaitForAds(player);
-    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    if (player.Sees("Tap to claim")) player.Tap("Tap to claim");
 }
 
 /// Coins and boosters together.

@@ -348,6 +348,24 @@ TEST(TreasureJourney, ItsCountdownsReadAsTheEventsDo) {
     }
 }
 
+// The chest comes at the first tap of a claim, under the finger: the second tap of a quick double tap must not take it
+// before it has shown what it pays.
+TEST(TreasureJourney, ADoubleTapOfAFreeCardLeavesItsChestShowingUntilItIsTapped) {
+    Player player;
+    player.StartAtHome(15);
+    const int before = player.Coins();
+    player.Tap("Infinity Treasure");
+    const Player::Json free = player.RestingRect("CardOffer/Button Holder/Free");
+    player.TapRect(free);
+    player.TapRect(free);
+    player.Run(2.8);
+    EXPECT_TRUE(player.Sees("Take Your Reward!")) << player.Describe();
+    player.Tap("Tap to claim");
+    player.Run(3);
+    EXPECT_FALSE(player.Sees("Take Your Reward!"));
+    EXPECT_EQ(player.Coins(), before + 30);
+}
+
 TEST(TreasureJourney, IsClaimedInOrderOnceAndStartsAfreshWithItsNextRun) {
     const auto* progress = "totalSaleOfferCollectedRewardCount";
     Player player;
@@ -440,10 +458,7 @@ TEST(TreasureJourney, ItsTabsLeadToChainsOfTheirOwnAndOnlyTheTreasuresIsKept) {
     player.Run(1);
     player.Tap("CardOffer/Button Holder/Free");
     player.Tap("Tap to claim");
-    // While the next offer unlocks, the tabs stay where they are; afterwards they answer at the first tap.
-    player.Tap("Coins");
-    player.Run(3);
-    EXPECT_FALSE(player.Sees("$4.99"));
+    // The next offer unlocks under the chest as it goes; once it has gone, the tabs answer at the first tap.
     player.Tap("Coins");
     player.Run(1);
     EXPECT_TRUE(player.Sees("$4.99"));

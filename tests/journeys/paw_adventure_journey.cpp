@@ -141,7 +141,7 @@ TEST(PawAdventureJourney, AMatchGoesOnAfterARestartAndIsLostWhenItsDayIsOver) {
     WinLevel(player);
     WaitPast(player, "1/7");
     ComeBack(player, 25 * Player::Hour);
-    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    if (player.Sees("Tap to claim")) player.Tap("Tap to claim");
     WaitPast(player, "You Lost!");
 }
 
@@ -165,7 +165,7 @@ TEST(PawAdventureJourney, AnUnseenWinOutlastsItsWindow) {
     player.Set(Key, run.dump());
     const int coins = player.Coins();
     ComeBack(player, 25 * Player::Hour);
-    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    if (player.Sees("Tap to claim")) player.Tap("Tap to claim");
     WaitPast(player, "You Win!");
     EXPECT_GT(player.Coins(), coins + 500);
 }

@@ -67,9 +67,10 @@ void LoseLevel(Player& player) {
 void Settle(Player& player) {
     for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
         player.Run(2);
-        const bool popup = player.CanTap("Tap to claim") || player.CanTap("Close");
+        // A chest that has only just come takes its tap once its lid is open; the tap waits for that.
+        const bool chest = player.Sees("Tap to claim"), popup = chest || player.CanTap("Close");
         quiet = popup ? 0 : quiet + 1;
-        if (player.CanTap("Tap to claim"))
+        if (chest)
             player.Tap("Tap to claim");
         else if (popup)
             player.Tap("Close");

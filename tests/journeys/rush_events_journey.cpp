@@ -16,6 +16,24 @@ Player::Json Group(Player& player) {
 
 }  // namespace
 
+// The joining gift's chest comes at the first tap of Join, under the finger: a quick second tap must leave it showing.
+TEST(RushEventsJourney, ADoubleTapOfJoinLeavesTheJoiningGiftsChestShowingUntilItIsTapped) {
+    Player player;
+    player.StartAtHome(13);
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    WinLevel(player);
+    player.WaitFor("For joining");
+    const int before = player.Coins();
+    const Player::Json join = player.RestingRect("Join");
+    player.TapRect(join);
+    player.TapRect(join);
+    player.Run(2.8);
+    EXPECT_TRUE(player.Sees("Take Your Reward!")) << player.Describe();
+    player.Tap("Tap to claim");
+    player.WaitFor("Win a level to get a place");
+    EXPECT_EQ(player.Coins(), before + 25);
+}
+
 TEST(RushEventsJourney, DezeDadiUnlocksRacesEndsAndPaysItsLeaderOnce) {
     Player player;
     player.StartAtHome(13);

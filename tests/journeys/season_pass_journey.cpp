@@ -120,7 +120,7 @@ TEST(SeasonPassJourney, AClaimIsPaidOnceThroughAKillOrADoubleTap) {
     player.Do("tap", {{"at", at}});
     // The second tap lands on the chest, and may open it.
     player.Run(3);
-    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+    if (player.Sees("Tap to claim")) player.Tap("Tap to claim");
     player.Run(3);
     EXPECT_EQ(claims(), 2);
     EXPECT_EQ(player.Coins(), before + 30 + 40);

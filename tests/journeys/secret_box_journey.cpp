@@ -32,7 +32,7 @@ protected:
     void NextDay(double seconds) {
         player.Skip(seconds);
         player.Run(1);
-        if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
+        if (player.Sees("Tap to claim")) player.Tap("Tap to claim");
         player.Run(1);
     }
 

@@ -319,12 +319,7 @@ TEST_F(TeamTreasureJourney, ABoxLeftUntakenInTheRoundIsPaidAfterItFromTheHomeBut
     anna.Skip(4 * Player::Day);
     anna.Restart();
     anna.WaitForScene("LevelScene");
-    for (int quiet = 0, check = 0; quiet < 3 && check < 30; ++check) {
-        anna.Run(2);
-        const bool popup = anna.CanTap("Tap to claim") || anna.CanTap("Close");
-        quiet = popup ? 0 : quiet + 1;
-        if (popup) anna.Tap(anna.CanTap("Tap to claim") ? "Tap to claim" : "Close");
-    }
+    Settle(anna);
     EXPECT_EQ(anna.Get("TeamTreasureScore"), 10) << "kept for the box that waits";
     const int coins = anna.Coins();
     OpenEvent();

@@ -66,6 +66,8 @@ void Qor_RewardChestClaimUI::Open() {
 
     watchAdButton->SetActive(chest.isVisibleWatchAd);
     tapToClaimButton->SetActive(true);
+    // Until its lid opens: the second tap of a quick double tap on a claim would take the chest before it was seen.
+    tapToClaimButton->SetInteractable(false);
     header->SetTerm(chest.headerText);
     if (headerArch) headerArch->TextSet();
     closedChest->sprite = Qor_SpriteCollection::GetChestSpirte(chest.type);
@@ -89,6 +91,7 @@ void Qor_RewardChestClaimUI::ShowRewards() {
 }
 
 void Qor_RewardChestClaimUI::OnPlayRewardsEnableAndJumpAnimation() {
+    tapToClaimButton->SetInteractable(true);
     RestartRoutine(popOut_, PopOut());
 }
 

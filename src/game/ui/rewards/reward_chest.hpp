@@ -44,7 +44,7 @@ public:
     /// For a feature that has just shown an ad of its own.
     static void SetCanStopAdForOneClose() { canStopAdForOneClose = true; }
 
-    /// The drop clip's cue.
+    /// The drop clip's cue as the lid opens: the rewards pop out, and from then on a tap claims them.
     void OnPlayRewardsEnableAndJumpAnimation();
     void OnCloseButtonClick();
     void WatchAds();

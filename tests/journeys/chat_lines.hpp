@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "journeys/player.hpp"
 
@@ -46,22 +47,36 @@ inline void Say(Player& player, const std::string& line) {
     player.WaitFor(line);
 }
 
-/// Turns the wheel over the chat by `notches`, up the chat for more than nought, and lets it settle.
+/// Waits until the chat's numbered lines are on the screen and hold still: its list is filled, laid out and at rest.
+inline void WaitForChatAtRest(Player& player) {
+    std::map<std::string, double> before;
+    player.WaitUntil("the chat's lines to hold still", [&] {
+        const std::map<std::string, double> now = LinesShown(player);
+        return !now.empty() && std::exchange(before, now) == now;
+    });
+}
+
+/// Turns the wheel over the chat's list at rest by `notches`, up the chat for more than nought, and waits until it has
+/// come to rest again.
 inline void WheelChat(Player& player, int notches) {
+    WaitForChatAtRest(player);
     player.Do("wheel", {{"at", {270, 500}}, {"notches", notches}});
-    player.Run(2);
+    player.Run(1);
+    WaitForChatAtRest(player);
 }
 
 /// Takes the reader far up the chat, where a whole line lies between what she reads and the lines `atEnd` that its
-/// last screen shows.
+/// last screen shows. Call it in `ASSERT_NO_FATAL_FAILURE`, as a test can go on from nowhere else.
 inline void ScrollFarUp(Player& player, const std::set<int>& atEnd) {
+    ASSERT_FALSE(atEnd.empty()) << player.Describe();
     WheelChat(player, 60);
     const std::set<int> far = NumbersShown(player);
-    ASSERT_FALSE(far.empty() || atEnd.empty()) << player.Describe();
+    ASSERT_FALSE(far.empty()) << player.Describe();
     ASSERT_LT(*far.rbegin() + 1, *atEnd.begin()) << "more than a screen up: " << player.Describe();
 }
 
-/// Takes the reader down to the chat's newest line and then a notch up from it: less than a screen up.
+/// Takes the reader down to the chat's newest line and then a notch up from it: less than a screen up. Call it in
+/// `ASSERT_NO_FATAL_FAILURE`.
 inline void ScrollANotchUp(Player& player) {
     WheelChat(player, -60);
     const std::map<std::string, double> end = LinesShown(player);

@@ -239,7 +239,7 @@ TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilShe
     const std::set<int> atEnd = NumbersShown(anna);
     ASSERT_FALSE(atEnd.empty()) << anna.Describe();
 
-    ScrollFarUp(anna, atEnd);
+    ASSERT_NO_FATAL_FAILURE(ScrollFarUp(anna, atEnd));
     const std::map<std::string, double> read = LinesShown(anna);
 
     amara.Tap("Help");
@@ -251,7 +251,7 @@ TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilShe
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
 
     // Less than a screen up, she is taken down to what comes.
-    ScrollANotchUp(anna);
+    ASSERT_NO_FATAL_FAILURE(ScrollANotchUp(anna));
     Say(amara, Line(14));
     anna.Run(3);
     EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();

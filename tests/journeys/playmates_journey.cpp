@@ -141,7 +141,7 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     anna.Run(2);
     const std::set<int> atEnd = NumbersShown(anna);
 
-    ScrollFarUp(anna, atEnd);
+    ASSERT_NO_FATAL_FAILURE(ScrollFarUp(anna, atEnd));
     const std::map<std::string, double> read = LinesShown(anna);
 
     Say(bert, Line(13));
@@ -151,7 +151,7 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     Say(anna, Line(14));
     EXPECT_TRUE(NumbersShown(anna).contains(13)) << anna.Describe();
 
-    ScrollANotchUp(anna);
+    ASSERT_NO_FATAL_FAILURE(ScrollANotchUp(anna));
     Say(bert, Line(15));
     anna.Run(3);
     EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();

@@ -45,7 +45,11 @@ void RecyclingList::Reset(int count, const std::vector<float>& rowHeights, const
 
     ScrollView& scroll = Scroll();
     scroll.content->SetSizeDelta({scroll.content->SizeDelta().x, rowTops_.back() - gap + padding.bottom});
-    scroll.JumpTo(held >= 0 && held < count ? rowTops_[held / columns] - heldAt : scroll.Offset());
+    // Elsewhere a turn of the wheel or a flick goes on to where it was headed.
+    if (held >= 0 && held < count)
+        scroll.JumpTo(rowTops_[held / columns] - heldAt);
+    else
+        scroll.StayWithin();
     Refresh();
 }
 

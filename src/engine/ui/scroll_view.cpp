@@ -40,6 +40,11 @@ float ScrollView::MaxOffset() const {
     return std::max(0.f, content->Size()[axis_] - ViewLength());
 }
 
+float ScrollView::Destination() const {
+    if (IsDragging()) return Offset();
+    return Clamped(goal_.value_or(Offset() + velocity_ / Friction));
+}
+
 void ScrollView::SetOffset(float offset) {
     if (offset != Offset()) {
         Vec2 position = content->AnchoredPosition();
@@ -58,6 +63,11 @@ void ScrollView::JumpTo(float offset) {
 void ScrollView::GlideTo(float offset) {
     velocity_ = 0;
     goal_ = offset;
+}
+
+void ScrollView::StayWithin() {
+    LayoutGroup::Flush();
+    SetOffset(Clamped(Offset()));
 }
 
 void ScrollView::StopMovement() {

@@ -29,11 +29,16 @@ public:
     /// 0 at the start of the content, 1 at its end.
     float Progress() const { return InverseLerp(0, MaxOffset(), Offset()); }
     bool IsDragging() const { return dragOffset_.has_value(); }
+    /// Where the content comes to rest: a glide's goal, or the end of a flick's run; its offset while a finger holds
+    /// it or it stays.
+    float Destination() const;
 
     /// Both stop any movement, and stay within the content, which may have been filled a moment ago.
     void JumpTo(float offset);
     void GlideTo(float offset);
     void StopMovement();
+    /// Keeps the content within its ends, which may have moved, and lets any glide or flick go on.
+    void StayWithin();
 
     bool CatchPress() override;
     bool AcceptsDrag(Vec2 direction) const override;

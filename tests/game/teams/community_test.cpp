@@ -9,6 +9,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/online_test.hpp"
+#include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
 #include "game/teams/ui/community/chat_height.hpp"
 #include "game/teams/ui/community/chat_popup.hpp"
@@ -256,6 +257,31 @@ TEST_F(CommunityTest, ThePopupSendsItsTextAndStickerThroughThePanel) {
     popup.SelectedEmojiSticker(4);
     Run(0.5f);
     EXPECT_THAT(Said(), ElementsAre("ChatType From the popup", "EmojiType 4"));
+}
+
+// A reader far up the popup's chat, as far up the page's, is taken down to the newest in both by a line that she sends
+// from the popup.
+TEST_F(CommunityTest, ALineSentFromThePopupTakesThePopupsListAndThePagesDownToTheNewest) {
+    ChatMessages lines;
+    for (int index = 0; index < 30; ++index) lines.push_back({"2", "Bob", "T", 100 + index, ChatType, "line"});
+    Await(Qor_Team_Chat_Operations::PostMessagesAsync(lines));
+    Qor_ChatPopup& popup =
+        *Spawn(View("Popup").With<Canvas>().Children(ChatPopupLayout())).GetInChildren<Qor_ChatPopup>();
+    Run();
+    popup.Show();
+    Run(2);
+    ScrollView& inPopup = *popup.chatList->list->rows->GetNode().Get<ScrollView>();
+    ScrollView& onPage =
+        *tabs().Tab(CommunityTab::TeamChat).Panel->GetInChildren<RecyclingList>()->GetNode().Get<ScrollView>();
+    ASSERT_GT(inPopup.MaxOffset(), inPopup.ViewLength());
+    inPopup.JumpTo(0);
+    onPage.JumpTo(0);
+
+    popup.SendMessageBtnClick("From the popup");
+    Run(2);
+    EXPECT_EQ(Said().back(), "ChatType From the popup");
+    EXPECT_FLOAT_EQ(inPopup.Offset(), inPopup.MaxOffset());
+    EXPECT_FLOAT_EQ(onPage.Offset(), onPage.MaxOffset());
 }
 
 using HeartAskTest = OnlineTest;

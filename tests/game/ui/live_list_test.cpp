@@ -162,6 +162,30 @@ TEST_F(LiveListTest, FollowingTheEndKeepsTheNewestInViewUnlessThePlayerScrolledB
     EXPECT_FLOAT_EQ(Scroll().Offset(), Scroll().MaxOffset() - 1200);
 }
 
+// Rows that come in the first frames of a turn of the wheel, while the list has hardly left the end, neither throw the
+// reader back to the end nor stop her where the glide had taken her so far.
+TEST_F(LiveListTest, AGlideOfTheWheelGoesOnToWhereItWasHeadedAsRowsCome) {
+    rows.Set(LiveState::Ready, Numbered(60));
+    Make({.rowHeight = 100, .followEnd = true, .followWithin = 1});
+    const float end = Scroll().MaxOffset();
+    ASSERT_FLOAT_EQ(Scroll().Offset(), end);
+
+    Input::Get().Move(0, OnScreen({}));
+    Input::Get().TurnWheel(10);
+    RunFrames(2);
+    ASSERT_GT(Scroll().Offset(), end - 1000) << "still within a view of the end";
+    rows.Set(LiveState::Ready, Numbered(61));
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Scroll().Offset(), end - 1600);
+
+    // Far up, where no row that comes takes her down, a change mid-glide does not stop her either.
+    Input::Get().TurnWheel(5);
+    RunFrames(2);
+    rows.Set(LiveState::Ready, Numbered(62));
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Scroll().Offset(), end - 2400);
+}
+
 TEST_F(LiveListTest, AHiddenListReadsNothingUntilItIsShownAgain) {
     rows.Set(LiveState::Ready, Numbered(3));
     Make();

@@ -52,7 +52,8 @@ void LiveList::LateUpdate() {
 
 bool LiveList::IsNearEnd() const {
     const ScrollView& scroll = *rows->GetNode().Get<ScrollView>();
-    return scroll.Offset() >= scroll.MaxOffset() - 1 - followWithin * scroll.ViewLength();
+    // Where she is headed: a reader who has just turned the wheel or flicked up has hardly left the end yet.
+    return scroll.Destination() >= scroll.MaxOffset() - 1 - followWithin * scroll.ViewLength();
 }
 
 void LiveList::Apply() {

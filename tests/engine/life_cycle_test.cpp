@@ -123,6 +123,9 @@ TEST_F(LifeCycle, EmptyingANodeEndsItsChildrenInOrderAndTellsItsLayoutOnceForThe
     // A row's end may destroy a later row, or move one elsewhere, where it ends all the same.
     rows[10]->reaction = [&] { rows[30]->GetNode().DestroyNow(); };
     rows[20]->reaction = [&] { rows[40]->GetNode().SetParent(&elsewhere); };
+    // One may move itself elsewhere as it ends, and is taken out there.
+    Node& fifty = rows[50]->GetNode();
+    rows[50]->reaction = [&] { fifty.SetParent(&elsewhere); };
     RunFrames();
     list.heard = 0;
     Heard();
@@ -131,8 +134,8 @@ TEST_F(LifeCycle, EmptyingANodeEndsItsChildrenInOrderAndTellsItsLayoutOnceForThe
     EXPECT_EQ(list.GetNode().ChildCount(), 0);
     EXPECT_EQ(elsewhere.ChildCount(), 0);
     EXPECT_TRUE(std::ranges::none_of(rows, [](const Ref<Ending>& row) { return bool(row); }));
-    // Once as each of the two went on its own, and once for the rest.
-    EXPECT_EQ(list.heard, 3);
+    // Once as each of the three went on its own, and once for the rest.
+    EXPECT_EQ(list.heard, 4);
     std::vector<std::string> order;
     for (int row = 0; row < Rows; ++row) {
         if (row != 30) order.push_back(std::to_string(row));

@@ -80,14 +80,14 @@ void Node::DestroyChildren() {
 }
 
 // Each child is retired where it stands, and the list is swept once at the end: taking the children out one by one
-// would shift the rest of the list, and lay it out, as each went. A child that a step of another moved elsewhere is
-// destroyed there.
+// would shift the rest of the list, and lay it out, as each went. A child that a step of another, or its own end,
+// moved elsewhere is destroyed there.
 void Node::DestroyAll(const std::vector<Node*>& doomed) {
     for (Node* child : doomed) {
         if (child->parent_ != this)
             child->DestroyNow();
-        else
-            child->Doom();
+        else if (child->Doom() && child->parent_ != this)
+            World::Get().graveyard_.push_back(child->Detach());
     }
     auto& graveyard = World::Get().graveyard_;
     size_t kept = 0;

@@ -1,9 +1,12 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/home/daily_quests/daily_quests.hpp"
 #include "game/teams/chat_fixture.hpp"
+#include "game/teams/data/chat/chat_listener.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 
@@ -72,6 +75,30 @@ TEST(Runs, TheNextRunCountsOnlyItsOwnWinsForTheQuestsAndWaitsForItsOwnConfigsAdU
     EXPECT_EQ(Qor_DailyQuest::levelWinInSequnce, 0);
     EXPECT_TRUE(Qor_AdsMaster::admobRewardIds.empty());
     EXPECT_FALSE(Qor_FirebaseRemoteConfigManager::IsInitlized);
+}
+
+using SignOut = ChatFixture;
+
+TEST_F(SignOut, ForgetsThePlayersRecordTeamAndChatAndPaysTheDeviceNoMoreOfHerMails) {
+    Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
+    Qor_LifeDocListener::ListenLivesMails("1");
+    Await(Qor_Team_Chat_Operations::PostMessage(
+        {.UserID = "2", .TeamID = "T", .Messagetime = 10, .Messagetype = MessageType::ChatType, .Message = "hi"}));
+    ASSERT_THAT(Chat(), testing::ElementsAre("Bob: hi"));
+
+    Qor_GameUtilities::SetLogout();
+    Qor_GameDelegates::RaiseOnLogout();
+    EXPECT_FALSE(Qor_CurrentUser::IsCurrentUserLoaded());
+    EXPECT_TRUE(Qor_CurrentTeam::Team()->TeamID.empty());
+    EXPECT_TRUE(Chat().empty());
+    EXPECT_FALSE(Qor_CurrentTeamChatListener::IsTeamChatListenerActive());
+
+    // Bob's help for Anna waits in her document for her next sign-in, on whichever device.
+    const int coins = Coins();
+    ASSERT_TRUE(Await(Qor_LifeReqSendGetFunctionality::AddLifeRequest("1", "2", 50)));
+    Run(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Stored(Paths::GetLBLifeUserData("1")).fields.size(), 1u);
 }
 
 }  // namespace

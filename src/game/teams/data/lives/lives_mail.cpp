@@ -108,11 +108,8 @@ int LastMailCount = 0;
 std::string LastLoadMailUserID;
 
 const bool forgets = RunEnd::Forget([] {
-    if (LifeDoc_Listener) LifeDoc_Listener->Stop();
-    LifeDoc_Listener.reset();
+    StopListening();
     LastMailCount = 0;
-    LastLoadMailUserID.clear();
-    IsMailsLoaded = false;
 });
 
 /// In ascending order.
@@ -165,6 +162,13 @@ void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool show
     }
     if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
     SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
+}
+
+void StopListening() {
+    if (LifeDoc_Listener) LifeDoc_Listener->Stop();
+    LifeDoc_Listener.reset();
+    LastLoadMailUserID.clear();
+    IsMailsLoaded = false;
 }
 
 void ListenLivesMails(const std::string& userId) {

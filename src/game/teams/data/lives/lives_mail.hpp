@@ -30,6 +30,8 @@ namespace dm::Qor_LifeDocListener {
 
 /// Pays the player once for each mail, and then takes it out of the document. Safe to call again.
 void ListenLivesMails(const std::string& userId);
+/// Hears the document no more, as its player has gone.
+void StopListening();
 inline bool IsMailsLoaded = false;
 
 /// A teammate's help reaches the player both as a lives mail and as an answer in the team's chat, at about the same

@@ -61,6 +61,12 @@ protected:
         message.chatTime = time;
         return message;
     }
+    /// The texts that the screen's rows show, in order.
+    static std::vector<std::string> Shown(GlobalChatQuery& screen) {
+        std::vector<std::string> texts;
+        for (const GlobalChatData& message : screen.Rows()) texts.push_back(message.chatMessage);
+        return texts;
+    }
     CloudMap StoredMessages(const std::string& sender) { return Stored(Paths::GetGlobalChatUserDoc(sender)).fields; }
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
@@ -206,11 +212,7 @@ TEST_F(GlobalChat, TheScreenShowsTheRoomByTimeAndThenEachMessageAtItsEndAsItCome
     Post(At("3", sent, MessageType::ChatType, "first"));
     Run(0.3f);
     GlobalChatQuery screen;
-    const auto shown = [&screen] {
-        std::vector<std::string> texts;
-        for (const GlobalChatData& message : screen.Rows()) texts.push_back(message.chatMessage);
-        return texts;
-    };
+    const auto shown = [&screen] { return Shown(screen); };
     EXPECT_THAT(shown(), ElementsAre("first", "second"));
 
     Hear(At("3", sent + 1, MessageType::ChatType, "third, by a clock behind"));
@@ -218,6 +220,29 @@ TEST_F(GlobalChat, TheScreenShowsTheRoomByTimeAndThenEachMessageAtItsEndAsItCome
     Hear(At("2", sent + 2, MessageType::ChatType, "second, changed"));
     EXPECT_THAT(Texts(), ElementsAre("first", "third, by a clock behind", "second, changed", "fourth"));
     EXPECT_THAT(shown(), ElementsAre("first", "second, changed", "third, by a clock behind", "fourth"));
+}
+
+// The room is read in parts, such as the messages of a sender whose record is fetched first: the part that ends the
+// reading goes by its time among what came before it, as the earlier parts did.
+TEST_F(GlobalChat, ThePartOfTheRoomThatEndsItsReadingGoesByTimeAmongTheRest) {
+    const int64_t sent = StartAmong({"2", "3"});
+    Hear(At("2", sent + 2, MessageType::ChatType, "second"));
+    Qor_GlobalChatManager& room = Service();
+    room.isInitializing = true;
+    room.isInitialized = false;
+    GlobalChatQuery screen;
+    const auto shown = [&screen] { return Shown(screen); };
+    EXPECT_THAT(shown(), ElementsAre("second"));
+
+    room.currentGlobalChatData.insert(
+        room.currentGlobalChatData.begin(), At("3", sent, MessageType::ChatType, "first, read last"));
+    room.isInitializing = false;
+    room.isInitialized = true;
+    screen.Poll();
+    EXPECT_THAT(shown(), ElementsAre("first, read last", "second"));
+    Hear(At("3", sent + 1, MessageType::ChatType, "third, by a clock behind"));
+    screen.Poll();
+    EXPECT_THAT(shown(), ElementsAre("first, read last", "second", "third, by a clock behind"));
 }
 
 // A run that cannot read a helper has not heard the help: that is no sign that it has left the room.

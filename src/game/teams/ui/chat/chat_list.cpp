@@ -127,13 +127,15 @@ void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {
     order.reserve(rows.size());
     for (size_t index = 0; index < rows.size(); ++index) {
         std::string identity = IdentityOf(rows[index]);
-        const auto known = room.isInitialized ? placed_.find(identity) : placed_.end();
+        const auto known = room.isInitialized && placedOnceRead_ ? placed_.find(identity) : placed_.end();
         const uint64_t place = known != placed_.end() ? known->second : nextPlace_++;
         placed.emplace(std::move(identity), place);
         order.emplace_back(place, index);
     }
-    // What the room no longer holds is forgotten.
+    // What the room no longer holds is forgotten. Until the first look after its reading ended, the room's own order
+    // stands: its last part may come with the end, in the frame after the screen looked at the rest.
     placed_ = std::move(placed);
+    placedOnceRead_ = room.isInitialized;
     if (std::ranges::is_sorted(order)) return;
     std::ranges::sort(order);
     std::vector<GlobalChatData> placedRows;

@@ -102,6 +102,8 @@ private:
     /// The place of each message shown since the room was read, by its identity.
     std::unordered_map<std::string, uint64_t> placed_;
     uint64_t nextPlace_ = 0;
+    /// Whether the places were given once the room had been read.
+    bool placedOnceRead_ = false;
 };
 
 /// The private chat of one friendship, oldest first; empty once the friendship has gone. A chat that moves from

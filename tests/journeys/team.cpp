@@ -33,9 +33,6 @@ void TakeIn(Player& leader, Player& joiner, const std::string& name) {
     joiner.WaitFor("Create Team");
     joiner.Do("ask_to_join", {{"team", leader.Get("CurrentUser_TeamID")}});
     leader.WaitFor(name + " wants to join");
-    // Once the team's page has come to rest: an Accept tapped in the frames that the request comes in was seen to
-    // come to nothing, its cause not yet found.
-    leader.Run(1);
     leader.Tap("Accept");
     leader.WaitFor(name + " has joined the Team");
     // The team is told first; the records follow.

@@ -66,6 +66,19 @@ protected:
         return lines;
     }
 
+    static Ref<kit::LiveList> TeamChat() {
+        return tabs().Tab(CommunityTab::TeamChat).Panel->GetInChildren<kit::LiveList>();
+    }
+    /// What `read` makes of each row on show of the team chat, in order.
+    static std::vector<std::string> ShownInChat(const std::function<std::string(const Qor_MainMessage&)>& read) {
+        std::vector<std::string> rows;
+        for (int index = 0; index < 6; ++index) {
+            if (const Ref<Node> cell = TeamChat()->rows->CellOf(index); cell && cell->IsActiveSelf())
+                rows.push_back(read(*cell->Get<Qor_MainMessage>()));
+        }
+        return rows;
+    }
+
     void LeaveTeam() {
         PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", ""}});
         Run(0.3f);
@@ -377,15 +390,7 @@ TEST_F(CommunityTest, AMessageDeletedInTheStoreLeavesTheListEvenWhenAnotherArriv
     using namespace Qor_Team_Chat_Operations;
     Await(PostMessagesAsync({{"2", "Bob", "T", 10, ChatType, "one"}, {"2", "Bob", "T", 11, ChatType, "two"}}));
     Run(0.5f);
-    const Ref<kit::LiveList> list = tabs().Tab(CommunityTab::TeamChat).Panel->GetInChildren<kit::LiveList>();
-    const auto shown = [&] {
-        std::vector<std::string> texts;
-        for (int index = 0; index < 6; ++index) {
-            if (const Ref<Node> cell = list->rows->CellOf(index); cell && cell->IsActiveSelf())
-                texts.push_back(cell->Get<Qor_MainMessage>()->msg);
-        }
-        return texts;
-    };
+    const auto shown = [] { return ShownInChat([](const Qor_MainMessage& row) { return row.msg; }); };
     EXPECT_THAT(shown(), ElementsAre("one", "two"));
     DeleteMessage("T", {"2", "Bob", "T", 10, ChatType, "one"});
     PostMessage({"2", "Bob", "T", 12, ChatType, "three"});
@@ -481,6 +486,34 @@ TEST_F(CommunityTest, TheWayDownShowsWellAboveTheNewestLineGoesFourSecondsAfterT
     Await(Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", 400, ChatType, "newer"}));
     Run(0.5f);
     EXPECT_FLOAT_EQ(scroll.Offset(), 0);
+}
+
+// Two messages come into a short chat that shows one request to join: Bob's new line, and the team's first line, which
+// reached Anna's game late. The request keeps its row and its place, and the newcomers follow it: a finger on its
+// Accept stays on it, which a list this short could not keep by scrolling.
+TEST_F(CommunityTest, MessagesThatComeAfterTheChatIsShownFollowItsRowsAndMoveNoneOfThem) {
+    PutUser("3", {{"DisplayName", "Cleo"}});
+    Qor_AllUsers::AddOrUpdateUserToAllUser(Await(Qor_UserManager::FetchUser("3")));
+    Await(Paths::GetLBTeamData("T")->Update({{Qor_TeamDetail::TeamType_Path, "Private"}}));
+    Run(0.2f);
+    ASSERT_EQ(Qor_CurrentTeam::Team()->TeamType, "Private");
+    const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
+    using namespace Qor_Team_Chat_Operations;
+    Await(PostMessage({"3", "Cleo", "T", now, RequestToJoinTeamType, "Cleo wants to join the Team"}));
+    Run(0.5f);
+    const Ref<kit::LiveList> list = TeamChat();
+    const auto shown = [] { return ShownInChat([](const Qor_MainMessage& row) { return NameOf(row.selectType); }); };
+    ASSERT_THAT(shown(), ElementsAre("RequestToJoinTeamType"));
+    const Ref<Node> request = list->rows->CellOf(0);
+    const Node& accept = request->Get<Qor_MainMessage>()->requestToJoinTeamTypeBlock.YesBtn->GetNode();
+    const Vec2 before = accept.WorldRect().Center();
+
+    Await(PostMessagesAsync({{"2", "Bob", "T", now + 1, ChatType, "Welcome!"},
+        {"1", "Anna", "T", now - 600, StartNewTeamType, "Anna has started a new Team"}}));
+    Run(0.5f);
+    EXPECT_THAT(shown(), ElementsAre("RequestToJoinTeamType", "StartNewTeamType", "ChatType"));
+    EXPECT_EQ(list->rows->CellOf(0), request);
+    EXPECT_NEAR(glm::distance(accept.WorldRect().Center(), before), 0, 0.01f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/scene/time.hpp"
 #include "engine/ui/recycling_list.hpp"
@@ -15,7 +17,8 @@
 
 namespace dm {
 
-ChatRows::ChatRows(LiveRows& source, Reader read) : source_(source), read_(std::move(read)) {
+ChatRows::ChatRows(LiveRows& source, Reader read, Order order)
+    : source_(source), read_(std::move(read)), order_(order) {
     source.changed.Add(*this, [this] {
         if (!std::exchange(stale_, true)) changed();
     });
@@ -23,6 +26,7 @@ ChatRows::ChatRows(LiveRows& source, Reader read) : source_(source), read_(std::
 
 ChatRows& ChatRows::Fresh() {
     if (!std::exchange(stale_, false) || !source_) return *this;
+    std::vector<Shown> before = std::move(shown_);
     shown_.clear();
     state_ = source_->State();
     if (state_ != LiveState::Ready) return *this;
@@ -34,6 +38,17 @@ ChatRows& ChatRows::Fresh() {
                 {std::move(entry), information.sizeDelta.y, source_->Key(index), source_->Identity(index)});
     }
     if (shown_.empty()) state_ = LiveState::Empty;
+    // Nothing that comes goes in above a row on show, whose button a finger may be on: a list shorter than its view
+    // cannot scroll to keep the row under the finger.
+    if (order_ == Order::Arrival && !before.empty()) {
+        std::unordered_map<std::string_view, size_t> place;
+        for (const Shown& row : before) place.emplace(row.identity, place.size());
+        const auto placeOf = [&](const Shown& row) {
+            const auto found = place.find(row.identity);
+            return found == place.end() ? before.size() : found->second;
+        };
+        std::ranges::stable_sort(shown_, {}, placeOf);
+    }
     return *this;
 }
 
@@ -232,7 +247,7 @@ View ChatScrollList(Template makeRow) {
 
 void ChatView::Start() {
     source_ = make(*content);
-    rows_.emplace(*source_.messages, source_.read);
+    rows_.emplace(*source_.messages, source_.read, source_.order);
     scroll->Show(*rows_);
 }
 
@@ -258,7 +273,7 @@ View TeamChatList() {
     return ChatList(ChatRow, [](ChatMessageContentSetter& content) {
         auto query = std::make_unique<live::TeamChatQuery>();
         ChatRows::Reader read = TeamChatReader(*query, content);
-        return ChatView::Source{std::move(query), std::move(read)};
+        return ChatView::Source{std::move(query), std::move(read), {}, ChatRows::Order::Arrival};
     });
 }
 

@@ -28,8 +28,15 @@ class ChatRows : public LiveRows {
 public:
     /// Message `index` of the source, as an entry, and whether and how tall it is shown.
     using Reader = std::function<std::pair<ScrollEntry, MessageShowInformation>(int index)>;
+    enum class Order {
+        /// The source's, always.
+        Source,
+        /// The source's when the list fills; then the rows on show keep their order, and a message that comes
+        /// afterwards follows them, wherever the source puts it.
+        Arrival,
+    };
 
-    ChatRows(LiveRows& source, Reader read);
+    ChatRows(LiveRows& source, Reader read, Order order = Order::Source);
 
     LiveState State() override { return Fresh().state_; }
     int Count() override { return static_cast<int>(Fresh().shown_.size()); }
@@ -51,6 +58,7 @@ private:
 
     Ref<LiveRows> source_;
     Reader read_;
+    Order order_;
     std::vector<Shown> shown_;
     LiveState state_ = LiveState::Loading;
     bool stale_ = true;
@@ -143,6 +151,7 @@ public:
         ChatRows::Reader read;
         /// Once a frame, when the source must look for what it is not told.
         std::function<void()> poll;
+        ChatRows::Order order = ChatRows::Order::Source;
     };
     /// The source, and how its messages become rows, for the view's measuring label.
     using Making = std::function<Source(ChatMessageContentSetter&)>;

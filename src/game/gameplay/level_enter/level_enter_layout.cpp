@@ -45,7 +45,9 @@ View LevelEntryLayout() {
                 kit::Label("", kit::type::Outlined(42, Tone::Green)).Size(520, 56).At(0, -48).Into(entry.modeInfoText),
                 kit::Pill("noto/busts-in-silhouette", 190)
                     .Named("Players Passed")
-                    .Anchor(Place::Right, {136, -40})
+                    // Beside the button, its icon clear of the button's edge.
+                    .Pivot(Place::Left)
+                    .Anchor(Place::Right, {56, -40})
                     .Hidden()
                     .Into(entry.levelButton->winShare));
     return view.Children(

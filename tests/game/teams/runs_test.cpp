@@ -1,6 +1,9 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/events/team/squad_league/squad_league.hpp"
+#include "game/events/team/team_treasure/team_treasure_data.hpp"
+#include "game/events/team/vuru_davura/duel.hpp"
 #include "game/home/daily_quests/daily_quests.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
@@ -75,6 +78,21 @@ TEST(Runs, TheNextRunCountsOnlyItsOwnWinsForTheQuestsAndWaitsForItsOwnConfigsAdU
     EXPECT_EQ(Qor_DailyQuest::levelWinInSequnce, 0);
     EXPECT_TRUE(Qor_AdsMaster::admobRewardIds.empty());
     EXPECT_FALSE(Qor_FirebaseRemoteConfigManager::IsInitlized);
+}
+
+TEST(Runs, TheNextRunBanksNoneOfThePointsOfALevelThatTheLastRunLeftUnfinished) {
+    {
+        GameRun<ServicesTest> first;
+        TeamTournamentScoreCollect::IsEventActiveAndUnlocked = TeamTresureScoreCollect::IsEventActiveAndUnlocked = true;
+        TeamTournamentScoreCollect::ScoreAmount = TeamTresureScoreCollect::ScoreAmount = 3;
+        Qor_MeowBattleScoreCollect::ScoreAmount = 2;
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_EQ(TeamTournamentScoreCollect::GetScoreAmount(), 0);
+    EXPECT_EQ(TeamTresureScoreCollect::GetScoreAmount(), 0);
+    EXPECT_EQ(Qor_MeowBattleScoreCollect::GetScoreAmount(), 0);
+    EXPECT_FALSE(TeamTournamentScoreCollect::IsEventActiveAndUnlocked);
+    EXPECT_FALSE(TeamTresureScoreCollect::IsEventActiveAndUnlocked);
 }
 
 using SignOut = ChatFixture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include "base/run_end.hpp"
 
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -80,6 +81,16 @@ bool TeamTournamentScoreCollect::CanCollectReward() {
     return EventStore::IsEventUnlockedAndActive(League::EventKey) && !Qor_InternetConnection::IsInternetOff() &&
            Qor_GameUtilities::IsLoggedIn();
 }
+
+namespace {
+
+/// Points banked in a level that the run never finished are nobody's in the next.
+const bool forgets = RunEnd::Forget([] {
+    TeamTournamentScoreCollect::IsEventActiveAndUnlocked = false;
+    TeamTournamentScoreCollect::ScoreAmount = 0;
+});
+
+}  // namespace
 
 void TeamTournamentScoreCollect::IncreaseScore(int amount) {
     if (!IsEventActiveAndUnlocked) return;

@@ -1,6 +1,7 @@
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -25,6 +26,16 @@ std::optional<TeamTreasurePaidClaims> TeamTreasurePaidClaims::Read(std::string_v
 Rewards TeamTreasureGiftBoxData::DividedRewardsOfChest() const {
     return TeamEvents::Share(ContainsRewards, ShareDivisor);
 }
+
+namespace {
+
+/// Stars banked in a level that the run never finished are nobody's in the next.
+const bool forgets = RunEnd::Forget([] {
+    TeamTresureScoreCollect::IsEventActiveAndUnlocked = false;
+    TeamTresureScoreCollect::ScoreAmount = TeamTresureScoreCollect::LastResetedScore = 0;
+});
+
+}  // namespace
 
 void TeamTresureScoreCollect::IncreaseScore(int scoreAmount) {
     if (!IsEventActiveAndUnlocked) return;

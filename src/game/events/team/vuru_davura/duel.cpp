@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include "base/run_end.hpp"
 
 #include "base/parse.hpp"
 #include "base/random.hpp"
@@ -292,6 +293,12 @@ void Duel::CheatSetRemaningTime() {
 }
 
 namespace Qor_MeowBattleScoreCollect {
+namespace {
+
+/// Points banked in a level that the run never finished are nobody's in the next.
+const bool forgets = RunEnd::Forget([] { ScoreAmount = LastResetedScore = 0; });
+
+}  // namespace
 
 bool CanCollectReward() {
     return EventStore::IsEventUnlockedAndActive(Duel::EventKey);

@@ -162,6 +162,40 @@ TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAl
     EXPECT_EQ(bert.Get("CurrentUser_TeamID"), owls);
 }
 
+// A player counts as online once her record changes while the other's game runs, and stays so for the run.
+TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderOnlineAMomentAfterHerRecordChangesWithoutATapOrAWord) {
+    Player anna(Options()), bert(Options());
+    StartSignedIn(anna, 25, "anna");
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    FoundTeam(anna, "Owls", "We bake at night");
+    anna.WaitFor("Congratulations, You have created a New team");
+    anna.WaitFor("Online : 1/1");
+    StartSignedIn(bert, 25, "bert");
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    FindOwls(bert);
+    bert.Tap("JoinThisTeam");
+    bert.WaitFor("bert has joined the Team");
+    bert.WaitFor("Online : 1/2");
+
+    anna.Tap("TopBar/Profile");
+    anna.Tap("EditPhoto");
+    anna.WaitFor("Edit Profile");
+    anna.Tap("ProfileName");
+    anna.Do("erase", {{"times", 12}});
+    anna.Do("type", {{"text", "Annie"}});
+    anna.Tap("SaveProfile");
+    bert.WaitUntil(
+        "Anna online in Bert's header",
+        [&] {
+            anna.Run(0.1);
+            return bert.Sees("Online : 2/2");
+        },
+        5);
+    EXPECT_FALSE(bert.Sees("Online : 1/2"));
+}
+
 TEST_P(JoinJourney, BeforeSearchingAPlayerSeesTheTeamsOfHerLevelAndTheRandomButtonShowsOne) {
     Player anna(Options()), bert(Options());
     StartSignedIn(anna, 25, "anna");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "support/ui_test.hpp"
@@ -184,6 +185,44 @@ TEST_F(LiveListTest, AGlideOfTheWheelGoesOnToWhereItWasHeadedAsRowsCome) {
     rows.Set(LiveState::Ready, Numbered(62));
     RunSeconds(2);
     EXPECT_FLOAT_EQ(Scroll().Offset(), end - 2400);
+}
+
+// The finger presses the only row of a list far shorter than its view as a row comes above it, which the list cannot
+// scroll by: the row stays under the finger until it lets go, and takes the tap.
+TEST_F(LiveListTest, ARowPressedAsAnotherComesAboveItTakesTheTapAndTheListChangesOnceTheFingerLetsGo) {
+    for (const bool measured : {false, true}) {
+        SCOPED_TRACE(measured ? "measured rows" : "rows of one height");
+        std::vector<std::string> tapped;
+        View view = kit::OnlineList(
+            [&] {
+                View cell = Box(1, 1);
+                cell.Add<Button>().onClick.Add(
+                    canvas, [&tapped, &node = cell.GetNode()] { tapped.push_back(node.name); });
+                return cell;
+            },
+            {.rowHeight = 100, .gap = 0, .followEnd = true})
+                        .Size(600, 1000);
+        list = view.GetNode().Get<kit::LiveList>();
+        Node& shown = Show(std::move(view));
+        rows.Set(LiveState::Ready, {"request"});
+        list->Show(
+            rows, [this](Node& cell, int index) { cell.name = rows.Key(index); },
+            measured ? std::function<float(int)>([](int) { return 100.f; }) : std::function<float(int)>());
+        RunFrames();
+
+        // Half way down the first row, from the top of the view.
+        const Vec2 onTheFirst{0, 450};
+        Press(onTheFirst);
+        rows.Set(LiveState::Ready, {"notice", "request"});
+        RunFrames();
+        Release(onTheFirst);
+        EXPECT_EQ(tapped, std::vector<std::string>{"request"});
+        RunFrames();
+        ASSERT_TRUE(list->rows->CellOf(0) && list->rows->CellOf(1));
+        EXPECT_EQ(list->rows->CellOf(0)->name, "notice");
+        EXPECT_EQ(list->rows->CellOf(1)->name, "request");
+        shown.DestroyNow();
+    }
 }
 
 TEST_F(LiveListTest, AHiddenListReadsNothingUntilItIsShownAgain) {

@@ -56,7 +56,13 @@ bool LiveList::IsNearEnd() const {
     return scroll.Destination() >= scroll.MaxOffset() - 1 - followWithin * scroll.ViewLength();
 }
 
+// A change waits while a finger presses a row: where the list cannot scroll by as much as the rows above it move, it
+// would carry the row from under the finger, whose tap would be lost, or put another row there to take the tap.
 void LiveList::Apply() {
+    if (rows->IsActiveInHierarchy() && rows->IsHeld()) {
+        stale_ = true;
+        return;
+    }
     stale_ = false;
     state_ = source_ ? source_->State() : LiveState::Loading;
     const bool ready = state_ == LiveState::Ready;

@@ -1,6 +1,7 @@
 #include "game/teams/data/live/live_records.hpp"
 
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
 
@@ -112,6 +113,65 @@ TEST_F(LiveQueries, TheTeamChatLoadsWhenWokenAndFollowsItsMessages) {
     Run(0.5f);
     EXPECT_EQ(chat.At(1).Message, "changed");
     EXPECT_EQ(chat.Key(1), "2/20/ChatType/changed") << "so that it is measured again";
+}
+
+// Each device stamps its messages by its own clock, which may be behind another's: the chat is shown as it was first
+// heard, the founding line first, the talk by time and the requests to join last, and then each message that comes at
+// the end, whatever its second and kind, so that no line moves.
+TEST_F(LiveQueries, TheTeamChatShowsEachMessageThatComesAtTheEndWhateverItsSecond) {
+    GoOnline();
+    PutUser("2", {{"TeamID", "T"}});
+    PutUser("3");
+    PutUser("4");
+    FoundTeam("T", ",2");
+    using Qor_Team_Chat_Operations::PostMessage;
+    const auto post = [this](const ChatMessage& message) {
+        PostMessage(message);
+        Run(0.3f);
+    };
+    post(
+        {.UserID = "1", .TeamID = "T", .Messagetime = 1, .Messagetype = MessageType::StartNewTeamType, .Message = "T"});
+    post({.UserID = "3",
+        .TeamID = "T",
+        .Messagetime = 5,
+        .Messagetype = MessageType::RequestToJoinTeamType,
+        .Message = "T"});
+    post({.UserID = "2", .TeamID = "T", .Messagetime = 30, .Message = "second"});
+    post({.UserID = "1", .TeamID = "T", .Messagetime = 10, .Message = "first"});
+    live::TeamChatQuery chat;
+    chat.Wake();
+    Run(0.5f);
+    const auto shown = [&chat] {
+        std::vector<std::string> shown;
+        for (const ChatMessage& message : chat.Rows())
+            shown.push_back(
+                message.UserID + "/" + std::to_string(message.Messagetime) + " " +
+                (message.Messagetype == MessageType::ChatType ? message.Message : NameOf(message.Messagetype)));
+        return shown;
+    };
+    EXPECT_THAT(shown(), ElementsAre("1/1 StartNewTeamType", "1/10 first", "2/30 second", "3/5 RequestToJoinTeamType"));
+
+    post({.UserID = "2", .TeamID = "T", .Messagetime = 20, .Message = "third, by a clock behind"});
+    post({.UserID = "1", .TeamID = "T", .Messagetime = 40, .Message = "fourth"});
+    post({.UserID = "4",
+        .TeamID = "T",
+        .Messagetime = 2,
+        .Messagetype = MessageType::RequestToJoinTeamType,
+        .Message = "T"});
+    Qor_Team_Chat_Operations::ModifiedMessage(
+        "T", {.UserID = "2", .TeamID = "T", .Messagetime = 30, .Message = "second, changed"});
+    Run(0.3f);
+    EXPECT_THAT(
+        shown(), ElementsAre("1/1 StartNewTeamType", "1/10 first", "2/30 second, changed", "3/5 RequestToJoinTeamType",
+                     "2/20 third, by a clock behind", "1/40 fourth", "4/2 RequestToJoinTeamType"));
+
+    // Heard afresh, the chat is in time order again.
+    Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+    chat.Wake();
+    Run(0.5f);
+    EXPECT_THAT(
+        shown(), ElementsAre("1/1 StartNewTeamType", "1/10 first", "2/20 third, by a clock behind",
+                     "2/30 second, changed", "1/40 fourth", "4/2 RequestToJoinTeamType", "3/5 RequestToJoinTeamType"));
 }
 
 }  // namespace

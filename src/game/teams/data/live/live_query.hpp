@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,42 @@ private:
     std::vector<Row> rows_;
     LiveState state_ = LiveState::Loading;
     bool stale_ = true;
+};
+
+/// Keeps a chat's rows where they were first shown. A chat orders its messages by their seconds, which each sender's
+/// device stamps by its own clock, so a message may come after others that it is stamped before: the rows read at
+/// first keep the chat's order, and each that comes after them goes at the end, whatever its second, so that what the
+/// screen shows never moves about.
+class ArrivalOrder {
+public:
+    /// Orders `rows`, given in the chat's order, by when they came. A row is known by its identity through changes
+    /// of its text; what `rows` no longer hold is forgotten.
+    template <class Row, class IdentityOf>
+    void Place(std::vector<Row>& rows, const IdentityOf& identityOf) {
+        std::unordered_map<std::string, uint64_t> placed;
+        std::vector<std::pair<uint64_t, size_t>> order;
+        order.reserve(rows.size());
+        for (size_t index = 0; index < rows.size(); ++index) {
+            std::string identity = identityOf(rows[index]);
+            const auto known = placed_.find(identity);
+            const uint64_t place = known != placed_.end() ? known->second : next_++;
+            placed.emplace(std::move(identity), place);
+            order.emplace_back(place, index);
+        }
+        placed_ = std::move(placed);
+        if (std::ranges::is_sorted(order)) return;
+        std::ranges::sort(order);
+        std::vector<Row> ordered;
+        ordered.reserve(rows.size());
+        for (const auto& [place, index] : order) ordered.push_back(std::move(rows[index]));
+        rows = std::move(ordered);
+    }
+    /// The chat is read afresh: the next rows are placed in its order.
+    void Forget() { placed_.clear(); }
+
+private:
+    std::unordered_map<std::string, uint64_t> placed_;
+    uint64_t next_ = 0;
 };
 
 /// Which records, in what order, and how many.

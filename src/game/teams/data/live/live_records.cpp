@@ -93,6 +93,7 @@ TeamChatQuery::TeamChatQuery() : heard_(Qor_CurrentTeamChatListener::IsTeamChatL
     using namespace Qor_CurrentTeam_ChatManager;
     const auto waiting = [this] {
         heard_ = false;
+        order_.Forget();
         Invalidate();
     };
     const auto heard = [this] {
@@ -127,6 +128,7 @@ LiveState TeamChatQuery::Gate() {
 
 void TeamChatQuery::Collect(ChatMessages& rows) {
     if (!IsBlank(Qor_CurrentUser::User()->TeamID)) rows = Qor_CurrentTeam_ChatManager::GetChatMessageData();
+    order_.Place(rows, [this](const ChatMessage& message) { return IdentityOf(message); });
 }
 
 std::string TeamChatQuery::KeyOf(const ChatMessage& message) const {

@@ -1,9 +1,5 @@
 #include "game/teams/ui/chat/chat_list.hpp"
 
-#include <algorithm>
-#include <string_view>
-#include <unordered_map>
-
 #include "engine/scene/time.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/social/friends/friends_manager.hpp"
@@ -17,8 +13,7 @@
 
 namespace dm {
 
-ChatRows::ChatRows(LiveRows& source, Reader read, Order order)
-    : source_(source), read_(std::move(read)), order_(order) {
+ChatRows::ChatRows(LiveRows& source, Reader read) : source_(source), read_(std::move(read)) {
     source.changed.Add(*this, [this] {
         if (!std::exchange(stale_, true)) changed();
     });
@@ -26,7 +21,6 @@ ChatRows::ChatRows(LiveRows& source, Reader read, Order order)
 
 ChatRows& ChatRows::Fresh() {
     if (!std::exchange(stale_, false) || !source_) return *this;
-    std::vector<Shown> before = std::move(shown_);
     shown_.clear();
     state_ = source_->State();
     if (state_ != LiveState::Ready) return *this;
@@ -38,17 +32,6 @@ ChatRows& ChatRows::Fresh() {
                 {std::move(entry), information.sizeDelta.y, source_->Key(index), source_->Identity(index)});
     }
     if (shown_.empty()) state_ = LiveState::Empty;
-    // Nothing that comes goes in above a row on show, whose button a finger may be on: a list shorter than its view
-    // cannot scroll to keep the row under the finger.
-    if (order_ == Order::Arrival && !before.empty()) {
-        std::unordered_map<std::string_view, size_t> place;
-        for (const Shown& row : before) place.emplace(row.identity, place.size());
-        const auto placeOf = [&](const Shown& row) {
-            const auto found = place.find(row.identity);
-            return found == place.end() ? before.size() : found->second;
-        };
-        std::ranges::stable_sort(shown_, {}, placeOf);
-    }
     return *this;
 }
 
@@ -131,32 +114,14 @@ LiveState GlobalChatQuery::Gate() {
     return Time::Now() < waitUntil_ || Qor_APIHandler::isUserAndTeamLoading() ? LiveState::Loading : LiveState::Empty;
 }
 
-// The room orders its messages by their seconds, which each sender's device stamps by its own clock, so a message
-// may come after others that it is stamped before. Once the room has been read, one that comes goes at the end, and
-// what the screen shows never moves about.
+// Until the first look after the room's reading ended, the room's own order stands: its last part may come with the
+// end, in the frame after the screen looked at the rest. Then each message that comes goes at the end.
 void GlobalChatQuery::Collect(std::vector<GlobalChatData>& rows) {
     const Qor_GlobalChatManager& room = *Qor_GlobalChatManager::Instance;
     rows = room.currentGlobalChatData;
-    std::unordered_map<std::string, uint64_t> placed;
-    std::vector<std::pair<uint64_t, size_t>> order;
-    order.reserve(rows.size());
-    for (size_t index = 0; index < rows.size(); ++index) {
-        std::string identity = IdentityOf(rows[index]);
-        const auto known = room.isInitialized && placedOnceRead_ ? placed_.find(identity) : placed_.end();
-        const uint64_t place = known != placed_.end() ? known->second : nextPlace_++;
-        placed.emplace(std::move(identity), place);
-        order.emplace_back(place, index);
-    }
-    // What the room no longer holds is forgotten. Until the first look after its reading ended, the room's own order
-    // stands: its last part may come with the end, in the frame after the screen looked at the rest.
-    placed_ = std::move(placed);
-    placedOnceRead_ = room.isInitialized;
-    if (std::ranges::is_sorted(order)) return;
-    std::ranges::sort(order);
-    std::vector<GlobalChatData> placedRows;
-    placedRows.reserve(rows.size());
-    for (const auto& [place, index] : order) placedRows.push_back(std::move(rows[index]));
-    rows = std::move(placedRows);
+    const bool placedOnceRead = std::exchange(placedOnceRead_, room.isInitialized);
+    if (!room.isInitialized || !placedOnceRead) order_.Forget();
+    order_.Place(rows, [this](const GlobalChatData& message) { return IdentityOf(message); });
 }
 
 std::string GlobalChatQuery::KeyOf(const GlobalChatData& message) const {
@@ -247,7 +212,7 @@ View ChatScrollList(Template makeRow) {
 
 void ChatView::Start() {
     source_ = make(*content);
-    rows_.emplace(*source_.messages, source_.read, source_.order);
+    rows_.emplace(*source_.messages, source_.read);
     scroll->Show(*rows_);
 }
 
@@ -273,7 +238,7 @@ View TeamChatList() {
     return ChatList(ChatRow, [](ChatMessageContentSetter& content) {
         auto query = std::make_unique<live::TeamChatQuery>();
         ChatRows::Reader read = TeamChatReader(*query, content);
-        return ChatView::Source{std::move(query), std::move(read), {}, ChatRows::Order::Arrival};
+        return ChatView::Source{std::move(query), std::move(read)};
     });
 }
 

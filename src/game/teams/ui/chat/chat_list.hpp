@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -28,15 +27,8 @@ class ChatRows : public LiveRows {
 public:
     /// Message `index` of the source, as an entry, and whether and how tall it is shown.
     using Reader = std::function<std::pair<ScrollEntry, MessageShowInformation>(int index)>;
-    enum class Order {
-        /// The source's, always.
-        Source,
-        /// The source's when the list fills; then the rows on show keep their order, and a message that comes
-        /// afterwards follows them, wherever the source puts it.
-        Arrival,
-    };
 
-    ChatRows(LiveRows& source, Reader read, Order order = Order::Source);
+    ChatRows(LiveRows& source, Reader read);
 
     LiveState State() override { return Fresh().state_; }
     int Count() override { return static_cast<int>(Fresh().shown_.size()); }
@@ -58,7 +50,6 @@ private:
 
     Ref<LiveRows> source_;
     Reader read_;
-    Order order_;
     std::vector<Shown> shown_;
     LiveState state_ = LiveState::Loading;
     bool stale_ = true;
@@ -107,9 +98,7 @@ private:
     std::tuple<bool, size_t, bool> seen_;
     /// In game time.
     double waitUntil_ = 0;
-    /// The place of each message shown since the room was read, by its identity.
-    std::unordered_map<std::string, uint64_t> placed_;
-    uint64_t nextPlace_ = 0;
+    live::ArrivalOrder order_;
     /// Whether the places were given once the room had been read.
     bool placedOnceRead_ = false;
 };
@@ -151,7 +140,6 @@ public:
         ChatRows::Reader read;
         /// Once a frame, when the source must look for what it is not told.
         std::function<void()> poll;
-        ChatRows::Order order = ChatRows::Order::Source;
     };
     /// The source, and how its messages become rows, for the view's measuring label.
     using Making = std::function<Source(ChatMessageContentSetter&)>;

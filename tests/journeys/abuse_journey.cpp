@@ -152,8 +152,8 @@ std::vector<Chest> Chests() {
             [treasure](Player& player) {
                 // The box taken goes from the device, and from her record in the cloud, which then lacks it.
                 player.Set("TeamTreasureDataKey", *treasure);
-                player.Set("TeamTreasurePaidClaims", nullptr);
                 const std::string id = player.Get("UserUniqueIDForDataSave");
+                player.Set("TeamTreasurePaidClaims_" + id, nullptr);
                 CloudMap record = cloud::wire::DecodeFields(
                     player.Do("record", {{"user", id}, {"wire", true}})["wire"].get<std::string>());
                 record.erase("TeamTreasureClaims");

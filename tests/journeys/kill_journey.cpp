@@ -925,7 +925,7 @@ protected:
         // Closing the popup would take the box.
         round = anna.Get("TeamTreasureDataKey");
         id = anna.Get("UserUniqueIDForDataSave");
-        anna.WaitUntil("the boxes taken in her record", [&] { return CloudClaims() == anna.Get(PaidKey); });
+        anna.WaitUntil("the boxes taken in her record", [&] { return CloudClaims() == anna.Get(PaidKey()); });
         paid = CloudClaims();
         PutBack();
     }
@@ -955,7 +955,7 @@ protected:
         server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
         anna.Restart();
         anna.Set("TeamTreasureDataKey", round);
-        anna.Set(PaidKey, paid);
+        anna.Set(PaidKey(), paid);
         anna.WaitForScene("LevelScene");
     }
 
@@ -969,7 +969,7 @@ protected:
         PutBack();
     }
 
-    static constexpr auto PaidKey = "TeamTreasurePaidClaims";
+    std::string PaidKey() const { return "TeamTreasurePaidClaims_" + id; }
     Player anna{Options()};
     Json round, paid;
     std::string id;

@@ -159,7 +159,7 @@ protected:
         if (!GetParam().device) SPrefs::DeleteKey(PaidKey);
     }
 
-    static constexpr auto PaidKey = "TeamTreasurePaidClaims";
+    static constexpr auto PaidKey = "TeamTreasurePaidClaims_me";
 };
 
 TEST_P(TeamTreasurePaidTest, ABoxTakenInTheRoundIsNotPaidAgainInItForARecordBegunAfresh) {
@@ -225,6 +225,36 @@ TEST_P(TeamTreasurePaidTest, AfterTheRoundAStaleRecordOfItPaysNeitherItsBoxesNor
     Run(3);
     EXPECT_EQ(Coins(), coins + 10 + 30);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1);
+}
+
+TEST_F(TeamTreasureTest, ABoxTheCloudNeverHeardOfStaysTakenAfterAnotherAccountOnTheDeviceTakesOne) {
+    const int coins = TakeTheFirstBox();
+    // Offline, her record never went up, and a sign-out forgets it.
+    Qor_CurrentUser::User()->TeamTreasureClaims.clear();
+    const auto signIn = [](const std::string& id) {
+        SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, id);
+        Qor_CurrentUser::SetCurrentUser(Qor_AllUsers::GetUserDetail(id));
+    };
+
+    // Bea signs in on the device, and her round begins with the box to take.
+    signIn("bea");
+    popup.NewSetUp();
+    Member("bea", 490);
+    SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, 490);
+    popup.NewSetUp();
+    popup.OpenBox(1);
+    ASSERT_EQ(Coins(), coins + 20) << "Bea takes her own box";
+
+    // Back on the device, the player finds her box taken in the round begun afresh.
+    signIn("me");
+    popup.NewSetUp();
+    Member("me", 10);
+    popup.NewSetUp();
+    EXPECT_TRUE(popup.boxes[0].isClaimed);
+    popup.OpenBox(1);
+    popup.ClosePopup();
+    Run(3);
+    EXPECT_EQ(Coins(), coins + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, TeamTreasurePaidTest,

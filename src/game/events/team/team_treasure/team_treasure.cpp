@@ -54,8 +54,13 @@ UserRecord Cached(const std::string& id) {
 
 // What the player was paid. A round is the event's interval, whichever game or account began its record there.
 
-/// Where the device keeps what it paid, as `TeamTreasurePaidClaims`.
+/// Where the device kept what it paid to whoever was signed in last, as `TeamTreasurePaidClaims`: read still.
 constexpr auto PaidClaimsKey = "TeamTreasurePaidClaims";
+
+/// Where the device keeps what it paid to the player, which another account signed in there cannot write over.
+std::string PaidClaimsKeyOf(const std::string& userId) {
+    return std::string(PaidClaimsKey) + "_" + userId;
+}
 
 bool SameRound(int64_t one, int64_t other) {
     return EventStore::IsSameInterval(Key, DateOfTicks(one), DateOfTicks(other));
@@ -97,8 +102,10 @@ TeamTreasurePaidClaims PaidClaims() {
                 LogError("The team treasure's claims of the player's record are another player's: none counts");
         }
     }
-    const auto kept = TeamTreasurePaidClaims::Read(SPrefs::GetString(PaidClaimsKey), "kept on the device");
-    if (kept && kept->userID == paid.userID) Merge(paid, *kept);
+    for (const std::string& key : {PaidClaimsKeyOf(paid.userID), std::string(PaidClaimsKey)}) {
+        const auto kept = TeamTreasurePaidClaims::Read(SPrefs::GetString(key), "kept on the device");
+        if (kept && kept->userID == paid.userID) Merge(paid, *kept);
+    }
     return paid;
 }
 
@@ -119,7 +126,7 @@ void RecordPaid(const TeamTreasureUsersClass& record, bool rank) {
     if (paid.userID.empty()) return;
     Merge(paid, {.userID = paid.userID,
                     .rounds = {{.StartDate = record.StartDate, .claims = record.claims, .rankPaid = rank}}});
-    SPrefs::SetString(PaidClaimsKey, ToJson(paid));
+    SPrefs::SetString(PaidClaimsKeyOf(paid.userID), ToJson(paid));
     Publish(paid);
 }
 

@@ -252,6 +252,31 @@ TEST(VuruDavuraJourney, ItsCardOnTheEventsPageCountsDownTheDuelsDayAndThenSaysIt
     EXPECT_NE(std::ranges::find(texts, "Finished"), texts.end()) << "on a day without duels";
 }
 
+// The card stays open on the Events page as the day of duels ends, until the page is built again: a tap then says the
+// event is over.
+TEST(VuruDavuraJourney, ItsCardOpensTheDuelWhileItCountsDownAndSaysTheEventIsOverOnceItHasRunOut) {
+    Player player;
+    player.StartAtHome(55);
+    ClearTheWayTo(player, "Events");
+    const int hours = CardHoursLeft(player);
+    ASSERT_GT(hours, 1);
+    TapEventCard(player, "Vuru Davura Card");
+    player.WaitFor("Free!");
+    player.Tap("Close");
+    player.Run(1);
+
+    player.Skip((hours + 1) * Player::Hour);
+    player.WaitUntil("the card to run out", [&] {
+        const auto texts = CardTexts(player, "Vuru Davura Card");
+        player.Run(1);
+        return std::ranges::find(texts, "Finished") != texts.end();
+    });
+    TapEventCard(player, "Vuru Davura Card");
+    player.WaitFor("Event is Over! Please Wait for The Event to Start Again!");
+    EXPECT_FALSE(player.Sees("Free!"));
+    EXPECT_TRUE(player.Get(DuelKey).is_null());
+}
+
 TEST(VuruDavuraJourney, NoDuelStartsOnADayWithoutDuels) {
     Player player;
     player.StartAtHome(55);
@@ -270,7 +295,7 @@ TEST(VuruDavuraJourney, NoDuelStartsOnADayWithoutDuels) {
     player.Restart();
     player.WaitForScene("LevelScene");
     OpenDuel(player);
-    player.WaitFor("has been finished");
+    player.WaitFor("Vuru Davura has been finished, Please wait for next month.");
     EXPECT_FALSE(player.Sees("Free!"));
     EXPECT_FALSE(player.CanTap("Start"));
     EXPECT_TRUE(player.Get(DuelKey).is_null());

@@ -8,6 +8,8 @@
 #include "game/events/team/vuru_davura/level_panels.hpp"
 #include "game/events/team/vuru_davura/result_popup.hpp"
 #include "game/gameplay/results/popup_win.hpp"
+#include "game/ui/home_frame/home_frame.hpp"
+#include "game/ui/home_frame/tabs_handler.hpp"
 
 namespace dm::driver {
 namespace {
@@ -44,6 +46,14 @@ Action Opened(double minutesAgo, int levels, float seconds = 1) {
     };
 }
 
+// Its card on the Events page counts the day of duels down, past the half second that the card takes to follow it.
+const Screen card(
+    "vuru_davura_card", Scene::Home,
+    [] {
+        Find<Qor_TabsHandler>().OpenTab(static_cast<int>(HomeTab::Events));
+        Run(1);
+    },
+    DuelToday);
 const Screen start("vuru_davura_start", Scene::Home, [] { Find<Popup>().OpenPlayerAreaPopup(); }, DuelToday);
 const Screen paid(
     "vuru_davura_paid", Scene::Home,

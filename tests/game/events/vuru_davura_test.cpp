@@ -1,5 +1,7 @@
 #include "game/events/team/vuru_davura/duel.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/animator.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/text/text.hpp"
@@ -300,6 +302,80 @@ TEST_F(VuruDavuraTest, AFinishedMatchGivesTheEventsCardItsAction) {
         conditions.SetStatus();
         EXPECT_EQ(static_cast<bool>(conditions.thisEvent.eventAction), acts) << minutesAgo;
     }
+}
+
+/// The duel's card on the Events page and the start check, over a schedule of the duel's days or of the whole week.
+struct DuelCard {
+    Ref<Qor_WeekMonthlyEventTimer> schedule;
+    Ref<Text> time;
+    Ref<Qor_MeowBattleEventButtonUI> ui;
+};
+
+class VuruDavuraCardTest : public VuruDavuraTest {
+protected:
+    VuruDavuraCardTest() { Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event); }
+
+    DuelCard Card(bool weekly) {
+        EventSchedule days = CalendarOf(Duel::EventKey);
+        if (weekly) days.timerType = TimerType::Weekly;
+        DuelCard card;
+        auto& schedule = Spawn<Qor_WeekMonthlyEventTimer>(Duel::EventKey, days);
+        card.schedule = schedule;
+        Node& node = Spawn(View("Card").Children(View("Time").With<Text>().Into(card.time).Into(schedule.TimerTextAr)));
+        schedule.UnlockedButton = Spawn(View("HomeButton"));
+        schedule.LockedButton = Spawn(View("Padlock"));
+        check.timeScript = schedule;
+        RunFrames();
+        auto& ui = node.Add<Qor_MeowBattleEventButtonUI>();
+        ui.zivevozorEdoruEvent = event;
+        ui.weekMonthlyEventTimer = schedule;
+        ui.timerText = card.time;
+        card.ui = ui;
+        return card;
+    }
+
+    Qor_MeowBattleEvent& event = Spawn<Qor_MeowBattleEvent>(data);
+    Qor_MeowBattleStartCheck& check = Spawn<Qor_MeowBattleStartCheck>(data);
+};
+
+TEST_F(VuruDavuraCardTest, ItCountsDownWithTheEventsOwnTimerWhereThatHasAWindowAndElseWithItsSchedule) {
+    for (const bool weekly : {true, false}) {
+        SCOPED_TRACE(weekly ? "weekly" : "on the duel's days");
+        const DuelCard card = Card(weekly);
+        // Before the event has a timer the card keeps its schedule's.
+        event.onlineEventTimer.reset();
+        card.ui->SetUI();
+        EXPECT_EQ(card.time->GetText(), card.schedule->TimerString);
+
+        check.SaveStartAndEndTime();
+        Run(0.6f);
+        ASSERT_TRUE(event.onlineEventTimer);
+        EXPECT_EQ(event.onlineEventTimer->IsTicking(), weekly);
+        EXPECT_EQ(card.time->GetText(), weekly ? event.onlineEventTimer->TimerString : card.schedule->TimerString);
+        if (weekly) EXPECT_NE(event.onlineEventTimer->TimerString, card.schedule->TimerString) << "two clocks";
+        // Where the event's timer writes the card, its schedule no longer does.
+        card.schedule->SetTimerString("12m 00s");
+        EXPECT_EQ(card.time->GetText(), weekly ? event.onlineEventTimer->TimerString : "12m 00s");
+
+        // A window judged again gives the event a new timer, which keeps the card.
+        check.SaveStartAndEndTime();
+        const auto texts = event.onlineEventTimer->Texts();
+        EXPECT_NE(std::ranges::find(texts, card.time), texts.end());
+        card.ui->GetNode().DestroyNow();
+        card.schedule->GetNode().DestroyNow();
+    }
+}
+
+TEST_F(VuruDavuraCardTest, ItShowsItsPadlockWhileTheHomeButtonIsHidden) {
+    const DuelCard card = Card(false);
+    check.SaveStartAndEndTime();
+    Run(0.6f);
+    EXPECT_FALSE(card.schedule->LockedButton->IsActiveSelf());
+
+    card.schedule->UnlockedButton->SetActive(false);
+    card.ui->SetUI();
+    EXPECT_TRUE(card.schedule->LockedButton->IsActiveSelf());
+    EXPECT_FALSE(card.schedule->UnlockedButton->IsActiveSelf());
 }
 
 TEST_F(VuruDavuraTest, AScoreOnABoundDoesNotPickThatMap) {

@@ -1,5 +1,6 @@
 #include "game/events/framework/install.hpp"
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/level_play_info.hpp"
@@ -52,7 +53,12 @@ Qor_WeekMonthlyEventTimer& InstallSchedule(
     scene.GetInChildren<Qor_EventCalenderUI>()->entries.push_back({look, entry});
 
     const Action onTap = options.onTap ? options.onTap : Call(timer, &Qor_WeekMonthlyEventTimer::UnlockedBtnClick);
-    Node& card = Qor_EventsMainTabUI::In(scene).eventCards->Add(EventCard(timer, look, onTap));
+    Node& card =
+        Qor_EventsMainTabUI::In(scene).eventCards->Add(EventCard(timer, look, options.cardTap ? Action() : onTap));
+    if (options.cardTap) {
+        auto& button = *card.Get<Button>();
+        button.onClick.Add(button, options.cardTap(card));
+    }
     timer.OnEventInitializeCallBack.Add(card, [&timer, &card] {
         if (timer.IsEventActiveAndUnlocked()) card.SetAsFirstSibling();
     });

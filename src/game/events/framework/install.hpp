@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/action.hpp"
@@ -27,6 +28,9 @@ struct ScheduleOptions {
     Action onTap;
     /// For a home button that does something else again.
     Action onHomeTap;
+    /// For a card that holds a component of the event's own: given the card once it is made, it gives that component
+    /// and returns what a tap on the card does, in place of `onTap`.
+    std::function<Action(Node& card)> cardTap;
 };
 
 /// Gives the event of that key in the live calendar its schedule, on a feature node of its own, with a card on the

@@ -1,6 +1,7 @@
 #include "game/events/framework/timers/online_event_timer.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/text/text.hpp"
 #include "game/core/game_clock.hpp"
@@ -44,6 +45,12 @@ void Qor_OnlineEventTimer::AddText(Ref<Text> text) {
 
 void Qor_OnlineEventTimer::AddTexts(const std::vector<Ref<Text>>& texts) {
     for (const auto& text : texts) AddText(text);
+}
+
+std::vector<Ref<Text>> Qor_OnlineEventTimer::Texts() const {
+    std::vector<Ref<Text>> texts;
+    std::ranges::copy_if(TimerTextAr, std::back_inserter(texts), [](const Ref<Text>& text) { return bool(text); });
+    return texts;
 }
 
 Routine Qor_OnlineEventTimer::Tick(EventSchedule schedule) {

@@ -24,6 +24,10 @@ public:
     void AddText(Ref<Text> text);
     void AddTexts(const std::vector<Ref<Text>>& texts);
     void TurnOffTimer() { ticker_.Stop(); }
+    /// Whether it still counts down; a schedule of neither weeks nor months gives it nothing to count.
+    bool IsTicking() const { return ticker_.IsRunning(); }
+    /// Those of its texts that are still there.
+    std::vector<Ref<Text>> Texts() const;
 
 private:
     /// It has its own copy of the schedule, whose component goes with the home scene.

@@ -1,5 +1,7 @@
 #include "game/events/team/vuru_davura/entry_points.hpp"
 
+#include "engine/scene/node.hpp"
+#include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -8,6 +10,7 @@
 #include "game/events/team/vuru_davura/duel_popup.hpp"
 #include "game/events/team/vuru_davura/result_popup.hpp"
 #include "game/teams/data/records/event_records.hpp"
+#include "game/ui/fitting/layout_refresher.hpp"
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
@@ -23,14 +26,17 @@ void Qor_MeowBattleStartCheck::SaveStartAndEndTime() {
     if (!event || !timeScript) return;
     event->eventStartDateTime = timeScript->GetEventStartDateTime();
     event->eventEndDateTime = timeScript->GetEventEndDateTime();
+    // The event counts this window down, in the texts that followed the last.
+    event->InitOnlineEventTimer(
+        *timeScript, event->onlineEventTimer ? event->onlineEventTimer->Texts() : std::vector<Ref<Text>>());
 }
 
 void Qor_MeowBattleStartCheck::UnlockedBtnClick() {
     if (const auto popup = Qor_MeowBattle_PlayerAreaPopup::Offered()) return popup->OpenPlayerAreaPopup();
     const bool weekly = timeScript->timerType == TimerType::Weekly;
     Qor_ToastMessageController::ShowToastMessage(
-        Translate(timeScript->EventName()) + Translate(weekly ? "  has been finished, Please wait for next week"
-                                                              : " has been finished, Please wait for next month."));
+        Translate(timeScript->title) + Translate(weekly ? "  has been finished, Please wait for next week"
+                                                        : " has been finished, Please wait for next month."));
 }
 
 bool Qor_MeowBattleStartCheck::CheckIsUnlockedAt() const {
@@ -81,6 +87,43 @@ void Qor_MeowBattleEventConditions::RiseInfoEventCanCollect(int /*rank*/) {
 
 void Qor_MeowBattleEventConditions::OnCardBtnClick() {
     eventBtn->UnlockedBtnClick();
+}
+
+void Qor_MeowBattleEventButtonUI::Start() {
+    setUp_ = Sequence(*this).Pause(0.5f).Then(Call(*this, &Qor_MeowBattleEventButtonUI::SetUI));
+}
+
+void Qor_MeowBattleEventButtonUI::SetUI() {
+    const auto check = Qor_MeowBattleStartCheck::instance;
+    const Ref<Node> open = check && check->timeScript ? check->timeScript->UnlockedButton : Ref<Node>();
+    if (open && open->IsActiveInHierarchy()) return FollowEventTimer();
+    if (weekMonthlyEventTimer) {
+        if (const auto locked = weekMonthlyEventTimer->LockedButton) locked->SetActive(true);
+        if (const auto unlocked = weekMonthlyEventTimer->UnlockedButton) unlocked->SetActive(false);
+    }
+    Qor_LayoutRefresher::RaiseOnLayoutRefresh();
+}
+
+void Qor_MeowBattleEventButtonUI::FollowEventTimer() {
+    if (!zivevozorEdoruEvent || !zivevozorEdoruEvent->onlineEventTimer || !timerText) return;
+    Qor_OnlineEventTimer& timer = *zivevozorEdoruEvent->onlineEventTimer;
+    timer.AddText(timerText);
+    if (!timer.IsTicking()) return;
+    // One clock writes the card.
+    if (weekMonthlyEventTimer) weekMonthlyEventTimer->RemoveTimerText(timerText);
+    if (!timer.TimerString.empty()) timerText->SetTerm(timer.TimerString);
+}
+
+void Qor_MeowBattleEventButtonUI::OnButtonClick_Event() {
+    if (const auto duel = Qor_MeowBattleController::instance) return duel->CheckForPanelOpen();
+    Qor_ToastMessageController::ShowToastMessage(Qor_MeowBattleController::OverToast);
+}
+
+void Qor_MeowBattleEventButtonUI::OnCardTap() {
+    const auto schedule = weekMonthlyEventTimer;
+    if (schedule && schedule->LockedButton && schedule->LockedButton->IsActiveSelf())
+        return schedule->UnlockedBtnClick();
+    OnButtonClick_Event();
 }
 
 void Qor_MeowBattleHomeButton::CheckForPanelOpen() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.hpp"
 #include "game/core/event_info.hpp"
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/team/vuru_davura/duel_data.hpp"
@@ -11,6 +12,8 @@
 namespace dm {
 
 class Button;
+class Qor_MeowBattleEvent;
+class Text;
 struct EventGrpUser;
 
 /// Vuru Davura's way in on the home screen: it hands the schedule's interval to the event, and opens the duel.
@@ -59,6 +62,29 @@ public:
     void OnCardBtnClick();
 
     void Awake() override { instance = this; }
+};
+
+/// The duel's card on the Events page. While the event runs its time counts down with the event's own timer, which
+/// the card's schedule keeps writing where that timer has no window to count; otherwise the card shows its padlock.
+class Qor_MeowBattleEventButtonUI : public Component {
+public:
+    Ref<Text> timerText;
+    Ref<Qor_MeowBattleEvent> zivevozorEdoruEvent;
+    /// The card's schedule.
+    Ref<Qor_WeekMonthlyEventTimer> weekMonthlyEventTimer;
+
+    void SetUI();
+    /// The duel popup, or why there is none.
+    void OnButtonClick_Event();
+    /// The duel while the card is open; else what the schedule says of the event.
+    void OnCardTap();
+
+    void Start() override;
+
+private:
+    void FollowEventTimer();
+
+    Tween setUp_;
 };
 
 /// The home screen's button: the result of a finished duel, else the duel popup.

@@ -1,6 +1,9 @@
 #include "game/events/team/vuru_davura/install.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/data.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -42,6 +45,21 @@ bool AwaitsFirstMatch() {
            event->zivevozorEdoruEventMatchState == ZivevozorEdoruEventMatchState::READY_TO_START_MATCH;
 }
 
+/// The card on the Events page holds the duel's button, which answers its taps.
+Action CardTap(Node& card) {
+    auto& ui = card.Add<Qor_MeowBattleEventButtonUI>();
+    return Call(ui, &Qor_MeowBattleEventButtonUI::OnCardTap);
+}
+
+/// It counts down in the card's time, with the event's timer where that has a window to count.
+void WireCard(Qor_MeowBattleEventButtonUI& ui, Node& card, Qor_WeekMonthlyEventTimer& schedule) {
+    ui.zivevozorEdoruEvent = Battle::Get();
+    ui.weekMonthlyEventTimer = schedule;
+    const auto time = std::ranges::find_if(
+        schedule.TimerTextAr, [&](const Ref<Text>& text) { return text->GetNode().IsChildOf(card); });
+    if (time != schedule.TimerTextAr.end()) ui.timerText = *time;
+}
+
 void AddTutorial(Node& scene, Qor_MeowBattleStartCheck& check, Qor_MeowBattle_PlayerAreaPopup& popup) {
     auto& tutorial = Qor_UITutorialController::In(scene).AddTutorial<Qor_UITutorial_ZivevozorEdoru>();
     tutorial.awaitsFirstMatch = AwaitsFirstMatch;
@@ -72,13 +90,16 @@ void InstallVuruDavuraScreens(Node& scene) {
     auto& result = feature.Add<Qor_MeowBattle_WinPopup>();
     feature.Add<Qor_MeowBattleRewardsClaimer>();
 
-    auto& timer = InstallSchedule(
-        scene, Duel::EventKey, Look(), {.onHomeTap = Call(homeButton, &Qor_MeowBattleHomeButton::CheckForPanelOpen)});
+    auto& timer = InstallSchedule(scene, Duel::EventKey, Look(),
+        {.onHomeTap = Call(homeButton, &Qor_MeowBattleHomeButton::CheckForPanelOpen), .cardTap = CardTap});
     timer.eventTargetMonobehaviour = conditions;
     timer.UnlockButtonClickEvent = Call(check, &Qor_MeowBattleStartCheck::UnlockedBtnClick);
     check.timeScript = conditions.eventBtn = timer;
+    timer.OnEventInitializeCallBack.Add(check, Call(check, &Qor_MeowBattleStartCheck::SaveStartAndEndTime));
     timer.OnEventInitializeCallBack.Add(conditions, Call(conditions, &Qor_MeowBattleEventConditions::SetStatus));
-    check.uiButton = Qor_EventsMainTabUI::In(scene).eventCards->Children().back()->Get<Button>();
+    Node& card = *Qor_EventsMainTabUI::In(scene).eventCards->Children().back();
+    check.uiButton = card.Get<Button>();
+    WireCard(*card.Get<Qor_MeowBattleEventButtonUI>(), card, timer);
 
     feature.Add(DuelPopup(popup, data));
     feature.Add(ResultPopup(result));

@@ -270,7 +270,7 @@ void DrawList::AddQuad(
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     // Each corner is written in its place in the list: one put together aside and then copied there would be read
     // whole just after its parts were written, and wait on every one of those writes.
-    vertices_.insert(vertices_.end(), 4, vertex);
+    for (int i = 0; i < 4; ++i) vertices_.push_back(vertex);
     Vertex* corner = &vertices_[first];
     for (int i = 0; i < 4; ++i, ++corner) {
         corner->position = toScreen_.Point(corners[i]);
@@ -278,8 +278,8 @@ void DrawList::AddQuad(
         corner->color = i < 2 ? lower : upper;
         low = glm::min(low, corner->position), high = glm::max(high, corner->position);
     }
-    const std::array<uint32_t, 6> triangles{first, first + 1, first + 2, first, first + 2, first + 3};
-    indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+    // One by one, as a range of six goes through a call to copy memory.
+    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices_.push_back(index);
     Extend(texture, 6, vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
 }
 

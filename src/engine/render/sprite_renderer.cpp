@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.hpp"
 
+#include "engine/render/picture.hpp"
 #include "engine/scene/node.hpp"
 
 namespace dm {
@@ -24,10 +25,13 @@ Rect SpriteRenderer::WorldBounds() const {
     return GetNode().LocalToWorld().Bounds(Bounds());
 }
 
-// Drawn in canvas units, in which borders and shapes are measured.
+// Drawn in canvas units, in which borders and shapes are measured. A picture with neither is stretched over the same
+// rectangle in any units, so it is drawn in the node's own, with no second placement to work out.
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     list.Recolour(material);
+    if (const Picture& picture = *sprite.GetPicture(); !picture.shape && picture.border == Insets())
+        return list.Add(sprite, Bounds());
     list.Add(sprite, Rect::FromCenter({}, Bounds().Size() * CanvasUnitsPerWorldUnit), {},
         Affine::From({}, 0, Vec2(1 / CanvasUnitsPerWorldUnit)));
 }

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/changes.hpp"
 #include "base/math.hpp"
 #include "base/object.hpp"
 #include "engine/scene/component.hpp"
@@ -121,11 +123,19 @@ public:
     Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition_; }
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
     Vec2 Scale() const { return scale_; }
-    void SetScale(Vec2 scale);
+    void SetScale(Vec2 scale) {
+        if (scale_ != scale) Changes::Note();
+        scale_ = scale;
+        MarkMoved();
+    }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
     /// Degrees, anticlockwise.
     float Rotation() const { return rotation_; }
-    void SetRotation(float degrees);
+    void SetRotation(float degrees) {
+        if (rotation_ != degrees) Changes::Note();
+        rotation_ = degrees;
+        MarkMoved();
+    }
 
     /// In the world.
     Vec2 Position() const { return LocalToWorld().origin; }
@@ -147,7 +157,11 @@ public:
     void SetPivot(Vec2 pivot);
     /// The pivot, measured from the anchors.
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vec2 position);
+    void SetAnchoredPosition(Vec2 position) {
+        if (anchoredPosition_ != position) Changes::Note();
+        anchoredPosition_ = position;
+        MarkMoved();
+    }
     /// How much larger than the space between its anchors the node is: its size, when they coincide.
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 sizeDelta);
@@ -187,7 +201,11 @@ private:
         return parent_ ? parent_->size_ * (glm::mix(anchorMin_, anchorMax_, pivot_) - parent_->pivot_) : Vec2();
     }
     void Resize();
-    void MarkMoved();
+    /// Tweens and layouts move nodes every frame, most of them already marked.
+    void MarkMoved() {
+        if (!std::exchange(moved_, true)) MarkChildrenMoved();
+    }
+    void MarkChildrenMoved();
     void UpdateLocalToWorld() const;
 
     Node* parent_ = nullptr;

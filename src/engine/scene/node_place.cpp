@@ -4,24 +4,6 @@
 
 namespace dm {
 
-void Node::SetScale(Vec2 scale) {
-    if (scale_ != scale) Changes::Note();
-    scale_ = scale;
-    MarkMoved();
-}
-
-void Node::SetRotation(float degrees) {
-    if (rotation_ != degrees) Changes::Note();
-    rotation_ = degrees;
-    MarkMoved();
-}
-
-void Node::SetAnchoredPosition(Vec2 position) {
-    if (anchoredPosition_ != position) Changes::Note();
-    anchoredPosition_ = position;
-    MarkMoved();
-}
-
 void Node::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
@@ -64,8 +46,7 @@ void Node::Resize() {
     InvalidateLayout();
 }
 
-void Node::MarkMoved() {
-    if (std::exchange(moved_, true)) return;
+void Node::MarkChildrenMoved() {
     for (const auto& child : children_) child->MarkMoved();
 }
 

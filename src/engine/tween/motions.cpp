@@ -26,6 +26,15 @@ Tween To(Target& target, Get get, Set set, T goal, float seconds) {
     });
 }
 
+/// The same for a getter and a setter of the target's class, which the step then calls directly rather than through
+/// pointers held with the tween.
+template <auto Get, auto Set, class Target, class T>
+Tween ToMember(Target& target, T goal, float seconds) {
+    return To(
+        target, [](const Target& each) { return (each.*Get)(); }, [](Target& each, T value) { (each.*Set)(value); },
+        goal, seconds);
+}
+
 template <class Target, class Owner, class T>
 Tween ToField(Target& target, T Owner::* field, T goal, float seconds) {
     const auto set = [field](Target& each, const T& value) {
@@ -98,10 +107,10 @@ Tween Value(const Object& owner, float from, float to, float seconds, Pose apply
 }
 
 Tween Move(Ref<Node> node, Vec2 goal, float seconds) {
-    return To(*node, &Node::Position, &Node::SetPosition, goal, seconds);
+    return ToMember<&Node::Position, &Node::SetPosition>(*node, goal, seconds);
 }
 Tween MoveLocal(Ref<Node> node, Vec2 goal, float seconds) {
-    return To(*node, &Node::LocalPosition, &Node::SetLocalPosition, goal, seconds);
+    return ToMember<&Node::LocalPosition, &Node::SetLocalPosition>(*node, goal, seconds);
 }
 Tween MoveLocalX(Ref<Node> node, float x, float seconds) {
     return MoveAlong(*node, 0, x, seconds);
@@ -110,19 +119,19 @@ Tween MoveLocalY(Ref<Node> node, float y, float seconds) {
     return MoveAlong(*node, 1, y, seconds);
 }
 Tween MoveAnchored(Ref<Node> node, Vec2 goal, float seconds) {
-    return To(*node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, goal, seconds);
+    return ToMember<&Node::AnchoredPosition, &Node::SetAnchoredPosition>(*node, goal, seconds);
 }
 Tween Scale(Ref<Node> node, Vec2 scale, float seconds) {
-    return To(*node, &Node::Scale, SetBothScales, scale, seconds);
+    return ToMember<&Node::Scale, SetBothScales>(*node, scale, seconds);
 }
 Tween Scale(Ref<Node> node, float scale, float seconds) {
     return Scale(node, Vec2(scale), seconds);
 }
 Tween Rotate(Ref<Node> node, float degrees, float seconds) {
-    return To(*node, &Node::Rotation, &Node::SetRotation, degrees, seconds);
+    return ToMember<&Node::Rotation, &Node::SetRotation>(*node, degrees, seconds);
 }
 Tween Resize(Ref<Node> node, Vec2 size, float seconds) {
-    return To(*node, &Node::SizeDelta, &Node::SetSizeDelta, size, seconds);
+    return ToMember<&Node::SizeDelta, &Node::SetSizeDelta>(*node, size, seconds);
 }
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
     return ToField(*group, &CanvasGroup::alpha, alpha, seconds);

@@ -614,7 +614,7 @@ protected:
             // His record is loaded as the community page opens.
             bert.Tap("Community");
             bert.WaitFor("Create Team");
-            bert.Do("ask_to_join", {{"team", owls}});
+            AskToJoin(bert, owls);
             GoHome(bert);
             anna.WaitFor("bert wants to join");
         }
@@ -647,6 +647,8 @@ protected:
         bert.Tap("LeaveYes");
         bert.WaitFor("Create Team");
         GoHome(bert);
+        // He leaves quicker than a player would after his request: the server may refuse the line that tells the team.
+        bert.ForgiveErrors(TooManyMessages);
     }
 
     Player anna{Options()}, bert{Options()};

@@ -170,12 +170,15 @@ void Player::Skip(double seconds) {
 }
 
 void Player::ExpectError(const std::string& part) {
-    EXPECT_GT(std::erase_if(errors_, [&](const std::string& error) { return error.find(part) != error.npos; }), 0u)
-        << "No error was logged that holds: " << part;
+    EXPECT_TRUE(ForgiveErrors(part)) << "No error was logged that holds: " << part;
 }
 
 void Player::ForgiveErrors() {
     std::erase_if(errors_, [](const std::string& error) { return error.find("Internal error") == error.npos; });
+}
+
+bool Player::ForgiveErrors(const std::string& part) {
+    return std::erase_if(errors_, [&](const std::string& error) { return error.find(part) != error.npos; }) > 0;
 }
 
 bool Player::Sees(const std::string& part) {

@@ -58,6 +58,8 @@ public:
     void ExpectError(const std::string& part);
     /// For where failures are provoked: lets all errors so far pass but the game's own mistakes.
     void ForgiveErrors();
+    /// Lets the errors so far that hold `part` pass; whether there were any.
+    bool ForgiveErrors(const std::string& part);
     const std::vector<std::string>& Errors() const { return errors_; }
 
     Json Get(const std::string& key) { return Do("get", {{"key", key}})["value"]; }

@@ -1,5 +1,9 @@
 #include "journeys/team.hpp"
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "journeys/sign_in.hpp"
 
 namespace dm {
@@ -28,10 +32,24 @@ std::string TopBarCoins(Player& player) {
     return "";
 }
 
+void AskToJoin(Player& joiner, const std::string& team) {
+    // The server counts ten chat messages of a player in ten seconds.
+    for (int tries = 1;; ++tries) {
+        try {
+            joiner.Do("ask_to_join", {{"team", team}});
+            return;
+        } catch (const std::runtime_error&) {
+            if (!joiner.ForgiveErrors(TooManyMessages) || tries == 6) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        joiner.Run(0.1);
+    }
+}
+
 void TakeIn(Player& leader, Player& joiner, const std::string& name) {
     joiner.Tap("Community");
     joiner.WaitFor("Create Team");
-    joiner.Do("ask_to_join", {{"team", leader.Get("CurrentUser_TeamID")}});
+    AskToJoin(joiner, leader.Get("CurrentUser_TeamID"));
     leader.WaitFor(name + " wants to join");
     leader.Tap("Accept");
     leader.WaitFor(name + " has joined the Team");

@@ -12,6 +12,11 @@ void PayForTeam(Player& player, const std::string& name, const std::string& desc
 void FoundTeam(Player& player, const std::string& name, const std::string& description);
 /// What the top bar's coin counter reads.
 std::string TopBarCoins(Player& player);
+/// The server's refusal of a chat message sent too soon after the player's others, which a player waits out.
+inline constexpr auto TooManyMessages = "Too many messages; wait a few seconds";
+/// `joiner` sends the team her request to join, as the screen of a team would. One that the server refuses as sent too
+/// soon after her other messages she sends again a few seconds later, as a player who is told so taps again.
+void AskToJoin(Player& joiner, const std::string& team);
 /// `joiner`, signed in as `name`, asks from the community page to join the leader's team, and the leader, on the team's
 /// page, takes them in. Both end on their team's page.
 void TakeIn(Player& leader, Player& joiner, const std::string& name);

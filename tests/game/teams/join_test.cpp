@@ -26,6 +26,7 @@
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -384,6 +385,27 @@ TEST_F(AboutJoinTest, TheLevelAndTheCapRefuseAndAPrivateTeamIsAskedOnce) {
     EXPECT_EQ(popup.aboutTeam.members->GetText(), "30/30");
     popup.AboutJoinClick();
     EXPECT_EQ(ShownToast(), "Team is full!");
+}
+
+TEST_F(AboutJoinTest, ARequestThatTheCloudDidNotTakeIsToldAndMayBeSentAgain) {
+    Qor_CurrentUser::User()->reachLevel = 30;
+    AboutJoinTeamPopup& popup = Show("t2");
+    // As the server refuses a request sent too soon after others.
+    Faults::Get().Arm("cloud.write");
+    popup.AboutJoinClick();
+    EXPECT_TRUE(popup.RequestingBtn->GetNode().IsActiveSelf()) << "shown as asked for while it is sent";
+    Run(1);
+    ExpectError("The team's chat could not be changed");
+    EXPECT_EQ(ShownToast(), "Your request was not sent. Please try again in a few seconds!");
+    EXPECT_EQ(Requests("t2"), 0);
+    EXPECT_FALSE(popup.RequestingBtn->GetNode().IsActiveSelf());
+    ASSERT_TRUE(popup.JoinBtn->GetNode().IsActiveSelf());
+
+    popup.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Requests("t2"), 1);
+    EXPECT_TRUE(popup.RequestingBtn->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.JoinBtn->GetNode().IsActiveSelf());
 }
 
 TEST_F(AboutJoinTest, ALeaderNotAmongTheCachedMembersManagesTheTeamAndAPeersTypeShowsAsWritten) {

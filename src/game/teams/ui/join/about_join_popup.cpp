@@ -224,7 +224,12 @@ void AboutJoinTeamPopup::AboutJoinClick() {
     const bool hasTeam = !IsBlank(player->TeamID) && Qor_AllTeams::GetTeamDetail(player->TeamID) != nullptr;
     if (IsPrivate(*team)) {
         if (hasTeam) return Toast("First You have to Leave Your Current Team");
-        Qor_MessageSendHalper::SendJoinRequest(*player, team->TeamID);
+        AskToJoin(*this, *player, team->TeamID, [this, teamId = team->TeamID] {
+            if (!teamDetail || teamDetail->TeamID != teamId) return;
+            isAlreadyRequested = false;
+            SetShown(RequestingBtn, false);
+            SetShown(JoinBtn, true);
+        });
         isAlreadyRequested = true;
         SetShown(RequestingBtn, true);
         SetShown(JoinBtn, false);

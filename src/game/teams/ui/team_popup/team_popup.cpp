@@ -220,7 +220,11 @@ void Qor_TeamPopup::AboutJoinClick() {
         return Toast("Your level is not enough for this team!");
     if (IsPrivate(*team)) {
         if (Qor_TeamManager::GetTeamDetails(player->TeamID)) return Toast("First You have to Leave Your Current Team");
-        Qor_MessageSendHalper::SendJoinRequest(*player, team->TeamID);
+        AskToJoin(*this, *player, team->TeamID, [this, teamId = team->TeamID] {
+            if (!teamDetail || teamDetail->TeamID != teamId) return;
+            if (RequestingBtn) RequestingBtn->GetNode().SetActive(false);
+            if (JoinBtn) JoinBtn->GetNode().SetActive(true);
+        });
         if (RequestingBtn) RequestingBtn->GetNode().SetActive(true);
         if (JoinBtn) JoinBtn->GetNode().SetActive(false);
         return;
@@ -303,6 +307,15 @@ void Qor_TeamPopup::OnMyTeamUpdate(TeamRecord team) {
 Routine Qor_TeamPopup::Refill(TeamRecord team) {
     co_await RealSeconds(0.5f);
     SetData(std::move(team));
+}
+
+void AskToJoin(const Object& owner, const Qor_LBUserDetail& player, const std::string& teamId, Action refused) {
+    Qor_MessageSendHalper::SendJoinRequest(player, teamId)
+        .Then(owner, [refused = std::move(refused)](const Task<bool>& sent) {
+            if (sent.Succeeded() && sent.Result()) return;
+            Toast("Your request was not sent. Please try again in a few seconds!");
+            refused();
+        });
 }
 
 void ShowTeamType(Text& label, const std::string& type) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/action.hpp"
 #include "engine/scene/component.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
@@ -96,6 +97,11 @@ private:
     std::string queryTeam_;
     ListedMembers listed_;
 };
+
+/// Sends the player's request to join a private team, which the popup shows as asked for at once. One that the cloud
+/// did not take, refused as sent too soon after others or lost on the way, is told, and `refused` runs while `owner`
+/// lives, to offer the join again.
+void AskToJoin(const Object& owner, const Qor_LBUserDetail& player, const std::string& teamId, Action refused);
 
 /// Shows a team's type, which any player may have written: the two that the game knows in the player's language, any
 /// other as plain text.

@@ -824,7 +824,7 @@ protected:
         anna.Quit();
         server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
         anna.Restart();
-        anna.Set("TeamQuestPaidClaims", nullptr);
+        anna.Set("TeamQuestPaidClaims_" + id, nullptr);
         anna.WaitForScene("LevelScene");
     }
 

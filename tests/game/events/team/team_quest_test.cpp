@@ -296,6 +296,65 @@ TEST_F(TeamQuestTest, AClaimWhoseRecordNeverReachedTheCloudIsNotPaidAgainWhenThe
     EXPECT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
 }
 
+TEST_F(TeamQuestTest, AClaimTheCloudNeverHeardOfStaysPaidAfterAnotherAccountOnTheDeviceClaims) {
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    // Offline, her record never goes up with the claim, and a sign-out forgets it.
+    const std::string unsent = Qor_CurrentUser::User()->TeamQuestPrefsDataString;
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
+    const auto signIn = [&](const std::string& id, const std::string& team, const std::string& state) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = id;
+        user->TeamID = team;
+        user->TeamQuestPrefsDataString = state;
+        SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, id);
+        Qor_CurrentUser::SetCurrentUser(user);
+        Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        event.InitializeBasicEvent();
+    };
+
+    // Bea signs in on the device and is paid her own quest.
+    signIn("bea", "cooks", "");
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_1"));
+
+    // Back on the device with her record as the cloud holds it, Anna finds her quest paid.
+    signIn("me", "bakers", unsent);
+    EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_1"));
+    EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_1"));
+    EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1"));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+}
+
+// What a device kept under the one key of every account is read for the player that it names, and for no other.
+TEST_F(TeamQuestTest, AClaimKeptUnderTheDevicesFormerKeyStaysPaidForItsOwnPlayerAlone) {
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    const std::string unsent = Qor_CurrentUser::User()->TeamQuestPrefsDataString;
+    const std::string former = ToJson(TeamQuestPaidClaims{
+        .userID = "me", .currentTeamID = "bakers", .EventStartDate = Round.ToUtc().ticks, .ids = {"TeamQuest_1"}});
+    SPrefs::SetString(Qor_SquadMissionEvent::PaidClaimsKey, former);
+    for (const std::string id : {"bea", "me"}) {
+        Qor_CurrentUser::User()->ID = id;
+        Qor_CurrentUser::User()->TeamQuestPrefsDataString = unsent;
+        event.InitializeBasicEvent();
+        EXPECT_EQ(event.IsRewardCollectionPending("TeamQuest_1"), id == "bea") << id;
+    }
+    EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_1"));
+    // Read for her, it went under her own key, where her next claim joins it.
+    EXPECT_FALSE(SPrefs::HasKey(Qor_SquadMissionEvent::PaidClaimsKey));
+    event.OnChooseQuest(2);
+    event.OnGoalRaised(sendHelp, 1);
+    event.OnGoalRaised(spendCoin, 10);
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_3"));
+    Qor_CurrentUser::User()->TeamQuestPrefsDataString = unsent;
+    event.InitializeBasicEvent();
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_3"));
+}
+
 // After the round the quest's three stars reach the first chest, which is owed from the claim on: a close at once,
 // or a start from the record sent before the claim, leaves it owed, and the round closes once it is paid.
 TEST_F(TeamQuestTest, TheRoundClosesWhenItIsOverAndOwesNothingNotEvenTheChestThatTheLastClaimReached) {

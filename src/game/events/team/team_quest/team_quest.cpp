@@ -27,6 +27,30 @@ void Remove(std::vector<std::string>& ids, std::string_view id) {
     std::erase(ids, std::string(id));
 }
 
+/// Where the device keeps what it paid to the player, which another account signed in there cannot write over.
+std::string PaidClaimsKeyOf(const std::string& userId) {
+    return std::string(Qor_SquadMissionEvent::PaidClaimsKey) + "_" + userId;
+}
+
+/// What the device paid the player in her latest round. What it kept under one key for every account is hers when it
+/// names her, and goes under her own key as it is read.
+std::optional<TeamQuestPaidClaims> KeptPaidClaims(const std::string& userId) {
+    auto kept = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(PaidClaimsKeyOf(userId)));
+    if (kept && kept->userID != userId) kept.reset();
+    const auto former = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(Qor_SquadMissionEvent::PaidClaimsKey));
+    if (!former || former->userID != userId) return kept;
+    if (!kept) {
+        kept = former;
+    } else if (kept->currentTeamID == former->currentTeamID && kept->EventStartDate == former->EventStartDate) {
+        for (const std::string& id : former->ids) {
+            if (!Contains(kept->ids, id)) kept->ids.push_back(id);
+        }
+    }
+    SPrefs::SetString(PaidClaimsKeyOf(userId), ToJson(*kept));
+    SPrefs::DeleteKey(Qor_SquadMissionEvent::PaidClaimsKey);
+    return kept;
+}
+
 }  // namespace
 
 Ref<Qor_SquadMissionEvent> Qor_SquadMissionEvent::Get() {
@@ -70,21 +94,18 @@ void Qor_SquadMissionEvent::InitializeBasicEvent() {
 
 void Qor_SquadMissionEvent::RecordPaid(const std::string& id) const {
     const UserRecord user = Qor_CurrentUser::User();
-    auto paid = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(PaidClaimsKey));
-    if (!paid || paid->userID != user->ID || paid->currentTeamID != prefs_->currentTeamID ||
-        paid->EventStartDate != prefs_->EventStartDate)
+    auto paid = KeptPaidClaims(user->ID);
+    if (!paid || paid->currentTeamID != prefs_->currentTeamID || paid->EventStartDate != prefs_->EventStartDate)
         paid = TeamQuestPaidClaims{
             .userID = user->ID, .currentTeamID = prefs_->currentTeamID, .EventStartDate = prefs_->EventStartDate};
-    if (std::ranges::find(paid->ids, id) == paid->ids.end()) paid->ids.push_back(id);
-    SPrefs::SetString(PaidClaimsKey, ToJson(*paid));
+    if (!Contains(paid->ids, id)) paid->ids.push_back(id);
+    SPrefs::SetString(PaidClaimsKeyOf(user->ID), ToJson(*paid));
 }
 
 void Qor_SquadMissionEvent::ApplyPaidClaims() {
     if (!prefs_) return;
-    const auto paid = FromJson<TeamQuestPaidClaims>(SPrefs::GetString(PaidClaimsKey));
-    if (!paid || paid->userID != Qor_CurrentUser::User()->ID || paid->currentTeamID != prefs_->currentTeamID ||
-        paid->EventStartDate != prefs_->EventStartDate)
-        return;
+    const auto paid = KeptPaidClaims(Qor_CurrentUser::User()->ID);
+    if (!paid || paid->currentTeamID != prefs_->currentTeamID || paid->EventStartDate != prefs_->EventStartDate) return;
     bool changed = false, questDone = false;
     for (const std::string& id : paid->ids) {
         if (IsRewardCollected(id)) continue;

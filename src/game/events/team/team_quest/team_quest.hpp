@@ -21,7 +21,8 @@ class Qor_SquadMissionEvent : public Qor_IBasicEvent,
                               public Qor_IAPIHandlerPlayerDataDependentEvent {
 public:
     static constexpr auto Title = "Rovad Uviredo";
-    /// On the device: the `TeamQuestPaidClaims` of the member's round.
+    /// On the device: the `TeamQuestPaidClaims` of the member's round, under this and "_" and the member's id. Under
+    /// this alone, a device kept those of whoever claimed last: they are read still, for the member that they name.
     static constexpr auto PaidClaimsKey = "TeamQuestPaidClaims";
 
     explicit Qor_SquadMissionEvent(Qor_SquadMissionData data) : teamQuestData(std::move(data)) {}

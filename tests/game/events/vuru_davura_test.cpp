@@ -17,8 +17,10 @@
 #include "game/events/team/vuru_davura/vuru_davura_layout.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/install.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -361,6 +363,28 @@ TEST_F(VuruDavuraCardTest, ItCountsDownWithTheEventsOwnTimerWhereThatHasAWindowA
         check.SaveStartAndEndTime();
         const auto texts = event.onlineEventTimer->Texts();
         EXPECT_NE(std::ranges::find(texts, card.time), texts.end());
+        card.ui->GetNode().DestroyNow();
+        card.schedule->GetNode().DestroyNow();
+    }
+}
+
+TEST_F(VuruDavuraCardTest, ATapAsksTheDuelWhileTheCardIsOpenAndTheScheduleBehindItsPadlock) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    const auto toast = [] { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); };
+    for (const auto& [weekly, over] : {std::pair(true, "Vuru Davura  has been finished, Please wait for next week"),
+             {false, "Vuru Davura has been finished, Please wait for next month."}}) {
+        SCOPED_TRACE(weekly ? "weekly" : "on the duel's days");
+        const DuelCard card = Card(weekly);
+        card.schedule->title = "Vuru Davura";
+        card.schedule->UnlockButtonClickEvent = Call(check, &Qor_MeowBattleStartCheck::UnlockedBtnClick);
+        // With no duel window in the scene, each way in says why.
+        card.ui->OnCardTap();
+        EXPECT_EQ(toast(), Duel::OverToast);
+        card.schedule->LockedButton->SetActive(true);
+        card.ui->OnCardTap();
+        EXPECT_EQ(toast(), over);
         card.ui->GetNode().DestroyNow();
         card.schedule->GetNode().DestroyNow();
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -47,18 +48,22 @@ public:
     double lastWork = 0;
     /// Of the last `Frame`: the main thread's processor time, which other work on a busy machine does not lengthen.
     double lastProcessor = 0;
-    /// Of the last `Change`: the most processor time that one of its frames took.
-    double longestProcessor = 0;
+    /// Of the last `Frame`: how long the main thread waited for a processor.
+    double lastWaiting = 0;
+    /// Of the last `Change`: the most processor time that one of its frames took; and of its longest frame by the
+    /// clock, its processor time and its wait for a processor.
+    double longestProcessor = 0, longestFrameProcessor = 0, longestFrameWaiting = 0;
 
     void Step() { game_.Step(1.f / FramesPerSecond); }
     /// The main thread's work, in milliseconds.
     double Frame() {
-        const double start = ThreadMilliseconds();
+        const double waitedBefore = WaitedForAProcessorMs(), start = ThreadMilliseconds();
         const double length = Milliseconds([&] {
             Step();
             Renderer::Get().RecordWithoutWaiting();
         });
         lastProcessor = ThreadMilliseconds() - start;
+        lastWaiting = WaitedForAProcessorMs() - waitedBefore;
         return length;
     }
     /// The main thread's work and the drawing, in milliseconds.
@@ -105,7 +110,9 @@ public:
         double longest = 0;
         longestProcessor = 0;
         for (int i = 0; i < 2 * FramesPerSecond; ++i) {
-            longest = std::max(longest, Frame());
+            if (const double length = Frame(); length > longest)
+                std::tie(longest, longestFrameProcessor, longestFrameWaiting) =
+                    std::tuple(length, lastProcessor, lastWaiting);
             longestProcessor = std::max(longestProcessor, lastProcessor);
         }
         return longest;
@@ -244,17 +251,26 @@ Figures AHundredLevels() {
     session.ReachHome();
     Figures figures;
     std::vector<double> longestFrames, mostProcessor;
+    // The longest frame of all, and what its length was made of.
+    double longest = 0, longestFrameProcessor = 0, longestFrameWaiting = 0;
     for (int level = 1; level <= 100; ++level) {
         for (const MyScenes scene : {MyScenes::Gameplay, MyScenes::LevelScene}) {
             longestFrames.push_back(session.Change(scene, level));
             mostProcessor.push_back(session.longestProcessor);
+            if (longestFrames.back() > longest) {
+                std::tie(longest, longestFrameProcessor, longestFrameWaiting) =
+                    std::tuple(longestFrames.back(), session.longestFrameProcessor, session.longestFrameWaiting);
+            }
             session.DrawnFrame();
         }
         if (level == 20 || level == 100) figures[fmt::format("mb_after_{}", level)] = Megabytes("VmRSS");
     }
     figures.insert({{"peak_mb", Megabytes("VmHWM")}, {"scene_change_median_ms", Quantile(longestFrames, 0.5)},
         {"scene_change_max_ms", Quantile(longestFrames, 1)},
-        {"scene_change_max_processor_ms", Quantile(mostProcessor, 1)}});
+        {"scene_change_max_processor_ms", Quantile(mostProcessor, 1)},
+        {"scene_change_longest_processor_ms", longestFrameProcessor},
+        {"scene_change_longest_waiting_ms", longestFrameWaiting},
+        {"scene_change_longest_asleep_ms", longest - longestFrameProcessor - longestFrameWaiting}});
     return figures;
 }
 

@@ -25,6 +25,14 @@ double Megabytes(const std::string& name) {
     return ParseDouble(word).value_or(0) / 1024;
 }
 
+double WaitedForAProcessorMs() {
+    // The thread's time on a processor, its time waiting for one, and the times it was given one.
+    std::ifstream times("/proc/thread-self/schedstat");
+    double onProcessor = 0, waiting = 0;
+    times >> onProcessor >> waiting;
+    return waiting / 1e6;
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

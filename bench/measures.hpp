@@ -27,6 +27,11 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// How long the calling thread has waited, runnable, for a processor that other work held, in milliseconds: what a
+/// time by the clock holds beyond the thread's processor time and this, it slept through, for a file, a lock or a
+/// timer.
+double WaitedForAProcessorMs();
+
 /// A line of /proc/self/status, in MiB: "VmHWM" is the most memory that the process has held, "VmRSS" what it holds.
 double Megabytes(const std::string& name);
 /// The processor time of all the process's threads.

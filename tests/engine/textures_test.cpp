@@ -1,9 +1,12 @@
 #include <deque>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/gpu.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/textures.hpp"
 #include "support/ui_test.hpp"
 
@@ -70,6 +73,38 @@ TEST_F(UiTest, AFullAtlasIsFollowedByALargerOneUpToTheLargest) {
         textures.BeginFrame();
     }
     EXPECT_EQ(held, (std::vector<int>{9, 36, 36}));
+}
+
+// A software driver takes longer than a frame to make an atlas of the largest side. The frame in which one fills, which
+// brings in many pictures at once, as a scene's first does, must find the next one made.
+TEST_F(UiTest, TheAtlasThatFollowsAFullOneOfTheLargestSideIsMadeAhead) {
+    Renderer::Get().Record();
+    Gpu gpu;
+    Textures textures(&gpu);
+    textures.BeginFrame();
+    textures.BeginFrame();
+    std::deque<Picture> fillers;
+    const auto fill = [&] {
+        const uint32_t lease = textures.Resolve(fillers.emplace_back(Filler()), 1).lease;
+        while (textures.Resolve(fillers.emplace_back(Filler()), 1).lease == lease) {
+        }
+        textures.BeginFrame();
+    };
+    fill();
+    // Until the atlas that filled has gone, a spare would be a third.
+    for (int frame = 0; frame < 40; ++frame) textures.BeginFrame();
+
+    const auto live = [] {
+        std::vector<unsigned> names;
+        for (unsigned name = 1; name < 100; ++name)
+            if (glIsTexture(name)) names.push_back(name);
+        return names;
+    };
+    const std::vector<unsigned> before = live();
+    fill();
+    const unsigned next = textures.Resolve(fillers.emplace_back(Filler()), 1).texture;
+    EXPECT_NE(std::ranges::find(before, next), before.end())
+        << "The atlas in use was made in the frame in which the last one filled";
 }
 
 }  // namespace

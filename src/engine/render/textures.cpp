@@ -182,14 +182,27 @@ bool Textures::IsSettled() const {
 
 void Textures::BeginFrame() {
     const bool outgrown = std::exchange(firstFrameBegun_, true) && atlasSide_ == FirstAtlasSide;
-    if (std::exchange(atlasFull_, false) || outgrown) StartAtlasAfresh();
+    const bool afresh = std::exchange(atlasFull_, false) || outgrown;
+    if (afresh) StartAtlasAfresh();
     for (auto each = singles_.begin(); each != singles_.end();) {
         const Single& single = each->second;
         const bool stale = ++each->second.idleFrames > (single.retiring ? FramesKeptRetiring : FramesKeptIdle);
         if (stale) Free(single);
         each = stale ? singles_.erase(each) : std::next(each);
     }
+    if (!afresh) MakeSpareAhead();
     FinishDecodings();
+}
+
+// An atlas of the largest side takes a software driver longer than a frame to make. The one that follows the atlas in
+// use is made in a frame of its own, once that atlas is of that side and the one it followed has gone, rather than in
+// the frame in which it fills, which brings in many pictures at once, as a scene's first frame does. Only then: while a
+// full atlas is still drawn from, a third would be held.
+void Textures::MakeSpareAhead() {
+    if (!gpu_ || spare_ || atlasSide_ != AtlasSide) return;
+    if (std::ranges::any_of(singles_, [](const auto& each) { return each.second.retiring && !each.second.overflow; }))
+        return;
+    spare_ = gpu_->CreateTexture(AtlasSide, AtlasSide);
 }
 
 }  // namespace dm

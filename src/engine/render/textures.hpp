@@ -66,6 +66,7 @@ private:
     void StoreLevels(Picture& picture, int finest, const std::vector<Bitmap>& levels);
     void FinishDecodings();
     void StartAtlasAfresh();
+    void MakeSpareAhead();
     void Free(const Single& single);
     TextureRegion Store(const Bitmap& bitmap);
     std::optional<TextureRegion> StoreInAtlas(const Bitmap& bitmap);

@@ -103,33 +103,32 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
     const std::vector<Proposal>& proposals, DateTime now) {
     // A required document's collection is taken too, so that nobody writes the document before the commit.
     std::map<std::string, int64_t> counts;
+    std::map<std::string, CloudDocument> documents;
     for (const Proposal& proposal : proposals) {
-        for (const CloudWrite& write : proposal.writes)
+        for (const CloudWrite& write : proposal.writes) {
             counts[cloud::JoinPath(write.document.Parent().collection)] += write.kind == Kind::Require ? 0 : 1;
+            documents.try_emplace(cloud::JoinPath(write.document.Path()), write.document);
+        }
     }
     const bool alone = proposals.size() == 1;
     return db_.Transact([&] {
-        // Taking the heads in the order of their names keeps two commits from a deadlock; holding them orders the log.
-        // A proposal alone moves them on as it takes them, since it takes effect whole or not at all.
-        std::map<std::string, int64_t> heads;
-        for (const auto& [collection, count] : counts) {
-            const std::string step = std::to_string(alone ? count : 0);
-            const auto head = db_.Run(
-                "INSERT INTO heads (collection, head) VALUES ($1, $2) ON CONFLICT (collection) "
-                "DO UPDATE SET head = heads.head + $2 RETURNING head",
-                {collection, step});
-            heads[collection] = Whole(head[0][0]) - (alone ? count : 0);
-        }
+        // A proposal alone moves the heads on as it takes them, since it takes effect whole or not at all.
+        const std::map<std::string, int64_t> heads = TakeHeads(counts, alone);
+        // Nobody else writes these documents while their heads are held: they are read once, for all the proposals.
+        std::map<std::string, CloudSnapshot> stored = ReadRows(documents);
         std::map<std::string, int64_t> last = heads;
         std::vector<Outcome> outcomes(proposals.size());
+        // Each proposal stands alone: one that is refused leaves the others as they are.
+        if (!alone) db_.Run("SAVEPOINT proposal");
         for (size_t at = 0; at < proposals.size(); ++at) {
-            // Each proposal stands alone: one that is refused leaves the others as they are.
-            if (!alone) db_.Run("SAVEPOINT proposal");
             std::map<std::string, int64_t> mine = last;
+            std::map<std::string, CloudSnapshot> written;
             try {
-                outcomes[at].changes = Apply(proposals[at], mine, now);
-                if (!alone) db_.Run("RELEASE SAVEPOINT proposal");
+                outcomes[at].changes = Apply(proposals[at], stored, written, mine, now);
                 last = std::move(mine);
+                for (auto& [key, snapshot] : written) stored[key] = std::move(snapshot);
+                // The next proposal's savepoint in the same round trip; the commit keeps the last one's.
+                if (at + 1 < proposals.size()) db_.RunAll("RELEASE SAVEPOINT proposal; SAVEPOINT proposal");
             } catch (const DatabaseError& failure) {
                 if (alone || failure.IsRetryable() || failure.IsConnectionLost()) throw;
                 db_.Run("ROLLBACK TO SAVEPOINT proposal");
@@ -140,23 +139,69 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
                 outcomes[at] = {{}, std::current_exception()};
             }
         }
-        for (const auto& [collection, head] : last) {
-            if (!alone && head != heads[collection])
-                db_.Run("UPDATE heads SET head = $2 WHERE collection = $1", {collection, std::to_string(head)});
-        }
+        if (!alone) MoveHeads(heads, last);
         return outcomes;
     });
 }
 
-std::vector<LoggedChange> DocumentStore::Apply(
-    const Proposal& proposal, std::map<std::string, int64_t>& last, DateTime now) {
-    std::map<std::string, CloudSnapshot> latest;
+std::map<std::string, int64_t> DocumentStore::TakeHeads(const std::map<std::string, int64_t>& counts, bool moving) {
+    // Taking the heads in the order of their names keeps two commits from a deadlock; holding them orders the log.
+    std::vector<std::string> collections, steps;
+    for (const auto& [collection, count] : counts) {
+        collections.push_back(collection);
+        steps.push_back(std::to_string(moving ? count : 0));
+    }
+    std::map<std::string, int64_t> heads;
+    for (const auto& row : db_.Run("INSERT INTO heads (collection, head) SELECT w.collection, w.step FROM "
+                                   "unnest($1::TEXT[], $2::BIGINT[]) AS w (collection, step) ORDER BY w.collection "
+                                   "ON CONFLICT (collection) DO UPDATE SET head = heads.head + excluded.head "
+                                   "RETURNING collection, head",
+             {ArrayLiteral(collections), ArrayLiteral(steps)}))
+        heads[*row[0]] = Whole(row[1]) - (moving ? counts.at(*row[0]) : 0);
+    return heads;
+}
+
+void DocumentStore::MoveHeads(const std::map<std::string, int64_t>& heads, const std::map<std::string, int64_t>& last) {
+    std::vector<std::string> collections, moved;
+    for (const auto& [collection, head] : last) {
+        if (head == heads.at(collection)) continue;
+        collections.push_back(collection);
+        moved.push_back(std::to_string(head));
+    }
+    if (collections.empty()) return;
+    db_.Run(
+        "UPDATE heads SET head = w.head FROM unnest($1::TEXT[], $2::BIGINT[]) AS w (collection, head) "
+        "WHERE heads.collection = w.collection",
+        {ArrayLiteral(collections), ArrayLiteral(moved)});
+}
+
+std::map<std::string, CloudSnapshot> DocumentStore::ReadRows(const std::map<std::string, CloudDocument>& documents) {
+    std::vector<std::string> collections, ids;
+    std::map<std::string, CloudSnapshot> rows;
+    for (const auto& [key, document] : documents) {
+        collections.push_back(cloud::JoinPath(document.Parent().collection));
+        ids.push_back(document.Id());
+        rows.emplace(key, CloudSnapshot{document});
+    }
+    for (const auto& row : db_.Run("SELECT d.collection, d.id, d.body, d.version FROM unnest($1::TEXT[], $2::TEXT[]) "
+                                   "AS w (collection, id) JOIN documents d ON d.collection = w.collection AND "
+                                   "d.id = w.id",
+             {ArrayLiteral(collections), ArrayLiteral(ids)})) {
+        const CloudDocument document = CloudCollection(CollectionPath(*row[0])).Document(*row[1]);
+        rows[cloud::JoinPath(document.Path())] = SnapshotOf(document, row[2], Whole(row[3]));
+    }
+    return rows;
+}
+
+std::vector<LoggedChange> DocumentStore::Apply(const Proposal& proposal,
+    const std::map<std::string, CloudSnapshot>& stored, std::map<std::string, CloudSnapshot>& written,
+    std::map<std::string, int64_t>& last, DateTime now) {
     std::vector<LoggedChange> changes;
     for (const CloudWrite& write : proposal.writes) {
         const std::string collection = cloud::JoinPath(write.document.Parent().collection);
         const std::string key = cloud::JoinPath(write.document.Path());
-        if (!latest.contains(key)) latest[key] = ReadRow(collection, write.document);
-        CloudSnapshot& before = latest[key];
+        if (!written.contains(key)) written[key] = stored.at(key);
+        CloudSnapshot& before = written[key];
         if (write.kind == Kind::Require) {
             if (before.version != write.version) throw Refusal(Code::Conflict, CloudConflict().what());
             continue;

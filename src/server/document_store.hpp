@@ -68,8 +68,16 @@ public:
 
 private:
     CloudSnapshot ReadRow(const std::string& collection, const CloudDocument& document);
-    /// One proposal's writes, numbered on from `last`, each collection's last change id.
-    std::vector<LoggedChange> Apply(const Proposal& proposal, std::map<std::string, int64_t>& last, DateTime now);
+    /// The documents by their paths, in one round trip.
+    std::map<std::string, CloudSnapshot> ReadRows(const std::map<std::string, CloudDocument>& documents);
+    /// The heads of the collections, held until the commit, from before the steps of `counts` when `moving` them.
+    std::map<std::string, int64_t> TakeHeads(const std::map<std::string, int64_t>& counts, bool moving);
+    /// Sets the heads that moved from `heads` to `last`.
+    void MoveHeads(const std::map<std::string, int64_t>& heads, const std::map<std::string, int64_t>& last);
+    /// One proposal's writes, numbered on from `last`, each collection's last change id. It finds the documents
+    /// before it in `written`, else in `stored`, and leaves them in `written` as it wrote them.
+    std::vector<LoggedChange> Apply(const Proposal& proposal, const std::map<std::string, CloudSnapshot>& stored,
+        std::map<std::string, CloudSnapshot>& written, std::map<std::string, int64_t>& last, DateTime now);
 
     Postgres& db_;
 };

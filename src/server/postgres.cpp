@@ -46,6 +46,12 @@ std::vector<Postgres::Row> Postgres::Run(std::string_view sql, const std::vector
     return Execute(sql, parameters);
 }
 
+void Postgres::RunAll(const std::string& sql) {
+    if (PQstatus(connection_) != CONNECTION_OK) Open();
+    const Result result(PQexec(connection_, sql.c_str()));
+    if (PQresultStatus(result.held) != PGRES_COMMAND_OK) throw FailureOf(connection_, result);
+}
+
 std::vector<Postgres::Row> Postgres::Execute(std::string_view sql, const std::vector<Cell>& parameters) {
     std::vector<const char*> values;
     for (const Cell& cell : parameters) {

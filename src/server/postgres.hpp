@@ -35,6 +35,8 @@ public:
     ~Postgres();
 
     std::vector<Row> Run(std::string_view sql, const std::vector<Cell>& parameters = {});
+    /// Statements without parameters or rows, several in one round trip.
+    void RunAll(const std::string& sql);
 
     /// Runs `work` in a transaction, again while another transaction gets in its way. A connection that broke
     /// before the commit is made anew and the work tried once more; one that broke during it throws.

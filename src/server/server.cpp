@@ -1,5 +1,7 @@
 #include "server/server.hpp"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 
@@ -140,34 +142,64 @@ void Server::SchedulePoll() {
     });
 }
 
-void Server::Commit(
-    Identity who, std::vector<CloudWrite> writes, asio::any_io_executor then, std::function<void(wire::Outcome)> done) {
+std::string Server::GroupOf(const std::vector<CloudWrite>& writes) {
     std::set<std::string> collections;
     for (const CloudWrite& write : writes) collections.insert(cloud::JoinPath(write.document.Parent().collection));
     std::string key;
     for (const std::string& collection : collections) key += collection + "\n";
+    return key;
+}
+
+void Server::Commit(
+    Identity who, std::vector<CloudWrite> writes, asio::any_io_executor then, std::function<void(wire::Outcome)> done) {
+    std::string key = GroupOf(writes);
     asio::post(
         io_, [this, key = std::move(key),
                  waiting = Waiting{std::move(who), std::move(writes), std::move(then), std::move(done)}]() mutable {
             Group& group = groups_[key];
             group.waiting.push_back(std::move(waiting));
-            if (!group.busy) Launch(key);
+            if (!group.busy && group.waiting.size() == 1) ready_.push_back(key);
+            ScheduleFlush();
         });
 }
 
-void Server::Launch(const std::string& key) {
-    Group& group = groups_[key];
-    if (group.waiting.empty()) {
-        groups_.erase(key);
-        return;
+void Server::ScheduleFlush() {
+    if (std::exchange(flushing_, true)) return;
+    asio::post(io_, [this] {
+        flushing_ = false;
+        Flush();
+    });
+}
+
+void Server::Flush() {
+    // Half the workers at most, so that reads and listens go on beside a flood of writes.
+    const int most = std::max(1, options_.workers / 2);
+    while (!ready_.empty() && committing_ < most) {
+        // What waits is shared out among the transactions that may start now, so that none waits on one long one.
+        size_t waiting = 0;
+        for (const std::string& key : ready_) waiting += groups_[key].waiting.size();
+        const size_t free = static_cast<size_t>(most - committing_);
+        const size_t share = std::clamp<size_t>((waiting + free - 1) / free, 1, MostTogether);
+        std::vector<std::string> keys;
+        std::vector<Waiting> taken;
+        while (!ready_.empty() && taken.size() < share) {
+            Group& group = groups_[ready_.front()];
+            group.busy = true;
+            keys.push_back(std::move(ready_.front()));
+            ready_.pop_front();
+            // A group's commits keep their order: those left wait for this transaction to end.
+            while (!group.waiting.empty() && taken.size() < MostTogether) {
+                taken.push_back(std::move(group.waiting.front()));
+                group.waiting.pop_front();
+            }
+        }
+        Launch(std::move(keys), std::move(taken));
     }
-    group.busy = true;
-    std::vector<Waiting> taken;
-    while (!group.waiting.empty() && taken.size() < MostTogether) {
-        taken.push_back(std::move(group.waiting.front()));
-        group.waiting.pop_front();
-    }
-    workers_.Submit([this, key, taken = std::move(taken), now = Now()](Postgres& db) {
+}
+
+void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
+    ++committing_;
+    workers_.Submit([this, keys = std::move(keys), taken = std::move(taken), now = Now()](Postgres& db) {
         DocumentStore store(db);
         const rules::Ledger ledger = LedgerOf(db, store);
         std::vector<DocumentStore::Proposal> proposals;
@@ -186,10 +218,18 @@ void Server::Launch(const std::string& key) {
         }
         for (size_t at = 0; at < taken.size(); ++at)
             asio::post(taken[at].then, [done = taken[at].done, outcome = outcomes[at]] { done(outcome); });
-        asio::post(io_, [this, key] {
-            groups_[key].busy = false;
+        asio::post(io_, [this, keys] {
+            --committing_;
+            for (const std::string& key : keys) {
+                Group& group = groups_[key];
+                group.busy = false;
+                if (group.waiting.empty())
+                    groups_.erase(key);
+                else
+                    ready_.push_back(key);
+            }
             Kick();
-            Launch(key);
+            Flush();
         });
     });
 }

@@ -73,6 +73,9 @@ public:
     /// answer to `done` on `then`. Safe on any thread.
     void Commit(Identity who, std::vector<CloudWrite> writes, boost::asio::any_io_executor then,
         std::function<void(cloud::wire::Outcome)> done);
+    /// The group of a commit's writes: the names of their collections. Commits of one group are committed in their
+    /// order.
+    static std::string GroupOf(const std::vector<CloudWrite>& writes);
     /// Reads the change log at once, as after a commit.
     void Kick();
     /// On the node's thread.
@@ -92,7 +95,11 @@ private:
         std::deque<Waiting> waiting;
         bool busy = false;
     };
-    void Launch(const std::string& key);
+    /// Once the commits that have come meanwhile are in their groups.
+    void ScheduleFlush();
+    /// Hands the groups that wait to the database, many in one transaction as they come together.
+    void Flush();
+    void Launch(std::vector<std::string> keys, std::vector<Waiting> taken);
     void Accept();
     void StopNetwork();
     void Poll();
@@ -112,6 +119,11 @@ private:
     FanOut fanOut_;
     std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
     std::map<std::string, Group> groups_;
+    /// The groups that wait and have no transaction in the database, in the order they came to wait.
+    std::deque<std::string> ready_;
+    /// The transactions of commits in the database.
+    int committing_ = 0;
+    bool flushing_ = false;
     bool polling_ = false, kicked_ = false, stopping_ = false, sweeping_ = false;
     bool logUnread_ = false;
     // Last, so that they stop before what their jobs post to.

@@ -54,5 +54,47 @@ TEST_F(CommitsTogether, ARefusedProposalLeavesTheOthersAndNoGapInTheLog) {
     EXPECT_EQ(store.Find(Query("Chat")).head, 3);
 }
 
+TEST_F(CommitsTogether, ProposalsOfManyCollectionsSeeOnlyTheWritesBeforeThemThatTookEffect) {
+    DocumentStore store(db_);
+    store.Commit({Set("Teams/t", R"({"n":1})")}, DateTime{});
+    const int64_t team = store.Read(Document("Teams/t")).version;
+    const DocumentStore::Judge refuseAll = [](const CloudWrite&, const CloudSnapshot&, CloudSnapshot&) {
+        throw Refusal(Code::Denied, "not this one");
+    };
+    const auto outcomes = store.CommitTogether(
+        {
+            {{Set("Chat/a", R"({"n":1})")}, {}},
+            {{Set("Saves/s", R"({"n":1})"), Set("Teams/t", R"({"n":2})")}, refuseAll},
+            {{Update("Saves/s", R"({"n":2})")}, {}},
+            {{{CloudWrite::Kind::Require, Document("Teams/t"), {}, team}, Update("Chat/a", R"({"n":3})")}, {}},
+            {{Set("Saves/s", R"({"n":4})"), Update("Saves/s", R"({"m":5})")}, {}},
+        },
+        DateTime{});
+    ASSERT_EQ(outcomes.size(), 5u);
+    EXPECT_FALSE(outcomes[0].failure);
+    EXPECT_EQ(CodeOf(outcomes[1].failure), Code::Denied);
+    EXPECT_EQ(CodeOf(outcomes[2].failure), Code::Missing);
+    EXPECT_FALSE(outcomes[3].failure);
+    EXPECT_FALSE(outcomes[4].failure);
+
+    EXPECT_EQ(store.Read(Document("Chat/a"))["n"], CloudValue(3));
+    EXPECT_EQ(store.Read(Document("Teams/t")).version, team);
+    const CloudSnapshot save = store.Read(Document("Saves/s"));
+    EXPECT_EQ(save["n"], CloudValue(4));
+    EXPECT_EQ(save["m"], CloudValue(5));
+    // Each collection's log goes on from its own head with no gap.
+    const auto idsOf = [&](const std::string& collection) {
+        std::vector<int64_t> ids;
+        for (const LoggedChange& change : store.ChangesSince(LogPosition{collection, 0}, 100))
+            ids.push_back(change.change);
+        return ids;
+    };
+    EXPECT_THAT(idsOf("Chat"), testing::ElementsAre(1, 2));
+    EXPECT_THAT(idsOf("Saves"), testing::ElementsAre(1, 2));
+    EXPECT_THAT(idsOf("Teams"), testing::ElementsAre(1));
+    EXPECT_EQ(store.Find(Query("Saves")).head, 2);
+    EXPECT_EQ(store.Find(Query("Teams")).head, 1);
+}
+
 }  // namespace
 }  // namespace dm::server

@@ -50,25 +50,46 @@ void ClientSession::ReadNext() {
 
 void ClientSession::Take(std::string text) {
     requests_.push_back(std::move(text));
-    if (!busy_) StartNext();
+    StartNext();
 }
 
 void ClientSession::StartNext() {
-    busy_ = false;
-    if (gone_ || requests_.empty()) return;
-    busy_ = true;
-    const std::string text = std::move(requests_.front());
-    requests_.pop_front();
-    wire::Request request;
-    try {
-        request = wire::DecodeRequest(text);
-    } catch (const wire::WireError& malformed) {
-        return Answer(0, wire::Failure{Code::Invalid, malformed.what()});
-    }
-    try {
-        Carry(std::move(request));
-    } catch (...) {
-        Answer(request.id, FailureOf(std::current_exception()));
+    while (!gone_ && !busy_ && (next_ || !requests_.empty())) {
+        if (!next_) {
+            const std::string text = std::move(requests_.front());
+            requests_.pop_front();
+            try {
+                next_ = wire::DecodeRequest(text);
+            } catch (const wire::WireError& malformed) {
+                Reply(0, wire::Failure{Code::Invalid, malformed.what()});
+                continue;
+            }
+        }
+        // Commits of the same collections go on into the node's queue for them, which keeps their order, without
+        // waiting for each other's answers; anything else waits until they are answered.
+        const auto* commit = std::get_if<wire::Commit>(&next_->body);
+        std::string group = commit ? Server::GroupOf(commit->writes) : std::string();
+        if (commits_ > 0 && (!commit || group != commitGroup_)) return;
+        const bool committing = commit != nullptr;
+        wire::Request request = std::move(*next_);
+        next_.reset();
+        const int64_t id = request.id;
+        if (committing) {
+            commitGroup_ = std::move(group);
+            ++commits_;
+        } else {
+            busy_ = true;
+        }
+        try {
+            Carry(std::move(request));
+        } catch (...) {
+            if (!committing) return Answer(id, FailureOf(std::current_exception()));
+            --commits_;
+            Reply(id, FailureOf(std::current_exception()));
+            continue;
+        }
+        // What else comes waits for the answer, which may have come already and started it.
+        if (!committing) return;
     }
 }
 
@@ -142,8 +163,12 @@ void ClientSession::Carry(cloud::wire::Request request) {
         rules::CheckBatch(who, commit->writes);
         if (rules::IsChatLike(commit->writes) && !server_.ChatLimit().Allow(who.user))
             throw Refusal(Code::RateLimited, "Too many messages; wait a few seconds");
-        return server_.Commit(who, commit->writes, socket_.get_executor(),
-            [self = shared_from_this(), id](wire::Outcome outcome) { self->Answer(id, std::move(outcome)); });
+        return server_.Commit(
+            who, commit->writes, socket_.get_executor(), [self = shared_from_this(), id](wire::Outcome outcome) {
+                --self->commits_;
+                self->Reply(id, std::move(outcome));
+                self->StartNext();
+            });
     }
     if (const auto* listen = std::get_if<wire::Listen>(&request.body)) {
         rules::CheckRead(who, listen->query);
@@ -186,8 +211,13 @@ void ClientSession::Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> list
 }
 
 void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
-    Send(wire::Encode(wire::Reply{id, std::move(outcome)}));
+    Reply(id, std::move(outcome));
+    busy_ = false;
     StartNext();
+}
+
+void ClientSession::Reply(int64_t id, cloud::wire::Outcome outcome) {
+    Send(wire::Encode(wire::Reply{id, std::move(outcome)}));
 }
 
 void ClientSession::Hear(std::string push) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -18,7 +19,8 @@ namespace dm::server {
 class Server;
 
 /// One game's connection. It carries out the game's requests one at a time, in their order, so that they take
-/// effect as the game made them; pushes go out between replies. It runs on a strand of the network's threads; what
+/// effect as the game made them; only commits of the same collections follow each other into the node's queue for
+/// them before their answers. Pushes go out between replies. It runs on a strand of the network's threads; what
 /// it asks of the node's shared state it posts to the node's own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
@@ -43,7 +45,9 @@ private:
     /// Runs `step` on this connection's strand.
     template <class Step>
     void OnStrand(Step step);
+    /// The reply to the request being carried out, and the next.
     void Answer(int64_t id, cloud::wire::Outcome outcome);
+    void Reply(int64_t id, cloud::wire::Outcome outcome);
     void Send(std::string text);
     void WriteNext();
     void End();
@@ -53,7 +57,13 @@ private:
     Server& server_;
     Identity who_;
     std::deque<std::string> requests_;
+    /// The first of them, read, while it waits for the commits before it.
+    std::optional<cloud::wire::Request> next_;
+    /// Whether a request other than a commit is being carried out.
     bool busy_ = false;
+    /// The commits handed to the node and not yet answered, all of one group.
+    int commits_ = 0;
+    std::string commitGroup_;
     std::deque<std::string> outbox_;
     size_t outboxBytes_ = 0;
     bool writing_ = false;

@@ -45,6 +45,45 @@ TEST_F(Serving, ARequireOfAnotherVersionFailsTheWholeBatch) {
     EXPECT_EQ(game->Refused(wire::Commit{{Update("Counters/none", R"({"n":1})")}}).code, wire::Failure::Code::Missing);
 }
 
+TEST_F(Serving, CommitsSentWithoutWaitingTakeEffectInTheirOrderAndEachIsAnswered) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben");
+    ben->Expect<wire::Done>(wire::Listen{1, Query("Counters")});
+    ASSERT_TRUE(ben->NextPush());
+    // Two runs of one group's commits, with a refused one among them and another group's between the runs, and
+    // a read at the end that must see them all.
+    std::vector<wire::RequestBody> asked;
+    for (int n = 1; n <= 12; ++n) asked.push_back(wire::Commit{{Set("Counters/one", fmt::format(R"({{"n":{}}})", n))}});
+    asked.insert(asked.begin() + 5, wire::Commit{{Update("Counters/none", R"({"n":1})")}});
+    asked.insert(asked.begin() + 9, wire::Commit{{Set("Others/x", R"({"n":1})")}});
+    asked.push_back(wire::Read{Document("Counters/one")});
+    for (size_t at = 0; at < asked.size(); ++at)
+        anna->SendRaw(wire::Encode(wire::Request{static_cast<int64_t>(100 + at), asked[at]}));
+
+    std::map<int64_t, wire::Outcome> answers;
+    while (answers.size() < asked.size()) {
+        const std::string text = anna->ReceiveRaw();
+        ASSERT_FALSE(text.empty());
+        auto reply = std::get<wire::Reply>(wire::DecodeServerMessage(text));
+        EXPECT_TRUE(answers.emplace(reply.id, std::move(reply.outcome)).second) << "answered twice: " << reply.id;
+    }
+    for (const auto& [id, outcome] : answers) {
+        if (id == 105)
+            EXPECT_EQ(std::get<wire::Failure>(outcome).code, wire::Failure::Code::Missing);
+        else if (id != 100 + std::ssize(asked) - 1)
+            EXPECT_TRUE(std::holds_alternative<wire::Done>(outcome)) << id;
+    }
+    const CloudSnapshot read = std::get<wire::Snapshots>(answers.rbegin()->second).snapshots.at(0);
+    EXPECT_EQ(read["n"], CloudValue(12));
+
+    std::vector<int64_t> heard;
+    while (heard.size() < 12) {
+        const std::optional<wire::Push> push = ben->NextPush();
+        ASSERT_TRUE(push);
+        for (const CloudChange& change : push->changes) heard.push_back(change.snapshot["n"].ToLong());
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+}
+
 TEST_F(Serving, AListenerHearsTheAnswerAndThenEachChangeOnce) {
     const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben");
     anna->Expect<wire::Done>(wire::Commit{{Set("Chat/one", R"({"text":"hi"})")}});

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/online_test.hpp"
@@ -83,6 +84,23 @@ TEST_F(LivesInboxTest, TheViewFollowsTheSignInTheTeamAndTheMails) {
     EXPECT_EQ(inbox->DecideView(), Qor_LifeSendGetManager::MailsView);
     Qor_GameUtilities::SetLogout();
     EXPECT_EQ(inbox->DecideView(), Qor_LifeSendGetManager::NoTeamView) << "signed out, whatever is held";
+}
+
+TEST_F(LivesInboxTest, ASignOutEmptiesTheInboxSoThatTheNextAccountAcceptsNoneOfTheLastOnesHearts) {
+    FoundTeam("T");
+    inbox->AddLivesInDictionary(50, "2", "", Source::TEAM_CHAT);
+    ASSERT_EQ(Qor_LifeSendGetManager::livesRequest, 1);
+
+    Qor_GameUtilities::SetLogout();
+    Qor_GameDelegates::RaiseOnLogout();
+    GoOnline("3", "Cleo");
+    inbox->Show();
+    Run(0.2f);
+    EXPECT_FALSE(inbox->Holds(50));
+    EXPECT_EQ(inbox->GetLivesCount(), 0);
+    EXPECT_EQ(Qor_LifeSendGetManager::livesRequest, 0) << "the badge counts none of them";
+    EXPECT_EQ(inbox->TotalMailText->GetText(), "0");
+    EXPECT_EQ(inbox->scrollView->GetNode().GetInChildren<Qor_LivesData>(), nullptr);
 }
 
 TEST_F(LivesInboxTest, EveryCountIsPublishedAndOnlyHeldTimesReachTheCloud) {

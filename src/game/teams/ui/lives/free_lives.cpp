@@ -4,6 +4,7 @@
 
 #include "base/format.hpp"
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
@@ -69,6 +70,9 @@ Qor_MessageTypesClass Help(std::string sender, int64_t time, std::string text) {
         .Messagetype = MessageType::HelpType,
         .Message = std::move(text)};
 }
+
+/// The next run counts its own player's mails.
+const bool forgets = RunEnd::Forget([] { Qor_FreeLivesPanelUI::livesRequest = 0; });
 
 }  // namespace
 

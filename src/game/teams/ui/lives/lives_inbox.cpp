@@ -1,6 +1,7 @@
 #include "game/teams/ui/lives/lives_inbox.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "game/backend/firebase_init.hpp"
@@ -27,6 +28,9 @@ namespace dm {
 namespace {
 
 constexpr auto ShortDate = "MM/dd/yyyy";
+
+/// The next run's badge counts its own player's mails.
+const bool forgets = RunEnd::Forget([] { Qor_LifeSendGetManager::livesRequest = 0; });
 
 /// The cached name of `userId`, once users and teams are loaded; none otherwise.
 std::optional<std::string> CachedName(const std::string& userId) {
@@ -131,6 +135,15 @@ void Qor_LifeSendGetManager::Awake() {
     for (Event<>* ready : {&Qor_FirebaseInit::OnFirebaseInit, &Qor_GameDelegates::onLogin,
              &Qor_GameDelegates::onUpdateLeaderBoardUsers, &Qor_GameDelegates::onUserDataChaged})
         ready->Add(*this, &Qor_LifeSendGetManager::Refresh);
+    Qor_GameDelegates::onLogout.Add(*this, &Qor_LifeSendGetManager::ForgetPlayer);
+}
+
+// Her helpers' hearts wait in her document for her next sign-in; the next account accepts none of them.
+void Qor_LifeSendGetManager::ForgetPlayer() {
+    Initilized();
+    rows.Invalidate();
+    UpdateLivesCountText(0);
+    if (detector && detector->GetNode().IsActiveSelf()) ActivatePanel(DecideView());
 }
 
 void Qor_LifeSendGetManager::Start() {

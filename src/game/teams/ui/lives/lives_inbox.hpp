@@ -134,6 +134,7 @@ public:
 private:
     void Initilized();
     void Refresh();
+    void ForgetPlayer();
 };
 
 }  // namespace dm

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/clock.hpp"
+#include "base/run_end.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
@@ -16,6 +17,12 @@ using namespace Qor_DBKeys;
 constexpr int TesterLivesHours = 8;
 /// What the log shows as the change of a kind that has no balance.
 constexpr int NoChange = -99999999;
+
+/// What one scene left for the next is none of the next run's, whose first scene says again.
+const bool forgets = RunEnd::Forget([] {
+    LatestSelectedLevel = 0;
+    InAppOverRide = IsPiggyBankAvailable = IsSeasonPassOnGoing = IsSeasonPassKeyCollectedFromLevel = false;
+});
 
 const char* BalanceKey(RewardTypes rewardType) {
     switch (rewardType) {

@@ -1,6 +1,11 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/my_db.hpp"
+#include "game/events/framework/level_play_info.hpp"
+#include "game/events/solo/builder_mission/builder_mission.hpp"
+#include "game/events/solo/rush/score_counters.hpp"
+#include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/squad_league.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/events/team/vuru_davura/duel.hpp"
@@ -12,6 +17,9 @@
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/ui/lives/free_lives.hpp"
+#include "game/teams/ui/lives/lives_inbox.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
 
 namespace dm {
 namespace {
@@ -93,6 +101,38 @@ TEST(Runs, TheNextRunBanksNoneOfThePointsOfALevelThatTheLastRunLeftUnfinished) {
     EXPECT_EQ(Qor_MeowBattleScoreCollect::GetScoreAmount(), 0);
     EXPECT_FALSE(TeamTournamentScoreCollect::IsEventActiveAndUnlocked);
     EXPECT_FALSE(TeamTresureScoreCollect::IsEventActiveAndUnlocked);
+}
+
+TEST(Runs, TheNextRunBanksNoneOfTheLastRunsBoostersCombosOrEventItemsAndHasSeenNoneOfItsScenes) {
+    {
+        GameRun<ServicesTest> first;
+        Qor_LevelPlayInfoData::ShuffleUse = Qor_LevelPlayInfoData::ComboCollect = 4;
+        Qor_LevelPlayInfoData::TotalLevelsPlayed = Qor_LevelPlayInfoData::levelwin = 3;
+        Qor_MagicRushScoreCollect::ScoreAmount = 2;
+        Qor_StarRushScoreCollect::LastResetedScore = 5;
+        Qor_BuilderMission::currentDropType = EventGoalTarget::Hint;
+        Qor_BuilderMission::CurrentScore = 3;
+        Qor_MyDB::LatestSelectedLevel = 40;
+        Qor_MyDB::IsSeasonPassOnGoing = Qor_MyDB::IsSeasonPassKeyCollectedFromLevel = true;
+        Qor_MyDB::IsPiggyBankAvailable = true;
+        Qor_SquadLeague_InfoPopupController::IsOpenOnce = Qor_TeamPopup::IsViewTeam = true;
+        Qor_LifeSendGetManager::livesRequest = Qor_FreeLivesPanelUI::livesRequest = 2;
+    }
+    GameRun<ServicesTest> second;
+    Qor_MagicRushScoreCollect::CollectIncreasedScore();
+    Qor_BuilderMission::CollectIncreasedScore();
+    EXPECT_EQ(Qor_MyDB::GetIntData(Qor_DBKeys::BlastScore), 0);
+    EXPECT_EQ(Qor_StarRushScoreCollect::LastResetedScore, 0) << "no banking of the last run is left to show";
+    EXPECT_EQ(Qor_BuilderMission::Progress(), 0);
+    EXPECT_EQ(Qor_BuilderMission::currentDropType, EventGoalTarget::None);
+    for (const int counter : {Qor_LevelPlayInfoData::ShuffleUse, Qor_LevelPlayInfoData::ComboCollect,
+             Qor_LevelPlayInfoData::TotalLevelsPlayed, Qor_LevelPlayInfoData::levelwin, Qor_MyDB::LatestSelectedLevel,
+             Qor_LifeSendGetManager::livesRequest, Qor_FreeLivesPanelUI::livesRequest})
+        EXPECT_EQ(counter, 0);
+    for (const bool flag :
+        {Qor_MyDB::IsSeasonPassOnGoing, Qor_MyDB::IsSeasonPassKeyCollectedFromLevel, Qor_MyDB::IsPiggyBankAvailable,
+            Qor_SquadLeague_InfoPopupController::IsOpenOnce, Qor_TeamPopup::IsViewTeam})
+        EXPECT_FALSE(flag);
 }
 
 using SignOut = ChatFixture;

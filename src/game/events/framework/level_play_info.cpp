@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/run_end.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -10,6 +11,13 @@ namespace dm {
 namespace {
 
 constexpr auto StreakKey = "LevelWinStreak";
+
+/// The next run counts its own boosters, combos and wins from nothing.
+const bool forgets = RunEnd::Forget([] {
+    using Info = Qor_LevelPlayInfoData;
+    Info::ResetData();
+    Info::ComboCollect = Info::TotalLevelsPlayed = Info::levelwin = Info::TaskPlay = 0;
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/home/map/level_scene_controller.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "engine/engine.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/tween/tween.hpp"
@@ -30,6 +31,10 @@ void PlayMainTheme() {
     Qor_AudioController::instance->SetMusic(Qor_MusicName::MainTheme);
     Qor_AudioController::instance->SetMusicEnabled(true);
 }
+
+/// Set once the welcome-back reward has been offered in this run; the next run looks again.
+bool IsCollectedOnceToday = false;
+const bool forgets = RunEnd::Forget([] { IsCollectedOnceToday = false; });
 
 }  // namespace
 

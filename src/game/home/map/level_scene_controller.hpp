@@ -45,8 +45,6 @@ public:
     void Start() override;
 
 private:
-    static inline bool IsCollectedOnceToday = false;
-
     Routine WelcomeReward();
 
     WelcomeBack welcome_;

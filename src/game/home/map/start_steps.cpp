@@ -1,6 +1,7 @@
 #include "game/home/map/start_steps.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/core/my_db.hpp"
 #include "game/home/panels/update_panel.hpp"
 #include "game/ui/canvas_controller.hpp"
@@ -8,6 +9,13 @@
 #include "services/device/device.hpp"
 
 namespace dm {
+namespace {
+
+/// Set once the update reward has been offered in this run; the next run looks again.
+bool IsCollectedOnce = false;
+const bool forgets = RunEnd::Forget([] { IsCollectedOnce = false; });
+
+}  // namespace
 
 bool Qor_UpdateRewardAnimation::CheckForAnimationPlay() {
     const std::string& version = Device::Get().AppVersion();

@@ -11,9 +11,6 @@ class Qor_UpdateRewardAnimation : public BaseLevelSceneStartAnimation {
 public:
     bool CheckForAnimationPlay() override;
     void OnPlayAnimation(Action onOver) override;
-
-private:
-    static inline bool IsCollectedOnce = false;
 };
 
 /// Flies a gift to the counters. It never asks to play.

@@ -1,6 +1,7 @@
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "engine/text/translation.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
@@ -10,6 +11,16 @@
 namespace dm {
 
 using namespace Qor_DBKeys;
+
+namespace {
+
+/// Items of a level that the run never finished are nobody's in the next; its mission names its own drop.
+const bool forgets = RunEnd::Forget([] {
+    Qor_BuilderMission::ResetScore();
+    Qor_BuilderMission::currentDropType = EventGoalTarget::None;
+});
+
+}  // namespace
 
 bool Qor_BuilderMission::IsEventActive() {
     return EventStore::IsEventUnlockedAndActive(GrannyMissionEvent);

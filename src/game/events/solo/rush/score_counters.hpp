@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/run_end.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
@@ -72,5 +73,18 @@ struct Qor_StarRushScoreCollect : RushScoreCounter<Qor_StarRushScoreCollect> {
         return std::clamp(SPrefs::GetInt(Qor_DBKeys::StarLeagueRoundStars), 0, Qor_MyDB::GetIntData(ScoreKey));
     }
 };
+
+namespace detail {
+
+/// Points of a level that the run never finished are nobody's in the next, nor is a banking that it never showed.
+/// Here, so that it comes with whatever counts them.
+template <class... Counters>
+void ForgetRushPoints() {
+    ((Counters::ScoreAmount = Counters::LastResetedScore = 0), ...);
+}
+inline const bool rushPointsForgotten =
+    RunEnd::Forget(ForgetRushPoints<Qor_BallRushScoreCollect, Qor_MagicRushScoreCollect, Qor_StarRushScoreCollect>);
+
+}  // namespace detail
 
 }  // namespace dm

@@ -1,6 +1,7 @@
 #include "game/events/team/squad_league/board.hpp"
 
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
@@ -61,6 +62,9 @@ std::string ScheduleTime() {
 bool HasTeam() {
     return Qor_CurrentUser::IsCurrentUserLoaded() && !Qor_CurrentUser::User()->TeamID.empty();
 }
+
+/// The next run shows the league's info popup before its board again.
+const bool forgets = RunEnd::Forget([] { Info::IsOpenOnce = false; });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "base/log.hpp"
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
@@ -54,6 +55,9 @@ bool IsPrivate(const Qor_TeamDetail& team) {
 void BindMember(Node& row, const UserRecord& user, int index) {
     row.Get<Qor_TopPlayers_LBUserDetail>()->SetData(user, index, SelectPopup::AboutJoinTeamPopup);
 }
+
+/// The popup that the run left open is gone.
+const bool forgets = RunEnd::Forget([] { Qor_TeamPopup::IsViewTeam = false; });
 
 }  // namespace
 

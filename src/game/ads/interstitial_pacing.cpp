@@ -1,5 +1,6 @@
 #include "game/ads/interstitial_pacing.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/scene/time.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/core/debug_file.hpp"
@@ -11,6 +12,17 @@
 namespace dm {
 
 using Pacing = Qor_LevelCompleteAds;
+
+namespace {
+
+const bool forgets = RunEnd::Forget(Pacing::ForgetRun);
+
+}  // namespace
+
+void Pacing::ForgetRun() {
+    ShowInterstialAfter_Seconds = LoadInterstialBefore_Seconds = DefaultGap;
+    lastTimeShowed = 0;
+}
 
 void Pacing::Awake() {
     instance = this;

@@ -9,8 +9,10 @@ namespace dm {
 class Qor_LevelCompleteAds : public Component {
 public:
     static inline Ref<Qor_LevelCompleteAds> instance;
+    /// Until the config says.
+    static constexpr float DefaultGap = 120;
     /// From the close of one interstitial until the next may show, and until it is loaded.
-    static inline float ShowInterstialAfter_Seconds = 120, LoadInterstialBefore_Seconds = 120;
+    static inline float ShowInterstialAfter_Seconds = DefaultGap, LoadInterstialBefore_Seconds = DefaultGap;
 
     /// The gap, and the load lead with it.
     static void SetConfigValue(int seconds);
@@ -30,6 +32,8 @@ public:
     static void AddExtraTimeInAdShow(int seconds) { lastTimeShowed += seconds; }
     /// For testers.
     static void _Cheat_TimeToShowAd();
+    /// As a run ends: the next one's clock starts again at nought, and its config sets its own gap.
+    static void ForgetRun();
 
     void Awake() override;
     /// With no ads bought, it never loads.

@@ -1,4 +1,7 @@
+#include "engine/scene/time.hpp"
 #include "game/ads/ad_settings.hpp"
+#include "game/ads/interstitial_pacing.hpp"
+#include "game/ads/provider/ad_unit.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -133,6 +136,28 @@ TEST(Runs, TheNextRunBanksNoneOfTheLastRunsBoostersCombosOrEventItemsAndHasSeenN
         {Qor_MyDB::IsSeasonPassOnGoing, Qor_MyDB::IsSeasonPassKeyCollectedFromLevel, Qor_MyDB::IsPiggyBankAvailable,
             Qor_SquadLeague_InfoPopupController::IsOpenOnce, Qor_TeamPopup::IsViewTeam})
         EXPECT_FALSE(flag);
+}
+
+TEST(Runs, TheNextRunShowsAnInterstitialOnceItsOwnGapHasPassed) {
+    {
+        GameRun<ServicesTest> first;
+        Qor_LevelCompleteAds::SetConfigValue(30);
+        // Ten minutes in, an interstitial closes.
+        Time::Skip(600);
+        Qor_LevelCompleteAds::_Cheat_TimeToShowAd();
+        Qor_LevelCompleteAds::AddExtraTimeInAdShow(30);
+        ASSERT_FALSE(Qor_LevelCompleteAds::IsTimeToShowAd());
+        Qor_AdChecker::InterstitialAdStatus = Qor_AdChecker::BannerAdVisiblity = AdStatus::ShowSuccess;
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_EQ(Qor_LevelCompleteAds::ShowInterstialAfter_Seconds, Qor_LevelCompleteAds::DefaultGap)
+        << "until its own config says";
+    Time::Skip(Qor_LevelCompleteAds::DefaultGap - 1);
+    EXPECT_FALSE(Qor_LevelCompleteAds::IsTimeToShowAd());
+    Time::Skip(2);
+    EXPECT_TRUE(Qor_LevelCompleteAds::IsTimeToShowAd());
+    EXPECT_EQ(Qor_AdChecker::InterstitialAdStatus, AdStatus::None);
+    EXPECT_EQ(Qor_AdChecker::BannerAdVisiblity, AdStatus::None);
 }
 
 using SignOut = ChatFixture;

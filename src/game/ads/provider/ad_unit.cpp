@@ -1,10 +1,19 @@
 #include "game/ads/provider/ad_unit.hpp"
 
+#include "base/run_end.hpp"
 #include "game/core/check_staff.hpp"
 #include "services/settings.hpp"
 
 namespace dm {
 namespace {
+
+/// The next run's network has loaded and shown nothing yet.
+const bool forgets = RunEnd::Forget([] {
+    using namespace Qor_AdChecker;
+    for (AdStatus* status :
+        {&RewardedAdStatus, &InterstitialAdStatus, &AppOpenAdStatus, &BannerAdStatus, &BannerAdVisiblity})
+        *status = AdStatus::None;
+});
 
 bool UsesTestAds() {
     return CheckStaff_STORE::IsUserFromPelloriSoft();

@@ -1,6 +1,7 @@
 #include "game/backend/install.hpp"
 
 #include "engine/assets/data.hpp"
+#include "game/backend/account/sign_in.hpp"
 #include "game/backend/analytics/exception_manager.hpp"
 #include "game/backend/analytics/experience_stats.hpp"
 #include "game/backend/analytics/game_analytics_manager.hpp"
@@ -14,6 +15,7 @@
 #include "game/backend/layouts.hpp"
 #include "game/backend/time/server_time.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/ui/hooks.hpp"
 
@@ -48,6 +50,7 @@ void InstallBackend(Node& lasting) {
         if (scene == MyScenes::LevelScene) Report::Screen(UiEvents::home);
     });
     ui_hooks::tabOpened.Add(backend, [](int screen) { Report::Screen(static_cast<UiEvents>(screen)); });
+    Qor_GameDelegates::onLogout.Add(backend, [] { Qor_GoogleSignManager::UserID.clear(); });
 }
 
 void InstallAccountScreens(Node& scene) {

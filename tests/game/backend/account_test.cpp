@@ -2,6 +2,7 @@
 #include "engine/text/text.hpp"
 #include "game/backend/account/account_panels.hpp"
 #include "game/backend/account/platform_entries.hpp"
+#include "game/backend/account/sign_in.hpp"
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/cloud_save/save_merge.hpp"
 #include "game/backend/cloud_save/save_sync.hpp"
@@ -49,6 +50,14 @@ TEST_F(Account, ASignInClosesTheSignInPopupAndItsLabelShowsTheId) {
     Run(1);
     EXPECT_FALSE(popup.detector->IsActiveSelf());
     EXPECT_EQ(popup.googleLoginText->GetText(), "ID:77");
+}
+
+TEST_F(Account, ASignOutForgetsTheProvidersAccount) {
+    Start();
+    Qor_GoogleSignManager::UserID = "anna@example.test";
+    Qor_GameUtilities::SetLogout();
+    Qor_GameDelegates::RaiseOnLogout();
+    EXPECT_TRUE(Qor_GoogleSignManager::UserID.empty());
 }
 
 TEST_F(Account, IdsStartAtOneAndAFailedCommitHandsOutNone) {

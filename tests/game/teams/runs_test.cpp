@@ -2,6 +2,7 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
+#include "game/backend/account/sign_in.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
@@ -23,6 +24,8 @@
 #include "game/teams/ui/lives/free_lives.hpp"
 #include "game/teams/ui/lives/lives_inbox.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
+#include "game/ui/loader/loader.hpp"
+#include "game/ui/loader/loader_layout.hpp"
 
 namespace dm {
 namespace {
@@ -33,7 +36,7 @@ template <class Device>
 class GameRun : public Device {
 public:
     void TestBody() override {}
-    using Device::Await, Device::clock, Device::RunUntil;
+    using Device::Await, Device::clock, Device::Run, Device::RunUntil, Device::Spawn;
 };
 
 template <class Device>
@@ -158,6 +161,24 @@ TEST(Runs, TheNextRunShowsAnInterstitialOnceItsOwnGapHasPassed) {
     EXPECT_TRUE(Qor_LevelCompleteAds::IsTimeToShowAd());
     EXPECT_EQ(Qor_AdChecker::InterstitialAdStatus, AdStatus::None);
     EXPECT_EQ(Qor_AdChecker::BannerAdVisiblity, AdStatus::None);
+}
+
+TEST(Runs, ASignInThatTheLastRunLeftOnTheProvidersSheetLetsTheNextRunSignIn) {
+    const auto sheetOpens = [](GameRun<ServicesTest>& run) {
+        run.Spawn(LoaderLayout());
+        run.Run();
+        Qor_CommonSigninManager::GoogleSignin();
+        run.Run(0.5f);
+        return bool(World::Get().Root().Find("Sheet"));
+    };
+    {
+        GameRun<ServicesTest> first;
+        ASSERT_TRUE(sheetOpens(first));
+        Qor_GoogleSignManager::UserID = "anna@example.test";
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_TRUE(Qor_GoogleSignManager::UserID.empty());
+    EXPECT_TRUE(sheetOpens(second));
 }
 
 using SignOut = ChatFixture;

@@ -1,5 +1,6 @@
 #include "game/backend/account/sign_in.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/text/translation.hpp"
 #include "game/backend/account/unique_id.hpp"
 #include "game/backend/analytics/reports.hpp"
@@ -24,6 +25,11 @@ struct Provider {
 constexpr float SettleSeconds = 2;
 
 bool _isLoginInProcess = false;
+/// A flow that the run left on the provider's sheet never ends, and holds up none of the next run's.
+const bool forgets = RunEnd::Forget([] {
+    _isLoginInProcess = false;
+    Qor_GoogleSignManager::UserID.clear();
+});
 
 void ShowOverlay() {
     Qor_LoaderController::THIS->SetDynamicText(Translate("Signing in..."));

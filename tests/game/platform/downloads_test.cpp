@@ -105,6 +105,37 @@ TEST(UrlCacheTest, NamesAndWeeks) {
     EXPECT_EQ(TimeUtility::GetWeeekNumber(DateTime::From(2026, 1, 4)), 2);
 }
 
+/// A run whose device has a list of one game of its own to show.
+class ListRun final : public DownloadsTest {
+public:
+    void TestBody() override {}
+
+    /// The texts of the popup once it has shown the list.
+    std::vector<std::string> Shown(const std::string& game) {
+        Settings::Get().Set("MoreAppsListUrl", server.Url("/list"));
+        Serve("/list", ToJson(std::vector{AppData{.id = "1",
+                           .package_name = "game",
+                           .app_name = game,
+                           .app_icon_url = server.Url("/" + game),
+                           .section_id = "1.Games"}}));
+        Serve("/" + game, picture);
+        auto& popup = *canvas.Add(MoreAppsLayout()).Get<Qor_MoreAppsPopup>();
+        popup.OnPopupOpen();
+        RunUntil([&] {
+            return popup._spawnParent->ChildCount() == 1 && popup._spawnParent->Children().front()->IsActiveSelf();
+        });
+        std::vector<std::string> texts;
+        for (const auto& text : popup._spawnParent->GetAllInChildren<Text>()) texts.push_back(text->GetText());
+        return texts;
+    }
+};
+
+TEST(MoreAppsRuns, TheNextRunShowsTheListAndIconsOfItsOwnDevice) {
+    ListRun().Shown("Android");
+    ListRun second;
+    EXPECT_THAT(second.Shown("Apple"), ElementsAre("Games", "Apple"));
+}
+
 TEST_F(DownloadsTest, TheListOfGamesSurvivesBadAnswersAndBadEntries) {
     Settings::Get().Set("MoreAppsListUrl", server.Url("/list"));
     auto& popup = *canvas.Add(MoreAppsLayout()).Get<Qor_MoreAppsPopup>();

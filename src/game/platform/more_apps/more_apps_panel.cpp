@@ -1,5 +1,6 @@
 #include "game/platform/more_apps/more_apps_panel.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
@@ -18,6 +19,13 @@ namespace dm {
 namespace {
 
 constexpr float ViewDelay = 0.3f, IconTimeOut = 4;
+
+/// The list as it came. The next run, which may be another store's device, downloads its own list and icons.
+std::string _fetchedJson;
+const bool forgets = RunEnd::Forget([] {
+    _fetchedJson.clear();
+    Qor_MoreAppsPopup::_appDataSpriteDict.clear();
+});
 
 }  // namespace
 

@@ -45,7 +45,6 @@ private:
     bool SetDataFromJson();
     void SetView();
 
-    static inline std::string _fetchedJson;
     std::vector<AppData> _appDatas;
     bool isAlreadySpawned = false;
     RoutineHandle loading_;

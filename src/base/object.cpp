@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
+
+#include "base/run_end.hpp"
 
 namespace dm {
 namespace {
@@ -22,6 +25,16 @@ ObjectTable& Table() {
     static ObjectTable& table = *new ObjectTable;
     return table;
 }
+
+/// Never destroyed at exit, like the table.
+Object*& Lasting() {
+    static Object* owner = new Object;
+    return owner;
+}
+
+/// What a run left on it, such as a coroutine waiting on a call that the next run answers, a handler of a task or a
+/// subscription, is cancelled rather than run in the next.
+const bool forgets = RunEnd::Forget([] { delete std::exchange(Lasting(), new Object); });
 
 }  // namespace
 
@@ -56,8 +69,7 @@ void Object::Retire() {
 }
 
 const Object& Forever() {
-    static const Object& owner = *new Object;
-    return owner;
+    return *Lasting();
 }
 
 }  // namespace dm

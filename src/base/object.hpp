@@ -39,7 +39,8 @@ private:
     int instanceId_;
 };
 
-/// The owner of what must last as long as the program, such as a static class's subscriptions.
+/// The owner of what must last as long as the run, such as a static class's subscriptions. A run's end destroys it
+/// and makes another, so that it ends all that it owns; hold it only for the call that takes it.
 const Object& Forever();
 
 namespace detail {

@@ -181,6 +181,38 @@ TEST(Runs, ASignInThatTheLastRunLeftOnTheProvidersSheetLetsTheNextRunSignIn) {
     EXPECT_TRUE(sheetOpens(second));
 }
 
+Task<> Resumes(Task<> answer, int* resumed) {
+    co_await answer;
+    ++*resumed;
+}
+
+TEST(Runs, WhatTheLastRunLeftWaitingGoesNoFurtherInTheNext) {
+    const Promise<> lateAnswer;
+    Event<> process;
+    int resumed = 0, handled = 0, heard = 0;
+    {
+        GameRun<ServicesTest> first;
+        Resumes(lateAnswer.GetTask(), &resumed);
+        lateAnswer.GetTask().Then(Forever(), [&](const Task<>&) { ++handled; });
+        process.Add(Forever(), [&] { ++heard; });
+    }
+    GameRun<ServicesTest> second;
+    lateAnswer.Resolve();
+    process();
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(heard, 0);
+
+    // The run's own go on.
+    const Promise<> answer;
+    Resumes(answer.GetTask(), &resumed);
+    process.Add(Forever(), [&] { ++heard; });
+    answer.Resolve();
+    process();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(heard, 1);
+}
+
 using SignOut = ChatFixture;
 
 TEST_F(SignOut, ForgetsThePlayersRecordTeamAndChatAndPaysTheDeviceNoMoreOfHerMails) {

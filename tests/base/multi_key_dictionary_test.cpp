@@ -1,4 +1,5 @@
 #include "base/multi_key_dictionary.hpp"
+
 #include <gtest/gtest.h>
 
 namespace dm {

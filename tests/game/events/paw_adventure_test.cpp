@@ -1,13 +1,12 @@
 #include "game/events/solo/paw_adventure/paw_adventure.hpp"
 
-#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
-
 #include <cstdlib>
 
 #include "base/random.hpp"
 #include "engine/assets/data.hpp"
 #include "events_test.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure_panel.hpp"
 
 namespace dm {
 namespace {

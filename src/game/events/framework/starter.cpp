@@ -1,11 +1,11 @@
 #include "game/events/framework/starter.hpp"
-#include "game/core/week.hpp"
 
 #include "engine/scene/scenes.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/waits.hpp"
+#include "game/core/week.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/schedule/schedule.hpp"
 #include "game/ui/sprite_collection.hpp"

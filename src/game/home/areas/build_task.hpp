@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/home/areas/area_list.hpp"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
+
 #include "base/json.hpp"
 #include "engine/assets/bundle.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <set>
-#include "base/run_end.hpp"
 
+#include "base/run_end.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friends_manager.hpp"

@@ -1,8 +1,8 @@
 #include "game/ui/home_frame/side_column_fit.hpp"
 
 #include <algorithm>
-#include "base/changes.hpp"
 
+#include "base/changes.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/ui/home_frame/home_frame.hpp"
 #include "game/ui/scrolling/scroll_helpers.hpp"

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <concepts>
+
 #include "base/format.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/events/framework/bots/bots.hpp"

@@ -1,5 +1,4 @@
 #include "game/events/framework/schedule/event_timer.hpp"
-#include "game/core/week.hpp"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "engine/text/translation.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/week.hpp"
 #include "game/events/framework/basic_event.hpp"
 #include "game/events/framework/event_resources.hpp"
 #include "game/events/framework/event_store.hpp"

@@ -1,4 +1,5 @@
 #include "game/events/solo/paw_adventure/paw_adventure_layout.hpp"
+
 #include "game/events/framework/views/date_texts.hpp"
 #include "game/events/solo/paw_adventure/figures.hpp"
 #include "game/events/solo/paw_adventure/matchmaking_panel.hpp"

@@ -1,4 +1,5 @@
 #include "game/events/solo/secret_box/secret_box_layout.hpp"
+
 #include "game/ads/ads_layout.hpp"
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/solo/secret_box/board.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include "base/run_end.hpp"
 
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/check_staff.hpp"
 #include "game/core/db_keys.hpp"

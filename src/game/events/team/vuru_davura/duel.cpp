@@ -2,10 +2,10 @@
 
 #include <climits>
 #include <cmath>
-#include "base/run_end.hpp"
 
 #include "base/parse.hpp"
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "game/backend/time/server_time.hpp"

@@ -1,9 +1,9 @@
 #include "game/teams/data/chat/chat_listener.hpp"
 
 #include <set>
-#include "base/run_end.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/cloud_access.hpp"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <set>
-#include "base/run_end.hpp"
 
 #include "base/log.hpp"
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"

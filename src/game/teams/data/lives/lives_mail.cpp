@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include "base/run_end.hpp"
 
 #include "base/clock.hpp"
 #include "base/json.hpp"
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"

@@ -1,13 +1,11 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
-#include "base/run_end.hpp"
-#include "game/teams/ui/join/about_join_popup.hpp"
-
 #include <algorithm>
 
 #include "base/clock.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
@@ -30,6 +28,7 @@
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/rewards/backpack.hpp"

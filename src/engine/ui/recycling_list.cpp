@@ -62,7 +62,8 @@ int RecyclingList::Held() const {
 }
 
 // The cells on show are bound again where their rows now stand, and never go off: a finger pressed on one of them
-// goes on pressing it, and its tap counts while the row is still under the finger.
+// goes on pressing it, and its tap counts while the row is still under the finger. A cell that its row hid, as a row
+// that takes itself away does, is shown for the row bound to it now, which may hide it again.
 void RecyclingList::Refresh() {
     Release(0, count_);
     const int pass = ++passes_;
@@ -72,6 +73,7 @@ void RecyclingList::Refresh() {
         if (pass != passes_) return;
         if (const auto cell = shown_.find(index); cell != shown_.end()) {
             Place(*cell->second, index);
+            cell->second->SetActive(true);
             bindCell(*cell->second, index);
         }
     }

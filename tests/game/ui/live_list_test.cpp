@@ -187,41 +187,57 @@ TEST_F(LiveListTest, AGlideOfTheWheelGoesOnToWhereItWasHeadedAsRowsCome) {
     EXPECT_FLOAT_EQ(Scroll().Offset(), end - 2400);
 }
 
-// The finger presses the only row of a list far shorter than its view as a row comes above it, which the list cannot
-// scroll by: the row stays under the finger until it lets go, and takes the tap.
+// The finger presses a row of a list far shorter than its view as a row comes above it, or as the row above it takes
+// itself away, as a chat's row does, hiding its cell and leaving the rows: the list cannot scroll by that row. The row
+// pressed stays under the finger until it lets go, and takes the tap.
 TEST_F(LiveListTest, ARowPressedAsAnotherComesAboveItTakesTheTapAndTheListChangesOnceTheFingerLetsGo) {
-    for (const bool measured : {false, true}) {
-        SCOPED_TRACE(measured ? "measured rows" : "rows of one height");
-        std::vector<std::string> tapped;
-        View view = kit::OnlineList(
-            [&] {
-                View cell = Box(1, 1);
-                cell.Add<Button>().onClick.Add(
-                    canvas, [&tapped, &node = cell.GetNode()] { tapped.push_back(node.name); });
-                return cell;
-            },
-            {.rowHeight = 100, .gap = 0, .followEnd = true})
-                        .Size(600, 1000);
-        list = view.GetNode().Get<kit::LiveList>();
-        Node& shown = Show(std::move(view));
-        rows.Set(LiveState::Ready, {"request"});
-        list->Show(
-            rows, [this](Node& cell, int index) { cell.name = rows.Key(index); },
-            measured ? std::function<float(int)>([](int) { return 100.f; }) : std::function<float(int)>());
-        RunFrames();
+    struct Case {
+        const char* what;
+        std::vector<std::string> before, after;
+        /// From the top of the view, half way down the row pressed.
+        float pressedAt;
+    };
+    const Case cases[] = {
+        {"a row comes above it", {"request"}, {"notice", "request"}, 50},
+        {"the row above it takes itself away", {"notice", "request"}, {"request"}, 150},
+    };
+    for (const Case& c : cases) {
+        for (const bool measured : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (measured ? ", measured rows" : ", rows of one height"));
+            std::vector<std::string> tapped;
+            View view = kit::OnlineList(
+                [&] {
+                    View cell = Box(1, 1);
+                    cell.Add<Button>().onClick.Add(
+                        canvas, [&tapped, &node = cell.GetNode()] { tapped.push_back(node.name); });
+                    return cell;
+                },
+                {.rowHeight = 100, .gap = 0, .followEnd = true})
+                            .Size(600, 1000);
+            list = view.GetNode().Get<kit::LiveList>();
+            Node& shown = Show(std::move(view));
+            rows.Set(LiveState::Ready, c.before);
+            list->Show(
+                rows, [this](Node& cell, int index) { cell.name = rows.Key(index); },
+                measured ? std::function<float(int)>([](int) { return 100.f; }) : std::function<float(int)>());
+            RunFrames();
 
-        // Half way down the first row, from the top of the view.
-        const Vec2 onTheFirst{0, 450};
-        Press(onTheFirst);
-        rows.Set(LiveState::Ready, {"notice", "request"});
-        RunFrames();
-        Release(onTheFirst);
-        EXPECT_EQ(tapped, std::vector<std::string>{"request"});
-        RunFrames();
-        ASSERT_TRUE(list->rows->CellOf(0) && list->rows->CellOf(1));
-        EXPECT_EQ(list->rows->CellOf(0)->name, "notice");
-        EXPECT_EQ(list->rows->CellOf(1)->name, "request");
-        shown.DestroyNow();
+            const Vec2 pressed{0, 500 - c.pressedAt};
+            Press(pressed);
+            if (c.after.size() < c.before.size()) list->rows->CellOf(0)->SetActive(false);
+            rows.Set(LiveState::Ready, c.after);
+            RunFrames();
+            Release(pressed);
+            EXPECT_EQ(tapped, std::vector<std::string>{"request"});
+            RunFrames();
+            for (size_t index = 0; index < c.after.size(); ++index) {
+                const Ref<Node> cell = list->rows->CellOf(static_cast<int>(index));
+                ASSERT_TRUE(cell);
+                EXPECT_TRUE(cell->IsActiveSelf());
+                EXPECT_EQ(cell->name, c.after[index]);
+            }
+            shown.DestroyNow();
+        }
     }
 }
 

@@ -98,28 +98,50 @@ TEST_F(ChatActionsTest, AHelpPaysFiveCoinsCountsAtOnceAndStoresTheHelperWithoutU
     EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 1);
 }
 
-TEST_F(ChatActionsTest, AHelpThatTheStoredRequestRefusesSaysSoAndCountsAndPaysNothing) {
+TEST_F(ChatActionsTest, AHelpThatGoesNowhereSaysSoAndCountsAndPaysNothing) {
+    struct Case {
+        const char* why;
+        /// Before the tap, and in the frame after it, before the mail is made.
+        std::function<void(const ChatMessage& request)> before, after;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"a request that went before the help reached the cloud",
+            [this](const ChatMessage& request) { Await(Qor_Team_Chat_Operations::DeleteMessage("T", request)); }, {},
+            "This request takes no more help. Nothing was sent."},
+        {"a lives mail that cannot be made as the teams are read again", {},
+            [](const ChatMessage&) { Qor_AllTeams::isTeamsLoaded = false; },
+            "The help could not be sent. Please try again!"},
+    };
     const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
-    // Bob's request as the row shows it; it went before the help reached the cloud.
-    const ChatMessage gone =
-        Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", earlier.ticks}}));
-    Await(Qor_Team_Chat_Operations::DeleteMessage("T", gone));
-    const int coins = Coins();
-    auto& other = row->HeartTypeBlock.LeftSide;
+    const std::string text = Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", earlier.ticks}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ChatMessage request = Show("2", RequestingHeartType, text);
+        if (c.before) c.before(request);
+        const int coins = Coins();
+        const int teamHelps = Qor_CurrentTeam::Team()->Help;
+        auto& other = row->HeartTypeBlock.LeftSide;
 
-    row->HelpBtnClick();
-    Run(0.5f);
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(Toast(), "This request takes no more help. Nothing was sent.");
-    EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
-    EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0) << "no help counted";
-    EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
-    EXPECT_EQ(Qor_CurrentUser::User()->Help, 0);
-    EXPECT_EQ(questHelps, 0) << "nothing counted towards the quests";
-    // The row shows the request as it stood, and the help may be tried again.
-    EXPECT_EQ(other.textbox->GetText(), "10/50");
-    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
-    EXPECT_TRUE(other.Btn->IsInteractable());
+        row->HelpBtnClick();
+        if (c.after) c.after(request);
+        Run(0.5f);
+        Qor_AllTeams::isTeamsLoaded = true;
+        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+        if (const auto stored = StoredOf("2", RequestingHeartType))
+            EXPECT_EQ(stored->Message, text) << "the request counts no help";
+        EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0) << "no help counted";
+        EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
+        EXPECT_EQ(Qor_CurrentUser::User()->Help, 0);
+        EXPECT_EQ(Qor_CurrentTeam::Team()->Help, teamHelps);
+        EXPECT_EQ(questHelps, 0) << "nothing counted towards the quests";
+        // The row shows the request as it stood, and the help may be tried again.
+        EXPECT_EQ(other.textbox->GetText(), "10/50");
+        EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+        EXPECT_TRUE(other.Btn->IsInteractable());
+    }
 }
 
 TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLeavesTheMessage) {

@@ -163,12 +163,9 @@ void SettleHelps(Row& row) {
     }
 }
 
-/// The help was not taken: nothing of it is kept, the counts that the tap raised fall again, and the row shows the
-/// request as the chat holds it.
-void HelpDeclined(const Ref<Row>& row, const ChatMessage& request, const AwaitedHelp& awaited) {
-    LogWarning("The request of {} takes no help from this player: it pays nothing", request.UserID);
-    HelpSettled(awaited, false);
-    Toast("This request takes no more help. Nothing was sent.");
+/// The help went nowhere: the counts that the tap raised fall again, and the row shows the request as the chat holds
+/// it, to be helped again.
+void TakeBackHelp(const Ref<Row>& row, const ChatMessage& request) {
     const UserRecord player = Qor_CurrentUser::User();
     --player->Help;
     Qor_UserManager::UpdateUserFields(player->ID, {{Qor_LBUserDetail::Help_Path, CloudValue::Increment(-1)}});
@@ -184,6 +181,14 @@ void HelpDeclined(const Ref<Row>& row, const ChatMessage& request, const Awaited
     row->UpdateMessage(held != history.end() ? held->Message : request.Message);
 }
 
+/// The help was not taken: nothing of it is kept.
+void HelpDeclined(const Ref<Row>& row, const ChatMessage& request, const AwaitedHelp& awaited) {
+    LogWarning("The request of {} takes no help from this player: it pays nothing", request.UserID);
+    HelpSettled(awaited, false);
+    Toast("This request takes no more help. Nothing was sent.");
+    TakeBackHelp(row, request);
+}
+
 Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMessage request, AwaitedHelp awaited) {
     co_await NextFrame();
     // The asker is paid by the lives mail, and finds the answer in the free-lives inbox: both carry one second, by
@@ -193,7 +198,9 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
     const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
     std::optional<online::TimedEntry> mail = Qor_LifeReqSendGetFunctionality::LifeMail(requester, helper->ID, now);
     if (!mail) {
-        LogWarning("A help for {} could not be sent: it pays nothing", requester);
+        LogWarning("A help for {} could not be sent, as its lives mail could not be made: it pays nothing", requester);
+        Toast("The help could not be sent. Please try again!");
+        TakeBackHelp(row, request);
         co_return;
     }
     AwaitHelp(awaited);

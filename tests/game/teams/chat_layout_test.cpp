@@ -1,7 +1,10 @@
 #include "game/teams/ui/chat/chat_content.hpp"
 
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/social/friends/friends_records.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -150,6 +153,52 @@ TEST_F(ChatLayoutTest, TheTeamChatListShowsWhatTheRulesAdmitAndRedrawsAChangedTe
     Await(ModifiedMessage("T", {"2", "Bob", "T", 10, ChatType, "first, edited"}));
     Run(0.5f);
     EXPECT_THAT(shown(), testing::ElementsAre("first, edited", "second"));
+}
+
+// Lines that came after the chat was first shown stand below it, whatever their seconds. A row that takes its message
+// away, as a declined request or a deleted line does, builds the list again in the chat's order, and brings its newest
+// line into view: once no finger presses a row, so that the row under it stays there and takes the tap.
+TEST_F(ChatLayoutTest, ARowThatTakesItsMessageAwayBuildsTheTeamChatAgainInItsOrderAtItsNewestLine) {
+    using namespace Qor_Team_Chat_Operations;
+    ChatMessages lines;
+    for (int line = 0; line < 20; ++line)
+        lines.push_back({"2", "Bob", "T", 100 + (line * 10), ChatType, "line " + std::to_string(line)});
+    lines[1] = {"2", "Bob", "T", 110, RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5)};
+    Await(PostMessagesAsync(lines));
+    Ref<kit::LiveList> list;
+    Spawn(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1600).Into(list)));
+    Run(1);
+    Await(PostMessage({"1", "Anna", "T", 105, ChatType, "behind"}));
+    Run(0.5f);
+    LiveRows& messages = *list->GetNode().Get<ChatView>()->Messages();
+    ASSERT_EQ(messages.Count(), 21);
+    EXPECT_EQ(messages.Key(20), "1/105/ChatType/behind") << "it came last";
+
+    ScrollView& scroll = *list->rows->GetNode().Get<ScrollView>();
+    list->ScrollTo(0);
+    Run(0.1f);
+    ASSERT_LT(scroll.Offset(), scroll.MaxOffset() - 1000);
+    const Ref<Node> first = list->rows->CellOf(0), request = list->rows->CellOf(1);
+    ASSERT_TRUE(first && request);
+    const Node& help = request->Get<Qor_MainMessage>()->HeartTypeBlock.LeftSide.Btn->GetNode();
+    const Vec2 finger = Camera::WorldToScreen(help.Position());
+    const Vec2 pressedAt = help.Position();
+    Input::Get().Press(0, finger);
+    Run(0.1f);
+    ASSERT_TRUE(list->rows->IsHeld());
+    first->Get<Qor_MainMessage>()->DestroyMsg();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(help.Position().y, pressedAt.y) << "the request stays under the finger";
+    EXPECT_EQ(list->rows->CellOf(1), request);
+    EXPECT_EQ(scroll.Offset(), 0);
+
+    Input::Get().Release(0, finger);
+    Run(0.5f);
+    ASSERT_EQ(messages.Count(), 20);
+    EXPECT_EQ(messages.Key(0), "1/105/ChatType/behind");
+    EXPECT_EQ(messages.Key(1).substr(0, 27), "2/110/RequestingHeartType/0");
+    EXPECT_EQ(messages.Key(19), "2/290/ChatType/line 19");
+    EXPECT_FLOAT_EQ(scroll.Offset(), scroll.MaxOffset());
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ namespace dm::Qor_CurrentTeam_ChatManager {
 inline Event<> onNewMsgAddUpdate;
 /// A snapshot has been applied, or something else wants the chat screens refreshed.
 inline Event<> onTeamPanelChatModified;
+/// A row has taken its message away: the chat's list is built again in the chat's own order, and shows its newest
+/// line.
+inline Event<> onChatListRebuild;
 
 /// Does nothing if that team's chat is live already. Says so if the device is offline.
 void ListenMyTeamChat(const std::string& teamId);

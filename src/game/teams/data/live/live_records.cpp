@@ -105,6 +105,10 @@ TeamChatQuery::TeamChatQuery() : heard_(Qor_CurrentTeamChatListener::IsTeamChatL
     online_hooks::teamGone.Add(*this, heard);
     onTeamPanelChatModified.Add(*this, heard);
     onNewMsgAddUpdate.Add(*this, &TeamChatQuery::Invalidate);
+    onChatListRebuild.Add(*this, [this] {
+        order_.Forget();
+        Invalidate();
+    });
     // A sender's record is drawn on each of their messages.
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &TeamChatQuery::Invalidate);
     FollowAccount(*this);

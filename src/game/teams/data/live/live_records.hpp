@@ -57,8 +57,9 @@ private:
 
 /// The chat of the player's team as shown: as it was first heard, its founding line, the rest by time and requests to
 /// join last; then each message that comes below them all, so that nothing goes in above a row whose button a finger
-/// may be on, which a list shorter than its view cannot scroll to keep under the finger. Waking it loads users and
-/// teams and starts listening to the chat; it is empty for a player without a team.
+/// may be on, which a list shorter than its view cannot scroll to keep under the finger. A row that takes its message
+/// away has it read afresh in the chat's order. Waking it loads users and teams and starts listening to the chat; it
+/// is empty for a player without a team.
 class TeamChatQuery : public Query<ChatMessage> {
 public:
     TeamChatQuery();

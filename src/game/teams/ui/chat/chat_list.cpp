@@ -4,6 +4,7 @@
 #include "engine/ui/recycling_list.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
@@ -218,6 +219,10 @@ void ChatView::Start() {
 
 void ChatView::LateUpdate() {
     if (source_.poll) source_.poll();
+    if (toNewest_ && rows_ && !scroll->list->rows->IsHeld()) {
+        toNewest_ = false;
+        scroll->MoveToLastData();
+    }
 }
 
 namespace {
@@ -234,12 +239,16 @@ View ChatList(Template makeRow, ChatView::Making make) {
 
 }  // namespace
 
+// A row that takes its message away builds the list again, in the chat's order, and brings its newest line into view.
 View TeamChatList() {
-    return ChatList(ChatRow, [](ChatMessageContentSetter& content) {
+    View view = ChatList(ChatRow, [](ChatMessageContentSetter& content) {
         auto query = std::make_unique<live::TeamChatQuery>();
         ChatRows::Reader read = TeamChatReader(*query, content);
         return ChatView::Source{std::move(query), std::move(read)};
     });
+    auto& chat = *view.GetNode().Get<ChatView>();
+    Qor_CurrentTeam_ChatManager::onChatListRebuild.Add(chat, &ChatView::GoToNewest);
+    return view;
 }
 
 View GlobalChatList() {

@@ -150,6 +150,8 @@ public:
 
     /// None before the view has started.
     LiveRows* Messages() const { return source_.messages.get(); }
+    /// Brings the newest line into view as soon as no finger presses a row.
+    void GoToNewest() { toNewest_ = true; }
 
     void Start() override;
     void LateUpdate() override;
@@ -157,6 +159,7 @@ public:
 private:
     Source source_;
     std::optional<ChatRows> rows_;
+    bool toNewest_ = false;
 };
 
 /// Chats over their own rows; give them a size.

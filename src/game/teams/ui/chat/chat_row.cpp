@@ -437,7 +437,7 @@ void Qor_MainMessage::DeleteFromTeamChat(MessageType type, const std::string& te
 void Qor_MainMessage::DestroyMsg() {
     GetNode().SetActive(false);
     Qor_CurrentTeam_ChatManager::RemoveMessage(StoredMessage(selectType));
-    Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate();
+    Qor_CurrentTeam_ChatManager::onChatListRebuild();
 }
 
 bool Qor_MainMessage::CheckForDeleteUserIfLeft() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum_names.hpp"
+#include "base/run_end.hpp"
 
 namespace dm {
 
@@ -35,6 +36,14 @@ inline void Select(int level, PlayareaMode mode) {
     SetSelectedLevelMode(mode);
     HasPendingLevelSelection = true;
 }
+
+/// The next run chooses afresh, and counts its own tries. Here, so that it comes with whatever reads the choice.
+inline const bool forgets = RunEnd::Forget([] {
+    SelectedLevel = 1;
+    SelectedLevelMode = PlayareaMode::NormalMode;
+    HasPendingLevelSelection = false;
+    NumberOfTried = 0;
+});
 
 }  // namespace Qor_GameSession
 }  // namespace dm

@@ -3,6 +3,7 @@
 #include "base/clock.hpp"
 #include "base/parse.hpp"
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/my_db.hpp"
@@ -26,6 +27,9 @@ constexpr auto LoggedInKey = "IsLoggedIn";
 constexpr int64_t LeastMemory = 100 << 20;
 
 int64_t availableMemory = 0, totalMemory = 0;
+
+/// The next run waits for its own start ads.
+const bool forgets = RunEnd::Forget([] { StartBannerAdStatus = StartAppOpenAdStatus = StartAdStatus::Pending; });
 
 }  // namespace
 

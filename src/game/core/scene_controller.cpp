@@ -1,6 +1,7 @@
 #include "game/core/scene_controller.hpp"
 
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
@@ -22,6 +23,9 @@ constexpr std::array HintPaths = {"loadingHints/singlebombhint", "loadingHints/s
 void StopMusic() {
     if (Qor_AudioController::instance) Qor_AudioController::instance->StopSong();
 }
+
+/// A load that the run never finished holds up none of the next run's taps.
+const bool forgets = RunEnd::Forget(Qor_SceneController::LoadFinishFromOutSide);
 
 }  // namespace
 

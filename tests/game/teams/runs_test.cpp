@@ -5,7 +5,10 @@
 #include "game/backend/account/sign_in.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/game_session.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
+#include "game/core/scene_controller.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
@@ -179,6 +182,25 @@ TEST(Runs, ASignInThatTheLastRunLeftOnTheProvidersSheetLetsTheNextRunSignIn) {
     GameRun<ServicesTest> second;
     EXPECT_TRUE(Qor_GoogleSignManager::UserID.empty());
     EXPECT_TRUE(sheetOpens(second));
+}
+
+TEST(Runs, TheNextRunTakesTapsAtOnceWaitsForItsOwnStartAdsAndCountsItsOwnTries) {
+    using namespace Qor_GameUtilities;
+    {
+        GameRun<ServicesTest> first;
+        // The run ends as a scene loads, in a level of the timed mode that it has failed twice.
+        Qor_SceneController::LoadStartFromOutSide();
+        Qor_GameSession::Select(12, PlayareaMode::TimerMode);
+        Qor_GameSession::NumberOfTried = 2;
+        StartBannerAdStatus = StartAppOpenAdStatus = StartAdStatus::Loaded;
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_FALSE(Qor_SceneController::IsLoadingState()) << "the Level button would do nothing";
+    EXPECT_EQ(Qor_GameSession::SelectedLevelMode, PlayareaMode::NormalMode);
+    EXPECT_FALSE(Qor_GameSession::HasPendingLevelSelection);
+    EXPECT_EQ(Qor_GameSession::NumberOfTried, 0);
+    EXPECT_EQ(StartAppOpenAdStatus, StartAdStatus::Pending) << "it would show one that has not loaded";
+    EXPECT_EQ(StartBannerAdStatus, StartAdStatus::Pending);
 }
 
 Task<> Resumes(Task<> answer, int* resumed) {

@@ -1,5 +1,8 @@
 #include "game/economy/vip/vip_panel.hpp"
 
+#include <optional>
+
+#include "base/run_end.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
@@ -17,6 +20,10 @@ namespace dm {
 namespace {
 
 constexpr double AutoOfferSeconds = 1800;
+
+/// In the run's game time, which the next run starts again at nought.
+std::optional<double> firstOpenTime;
+const bool forgets = RunEnd::Forget([] { firstOpenTime.reset(); });
 
 void InnerPopAnimation(Ref<Node> popup) {
     tween::Kill(*popup);

@@ -51,9 +51,6 @@ class Qor_VIPPassDailyAnimationPlayer : public BaseLevelSceneStartAnimation {
 public:
     bool CheckForAnimationPlay() override;
     void OnPlayAnimation(Action onOver) override;
-
-private:
-    static inline std::optional<double> firstOpenTime;
 };
 
 }  // namespace dm

@@ -220,7 +220,7 @@ std::vector<LoggedChange> DocumentStore::Apply(const Proposal& proposal,
             "INSERT INTO changes (collection, change, id, body) VALUES ($1, $4, $2, $3)",
             {collection, write.document.Id(), body, std::to_string(after.version)});
         before = after;
-        changes.push_back({collection, after.version, std::move(after)});
+        changes.push_back({collection, after.version, SnapshotOf(write.document, body, after.version)});
     }
     std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
         return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);

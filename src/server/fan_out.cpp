@@ -98,7 +98,8 @@ std::vector<LogPosition> FanOut::Positions() const {
     return positions;
 }
 
-void FanOut::Absorb(const std::vector<LoggedChange>& changes) {
+bool FanOut::Absorb(const std::vector<LoggedChange>& changes, bool inTurn) {
+    bool whole = true;
     for (auto start = changes.begin(); start != changes.end();) {
         const auto end =
             std::find_if(start, changes.end(), [&](const auto& c) { return c.collection != start->collection; });
@@ -108,6 +109,10 @@ void FanOut::Absorb(const std::vector<LoggedChange>& changes) {
             const size_t before = collection.recent.size();
             for (auto change = start; change != end; ++change) {
                 if (change->change <= collection.position) continue;
+                if (inTurn && change->change != collection.position + 1) {
+                    whole = false;
+                    break;
+                }
                 collection.recent.push_back(*change);
                 collection.position = change->change;
             }
@@ -118,6 +123,7 @@ void FanOut::Absorb(const std::vector<LoggedChange>& changes) {
         }
         start = end;
     }
+    return whole;
 }
 
 void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,

@@ -56,8 +56,10 @@ public:
 
     /// Where to read each listened collection's log from.
     std::vector<LogPosition> Positions() const;
-    /// New changes from the log, in its order.
-    void Absorb(const std::vector<LoggedChange>& changes);
+    /// New changes from the log, in its order. With `inTurn`, as for this node's own commits, between which others'
+    /// may come, it takes only those that follow on from what their collection has had: false if it left any, for
+    /// the log's reading.
+    bool Absorb(const std::vector<LoggedChange>& changes, bool inTurn = false);
     void Refreshed(const std::string& shared, const DocumentStore::Found& found);
 
     size_t ListenerCount() const;

@@ -1,6 +1,7 @@
 #include "server/server.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
@@ -210,15 +211,21 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
                 }});
         }
         std::vector<wire::Outcome> outcomes;
+        std::vector<LoggedChange> changes;
         try {
-            for (const DocumentStore::Outcome& outcome : store.CommitTogether(proposals, now))
+            for (DocumentStore::Outcome& outcome : store.CommitTogether(proposals, now)) {
                 outcomes.push_back(outcome.failure ? wire::Outcome(FailureOf(outcome.failure)) : wire::Done{});
+                std::ranges::move(outcome.changes, std::back_inserter(changes));
+            }
         } catch (...) {
             outcomes.assign(taken.size(), FailureOf(std::current_exception()));
         }
+        std::ranges::sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
+            return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);
+        });
         for (size_t at = 0; at < taken.size(); ++at)
             asio::post(taken[at].then, [done = taken[at].done, outcome = outcomes[at]] { done(outcome); });
-        asio::post(io_, [this, keys] {
+        asio::post(io_, [this, keys, changes = std::move(changes)] {
             --committing_;
             for (const std::string& key : keys) {
                 Group& group = groups_[key];
@@ -228,7 +235,8 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
                 else
                     ready_.push_back(key);
             }
-            Kick();
+            // The listeners hear the commits from here rather than from the log, unless others' came between.
+            if (!fanOut_.Absorb(changes, true)) Kick();
             Flush();
         });
     });

@@ -37,11 +37,14 @@ float Evaluate(Ease ease, float t, float overshoot) {
     if (ease == Ease::Linear) return t;
     if (ease == Ease::Flash) return 1 - std::abs(std::fmod(t * std::round(overshoot), 2.f) - 1);
 
+    // Each variant reads its family's first ease once, at a point of its own.
     const int variant = (static_cast<int>(ease) - 1) % 3;
-    const auto in = [&](float x) { return EaseIn(static_cast<Ease>(static_cast<int>(ease) - variant), x, overshoot); };
-    if (variant == 0) return in(t);
-    if (variant == 1) return 1 - in(1 - t);
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    const auto family = static_cast<Ease>(static_cast<int>(ease) - variant);
+    const bool firstHalf = t < 0.5f;
+    if (variant == 0) return EaseIn(family, t, overshoot);
+    if (variant == 1) return 1 - EaseIn(family, 1 - t, overshoot);
+    const float in = EaseIn(family, firstHalf ? 2 * t : 2 - 2 * t, overshoot);
+    return firstHalf ? in / 2 : 1 - in / 2;
 }
 
 float Curve::Evaluate(float time) const {

@@ -31,6 +31,13 @@ void TweenState::Seek(float time) {
         CallIfSet(onStart);
     }
     const auto isOver = [&] { return time + Slack >= duration * static_cast<float>(cycle + 1); };
+    // Most steps fall within the cycle under way, and end with its pose: nothing that a pose runs brings the end of the
+    // cycle nearer, as a tween only grows, and one completed from its own pose is killed.
+    if (!completed && !isOver() && IsAlive()) {
+        const bool backwards = loopKind == Loop::Yoyo && cycle % 2 == 1;
+        const float within = time - duration * static_cast<float>(cycle);
+        return Pose(backwards ? duration - within : within, !backwards);
+    }
     while (IsAlive() && !completed) {
         const bool backwards = loopKind == Loop::Yoyo && cycle % 2 == 1;
         const float within = isOver() ? duration : time - duration * static_cast<float>(cycle);

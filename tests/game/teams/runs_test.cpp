@@ -9,11 +9,13 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
+#include "game/economy/offers/offers.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
 #include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/squad_league.hpp"
+#include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/events/team/vuru_davura/duel.hpp"
 #include "game/home/daily_quests/daily_quests.hpp"
@@ -201,6 +203,20 @@ TEST(Runs, TheNextRunTakesTapsAtOnceWaitsForItsOwnStartAdsAndCountsItsOwnTries) 
     EXPECT_EQ(Qor_GameSession::NumberOfTried, 0);
     EXPECT_EQ(StartAppOpenAdStatus, StartAdStatus::Pending) << "it would show one that has not loaded";
     EXPECT_EQ(StartBannerAdStatus, StartAdStatus::Pending);
+}
+
+TEST(Runs, TheNextRunOpensTheNoAdsOfferAndClaimsTeamRewardsOnlyByItsOwnPlay) {
+    {
+        GameRun<ServicesTest> first;
+        // An interstitial has closed, and the league's and the treasure's boards had a claim to show.
+        Qor_NoAdsPanelController::IsAutoOpenActive = true;
+        Qor_SquadLeague_PlayAreaPopupController::hasClaimRewardAvailable = true;
+        Qor_SquadTreasureMainPopUp::hasClaimRewardAvailable = true;
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_FALSE(Qor_NoAdsPanelController::IsAutoOpenActive) << "the offer would open by itself before any ad";
+    EXPECT_FALSE(Qor_SquadLeague_PlayAreaPopupController::hasClaimRewardAvailable);
+    EXPECT_FALSE(Qor_SquadTreasureMainPopUp::hasClaimRewardAvailable);
 }
 
 Task<> Resumes(Task<> answer, int* resumed) {

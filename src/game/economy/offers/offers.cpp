@@ -1,6 +1,7 @@
 #include "game/economy/offers/offers.hpp"
 
 #include "base/random.hpp"
+#include "base/run_end.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
@@ -29,6 +30,9 @@ void SellAndClose(const Object& owner, const Product& product, Action close) {
         close();
     });
 }
+
+/// The next run's offer opens by itself only once one of its own interstitials has closed.
+const bool forgets = RunEnd::Forget([] { Qor_NoAdsPanelController::IsAutoOpenActive = false; });
 
 }  // namespace
 

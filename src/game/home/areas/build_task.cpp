@@ -1,10 +1,19 @@
 #include "game/home/areas/build_task.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 
 namespace dm {
+namespace {
+
+/// The level of the card that the board showed last; it outlasts the home scene, which is left to play that level.
+/// The next run's player has finished none of this one's.
+int lastShownLevel_ = 0;
+const bool forgets = RunEnd::Forget([] { lastShownLevel_ = 0; });
+
+}  // namespace
 
 void Qor_BuildAreaTask::InitializeGameObject(int id, Sprite picture, const std::string& name, int builds) {
     taskID = id;

@@ -36,9 +36,6 @@ public:
 private:
     void AddCard(const Qor_AreaInfo& area, const AreaLevelData& level, bool done);
 
-    /// Outlasts the home scene, which is left to play that level.
-    static inline int lastShownLevel_ = 0;
-
     std::vector<Qor_AreaInfo> areas_;
     Template makeCard_;
 };

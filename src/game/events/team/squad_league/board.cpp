@@ -63,8 +63,11 @@ bool HasTeam() {
     return Qor_CurrentUser::IsCurrentUserLoaded() && !Qor_CurrentUser::User()->TeamID.empty();
 }
 
-/// The next run shows the league's info popup before its board again.
-const bool forgets = RunEnd::Forget([] { Info::IsOpenOnce = false; });
+/// The next run shows the league's info popup before its board again, and claims by its own board's set-up.
+const bool forgets = RunEnd::Forget([] {
+    Info::IsOpenOnce = false;
+    Board::hasClaimRewardAvailable = false;
+});
 
 }  // namespace
 

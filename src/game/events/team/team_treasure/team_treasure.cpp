@@ -5,6 +5,7 @@
 
 #include "base/log.hpp"
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
@@ -136,6 +137,9 @@ bool RankPaid(const TeamTreasureUsersClass& record) {
         return round.rankPaid && SameRound(round.StartDate, record.StartDate);
     });
 }
+
+/// The next run claims by its own popup's set-up.
+const bool forgets = RunEnd::Forget([] { Qor_SquadTreasureMainPopUp::hasClaimRewardAvailable = false; });
 
 }  // namespace
 

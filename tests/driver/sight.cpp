@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text_field.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
 #include "game/ui/controls/sprite_buttons.hpp"
@@ -249,6 +250,10 @@ Json Look(bool reachableOnly) {
         for (Text* text : VisibleTexts(order)) {
             texts.push_back({{"text", text->VisibleText()},
                 {"rect", ToWindowRect(text->GetNode().LocalToWorld().Bounds(text->InkBounds()))}});
+            // Where the focused field's caret stands, whether or not its blink shows it now.
+            const Node* parent = text->GetNode().Parent();
+            const Ref<TextField> field = parent ? parent->Get<TextField>() : Ref<TextField>();
+            if (field && field->IsFocused() && field->caret) look["caret"] = ToWindowRect(field->caret->WorldRect());
         }
     }
     Json& buttons = look["buttons"];

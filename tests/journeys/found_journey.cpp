@@ -160,6 +160,27 @@ TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARes
     amara.WaitFor("A team costs 100 coins.");
 }
 
+// A description that wraps has its caret after its last letter, on the second line, not at the end of the first.
+TEST(FoundFormJourney, TheCaretOfADescriptionThatWrapsStandsAfterItsLastLetter) {
+    Player anna;
+    anna.StartAtHome(19);
+    SignIn(anna, "anna");
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    anna.TypeInto("TeamDescriptionField", "We bake at night");
+    anna.Run(0.1);
+    const Player::Json look = anna.Do("look");
+    const auto text = std::ranges::find(
+        look["texts"], Player::Json("We bake at night"), [](const Player::Json& shown) { return shown["text"]; });
+    ASSERT_NE(text, look["texts"].end()) << anna.Describe();
+    ASSERT_TRUE(look.contains("caret")) << look.dump();
+    const Player::Json &lines = (*text)["rect"], &caret = look["caret"];
+    // The second line's middle lies a quarter of the lines' height below their middle.
+    const double secondLine = lines[1].get<double>() + lines[3].get<double>() * 0.75;
+    EXPECT_NEAR(caret[1].get<double>() + caret[3].get<double>() / 2, secondLine, lines[3].get<double>() / 8);
+    EXPECT_LT(caret[0].get<double>(), lines[0].get<double>() + lines[2].get<double>() * 0.8) << "after \"night\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(, FoundJourney, BothMeetings, NameOfMeeting);
 
 }  // namespace

@@ -44,6 +44,10 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     OpenWorldChat(cleo);
     cleo.WaitUntil("the room", [&] { return ShowsExactly(cleo, "hi"); });
     EXPECT_TRUE(ShowsExactly(cleo, "anna"));
+    // Her tap on a sender's picture asks her to sign in too.
+    cleo.Tap("Avatar");
+    cleo.WaitFor("Please log-In first!");
+    cleo.WaitUntil("the toast to go", [&] { return !cleo.Sees("Please log-In first!"); });
     cleo.Tap("ChatButton");
     cleo.WaitFor("Please log-In first!");
     EXPECT_FALSE(cleo.Sees("Type a message"));

@@ -1,5 +1,6 @@
 #include "engine/text/text.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/changes.hpp"
@@ -162,6 +163,17 @@ float Text::CaretX(size_t index) {
         if (glyph.shaped.cluster == index) return glyph.pen.x;
     }
     return InkBounds().max.x;
+}
+
+Vec2 Text::Caret(size_t index) {
+    const std::vector<Typeset::PlacedGlyph>& glyphs = Placed().glyphs;
+    for (const auto& glyph : glyphs) {
+        if (glyph.shaped.cluster == index) return glyph.pen - glyph.shaped.offset * glyph.size;
+    }
+    if (glyphs.empty()) return {InkBounds().max.x, InkBounds().Center().y};
+    // After the last letter, which may lie on a line below the widest.
+    const auto& last = *std::ranges::max_element(glyphs, {}, [](const auto& glyph) { return glyph.shaped.cluster; });
+    return last.pen - last.shaped.offset * last.size + Vec2(last.shaped.advance * last.size, 0);
 }
 
 float Text::PreferredWidth() {

@@ -47,6 +47,8 @@ public:
     Rect InkBounds();
     /// In the node's space, before the character of that index, on the first line.
     float CaretX(size_t index);
+    /// In the node's space, on the baseline of its line, before the character of that index, or after the last.
+    Vec2 Caret(size_t index);
     /// Whether it does not fit even at its smallest.
     bool Overflows();
     /// The em of its smallest letter as drawn, after any shrinking to fit, in the node's units; 0 with no letters.

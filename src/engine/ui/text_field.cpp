@@ -59,7 +59,10 @@ void TextField::Update() {
             Blur();
     }
     caret->SetActive(IsFocused() && std::fmod(Time::RealNow(), 1.0) < 0.6);
-    caret->SetLocalPosition({label->CaretX(caretIndex_), label->GetNode().LocalRect().Center().y});
+    // A text that wraps puts the caret on the line of its letter, as far from the middle of the lines as that is.
+    const Vec2 at = label->Caret(caretIndex_);
+    const float middle = (label->Caret(0).y + label->Caret(text_.size()).y) / 2;
+    caret->SetLocalPosition({at.x, label->GetNode().LocalRect().Center().y + at.y - middle});
 }
 
 void TextField::Take(std::string_view typed) {

@@ -217,24 +217,24 @@ void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
 }
 
 void ClientSession::Reply(int64_t id, cloud::wire::Outcome outcome) {
-    Send(wire::Encode(wire::Reply{id, std::move(outcome)}));
+    Send(std::make_shared<const std::string>(wire::Encode(wire::Reply{id, std::move(outcome)})));
 }
 
-void ClientSession::Hear(std::string push) {
+void ClientSession::Hear(std::shared_ptr<const std::string> push) {
     if (!gone_)
         OnStrand([self = shared_from_this(), push = std::move(push)]() mutable { self->Queue(std::move(push)); });
 }
 
-void ClientSession::Queue(std::string push) {
+void ClientSession::Queue(std::shared_ptr<const std::string> push) {
     // One push always goes, however large, so that a client that comes back to many changes catches up.
-    if (!outbox_.empty() && outboxBytes_ + push.size() > server_.Options().queueBytes)
+    if (!outbox_.empty() && outboxBytes_ + push->size() > server_.Options().queueBytes)
         return Close("The connection is too slow for its listeners; connect again to resume");
     Send(std::move(push));
 }
 
-void ClientSession::Send(std::string text) {
+void ClientSession::Send(std::shared_ptr<const std::string> text) {
     if (gone_) return;
-    outboxBytes_ += text.size();
+    outboxBytes_ += text->size();
     outbox_.push_back(std::move(text));
     if (!std::exchange(writing_, true)) WriteNext();
 }
@@ -246,8 +246,8 @@ void ClientSession::WriteNext() {
     }
     socket_.text(true);
     socket_.async_write(
-        boost::asio::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
-            self->outboxBytes_ -= self->outbox_.front().size();
+        boost::asio::buffer(*outbox_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+            self->outboxBytes_ -= self->outbox_.front()->size();
             self->outbox_.pop_front();
             if (error) return self->End();
             self->WriteNext();

@@ -27,7 +27,7 @@ public:
     ClientSession(boost::asio::ip::tcp::socket socket, Server& server);
 
     void Start();
-    void Hear(std::string push) override;
+    void Hear(std::shared_ptr<const std::string> push) override;
     bool IsGone() const override { return gone_; }
     /// Ends the connection, saying why, as for a slow client or a server that stops. Safe on any thread.
     void Drop(std::string why);
@@ -40,7 +40,7 @@ private:
     template <class Work>
     void OnDatabase(int64_t id, Work work);
     void Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> listener, const Identity& who);
-    void Queue(std::string push);
+    void Queue(std::shared_ptr<const std::string> push);
     void Close(const std::string& why);
     /// Runs `step` on this connection's strand.
     template <class Step>
@@ -48,7 +48,7 @@ private:
     /// The reply to the request being carried out, and the next.
     void Answer(int64_t id, cloud::wire::Outcome outcome);
     void Reply(int64_t id, cloud::wire::Outcome outcome);
-    void Send(std::string text);
+    void Send(std::shared_ptr<const std::string> text);
     void WriteNext();
     void End();
 
@@ -64,7 +64,7 @@ private:
     /// The commits handed to the node and not yet answered, all of one group.
     int commits_ = 0;
     std::string commitGroup_;
-    std::deque<std::string> outbox_;
+    std::deque<std::shared_ptr<const std::string>> outbox_;
     size_t outboxBytes_ = 0;
     bool writing_ = false;
     /// Until the handshake is done the stream is the accept's alone, so a close cuts the connection.

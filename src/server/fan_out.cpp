@@ -13,15 +13,19 @@ constexpr size_t RecentChanges = 2048;
 /// What `change` means to a listener without a limit, which it then knows; none if nothing.
 std::optional<Kind> Meaning(FanOut::Listener& listener, const CloudSnapshot& snapshot) {
     const bool matches = cloud::Matches(listener.query, snapshot);
-    const auto known = listener.known.find(snapshot.Id());
+    const auto known = listener.known.lower_bound(snapshot.Id());
+    const bool wasKnown = known != listener.known.end() && known->first == snapshot.Id();
     if (!matches) {
-        if (known == listener.known.end()) return std::nullopt;
+        if (!wasKnown) return std::nullopt;
         listener.known.erase(known);
         return Kind::Removed;
     }
-    const bool wasKnown = known != listener.known.end();
-    listener.known[snapshot.Id()] = snapshot.version;
-    return wasKnown ? Kind::Modified : Kind::Added;
+    if (!wasKnown) {
+        listener.known.emplace_hint(known, snapshot.Id(), snapshot.version);
+        return Kind::Added;
+    }
+    known->second = snapshot.version;
+    return Kind::Modified;
 }
 
 }  // namespace
@@ -128,9 +132,13 @@ bool FanOut::Absorb(const std::vector<LoggedChange>& changes, bool inTurn) {
 
 void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
     const std::vector<std::shared_ptr<Listener>>& listeners) {
-    // Most listeners of a collection hear the same changes: each is encoded once for each way it is heard.
+    // Most listeners of a collection hear the same changes: each is encoded once for each way it is heard, and a
+    // listener that hears what the one before it heard, under the same number, gets the same push.
     std::map<std::pair<const LoggedChange*, Kind>, std::string> encoded;
     const int64_t last = changes.back()->change;
+    std::vector<const std::string*> heard, heardBefore;
+    std::shared_ptr<const std::string> push;
+    int64_t pushNumber = 0;
     for (const std::shared_ptr<Listener>& listener : listeners) {
         if (listener->seen >= last) continue;
         if (listener->query.limit) {
@@ -138,26 +146,34 @@ void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
             AskAgain(*listener);
             continue;
         }
-        std::vector<std::string_view> heard;
+        heard.clear();
         for (const LoggedChange* change : changes) {
             if (change->change <= listener->seen) continue;
             const std::optional<Kind> kind = Meaning(*listener, change->snapshot);
             if (!kind) continue;
             std::string& text = encoded[{change, *kind}];
             if (text.empty()) text = cloud::wire::EncodeChange({*kind, change->snapshot});
-            heard.push_back(text);
+            heard.push_back(&text);
         }
         listener->seen = last;
         const auto hearer = listener->hearer.lock();
-        if (!heard.empty() && hearer && !hearer->IsGone())
-            hearer->Hear(cloud::wire::EncodePush(listener->number, last, heard));
+        if (heard.empty() || !hearer || hearer->IsGone()) continue;
+        if (!push || pushNumber != listener->number || heard != heardBefore) {
+            std::vector<std::string_view> texts;
+            for (const std::string* text : heard) texts.emplace_back(*text);
+            push = std::make_shared<const std::string>(cloud::wire::EncodePush(listener->number, last, texts));
+            pushNumber = listener->number;
+            heardBefore = heard;
+        }
+        hearer->Hear(push);
     }
 }
 
 void FanOut::Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes) {
     const auto hearer = listener.hearer.lock();
     if (hearer && !hearer->IsGone())
-        hearer->Hear(cloud::wire::Encode(cloud::wire::Push{listener.number, after, std::move(changes)}));
+        hearer->Hear(std::make_shared<const std::string>(
+            cloud::wire::Encode(cloud::wire::Push{listener.number, after, std::move(changes)})));
 }
 
 void FanOut::AskAgain(const Listener& listener) {

@@ -15,8 +15,8 @@ namespace dm::server {
 class Hearer {
 public:
     virtual ~Hearer() = default;
-    /// One that cannot take any more is dropped, and comes back to resume.
-    virtual void Hear(std::string push) = 0;
+    /// One that cannot take any more is dropped, and comes back to resume. Many may hear the same text.
+    virtual void Hear(std::shared_ptr<const std::string> push) = 0;
     virtual bool IsGone() const = 0;
 };
 

@@ -9,7 +9,9 @@ namespace {
 namespace wire = cloud::wire;
 
 struct Heard : Hearer {
-    void Hear(std::string push) override { pushes.push_back(std::get<wire::Push>(wire::DecodeServerMessage(push))); }
+    void Hear(std::shared_ptr<const std::string> push) override {
+        pushes.push_back(std::get<wire::Push>(wire::DecodeServerMessage(*push)));
+    }
     bool IsGone() const override { return false; }
     std::vector<wire::Push> pushes;
 };

@@ -1,4 +1,6 @@
 #include "journeys/play.hpp"
+#include "journeys/team.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {
@@ -50,6 +52,20 @@ TEST(StartPictureJourney, KeepsTapsOffTheHomePageUntilTheLoadingScreenHandsOver)
     }
     EXPECT_GT(framesUnder, 30);
     EXPECT_TRUE(player.CanTap("Level 12"));
+}
+
+// The play button shows the share of the known players who have passed its level once they are known, which is after
+// the home page of a returning player's start is built: here, once the community page has loaded her team.
+TEST(StartShareJourney, AReturningPlayersPlayButtonShowsTheShareOfThePlayersWhoPassedItsLevel) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, 20);
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    anna.Tap("Community");
+    anna.WaitFor("Online");
+    anna.Tap("Home");
+    anna.WaitFor("0%");
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ void Qor_MyLevelButton::ClearLevelNumber() {
     RefreshLevelText();
 }
 
+void Qor_MyLevelButton::OnEnable() {
+    RefreshLevelText();
+    // The known players come in after a returning player's home page is built.
+    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_MyLevelButton::RefreshLevelText);
+}
+
+void Qor_MyLevelButton::OnDisable() {
+    Qor_GameDelegates::onLeaderboardUserDataParsed.RemoveAll(*this);
+}
+
 void Qor_MyLevelButton::RefreshLevelText() {
     const int level = _levelNumber > 0 ? _levelNumber : LevelEnterButton::GetCurrentLevel();
     LevelText->SetTerm("Level {0}", {level});

@@ -38,7 +38,8 @@ public:
     void ClearLevelNumber();
     void RefreshLevelText();
 
-    void OnEnable() override { RefreshLevelText(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _levelNumber = -1;

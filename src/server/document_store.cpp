@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -111,7 +112,7 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
         }
     }
     const bool alone = proposals.size() == 1;
-    return db_.Transact([&] {
+    const auto together = [&] {
         // A proposal alone moves the heads on as it takes them, since it takes effect whole or not at all.
         const std::map<std::string, int64_t> heads = TakeHeads(counts, alone);
         // Nobody else writes these documents while their heads are held: they are read once, for all the proposals.
@@ -141,7 +142,25 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
         }
         if (!alone) MoveHeads(heads, last);
         return outcomes;
-    });
+    };
+    if (alone) return db_.Transact(together);
+    try {
+        return db_.Transact(together);
+    } catch (const DatabaseError& failure) {
+        if (failure.IsRetryable() || failure.IsConnectionLost()) throw;
+    } catch (const std::invalid_argument&) {
+    }
+    // A name or a value of one proposal that the database cannot take fails the statements that all of them share,
+    // and so the whole transaction: each then goes alone, so that only that one fails.
+    std::vector<Outcome> outcomes;
+    for (const Proposal& proposal : proposals) {
+        try {
+            outcomes.push_back(std::move(CommitTogether({proposal}, now).front()));
+        } catch (...) {
+            outcomes.push_back({{}, std::current_exception()});
+        }
+    }
+    return outcomes;
 }
 
 std::map<std::string, int64_t> DocumentStore::TakeHeads(const std::map<std::string, int64_t>& counts, bool moving) {

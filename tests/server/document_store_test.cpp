@@ -96,5 +96,26 @@ TEST_F(CommitsTogether, ProposalsOfManyCollectionsSeeOnlyTheWritesBeforeThemThat
     EXPECT_EQ(store.Find(Query("Teams")).head, 1);
 }
 
+TEST_F(CommitsTogether, AnIdThatTheDatabaseCannotTakeFailsOnlyItsOwnProposal) {
+    // A peer may name any id; one that no statement can carry must not fail the commits batched beside it.
+    DocumentStore store(db_);
+    const auto outcomes = store.CommitTogether(
+        {
+            {{Set("Chat/a", R"({"n":1})")}, {}},
+            {{Set(std::string("Chat/x\0y", 8), R"({"n":2})")}, {}},
+            {{Set("Saves/s", R"({"n":3})")}, {}},
+        },
+        DateTime{});
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_FALSE(outcomes[0].failure);
+    EXPECT_TRUE(outcomes[1].failure);
+    EXPECT_FALSE(outcomes[2].failure);
+    EXPECT_EQ(outcomes[0].changes.size(), 1u);
+    EXPECT_EQ(store.Read(Document("Chat/a"))["n"], CloudValue(1));
+    EXPECT_EQ(store.Read(Document("Saves/s"))["n"], CloudValue(3));
+    EXPECT_FALSE(store.Read(Document("Chat/x")).exists);
+    EXPECT_EQ(store.Find(Query("Chat")).head, 1);
+}
+
 }  // namespace
 }  // namespace dm::server

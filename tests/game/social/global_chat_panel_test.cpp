@@ -6,6 +6,7 @@
 #include "game/social/lasting_service_test.hpp"
 #include "game/ui/kit/controls.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -101,6 +102,36 @@ TEST_F(GlobalChatPanel, ARequestForLivesWaitsItsRestTimeAndResumesFromTheRecordA
     panel->SetRequestTimerUI();
     EXPECT_TRUE(panel->CanRequestLife());
     EXPECT_TRUE(panel->requestLifeParent->IsActiveSelf());
+}
+
+TEST_F(GlobalChatPanel, AMessageOrARequestForLivesThatTheCloudDidNotTakeIsToldAndBlocksNothing) {
+    // As the server refuses what is sent too soon after others.
+    Faults::Get().Arm("cloud.write");
+    Send("hello");
+    ExpectError("A global chat message could not be sent");
+    EXPECT_EQ(Toast(), "Your message was not sent. Please try again in a few seconds!");
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(panel->input->GetText(), "hello") << "kept for another try";
+    panel->OnSend_ChatMessage();
+    Run(0.3f);
+    EXPECT_THAT(Posted(), ElementsAre("hello"));
+
+    // The wait goes into the player's record first.
+    Faults::Get().Arm("cloud.write", 1, 1);
+    panel->OnButtonClick_RequestLifeFromGameFriend();
+    Run(1.1f);
+    ExpectError("A global chat message could not be sent");
+    EXPECT_EQ(Toast(), "Your message was not sent. Please try again in a few seconds!");
+    EXPECT_EQ(Posted().size(), 1u);
+    ASSERT_TRUE(panel->CanRequestLife()) << "no wait follows a request that nobody can see";
+    EXPECT_TRUE(panel->requestLifeParent->IsActiveSelf());
+    EXPECT_EQ(Qor_CurrentUser::User()->GlobalLifetime, 0);
+
+    panel->OnButtonClick_RequestLifeFromGameFriend();
+    Run(1.1f);
+    EXPECT_THAT(Posted(), ElementsAre("hello", "0/5/"));
+    EXPECT_FALSE(panel->CanRequestLife());
+    EXPECT_EQ(panel->requestLifeTimerText->GetText(), "01:59:59");
 }
 
 // Two players may ask in the same second: a change of one is not the other's.

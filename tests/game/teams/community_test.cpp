@@ -25,6 +25,7 @@
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -252,6 +253,37 @@ TEST_F(CommunityTest, ARequestForLivesIsPostedOnceAndWaitsFourHoursWhicheverScre
     popup.AskHeartBtnClick();
     Run(0.5f);
     EXPECT_EQ(Said().size(), 2u) << "the popup's request is a real one";
+}
+
+TEST_F(CommunityTest, ALineOrARequestForLivesThatTheCloudDidNotTakeIsToldAndBlocksNothing) {
+    // As the server refuses what is sent too soon after others.
+    Faults::Get().Arm("cloud.write");
+    panel().SendMessageBtnClick("hello");
+    Run(0.5f);
+    ExpectError("The team's chat could not be changed");
+    EXPECT_EQ(Toast(), "Your message was not sent. Please try again in a few seconds!");
+    EXPECT_THAT(Said(), ElementsAre());
+    EXPECT_EQ(panel().ChatMessage_inp->GetText(), "hello") << "kept for another try";
+    panel().SendBtnClick();
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("ChatType hello"));
+    EXPECT_EQ(panel().ChatMessage_inp->GetText(), "");
+
+    // The wait goes into the player's record first.
+    Faults::Get().Arm("cloud.write", 1, 1);
+    panel().AskHeartBtnClick();
+    Run(0.5f);
+    ExpectError("The team's chat could not be changed");
+    EXPECT_EQ(Toast(), "Your message was not sent. Please try again in a few seconds!");
+    EXPECT_EQ(Said().size(), 1u);
+    ASSERT_TRUE(panel().isHeartBtnOn) << "no wait follows a request that nobody can see";
+    EXPECT_TRUE(panel().AskHeartBtn->IsActiveSelf());
+
+    panel().AskHeartBtnClick();
+    Run(0.5f);
+    EXPECT_THAT(Said(), ElementsAre("ChatType hello", "RequestingHeartType 0/5/"));
+    EXPECT_FALSE(panel().isHeartBtnOn);
+    EXPECT_EQ(panel().AskHeartTimertext->GetText(), " 04:00:00 ");
 }
 
 TEST_F(CommunityTest, ThePopupSendsItsTextAndStickerThroughThePanel) {

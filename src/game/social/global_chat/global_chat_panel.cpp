@@ -130,8 +130,11 @@ void Qor_GlobalChatUIPanel::OnSend_ChatMessage() {
     if (text.empty()) return Toast("Please Enter Message!");
     if (IsBlank(text)) return Toast("Invalid Characters!");
     ShowButtons();
-    Post(MessageType::ChatType, std::string(Trim(text)));
+    // A text that was not posted comes back to the field, unless the player has typed another since.
     input->SetText({});
+    Post(MessageType::ChatType, std::string(Trim(text)), [this, text] {
+        if (input && input->GetText().empty()) input->SetText(text);
+    });
 }
 
 void Qor_GlobalChatUIPanel::OnButtonClick_Sticker() {
@@ -158,17 +161,29 @@ void Qor_GlobalChatUIPanel::SelectedEmojiSticker(int index) {
 void Qor_GlobalChatUIPanel::OnButtonClick_RequestLifeFromGameFriend() {
     // A second tap before the button has gone asks nothing more.
     if (!MayPost() || !CanRequestLife()) return;
-    Post(MessageType::RequestingHeartType,
-        Qor_ChatHandler::SetHeartCountIntoStringFormat(0, Qor_GlobalChatManager::HeartsAsked));
-    SPrefs::SetString(AskHeartKey, std::to_string(Now().ticks));
+    const std::string before = SPrefs::GetString(AskHeartKey, "0"), asked = std::to_string(Now().ticks);
+    // The wait follows a request that others can see: one that was not posted leaves the button free again.
+    SPrefs::SetString(AskHeartKey, asked);
     SetRequestTimerUI();
     Qor_UserManager::UpdatedUserIfRequire(false);
+    Post(MessageType::RequestingHeartType,
+        Qor_ChatHandler::SetHeartCountIntoStringFormat(0, Qor_GlobalChatManager::HeartsAsked), [this, before, asked] {
+            if (SPrefs::GetString(AskHeartKey) != asked) return;
+            SPrefs::SetString(AskHeartKey, before);
+            Qor_UserManager::UpdatedUserIfRequire(false);
+            SetRequestTimerUI();
+        });
 }
 
-void Qor_GlobalChatUIPanel::Post(MessageType type, std::string text) {
+void Qor_GlobalChatUIPanel::Post(MessageType type, std::string text, Action refused) {
     const Ref<Qor_GlobalChatManager> room = Qor_GlobalChatManager::Instance;
     if (!room) return;
-    room->OnSendGlobalChatMessage(room->NewMessage(type, std::move(text)));
+    room->OnSendGlobalChatMessage(room->NewMessage(type, std::move(text)))
+        .Then(*this, [refused = std::move(refused)](const Task<bool>& sent) {
+            if (sent.Succeeded() && sent.Result()) return;
+            Toast(online_texts::NotSent);
+            CallIfSet(refused);
+        });
     if (chatList) chatList->MoveToLastData();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/action.hpp"
 #include "base/date_time.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/view.hpp"
@@ -66,7 +67,8 @@ private:
     /// The ticks of the last request, from the device or else from the player's record; none when not above 0.
     int64_t LastRequest() const;
     bool MayPost() const;
-    void Post(MessageType type, std::string text);
+    /// A message that the cloud did not take is told, and `refused` runs.
+    void Post(MessageType type, std::string text, Action refused = {});
     Routine AskKeyboard(int ask);
 
     std::unique_ptr<Qor_BaseTimer> countdown_;

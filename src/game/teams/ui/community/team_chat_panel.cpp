@@ -206,13 +206,21 @@ bool Qor_ChatTeamPanel::SendMessageBtnClick(std::string text) {
         return false;
     }
     Bottombar2Close();
-    GenerateMessage(*user, MessageType::ChatType, Qor_GameUtilities::Now().UnixSeconds(), std::move(message));
-    Invoke(1, Call(*this, &Qor_ChatTeamPanel::ScrollToNewest));
     flushing_ = true;
-    Invoke(0.3f, [this] {
+    Invoke(
+        0.3f,
+        [this] {
+            flushing_ = false;
+            if (isInitilized && ChatMessage_inp) ChatMessage_inp->SetText({});
+        },
+        "FlushField");
+    // A line that was not posted comes back to the field, unless the player has typed another since.
+    GenerateMessage(*user, MessageType::ChatType, Qor_GameUtilities::Now().UnixSeconds(), message, [this, message] {
+        CancelInvoke("FlushField");
         flushing_ = false;
-        if (isInitilized && ChatMessage_inp) ChatMessage_inp->SetText({});
+        if (isInitilized && ChatMessage_inp && ChatMessage_inp->GetText().empty()) ChatMessage_inp->SetText(message);
     });
+    Invoke(1, Call(*this, &Qor_ChatTeamPanel::ScrollToNewest));
     return true;
 }
 
@@ -265,16 +273,27 @@ void Qor_ChatTeamPanel::AskHeartBtnClick() {
         Toast("Your MailBox been Already Full!");
         return;
     }
+    const std::string before = SPrefs::GetString(TimerKey, "0");
     ResetTimer();
+    // The wait follows a request that the team can see: one that was not posted leaves the button free again.
     GenerateMessage(*user, MessageType::RequestingHeartType, Qor_GameUtilities::Now().UnixSeconds(),
-        Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));
+        Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5), [this, before, asked = SPrefs::GetString(TimerKey)] {
+            if (SPrefs::GetString(TimerKey) != asked) return;
+            SPrefs::SetString(TimerKey, before);
+            Qor_UserManager::UpdatedUserIfRequire(false);
+            SetTimer();
+        });
     Invoke(1, Call(*this, &Qor_ChatTeamPanel::ScrollToNewest));
 }
 
 void Qor_ChatTeamPanel::GenerateMessage(
-    const Qor_LBUserDetail& user, MessageType type, int64_t unixSeconds, std::string text) {
+    const Qor_LBUserDetail& user, MessageType type, int64_t unixSeconds, std::string text, Action refused) {
     const ChatMessage message{user.ID, user.DisplayName, user.TeamID, unixSeconds, type, std::move(text)};
-    Qor_Team_Chat_Operations::PostMessage(message);
+    Qor_Team_Chat_Operations::PostMessage(message).Then(*this, [refused = std::move(refused)](const Task<bool>& sent) {
+        if (sent.Succeeded() && sent.Result()) return;
+        Toast(online_texts::NotSent);
+        CallIfSet(refused);
+    });
     isGoToBottom = true;
     Qor_CurrentTeam_ChatManager::onTeamPanelChatModified();
 }

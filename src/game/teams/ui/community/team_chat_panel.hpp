@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/action.hpp"
 #include "engine/scene/component.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/records/user_detail.hpp"
@@ -53,7 +54,10 @@ public:
     /// The sticker picker's choice.
     void SelectedEmojiSticker(int index);
     void AskHeartBtnClick();
-    void GenerateMessage(const Qor_LBUserDetail& user, MessageType type, int64_t unixSeconds, std::string text);
+    /// Posts a line of the player's in the team's chat. One that the cloud did not take, refused as sent too soon after
+    /// others or lost on the way, is told, and `refused` runs.
+    void GenerateMessage(
+        const Qor_LBUserDetail& user, MessageType type, int64_t unixSeconds, std::string text, Action refused = {});
     /// The chat button: the device's keyboard on a phone, the typing bar where there is a real keyboard.
     void OpenTouchKeyBoard();
     /// A keyboard still open is forgotten: what it gives later goes nowhere.

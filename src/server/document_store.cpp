@@ -125,11 +125,13 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
             std::map<std::string, int64_t> mine = last;
             std::map<std::string, CloudSnapshot> written;
             try {
-                outcomes[at].changes = Apply(proposals[at], stored, written, mine, now);
+                std::vector<LoggedChange> changes = Apply(proposals[at], stored, written, mine, now);
+                // The next proposal's savepoint in the same round trip; the commit keeps the last one's. Only once
+                // it stands do the later proposals number and judge by this one's writes.
+                if (at + 1 < proposals.size()) db_.RunAll("RELEASE SAVEPOINT proposal; SAVEPOINT proposal");
+                outcomes[at].changes = std::move(changes);
                 last = std::move(mine);
                 for (auto& [key, snapshot] : written) stored[key] = std::move(snapshot);
-                // The next proposal's savepoint in the same round trip; the commit keeps the last one's.
-                if (at + 1 < proposals.size()) db_.RunAll("RELEASE SAVEPOINT proposal; SAVEPOINT proposal");
             } catch (const DatabaseError& failure) {
                 if (alone || failure.IsRetryable() || failure.IsConnectionLost()) throw;
                 db_.Run("ROLLBACK TO SAVEPOINT proposal");

@@ -5,9 +5,15 @@
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/controls/slide_animation.hpp"
 #include "game/ui/effects/relays.hpp"
+#include "game/ui/kit/controls.hpp"
 #include "game/ui/start_sequence/start_sequence.hpp"
 
 namespace dm {
+namespace {
+
+constexpr float ColumnCaptionWidth = 192;
+
+}  // namespace
 
 HomeFrame& HomeFrame::In(const Node& scene) {
     return *scene.GetInChildren<HomeFrame>();
@@ -19,6 +25,8 @@ Node& HomeFrame::AddFeature(std::string name) {
 
 Node& HomeFrame::AddSideButton(Side side, View&& button, bool adjustable) {
     Node& added = (side == Side::Left ? sideColumns->leftLayout : sideColumns->rightLayout)->Add(std::move(button));
+    // A column has room beside its buttons for their captions, and numbers such as the piggy bank's need it.
+    kit::WidenCaption(added, ColumnCaptionWidth);
     if (adjustable) sideColumns->adjustableButtons.emplace_back(added);
     sideColumns->Hold(added);
     return added;

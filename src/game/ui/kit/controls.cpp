@@ -14,6 +14,7 @@ namespace dm::kit {
 namespace {
 
 constexpr float PressedScale = 0.93f;
+constexpr const char* CaptionName = "Caption";
 /// The face of a raised button is above its lip, and so is its middle.
 constexpr Insets FaceMargins{20, 6, 20, 18};
 
@@ -104,7 +105,9 @@ View SideButton(std::string caption, Sprite icon, Action onClick) {
         .border = ShadesOf(Tone::Gold).base,
         .borderWidth = 9,
         .shadow = 6};
-    View button = Tappable(View(caption).Size(156, 180), std::move(onClick));
+    // The caption's pill keeps within the button, so that side buttons in a row leave each other's captions alone.
+    constexpr Vec2 Size{156, 180};
+    View button = Tappable(View(caption).Size(Size), std::move(onClick));
     auto& squash = button.Add<Qor_NewButtonClickEffectScript>();
     squash.ChoosenClickEffectType = Qor_NewButtonClickEffectScript::ClickEffectType::ClickEffect1;
     return button.Children(Plate(medallion)
@@ -112,10 +115,15 @@ View SideButton(std::string caption, Sprite icon, Action onClick) {
                                .Pin(Place::Top)
                                .Into(squash.AnimatableObject)
                                .Children(Icon(std::move(icon), 104).At(0, 4)),
-        Column({.padding = Insets::Symmetric(10, 4)}, Label(caption, type::Small().Sized(SideCaptionSize)))
+        Column({.padding = Insets::Symmetric(8, 4)}, Label(caption, type::Small().Sized(SideCaptionSize)))
             .With<Image>(look::DarkPill())
-            .Width(192)
+            .Named(CaptionName)
+            .Width(Size.x)
             .Pin(Place::Bottom));
+}
+
+void WidenCaption(Node& sideButton, float width) {
+    if (const Ref<Node> caption = sideButton.Find(CaptionName)) caption->SetSize({width, caption->Size().y});
 }
 
 View Switch(std::string name) {

@@ -28,9 +28,12 @@ View IconButton(std::string name, Sprite icon, Action onClick, Tone tone = Tone:
 /// `heading` is in degrees from the right.
 View ArrowButton(std::string name, float heading, Action onClick);
 View CloseButton(Action onClick);
-/// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption, which takes a
-/// second line rather than shrink. The medallion squashes when it is clicked.
+/// A round picture over a caption, as in the home page's side columns. Its `Text` is the caption, which keeps within
+/// the button's width, so that buttons side by side leave each other room, and takes a second line rather than shrink.
+/// The medallion squashes when it is clicked.
 View SideButton(std::string caption, Sprite icon, Action onClick);
+/// Lets a side button's caption reach past its sides, to `width`, where nothing stands beside it, as in a column.
+void WidenCaption(Node& sideButton, float width);
 /// The em of a side button's caption.
 constexpr float SideCaptionSize = 32;
 

@@ -1,6 +1,8 @@
 #include "driver/sight.hpp"
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/scene_controller.hpp"
@@ -225,6 +228,99 @@ std::vector<Hidden> HiddenTexts(const std::vector<Text*>& texts, const std::vect
     return hidden;
 }
 
+/// A text on show, where its ink lies on screen, and the plate that it is drawn on, if it has one of its own.
+struct Lettering {
+    Text* text;
+    Rect ink;
+    const Node* box = nullptr;
+    Rect boxRect;
+};
+
+/// The texts drawn after `from`, each with the nearest of its parents that shows a plate: a picture stretched over
+/// its node, as a button's face, a pill or a card is. A plate that covers the screen is a backdrop, and no one's box.
+std::vector<Lettering> Letterings(const std::vector<Text*>& texts, const std::vector<DrawItem>& order, size_t from) {
+    const Rect screen = dm::Screen::Bounds();
+    std::unordered_map<const Node*, Rect> plates;
+    for (size_t index = from; index < order.size(); ++index) {
+        const DrawItem& item = order[index];
+        const auto* image = dynamic_cast<const Image*>(item.drawable);
+        if (!image || image->fit != Image::Fit::Stretch || item.state.alpha * image->color.a < FaintestVisible)
+            continue;
+        const Rect rect = OnScreen(image->GetNode().WorldRect()).Intersection(item.state.clip.rect);
+        if (rect.Width() < screen.Width() - 2 || rect.Height() < screen.Height() * 0.75f)
+            plates.emplace(&image->GetNode(), rect);
+    }
+    std::vector<Lettering> letterings;
+    for (size_t index = from; index < order.size(); ++index) {
+        auto* text = dynamic_cast<Text*>(order[index].drawable);
+        if (!text || std::ranges::find(texts, text) == texts.end()) continue;
+        const Rect ink = OnScreen(text->GetNode().LocalToWorld().Bounds(text->LetterBounds()))
+                             .Intersection(order[index].state.clip.rect);
+        if (ink.IsEmpty()) continue;
+        Lettering& lettering = letterings.emplace_back(Lettering{text, ink});
+        for (const Node* node = text->GetNode().Parent(); node && !lettering.box; node = node->Parent()) {
+            if (const auto plate = plates.find(node); plate != plates.end())
+                std::tie(lettering.box, lettering.boxRect) = std::pair(plate->first, plate->second);
+        }
+    }
+    return letterings;
+}
+
+/// Whether a text's letters reach into another rect by more than a sliver across, which antialiasing and rounding may
+/// leave between neighbours, and by more than a quarter of their height: a script's marks may hang below its line.
+bool Share(const Rect& ink, const Rect& other, float sliver) {
+    const Rect common = ink.Intersection(other);
+    return common.Width() > sliver && common.Height() > std::max(sliver, ink.Height() / 4);
+}
+
+/// Whether a text's letters run out of its box, by the same measure.
+bool RunsOut(const Rect& ink, const Rect& box, float sliver) {
+    const Rect within = ink.Intersection(box);
+    return ink.Width() - within.Width() > sliver || ink.Height() - within.Height() > std::max(sliver, ink.Height() / 4);
+}
+
+/// Whether a layout group set the two apart: the nearest node that holds both is one, which gives each of its
+/// children a room of its own. What is anchored over something else, as a popup, a bubble or a pile of cards, may be
+/// meant to cover it.
+bool LaidApart(const Node& one, const Node& other) {
+    const Node* common = &other;
+    while (common && !one.IsChildOf(*common)) common = common->Parent();
+    const Ref<LayoutGroup> group = common && common != &one ? common->Get<LayoutGroup>() : Ref<LayoutGroup>();
+    return group && group->IsActiveAndEnabled();
+}
+
+/// Whether a text's letters run into a plate: the rects share more than a sliver, and a turned plate holds the middle
+/// of what they share.
+bool RunsInto(const Rect& ink, const Node& plate, const Rect& plateRect, float sliver) {
+    if (!Share(ink, plateRect, sliver)) return false;
+    const Affine toPlate = (Camera::WorldToScreen() * plate.LocalToWorld()).Inverse();
+    return plate.LocalRect().Contains(toPlate.Point(ink.Intersection(plateRect).Center()));
+}
+
+/// A text that runs out of the plate that it is drawn on, or that a layout group set apart from another text and its
+/// plate and yet runs over them.
+std::vector<std::string> Crowded(const std::vector<Lettering>& letterings) {
+    const float sliver = 4 * Canvas::ScaleFactor();
+    std::vector<std::string> faults;
+    for (const Lettering& one : letterings) {
+        const std::string name = '"' + one.text->VisibleText() + '"';
+        if (one.box && RunsOut(one.ink, one.boxRect, sliver))
+            faults.push_back(fmt::format("overflows its box: {} runs out of {}", name, one.box->Path()));
+        for (const Lettering& other : letterings) {
+            if (&other == &one) continue;
+            const std::string otherName = '"' + other.text->VisibleText() + '"';
+            if (!LaidApart(one.text->GetNode(), other.text->GetNode())) continue;
+            if (&other < &one && Share(one.ink, other.ink, sliver))
+                faults.push_back(fmt::format("overlaps: {} and {}", name, otherName));
+            // A plate that holds this text, or one that this text's own plate holds, is where it belongs.
+            else if (other.box && other.box != one.box && !one.text->GetNode().IsChildOf(*other.box) &&
+                     LaidApart(one.text->GetNode(), *other.box) && RunsInto(one.ink, *other.box, other.boxRect, sliver))
+                faults.push_back(fmt::format("overlaps: {} runs into the box of {}", name, otherName));
+        }
+    }
+    return faults;
+}
+
 /// The em of its smallest letter on screen, in pixels, along the text's own upright, which may be turned.
 float DrawnSize(Text& text) {
     const Affine toScreen = Camera::WorldToScreen() * text.GetNode().LocalToWorld();
@@ -309,11 +405,14 @@ std::vector<std::string> Audit() {
         }
     }
 
+    const size_t unveiled = FirstAfterLast(order, Veils);
+    std::ranges::move(Crowded(Letterings(texts, order, unveiled)), std::back_inserter(faults));
+
     // Rays and sparkles that pass over a text take a few hundredths of its ink; a picture on a word takes more.
     constexpr float LeastHidden = 0.08f, Wholly = 0.95f;
     std::vector<Text*> onTop;
     std::vector<Drawable*> later;
-    for (size_t index = FirstAfterLast(order, Veils); index < order.size(); ++index) {
+    for (size_t index = unveiled; index < order.size(); ++index) {
         auto* text = dynamic_cast<Text*>(order[index].drawable);
         if (text && std::ranges::find(texts, text) != texts.end() && MayBeHidden(*text, index, order))
             onTop.push_back(text);

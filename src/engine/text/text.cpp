@@ -143,6 +143,19 @@ std::string Text::VisibleText() {
 Rect Text::InkBounds() {
     return Placed().ink;
 }
+Rect Text::LetterBounds() {
+    Cache& cache = Placed();
+    std::optional<Rect> bounds;
+    for (const auto& [shaped, pen, size] : cache.glyphs) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(shaped);
+        const bool picture = static_cast<bool>(cache.typeset.Source().LookAt(shaped.cluster).picture);
+        if (!picture && !glyph.field) continue;
+        const Rect shape = picture ? PictureBounds : glyph.bounds.Inset(Insets::All(Fonts::FieldReach));
+        const Rect drawn{pen + shape.min * size, pen + shape.max * size};
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
+    }
+    return bounds.value_or(Rect{});
+}
 bool Text::Overflows() {
     return Placed().overflows;
 }

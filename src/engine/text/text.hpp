@@ -45,6 +45,9 @@ public:
     std::string VisibleText();
     /// Around the lines, in the node's space.
     Rect InkBounds();
+    /// Around the letters' own shapes, without outline or shadow, and the pictures, in the node's space: tighter than
+    /// `InkBounds`, which holds whole lines. Empty with no letters.
+    Rect LetterBounds();
     /// In the node's space, before the character of that index, on the first line.
     float CaretX(size_t index);
     /// In the node's space, on the baseline of its line, before the character of that index, or after the last.

@@ -19,6 +19,11 @@ namespace beast = boost::beast;
 namespace wire = cloud::wire;
 using Code = wire::Failure::Code;
 
+/// The commits of one game that go ahead into the node's queue unanswered: enough that a game that writes often does
+/// not wait on its own writes, and few enough that one flooding a collection holds back others' commits there only
+/// by these.
+constexpr int MostCommitsAhead = 64;
+
 }  // namespace
 
 ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server)
@@ -66,10 +71,10 @@ void ClientSession::StartNext() {
             }
         }
         // Commits of the same collections go on into the node's queue for them, which keeps their order, without
-        // waiting for each other's answers; anything else waits until they are answered.
+        // waiting for each other's answers, a few at a time; anything else waits until they are answered.
         const auto* commit = std::get_if<wire::Commit>(&next_->body);
         std::string group = commit ? Server::GroupOf(commit->writes) : std::string();
-        if (commits_ > 0 && (!commit || group != commitGroup_)) return;
+        if (commits_ > 0 && (!commit || group != commitGroup_ || commits_ >= MostCommitsAhead)) return;
         const bool committing = commit != nullptr;
         wire::Request request = std::move(*next_);
         next_.reset();

@@ -20,8 +20,8 @@ class Server;
 
 /// One game's connection. It carries out the game's requests one at a time, in their order, so that they take
 /// effect as the game made them; only commits of the same collections follow each other into the node's queue for
-/// them before their answers. Pushes go out between replies. It runs on a strand of the network's threads; what
-/// it asks of the node's shared state it posts to the node's own thread.
+/// them before their answers, a few at a time. Pushes go out between replies. It runs on a strand of the network's
+/// threads; what it asks of the node's shared state it posts to the node's own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
     ClientSession(boost::asio::ip::tcp::socket socket, Server& server);

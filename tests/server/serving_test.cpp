@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "server/cloud_fixture.hpp"
+#include "server/postgres.hpp"
 
 namespace dm::server {
 namespace {
@@ -82,6 +86,51 @@ TEST_F(Serving, CommitsSentWithoutWaitingTakeEffectInTheirOrderAndEachIsAnswered
         for (const CloudChange& change : push->changes) heard.push_back(change.snapshot["n"].ToLong());
     }
     EXPECT_THAT(heard, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+}
+
+TEST_F(Serving, AGamesCommitsQueueForTheDatabaseAsTheyAreSentAFewAheadOfAnotherGamesLaterOne) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               cleo = Guest("the device secret of cleo");
+    anna->Expect<wire::Done>(wire::Commit{{Set("Counters/anna", R"({"n":0})")}});
+    cleo->Expect<wire::Done>(wire::Listen{1, Query("Counters")});
+    ASSERT_TRUE(cleo->NextPush());
+    // Another hand holds the collection's head, so that anna's first commit waits in the database.
+    Postgres holder(Url());
+    holder.Run("BEGIN");
+    holder.Run("SELECT head FROM heads WHERE collection = 'Counters' FOR UPDATE");
+    constexpr int Flood = 200;
+    for (int n = 1; n <= Flood; ++n) {
+        anna->SendRaw(wire::Encode(
+            wire::Request{100 + n, wire::Commit{{Set("Counters/anna", fmt::format(R"({{"n":{}}})", n))}}}));
+    }
+    // Once the first waits for the head, the others have long been read.
+    Postgres watcher(Url());
+    for (int tries = 0; watcher.Run("SELECT 1 FROM pg_locks WHERE NOT granted").empty(); ++tries) {
+        ASSERT_LT(tries, 500) << "the first commit never reached the database";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ben->SendRaw(wire::Encode(wire::Request{200, wire::Commit{{Set("Counters/ben", R"({"n":1})")}}}));
+    // Ben's waits in the node behind those of anna's that went ahead of their answers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    holder.Run("COMMIT");
+
+    for (int answered = 0; answered < Flood; ++answered) {
+        const auto reply = std::get<wire::Reply>(wire::DecodeServerMessage(anna->ReceiveRaw()));
+        EXPECT_TRUE(std::holds_alternative<wire::Done>(reply.outcome)) << reply.id;
+    }
+    EXPECT_TRUE(std::holds_alternative<wire::Done>(
+        std::get<wire::Reply>(wire::DecodeServerMessage(ben->ReceiveRaw())).outcome));
+    std::vector<std::string> heard;
+    while (heard.size() < Flood + 1) {
+        const std::optional<wire::Push> push = cleo->NextPush();
+        ASSERT_TRUE(push);
+        for (const CloudChange& change : push->changes) heard.push_back(change.snapshot.Id());
+    }
+    // A few of anna's went ahead of their answers, and so of ben's; the rest of her flood waited in her connection.
+    const auto ben1 = std::ranges::find(heard, "ben") - heard.begin();
+    EXPECT_GT(ben1, 4);
+    EXPECT_LT(ben1, Flood / 2);
 }
 
 TEST_F(Serving, AListenerHearsTheAnswerAndThenEachChangeOnce) {

@@ -167,12 +167,14 @@ std::set<std::string> ChangedFields(const CloudSnapshot& before, const CloudSnap
     return changed;
 }
 
-/// A player claims an inbox message that names them by adding their own id to its claimants, and writes nothing else
-/// of it.
+/// A player claims an inbox message that names them by adding their own id to its claimants, with the token that
+/// their device made for the claim beside the other claimants' or without one, and writes nothing else of it.
 void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
-    if (write.kind != Kind::Update || !before.exists ||
-        ChangedFields(before, after) != std::set<std::string>{"claimedBy"})
+    constexpr size_t MostTokenLength = 64;
+    const std::set<std::string> changed = ChangedFields(before, after);
+    if (write.kind != Kind::Update || !before.exists || !changed.contains("claimedBy") ||
+        changed.size() != (changed.contains("claimTokens") ? 2 : 1))
         Deny("Only the operator writes an inbox message; a player only claims one");
     const CloudArray &had = before["claimedBy"].Items(), &has = after["claimedBy"].Items();
     if (has.size() != had.size() + 1 || !std::equal(had.begin(), had.end(), has.begin()))
@@ -182,6 +184,15 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
     const bool named = std::ranges::any_of(addressees, [&](const CloudValue& id) { return id.ToString() == claimant; });
     if (!named || !Owns(who, claimant, ledger))
         Deny("Only a player whom the inbox message " + before.Id() + " names claims it, in their own name");
+    if (!changed.contains("claimTokens")) return;
+    CloudMap tokens = after["claimTokens"].Fields();
+    const std::string* token = tokens.contains(claimant) ? tokens[claimant].As<std::string>() : nullptr;
+    tokens.erase(claimant);
+    CloudMap others = before["claimTokens"].Fields();
+    others.erase(claimant);
+    if (!after["claimTokens"].As<CloudMap>() || !token || token->empty() || token->size() > MostTokenLength ||
+        tokens != others)
+        Deny("A claim of an inbox message sets its own claimant's token alone");
 }
 
 /// The entries of one list that the other lacks, and of the other that the one lacks.

@@ -664,6 +664,26 @@ TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     const CloudSnapshot claimed = anna->Expect<wire::Snapshots>(wire::Read{Document(gift)}).snapshots.at(0);
     EXPECT_EQ(claimed["claimedBy"], CloudValue(std::vector<std::string>{annaNumber}));
     EXPECT_EQ(claimed["messageText"].ToString(), "gift");
+
+    // A claim may carry the token of the claimant's device, beside the other claimants' as they stand.
+    const std::string shared = "FBLeaderBoard/LeaderBoard/Inbox/8";
+    operatorGame.Expect<wire::Done>(wire::Commit{
+        {Set(shared, fmt::format(R"({{"messageSendTime":8,"sendTo":["{}","{}"],"claimedBy":[],"messageText":"gift"}})",
+                         annaNumber, malloryNumber))}});
+    const auto tokened = [&](const std::string& id, CloudMap tokens) {
+        return wire::Commit{{{Kind::Update, Document(shared),
+            {{"claimedBy", CloudValue::ArrayUnion({CloudValue(id)})}, {"claimTokens", std::move(tokens)}}}}};
+    };
+    EXPECT_EQ(anna->Refused(tokened(annaNumber, {{malloryNumber, "hers"}})).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(tokened(annaNumber, {{annaNumber, 5}})).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(tokened(annaNumber, {{annaNumber, std::string(65, 'a')}})).code, Code::Denied);
+    anna->Expect<wire::Done>(tokened(annaNumber, {{annaNumber, "annas"}}));
+    EXPECT_EQ(mallory->Refused(tokened(malloryNumber, {{malloryNumber, "hers"}})).code, Code::Denied);
+    EXPECT_EQ(
+        mallory->Refused(tokened(malloryNumber, {{annaNumber, "forged"}, {malloryNumber, "hers"}})).code, Code::Denied);
+    mallory->Expect<wire::Done>(tokened(malloryNumber, {{annaNumber, "annas"}, {malloryNumber, "hers"}}));
+    const CloudSnapshot both = anna->Expect<wire::Snapshots>(wire::Read{Document(shared)}).snapshots.at(0);
+    EXPECT_EQ(both["claimTokens"], CloudValue(CloudMap{{annaNumber, "annas"}, {malloryNumber, "hers"}}));
 }
 
 TEST_F(Attacks, TheTrustedTimeTakesOnlyTheServersClock) {

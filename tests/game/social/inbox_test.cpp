@@ -88,6 +88,8 @@ TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
     ExpectError("is refused");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_THAT(ClaimedBy(20), ElementsAre("1"));
+    // With the token that tells this device's claim from another game's.
+    EXPECT_THAT(Stored(Paths::GetInboxDocument("20"))["claimTokens"].Fields(), ElementsAre(testing::Key("1")));
     EXPECT_TRUE(ClaimedBy(21).empty());
     EXPECT_THAT(handler->inboxMessages.at(0).claimedBy, ElementsAre("1"));
 }
@@ -158,6 +160,43 @@ TEST_F(Inbox, AClaimTriedAgainAfterItsAnswerWasLostPaysOnce) {
     EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "43")));
     ExpectError("is refused");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
+}
+
+// Two games of the player claimed one message, and this one heard no answer: the stored claim's token tells whether it
+// is this device's, which pays now, or the other game's, which paid there. A claim kept from before tokens is this
+// device's only where the stored claim carries none.
+TEST_F(Inbox, AClaimWhoseAnswerWasLostPaysOnlyWhereTheStoredClaimCarriesThisDevicesToken) {
+    LogIn("1", "Anna");
+    const CloudArray hundred{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}};
+    const auto claimed = [&](int64_t sent, CloudMap tokens) {
+        CloudMap fields{{"messageText", "gift"}, {"sendTo", CloudArray{"1"}}, {"messageRewardData", hundred},
+            {"claimedBy", CloudArray{"1"}}};
+        if (!tokens.empty()) fields["claimTokens"] = std::move(tokens);
+        Put(sent, std::move(fields));
+    };
+    claimed(50, {{"1", "mine"}});
+    claimed(51, {{"1", "theirs"}});
+    claimed(52, {});
+    claimed(53, {{"1", "theirs"}});
+    claimed(54, {});
+    SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey,
+        R"([{"messageID":"50","userID":"1","token":"mine"},{"messageID":"51","userID":"1","token":"mine"},)"
+        R"({"messageID":"52","userID":"1","token":"mine"},{"messageID":"53","userID":"1"},)"
+        R"({"messageID":"54","userID":"1"}])");
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    Spawn(View("Inbox")).Add<Qor_InboxHandler>();
+    Run(0.5f);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
+    EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
+
+    // Tapped again before any start settled it, the claim finds the other game's and pays nothing either.
+    claimed(55, {{"1", "theirs"}});
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, R"([{"messageID":"55","userID":"1","token":"mine"}])");
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "55")));
+    ExpectError("claimed already");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
     EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
+#include "game/teams/data/awaited_claims.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -33,53 +34,28 @@ Platform ShownPlatform() {
                                                                   : Platform::Editor;
 }
 
-/// A claim sent and not answered yet. It is stored in the frame that sends it and forgotten in the frame that hears
-/// the answer, which pays when the claim was stored: a run that stops between leaves it to the next.
+/// What an inbox claim names. A claim sent and not answered yet is kept in the frame that sends it and forgotten in the
+/// frame that hears the answer, which pays when the claim was stored: a run that stops between leaves it to the next.
 struct AwaitedClaim {
     std::string messageID, userID;
-    bool operator==(const AwaitedClaim&) const = default;
     DM_RECORD(messageID, userID);
 };
 
-/// A device sends few claims; past this the oldest is dropped, which can lose only its payment.
-constexpr size_t MostAwaitedClaims = 64;
-
-std::vector<AwaitedClaim> AwaitedClaims() {
-    const std::string stored = SPrefs::GetString(Qor_InboxHandler::awaitedClaimsKey);
-    if (stored.empty()) return {};
-    std::optional<std::vector<AwaitedClaim>> claims = FromJson<std::vector<AwaitedClaim>>(stored);
-    if (!claims) {
-        LogError("The inbox's record of claims awaiting an answer cannot be read, and starts afresh");
-        return {};
-    }
-    return std::move(*claims);
+online::AwaitedClaims<AwaitedClaim> Awaited() {
+    return online::AwaitedClaims<AwaitedClaim>(Qor_InboxHandler::awaitedClaimsKey);
 }
 
-void StoreAwaitedClaims(const std::vector<AwaitedClaim>& claims) {
-    if (claims.empty())
-        SPrefs::DeleteKey(Qor_InboxHandler::awaitedClaimsKey);
-    else
-        SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, ToJson(claims));
-}
-
-bool IsAwaited(const AwaitedClaim& claim) {
-    const std::vector<AwaitedClaim> claims = AwaitedClaims();
-    return std::ranges::find(claims, claim) != claims.end();
-}
-
-void AwaitAnswer(const AwaitedClaim& claim) {
-    std::vector<AwaitedClaim> claims = AwaitedClaims();
-    if (std::ranges::find(claims, claim) != claims.end()) return;
-    claims.push_back(claim);
-    if (claims.size() > MostAwaitedClaims) claims.erase(claims.begin());
-    StoreAwaitedClaims(claims);
+/// Whether the stored message holds this device's claim of `userID`'s, sent with `token`. A claim kept from before
+/// claims carried tokens is taken as this device's only where the stored claim carries none either.
+bool HoldsClaim(const Qor_InboxMessage& stored, const std::string& userID, const std::string& token) {
+    if (!stored.IsClaimedBy(userID)) return false;
+    const auto held = stored.claimTokens.find(userID);
+    return token.empty() ? held == stored.claimTokens.end() : held != stored.claimTokens.end() && held->second == token;
 }
 
 /// Forgets the claim and pays `rewards` in one frame, so that a stop never leaves one without the other.
 void Answered(const AwaitedClaim& claim, const Rewards& rewards) {
-    std::vector<AwaitedClaim> claims = AwaitedClaims();
-    std::erase(claims, claim);
-    StoreAwaitedClaims(claims);
+    Awaited().Forget(claim);
     for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
 }
 
@@ -126,7 +102,7 @@ void Qor_InboxHandler::OnLoginStateChanged() {
 Routine Qor_InboxHandler::SettleAwaitedClaims() {
     const std::string me = Qor_CurrentUser::StoredId();
     if (me.empty() || !Qor_GameUtilities::IsLoggedIn()) co_return;
-    for (const AwaitedClaim& claim : AwaitedClaims()) {
+    for (const auto& [claim, token] : Awaited().All()) {
         if (claim.userID != me) continue;
         const Paths::Document document = Paths::GetInboxDocument(claim.messageID);
         if (!document) {
@@ -141,14 +117,17 @@ Routine Qor_InboxHandler::SettleAwaitedClaims() {
 
 void Qor_InboxHandler::Settle(const Qor_InboxMessage& stored, bool exists, const std::string& userID) {
     const AwaitedClaim claim{stored.Id(), userID};
-    if (claiming_.contains(claim.messageID) || !IsAwaited(claim)) return;
-    const bool claimed = exists && stored.IsClaimedBy(userID);
+    const std::optional<std::string> token = Awaited().TokenOf(claim);
+    if (claiming_.contains(claim.messageID) || !token) return;
+    // Held by another game of the player's, the claim was paid there.
+    const bool claimed = exists && HoldsClaim(stored, userID, *token);
     if (claimed)
         LogInfo(
             "The claim of the inbox message {} was stored before its answer was lost: it pays now", claim.messageID);
     Answered(claim, claimed ? stored.RewardsToGrant() : Rewards{});
     for (Qor_InboxMessage& held : inboxMessages) {
-        if (claimed && held.Id() == claim.messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
+        if (exists && stored.IsClaimedBy(userID) && held.Id() == claim.messageID && !held.IsClaimedBy(userID))
+            held.claimedBy.push_back(userID);
     }
 }
 
@@ -198,7 +177,8 @@ Task<> Qor_InboxHandler::ReadMyInbox() {
 Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, std::string messageID) {
     const AwaitedClaim awaited{messageID, userID};
     // An earlier claim of this device that heard no answer may be stored already, which this claim finds out.
-    const bool unanswered = IsAwaited(awaited);
+    const std::optional<std::string> earlier = Awaited().TokenOf(awaited);
+    const bool unanswered = earlier.has_value();
     const auto message = std::ranges::find(inboxMessages, messageID, &Qor_InboxMessage::Id);
     if (message == inboxMessages.end() || !message->IsAddressedTo(userID) ||
         (message->IsClaimedBy(userID) && !unanswered) || claiming_.contains(messageID)) {
@@ -211,21 +191,26 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
     const ObjectId self = Id();
     claiming_.insert(messageID);
     // The stored message decides, not the list read earlier: another device of the player may have claimed it since.
+    // Only the token tells this device's stored claim from another's.
+    const std::string token = unanswered && !earlier->empty() ? *earlier : online::NewClaimToken();
     bool claimedBefore = false, settles = false;
     Rewards granted;
     const Task<CloudSnapshot> claim =
-        CloudDatabase::Get().RunTransaction(*document, [&claimedBefore, &settles, &granted, unanswered, awaited,
+        CloudDatabase::Get().RunTransaction(*document, [&claimedBefore, &settles, &granted, earlier, token, awaited,
                                                            document](const CloudSnapshot& stored, CloudBatch& batch) {
             const Qor_InboxMessage held = Qor_InboxMessage::Decode(stored.fields);
-            const bool mine = stored.exists && held.IsClaimedBy(awaited.userID);
-            claimedBefore = !stored.exists || mine;
-            settles = mine && unanswered;
+            claimedBefore = !stored.exists || held.IsClaimedBy(awaited.userID);
+            settles = stored.exists && earlier && HoldsClaim(held, awaited.userID, *earlier);
             granted = claimedBefore && !settles ? Rewards{} : held.RewardsToGrant();
             if (claimedBefore) return;
+            // As stored, so that the claim changes no other claimant's.
+            CloudMap tokens = FieldOf(stored.fields, claimTokensFieldName).Fields();
+            tokens[awaited.userID] = token;
             batch.Update(
-                *document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(awaited.userID)})}});
+                *document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(awaited.userID)})},
+                               {claimTokensFieldName, std::move(tokens)}});
             // In the frame that sends the claim: a run that stops before its answer settles it at the next start.
-            AwaitAnswer(awaited);
+            Awaited().Await(awaited, token);
         });
     co_await claim.Settled();
     if (self.IsAlive()) claiming_.erase(messageID);

@@ -20,7 +20,7 @@ public:
     static inline Ref<Qor_InboxHandler> instance;
     /// A message added by hand.
     static inline Event<const Qor_InboxMessage&> onInboxMessageDataAdded;
-    static constexpr auto claimUserFieldName = "claimedBy";
+    static constexpr auto claimUserFieldName = "claimedBy", claimTokensFieldName = "claimTokens";
     /// The claims that this device sent and heard no answer to: the server may have stored them or not.
     static constexpr auto awaitedClaimsKey = "InboxClaimsAwaitingAnswer";
 
@@ -46,7 +46,8 @@ public:
     /// claim is one of this device's that heard no answer: that one is paid now.
     Task<bool> MakeUserMessageRewardClaimed(std::string userID, std::string messageID);
     /// Pays, once, each claim of the player that an earlier run sent and heard no answer to, if the stored message
-    /// holds it; forgets the others, whose card offers the claim again.
+    /// holds it with this device's token; forgets the others: a claim that another game made was paid there, and a
+    /// message that holds none offers its claim again.
     Routine SettleAwaitedClaims();
     Task<bool> SendInboxMessageTo(Qor_InboxMessage message);
     Task<bool> UpdateMessage(std::string messageID, Qor_InboxMessage updatedMessageData);

@@ -48,6 +48,11 @@ Qor_InboxMessage Qor_InboxMessage::Decode(const CloudMap& fields) {
     message.version = FieldOf(fields, "version").ToString();
     message.sendTo = Texts(FieldOf(fields, "sendTo"), MostAddressees);
     message.claimedBy = Texts(FieldOf(fields, "claimedBy"), MostAddressees);
+    for (const auto& [claimant, token] : FieldOf(fields, "claimTokens").Fields()) {
+        if (message.claimTokens.size() == MostAddressees) break;
+        const std::string* text = token.As<std::string>();
+        if (text && text->size() <= MostTokenLength) message.claimTokens.emplace(claimant, *text);
+    }
     for (const CloudValue& item : FieldOf(fields, "messageRewardData").Items()) {
         if (message.messageRewardData.size() == MostRewards) break;
         const int type = FieldOf(item.Fields(), "SelectRewardType").ToInt(-1);
@@ -64,8 +69,14 @@ CloudMap Qor_InboxMessage::Encode() const {
     for (const InboxRewardDataType& reward : messageRewardData)
         rewards.emplace_back(
             CloudMap{{"SelectRewardType", static_cast<int>(reward.SelectRewardType)}, {"Amount", reward.Amount}});
-    return {{"messageSendTime", messageSendTime}, {"messageText", messageText},
+    CloudMap fields{{"messageSendTime", messageSendTime}, {"messageText", messageText},
         {"messageRewardData", std::move(rewards)}, {"sendTo", sendTo}, {"claimedBy", claimedBy}, {"version", version}};
+    if (!claimTokens.empty()) {
+        CloudMap tokens;
+        for (const auto& [claimant, token] : claimTokens) tokens.emplace(claimant, token);
+        fields.emplace("claimTokens", std::move(tokens));
+    }
+    return fields;
 }
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct InboxRewardDataType {
 struct Qor_InboxMessage {
     static constexpr auto patchNoteIdAndroidKey = "Android", patchNoteIdIOSKey = "IOS";
     /// More are not shown: a message is written by hand.
-    static constexpr size_t MostRewards = 8, MostAddressees = 10'000;
+    static constexpr size_t MostRewards = 8, MostAddressees = 10'000, MostTokenLength = 64;
     static constexpr int MostAmount = 1'000'000;
 
     /// Ticks of the game clock when it was sent; its decimal text names the message.
@@ -33,6 +34,9 @@ struct Qor_InboxMessage {
     std::vector<InboxRewardDataType> messageRewardData;
     std::vector<std::string> sendTo;
     std::vector<std::string> claimedBy;
+    /// Of a claimant, the token that the device which claimed made for the claim: it tells that device's claim from one
+    /// that another device of the player made. Claims from before tokens have none.
+    std::map<std::string, std::string> claimTokens;
     /// Of the app, named by a patch note.
     std::string version;
 

@@ -21,6 +21,8 @@
 #include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/lists/top_lists_layout.hpp"
+#include "game/teams/ui/team_popup/team_popup.hpp"
+#include "game/teams/ui/team_popup/team_popup_layout.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
@@ -58,6 +60,15 @@ protected:
         Await(Paths::GetLBTeamData(id)->Set({{"TeamID", id}, {"TeamName", name}, {"Leader", Split(ids, ",")[0]},
             {"TeamUserIDs", ids}, {"Member", static_cast<int>(Split(ids, ",").size())}, {"RequiredLevel", level},
             {"TeamScore", score}, {"TeamType", type}}));
+    }
+
+    /// The requests to join that the team's stored chat holds.
+    int Requests(const std::string& teamId) {
+        int count = 0;
+        const std::optional<ChatMessages> history = Await(Qor_Team_Chat_Operations::FetchChatHistory(teamId));
+        for (const ChatMessage& message : history.value_or(ChatMessages{}))
+            count += message.Messagetype == MessageType::RequestToJoinTeamType;
+        return count;
     }
 
     /// The ids of the teams that `list` shows.
@@ -292,14 +303,6 @@ protected:
         Run(1);
         return popup;
     }
-
-    int Requests(const std::string& teamId) {
-        int count = 0;
-        const std::optional<ChatMessages> history = Await(Qor_Team_Chat_Operations::FetchChatHistory(teamId));
-        for (const ChatMessage& message : history.value_or(ChatMessages{}))
-            count += message.Messagetype == MessageType::RequestToJoinTeamType;
-        return count;
-    }
 };
 
 TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUserCache) {
@@ -406,6 +409,37 @@ TEST_F(AboutJoinTest, ARequestThatTheCloudDidNotTakeIsToldAndMayBeSentAgain) {
     EXPECT_EQ(Requests("t2"), 1);
     EXPECT_TRUE(popup.RequestingBtn->GetNode().IsActiveSelf());
     EXPECT_FALSE(popup.JoinBtn->GetNode().IsActiveSelf());
+}
+
+// The team page that shows another team than the player's own has a join of its own.
+TEST_F(JoinTest, TheTeamPagesJoinOfAPrivateTeamThatTheCloudDidNotTakeIsToldAndOfferedAgain) {
+    SPrefs::SetInt(Qor_DBKeys::Level, 30);
+    View view = View("Screen").With<Canvas>();
+    auto& page = view.Add<Qor_TeamPopup>();
+    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+    Run(0.5f);
+    page.SetData(Qor_AllTeams::GetTeamDetail("t2"));
+    Run(1);
+    ASSERT_FALSE(Qor_TeamPopup::IsViewTeam);
+    const Node &join = page.JoinBtn->GetNode(), &requested = page.RequestingBtn->GetNode();
+    ASSERT_TRUE(join.IsActiveSelf());
+
+    // As the server refuses a request sent too soon after others.
+    Faults::Get().Arm("cloud.write");
+    page.AboutJoinClick();
+    EXPECT_TRUE(requested.IsActiveSelf()) << "shown as asked for while it is sent";
+    Run(1);
+    ExpectError("The team's chat could not be changed");
+    EXPECT_EQ(ShownToast(), "Your request was not sent. Please try again in a few seconds!");
+    EXPECT_EQ(Requests("t2"), 0);
+    EXPECT_FALSE(requested.IsActiveSelf());
+    ASSERT_TRUE(join.IsActiveSelf()) << "the join is offered again";
+
+    page.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Requests("t2"), 1);
+    EXPECT_TRUE(requested.IsActiveSelf());
+    EXPECT_FALSE(join.IsActiveSelf());
 }
 
 TEST_F(AboutJoinTest, ALeaderNotAmongTheCachedMembersManagesTheTeamAndAPeersTypeShowsAsWritten) {

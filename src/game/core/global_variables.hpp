@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/run_end.hpp"
+
 /// Tuning that several features share.
 namespace dm::Globalvariables {
 
@@ -55,5 +57,8 @@ inline bool ShowPlayPopupConfigValue = true;
 inline bool NoExitConfigStatus = true;
 inline bool ShowNotificationRemoteValue = false;
 inline int DiscountValue = 0;
+
+/// Neither the chat's switch nor the tester's is stored: every run starts with the chats on and the clock its own.
+inline const bool putsBack = RunEnd::PutBack<IsChatEnabled, CheatAllowTimeChange>();
 
 }  // namespace dm::Globalvariables

@@ -3,10 +3,12 @@
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
 #include "game/backend/account/sign_in.hpp"
+#include "game/backend/backend_test.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/game_utilities.hpp"
+#include "game/core/global_variables.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/economy/offers/offers.hpp"
@@ -31,6 +33,7 @@
 #include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/loader/loader_layout.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -48,6 +51,11 @@ template <class Device>
 class OnlineRun final : public GameRun<Device> {
 public:
     using Device::Chat, Device::GoOnline;
+};
+
+class ConfigRun final : public GameRun<BackendTest> {
+public:
+    using BackendTest::Doc, BackendTest::Start;
 };
 
 TEST(Runs, TheNextRunInTheProcessConnectsToItsOwnCloudAndKnowsNoneOfTheLastRunsPlayersTeamsOrChat) {
@@ -217,6 +225,43 @@ TEST(Runs, TheNextRunOpensTheNoAdsOfferAndClaimsTeamRewardsOnlyByItsOwnPlay) {
     EXPECT_FALSE(Qor_NoAdsPanelController::IsAutoOpenActive) << "the offer would open by itself before any ad";
     EXPECT_FALSE(Qor_SquadLeague_PlayAreaPopupController::hasClaimRewardAvailable);
     EXPECT_FALSE(Qor_SquadTreasureMainPopUp::hasClaimRewardAvailable);
+}
+
+TEST(Runs, TheNextRunGoesOnTheConfigsFirstValuesUntilItsOwnAreAppliedAndTakesNoneOfAnotherDevices) {
+    using namespace Qor_GameUtilities;
+    const auto firstValues = [] {
+        EXPECT_TRUE(Qor_AdsMaster::CanShowBannerAd);
+        EXPECT_TRUE(Qor_AdsMaster::CanShowAppOpenAd);
+        EXPECT_FALSE(Qor_AdsMaster::interstitialshowonpopup);
+        EXPECT_TRUE(CanShowAppOpenStartAd) << "the start would show no app-open ad";
+        EXPECT_EQ(StartAdsWaitTime, 10) << "the start would wait for its ads as long as the last run's config said";
+        EXPECT_FALSE(greatejobshowintertial);
+        EXPECT_TRUE(VideoBalloonAvailable);
+        EXPECT_EQ(VideoBalloonTime, 10);
+        EXPECT_EQ(Globalvariables::DiscountValue, 0);
+    };
+    {
+        ConfigRun first;
+        first.Doc({"RemoteConfig", "Values"})
+            .Set({{"banner_ad", "False"}, {"app_open_ad", "no"}, {"interstitial_on_popup", "yes"},
+                {"app_open_ad_at_start", "False"}, {"start_ads_wait_time", 30}, {"great_job_interstitial", "True"},
+                {"video_balloon", "off"}, {"video_balloon_time", 20}, {"discount_percentage", 30}});
+        first.Start();
+        ASSERT_EQ(StartAdsWaitTime, 30);
+        ASSERT_EQ(Globalvariables::DiscountValue, 30);
+        // The player turned the chats off, and a tester let the clock be changed.
+        Globalvariables::IsChatEnabled = false;
+        Globalvariables::CheatAllowTimeChange = true;
+    }
+    // Another device, whose fetch fails.
+    ConfigRun second;
+    firstValues();
+    EXPECT_TRUE(Globalvariables::IsChatEnabled) << "the chats are on at every start";
+    EXPECT_FALSE(Globalvariables::CheatAllowTimeChange);
+    Faults::Get().Arm("config");
+    second.Start();
+    ASSERT_TRUE(Qor_FirebaseRemoteConfigManager::IsInitlized);
+    firstValues();
 }
 
 Task<> Resumes(Task<> answer, int* resumed) {

@@ -1,5 +1,6 @@
 #include "base/format.hpp"
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/backend/config/remote_config_manager.hpp"
@@ -10,6 +11,14 @@
 
 namespace dm {
 namespace {
+
+/// What the entries write. The next run goes on the values before any fetch until its own fetch, failed or not, has
+/// been applied: a value that the device activated before is the service's to keep, a value of another device's or
+/// of one that the service does not give is no longer the next run's.
+const bool putsBack = RunEnd::PutBack<Qor_AdsMaster::CanShowBannerAd, Globalvariables::DiscountValue,
+    Qor_AdsMaster::interstitialshowonpopup, Qor_GameUtilities::CanShowAppOpenStartAd, Qor_AdsMaster::CanShowAppOpenAd,
+    Qor_GameUtilities::StartAdsWaitTime, Qor_GameUtilities::greatejobshowintertial,
+    Qor_GameUtilities::VideoBalloonAvailable, Qor_GameUtilities::VideoBalloonTime>();
 
 template <class T>
 T Required(std::optional<T> parsed, const ConfigValue& value) {

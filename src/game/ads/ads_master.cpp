@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/run_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/view.hpp"
 #include "game/ads/provider/ads_provider.hpp"
@@ -18,6 +19,8 @@ Qor_AdsProvider* Main() {
 
 /// The consent flow may finish before a slow start has made the provider; the network then starts as it is made.
 bool startWanted = false;
+/// The next run's network starts by its own consent, shows its own start banner and names its own provider.
+const bool putsBack = RunEnd::PutBack<startWanted, IsLastStartBannerShowing, Qor_GameUtilities::adsPlatform>();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/scene/time.hpp"
 #include "game/ads/ad_settings.hpp"
+#include "game/ads/ads_master.hpp"
 #include "game/ads/interstitial_pacing.hpp"
 #include "game/ads/provider/ad_unit.hpp"
 #include "game/backend/account/sign_in.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/economy/offers/offers.hpp"
+#include "game/economy/treasure/treasure.hpp"
 #include "game/events/framework/level_play_info.hpp"
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
@@ -20,6 +22,7 @@
 #include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/events/team/vuru_davura/duel.hpp"
+#include "game/gameplay/hud/top_panel.hpp"
 #include "game/home/daily_quests/daily_quests.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
@@ -28,11 +31,19 @@
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
+#include "game/teams/data/users/current_user.hpp"
+#include "game/teams/ui/join/about_join_popup.hpp"
 #include "game/teams/ui/lives/free_lives.hpp"
 #include "game/teams/ui/lives/lives_inbox.hpp"
+#include "game/teams/ui/team_popup/leave_team.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
+#include "game/ui/canvas_controller.hpp"
+#include "game/ui/hooks.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/loader/loader_layout.hpp"
+#include "game/ui/popups/popup_manager.hpp"
+#include "game/ui/rewards/common_ui.hpp"
+#include "game/ui/rewards/install.hpp"
 #include "services/faults.hpp"
 
 namespace dm {
@@ -262,6 +273,74 @@ TEST(Runs, TheNextRunGoesOnTheConfigsFirstValuesUntilItsOwnAreAppliedAndTakesNon
     second.Start();
     ASSERT_TRUE(Qor_FirebaseRemoteConfigManager::IsInitlized);
     firstValues();
+}
+
+TEST(Runs, TheNextRunOffersNoExtraTimeShowsItsOwnBannerAndFinishesNoneOfTheLastRunsLeaveOrPopups) {
+    int closed = 0;
+    {
+        GameRun<ServicesTest> first;
+        // A level given up; a start banner shown; a shop that found its country; a popup to go back to the player's
+        // card; a leave of the team under way as the run ends.
+        Qor_TopPanel::IsSHowWatchAd = true;
+        Qor_AdsMaster::IsLastStartBannerShowing = true;
+        Qor_GameUtilities::adsPlatform = "Admob";
+        Qor_GameUtilities::detectedCountry = "FR";
+        AboutJoinTeamPopup::SetCloseAction([&closed] { ++closed; });
+        first.Spawn<Qor_PopupManager>();
+        first.Run();
+        Qor_CurrentUser::User()->TeamID = "T";
+        LeaveTeam(nullptr);
+        ASSERT_TRUE(Qor_LeaveCurrentTeam::IsLeaving());
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_FALSE(Qor_TopPanel::IsSHowWatchAd) << "its first level would open with an offer of extra time";
+    EXPECT_FALSE(Qor_AdsMaster::IsLastStartBannerShowing) << "its start would show no banner";
+    EXPECT_EQ(Qor_GameUtilities::adsPlatform, "IronSource");
+    EXPECT_EQ(Qor_GameUtilities::GetCurrentCountry(), Qor_DBKeys::DefaultCountry)
+        << "the device's own until its store's";
+    EXPECT_FALSE(Qor_LeaveCurrentTeam::IsLeaving()) << "its player could not leave a team";
+    EXPECT_FALSE(AboutJoinTeamPopup::CloseAction);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST(Runs, TheNextRunsSideTreasuresStartAgainAtTheirFirstOffers) {
+    TreasureData treasure;
+    treasure.panels.resize(3);
+    for (int coins : {10, 20}) treasure.panels[1].push_back({.giveRewards = {{RewardTypes::Coin, coins}}});
+    const auto firstCoins = [&] { return treasure.Offer(SidePanels::Coin, 0).giveRewards.at(0).Amount; };
+    {
+        GameRun<ServicesTest> first;
+        treasure.Advance(SidePanels::Coin);
+        ASSERT_EQ(firstCoins(), 20);
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_EQ(firstCoins(), 10);
+}
+
+TEST(Runs, TheNextRunsFirstChestAsksForItsInterstitialWhateverTheLastRunsAd) {
+    const auto chestAsks = [](GameRun<ServicesTest>& run) {
+        View scene("Scene");
+        scene.Append(View().Hidden().Into(scene.Add<Qor_UICanvasController>().InputBlocker));
+        InstallRewardUi(scene.GetNode());
+        Node& shown = run.Spawn(std::move(scene));
+        ui_hooks::showsInterstitialsOnPopups.AnswerWith(shown, [] { return true; });
+        int asked = 0;
+        ui_hooks::interstitialWanted.Add(shown, [&asked] { ++asked; });
+        run.Run();
+        RewardChest().PlayRewardChestAnimation(RewardChestType::BRONZE, {{RewardTypes::Hint, 1}}, "", {}, false);
+        run.Run(2);
+        RewardChest().OnCloseButtonClick();
+        run.Run(4);
+        return asked;
+    };
+    {
+        GameRun<ServicesTest> first;
+        ASSERT_EQ(chestAsks(first), 1);
+        // A feature shows an ad of its own, and the run ends before its chest.
+        Qor_RewardChestClaimUI::SetCanStopAdForOneClose();
+    }
+    GameRun<ServicesTest> second;
+    EXPECT_EQ(chestAsks(second), 1);
 }
 
 Task<> Resumes(Task<> answer, int* resumed) {

@@ -1,5 +1,6 @@
 #include "game/economy/purchase/purchases.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
@@ -22,6 +23,9 @@ namespace dm {
 namespace {
 
 constexpr float FailureDelay = 1, PendingOrderPeriod = 0.5f;
+
+/// The country of the run's store; until it answers, the device's stored one.
+const bool putsBack = RunEnd::PutBack<Qor_GameUtilities::detectedCountry>();
 
 void ReportPurchase(const std::string& productId, EventAction action) {
     if (const auto name = ParseEnum<MiscEvents>(productId)) Report::Misc(*name, action);

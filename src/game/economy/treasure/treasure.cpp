@@ -1,5 +1,6 @@
 #include "game/economy/treasure/treasure.hpp"
 
+#include "base/run_end.hpp"
 #include "game/core/my_db.hpp"
 #include "game/economy/treasure/global_timer.hpp"
 
@@ -11,6 +12,8 @@ constexpr auto StateKey = "DuruEndlessTreasureEventStatus", TimerKey = "DuruEndl
 constexpr int PhaseMinutes = 720;
 
 std::map<SidePanels, int> unstoredProgress;
+/// The side panels' offers start again at their first in every run.
+const bool forgets = RunEnd::Forget([] { unstoredProgress.clear(); });
 
 int ProgressOf(SidePanels panel) {
     if (panel != SidePanels::MainPanel) return unstoredProgress[panel];

@@ -1,6 +1,7 @@
 #include "game/gameplay/results/out_of_move_popup.hpp"
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/ads/ads_master.hpp"
 #include "game/core/my_db.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
@@ -10,6 +11,12 @@
 #include "game/ui/popups/in_out_pop.hpp"
 
 namespace dm {
+namespace {
+
+/// A level given up in one run offers no extra time at the start of the next run's first.
+const bool putsBack = RunEnd::PutBack<Qor_TopPanel::IsSHowWatchAd>();
+
+}  // namespace
 
 void Qor_OutOfMovePopUp::Awake() {
     Instance = this;

@@ -1,5 +1,6 @@
 #include "game/ui/rewards/reward_chest.hpp"
 
+#include "base/run_end.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
@@ -22,6 +23,10 @@ constexpr int RewardsInARow = 4;
 constexpr Vec2 RewardPitch{240, 290};
 constexpr float FirstRowHeight = 470;
 
+/// The next chest's close asks for no interstitial. The next run's first asks again, whatever the last run's ad.
+bool canStopAdForOneClose = false;
+const bool putsBack = RunEnd::PutBack<canStopAdForOneClose>();
+
 void Credit(const Rewards& rewards, int times) {
     for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount * times);
     Qor_GameDelegates::Raise_OnCoinUpdate();
@@ -36,6 +41,10 @@ Vec2 LandingSpot(int index, int count) {
 }
 
 }  // namespace
+
+void Qor_RewardChestClaimUI::SetCanStopAdForOneClose() {
+    canStopAdForOneClose = true;
+}
 
 void Qor_RewardChestClaimUI::Awake() {
     ui_hooks::coversEverything.AnswerWith(*this, [this] { return IsActiveAndEnabled(); });

@@ -42,7 +42,7 @@ public:
     void PlayRewardChestAnimation(RewardChestType rewardChestType, Rewards giveRewards, std::string headerText,
         Action actionToCallOnAnimationOver, bool isVisibleWatchAd);
     /// For a feature that has just shown an ad of its own.
-    static void SetCanStopAdForOneClose() { canStopAdForOneClose = true; }
+    static void SetCanStopAdForOneClose();
 
     /// The drop clip's cue as the lid opens: the rewards pop out, and from then on a tap claims them.
     void OnPlayRewardsEnableAndJumpAnimation();
@@ -72,7 +72,6 @@ private:
     void OnAnimationOver();
     int ShownCount() const;
 
-    static inline bool canStopAdForOneClose = false;
     /// The first is on screen.
     std::deque<Chest> chests_;
     int chestNumber_ = 0, lastTripledChest_ = 0;

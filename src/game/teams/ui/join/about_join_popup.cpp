@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/text.hpp"
@@ -45,6 +46,9 @@
 
 namespace dm {
 namespace {
+
+/// What the last run's popup was to do as it closed is none of the next run's.
+const bool forgets = RunEnd::Forget([] { AboutJoinTeamPopup::CloseAction = {}; });
 
 void Open(SelectPopup popup, bool closeOthers) {
     if (const auto router = Qor_PopupManager::THIS) router->WhichPopupOn(popup, closeOthers);

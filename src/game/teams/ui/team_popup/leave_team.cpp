@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
@@ -35,6 +36,8 @@ namespace dm {
 namespace {
 
 bool leaving = false;
+/// A leave that the run never finished holds up none of the next run's.
+const bool putsBack = RunEnd::PutBack<leaving>();
 
 void ForgetTeamEvents() {
     using namespace Qor_DBKeys;

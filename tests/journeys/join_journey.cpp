@@ -1,3 +1,4 @@
+#include "journeys/chat_lines.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
@@ -118,6 +119,42 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     anna.Tap("LeaveYes");
     anna.WaitFor("A team costs 100 coins.");
     anna.WaitUntil("the team to go", [&] { return !anna.Do("team", {{"team", team}})["exists"].get<bool>(); });
+}
+
+// A request to join that a row takes away builds the team's chat again: the leader who declines it far up the chat is
+// taken down to its newest line once her finger has left the row.
+TEST_P(JoinJourney, ALeaderWhoDeclinesARequestFarUpTheChatIsTakenToItsNewestLine) {
+    Player anna(Options()), bert(Options());
+    StartSignedIn(anna, 25, "anna");
+    StartSignedIn(bert, 22, "bert");
+    FoundOwls(anna);
+    bert.Tap("Community");
+    bert.Tap("JoinTab");
+    FindOwls(bert);
+    bert.Tap("JoinThisTeam");
+    bert.WaitFor("Requested");
+    anna.WaitFor("bert wants to join");
+
+    // Fewer than the server takes from one player in a few seconds.
+    constexpr int Lines = 8;
+    for (int line = 1; line <= Lines; ++line) Say(anna, Line(line));
+    // Her own lines come back from the cloud, and each takes her down to it.
+    anna.Run(2);
+    WaitForChatAtRest(anna);
+    const std::set<int> atEnd = NumbersShown(anna);
+    ASSERT_TRUE(atEnd.contains(Lines)) << anna.Describe();
+    ASSERT_NO_FATAL_FAILURE(ScrollFarUp(anna, atEnd));
+    ASSERT_TRUE(anna.Sees("bert wants to join")) << anna.Describe();
+
+    anna.Tap("Decline");
+    anna.WaitUntil("the chat's newest line", [&] { return NumbersShown(anna).contains(Lines); }, 10);
+    WaitForChatAtRest(anna);
+    EXPECT_TRUE(NumbersShown(anna).contains(Lines)) << anna.Describe();
+    EXPECT_FALSE(anna.Sees("wants to join"));
+    // Up at its top again, the chat holds its lines in their order with no request among them.
+    WheelChat(anna, 60);
+    EXPECT_FALSE(anna.Sees("wants to join")) << anna.Describe();
+    EXPECT_TRUE(NumbersShown(anna).contains(1)) << anna.Describe();
 }
 
 TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAloneEnds) {

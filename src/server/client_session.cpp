@@ -26,8 +26,8 @@ constexpr int MostCommitsAhead = 64;
 
 }  // namespace
 
-ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server)
-    : socket_(std::move(socket)), server_(server) {}
+ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard)
+    : socket_(std::move(socket)), server_(server), shard_(shard) {}
 
 void ClientSession::Start() {
     socket_.read_message_max(wire::MaxRequestBytes);
@@ -181,12 +181,13 @@ void ClientSession::Carry(cloud::wire::Request request) {
             weak_from_this(), listen->listen, cloud::JoinPath(listen->query.collection), listen->query);
         for (const std::string& known : listen->known) listener->known[known] = listen->after;
         listener->seen = listen->after;
+        listener->shard = shard_;
         return Subscribe(id, std::move(listener), who);
     }
     if (const auto* unlisten = std::get_if<wire::Unlisten>(&request.body)) {
         boost::asio::post(server_.Io(), [self = shared_from_this(), id, number = unlisten->listen] {
-            self->server_.Listeners().Detach(*self, number);
-            self->OnStrand([self, id] { self->Answer(id, wire::Done{}); });
+            self->server_.Listeners().Detach(
+                *self, number, [self, id] { self->OnStrand([self, id] { self->Answer(id, wire::Done{}); }); });
         });
         return;
     }
@@ -199,13 +200,11 @@ void ClientSession::Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> list
                 DocumentStore store(db);
                 rules::CheckListen(who, listener->query, LedgerOf(db, store));
                 // On the node's thread, which holds the listeners; the answer's push goes out before the reply.
-                return [self, id, listener, who, found = store.Find(listener->query)] {
+                return [self, id, listener, who, found = store.Find(listener->query)]() mutable {
                     if (self->gone_) return;
-                    const bool attached = self->server_.Listeners().Attach(listener, found);
-                    self->OnStrand([self, id, listener, who, attached] {
-                        if (!attached) return self->Subscribe(id, listener, who);
-                        self->Answer(id, wire::Done{});
-                    });
+                    const bool attached = self->server_.Listeners().Attach(listener, std::move(found),
+                        [self, id] { self->OnStrand([self, id] { self->Answer(id, wire::Done{}); }); });
+                    if (!attached) self->OnStrand([self, id, listener, who] { self->Subscribe(id, listener, who); });
                 };
             } catch (...) {
                 return [self, id, failure = FailureOf(std::current_exception())] {

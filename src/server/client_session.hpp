@@ -24,7 +24,8 @@ class Server;
 /// threads; what it asks of the node's shared state it posts to the node's own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
-    ClientSession(boost::asio::ip::tcp::socket socket, Server& server);
+    /// Its listeners belong to the fan-out's `shard`.
+    ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard);
 
     void Start();
     void Hear(std::shared_ptr<const std::string> push) override;
@@ -55,6 +56,7 @@ private:
     boost::beast::websocket::stream<boost::beast::tcp_stream> socket_;
     boost::beast::flat_buffer buffer_;
     Server& server_;
+    const size_t shard_;
     Identity who_;
     std::deque<std::string> requests_;
     /// The first of them, read, while it waits for the commits before it.

@@ -1,5 +1,7 @@
 #include "server/fan_out.hpp"
 
+#include <boost/asio/post.hpp>
+
 #include "services/cloud/cloud_wire.hpp"
 #include "services/cloud/document_rules.hpp"
 
@@ -28,7 +30,25 @@ std::optional<Kind> Meaning(FanOut::Listener& listener, const CloudSnapshot& sna
     return Kind::Modified;
 }
 
+bool IsHeard(const FanOut::Listener& listener) {
+    const auto hearer = listener.hearer.lock();
+    return hearer && !hearer->IsGone();
+}
+
 }  // namespace
+
+FanOut::FanOut(Refresh refresh, std::vector<boost::asio::any_io_executor> shards) : refresh_(std::move(refresh)) {
+    for (boost::asio::any_io_executor& strand : shards) shards_.push_back({std::move(strand), {}});
+    if (shards_.empty()) shards_.emplace_back();
+}
+
+void FanOut::OnShard(size_t shard, std::function<void()> work) {
+    const boost::asio::any_io_executor& strand = shards_[shard].strand;
+    if (strand)
+        boost::asio::post(strand, std::move(work));
+    else
+        work();
+}
 
 std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::Found& found) {
     std::vector<CloudChange> changes;
@@ -52,45 +72,82 @@ std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::F
     return changes;
 }
 
-bool FanOut::Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found) {
+bool FanOut::Attach(std::shared_ptr<Listener> listener, DocumentStore::Found found, std::function<void()> then) {
     if (listener->query.limit && listener->shared.empty())
         listener->shared = cloud::wire::Encode(cloud::wire::Request{0, cloud::wire::Find{listener->query}});
+    listener->shard = std::min(listener->shard, shards_.size() - 1);
     Collection& collection = collections_[listener->collection];
     if (collection.listeners.empty() && collection.position < found.head) {
         collection.position = found.head;
         collection.recent.clear();
     }
-    std::vector<const LoggedChange*> missed;
+    Changes missed;
     if (collection.position > found.head) {
-        if (collection.recent.empty() || collection.recent.front().change > found.head + 1) {
+        if (collection.recent.empty() || collection.recent.front()->change > found.head + 1) {
             if (collection.listeners.empty()) collections_.erase(listener->collection);
             return false;
         }
-        for (const LoggedChange& change : collection.recent) {
-            if (change.change > found.head) missed.push_back(&change);
+        for (const auto& change : collection.recent) {
+            if (change->change > found.head) missed.push_back(change);
         }
     }
-    std::vector<CloudChange> answer = Diff(*listener, found);
-    Deliver(*listener, found.head, std::move(answer));
     collection.listeners.push_back(listener);
-    if (!missed.empty()) Pass(collection, missed, {listener});
+    if (listener->query.limit) {
+        Deliver(*listener, found.head, Diff(*listener, found));
+        if (!missed.empty()) Pass(collection, missed.back()->change);
+        then();
+        return true;
+    }
+    collection.inShard.resize(shards_.size());
+    ++collection.inShard[listener->shard];
+    const size_t at = listener->shard;
+    Shard& shard = shards_[at];
+    OnShard(at, [&shard, listener = std::move(listener), found = std::move(found), missed = std::move(missed),
+                    then = std::move(then)] {
+        Deliver(*listener, found.head, Diff(*listener, found));
+        shard.listeners[listener->collection].push_back(listener);
+        if (!missed.empty()) Pass(missed, {listener});
+        then();
+    });
     return true;
 }
 
-void FanOut::Detach(const Hearer& hearer, int64_t number) {
+void FanOut::Forget(Collection& collection, const std::shared_ptr<Listener>& listener) {
+    if (listener->query.limit) return;
+    --collection.inShard[listener->shard];
+    Shard& shard = shards_[listener->shard];
+    OnShard(listener->shard, [&shard, listener] {
+        const auto found = shard.listeners.find(listener->collection);
+        if (found == shard.listeners.end()) return;
+        std::erase(found->second, listener);
+        if (found->second.empty()) shard.listeners.erase(found);
+    });
+}
+
+void FanOut::Detach(const Hearer& hearer, int64_t number, std::function<void()> then) {
+    std::optional<size_t> shard;
     for (auto at = collections_.begin(); at != collections_.end();) {
-        std::erase_if(at->second.listeners, [&](const auto& listener) {
-            return listener->number == number && listener->hearer.lock().get() == &hearer;
+        std::erase_if(at->second.listeners, [&](const std::shared_ptr<Listener>& listener) {
+            if (listener->number != number || listener->hearer.lock().get() != &hearer) return false;
+            Forget(at->second, listener);
+            if (!listener->query.limit) shard = listener->shard;
+            return true;
         });
         at = at->second.listeners.empty() ? collections_.erase(at) : std::next(at);
     }
+    // A connection's listeners share its shard, where what was handed to them before goes out first.
+    if (shard)
+        OnShard(*shard, std::move(then));
+    else
+        then();
 }
 
 void FanOut::DetachGone() {
     for (auto at = collections_.begin(); at != collections_.end();) {
-        std::erase_if(at->second.listeners, [&](const auto& listener) {
-            const auto held = listener->hearer.lock();
-            return !held || held->IsGone();
+        std::erase_if(at->second.listeners, [&](const std::shared_ptr<Listener>& listener) {
+            if (IsHeard(*listener)) return false;
+            Forget(at->second, listener);
+            return true;
         });
         at = at->second.listeners.empty() ? collections_.erase(at) : std::next(at);
     }
@@ -102,36 +159,59 @@ std::vector<LogPosition> FanOut::Positions() const {
     return positions;
 }
 
-bool FanOut::Absorb(const std::vector<LoggedChange>& changes, bool inTurn) {
+bool FanOut::Absorb(std::vector<LoggedChange> changes, bool inTurn) {
     bool whole = true;
+    // What each shard is handed from this batch: the fresh changes of each of its collections.
+    std::vector<std::vector<std::shared_ptr<const Changes>>> handed(shards_.size());
     for (auto start = changes.begin(); start != changes.end();) {
         const auto end =
             std::find_if(start, changes.end(), [&](const auto& c) { return c.collection != start->collection; });
         const auto found = collections_.find(start->collection);
         if (found != collections_.end()) {
             Collection& collection = found->second;
-            const size_t before = collection.recent.size();
+            auto fresh = std::make_shared<Changes>();
             for (auto change = start; change != end; ++change) {
                 if (change->change <= collection.position) continue;
                 if (inTurn && change->change != collection.position + 1) {
                     whole = false;
                     break;
                 }
-                collection.recent.push_back(*change);
                 collection.position = change->change;
+                fresh->push_back(std::make_shared<const LoggedChange>(std::move(*change)));
+                collection.recent.push_back(fresh->back());
             }
-            std::vector<const LoggedChange*> fresh;
-            for (size_t at = before; at < collection.recent.size(); ++at) fresh.push_back(&collection.recent[at]);
-            if (!fresh.empty()) Pass(collection, fresh, collection.listeners);
             while (collection.recent.size() > RecentChanges) collection.recent.pop_front();
+            if (!fresh->empty()) {
+                Pass(collection, fresh->back()->change);
+                for (size_t shard = 0; shard < collection.inShard.size(); ++shard) {
+                    if (collection.inShard[shard] > 0) handed[shard].push_back(fresh);
+                }
+            }
         }
         start = end;
+    }
+    for (size_t at = 0; at < shards_.size(); ++at) {
+        if (handed[at].empty()) continue;
+        Shard& shard = shards_[at];
+        OnShard(at, [&shard, handed = std::move(handed[at])] {
+            for (const std::shared_ptr<const Changes>& fresh : handed) {
+                const auto listeners = shard.listeners.find(fresh->front()->collection);
+                if (listeners != shard.listeners.end()) Pass(*fresh, listeners->second);
+            }
+        });
     }
     return whole;
 }
 
-void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
-    const std::vector<std::shared_ptr<Listener>>& listeners) {
+void FanOut::Pass(Collection& collection, int64_t last) {
+    for (const std::shared_ptr<Listener>& listener : collection.listeners) {
+        if (!listener->query.limit || listener->seen >= last) continue;
+        listener->seen = last;
+        AskAgain(*listener);
+    }
+}
+
+void FanOut::Pass(const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners) {
     // Most listeners of a collection hear the same changes: each is encoded once for each way it is heard, and a
     // listener that hears what the one before it heard, under the same number, gets the same push.
     std::map<std::pair<const LoggedChange*, Kind>, std::string> encoded;
@@ -141,17 +221,12 @@ void FanOut::Pass(Collection&, const std::vector<const LoggedChange*>& changes,
     int64_t pushNumber = 0;
     for (const std::shared_ptr<Listener>& listener : listeners) {
         if (listener->seen >= last) continue;
-        if (listener->query.limit) {
-            listener->seen = last;
-            AskAgain(*listener);
-            continue;
-        }
         heard.clear();
-        for (const LoggedChange* change : changes) {
+        for (const auto& change : changes) {
             if (change->change <= listener->seen) continue;
             const std::optional<Kind> kind = Meaning(*listener, change->snapshot);
             if (!kind) continue;
-            std::string& text = encoded[{change, *kind}];
+            std::string& text = encoded[{change.get(), *kind}];
             if (text.empty()) text = cloud::wire::EncodeChange({*kind, change->snapshot});
             heard.push_back(&text);
         }
@@ -194,10 +269,9 @@ void FanOut::Refreshed(const std::string& shared, const DocumentStore::Found& fo
     for (auto& [name, collection] : collections_) {
         for (const std::shared_ptr<Listener>& listener : collection.listeners) {
             // One that attached with a later answer has heard more than this one holds.
-            if (listener->shared != shared || listener->answered > found.head) continue;
+            if (!listener->query.limit || listener->shared != shared || listener->answered > found.head) continue;
             any = listener;
-            const auto hearer = listener->hearer.lock();
-            if (!hearer || hearer->IsGone()) continue;
+            if (!IsHeard(*listener)) continue;
             std::vector<CloudChange> changes = Diff(*listener, found);
             if (!changes.empty()) Deliver(*listener, listener->seen, std::move(changes));
         }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <boost/asio/any_io_executor.hpp>
 
 #include "server/document_store.hpp"
 
@@ -23,7 +26,12 @@ public:
 /// The live queries of one node. The node reads the change log of every collection that is listened to with one
 /// query, and this hands each change to the listeners of its collection from memory: their rights were checked
 /// when they subscribed. A listener with a limit has its query asked again instead, once for all the listeners that
-/// share the query, as the players of a ranking do. One thread only.
+/// share the query, as the players of a ranking do.
+///
+/// The calls are made on one thread, which reads the log and keeps its order. The listeners without a limit are
+/// shared out among shards, each a strand of its own: a connection's listeners all belong to one shard, which alone
+/// touches them. The thread hands each shard the changes of its collections once a batch, in the log's order, and
+/// the shards weigh them against each listener's query at the same time as each other.
 class FanOut {
 public:
     struct Listener {
@@ -39,17 +47,23 @@ public:
         int64_t answered = 0;
         /// For a limited query, the query as text: listeners of the same text share its answers.
         std::string shared;
+        /// The shard of its connection, below the number of shards.
+        size_t shard = 0;
     };
     using Refresh = std::function<void(const std::string& shared, const CloudQuery& query)>;
 
-    /// `refresh` runs a limited query again, and hands the answer to `Refreshed`.
-    explicit FanOut(Refresh refresh) : refresh_(std::move(refresh)) {}
+    /// `refresh` runs a limited query again, and hands the answer to `Refreshed`. Without `shards` the listeners'
+    /// work is done at once, on the calling thread.
+    explicit FanOut(Refresh refresh, std::vector<boost::asio::any_io_executor> shards = {});
 
+    size_t ShardCount() const { return shards_.size(); }
     /// A listener whose query was answered at `found.head`. It hears the answer as it differs from what it `known`
-    /// (all added, for a fresh listener), and then each later change. False if this node has forgotten changes
-    /// that the listener must have: its query is to be asked again.
-    bool Attach(std::shared_ptr<Listener> listener, const DocumentStore::Found& found);
-    void Detach(const Hearer& hearer, int64_t number);
+    /// (all added, for a fresh listener), and then each later change; `then` runs once the answer is on its way,
+    /// before any later change. False if this node has forgotten changes that the listener must have: its query is
+    /// to be asked again, and `then` does not run.
+    bool Attach(std::shared_ptr<Listener> listener, DocumentStore::Found found, std::function<void()> then);
+    /// `then` runs once the listener will hear nothing more.
+    void Detach(const Hearer& hearer, int64_t number, std::function<void()> then);
     /// Forgets the listeners of hearers that are gone. Not while changes are passed on: a hearer that is dropped
     /// meanwhile is forgotten later.
     void DetachGone();
@@ -59,27 +73,41 @@ public:
     /// New changes from the log, in its order. With `inTurn`, as for this node's own commits, between which others'
     /// may come, it takes only those that follow on from what their collection has had: false if it left any, for
     /// the log's reading.
-    bool Absorb(const std::vector<LoggedChange>& changes, bool inTurn = false);
+    bool Absorb(std::vector<LoggedChange> changes, bool inTurn = false);
     void Refreshed(const std::string& shared, const DocumentStore::Found& found);
 
     size_t ListenerCount() const;
 
 private:
+    using Changes = std::vector<std::shared_ptr<const LoggedChange>>;
     struct Collection {
         /// None until a listener has attached with the head of its answer.
         int64_t position = 0;
         /// The latest changes, so that a listener that attaches late catches up from memory.
-        std::deque<LoggedChange> recent;
+        std::deque<std::shared_ptr<const LoggedChange>> recent;
         std::vector<std::shared_ptr<Listener>> listeners;
+        /// How many of them each shard holds.
+        std::vector<size_t> inShard;
+    };
+    /// What one shard's strand alone touches: its listeners without a limit, by collection.
+    struct Shard {
+        boost::asio::any_io_executor strand;
+        std::map<std::string, std::vector<std::shared_ptr<Listener>>> listeners;
     };
 
-    void Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes);
+    /// Runs `work` on the shard's strand, after what was handed to it before.
+    void OnShard(size_t shard, std::function<void()> work);
+    void Forget(Collection& collection, const std::shared_ptr<Listener>& listener);
+    static void Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes);
     void AskAgain(const Listener& listener);
     static std::vector<CloudChange> Diff(Listener& listener, const DocumentStore::Found& found);
-    void Pass(Collection& collection, const std::vector<const LoggedChange*>& changes,
-        const std::vector<std::shared_ptr<Listener>>& listeners);
+    /// On the node's thread, for the limited listeners: each has its query asked again.
+    void Pass(Collection& collection, int64_t last);
+    /// On a shard, for listeners without a limit.
+    static void Pass(const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners);
 
     Refresh refresh_;
+    std::vector<Shard> shards_;
     std::map<std::string, Collection> collections_;
     /// The limited queries being asked again, and whether a change has come since they were asked.
     std::map<std::string, bool> refreshing_;

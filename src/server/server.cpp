@@ -46,6 +46,13 @@ ServerOptions Servable(ServerOptions options) {
     return options;
 }
 
+/// A strand of the network's threads for each of them, on which the listeners of their connections are served.
+std::vector<asio::any_io_executor> ShardsOf(asio::io_context& network, int threads) {
+    std::vector<asio::any_io_executor> shards;
+    for (int thread = 0; thread < std::max(1, threads); ++thread) shards.emplace_back(asio::make_strand(network));
+    return shards;
+}
+
 }  // namespace
 
 void RequireServable(const ServerOptions& options) {
@@ -62,7 +69,8 @@ Server::Server(ServerOptions options)
       acceptor_(io_, Tcp::endpoint(asio::ip::make_address(options_.host), options_.port)),
       pollTimer_(io_),
       sessions_(options_.settings),
-      fanOut_([this](const std::string& shared, const CloudQuery& query) { Refresh(shared, query); }),
+      fanOut_([this](const std::string& shared, const CloudQuery& query) { Refresh(shared, query); },
+          ShardsOf(network_, options_.networkThreads)),
       workers_(options_.database, options_.workers),
       poller_(options_.database, 1) {
     CreateTables(options_.database);
@@ -107,7 +115,8 @@ void Server::Accept() {
         if (stopping_ || error == asio::error::operation_aborted) return;
         if (!error) {
             socket.set_option(Tcp::no_delay(true));
-            const auto session = std::make_shared<ClientSession>(std::move(socket), *this);
+            nextShard_ = (nextShard_ + 1) % fanOut_.ShardCount();
+            const auto session = std::make_shared<ClientSession>(std::move(socket), *this, nextShard_);
             clients_.emplace(session.get(), session);
             session->Start();
         }
@@ -225,7 +234,7 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
         });
         for (size_t at = 0; at < taken.size(); ++at)
             asio::post(taken[at].then, [done = taken[at].done, outcome = outcomes[at]] { done(outcome); });
-        asio::post(io_, [this, keys, changes = std::move(changes)] {
+        asio::post(io_, [this, keys, changes = std::move(changes)]() mutable {
             --committing_;
             for (const std::string& key : keys) {
                 Group& group = groups_[key];
@@ -236,7 +245,7 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
                     ready_.push_back(key);
             }
             // The listeners hear the commits from here rather than from the log, unless others' came between.
-            if (!fanOut_.Absorb(changes, true)) Kick();
+            if (!fanOut_.Absorb(std::move(changes), true)) Kick();
             Flush();
         });
     });
@@ -263,10 +272,11 @@ void Server::Poll() {
             if (!std::exchange(logUnread_, true))
                 LogWarning("Cannot read the change log, so trying on: {}", failure.what());
         }
-        asio::post(io_, [this, changes = std::move(changes)] {
+        asio::post(io_, [this, changes = std::move(changes)]() mutable {
             polling_ = false;
-            fanOut_.Absorb(changes);
-            if (std::ssize(changes) == PollBatch || std::exchange(kicked_, false)) Poll();
+            const bool more = std::ssize(changes) == PollBatch;
+            fanOut_.Absorb(std::move(changes));
+            if (more || std::exchange(kicked_, false)) Poll();
         });
     });
 }

@@ -45,7 +45,8 @@ void RequireServable(const ServerOptions& options);
 
 /// One node of the cloud: games connect to it over WebSocket, and it keeps the documents in the database, which
 /// other nodes may share. The thread that calls `Run` holds what the node's connections share (the listeners, the
-/// log's reading); the connections run on network threads, and the database on workers.
+/// log's reading); the connections run on network threads, which also serve the listeners of their connections,
+/// and the database on workers.
 class Server {
 public:
     explicit Server(ServerOptions options);
@@ -60,7 +61,7 @@ public:
 
     // For the sessions.
 
-    /// The node's own thread, which alone touches the listeners.
+    /// The node's own thread, which alone calls the fan-out.
     boost::asio::io_context& Io() { return io_; }
     FanOut& Listeners() { return fanOut_; }
     const Sessions& SessionKeys() const { return sessions_; }
@@ -118,6 +119,8 @@ private:
     RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
     FanOut fanOut_;
     std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
+    /// The fan-out's shard of the last connection, which the next takes after.
+    size_t nextShard_ = 0;
     std::map<std::string, Group> groups_;
     /// The groups that wait and have no transaction in the database, in the order they came to wait.
     std::deque<std::string> ready_;

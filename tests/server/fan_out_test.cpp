@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
 #include "server/fan_out.hpp"
 #include "services/cloud/cloud_wire.hpp"
 
@@ -10,9 +17,20 @@ namespace wire = cloud::wire;
 
 struct Heard : Hearer {
     void Hear(std::shared_ptr<const std::string> push) override {
+        const std::scoped_lock lock(mutex);
         pushes.push_back(std::get<wire::Push>(wire::DecodeServerMessage(*push)));
     }
     bool IsGone() const override { return false; }
+    /// The ids of the changes heard, in their order.
+    std::vector<std::string> Ids() {
+        const std::scoped_lock lock(mutex);
+        std::vector<std::string> ids;
+        for (const wire::Push& push : pushes) {
+            for (const CloudChange& change : push.changes) ids.push_back(change.snapshot.Id());
+        }
+        return ids;
+    }
+    std::mutex mutex;
     std::vector<wire::Push> pushes;
 };
 
@@ -25,7 +43,7 @@ TEST(FanOutInTurn, TakesOnlyTheChangesThatFollowOnAndLeavesTheRestToTheLog) {
     FanOut fanOut([](const std::string&, const CloudQuery&) {});
     const auto hearer = std::make_shared<Heard>();
     const auto listener = std::make_shared<FanOut::Listener>(hearer, 1, "Chat", CloudQuery({"Chat"}));
-    ASSERT_TRUE(fanOut.Attach(listener, {{}, 4}));
+    ASSERT_TRUE(fanOut.Attach(listener, {{}, 4}, [] {}));
     hearer->pushes.clear();
 
     // Another node's change 5 is not read yet: this node's 6 waits for it.
@@ -35,11 +53,62 @@ TEST(FanOutInTurn, TakesOnlyTheChangesThatFollowOnAndLeavesTheRestToTheLog) {
 
     fanOut.Absorb({Change(5, "theirs"), Change(6, "mine")});
     EXPECT_TRUE(fanOut.Absorb({Change(6, "mine"), Change(7, "next")}, true));
-    std::vector<std::string> heard;
-    for (const wire::Push& push : hearer->pushes) {
-        for (const CloudChange& change : push.changes) heard.push_back(change.snapshot.Id());
+    EXPECT_THAT(hearer->Ids(), testing::ElementsAre("theirs", "mine", "next"));
+}
+
+TEST(FanOutOnShards, EachListenerHearsEveryChangeOnceInTheLogsOrderAndNothingAfterItIsDetached) {
+    boost::asio::io_context network;
+    std::vector<boost::asio::any_io_executor> strands;
+    for (int shard = 0; shard < 4; ++shard) strands.emplace_back(boost::asio::make_strand(network));
+    FanOut fanOut([](const std::string&, const CloudQuery&) {}, strands);
+    // Listeners on every shard, some of them attached while changes come, one detached halfway.
+    std::vector<std::shared_ptr<Heard>> hearers;
+    std::vector<std::shared_ptr<FanOut::Listener>> listeners;
+    const auto attach = [&](int64_t head) {
+        hearers.push_back(std::make_shared<Heard>());
+        listeners.push_back(std::make_shared<FanOut::Listener>(hearers.back(), 1, "Chat", CloudQuery({"Chat"})));
+        listeners.back()->shard = hearers.size() % 4;
+        ASSERT_TRUE(fanOut.Attach(listeners.back(), {{}, head}, [] {}));
+    };
+    for (int n = 0; n < 12; ++n) attach(0);
+    std::vector<std::thread> threads;
+    // The shards run while the changes are handed over, as the network's threads do.
+    auto work = boost::asio::make_work_guard(network);
+    for (int thread = 0; thread < 4; ++thread) threads.emplace_back([&] { network.run(); });
+
+    constexpr int64_t Last = 400;
+    std::atomic<ptrdiff_t> heardWhenDetached = 0;
+    std::vector<std::string> all;
+    for (int64_t change = 1; change <= Last; ++change) {
+        all.push_back(std::to_string(change));
+        std::vector<LoggedChange> batch{Change(change, all.back())};
+        // Now and then another node's change and this node's own come in one batch.
+        if (change % 7 == 0 && change < Last) {
+            ++change;
+            all.push_back(std::to_string(change));
+            batch.push_back(Change(change, all.back()));
+        }
+        fanOut.Absorb(std::move(batch));
+        if (change == 100) attach(change);
+        if (change == 200) fanOut.Detach(*hearers[5], 1, [&] { heardWhenDetached = std::ssize(hearers[5]->Ids()); });
     }
-    EXPECT_THAT(heard, testing::ElementsAre("theirs", "mine", "next"));
+    fanOut.Detach(*hearers[0], 1, [] {});
+    // The threads end once the shards have done all that they were handed.
+    work.reset();
+    for (std::thread& thread : threads) thread.join();
+
+    for (size_t at = 0; at < hearers.size(); ++at) {
+        const std::vector<std::string> heard = hearers[at]->Ids();
+        if (at == 5)
+            EXPECT_EQ(heard, std::vector(all.begin(), all.begin() + 200));
+        else if (at == 12)
+            EXPECT_EQ(heard, std::vector(all.begin() + 100, all.end()));
+        else
+            EXPECT_EQ(heard, all) << at;
+    }
+    // What was handed over before a detach is heard before it ends.
+    EXPECT_EQ(heardWhenDetached, 200);
+    EXPECT_EQ(fanOut.ListenerCount(), hearers.size() - 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "server/cloud_fixture.hpp"
 #include "server/postgres.hpp"
 
@@ -157,6 +159,41 @@ TEST_F(Serving, AListenerHearsTheAnswerAndThenEachChangeOnce) {
     EXPECT_THAT(heard, testing::ElementsAre(std::pair(Kind::Added, "two"), std::pair(Kind::Modified, "one"),
                            std::pair(Kind::Removed, "two")));
     EXPECT_FALSE(ben->NextPush(std::chrono::milliseconds(200)));
+}
+
+TEST_F(Serving, ListenersOnManyConnectionsEachHearEveryChangeInOrderUntilTheyStop) {
+    const auto anna = Guest("the device secret of anna");
+    // More connections than the node has network threads, so that their listeners are served side by side.
+    std::vector<std::unique_ptr<TestGame>> games;
+    for (int n = 0; n < 9; ++n) {
+        games.push_back(Guest(fmt::format("the device secret of listener {}", n)));
+        games.back()->Expect<wire::Done>(wire::Listen{2, Query("Tally")});
+        ASSERT_TRUE(games.back()->NextPush());
+    }
+    constexpr int Commits = 40;
+    for (int n = 1; n <= Commits; ++n)
+        anna->SendRaw(
+            wire::Encode(wire::Request{n, wire::Commit{{Set("Tally/one", fmt::format(R"({{"n":{}}})", n))}}}));
+    for (int n = 1; n <= Commits; ++n) ASSERT_FALSE(anna->ReceiveRaw().empty());
+    const auto heard = [](TestGame& game, size_t count) {
+        std::vector<int64_t> values;
+        while (values.size() < count) {
+            const std::optional<wire::Push> push = game.NextPush();
+            if (!push) break;
+            EXPECT_EQ(push->listen, 2);
+            for (const CloudChange& change : push->changes) values.push_back(change.snapshot["n"].ToLong());
+        }
+        return values;
+    };
+    std::vector<int64_t> all(Commits);
+    std::iota(all.begin(), all.end(), 1);
+    for (const auto& game : games) EXPECT_EQ(heard(*game, Commits), all);
+
+    // Once a stop is answered, nothing more comes to it; the others hear on.
+    games[0]->Expect<wire::Done>(wire::Unlisten{2});
+    anna->Expect<wire::Done>(wire::Commit{{Set("Tally/one", R"({"n":41})")}});
+    for (size_t at = 1; at < games.size(); ++at) EXPECT_EQ(heard(*games[at], 1), std::vector<int64_t>{41});
+    EXPECT_FALSE(games[0]->NextPush(std::chrono::milliseconds(200)));
 }
 
 TEST_F(Serving, ListenersOfALimitedQueryHearItsTopAsItChanges) {

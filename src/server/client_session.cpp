@@ -23,6 +23,8 @@ using Code = wire::Failure::Code;
 /// not wait on its own writes, and few enough that one flooding a collection holds back others' commits there only
 /// by these.
 constexpr int MostCommitsAhead = 64;
+/// What a game may have sent and not yet had carried out before its connection reads no more of it.
+constexpr size_t MostRequestBytesWaiting = 2 * wire::MaxRequestBytes;
 
 }  // namespace
 
@@ -40,7 +42,9 @@ void ClientSession::Start() {
 }
 
 void ClientSession::ReadNext() {
+    reading_ = true;
     socket_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
+        self->reading_ = false;
         if (error) {
             if (error == beast::websocket::error::message_too_big)
                 LogWarning("A client sent a message over {} bytes, and was disconnected", wire::MaxRequestBytes);
@@ -49,20 +53,32 @@ void ClientSession::ReadNext() {
         std::string text = beast::buffers_to_string(self->buffer_.data());
         self->buffer_.consume(self->buffer_.size());
         self->Take(std::move(text));
-        self->ReadNext();
     });
 }
 
+void ClientSession::ReadOn() {
+    // A game that floods its connection, or reads none of its answers, waits for them: it holds back only itself.
+    if (!reading_ && !gone_ && requestBytes_ < MostRequestBytesWaiting && !Backlogged()) ReadNext();
+}
+
+bool ClientSession::Backlogged() const {
+    return outboxBytes_ > server_.Options().queueBytes;
+}
+
 void ClientSession::Take(std::string text) {
+    requestBytes_ += text.size();
     requests_.push_back(std::move(text));
     StartNext();
+    ReadOn();
 }
 
 void ClientSession::StartNext() {
-    while (!gone_ && !busy_ && (next_ || !requests_.empty())) {
+    while (!gone_ && !busy_ && !Backlogged() && (next_ || !requests_.empty())) {
         if (!next_) {
             const std::string text = std::move(requests_.front());
             requests_.pop_front();
+            requestBytes_ -= text.size();
+            ReadOn();
             try {
                 next_ = wire::DecodeRequest(text);
             } catch (const wire::WireError& malformed) {
@@ -255,6 +271,9 @@ void ClientSession::WriteNext() {
             self->outbox_.pop_front();
             if (error) return self->End();
             self->WriteNext();
+            // What waited for the answers before it to go out goes on.
+            self->StartNext();
+            self->ReadOn();
         });
 }
 

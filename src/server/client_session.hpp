@@ -48,6 +48,11 @@ private:
     void OnStrand(Step step);
     /// The reply to the request being carried out, and the next.
     void Answer(int64_t id, cloud::wire::Outcome outcome);
+    /// Reads the next request unless enough wait: those read and not yet carried out, or answers not yet sent.
+    void ReadOn();
+    /// Whether the answers and pushes that wait to be sent are more than the game may have waiting, so that no more
+    /// of its requests are carried out until it reads them.
+    bool Backlogged() const;
     void Reply(int64_t id, cloud::wire::Outcome outcome);
     void Send(std::shared_ptr<const std::string> text);
     void WriteNext();
@@ -59,6 +64,9 @@ private:
     const size_t shard_;
     Identity who_;
     std::deque<std::string> requests_;
+    size_t requestBytes_ = 0;
+    /// Whether a read of the next request is under way.
+    bool reading_ = false;
     /// The first of them, read, while it waits for the commits before it.
     std::optional<cloud::wire::Request> next_;
     /// Whether a request other than a commit is being carried out.

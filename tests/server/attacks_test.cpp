@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "server/cloud_fixture.hpp"
@@ -803,6 +806,29 @@ TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {
         heard += push->changes.size();
     }
     EXPECT_EQ(heard, size_t{Documents});
+}
+
+TEST_F(Attacks, AGameThatReadsNoneOfItsAnswersHasNoMoreOfItsRequestsCarriedOut) {
+    ServerOptions tuning;
+    tuning.queueBytes = 256 << 10;
+    TestNode small(Url(), settings_, tuning);
+    const auto writer = Guest("the device secret of anna"), deaf = Guest("the device secret of ben", small.Port());
+    writer->Expect<wire::Done>(
+        wire::Commit{{Set("Big/d", fmt::format(R"({{"a":"{}"}})", std::string(200 << 10, 'z')))}});
+    // Answers of more than the kernel's buffers of both ends and the node's queue hold together, and then a write.
+    constexpr int Reads = 120;
+    for (int read = 1; read <= Reads; ++read)
+        deaf->SendRaw(wire::Encode(wire::Request{read, wire::Read{Document("Big/d")}}));
+    deaf->SendRaw(wire::Encode(wire::Request{Reads + 1, wire::Commit{{Set("Big/mark", R"({"n":1})")}}}));
+    const auto marked = [&] {
+        return writer->Expect<wire::Snapshots>(wire::Read{Document("Big/mark")}).snapshots.at(0).exists;
+    };
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(marked()) << "carried out while its answers piled up in the node";
+
+    // As it reads them, the rest are carried out.
+    for (int answer = 0; answer <= Reads; ++answer) ASSERT_FALSE(deaf->ReceiveRaw().empty()) << answer;
+    EXPECT_TRUE(marked());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/document_store.hpp"
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -68,6 +69,12 @@ CloudSnapshot DocumentStore::ReadRow(const std::string& collection, const CloudD
 }
 
 CloudSnapshot DocumentStore::Read(const CloudDocument& document) {
+    // A judge of a batch reads what the proposals before it left, and what its own proposal has left so far.
+    if (batch_) {
+        const std::string key = cloud::JoinPath(document.Path());
+        if (const auto written = batch_->written.find(key); written != batch_->written.end()) return written->second;
+        if (const auto stored = batch_->stored.find(key); stored != batch_->stored.end()) return stored->second;
+    }
     return ReadRow(cloud::JoinPath(document.Parent().collection), document);
 }
 
@@ -116,32 +123,42 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
         // A proposal alone moves the heads on as it takes them, since it takes effect whole or not at all.
         const std::map<std::string, int64_t> heads = TakeHeads(counts, alone);
         // Nobody else writes these documents while their heads are held: they are read once, for all the proposals.
-        std::map<std::string, CloudSnapshot> stored = ReadRows(documents);
+        Batch batch{ReadRows(documents)};
         std::map<std::string, int64_t> last = heads;
         std::vector<Outcome> outcomes(proposals.size());
-        // Each proposal stands alone: one that is refused leaves the others as they are.
-        if (!alone) db_.Run("SAVEPOINT proposal");
+        // Each proposal stands alone: one that is refused leaves the others as they are. Its writes wait in memory
+        // and are stored together at the end, so a refusal has nothing to take back in the database, unless a judge
+        // wrote there itself, under a savepoint.
+        batch_ = &batch;
+        struct Judged {
+            Batch*& judging;
+            ~Judged() { judging = nullptr; }
+        } const judged{batch_};
         for (size_t at = 0; at < proposals.size(); ++at) {
             std::map<std::string, int64_t> mine = last;
-            std::map<std::string, CloudSnapshot> written;
+            batch.written.clear();
+            batch.rows.clear();
+            batch.savepoint = alone ? Batch::Savepoint::Unneeded : Batch::Savepoint::None;
             try {
-                std::vector<LoggedChange> changes = Apply(proposals[at], stored, written, mine, now);
-                // The next proposal's savepoint in the same round trip; the commit keeps the last one's. Only once
-                // it stands do the later proposals number and judge by this one's writes.
-                if (at + 1 < proposals.size()) db_.RunAll("RELEASE SAVEPOINT proposal; SAVEPOINT proposal");
+                std::vector<LoggedChange> changes = Apply(proposals[at], batch, mine, now);
+                if (batch.savepoint == Batch::Savepoint::Held) db_.Run("RELEASE SAVEPOINT proposal");
+                // Only once it stands do the later proposals number and judge by this one's writes.
                 outcomes[at].changes = std::move(changes);
                 last = std::move(mine);
-                for (auto& [key, snapshot] : written) stored[key] = std::move(snapshot);
+                for (auto& [key, written] : batch.written) batch.stored[key] = std::move(written);
+                std::ranges::move(batch.rows, std::back_inserter(batch.stand));
             } catch (const DatabaseError& failure) {
-                if (alone || failure.IsRetryable() || failure.IsConnectionLost()) throw;
+                if (batch.savepoint != Batch::Savepoint::Held || failure.IsRetryable() || failure.IsConnectionLost())
+                    throw;
                 db_.Run("ROLLBACK TO SAVEPOINT proposal");
                 outcomes[at] = {{}, std::current_exception()};
             } catch (...) {
                 if (alone) throw;
-                db_.Run("ROLLBACK TO SAVEPOINT proposal");
+                if (batch.savepoint == Batch::Savepoint::Held) db_.Run("ROLLBACK TO SAVEPOINT proposal");
                 outcomes[at] = {{}, std::current_exception()};
             }
         }
+        Store(batch);
         if (!alone) MoveHeads(heads, last);
         return outcomes;
     };
@@ -163,6 +180,43 @@ std::vector<DocumentStore::Outcome> DocumentStore::CommitTogether(
         }
     }
     return outcomes;
+}
+
+void DocumentStore::BeforeWriting() {
+    if (!batch_ || batch_->savepoint != Batch::Savepoint::None) return;
+    db_.Run("SAVEPOINT proposal");
+    batch_->savepoint = Batch::Savepoint::Held;
+}
+
+void DocumentStore::Store(const Batch& batch) {
+    if (batch.stand.empty()) return;
+    // Each document once, as the last change left it; every change in the log.
+    std::map<std::string, const Row*> latest;
+    for (const Row& row : batch.stand) latest[row.collection + '\n' + row.id] = &row;
+    std::vector<std::string> collections, ids, versions;
+    std::vector<Postgres::Cell> bodies;
+    for (const auto& [key, row] : latest) {
+        collections.push_back(row->collection);
+        ids.push_back(row->id);
+        bodies.push_back(row->body);
+        versions.push_back(std::to_string(row->change));
+    }
+    std::vector<std::string> changeCollections, changes, changeIds;
+    std::vector<Postgres::Cell> changeBodies;
+    for (const Row& row : batch.stand) {
+        changeCollections.push_back(row.collection);
+        changes.push_back(std::to_string(row.change));
+        changeIds.push_back(row.id);
+        changeBodies.push_back(row.body);
+    }
+    db_.Run(
+        "WITH stored AS (INSERT INTO documents (collection, id, body, version) SELECT * FROM unnest($1::TEXT[], "
+        "$2::TEXT[], $3::TEXT[], $4::BIGINT[]) ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, "
+        "version = excluded.version) INSERT INTO changes (collection, change, id, body) SELECT * FROM "
+        "unnest($5::TEXT[], $6::BIGINT[], $7::TEXT[], $8::TEXT[])",
+        {ArrayLiteral(collections), ArrayLiteral(ids), ArrayLiteral(bodies), ArrayLiteral(versions),
+            ArrayLiteral(changeCollections), ArrayLiteral(changes), ArrayLiteral(changeIds),
+            ArrayLiteral(changeBodies)});
 }
 
 std::map<std::string, int64_t> DocumentStore::TakeHeads(const std::map<std::string, int64_t>& counts, bool moving) {
@@ -214,15 +268,14 @@ std::map<std::string, CloudSnapshot> DocumentStore::ReadRows(const std::map<std:
     return rows;
 }
 
-std::vector<LoggedChange> DocumentStore::Apply(const Proposal& proposal,
-    const std::map<std::string, CloudSnapshot>& stored, std::map<std::string, CloudSnapshot>& written,
-    std::map<std::string, int64_t>& last, DateTime now) {
+std::vector<LoggedChange> DocumentStore::Apply(
+    const Proposal& proposal, Batch& batch, std::map<std::string, int64_t>& last, DateTime now) {
     std::vector<LoggedChange> changes;
     for (const CloudWrite& write : proposal.writes) {
         const std::string collection = cloud::JoinPath(write.document.Parent().collection);
         const std::string key = cloud::JoinPath(write.document.Path());
-        if (!written.contains(key)) written[key] = stored.at(key);
-        CloudSnapshot& before = written[key];
+        if (!batch.written.contains(key)) batch.written[key] = batch.stored.at(key);
+        CloudSnapshot& before = batch.written[key];
         if (write.kind == Kind::Require) {
             if (before.version != write.version) throw Refusal(Code::Conflict, CloudConflict().what());
             continue;
@@ -234,12 +287,7 @@ std::vector<LoggedChange> DocumentStore::Apply(const Proposal& proposal,
         if (after.exists) after.fields = cloud::Apply(write, before.fields, now);
         if (proposal.judge) proposal.judge(write, before, after);
         const Postgres::Cell body = after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
-        // The document and its change in one statement: a round trip less while the head is held.
-        db_.Run(
-            "WITH stored AS (INSERT INTO documents (collection, id, body, version) VALUES ($1, $2, $3, $4) "
-            "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, version = excluded.version) "
-            "INSERT INTO changes (collection, change, id, body) VALUES ($1, $4, $2, $3)",
-            {collection, write.document.Id(), body, std::to_string(after.version)});
+        batch.rows.push_back({collection, write.document.Id(), body, after.version});
         before = after;
         changes.push_back({collection, after.version, SnapshotOf(write.document, body, after.version)});
     }

@@ -60,6 +60,8 @@ public:
         std::exception_ptr failure;
     };
     std::vector<Outcome> CommitTogether(const std::vector<Proposal>& proposals, DateTime now);
+    /// For a judge that writes to the database itself, before it does: its proposal's refusal then takes that back.
+    void BeforeWriting();
     /// Up to `limit` changes past these positions, by collection and then change id.
     std::vector<LoggedChange> ChangesSince(const std::vector<LogPosition>& positions, int limit);
     std::vector<LoggedChange> ChangesSince(const LogPosition& position, int limit) {
@@ -67,6 +69,26 @@ public:
     }
 
 private:
+    /// A row of the log, and of the documents once it is the last of its document.
+    struct Row {
+        std::string collection, id;
+        Postgres::Cell body;
+        int64_t change = 0;
+    };
+    /// The transaction of a `CommitTogether`.
+    struct Batch {
+        /// The documents that it writes, as the proposals that stood have left them.
+        std::map<std::string, CloudSnapshot> stored;
+        /// The proposal under way: the documents as it has left them, and its rows.
+        std::map<std::string, CloudSnapshot> written;
+        std::vector<Row> rows;
+        /// The rows of the proposals that stood, in their order.
+        std::vector<Row> stand;
+        /// Whether the proposal under way holds a savepoint; one alone needs none.
+        enum class Savepoint { None, Held, Unneeded } savepoint = Savepoint::None;
+    };
+    /// Writes the rows that stood, in one statement.
+    void Store(const Batch& batch);
     CloudSnapshot ReadRow(const std::string& collection, const CloudDocument& document);
     /// The documents by their paths, in one round trip.
     std::map<std::string, CloudSnapshot> ReadRows(const std::map<std::string, CloudDocument>& documents);
@@ -75,11 +97,14 @@ private:
     /// Sets the heads that moved from `heads` to `last`.
     void MoveHeads(const std::map<std::string, int64_t>& heads, const std::map<std::string, int64_t>& last);
     /// One proposal's writes, numbered on from `last`, each collection's last change id. It finds the documents
-    /// before it in `written`, else in `stored`, and leaves them in `written` as it wrote them.
-    std::vector<LoggedChange> Apply(const Proposal& proposal, const std::map<std::string, CloudSnapshot>& stored,
-        std::map<std::string, CloudSnapshot>& written, std::map<std::string, int64_t>& last, DateTime now);
+    /// before it in the batch's `written`, else in its `stored`, and leaves them in `written` as it wrote them, with
+    /// their rows.
+    std::vector<LoggedChange> Apply(
+        const Proposal& proposal, Batch& batch, std::map<std::string, int64_t>& last, DateTime now);
 
     Postgres& db_;
+    /// While a batch is judged.
+    Batch* batch_ = nullptr;
 };
 
 /// A collection's path from its name in the tables.

@@ -16,7 +16,8 @@ rules::Ledger LedgerOf(Postgres& db, DocumentStore& store) {
             const auto rows = db.Run("SELECT taker FROM account_numbers WHERE number = $1", {number});
             return rows.empty() ? std::string() : rows[0][0].value_or("");
         },
-        [&db](const std::string& number, const std::string& user) {
+        [&db, &store](const std::string& number, const std::string& user) {
+            store.BeforeWriting();
             if (db.Run("INSERT INTO account_numbers (number, taker) VALUES ($1, $2) ON CONFLICT DO NOTHING "
                        "RETURNING number",
                       {number, user})

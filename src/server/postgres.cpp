@@ -108,18 +108,26 @@ void Postgres::RollBack() {
     if (PQstatus(connection_) == CONNECTION_OK) PQclear(PQexec(connection_, "ROLLBACK"));
 }
 
-std::string ArrayLiteral(const std::vector<std::string>& items) {
+std::string ArrayLiteral(const std::vector<Postgres::Cell>& items) {
     std::string literal = "{";
-    for (const std::string& item : items) {
+    for (const Postgres::Cell& item : items) {
         if (literal.size() > 1) literal += ',';
+        if (!item) {
+            literal += "NULL";
+            continue;
+        }
         literal += '"';
-        for (const char c : item) {
+        for (const char c : *item) {
             if (c == '"' || c == '\\') literal += '\\';
             literal += c;
         }
         literal += '"';
     }
     return literal + "}";
+}
+
+std::string ArrayLiteral(const std::vector<std::string>& items) {
+    return ArrayLiteral(std::vector<Postgres::Cell>(items.begin(), items.end()));
 }
 
 }  // namespace dm::server

@@ -72,5 +72,7 @@ private:
 
 /// A text array as SQL reads it: `{"a","b\"c"}`.
 std::string ArrayLiteral(const std::vector<std::string>& items);
+/// With null for none: `{"a",NULL}`.
+std::string ArrayLiteral(const std::vector<Postgres::Cell>& items);
 
 }  // namespace dm::server

@@ -96,6 +96,45 @@ TEST_F(CommitsTogether, ProposalsOfManyCollectionsSeeOnlyTheWritesBeforeThemThat
     EXPECT_EQ(store.Find(Query("Teams")).head, 1);
 }
 
+TEST_F(CommitsTogether, AJudgeReadsWhatTheProposalsBeforeItLeftAndARefusalTakesBackWhatItWroteItself) {
+    DocumentStore store(db_);
+    db_.Run("CREATE TABLE claims (name TEXT PRIMARY KEY)");
+    // Each judge reads the team as the batch has left it so far, and claims a name in a table of its own.
+    std::vector<int64_t> teamSeen;
+    const auto claiming = [&](const std::string& name, bool refuse) -> DocumentStore::Judge {
+        return [&, name, refuse](const CloudWrite& write, const CloudSnapshot&, CloudSnapshot&) {
+            if (write.document.Id() == "t") return;
+            teamSeen.push_back(store.Read(Document("Teams/t"))["n"].ToLong());
+            store.BeforeWriting();
+            db_.Run("INSERT INTO claims (name) VALUES ($1)", {name});
+            if (refuse) throw Refusal(Code::Denied, "not this one");
+        };
+    };
+    const auto outcomes = store.CommitTogether(
+        {
+            {{Set("Teams/t", R"({"n":1})")}, {}},
+            {{Set("Chat/a", R"({"n":1})")}, claiming("ann", true)},
+            {{Set("Teams/t", R"({"n":2})"), Set("Chat/b", R"({"n":2})")}, claiming("ben", false)},
+            {{Set("Teams/t", R"({"n":3})"), Update("Chat/none", R"({"n":3})")}, {}},
+            {{Set("Chat/c", R"({"n":4})")}, claiming("cal", false)},
+        },
+        DateTime{});
+    ASSERT_EQ(outcomes.size(), 5u);
+    EXPECT_EQ(CodeOf(outcomes[1].failure), Code::Denied);
+    EXPECT_EQ(CodeOf(outcomes[3].failure), Code::Missing);
+    for (const size_t stood : {0, 2, 4}) EXPECT_FALSE(outcomes[stood].failure) << stood;
+    // The third proposal's judge sees its own write of the team, and the fifth not the refused fourth's.
+    EXPECT_THAT(teamSeen, testing::ElementsAre(1, 2, 2));
+
+    std::vector<std::string> claims;
+    for (const auto& row : db_.Run("SELECT name FROM claims ORDER BY name")) claims.push_back(*row[0]);
+    EXPECT_THAT(claims, testing::ElementsAre("ben", "cal"));
+    EXPECT_FALSE(store.Read(Document("Chat/a")).exists);
+    EXPECT_EQ(store.Read(Document("Teams/t"))["n"], CloudValue(2));
+    EXPECT_EQ(store.Find(Query("Chat")).head, 2);
+    EXPECT_EQ(store.Find(Query("Teams")).head, 2);
+}
+
 TEST_F(CommitsTogether, AnIdThatTheDatabaseCannotTakeFailsOnlyItsOwnProposal) {
     // A peer may name any id; one that no statement can carry must not fail the commits batched beside it.
     DocumentStore store(db_);

@@ -167,8 +167,9 @@ std::set<std::string> ChangedFields(const CloudSnapshot& before, const CloudSnap
     return changed;
 }
 
-/// A player claims an inbox message that names them by adding their own id to its claimants, with the token that
-/// their device made for the claim beside the other claimants' or without one, and writes nothing else of it.
+/// A player claims an inbox message that names them by adding their own id to its claimants, once, with the token that
+/// their device made for the claim beside the other claimants' or without one, and writes nothing else of it. Games
+/// read only so many claimants: one listed again and again would hide the claims that follow.
 void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     constexpr size_t MostTokenLength = 64;
@@ -177,8 +178,9 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
         changed.size() != (changed.contains("claimTokens") ? 2 : 1))
         Deny("Only the operator writes an inbox message; a player only claims one");
     const CloudArray &had = before["claimedBy"].Items(), &has = after["claimedBy"].Items();
-    if (has.size() != had.size() + 1 || !std::equal(had.begin(), had.end(), has.begin()))
-        Deny("A claim of an inbox message adds one claimant");
+    if (has.size() != had.size() + 1 || !std::equal(had.begin(), had.end(), has.begin()) ||
+        !has.back().As<std::string>() || std::ranges::find(had, has.back()) != had.end())
+        Deny("A claim of an inbox message adds one claimant, by a text that it does not list yet");
     const std::string claimant = has.back().ToString();
     const CloudArray& addressees = before["sendTo"].Items();
     const bool named = std::ranges::any_of(addressees, [&](const CloudValue& id) { return id.ToString() == claimant; });

@@ -663,7 +663,14 @@ TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     EXPECT_EQ(anna->Refused(wire::Commit{{Update(gift, R"({"messageText":"more coins"})")}}).code, Code::Denied);
     EXPECT_EQ(anna->Refused(wire::Commit{{Update(gift, fmt::format(R"({{"sendTo":["{}"]}})", malloryNumber))}}).code,
         Code::Denied);
+    // Her number as a number, which names her as its text does.
+    EXPECT_EQ(anna->Refused(wire::Commit{{Update(gift, fmt::format(R"({{"claimedBy":[{}]}})", annaNumber))}}).code,
+        Code::Denied);
     anna->Expect<wire::Done>(claim(annaNumber));
+    // Listed again, again and again, her claims would push any later one past what a game reads of the list.
+    EXPECT_EQ(
+        anna->Refused(wire::Commit{{Update(gift, fmt::format(R"({{"claimedBy":["{0}","{0}"]}})", annaNumber))}}).code,
+        Code::Denied);
     const CloudSnapshot claimed = anna->Expect<wire::Snapshots>(wire::Read{Document(gift)}).snapshots.at(0);
     EXPECT_EQ(claimed["claimedBy"], CloudValue(std::vector<std::string>{annaNumber}));
     EXPECT_EQ(claimed["messageText"].ToString(), "gift");

@@ -10,7 +10,9 @@
 #include <fmt/core.h>
 
 #include "base/strings.hpp"
+#include "journeys/play.hpp"
 #include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "services/cloud/document_rules.hpp"
 #include "support/cloud_server.hpp"
 #include "support/wire_client.hpp"
@@ -49,10 +51,14 @@ const std::string Players = "FBLeaderBoard/LeaderBoard/LBData/", Teams = "FBLead
                   TeamChats = "FBLeaderBoard/LeaderBoard/LBChat/",
                   WorldChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/",
                   Friends = "UserGameFriendDataBase/", Friendships = "UserGameFriendshipDataBase/",
-                  Lives = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+                  Lives = "FBLeaderBoard/LeaderBoard/LBLivesData/", Inbox = "FBLeaderBoard/LeaderBoard/Inbox/";
 
 struct Ids {
     std::string anna, bert, mallory, team;
+    /// The names of every field that a player record holds.
+    std::vector<std::string> playerFields;
+    /// The inbox's gift to all three.
+    std::string gift;
 };
 
 /// Maps and arrays down to the deepest that a document holds, its own map being the first.
@@ -136,15 +142,76 @@ std::vector<CloudWrite> MessageWrites(
     return {{Kind::Merge, CloudDocument(Split(document, "/")), fields}};
 }
 
-/// The fields of a record of the game's own, by their names in the document.
+/// The fields of a record of the game's own, by their names in the document, those that the whole record's writes
+/// leave out among them.
 const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "Country", "ReachLevel", "TaskCompleted",
     "WinStreak", "AreaCompleted", "DailyLeaderBoardDate", "DailyLeaderBoardScore", "WeeklyLeaderBoardDate",
-    "WeeklyLeaderBoardScore", "AvtarPic", "AvtarFrame", "Help", "Request", "IsActive", "TeamTournamentScrore",
-    "TeamTournamentScoreUpdatedDate", "TeamTreasureScore", "TeamTreasureScoreUpdateDate",
-    "ZivevozorEdoruPrefsDataString", "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender",
-    "ProfilePicURL", "TeamQuestPrefsDataString", "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate",
-    "UserZodiacSign", "UserBio", "ViewedUsers", "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime",
-    "TeamLifeTime", "PlaymateLifeTime", "TeamTreasureClaims"};
+    "WeeklyLeaderBoardScore", "AvtarPic", "AvtarFrame", "Help", "Request", "IsActive", "TrmScore",
+    "LastTrmScoreUpdatedDate", "TeamTrmScore", "LastTeamTrmScoreUpdateDate", "ZivevozorEdoruPrefsDataString",
+    "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender", "ProfilePicURL", "TeamQuestPrefsDataString",
+    "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate", "UserZodiacSign", "UserBio", "ViewedUsers",
+    "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime",
+    "TeamTreasureClaims"};
+
+/// Those, and any other that an honest game has stored in its record: a field that the game comes to read is junked
+/// with the rest.
+std::vector<std::string> PlayerFieldsOf(Player& player, const std::string& id) {
+    std::vector<std::string> names = PlayerFields;
+    for (const auto& [name, value] : player.Do("record", {{"user", id}})["fields"].items()) {
+        if (std::ranges::find(names, name) == names.end() && name != "TeamID") {
+            fmt::print("The record holds \"{}\" too\n", name);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+/// Her record in their team, its states of the team events in the shapes that the games write, for the round that
+/// runs, but of any size and with counts past any that a game reaches.
+CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
+    using Json = nlohmann::json;
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
+    const int64_t ticks = DateTime::FromUnixSeconds(now).ticks;
+    Json quest = {{"EventStartDate", ticks}, {"currentTeamID", ids.team}, {"EventFinishedDate", 0}};
+    Json treasure = {{"userID", ids.anna}};
+    // The largest stands last.
+    switch ((variation + 1) % 3) {
+        case 0: {
+            // Each quest done again and again, and every reward owed.
+            Json done = Json::array(), owed = Json::array();
+            for (int each = 0; each < 10'000; ++each) {
+                done.push_back(fmt::format("TeamQuest_{}", each % 12));
+                owed.push_back(fmt::format("Chest {}", each % 7));
+            }
+            quest["myDoneTasks"] = done;
+            quest["myRewardsToCollectIds"] = owed;
+            quest["myActiveTask"] = "Quest 1";
+            quest["myActiveTaskProgress"] = Json::array({INT32_MAX, INT32_MIN, -1});
+            Json rounds = Json::array();
+            for (int each = 0; each < 2000; ++each)
+                rounds.push_back({{"StartDate", ticks - each}, {"claims", Json::array({true, true, true, true})}});
+            treasure["rounds"] = rounds;
+            break;
+        }
+        case 1:
+            quest["myDoneTasks"] = Json::array({std::string(100'000, 'q'), "", nullptr, 5});
+            quest["myActiveTask"] = std::string(100'000, 'a');
+            quest["myActiveTaskProgress"] = Json::array({Json::array({1}), "x"});
+            treasure["rounds"] = Json::object({{"0", Json::array()}});
+            break;
+        default:
+            quest = {
+                {"EventStartDate", "soon"}, {"currentTeamID", Json::array({ids.team})}, {"myDoneTasks", {{"a", 1}}}};
+            treasure = Json::array({treasure});
+            break;
+    }
+    const CloudValue score = variation % 2 ? CloudValue(Least) : CloudValue(Most);
+    return {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 500}, {"TeamID", ids.team},
+        {"LastUpdateTime", now + 100}, {"TeamQuestPrefsDataString", quest.dump()},
+        {"TeamTreasureClaims", treasure.dump()}, {"ZivevozorEdoruPrefsDataString", quest.dump()}, {"TrmScore", score},
+        {"LastTrmScoreUpdatedDate", ticks}, {"TeamTrmScore", score}, {"LastTeamTrmScoreUpdateDate", ticks},
+        {"StarLeagueID", score}, {"WinStreak", score}, {"TaskCompleted", score}};
+}
 /// Those that another player may change.
 const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers", "IsActive", "LastUpdateTime",
     "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
@@ -180,15 +247,19 @@ const Attack Attacks[] = {
     {"her own player record, of no team",
         [](const Ids& ids, size_t variation, int64_t) {
             return std::vector<CloudWrite>{
-                {Kind::Set, At(Players + ids.mallory), JunkFields(PlayerFields, variation + 1, 150'000)}};
+                {Kind::Set, At(Players + ids.mallory), JunkFields(ids.playerFields, variation + 1, 150'000)}};
         }},
     {"her own player record, in the team",
         [](const Ids& ids, size_t variation, int64_t now) {
-            CloudMap fields = JunkFields(PlayerFields, variation, 150'000);
+            CloudMap fields = JunkFields(ids.playerFields, variation, 150'000);
             fields["TeamID"] = ids.team;
             // Active this week, so that every game hears of her.
             fields["LastUpdateTime"] = now + 100;
             return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
+        }},
+    {"her states of the team events, in their shapes, in the team",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), EventStates(ids, variation, now)}};
         }},
     {"what others may change of the honest players' records",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -365,15 +436,59 @@ const Attack Attacks[] = {
                 {Kind::Set, At(Lives + ids.bert), JunkFields(names, variation, 300'000)}};
         },
         true, true},
+    {"claims of a gift to the three of them that are not one claim of hers",
+        [](const Ids& ids, size_t variation, int64_t) {
+            const std::vector<CloudArray> claims = {
+                {ids.mallory, ids.mallory}, {ids.anna}, {std::stoll(ids.mallory)}, {CloudMap{{"ID", ids.mallory}}}};
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Inbox + ids.gift), {{"claimedBy", claims[variation % claims.size()]}}}};
+        },
+        true, true,
+        [](const Ids& ids) {
+            const CloudArray all = {ids.anna, ids.bert, ids.mallory};
+            return std::vector<CloudWrite>{{Kind::Set, At(Inbox + ids.gift),
+                {{"messageSendTime", std::stoll(ids.gift)}, {"messageText", "A gift for the three of you"},
+                    {"sendTo", all}, {"claimedBy", CloudArray{}},
+                    {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 70}}}}}}};
+        }},
+    {"her own claim of the gift",
+        [](const Ids& ids, size_t, int64_t) {
+            return std::vector<CloudWrite>{{Kind::Update, At(Inbox + ids.gift),
+                {{"claimedBy", CloudValue::ArrayUnion(CloudArray{CloudValue(ids.mallory)})}}}};
+        },
+        false},
+    {"her claim of the gift again, and again",
+        [](const Ids& ids, size_t, int64_t) {
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Inbox + ids.gift), {{"claimedBy", CloudArray{ids.mallory, ids.mallory}}}}};
+        },
+        false, true},
+    {"the documents that only the operator, the server or their owner writes",
+        [](const Ids& ids, size_t variation, int64_t) {
+            const std::vector<std::string> names = {"time", "UniqueIDDocName", "Device", "GOOGLE", "Data", "Config"};
+            const CloudMap junk = JunkFields(names, variation, 100'000);
+            const std::vector<std::string> documents = {"TestTime/TimeStore", "UniqueIDRoot/UniqueIDDoc",
+                "UniqueIDPlatformRoot/" + ids.anna, "SaveUserDataRoot/SaveData/AllUsers/" + ids.anna,
+                "RemoteConfig/Config", "AssetBundle/LevelBundle", Inbox + ids.mallory};
+            const std::string& document = documents[variation % documents.size()];
+            return std::vector<CloudWrite>{{Kind::Set, At(document), junk}};
+        },
+        true, true},
 };
 
-/// The server lets her write what a player may, and refuses the rest.
+/// The server lets her write what a player may, and refuses the rest: each write of what it refuses alone.
 void Write(server::TestGame& mallory, const Attack& attack, const std::vector<CloudWrite>& writes) {
+    if (attack.refused) {
+        for (const CloudWrite& write : writes) {
+            const wire::Outcome outcome = mallory.Ask(wire::Commit{{write}});
+            const auto* failure = std::get_if<wire::Failure>(&outcome);
+            EXPECT_TRUE(failure && failure->code == wire::Failure::Code::Denied)
+                << attack.name << ": " << cloud::JoinPath(write.document.Path()) << " taken";
+        }
+        return;
+    }
     const wire::Outcome outcome = mallory.Ask(wire::Commit{writes});
-    const auto* failure = std::get_if<wire::Failure>(&outcome);
-    if (attack.refused)
-        EXPECT_TRUE(failure && failure->code == wire::Failure::Code::Denied) << attack.name << ": taken";
-    else if (failure)
+    if (const auto* failure = std::get_if<wire::Failure>(&outcome))
         ADD_FAILURE() << attack.name << ": the server refused " << wire::NameOf(failure->code) << ": " << failure->text;
 }
 
@@ -398,6 +513,13 @@ void PrintTo(const Holdings& held, std::ostream* out) {
     *out << Json{{"coins", held.coins}, {"level", held.level}, {"team", held.team}, {"record", held.record}}.dump();
 }
 
+void OpenInbox(Player& player) {
+    player.Tap("Home");
+    player.Tap("TopBar/Menu");
+    player.Tap("Inbox");
+    player.WaitFor("A gift for the three of you");
+}
+
 /// Runs both games for a while; the slowest frame of each, which must be quick.
 void Watch(Player& anna, Player& bert, const std::string& what) {
     anna.Do("stats");
@@ -418,11 +540,16 @@ void Watch(Player& anna, Player& bert, const std::string& what) {
 }
 
 TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersNothingAndNoSlowFrame) {
-    CloudServer server;
+    // On a Monday, and at a level, of a round of the team's quests.
+    CloudServer server(DateTime::From(2026, 3, 2, 10));
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    TeamUp(anna, bert, 20);
+    TeamUp(anna, bert, 49);
+    // Enough for the team's events.
+    AddMadeUpTeammates(server, anna, {{}, {}, {}});
     Ids ids{
         anna.Get("UserUniqueIDForDataSave"), bert.Get("UserUniqueIDForDataSave"), "", anna.Get("CurrentUser_TeamID")};
+    ids.playerFields = PlayerFieldsOf(anna, ids.anna);
+    ids.gift = std::to_string(server.Now().AddHours(-1).ticks);
     // Anna watches her team's chat, and Bert the world's.
     bert.Tap("WorldTab");
     bert.Run(2);
@@ -455,11 +582,33 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     // The junk did reach them.
     EXPECT_FALSE(anna.Do("cached", {{"user", ids.mallory}})["fields"].is_null());
 
+    // Her claims of the gift hide nobody's: Anna's pays once, and stays claimed.
+    const int coins = anna.Coins();
+    OpenInbox(anna);
+    anna.Tap("Claim");
+    anna.WaitUntil("the gift", [&] { return anna.Coins() == coins + 70; });
+    anna.Run(2);
+    EXPECT_EQ(anna.Do("document", {{"path", Inbox + ids.gift}})["fields"].value("claimedBy", Json()),
+        Json::array({ids.mallory, ids.anna}));
+    anna.WaitFor("Claimed");
+    anna.Tap("Close");
+    anna.Run(0.5);
+
     // The screens of the other documents, while the junk stands.
     anna.Tap("Profile");
     anna.Tap("Playmates");
     anna.WaitFor("Add Playmates");
     Watch(anna, bert, "the playmates");
+    anna.Tap("Close");
+    anna.Run(0.5);
+    anna.Tap("Home");
+    // The team's quests, which count her states.
+    TapEvent(anna, "Rovad Uviredo");
+    anna.Tap("Play");
+    anna.WaitFor("is taken");
+    Watch(anna, bert, "the team's quests");
+    anna.Tap("Close");
+    anna.Run(0.5);
     EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
     EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);
 
@@ -470,6 +619,11 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     }
     EXPECT_EQ(HoldingsOf(anna, ids.anna), annas);
     EXPECT_EQ(HoldingsOf(bert, ids.bert), berts);
+    const int claimed = anna.Coins();
+    OpenInbox(anna);
+    EXPECT_TRUE(anna.Sees("Claimed")) << anna.Describe();
+    EXPECT_FALSE(anna.CanTap("Claim"));
+    EXPECT_EQ(anna.Coins(), claimed);
 }
 
 }  // namespace

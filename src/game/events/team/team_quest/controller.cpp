@@ -142,7 +142,7 @@ void Qor_SquadMissionController::CheckForEventPopUpShow() {
         prefs->currentTeamID != user->TeamID || !Qor_AllTeams::GetTeamDetail(user->TeamID) || !startCheck)
         return infoPopup->ShowPanel();
     const int required = startCheck->TeamMemeberRequired();
-    if (Qor_CurrentTeam::Team()->Member < required) {
+    if (Qor_CurrentTeam::Team()->ListedCount() < required) {
         Toast(Translate("Your Team Should Have At Least {0} Members to Participate In Team Quest!", required));
         return infoPopup->ShowPanel();
     }

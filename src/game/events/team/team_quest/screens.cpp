@@ -114,7 +114,7 @@ void Qor_SquadMissionEventInfoPopUp::OnButtonClick_Play() {
     }
     const auto event = Qor_SquadMissionEvent::Get();
     const int required = event ? event->teamQuestData.teamMemberRequired : 0;
-    if (Qor_CurrentTeam::Team()->Member < required) {
+    if (Qor_CurrentTeam::Team()->ListedCount() < required) {
         Toast(Translate("Your team must have at least {0} members to participate in the Team Tournament!", required));
         return HidePanel();
     }

@@ -110,7 +110,7 @@ bool Qor_SquadTreasureEventStartCheck::CanPlayEvent() {
     if (!Qor_GameUtilities::IsLoggedIn() || IsBlank(me->TeamID) || !Qor_AllTeams::GetTeamDetail(me->TeamID))
         return false;
     Qor_CurrentTeam::UpdateTeam();
-    return Qor_CurrentTeam::Team()->Member >= Qor_SquadTreasureData::memberRequirement;
+    return Qor_CurrentTeam::Team()->ListedCount() >= Qor_SquadTreasureData::memberRequirement;
 }
 
 bool Qor_SquadTreasureEventStartCheck::HasDataKey() {

@@ -627,7 +627,7 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         Qor_CurrentTeam::UpdateTeam();
         TeamIcon->sprite = TeamModule().TeamIconList[team->TeamIcon];
         TeamNameText->SetPlain(team->TeamName);
-        if (team->Member < Qor_SquadTreasureData::memberRequirement) {
+        if (team->ListedCount() < Qor_SquadTreasureData::memberRequirement) {
             Qor_ToastMessageController::ShowToastMessage("Atleast 5 Members in your team to start this Event!");
             co_return ClosePopup();
         }

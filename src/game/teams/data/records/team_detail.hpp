@@ -18,6 +18,7 @@ struct Qor_TeamDetail {
     std::string CoLeader;
     std::string TeamName;
     std::string TeamDESC;
+    /// Written by any player as a count: whether the team is big enough for an event goes by `ListedCount`.
     int Member = 0;
     std::string Country = "India";
     int TeamIcon = 0;

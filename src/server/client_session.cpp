@@ -28,8 +28,9 @@ constexpr size_t MostRequestBytesWaiting = 2 * wire::MaxRequestBytes;
 
 }  // namespace
 
-ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard)
-    : socket_(std::move(socket)), server_(server), shard_(shard) {}
+ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard,
+    boost::asio::strand<boost::asio::io_context::executor_type> strand)
+    : socket_(std::move(socket)), server_(server), shard_(shard), strand_(std::move(strand)) {}
 
 void ClientSession::Start() {
     socket_.read_message_max(wire::MaxRequestBytes);
@@ -241,8 +242,10 @@ void ClientSession::Reply(int64_t id, cloud::wire::Outcome outcome) {
 }
 
 void ClientSession::Hear(std::shared_ptr<const std::string> push) {
-    if (!gone_)
-        OnStrand([self = shared_from_this(), push = std::move(push)]() mutable { self->Queue(std::move(push)); });
+    if (gone_) return;
+    // The fan-out hands a push over on this connection's own strand, where it is queued at once.
+    if (strand_.running_in_this_thread()) return Queue(std::move(push));
+    OnStrand([self = shared_from_this(), push = std::move(push)]() mutable { self->Queue(std::move(push)); });
 }
 
 void ClientSession::Queue(std::shared_ptr<const std::string> push) {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -20,12 +22,14 @@ class Server;
 
 /// One game's connection. It carries out the game's requests one at a time, in their order, so that they take
 /// effect as the game made them; only commits of the same collections follow each other into the node's queue for
-/// them before their answers, a few at a time. Pushes go out between replies. It runs on a strand of the network's
-/// threads; what it asks of the node's shared state it posts to the node's own thread.
+/// them before their answers, a few at a time. Pushes go out between replies. It runs on the strand of its shard of
+/// the fan-out, with that shard's other connections; what it asks of the node's shared state it posts to the node's
+/// own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
-    /// Its listeners belong to the fan-out's `shard`.
-    ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard);
+    /// Its listeners belong to the fan-out's `shard`, whose `strand` carries its socket.
+    ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard,
+        boost::asio::strand<boost::asio::io_context::executor_type> strand);
 
     void Start();
     void Hear(std::shared_ptr<const std::string> push) override;
@@ -62,6 +66,7 @@ private:
     boost::beast::flat_buffer buffer_;
     Server& server_;
     const size_t shard_;
+    const boost::asio::strand<boost::asio::io_context::executor_type> strand_;
     Identity who_;
     std::deque<std::string> requests_;
     size_t requestBytes_ = 0;

@@ -56,7 +56,6 @@ public:
     /// work is done at once, on the calling thread.
     explicit FanOut(Refresh refresh, std::vector<boost::asio::any_io_executor> shards = {});
 
-    size_t ShardCount() const { return shards_.size(); }
     /// A listener whose query was answered at `found.head`. It hears the answer as it differs from what it `known`
     /// (all added, for a fresh listener), and then each later change; `then` runs once the answer is on its way,
     /// before any later change. False if this node has forgotten changes that the listener must have: its query is

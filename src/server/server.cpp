@@ -46,10 +46,10 @@ ServerOptions Servable(ServerOptions options) {
     return options;
 }
 
-/// A strand of the network's threads for each of them, on which the listeners of their connections are served.
-std::vector<asio::any_io_executor> ShardsOf(asio::io_context& network, int threads) {
-    std::vector<asio::any_io_executor> shards;
-    for (int thread = 0; thread < std::max(1, threads); ++thread) shards.emplace_back(asio::make_strand(network));
+/// A strand of the network's threads for each of them.
+std::vector<Server::Strand> ShardsOf(asio::io_context& network, int threads) {
+    std::vector<Server::Strand> shards;
+    for (int thread = 0; thread < std::max(1, threads); ++thread) shards.push_back(asio::make_strand(network));
     return shards;
 }
 
@@ -69,8 +69,9 @@ Server::Server(ServerOptions options)
       acceptor_(io_, Tcp::endpoint(asio::ip::make_address(options_.host), options_.port)),
       pollTimer_(io_),
       sessions_(options_.settings),
+      shards_(ShardsOf(network_, options_.networkThreads)),
       fanOut_([this](const std::string& shared, const CloudQuery& query) { Refresh(shared, query); },
-          ShardsOf(network_, options_.networkThreads)),
+          {shards_.begin(), shards_.end()}),
       workers_(options_.database, options_.workers),
       poller_(options_.database, 1) {
     CreateTables(options_.database);
@@ -111,12 +112,14 @@ void Server::Stop() {
 }
 
 void Server::Accept() {
-    acceptor_.async_accept(asio::make_strand(network_), [this](boost::system::error_code error, Tcp::socket socket) {
+    // The connections take the shards in turn; each runs on its shard's strand, where the fan-out serves it.
+    const size_t shard = nextShard_;
+    nextShard_ = (nextShard_ + 1) % shards_.size();
+    acceptor_.async_accept(shards_[shard], [this, shard](boost::system::error_code error, Tcp::socket socket) {
         if (stopping_ || error == asio::error::operation_aborted) return;
         if (!error) {
             socket.set_option(Tcp::no_delay(true));
-            nextShard_ = (nextShard_ + 1) % fanOut_.ShardCount();
-            const auto session = std::make_shared<ClientSession>(std::move(socket), *this, nextShard_);
+            const auto session = std::make_shared<ClientSession>(std::move(socket), *this, shard, shards_[shard]);
             clients_.emplace(session.get(), session);
             session->Start();
         }

@@ -14,6 +14,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 
 #include "server/accounts.hpp"
 #include "server/fan_out.hpp"
@@ -45,10 +46,12 @@ void RequireServable(const ServerOptions& options);
 
 /// One node of the cloud: games connect to it over WebSocket, and it keeps the documents in the database, which
 /// other nodes may share. The thread that calls `Run` holds what the node's connections share (the listeners, the
-/// log's reading); the connections run on network threads, which also serve the listeners of their connections,
-/// and the database on workers.
+/// log's reading); the connections run on the strands of network threads, each of which also serves the listeners
+/// of its connections, and the database on workers.
 class Server {
 public:
+    using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+
     explicit Server(ServerOptions options);
     ~Server();
 
@@ -117,9 +120,11 @@ private:
     boost::asio::steady_timer pollTimer_;
     Sessions sessions_;
     RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
+    /// The strands of the fan-out's shards, each of which carries the connections whose listeners it serves.
+    std::vector<Strand> shards_;
     FanOut fanOut_;
     std::map<ClientSession*, std::weak_ptr<ClientSession>> clients_;
-    /// The fan-out's shard of the last connection, which the next takes after.
+    /// The shard of the next connection.
     size_t nextShard_ = 0;
     std::map<std::string, Group> groups_;
     /// The groups that wait and have no transaction in the database, in the order they came to wait.

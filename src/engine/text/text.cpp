@@ -19,6 +19,11 @@ constexpr float SmallestScale = 0.45f, ShrinkStep = 0.95f;
 constexpr float Tolerance = 0.5f;
 constexpr Rect PictureBounds{{0.02f, -0.2f}, {1.12f, 0.9f}};
 
+/// A side of 0 sets no limit.
+Vec2 RoomIn(Vec2 size) {
+    return {size.x > 0 ? size.x + Tolerance : Unlimited, size.y > 0 ? size.y + Tolerance : Unlimited};
+}
+
 }  // namespace
 
 struct Text::Cache {
@@ -32,6 +37,15 @@ struct Text::Cache {
     std::vector<const Fonts::Glyph*> fields;
     Rect ink;
     bool overflows = false;
+};
+
+/// The lines and the scale at which the text fits a room, or at which it comes nearest.
+struct Text::Fitting {
+    std::vector<Typeset::Line> lines;
+    float scale = 1;
+    bool overflows = false;
+    /// Cut short to fit, with an ellipsis.
+    std::optional<Typeset> shortened;
 };
 
 Text::Text(const TextStyle& style) : style_(style) {}
@@ -96,32 +110,38 @@ Text::Cache& Text::Shaped() {
     return *cache_;
 }
 
+Text::Fitting Text::Fit(Vec2 room) {
+    const Typeset& whole = Shaped().typeset;
+    const bool shortens = leastSize_ > 0 && plain_;
+    const float least = shortens ? std::min(1.f, leastSize_ / style_.size) : SmallestScale;
+    Fitting fitting;
+    for (;; fitting.scale *= ShrinkStep) {
+        const bool smallest = fitting.scale * ShrinkStep < least;
+        fitting.lines = whole.Break(wraps_ ? room.x / fitting.scale : Unlimited, smallest && !shortens);
+        fitting.overflows = glm::any(glm::greaterThan(Typeset::Extent(fitting.lines) * fitting.scale, room));
+        if (!fitting.overflows || smallest) break;
+    }
+    // Letters go from the end until the rest fits with an ellipsis.
+    for (std::u32string kept = whole.Source().characters; fitting.overflows && shortens && !kept.empty();) {
+        kept.pop_back();
+        while (!kept.empty() && kept.back() == U' ') kept.pop_back();
+        fitting.shortened.emplace(RichText::Plain(EncodeUtf8(kept) + "\u2026", style_), style_.font);
+        fitting.lines = fitting.shortened->Break(wraps_ ? room.x / fitting.scale : Unlimited, false);
+        fitting.overflows = glm::any(glm::greaterThan(Typeset::Extent(fitting.lines) * fitting.scale, room));
+    }
+    return fitting;
+}
+
 Text::Cache& Text::Placed() {
     Cache& cache = Shaped();
     const Rect box = Bounds();
     if (std::exchange(cache.box, box) == box) return cache;
 
-    const Vec2 room(
-        box.Width() > 0 ? box.Width() + Tolerance : Unlimited, box.Height() > 0 ? box.Height() + Tolerance : Unlimited);
-    const bool shortens = leastSize_ > 0 && plain_;
-    const float least = shortens ? std::min(1.f, leastSize_ / style_.size) : SmallestScale;
-    std::vector<Typeset::Line> lines;
-    float scale = 1;
-    for (;; scale *= ShrinkStep) {
-        const bool smallest = scale * ShrinkStep < least;
-        lines = cache.typeset.Break(wraps_ ? room.x / scale : Unlimited, smallest && !shortens);
-        cache.overflows = glm::any(glm::greaterThan(Typeset::Extent(lines) * scale, room));
-        if (!cache.overflows || smallest) break;
-    }
-    // Letters go from the end until the rest fits with an ellipsis.
-    cache.shortened.reset();
-    for (std::u32string kept = cache.typeset.Source().characters; cache.overflows && shortens && !kept.empty();) {
-        kept.pop_back();
-        while (!kept.empty() && kept.back() == U' ') kept.pop_back();
-        cache.shortened.emplace(RichText::Plain(EncodeUtf8(kept) + "\u2026", style_), style_.font);
-        lines = cache.shortened->Break(wraps_ ? room.x / scale : Unlimited, false);
-        cache.overflows = glm::any(glm::greaterThan(Typeset::Extent(lines) * scale, room));
-    }
+    Fitting fitting = Fit(RoomIn(box.Size()));
+    cache.overflows = fitting.overflows;
+    cache.shortened = std::move(fitting.shortened);
+    const std::vector<Typeset::Line>& lines = fitting.lines;
+    const float scale = fitting.scale;
     const Typeset& typeset = cache.shortened ? *cache.shortened : cache.typeset;
 
     // A translation that reads from the right begins at the right.
@@ -193,8 +213,10 @@ float Text::PreferredWidth() {
     return Typeset::Extent(Shaped().typeset.Break(Unlimited, false)).x;
 }
 
+// As tall as the lines that the text draws in that width, after any shrinking to fit it.
 float Text::PreferredHeight(float width) {
-    return Typeset::Extent(Shaped().typeset.Break(wraps_ && width > 0 ? width + Tolerance : Unlimited, true)).y;
+    const Fitting fitting = Fit(RoomIn({width, 0}));
+    return Typeset::Extent(fitting.lines).y * fitting.scale;
 }
 
 // Layer by layer, so that no letter's outline covers its neighbour.

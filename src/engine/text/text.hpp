@@ -64,12 +64,14 @@ public:
 
 private:
     struct Cache;
+    struct Fitting;
     enum class Layer { Shadow, Outline, Fill };
 
     void Assign(std::string text, bool plain);
     void Invalidate();
     Cache& Shaped();
     Cache& Placed();
+    Fitting Fit(Vec2 room);
     void DrawLayer(DrawList& list, Layer layer);
 
     std::string text_, term_;

@@ -38,6 +38,25 @@ TEST_F(CrowdingTest, ASideButtonsCaptionShrinksToItsOwnWidthAndLeavesItsNeighbou
     EXPECT_THAT(Crowding(), IsEmpty());
 }
 
+TEST_F(CrowdingTest, ASideButtonsPillIsAsTallAsTheLinesItsCaptionDraws) {
+    // One word too wide for the button shrinks onto one line; words that fit on two lines take them at full size.
+    for (const auto& [caption, lines] : {std::pair{"Clasificaciones", 1}, std::pair{"Mis equipos", 2}}) {
+        SCOPED_TRACE(caption);
+        Node& button = Show(Shortcut(caption));
+        const Ref<Text> text = button.GetInChildren<Text>();
+        const Ref<Node> pill = button.Find("Caption");
+        const float oneLine = text->PreferredHeight(0);
+        RunFrames();
+
+        EXPECT_FALSE(text->Overflows());
+        EXPECT_EQ(text->SmallestDrawnSize() < kit::SideCaptionSize, lines == 1);
+        EXPECT_EQ(text->InkBounds().Height() > 1.5f * oneLine, lines == 2);
+        // The pill's padding above and below the lines, and no more.
+        EXPECT_NEAR(pill->Size().y, text->InkBounds().Height() + 8, 1);
+        button.Destroy();
+    }
+}
+
 TEST_F(CrowdingTest, TheAuditFindsACaptionRunningIntoItsNeighboursAndTextsOverEachOther) {
     Node& row = Show(kit::Row({.gap = kit::Gap::Tiny}, Shortcut("Calendario"), Shortcut("Diario")));
     // Captions wider than their buttons, as they were once in the kit.

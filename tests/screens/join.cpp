@@ -2,6 +2,7 @@
 #include "driver/screens.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/text_field.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/document_paths.hpp"
@@ -86,7 +87,10 @@ const online::ListScreens join("team_join", Scene::Home,
 const Screen found("team_join_found", Scene::Home, [] {
     AmongTeams(false);
     OpenTab(CommunityTab::Join);
-    Qor_FindTeamScroller::THIS->SearchTeam("ru");
+    // As a player's Enter submits the field.
+    const Ref<TextField> field = Qor_FindTeamScroller::THIS->inpField;
+    field->SetText("ru");
+    field->onSubmit(field->GetText());
     Run(1);
 });
 

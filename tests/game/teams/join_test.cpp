@@ -169,6 +169,20 @@ TEST_F(JoinTabTest, TheSearchBarRefusesShortBlankAndEmojiTextsAndClearingPutsThe
     }
 }
 
+TEST_F(JoinTabTest, SubmittingTheFieldShowsTheTeamsFoundAsTheSearchButtonDoes) {
+    // Shown again, as the tab is, the bar hides the results until a search.
+    bar->GetNode().SetActive(false);
+    bar->GetNode().SetActive(true);
+    const Ref<CanvasGroup> results = browser->results->Get<CanvasGroup>();
+    ASSERT_EQ(results->alpha, 0);
+
+    bar->FindNameInputField->SetText("Owls");
+    bar->FindNameInputField->onSubmit("Owls");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"t1"});
+    EXPECT_EQ(results->alpha, 1);
+    EXPECT_TRUE(results->blocksRaycasts);
+}
+
 TEST_F(JoinTabTest, BeforeASearchTheJoinListShowsTheTeamsOfThePlayersLevelOneOfWhichItsRandomButtonShows) {
     Spawn(View("Popups").With<Canvas>().Children(AboutJoinTeamLayout()));
     Spawn<Qor_PopupManager>();

@@ -103,7 +103,20 @@ Qor_FindTeamScroller::~Qor_FindTeamScroller() = default;
 void Qor_FindTeamScroller::Start() {
     if (!inpField) return;
     inpField->onSubmit.RemoveAll(*this);
-    inpField->onSubmit.Add(*this, &Qor_FindTeamScroller::SearchTeam);
+    inpField->onSubmit.Add(*this, &Qor_FindTeamScroller::Submit);
+}
+
+void Qor_FindTeamScroller::Submit(std::string keyword) {
+    SearchTeam(std::move(keyword));
+    // The search bar fades the results in; a submitted field has no such flash, and shows them at once.
+    Reveal();
+}
+
+void Qor_FindTeamScroller::Reveal() {
+    if (const Ref<CanvasGroup> group = results ? results->Get<CanvasGroup>() : nullptr) {
+        group->alpha = 1;
+        group->blocksRaycasts = true;
+    }
 }
 
 void Qor_FindTeamScroller::OnActive(bool isInnerCall) {
@@ -114,10 +127,7 @@ void Qor_FindTeamScroller::OnActive(bool isInnerCall) {
     });
     teams_ = std::move(browse);
     ShowList(true);
-    if (const Ref<CanvasGroup> group = results ? results->Get<CanvasGroup>() : nullptr) {
-        group->alpha = 1;
-        group->blocksRaycasts = true;
-    }
+    Reveal();
     list->ScrollTo(0);
 }
 

@@ -98,6 +98,9 @@ public:
 
 private:
     void ShowList(bool shown);
+    void Submit(std::string keyword);
+    /// Makes the results seen and touchable.
+    void Reveal();
 
     std::unique_ptr<live::TeamQuery> teams_;
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/db_keys.hpp"
@@ -20,6 +21,7 @@
 #include "game/teams/ui/team_popup/leave_team.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/teams/ui/team_popup/team_popup_layout.hpp"
+#include "game/ui/kit/theme.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
@@ -131,6 +133,22 @@ protected:
 
     Ref<Qor_CreateTeamPanel> panel;
 };
+
+TEST_F(FoundTest, TheFormKeepsWithinItsCardInTheRoomOfTheNarrowestScreen) {
+    // Beside the community page's side tabs, a 9:21 screen leaves the tab some 790 of the canvas's units.
+    panel->GetNode().Child(0).SetSize({790, 1600});
+    Run();
+    const Ref<Node> card = panel->GetNode().Find("Card");
+    const float unit = card->WorldRect().Width() / card->Size().x;
+    const Rect inside = card->WorldRect().Inset(Insets::Symmetric(kit::Gap::Small * unit, 0));
+    const Node& fields = card->Child(0);
+    ASSERT_EQ(fields.ChildCount(), 5);
+    for (int row = 0; row < fields.ChildCount(); ++row) {
+        const Rect rect = fields.Child(row).WorldRect();
+        EXPECT_GE(rect.min.x, inside.min.x) << row;
+        EXPECT_LE(rect.max.x, inside.max.x) << row;
+    }
+}
 
 TEST_F(FoundTest, FoundingCostsAHundredCoinsOnlyOnceTheTeamIsInTheCloud) {
     Qor_MyDB::SaveRewardData(RewardTypes::Coin, 99);

@@ -17,14 +17,21 @@ namespace {
 
 using namespace kit;
 
-constexpr float FormWidth = 780, CaptionWidth = 320, ValueWidth = 220;
+/// Narrow enough for the community page's card on the narrowest screen, beside its side tabs.
+constexpr float FormWidth = 720, ValueWidth = 220;
+/// Each field's value is as wide as a stepper: two of the kit's icon buttons with the value between them.
+constexpr float ValueRoom = 2 * 116 + 2 * Gap::Tiny + ValueWidth;
 
+/// The height of its row, where a long one takes a second line.
 View Caption(const char* term) {
-    return Label(term, type::Strong(), Place::Left).Size(CaptionWidth, 90);
+    return Label(term, type::Strong(), Place::Left);
 }
 
+/// The caption takes what the value leaves.
 View FieldRow(const char* term, View&& value) {
-    return Row({.gap = Gap::Small}, Caption(term), std::move(value).Flex()).Width(FormWidth).Height(120);
+    return Row({.gap = Gap::Small}, Caption(term).Flex(), std::move(value).Width(ValueRoom))
+        .Width(FormWidth)
+        .Height(120);
 }
 
 /// A value between two arrows.

@@ -1,5 +1,8 @@
+#include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/prefs.hpp"
 #include "game/social/inbox/inbox_handler.hpp"
@@ -7,6 +10,7 @@
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/social/inbox/inbox_tabs.hpp"
 #include "game/teams/online_test.hpp"
+#include "services/device/device.hpp"
 
 namespace dm {
 namespace {
@@ -237,6 +241,31 @@ TEST_F(Inbox, AFeaturesCardsFollowItsStateIntoAndOutOfTheNewsAndTheRewards) {
     EXPECT_TRUE(news->spawnedCard.empty());
     EXPECT_TRUE(rewards->spawnedCard.empty());
     EXPECT_EQ(panel.allEventInfo.size(), 1u);
+}
+
+TEST_F(Inbox, AnEmptyPageTellsWhyInWordsAndAPicture) {
+    View root("Inbox");
+    auto& panel = root.Add<Qor_InboxPanelController>();
+    Spawn(View("Screen").With<Canvas>().Children(std::move(root).Children(InboxLayout(panel))));
+    Run();
+    Qor_Inbox_NoData& messages = *panel.messageNoDataHandler;
+    struct Case {
+        bool online, signedIn;
+        std::string_view text, picture;
+    };
+    for (const auto& [online, signedIn, text, picture] :
+        {Case{false, true, "No Internet Found!", "noto/satellite-antenna"},
+            Case{true, false, "Log in with google", "noto/locked-with-key"},
+            Case{true, true, "No Record Found!", "noto/envelope"}}) {
+        Device::Get().SetOnline(online);
+        signedIn ? LogIn("1", "Anna") : Qor_GameUtilities::SetLogout();
+        messages.CheckForEmptyCase(0, false);
+        EXPECT_TRUE(messages.notice->IsActiveSelf()) << text;
+        EXPECT_EQ(messages.noDataTxt->GetText(), text);
+        EXPECT_EQ(messages.noticePicture->sprite.Name(), picture) << text;
+    }
+    messages.CheckForEmptyCase(1, false);
+    EXPECT_FALSE(messages.notice->IsActiveSelf());
 }
 
 }  // namespace

@@ -71,15 +71,24 @@ View FeatureCard() {
     return view.Children(View("Holder").Stretch().Into(card.CardHolder).Children(std::move(face)));
 }
 
-View Notice(Qor_Inbox_NoData& notice) {
-    return Label("", type::Heading(48)).Size(800, 200).Hidden().Into(notice.noDataTxt);
+View Notice(Qor_Inbox_NoData& notice, Sprite emptyPicture) {
+    notice.emptyPicture = emptyPicture;
+    return Column({.gap = Gap::Large}, Icon(std::move(emptyPicture), 220).Into(notice.noticePicture),
+        Label("", type::Heading(48)).Size(800, 200).Into(notice.noDataTxt))
+        .Named("Notice")
+        .Hidden()
+        .Into(notice.notice);
 }
 
 /// A page of cards under its notice.
 template <class Page>
-View TabPage(const char* name, Page& page, Ref<Node>& parent, Qor_Inbox_NoData& notice) {
+View TabPage(const char* name, Page& page, Ref<Node>& parent, Qor_Inbox_NoData& notice, Sprite emptyPicture) {
     View list = Scroller(Column({.gap = Gap::Small}).Into(parent)).Stretch().Into(notice.contentImage);
-    return View(name).Stretch().Into(page.content).Hidden().Children(std::move(list), Notice(notice));
+    return View(name)
+        .Stretch()
+        .Into(page.content)
+        .Hidden()
+        .Children(std::move(list), Notice(notice, std::move(emptyPicture)));
 }
 
 }  // namespace
@@ -102,15 +111,15 @@ View InboxLayout(Qor_InboxPanelController& panel) {
         tab->panel = panel;
     }
     View tabs = Tabs({"Messages", "News", "Rewards"}).Into(panel.tabs);
-    View pages =
-        View("Pages").Flex().Children(TabPage("MessagesPage", messages, messages.message_content, messageNotice),
-            TabPage("NewsPage", news, news.spawnParent, newsNotice),
-            TabPage("RewardsPage", rewards, rewards.spawnParent, rewardNotice),
-            Column({}, Spinning(Icon("noto/envelope-with-arrow", 180), 2), Label("Loading...", type::Heading()))
-                .Stretch()
-                .With<Image>(look::Card())
-                .Hidden()
-                .Into(panel.Loader));
+    View pages = View("Pages").Flex().Children(
+        TabPage("MessagesPage", messages, messages.message_content, messageNotice, "noto/envelope"),
+        TabPage("NewsPage", news, news.spawnParent, newsNotice, "noto/inbox-tray"),
+        TabPage("RewardsPage", rewards, rewards.spawnParent, rewardNotice, "noto/wrapped-gift"),
+        Column({}, Spinning(Icon("noto/envelope-with-arrow", 180), 2), Label("Loading...", type::Heading()))
+            .Stretch()
+            .With<Image>(look::Card())
+            .Hidden()
+            .Into(panel.Loader));
     return root.Children(FullScreen("Inbox",
         {.onClose = Call(panel, &Qor_InboxPanelController::TryClosePanel),
             .tone = Tone::Purple,

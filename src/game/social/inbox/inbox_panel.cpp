@@ -30,24 +30,32 @@ void ShowNode(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 void Qor_Inbox_NoData::CheckForEmptyCase(int count, bool isRewardsTab) {
+    const Ref<Node> shown = notice ? notice : noDataTxt ? Ref<Node>(noDataTxt->GetNode()) : Ref<Node>();
     if (count > 0) {
-        ShowNode(noDataTxt ? Ref<Node>(noDataTxt->GetNode()) : Ref<Node>(), false);
+        ShowNode(shown, false);
         ShowNode(contentImage, true);
         return;
     }
     const Platform platform = InboxPlatform();
     const char* term = nullptr;
-    if (Qor_InternetConnection::IsInternetOff())
+    Sprite picture = emptyPicture;
+    if (Qor_InternetConnection::IsInternetOff()) {
         term = "No Internet Found!";
-    else if (isRewardsTab || Qor_GameUtilities::IsLoggedIn())
+        picture = "noto/satellite-antenna";
+    } else if (isRewardsTab || Qor_GameUtilities::IsLoggedIn()) {
         term = "No Record Found!";
-    else if (platform == Platform::iOS)
-        term = "Log in with google or apple account.";
-    else if (platform == Platform::Android)
-        term = "Log in with google";
+    } else {
+        picture = "noto/locked-with-key";
+        if (platform == Platform::iOS)
+            term = "Log in with google or apple account.";
+        else if (platform == Platform::Android)
+            term = "Log in with google";
+    }
     if (!noDataTxt) return;
     if (term) noDataTxt->SetTerm(term);
+    if (noticePicture) noticePicture->sprite = picture;
     noDataTxt->GetNode().SetActive(true);
+    ShowNode(shown, true);
     ShowNode(contentImage, false);
 }
 

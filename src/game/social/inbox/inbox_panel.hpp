@@ -5,6 +5,7 @@
 
 #include "base/action.hpp"
 #include "base/event.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/core/event_info.hpp"
 #include "game/social/inbox/inbox_message.hpp"
@@ -24,6 +25,10 @@ class Qor_Inbox_NoData : public Component {
 public:
     Ref<Text> noDataTxt;
     Ref<Node> contentImage;
+    /// Holds the text and the picture that goes with it, which tells why the page is empty as the text does.
+    Ref<Node> notice;
+    Ref<Image> noticePicture;
+    Sprite emptyPicture;
 
     void CheckForEmptyCase(int count, bool isRewardsTab);
 };

@@ -43,6 +43,7 @@ void PassButton::CheckForNotificationParent() {
     Qor_GameDelegates::Raise_OnEventDataUpdate({.eventName = Controller::instance->seasonPassData.passName,
         .status = claimable ? EventStatus::canCollect : EventStatus::completedAndCollected,
         .eventIconSprite = Controller::instance->seasonPassData.icon,
+        .eventCollectMessage = "Your pass rewards are ready to claim!",
         .eventAction = Call(*this, &PassButton::OnButtonClick_OpenSeasonPass)});
 }
 

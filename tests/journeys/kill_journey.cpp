@@ -821,10 +821,12 @@ protected:
         const std::string wire = anna.Do("record", {{"user", id}, {"wire", true}})["wire"];
         CloudMap record = cloud::wire::DecodeFields(wire);
         record.insert_or_assign("TeamQuestPrefsDataString", round);
+        record.erase("TeamQuestClaims");
         anna.Quit();
         server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
         anna.Restart();
         anna.Set("TeamQuestPaidClaims_" + id, nullptr);
+        anna.Set("TeamQuestClaimsAwaitingAnswer", nullptr);
         anna.WaitForScene("LevelScene");
     }
 
@@ -838,16 +840,16 @@ protected:
         return Player::CentreOf(anna.RestingRect(fmt::format("Chest {}", chest + 1)));
     }
 
-    /// How often her record in the cloud holds the chest as claimed.
+    /// How often her record in the cloud holds a claim of the chest.
     int Claims() {
-        const std::string stored = anna.Do("record", {{"user", id}})["fields"].value("TeamQuestPrefsDataString", "");
-        const Json state = Json::parse(stored.empty() ? "{}" : stored);
-        return static_cast<int>(std::ranges::count(
-            state.value("myRewardCollectedIds", Json::array()), Json(fmt::format("TeamQuest_Chest_{}", chest + 1))));
+        const std::string stored = anna.Do("record", {{"user", id}})["fields"].value("TeamQuestClaims", "");
+        const Json claims = Json::parse(stored.empty() ? "[]" : stored);
+        return static_cast<int>(std::ranges::count_if(claims,
+            [&](const Json& claim) { return claim.value("id", "") == fmt::format("TeamQuest_Chest_{}", chest + 1); }));
     }
 
-    /// The chest that her record holds as claimed paid her share once, and one that it does not hold paid nothing.
-    /// A claim that the device kept and the cloud never heard of reaches her record as she opens the event again.
+    /// The chest whose claim her record holds paid her share once, and one that it does not hold paid nothing. A claim
+    /// stored before a kill and left unanswered is paid as the game starts again.
     void ExpectPaidAsClaimed(const std::string& kill) {
         const Share& share = Shares[chest];
         TapEvent(anna, "Rovad Uviredo");
@@ -873,12 +875,20 @@ protected:
     int turn = 0, chest = 0, coins = 0, boosters = 0, claimed = 0;
 };
 
-TEST_F(TeamChestKills, AChestPaidWhileTheCloudCannotHearItsClaimIsClaimedThereAsTheEventOpensAfterARestart) {
+TEST_F(TeamChestKills, AChestClaimedWhileTheCloudCannotHearItPaysNothingUntilItsClaimIsStoredOnceOnlineAgain) {
     const Json at = OpenChest();
     anna.Do("online", {{"on", false}});
     anna.Do("tap", {{"at", at}});
-    anna.WaitUntil("the chest's share", [&] { return anna.Coins() == coins + Shares[0].coins; });
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins) << "nothing is paid that her record does not hold";
+    anna.Do("online", {{"on", true}});
     anna.ForgiveErrors();
+    anna.KillAndRestart();
+    anna.WaitForScene("LevelScene");
+    TapEvent(anna, "Rovad Uviredo");
+    anna.WaitUntil("the team's stars", [&] { return LabelOf(anna, "Team Stars") == "31"; });
+    anna.Tap("Chest 1");
+    anna.WaitUntil("the chest's share", [&] { return anna.Coins() == coins + Shares[0].coins; });
     anna.KillAndRestart();
     anna.WaitForScene("LevelScene");
     ExpectPaidAsClaimed("once online again");

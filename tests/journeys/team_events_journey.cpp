@@ -11,6 +11,7 @@
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
 #include "journeys/team_events.hpp"
+#include "services/cloud/cloud_wire.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {
@@ -83,18 +84,19 @@ TEST_F(TeamQuestJourney, AHelpQuestFillsAsLivesAreGivenPaysOnceAndItsStarOpensTh
     EXPECT_EQ(QuestState(anna)["myActiveTask"], "");
     EXPECT_TRUE(anna.Sees("1/5 is taken")) << "done, and still counted";
 
-    // Five stars reach the first chest, of 500 coins, of which each member's share is 10.
+    // Five stars reach the first chest, of 500 coins, of which each member's share is 10. Killed as its claim goes,
+    // the chest pays at the next start if her record holds the claim, and is offered again if it does not.
     anna.Tap("Chest 1");
     anna.KillAndRestart();
     anna.WaitForScene("LevelScene");
     anna.Run(2);
-    EXPECT_EQ(anna.Coins(), coins + 60);
-    EXPECT_EQ(QuestState(anna)["myRewardCollectedIds"], Json::array({"TeamQuest_1", "TeamQuest_Chest_1"}));
     OpenEvent();
     anna.WaitFor("Give 2 lives to teammates");
     anna.Tap("Chest 1");
+    anna.WaitUntil("the chest's share", [&] { return anna.Coins() == coins + 60; });
     anna.Run(2);
     EXPECT_EQ(anna.Coins(), coins + 60);
+    EXPECT_EQ(QuestState(anna)["myRewardCollectedIds"], Json::array({"TeamQuest_1", "TeamQuest_Chest_1"}));
 }
 
 // The goal of the quest taken shows on the home button, and leaves its countdown to be read.
@@ -365,8 +367,8 @@ void TeamUpWith(Player& anna, Player& bert, std::initializer_list<std::pair<Play
     }
 }
 
-/// Taps the event's `reward` and kills the game at once. After the restart the event, showing `shown`, pays nothing
-/// more for it on a second tap: in all the coins come to `paid`.
+/// Taps the event's `reward` and kills the game at once. After the restart the event, showing `shown`, pays for it on a
+/// second tap only what the first did not: in all the coins come to `paid`.
 void ClaimOnceAcrossAKill(
     Player& player, const std::string& event, const std::string& shown, const std::string& reward, int paid) {
     player.Tap(reward);
@@ -376,6 +378,8 @@ void ClaimOnceAcrossAKill(
     player.WaitFor(shown);
     player.Tap(reward);
     player.Run(2);
+    // A claim that the kill kept from the cloud is made now, and its chest opens.
+    if (player.CanTap("Tap to claim")) player.Tap("Tap to claim");
     EXPECT_EQ(player.Coins(), paid) << "claimed once";
 }
 
@@ -439,14 +443,20 @@ void GiveLives(Player& helper, const std::vector<std::pair<Player*, std::string>
     helper.Tap("Home");
 }
 
-TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
-    CloudServer server(Monday);
-    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
+/// Anna, Bert and Cara team up with two made-up teammates, whose quests done are worth four stars: Anna's first makes
+/// five, the first chest's. The team's id.
+std::string TeamWithFourStars(const CloudServer& server, Player& anna, Player& bert, Player& cara) {
     TeamUpWith(anna, bert, {{&cara, "cara"}});
-    // Four stars of quests done: Anna's first makes five, the first chest's.
     const std::string team = anna.Get("CurrentUser_TeamID");
     AddMadeUpTeammates(server, anna,
         {QuestsDone(server, team, {"TeamQuest_2", "TeamQuest_3"}), QuestsDone(server, team, {"TeamQuest_2"})});
+    return team;
+}
+
+TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
+    TeamWithFourStars(server, anna, bert, cara);
     anna.Tap("Home");
     bert.Tap("Home");
 
@@ -542,6 +552,56 @@ TEST(TeamQuestServerJourney, AQuestThatTeammatesTakeOnTheirGamesCountsThemOnAnOp
     TapEvent(bert, "Rovad Uviredo");
     bert.WaitFor("2/5 is taken");
 }
+
+/// Anna plays on two games at once, signed in as herself on both, with a quest of hers done in the round and the
+/// team's stars at five on each. Both show the first chest to be claimed, and she takes it on both, the second game
+/// with its connection lost or not, and again once it is back: it pays her share once in all.
+class TeamQuestTwoGamesJourney : public testing::TestWithParam<bool> {};
+
+TEST_P(TeamQuestTwoGamesJourney, TheSameChestTakenOnTwoGamesOfOnePlayerAtOncePaysOnce) {
+    const bool offline = GetParam();
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());
+    const std::string team = TeamWithFourStars(server, anna, bert, cara);
+    // Her own quest of the round is done and paid, as her record holds it for her other games.
+    const std::string id = anna.Get("UserUniqueIDForDataSave");
+    const std::string wire = anna.Do("record", {{"user", id}, {"wire", true}})["wire"];
+    CloudMap record = cloud::wire::DecodeFields(wire);
+    record.insert_or_assign("TeamQuestPrefsDataString",
+        Json{{"EventStartDate", server.Now().ticks}, {"currentTeamID", team},
+            {"myDoneTasks", Json::array({"TeamQuest_1"})}, {"myRewardCollectedIds", Json::array({"TeamQuest_1"})}}
+            .dump());
+    anna.Quit();
+    server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    Player second(server.GameOptions());
+    second.StartAtHome(TeamLevel);
+    SignIn(second, "anna\tsecret");
+    for (Player* game : {&anna, &second}) {
+        OpenAndPlay(*game, "Rovad Uviredo");
+        game->WaitUntil("the team's stars", [&] { return LabelOf(*game, "Team Stars") == "5"; });
+    }
+    const int coins = anna.Coins() + second.Coins();
+    if (offline) second.Do("online", {{"on", false}});
+    anna.Tap("Chest 1");
+    second.Tap("Chest 1");
+    for (Player* game : {&anna, &second}) game->Run(3);
+    if (offline) {
+        second.Do("online", {{"on", true}});
+        second.ForgiveErrors();
+        second.Run(3);
+        // Unless its chest was paid offline, where it shows now.
+        if (second.CanTap("Chest 1")) second.Tap("Chest 1");
+    }
+    for (Player* game : {&anna, &second}) game->Run(3);
+    // The first chest, of 500 coins, of which each member's share is 10.
+    EXPECT_EQ(anna.Coins() + second.Coins(), coins + 10)
+        << "one share of the chest, on one game or the other: " << anna.Coins() << " and " << second.Coins();
+}
+
+INSTANTIATE_TEST_SUITE_P(Second, TeamQuestTwoGamesJourney, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "Offline" : "Online"; });
 
 TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenPopupAndTheFirstBoxPaysOnceAcrossAKill) {
     CloudServer server(Monday);

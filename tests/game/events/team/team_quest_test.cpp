@@ -5,6 +5,7 @@
 #include "../events_test.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/starter.hpp"
@@ -18,6 +19,7 @@
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -89,6 +91,12 @@ protected:
             .currentTeamID = "bakers",
             .myDoneTasks = std::move(done),
             .myActiveTask = std::move(held)};
+    }
+
+    /// Her record in the cloud, where her claims are stored.
+    void StoreHerRecord() {
+        Await(Qor_FirebaseInit::InitFirebase());
+        Await(online::Paths::GetLBUserData("me")->Set({{"ID", "me"}}));
     }
 
     const std::vector<int>& Progress() const { return event.PlayerPrefs()->myActiveTaskProgress; }
@@ -400,6 +408,7 @@ TEST_F(TeamQuestTest, TapsComeBackWhenTheProgressAnimationIsStoppedPartway) {
 }
 
 TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledAndOnlyThenIsTheQuestPaid) {
+    StoreHerRecord();
     Qor_SquadMissionController& controller = OpenScreens();
     event.OnChooseQuest(0);
     event.OnGoalRaised(sendHelp, 5);
@@ -419,6 +428,63 @@ TEST_F(TeamQuestTest, ACompletedQuestsStarFliesToTheTeamsBarOnceTheRowHasFilledA
     EXPECT_FALSE(animation.starObject->IsActiveSelf());
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
     EXPECT_TRUE(event.PlayerPrefs()->HasDone("TeamQuest_1"));
+}
+
+/// Her record as another game of hers left it, holding these claims of the round, by their tokens.
+CloudMap ClaimsOfTheRound(const std::vector<std::pair<std::string, std::string>>& claims, int64_t round) {
+    std::vector<TeamQuestClaims::Claim> held;
+    for (const auto& [id, token] : claims) held.push_back({"bakers", round, id, token});
+    return {{"ID", "me"}, {TeamQuestClaims::Field, ToJson(held)}};
+}
+
+// Her other game claimed the quest first: this one's claim finds it, pays nothing and takes it as claimed; a claim of
+// its own pays in the frame that hears it stored, and the record keeps it with this device's token.
+TEST_F(TeamQuestTest, AClaimPaysOnlyWhereTheRecordTakesThisDevicesClaimAndNotWhereAnotherGameClaimedFirst) {
+    StoreHerRecord();
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    Await(online::Paths::GetLBUserData("me")->Set(ClaimsOfTheRound({{"TeamQuest_1", "theirs"}}, Round.ToUtc().ticks)));
+    EXPECT_EQ(Await(event.SendClaim("TeamQuest_1")), TeamQuestClaims::Outcome::Lost);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
+    EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_1"));
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+
+    event.OnChooseQuest(3);
+    event.OnGoalRaised(spendCoin, 100);
+    EXPECT_EQ(Await(event.SendClaim("TeamQuest_4")), TeamQuestClaims::Outcome::Won);
+    EXPECT_TRUE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey)) << "until it is paid";
+    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_4"));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+    const auto stored =
+        TeamQuestClaims::Read(Await(online::Paths::GetLBUserData("me")->Get())[TeamQuestClaims::Field].ToString());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].id, "TeamQuest_4");
+    EXPECT_FALSE(stored[1].token.empty());
+    EXPECT_EQ(Await(event.SendClaim("TeamQuest_4")), TeamQuestClaims::Outcome::Unheard) << "it is claimed already";
+}
+
+// A run sent claims and heard no answer: the next start pays the one that the record holds with this device's token,
+// takes the one that another game's token holds as claimed, and offers again the one that the record lacks.
+TEST_F(TeamQuestTest, AClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheRecordHoldsThisDevicesToken) {
+    StoreHerRecord();
+    const int64_t round = Round.ToUtc().ticks;
+    Await(online::Paths::GetLBUserData("me")->Set(
+        ClaimsOfTheRound({{"TeamQuest_1", "mine"}, {"TeamQuest_2", "theirs"}}, round)));
+    const auto awaited = [&](const char* id) { TeamQuestClaims::Awaited().Await({"me", "bakers", round, id}, "mine"); };
+    for (const char* id : {"TeamQuest_1", "TeamQuest_2", "TeamQuest_3"}) awaited(id);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    for (int start = 0; start < 2; ++start) {
+        event.InitializeBasicEvent();
+        RunFrames(10);
+        EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50) << "once";
+    }
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_2"));
+    EXPECT_FALSE(event.IsRewardCollected("TeamQuest_3"));
 }
 
 TEST_F(TeamQuestTest, MadeUpMembersJoinTheParticipantsAndThoseWithADoneQuestTheRewardableOnes) {

@@ -173,14 +173,28 @@ void Qor_SquadMissionController::OnClaimRewardBox(int index) {
     const auto& chests = event->teamQuestData.teamQuestCheckPointRewardDatas;
     if (index < 0 || index >= std::ssize(chests)) return;
     if (event->IsRewardCollectionPending(Qor_SquadMissionData::GetChestRewardIDOf(index))) {
-        const auto& chest = chests[index];
-        mainPopup->HidePanel();
-        TeamEvents::PayShare(
-            chest.DividedRewardsOfChest(), [event, index] { event->OnQuestChestDataClaim(index); },
-            Guard(*this, [this] { OnRewardsClaimAnimationOver(); }));
+        // A tap again while a claim runs takes nothing.
+        if (!claim_) claim_ = StartRoutine(ClaimRewardBox(index));
     } else if (teamQuestEventCalculationData.GetTotalQuestsCompletedByMe() == 0) {
         Toast("You Must Contribute to the Tournament to claim this Reward !");
     }
+}
+
+Routine Qor_SquadMissionController::ClaimRewardBox(int index) {
+    using enum TeamQuestClaims::Outcome;
+    const TeamQuestClaims::Outcome outcome =
+        co_await Event()->SendClaim(Qor_SquadMissionData::GetChestRewardIDOf(index));
+    const auto event = Event();
+    if (!event) co_return;
+    if (outcome == Lost) Toast("Already Claimed");
+    if (outcome == Unheard) Toast("Something Went Wrong ! Please Try Again Later !");
+    if (outcome != Won) co_return;
+    // In the frame that hears the claim stored, which the chest pays as it opens.
+    mainPopup->HidePanel();
+    TeamEvents::PayShare(
+        event->teamQuestData.teamQuestCheckPointRewardDatas.at(index).DividedRewardsOfChest(),
+        [event, index] { event->OnQuestChestDataClaim(index); },
+        Guard(*this, [this] { OnRewardsClaimAnimationOver(); }));
 }
 
 void Qor_SquadMissionController::OnRewardsClaimAnimationOver() {

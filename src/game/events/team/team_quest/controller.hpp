@@ -55,7 +55,9 @@ public:
 
 private:
     Routine PlayButtonCoroutine();
-    RoutineHandle play_;
+    /// Pays the chest's share once the member's record holds this device's claim of it.
+    Routine ClaimRewardBox(int index);
+    RoutineHandle play_, claim_;
 };
 
 /// The home button's side of the schedule: it gives the event the round's bounds and opens it.

@@ -186,7 +186,22 @@ void Qor_SingleSquadMissionInfoUI::OnButtonClick_ShowQuest() {
     const auto event = Qor_SquadMissionEvent::Get();
     if (!event) return;
     if (!event->IsRewardCollectionPending(QuestID())) return popup->questPopup->ShowPanel(questIndex);
-    if (!event->OnQuestEventDataClaim(QuestID())) return;
+    // A tap again while the claim runs takes nothing.
+    if (!claim_) claim_ = StartRoutine(Claim());
+}
+
+Routine Qor_SingleSquadMissionInfoUI::Claim() {
+    using enum TeamQuestClaims::Outcome;
+    const TeamQuestClaims::Outcome outcome = co_await Qor_SquadMissionEvent::Get()->SendClaim(QuestID());
+    const auto event = Qor_SquadMissionEvent::Get();
+    if (!event) co_return;
+    if (outcome == Lost) {
+        Toast("Already Claimed");
+        popup->OnEachSingleQuestUIRefresh();
+    }
+    if (outcome == Unheard) Toast("Something Went Wrong ! Please Try Again Later !");
+    // Paid in the frame that hears the claim stored.
+    if (outcome != Won || !event->OnQuestEventDataClaim(QuestID())) co_return;
     isCollected = true;
     popup->OnEachSingleQuestUIRefresh();
     // The balance was credited by the claim; the coins only fly, and the top bar shows it once they land.

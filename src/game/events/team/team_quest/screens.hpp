@@ -79,6 +79,11 @@ public:
     SingleTeamQuestUIShowData GetDefaultSingleTeamQuestUIShowData() const;
     void SetUIData(const SingleTeamQuestUIShowData& data);
     void OnButtonClick_ShowQuest();
+
+private:
+    /// Pays the quest's reward once the member's record holds this device's claim of it.
+    Routine Claim();
+    RoutineHandle claim_;
 };
 
 /// A quest up close: choose, switch or leave it, and see who of the team holds it or has done it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
@@ -90,6 +91,7 @@ void Qor_SquadMissionEvent::InitializeBasicEvent() {
     UpdateEventState();
     onCurrentQuestDataChanged();
     Register();
+    RestartRoutine(settling_, SettleAwaitedClaims());
 }
 
 void Qor_SquadMissionEvent::RecordPaid(const std::string& id) const {
@@ -104,25 +106,110 @@ void Qor_SquadMissionEvent::RecordPaid(const std::string& id) const {
 
 void Qor_SquadMissionEvent::ApplyPaidClaims() {
     if (!prefs_) return;
-    const auto paid = KeptPaidClaims(Qor_CurrentUser::User()->ID);
-    if (!paid || paid->currentTeamID != prefs_->currentTeamID || paid->EventStartDate != prefs_->EventStartDate) return;
+    const UserRecord user = Qor_CurrentUser::User();
+    std::vector<std::string> ids;
+    const auto paid = KeptPaidClaims(user->ID);
+    if (paid && paid->currentTeamID == prefs_->currentTeamID && paid->EventStartDate == prefs_->EventStartDate)
+        ids = paid->ids;
+    // Claimed in the record by another game, or by this one: either paid where its token won. One that this device
+    // awaits an answer to is left to the settling, which pays it if it is this device's.
+    const online::AwaitedClaims<TeamQuestClaims::Names> awaited = TeamQuestClaims::Awaited();
+    for (const TeamQuestClaims::Claim& claim : TeamQuestClaims::Read(user->TeamQuestClaims)) {
+        if (claim.currentTeamID != prefs_->currentTeamID || claim.EventStartDate != prefs_->EventStartDate ||
+            Contains(ids, claim.id) || awaited.TokenOf(NamesOf(claim.id)))
+            continue;
+        ids.push_back(claim.id);
+    }
     bool changed = false, questDone = false;
-    for (const std::string& id : paid->ids) {
+    for (const std::string& id : ids) {
         if (IsRewardCollected(id)) continue;
         changed = true;
-        Remove(prefs_->myRewardsToCollectIds, id);
-        prefs_->OnRewardCollected(id);
-        if (teamQuestData.IndexOfQuest(id) < 0) continue;
-        questDone = true;
-        if (!prefs_->HasDone(id)) prefs_->myDoneTasks.push_back(id);
-        if (prefs_->myActiveTask == id) {
-            prefs_->myActiveTask.clear();
-            prefs_->myActiveTaskProgress.clear();
-        }
+        questDone |= TakeAsCollected(id);
     }
     // A quest paid here that the record missed missed its chest too.
     if (questDone) OweChestsReachedNow();
     if (changed) SaveData();
+}
+
+bool Qor_SquadMissionEvent::TakeAsCollected(const std::string& id) {
+    Remove(prefs_->myRewardsToCollectIds, id);
+    prefs_->OnRewardCollected(id);
+    if (teamQuestData.IndexOfQuest(id) < 0) return false;
+    if (!prefs_->HasDone(id)) prefs_->myDoneTasks.push_back(id);
+    if (prefs_->myActiveTask == id) {
+        prefs_->myActiveTask.clear();
+        prefs_->myActiveTaskProgress.clear();
+    }
+    return true;
+}
+
+TeamQuestClaims::Names Qor_SquadMissionEvent::NamesOf(const std::string& id) const {
+    return {.userID = Qor_CurrentUser::User()->ID,
+        .currentTeamID = prefs_ ? prefs_->currentTeamID : "",
+        .EventStartDate = prefs_ ? prefs_->EventStartDate : 0,
+        .id = id};
+}
+
+Task<TeamQuestClaims::Outcome> Qor_SquadMissionEvent::SendClaim(std::string id) {
+    using enum TeamQuestClaims::Outcome;
+    if (!prefs_ || !IsRewardCollectionPending(id) || claiming_.contains(id) || NamesOf(id).userID.empty())
+        co_return Unheard;
+    const TeamQuestClaims::Names names = NamesOf(id);
+    const ObjectId self = Id();
+    claiming_.insert(id);
+    const TeamQuestClaims::Outcome outcome = co_await TeamQuestClaims::Send(names);
+    if (!self.IsAlive()) co_return outcome;
+    claiming_.erase(id);
+    if (outcome == Lost) TakeLostClaim(names);
+    co_return outcome;
+}
+
+void Qor_SquadMissionEvent::TakeLostClaim(const TeamQuestClaims::Names& claim) {
+    TeamQuestClaims::Awaited().Forget(claim);
+    LogInfo("The team quest's {} was claimed by another game of the player's, and pays nothing here", claim.id);
+    if (!prefs_ || NamesOf(claim.id) != claim || IsRewardCollected(claim.id)) return;
+    if (TakeAsCollected(claim.id)) OweChestsReachedNow();
+    SaveData();
+    onRecalculateTeamQuestEventData();
+    onCurrentQuestDataChanged();
+}
+
+void Qor_SquadMissionEvent::PayWonClaim(const TeamQuestClaims::Names& claim) {
+    TeamQuestClaims::Awaited().Forget(claim);
+    Rewards rewards;
+    if (const Qor_TeamSingleQuestData* quest = teamQuestData.GetQuestOf(claim.id))
+        rewards.push_back(quest->questReward);
+    const auto& chests = teamQuestData.teamQuestCheckPointRewardDatas;
+    for (int index = 0; index < std::ssize(chests); ++index) {
+        if (Qor_SquadMissionData::GetChestRewardIDOf(index) == claim.id)
+            rewards = chests[index].DividedRewardsOfChest();
+    }
+    LogInfo("The team quest's {} was claimed before its answer was lost: it pays now", claim.id);
+    for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
+    if (!prefs_ || NamesOf(claim.id) != claim) return;
+    RecordPaid(claim.id);
+    if (!IsRewardCollected(claim.id) && TakeAsCollected(claim.id)) OweChestsReachedNow();
+    SaveData();
+    onRecalculateTeamQuestEventData();
+    onCurrentQuestDataChanged();
+}
+
+Routine Qor_SquadMissionEvent::SettleAwaitedClaims() {
+    using enum TeamQuestClaims::Outcome;
+    const std::string me = Qor_CurrentUser::User()->ID;
+    if (me.empty()) co_return;
+    for (const auto& [claim, token] : TeamQuestClaims::Awaited().All()) {
+        if (claim.userID != me || claiming_.contains(claim.id)) continue;
+        const std::optional<TeamQuestClaims::Outcome> stored = co_await TeamQuestClaims::Check(claim, token);
+        // Unread, it waits for the next start; one sent meanwhile is settled by its own answer.
+        if (stored == Unheard || claiming_.contains(claim.id) || !TeamQuestClaims::Awaited().TokenOf(claim)) continue;
+        if (stored == Won)
+            PayWonClaim(claim);
+        else if (stored == Lost)
+            TakeLostClaim(claim);
+        else
+            TeamQuestClaims::Awaited().Forget(claim);
+    }
 }
 
 void Qor_SquadMissionEvent::NewState() {
@@ -156,6 +243,7 @@ void Qor_SquadMissionEvent::OnPlayerDataParseComplete() {
     ApplyPaidClaims();
     UpdateEventState();
     Register();
+    RestartRoutine(settling_, SettleAwaitedClaims());
 }
 
 void Qor_SquadMissionEvent::OnLevelWin() {
@@ -307,6 +395,7 @@ bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questReward
         return false;
     }
     Qor_MyDB::AddReward(quest->questReward.SelectRewardType, quest->questReward.Amount);
+    TeamQuestClaims::Awaited().Forget(NamesOf(questRewardID));
     RecordPaid(questRewardID);
     Remove(prefs_->myRewardsToCollectIds, questRewardID);
     prefs_->OnRewardCollected(questRewardID);
@@ -326,6 +415,7 @@ bool Qor_SquadMissionEvent::OnQuestChestDataClaim(int chestIndex) {
     const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(chestIndex);
     const bool pending = IsRewardCollectionPending(id);
     if (pending) {
+        TeamQuestClaims::Awaited().Forget(NamesOf(id));
         RecordPaid(id);
         Remove(prefs_->myRewardsToCollectIds, id);
         prefs_->OnRewardCollected(id);

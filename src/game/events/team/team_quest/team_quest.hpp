@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include <set>
+
 #include "base/date_time.hpp"
 #include "base/event.hpp"
 #include "game/events/framework/basic_event.hpp"
+#include "game/events/team/team_quest/share_claims.hpp"
 #include "game/events/team/team_quest/team_quest_data.hpp"
 
 namespace dm {
@@ -61,10 +64,17 @@ public:
     void OnLeaveQuest(int questIndex);
     /// Drops every unclaimed reward, before a quest is switched or left.
     void ClearColletIds();
+    /// Claims the pending reward `id` in the member's record, where the member's other games claim too: paid where
+    /// this device's claim won, by the caller, in the frame that hears it, through one of the two below. One that
+    /// another game won is taken as claimed here, and pays nothing.
+    Task<TeamQuestClaims::Outcome> SendClaim(std::string id);
     /// Pays the held quest's reward and marks it done; true when it did.
     bool OnQuestEventDataClaim(const std::string& questRewardID);
     /// Marks the chest claimed; the caller pays it in the same frame. True when it was pending.
     bool OnQuestChestDataClaim(int chestIndex);
+    /// Settles the claims that an earlier run sent and heard no answer to, by the stored record: this device's are
+    /// paid now, another game's are taken as claimed, and those that it lacks are offered again.
+    Routine SettleAwaitedClaims();
     /// Makes the chests that the team's stars reach pending, for a member who did a quest.
     void UpdateChestRewardState(int totalStars);
     void UpdateEventRewardsState();
@@ -111,8 +121,16 @@ private:
     void Register();
     /// Stores, with the payment, that the member has been paid `id` in this round.
     void RecordPaid(const std::string& id) const;
-    /// Takes into the state what this device has paid in its round, which the record may not hold yet.
+    /// Takes into the state what this device has paid in its round, which the record may not hold yet, and what the
+    /// record's claims hold.
     void ApplyPaidClaims();
+    /// Marks `id` claimed in the state; true for a quest's.
+    bool TakeAsCollected(const std::string& id);
+    TeamQuestClaims::Names NamesOf(const std::string& id) const;
+    /// Pays the claim that this device won and heard of only now: its rewards, without a chest or a fly-in.
+    void PayWonClaim(const TeamQuestClaims::Names& claim);
+    /// Another game of the member's won the claim.
+    void TakeLostClaim(const TeamQuestClaims::Names& claim);
     /// Makes pending the chests that `totalStars` reach and the player neither has nor is owed; true when any.
     bool OweChestsReachedBy(int totalStars);
     /// The same for the team's stars as the records now hold them, the player's state as it stands among them.
@@ -120,6 +138,9 @@ private:
 
     std::optional<Qor_SquadMissionPlayerPrefs> prefs_;
     bool isDataChanged = false;
+    /// The rewards whose claim runs now.
+    std::set<std::string> claiming_;
+    RoutineHandle settling_;
 };
 
 }  // namespace dm

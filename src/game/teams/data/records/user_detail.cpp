@@ -54,6 +54,7 @@ constexpr DocumentField<User> Fields[] = {
     {User::TeamLifeTime_Path, &User::TeamLifeTime},
     {User::PlaymateLifeTime_Path, &User::PlaymateLifetime},
     {User::TeamTreasureClaims_Path, &User::TeamTreasureClaims},
+    {User::TeamQuestClaims_Path, &User::TeamQuestClaims},
 };
 
 }  // namespace

@@ -46,6 +46,9 @@ struct Qor_LBUserDetail {
     std::string TeamQuestPrefsDataString;
     /// The team treasure's boxes that the player took in its latest rounds, as JSON; empty for none.
     std::string TeamTreasureClaims;
+    /// The team quest's rewards that the player claimed in its latest rounds, as JSON, each with the token of the
+    /// device that claimed it; written only by a claim, and left out of the whole record's update.
+    std::string TeamQuestClaims;
     bool IsVIP = false;
     bool IsNoADPurchase = false;
     /// Of the last upload, in Unix seconds.
@@ -70,7 +73,7 @@ struct Qor_LBUserDetail {
         TeamTreasureScoreUpdateDate, ZivevozorEdoruPrefsDataString, IsPurchasedCookPass, StarLeagueID, LoggedInDeviceID,
         Gender, ProfilePicURL, TeamQuestPrefsDataString, IsVIP, IsNoADPurchase, LastUpdateTime, UserJoinDate,
         UserZodiacSign, UserBio, ViewedUsers, isPurchasedCoinPass, seasonPassProfileBadgeID, GlobalLifetime,
-        TeamLifeTime, PlaymateLifetime, TeamTreasureClaims);
+        TeamLifeTime, PlaymateLifetime, TeamTreasureClaims, TeamQuestClaims);
 
     Qor_LBUserDetail() = default;
     /// A field that is absent or unreadable is empty, 0 or false, whatever its default.
@@ -125,6 +128,7 @@ struct Qor_LBUserDetail {
     static constexpr auto TeamLifeTime_Path = "TeamLifeTime";
     static constexpr auto PlaymateLifeTime_Path = "PlaymateLifeTime";
     static constexpr auto TeamTreasureClaims_Path = "TeamTreasureClaims";
+    static constexpr auto TeamQuestClaims_Path = "TeamQuestClaims";
 };
 
 /// The cache, the current user and the screens share one object, so a change that one makes is seen by all.

@@ -1,0 +1,80 @@
+#include "game/events/team/team_quest/share_claims.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "services/cloud/cloud_database.hpp"
+
+namespace dm::TeamQuestClaims {
+namespace {
+
+bool SameReward(const Claim& claim, const Names& names) {
+    return claim.id == names.id && claim.currentTeamID == names.currentTeamID &&
+           claim.EventStartDate == names.EventStartDate;
+}
+
+std::vector<Claim> Stored(const CloudSnapshot& record) {
+    const std::string* text = record[Field].As<std::string>();
+    return text ? Read(*text) : std::vector<Claim>();
+}
+
+}  // namespace
+
+online::AwaitedClaims<Names> Awaited() {
+    return online::AwaitedClaims<Names>(AwaitedKey);
+}
+
+std::vector<Claim> Read(const std::string& text) {
+    if (text.empty()) return {};
+    std::optional<std::vector<Claim>> claims = FromJson<std::vector<Claim>>(text);
+    if (!claims) {
+        LogError("The team quest's claims in the player's record cannot be read");
+        return {};
+    }
+    return std::move(*claims);
+}
+
+std::optional<Claim> Find(const std::vector<Claim>& claims, const Names& names) {
+    const auto found = std::ranges::find_if(claims, [&](const Claim& claim) { return SameReward(claim, names); });
+    return found == claims.end() ? std::nullopt : std::optional(*found);
+}
+
+Task<Outcome> Send(Names names) {
+    const online::Paths::Document document = online::Paths::GetLBUserData(names.userID);
+    if (!online::IsAvailable() || !document) co_return Outcome::Unheard;
+    const std::string token = Awaited().TokenFor(names);
+    std::optional<Claim> stored;
+    ++Qor_APIHandler::FirebaseUpdateRequestCount;
+    const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
+        *document, [&stored, names, token, document](const CloudSnapshot& record, CloudBatch& batch) {
+            std::vector<Claim> claims = Stored(record);
+            stored = Find(claims, names);
+            if (stored || !record.exists) return;
+            claims.push_back({names.currentTeamID, names.EventStartDate, names.id, token});
+            if (claims.size() > MostClaims) claims.erase(claims.begin(), claims.end() - MostClaims);
+            batch.Update(*document, {{Field, ToJson(claims)}});
+            // In the frame that sends the claim: a run that stops before its answer settles it at the next start.
+            Awaited().Await(names, token);
+        });
+    co_await claim.Settled();
+    if (!claim.Succeeded()) {
+        LogWarning("A claim of the team quest's {} was not answered: {}", names.id, claim.ErrorText());
+        co_return Outcome::Unheard;
+    }
+    // A record that is gone holds no claim, and takes none.
+    if (!stored && !claim.Result().exists) co_return Outcome::Unheard;
+    co_return !stored || stored->token == token ? Outcome::Won : Outcome::Lost;
+}
+
+Task<std::optional<Outcome>> Check(Names names, std::string token) {
+    const auto record = co_await online::Read(
+        online::Paths::GetLBUserData(names.userID), "A team quest's claim could not be checked: ");
+    if (!record) co_return Outcome::Unheard;
+    const std::optional<Claim> stored = Find(Stored(*record), names);
+    if (!stored) co_return std::nullopt;
+    co_return !token.empty() && stored->token == token ? Outcome::Won : Outcome::Lost;
+}
+
+}  // namespace dm::TeamQuestClaims

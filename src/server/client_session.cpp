@@ -23,6 +23,8 @@ using Code = wire::Failure::Code;
 /// not wait on its own writes, and few enough that one flooding a collection holds back others' commits there only
 /// by these.
 constexpr int MostCommitsAhead = 64;
+/// A request longer than this is decoded off the strand, so that the other connections of its shard go on meanwhile.
+constexpr size_t MostDecodedOnStrand = size_t{64} << 10;
 /// What a game may have sent and not yet had carried out before its connection reads no more of it.
 constexpr size_t MostRequestBytesWaiting = 2 * wire::MaxRequestBytes;
 
@@ -74,12 +76,13 @@ void ClientSession::Take(std::string text) {
 }
 
 void ClientSession::StartNext() {
-    while (!gone_ && !busy_ && !Backlogged() && (next_ || !requests_.empty())) {
+    while (!gone_ && !busy_ && !decoding_ && !Backlogged() && (next_ || !requests_.empty())) {
         if (!next_) {
-            const std::string text = std::move(requests_.front());
+            std::string text = std::move(requests_.front());
             requests_.pop_front();
             requestBytes_ -= text.size();
             ReadOn();
+            if (text.size() > MostDecodedOnStrand) return Decode(std::move(text));
             try {
                 next_ = wire::DecodeRequest(text);
             } catch (const wire::WireError& malformed) {
@@ -115,6 +118,27 @@ void ClientSession::StartNext() {
     }
 }
 
+void ClientSession::Decode(std::string text) {
+    decoding_ = true;
+    boost::asio::post(server_.Network(), [self = shared_from_this(), text = std::move(text)] {
+        std::optional<wire::Request> request;
+        std::string malformed;
+        try {
+            request = wire::DecodeRequest(text);
+        } catch (const wire::WireError& failure) {
+            malformed = failure.what();
+        }
+        self->OnStrand([self, request = std::move(request), malformed = std::move(malformed)]() mutable {
+            self->decoding_ = false;
+            if (request)
+                self->next_ = std::move(request);
+            else
+                self->Reply(0, wire::Failure{Code::Invalid, malformed});
+            self->StartNext();
+        });
+    });
+}
+
 template <class Step>
 void ClientSession::OnStrand(Step step) {
     boost::asio::post(
@@ -131,7 +155,9 @@ void ClientSession::OnDatabase(int64_t id, Work work) {
             } catch (...) {
                 outcome = FailureOf(std::current_exception());
             }
-            return [self, id, outcome = std::move(outcome)] { self->Answer(id, outcome); };
+            // A long answer is encoded here rather than on the strand that the shard's connections share.
+            return [self, reply = std::make_shared<const std::string>(
+                              wire::Encode(wire::Reply{id, std::move(outcome)}))] { self->Answered(reply); };
         });
 }
 
@@ -232,7 +258,11 @@ void ClientSession::Subscribe(int64_t id, std::shared_ptr<FanOut::Listener> list
 }
 
 void ClientSession::Answer(int64_t id, cloud::wire::Outcome outcome) {
-    Reply(id, std::move(outcome));
+    Answered(std::make_shared<const std::string>(wire::Encode(wire::Reply{id, std::move(outcome)})));
+}
+
+void ClientSession::Answered(std::shared_ptr<const std::string> reply) {
+    Send(std::move(reply));
     busy_ = false;
     StartNext();
 }

@@ -41,6 +41,8 @@ private:
     void ReadNext();
     void Take(std::string text);
     void StartNext();
+    /// Decodes a long request on any network thread, and then goes on with it.
+    void Decode(std::string text);
     void Carry(cloud::wire::Request request);
     template <class Work>
     void OnDatabase(int64_t id, Work work);
@@ -52,6 +54,7 @@ private:
     void OnStrand(Step step);
     /// The reply to the request being carried out, and the next.
     void Answer(int64_t id, cloud::wire::Outcome outcome);
+    void Answered(std::shared_ptr<const std::string> reply);
     /// Reads the next request unless enough wait: those read and not yet carried out, or answers not yet sent.
     void ReadOn();
     /// Whether the answers and pushes that wait to be sent are more than the game may have waiting, so that no more
@@ -74,8 +77,8 @@ private:
     bool reading_ = false;
     /// The first of them, read, while it waits for the commits before it.
     std::optional<cloud::wire::Request> next_;
-    /// Whether a request other than a commit is being carried out.
-    bool busy_ = false;
+    /// Whether a request other than a commit is being carried out, and whether the next is being decoded.
+    bool busy_ = false, decoding_ = false;
     /// The commits handed to the node and not yet answered, all of one group.
     int commits_ = 0;
     std::string commitGroup_;

@@ -64,6 +64,8 @@ public:
 
     // For the sessions.
 
+    /// The network's threads, for work of no connection's strand.
+    boost::asio::io_context& Network() { return network_; }
     /// The node's own thread, which alone calls the fan-out.
     boost::asio::io_context& Io() { return io_; }
     FanOut& Listeners() { return fanOut_; }

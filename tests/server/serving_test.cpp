@@ -59,6 +59,8 @@ TEST_F(Serving, CommitsSentWithoutWaitingTakeEffectInTheirOrderAndEachIsAnswered
     // a read at the end that must see them all.
     std::vector<wire::RequestBody> asked;
     for (int n = 1; n <= 12; ++n) asked.push_back(wire::Commit{{Set("Counters/one", fmt::format(R"({{"n":{}}})", n))}});
+    // A long one among them, which is decoded apart from the others, and still takes its turn.
+    asked[3] = wire::Commit{{Set("Counters/one", fmt::format(R"({{"n":4,"pad":"{}"}})", std::string(200000, 'x')))}};
     asked.insert(asked.begin() + 5, wire::Commit{{Update("Counters/none", R"({"n":1})")}});
     asked.insert(asked.begin() + 9, wire::Commit{{Set("Others/x", R"({"n":1})")}});
     asked.push_back(wire::Read{Document("Counters/one")});

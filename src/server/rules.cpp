@@ -188,7 +188,9 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
         Deny("Only a player whom the inbox message " + before.Id() + " names claims it, in their own name");
     if (!changed.contains("claimTokens")) return;
     CloudMap tokens = after["claimTokens"].Fields();
-    const std::string* token = tokens.contains(claimant) ? tokens[claimant].As<std::string>() : nullptr;
+    // Taken out of the map before its entry goes.
+    const std::string* stored = tokens.contains(claimant) ? tokens[claimant].As<std::string>() : nullptr;
+    const std::optional<std::string> token = stored ? std::optional(*stored) : std::nullopt;
     tokens.erase(claimant);
     CloudMap others = before["claimTokens"].Fields();
     others.erase(claimant);

@@ -157,7 +157,8 @@ const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "
 /// with the rest.
 std::vector<std::string> PlayerFieldsOf(Player& player, const std::string& id) {
     std::vector<std::string> names = PlayerFields;
-    for (const auto& [name, value] : player.Do("record", {{"user", id}})["fields"].items()) {
+    const Json record = player.Do("record", {{"user", id}})["fields"];
+    for (const auto& [name, value] : record.items()) {
         if (std::ranges::find(names, name) == names.end() && name != "TeamID") {
             fmt::print("The record holds \"{}\" too\n", name);
             names.push_back(name);

@@ -150,8 +150,8 @@ const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "
     "LastTrmScoreUpdatedDate", "TeamTrmScore", "LastTeamTrmScoreUpdateDate", "ZivevozorEdoruPrefsDataString",
     "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender", "ProfilePicURL", "TeamQuestPrefsDataString",
     "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate", "UserZodiacSign", "UserBio", "ViewedUsers",
-    "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime",
-    "TeamTreasureClaims"};
+    "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime", "TeamTreasureClaims",
+    "TeamQuestClaims"};
 
 /// Those, and any other that an honest game has stored in its record: a field that the game comes to read is junked
 /// with the rest.
@@ -174,7 +174,7 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
     constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
     const int64_t ticks = DateTime::FromUnixSeconds(now).ticks;
     Json quest = {{"EventStartDate", ticks}, {"currentTeamID", ids.team}, {"EventFinishedDate", 0}};
-    Json treasure = {{"userID", ids.anna}};
+    Json treasure = {{"userID", ids.anna}}, claims = Json::array();
     // The largest stands last.
     switch ((variation + 1) % 3) {
         case 0: {
@@ -192,6 +192,9 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             for (int each = 0; each < 2000; ++each)
                 rounds.push_back({{"StartDate", ticks - each}, {"claims", Json::array({true, true, true, true})}});
             treasure["rounds"] = rounds;
+            for (int each = 0; each < 1000; ++each)
+                claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", ticks},
+                    {"id", fmt::format("TeamQuest_{}", each % 12)}, {"token", std::string(70, 't')}});
             break;
         }
         case 1:
@@ -199,19 +202,23 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             quest["myActiveTask"] = std::string(100'000, 'a');
             quest["myActiveTaskProgress"] = Json::array({Json::array({1}), "x"});
             treasure["rounds"] = Json::object({{"0", Json::array()}});
+            claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", Most}, {"id", std::string(100'000, 'c')},
+                {"token", Json::array({"t"})}});
             break;
         default:
             quest = {
                 {"EventStartDate", "soon"}, {"currentTeamID", Json::array({ids.team})}, {"myDoneTasks", {{"a", 1}}}};
             treasure = Json::array({treasure});
+            claims = {{"id", Json::object()}};
             break;
     }
     const CloudValue score = variation % 2 ? CloudValue(Least) : CloudValue(Most);
     return {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 500}, {"TeamID", ids.team},
         {"LastUpdateTime", now + 100}, {"TeamQuestPrefsDataString", quest.dump()},
-        {"TeamTreasureClaims", treasure.dump()}, {"ZivevozorEdoruPrefsDataString", quest.dump()}, {"TrmScore", score},
-        {"LastTrmScoreUpdatedDate", ticks}, {"TeamTrmScore", score}, {"LastTeamTrmScoreUpdateDate", ticks},
-        {"StarLeagueID", score}, {"WinStreak", score}, {"TaskCompleted", score}};
+        {"TeamTreasureClaims", treasure.dump()}, {"TeamQuestClaims", claims.dump()},
+        {"ZivevozorEdoruPrefsDataString", quest.dump()}, {"TrmScore", score}, {"LastTrmScoreUpdatedDate", ticks},
+        {"TeamTrmScore", score}, {"LastTeamTrmScoreUpdateDate", ticks}, {"StarLeagueID", score}, {"WinStreak", score},
+        {"TaskCompleted", score}};
 }
 /// Those that another player may change.
 const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers", "IsActive", "LastUpdateTime",
@@ -269,6 +276,14 @@ const Attack Attacks[] = {
                 {Kind::Update, At(Players + ids.anna), JunkFields(OthersFields, variation, 300'000)},
                 {Kind::Update, At(Players + ids.bert), JunkFields(OthersFields, variation + 2, 300'000)}};
         }},
+    {"the claims that the honest players' records hold",
+        [](const Ids& ids, size_t variation, int64_t) {
+            const std::vector<std::string> names = {"TeamTreasureClaims", "TeamQuestClaims"};
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Players + ids.anna), JunkFields(names, variation, 100'000)},
+                {Kind::Update, At(Players + ids.bert), {{"TeamQuestClaims", CloudValue::Delete()}}}};
+        },
+        true, true},
     {"their team's record",
         [](const Ids& ids, size_t variation, int64_t) {
             return std::vector<CloudWrite>{

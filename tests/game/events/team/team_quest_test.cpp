@@ -27,6 +27,7 @@
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
+#include "game/ui/rewards/install.hpp"
 
 namespace dm {
 namespace {
@@ -485,6 +486,29 @@ TEST_F(TeamQuestTest, AClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheReco
     EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
     EXPECT_TRUE(event.IsRewardCollected("TeamQuest_2"));
     EXPECT_FALSE(event.IsRewardCollected("TeamQuest_3"));
+}
+
+// She switches quests while the chest's claim is on its way, which drops the rewards she has not claimed: the claim
+// that her record then holds pays the chest's share once, as it is heard, and not again at the next start.
+TEST_F(TeamQuestTest, AChestWhoseClaimIsHeardAfterASwitchOfQuestDroppedItPaysOnceAcrossAStart) {
+    StoreHerRecord();
+    Node* scene = nullptr;
+    Qor_SquadMissionController& controller = OpenScreens(&scene);
+    InstallRewardUi(*scene);
+    event.ForceCompleteQuestWithID(2);
+    event.UpdateChestRewardState(3);
+    ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    controller.OnClaimRewardBox(0);
+    event.ClearColletIds();
+    event.OnChooseQuest(1);
+    RunFrames(10);
+    const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
+    EXPECT_GT(paid, 0) << "her record holds this game's claim";
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_Chest_1"));
+    event.InitializeBasicEvent();
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
 }
 
 TEST_F(TeamQuestTest, MadeUpMembersJoinTheParticipantsAndThoseWithADoneQuestTheRewardableOnes) {

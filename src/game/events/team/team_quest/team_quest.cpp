@@ -414,8 +414,12 @@ bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questReward
 bool Qor_SquadMissionEvent::OnQuestChestDataClaim(int chestIndex) {
     const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(chestIndex);
     const bool pending = IsRewardCollectionPending(id);
-    if (pending) {
-        TeamQuestClaims::Awaited().Forget(NamesOf(id));
+    // The caller pays in this frame either way: a claim of the chest that this device won is settled by it, though a
+    // switch of quest dropped the chest from those pending while the claim was on its way.
+    const TeamQuestClaims::Names names = NamesOf(id);
+    const bool won = prefs_ && TeamQuestClaims::Awaited().TokenOf(names).has_value();
+    if (pending || won) {
+        TeamQuestClaims::Awaited().Forget(names);
         RecordPaid(id);
         Remove(prefs_->myRewardsToCollectIds, id);
         prefs_->OnRewardCollected(id);

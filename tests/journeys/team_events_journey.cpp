@@ -453,6 +453,27 @@ std::string TeamWithFourStars(const CloudServer& server, Player& anna, Player& b
     return team;
 }
 
+/// Bert plays on two games at once, signed in as himself on both, each on the team's chat. He asks for a life, and
+/// Anna gives it: the help's mail reaches both of his games, and pays him once in all.
+TEST(LivesTwoGamesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    Player second(server.GameOptions());
+    second.StartAtHome(TeamLevel);
+    SignIn(second, "bert\tsecret");
+    for (Player* game : {&anna, &bert, &second}) ToTeamChat(*game);
+    const int helpersCoins = anna.Coins(), coins = bert.Coins() + second.Coins();
+    bert.Tap("AskLives");
+    HelpWith(anna, "bert");
+    anna.WaitUntil("the helper's five coins", [&] { return anna.Coins() == helpersCoins + 5; });
+    bert.WaitUntil("the help's ten coins", [&] { return bert.Coins() + second.Coins() >= coins + 10; });
+    for (int round = 0; round < 3; ++round)
+        for (Player* game : {&anna, &bert, &second}) game->Run(1);
+    EXPECT_EQ(bert.Coins() + second.Coins(), coins + 10)
+        << "one help, paid on one game or the other: " << bert.Coins() << " and " << second.Coins();
+}
+
 TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions()), cara(server.GameOptions());

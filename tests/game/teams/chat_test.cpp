@@ -125,7 +125,8 @@ TEST_F(OnlineChat, AMailThatCannotBeRemovedIsNotPaidAgainByANewListener) {
     AddLifeRequest("1", "2");
     Await(AddLifeRequest("1", "2", clock.UtcNow().UnixSeconds()));
     Await(Paths::GetLBLifeUserData("1")->Merge({{"junk", CloudArray{1}}}));
-    Faults::Get().Arm("cloud.write");
+    // The two mails' claims are stored in her record, and their removal fails.
+    Faults::Get().Arm("cloud.write", 1, 2);
     ListenLivesMails("1");
     Run(0.5f);
     ExpectError("The cloud database failed");
@@ -165,6 +166,7 @@ TEST_F(OnlineTest, TwoDevicesShareAWinATeamItsChatAndALivesMail) {
         EXPECT_THAT(Chat(), ElementsAre("Anna: hello", "Anna: oops"));
         EXPECT_EQ(Qor_AllTeams::GetTeamDetail("T")->Leader, "1");
         Qor_CurrentUser::User()->TeamID = "T";
+        Await(Paths::GetLBUserData("2")->Update({{"TeamID", "T"}}));
         ListenLivesMails("2");
     });
     on.First([&] {
@@ -175,6 +177,9 @@ TEST_F(OnlineTest, TwoDevicesShareAWinATeamItsChatAndALivesMail) {
     on.Second([&] {
         const int coins = Coins();
         EXPECT_THAT(Chat(), ElementsAre("Anna: welcome"));
+        // Once the mail's claim is stored in Bert's record.
+        RunUntil([&] { return Coins() == coins + 10; });
+        Run(0.5f);
         EXPECT_EQ(Coins(), coins + 10);
         EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists);
     });

@@ -4,6 +4,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/lives/lives_layout.hpp"
@@ -92,6 +93,39 @@ TEST_F(FreeLivesTest, AHelpWhoseMailNeverCamePaysOnceHereAndALateMailPaysNothing
     Run(1);
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_TRUE(Stored(Paths::GetLBLifeUserData("1")).fields.empty()) << "consumed all the same";
+}
+
+// Anna plays on another game too, which took the help's mail first: its answer here pays nothing, whichever game
+// shows it.
+TEST_F(FreeLivesTest, AHelpWhoseMailAnotherGameOfThePlayerTookPaysNothingByItsAnswerHere) {
+    const std::vector<HelpClaims::Claim> taken{{.from = "2", .at = HelpTime, .paid = true, .token = "theirs"}};
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(taken)}}));
+    const int coins = Coins();
+    Answer();
+    Qor_MailData& row = Row();
+    row.AccecptClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(inbox->MailList.empty());
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+}
+
+// A run claimed helps and heard no answer: the next start pays the one that the record holds with this device's token,
+// nothing for the one that another game's token holds, and claims again the one that the record lacks.
+TEST_F(FreeLivesTest, AHelpsClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheRecordHoldsThisDevicesToken) {
+    const std::vector<HelpClaims::Claim> stored{{.from = "2", .at = HelpTime, .paid = true, .token = "mine"},
+        {.from = "2", .at = HelpTime + 1000, .paid = true, .token = "theirs"}};
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(stored)}}));
+    for (const int64_t at : {HelpTime, HelpTime + 1000, HelpTime + 2000})
+        HelpClaims::Awaited().Await({"1", "2", at, false}, "mine");
+    const int coins = Coins();
+    for (int start = 0; start < 2; ++start) {
+        Qor_LifeDocListener::StopListening();
+        Qor_LifeDocListener::ListenLivesMails("1");
+        Run(1);
+        EXPECT_EQ(Coins(), coins + 20) << "once each";
+    }
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
 }
 
 TEST_F(FreeLivesTest, TheRememberedTeamsAreReadOnceEachAndATeamWithoutAnAnswerIsForgotten) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "base/log.hpp"
 
 /// Claims that this device sent and heard no answer to: the cloud may have stored them or not. A claim is kept here in
 /// the frame that sends it, with a token that this device made for it and sent with it, and forgotten in the frame that
@@ -14,6 +15,15 @@ namespace dm::online {
 
 /// Unlike the token of any other device, and of this device's other claims.
 std::string NewClaimToken();
+
+/// Claims as a record's text field holds them, a JSON list; a damaged one is logged after `what` and holds none.
+template <class Claim>
+std::vector<Claim> ReadClaims(const std::string& text, std::string_view what) {
+    if (text.empty()) return {};
+    std::optional<std::vector<Claim>> claims = FromJson<std::vector<Claim>>(text);
+    if (!claims) LogError("{} cannot be read", what);
+    return claims ? std::move(*claims) : std::vector<Claim>();
+}
 
 /// The claims stored under one key, each by its names as the text of a JSON object, with the token beside them.
 class AwaitedStore {

@@ -27,13 +27,7 @@ online::AwaitedClaims<Names> Awaited() {
 }
 
 std::vector<Claim> Read(const std::string& text) {
-    if (text.empty()) return {};
-    std::optional<std::vector<Claim>> claims = FromJson<std::vector<Claim>>(text);
-    if (!claims) {
-        LogError("The team quest's claims in the player's record cannot be read");
-        return {};
-    }
-    return std::move(*claims);
+    return online::ReadClaims<Claim>(text, "The team quest's claims in the player's record");
 }
 
 std::optional<Claim> Find(const std::vector<Claim>& claims, const Names& names) {

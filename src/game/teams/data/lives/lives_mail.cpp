@@ -12,6 +12,7 @@
 #include "game/core/prefs.hpp"
 #include "game/social/community_coin_reward.hpp"
 #include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -145,6 +146,44 @@ void OnSnapshot(const CloudSnapshot& document) {
     IsMailsLoaded = true;
 }
 
+/// Keeps on the device how the record settled a help's arrival, and pays it when this device's claim won, in one frame.
+void Answered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome, bool showToast) {
+    if (outcome == HelpClaims::Outcome::Unheard) return;
+    HelpClaims::Awaited().Forget(claim);
+    std::vector<PaidHelp> paid = PaidHelps();
+    const HelpRoad road = claim.byAnswer ? HelpRoad::Answer : HelpRoad::Mail;
+    if (PaidHelp* other = OtherRoadsPayment(paid, claim.from, claim.at, road)) other->matched = true;
+    paid.push_back({claim.from, claim.at, claim.byAnswer, outcome != HelpClaims::Outcome::Won});
+    if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
+    SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
+    if (outcome == HelpClaims::Outcome::Won && claim.userID == Qor_CurrentUser::StoredId())
+        Qor_CommunityCoinReward::Collect(showToast);
+}
+
+Task<> ClaimAndPayTask(HelpClaims::Names claim, bool showToast) {
+    const HelpClaims::Outcome outcome = co_await HelpClaims::Send(claim);
+    Answered(claim, outcome, showToast);
+}
+
+void ClaimAndPay(HelpClaims::Names claim, bool showToast) {
+    if (claim.userID.empty()) return;
+    ClaimAndPayTask(std::move(claim), showToast);
+}
+
+/// The claims that an earlier run sent and heard no answer to: paid where the record holds this device's, and sent
+/// again where it holds none, as the help's mail or answer has been taken away since.
+Task<> SettleAwaitedHelps(std::string userId) {
+    for (const auto& [claim, token] : HelpClaims::Awaited().All()) {
+        if (claim.userID != userId) continue;
+        const std::optional<HelpClaims::Outcome> stored = co_await HelpClaims::Check(claim, token);
+        if (userId != Qor_CurrentUser::StoredId()) co_return;
+        if (stored)
+            Answered(claim, *stored, false);
+        else
+            ClaimAndPay(claim, false);
+    }
+}
+
 }  // namespace
 
 bool IsHelpPaid(const std::string& helperId, int64_t time, HelpRoad road) {
@@ -154,14 +193,13 @@ bool IsHelpPaid(const std::string& helperId, int64_t time, HelpRoad road) {
 
 void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool showToast) {
     std::vector<PaidHelp> paid = PaidHelps();
+    // Paid by the other road on this device, as it may have been before helps were claimed in the record.
     if (PaidHelp* other = OtherRoadsPayment(paid, helperId, time, road)) {
         other->matched = true;
-    } else {
-        paid.push_back({helperId, time, road == HelpRoad::Answer});
-        Qor_CommunityCoinReward::Collect(showToast);
+        SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
+        return;
     }
-    if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
-    SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
+    ClaimAndPay({Qor_CurrentUser::StoredId(), helperId, time, road == HelpRoad::Answer}, showToast);
 }
 
 void StopListening() {
@@ -180,6 +218,7 @@ void ListenLivesMails(const std::string& userId) {
     IsMailsLoaded = false;
     LastLoadMailUserID = userId;
     LifeDoc_Listener = document->Listen(Forever(), OnSnapshot);
+    SettleAwaitedHelps(userId);
 }
 
 }  // namespace dm::Qor_LifeDocListener

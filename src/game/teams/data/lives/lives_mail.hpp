@@ -40,7 +40,9 @@ inline bool IsMailsLoaded = false;
 enum class HelpRoad { Mail, Answer };
 /// Whether the help that came by `road` was paid by the other road.
 bool IsHelpPaid(const std::string& helperId, int64_t time, HelpRoad road);
-/// Pays the community reward for the help, unless the other road did, and keeps in the same frame which it was.
+/// Claims the help's arrival in the player's record, where the player's other games claim theirs, and pays the
+/// community reward in the frame that hears this device's claim paid the help: not where the other road did, on any of
+/// the player's games, nor where another game claimed this arrival first. Keeps in that frame which it was.
 void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool showToast);
 
 }  // namespace dm::Qor_LifeDocListener

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+#include "base/task.hpp"
+#include "game/teams/data/awaited_claims.hpp"
+
+/// The helps that have paid the player, claimed in the player's cloud record, which every game of the player reads: a
+/// help reaches the player by its lives mail and by its answer in the team's chat, on each of the player's games, and
+/// each arrival is claimed there by a transaction. The first claim of a help pays, on the game whose token it holds;
+/// the other road's claim of the same help is paired with it, and an arrival claimed already pays nothing again.
+namespace dm::HelpClaims {
+
+/// One arrival of a help, as the record holds its claim.
+struct Claim {
+    std::string from;
+    int64_t at = 0;
+    bool byAnswer = false;
+    /// It paid the help; otherwise it was paired with the other road's claim, which did.
+    bool paid = false;
+    /// The other road's arrival has been paired with it.
+    bool matched = false;
+    std::string token;
+    DM_RECORD(from, at, byAnswer, paid, matched, token);
+};
+
+/// What a claim that this device sent names, while it awaits its answer.
+struct Names {
+    std::string userID, from;
+    int64_t at = 0;
+    bool byAnswer = false;
+    bool operator==(const Names&) const = default;
+    DM_RECORD(userID, from, at, byAnswer);
+};
+
+/// The record's field, and the device's key of the claims awaiting an answer.
+constexpr auto Field = "HelpClaims", AwaitedKey = "HelpClaimsAwaitingAnswer";
+/// A request is answered once by each helper and can be made again only hours later, so the latest suffice.
+constexpr size_t MostClaims = 200;
+/// The help's two roads are written in the same second; this leaves room for a clock that ticked between them.
+constexpr int64_t SameHelpSeconds = 60;
+
+enum class Outcome {
+    /// This device's claim pays the help.
+    Won,
+    /// The help was paid by its other road's claim, or by another game's claim of this arrival: nothing to pay.
+    Settled,
+    /// No answer: it stays awaited, and the next start sends it again.
+    Unheard,
+};
+
+online::AwaitedClaims<Names> Awaited();
+
+/// The claims as the field's text holds them; a damaged one is logged and holds none.
+std::vector<Claim> Read(const std::string& text);
+
+/// Keeps the claim awaited with its token from this frame on, and sends it.
+Task<Outcome> Send(Names names);
+/// What the stored record says of an awaited claim: none when it holds no claim of that arrival.
+Task<std::optional<Outcome>> Check(Names names, std::string token);
+
+}  // namespace dm::HelpClaims

@@ -9,14 +9,25 @@
 
 namespace dm {
 
-/// The texts on screen that start with `prefix`, as a chat's numbered lines, each with its height on the screen.
-inline std::map<std::string, double> LinesShown(Player& player, const std::string& prefix = "Line ") {
+/// Where a text lies on the screen: one of its rect's parts.
+enum class Extent { Top = 1, Width = 2 };
+
+/// The texts on screen that start with `prefix`, as a chat's numbered lines, each with its height on the screen or
+/// another `extent`.
+inline std::map<std::string, double> LinesShown(
+    Player& player, const std::string& prefix = "Line ", Extent extent = Extent::Top) {
     std::map<std::string, double> lines;
     const Player::Json look = player.Do("look");
     for (const auto& text : look["texts"]) {
-        if (text["text"].get<std::string>().starts_with(prefix)) lines[text["text"]] = text["rect"][1];
+        if (text["text"].get<std::string>().starts_with(prefix))
+            lines[text["text"]] = text["rect"][static_cast<int>(extent)];
     }
     return lines;
+}
+
+/// The chat's numbered lines on the screen, each with its width there.
+inline std::map<std::string, double> LineWidths(Player& player) {
+    return LinesShown(player, "Line ", Extent::Width);
 }
 
 /// The numbers of the chat's numbered lines on the screen.

@@ -49,8 +49,10 @@ TEST_P(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     anna.Tap("Done");
     anna.WaitFor("Morning, bakers!");
     amara.WaitFor("Morning, bakers!");
-    EXPECT_GT(Across(anna, "Morning, bakers!"), 0.5) << "her own, on the right";
-    EXPECT_LT(Across(amara, "Morning, bakers!"), 0.5) << "another's, on the left";
+    // The chat lies right of the side tabs, so a short line of another's stands near the screen's middle.
+    const double own = Across(anna, "Morning, bakers!");
+    EXPECT_GT(own, 0.5) << "her own, on the right";
+    EXPECT_LT(Across(amara, "Morning, bakers!"), own - 0.1) << "another's, on the left";
     EXPECT_TRUE(anna.Sees("You"));
     EXPECT_TRUE(amara.Sees("Anna"));
 

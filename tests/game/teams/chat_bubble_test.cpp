@@ -68,6 +68,27 @@ TEST_F(ChatBubbleTest, GrowsFromHalfWidthEachTimeItIsShownAndKeepsItsDress) {
     EXPECT_EQ(node.Scale(), Vec2(1));
 }
 
+// As a row that draws a line shown before has it: even before its first frame, the bubble keeps its full size while it
+// is on screen, and grows in again once it has been hidden and shown.
+TEST_F(ChatBubbleTest, ShownGrownItKeepsItsFullSizeUntilItIsHiddenAndShownAgain) {
+    View view("Bubble");
+    Qor_MsgBlockAnim& bubble = view.Add<Qor_MsgBlockAnim>();
+    Node& node = canvas.Add(view.Size(400, 100));
+    bubble.ShowGrown();
+    EXPECT_EQ(node.Scale(), Vec2(1));
+    RunSeconds(0.1f);
+    EXPECT_EQ(node.Scale(), Vec2(1)) << "its first frame left it grown";
+
+    bubble.OnEnable();
+    EXPECT_EQ(node.Scale(), Vec2(1));
+    node.SetActive(false);
+    node.SetActive(true);
+    RunFrames();
+    EXPECT_LT(node.Scale().x, 1);
+    RunSeconds(0.25f);
+    EXPECT_EQ(node.Scale(), Vec2(1));
+}
+
 TEST_F(ChatBubbleTest, WithoutABackgroundOnlyTheDecorationsFollow) {
     Qor_MsgBlockAnim& bubble = Make({Other, Vip}, false);
     bubble.SetMsgBox(true);

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -13,6 +14,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/ui/chat/chat_bubble.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/teams/ui/chat/chat_row.hpp"
 #include "game/teams/ui/chat/chat_row_layout.hpp"
@@ -199,6 +201,95 @@ TEST_F(ChatLayoutTest, ARowThatTakesItsMessageAwayBuildsTheTeamChatAgainInItsOrd
     EXPECT_EQ(messages.Key(1).substr(0, 27), "2/110/RequestingHeartType/0");
     EXPECT_EQ(messages.Key(19), "2/290/ChatType/line 19");
     EXPECT_FLOAT_EQ(scroll.Offset(), scroll.MaxOffset());
+}
+
+/// How a shown line of text is drawn, in the world's units: its bubble's width, its text's and its letters' size.
+struct DrawnLine {
+    float bubble = 0, text = 0, letters = 0;
+};
+
+/// The shown lines of text of a chat's list, by text.
+std::map<std::string, DrawnLine> DrawnLines(const kit::LiveList& list, int count) {
+    std::map<std::string, DrawnLine> lines;
+    for (int index = 0; index < count; ++index) {
+        const Ref<Node> cell = list.rows->CellOf(index);
+        if (!cell || !cell->IsActiveInHierarchy()) continue;
+        auto& row = *cell->Get<Qor_MainMessage>();
+        if (row.selectType != ChatType) continue;
+        auto& side = row.isrightSide ? row.chatTypeBlock.RightSide : row.chatTypeBlock.LeftSide;
+        const Node& bubble = side.msgBlock->GetNode();
+        Text& text = *side.textbox;
+        lines[row.msg] = {bubble.WorldRect().Width(), text.GetNode().LocalToWorld().Bounds(text.InkBounds()).Width(),
+            glm::length(text.GetNode().LocalToWorld().Vector({0, text.SmallestDrawnSize()}))};
+    }
+    return lines;
+}
+
+// Rows are reused for other lines as the list is built again and as it scrolls: each line is drawn as it was at first,
+// in a bubble as wide and in letters as large, once it has grown in.
+TEST_F(ChatLayoutTest, ALineIsDrawnAtTheSameSizeAfterTheChatIsBuiltAgainAndScrolled) {
+    using namespace Qor_Team_Chat_Operations;
+    ChatMessages lines;
+    for (int line = 0; line < 30; ++line) {
+        const std::string text = line % 3 == 0
+                                     ? "a short one " + std::to_string(line)
+                                     : "line " + std::to_string(line) + ": the soup of the day is a thick one";
+        lines.push_back({line % 2 == 0 ? "2" : "1", line % 2 == 0 ? "Bob" : "Anna", "T", 100 + (line * 10),
+            line % 5 == 4 ? EmojiType : ChatType, line % 5 == 4 ? "3" : text});
+    }
+    lines[26] = {"3", "Cleo", "T", 360, RequestToJoinTeamType, ""};
+    Qor_CurrentTeam::Team()->TeamType = "Private";
+    Await(PostMessagesAsync(lines));
+    Ref<kit::LiveList> list;
+    Spawn(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1600).Into(list)));
+    Run(1);
+    LiveRows& messages = *list->GetNode().Get<ChatView>()->Messages();
+    ASSERT_EQ(messages.Count(), 30);
+
+    // Every line as first drawn, screen by screen from the top.
+    std::map<std::string, DrawnLine> first;
+    for (int index = 0; index < 30; index += 3) {
+        list->ScrollTo(index);
+        Run(0.5f);
+        first.merge(DrawnLines(*list, 30));
+    }
+    ASSERT_GT(first.size(), 15u);
+    const auto expectAsFirst = [&](const char* when) {
+        const std::map<std::string, DrawnLine> now = DrawnLines(*list, 30);
+        ASSERT_FALSE(now.empty()) << when;
+        for (const auto& [text, drawn] : now) {
+            ASSERT_TRUE(first.contains(text)) << when << ": " << text;
+            const DrawnLine& was = first[text];
+            EXPECT_NEAR(drawn.bubble / was.bubble, 1, 0.01) << when << ": the bubble of " << text;
+            EXPECT_NEAR(drawn.text / was.text, 1, 0.01) << when << ": the text of " << text;
+            EXPECT_NEAR(drawn.letters / was.letters, 1, 0.01) << when << ": the letters of " << text;
+        }
+    };
+
+    // The request far down is declined by a row that takes it away, which builds the chat again at its end.
+    const Ref<Node> request = list->rows->CellOf(26);
+    ASSERT_TRUE(request);
+    request->Get<Qor_MainMessage>()->DestroyMsg();
+    Run(0.05f);
+    ASSERT_EQ(messages.Count(), 29);
+    expectAsFirst("built again");
+    for (int index = 28; index >= 0; index -= 2) {
+        list->ScrollTo(index);
+        Run(0.05f);
+        expectAsFirst("scrolled up");
+    }
+
+    // A line that comes grows in at the end, where the reader is taken.
+    list->ScrollTo(28, 1);
+    Run(0.5f);
+    Await(PostMessage({"2", "Bob", "T", 500, ChatType, "just now"}));
+    Run(0.05f);
+    const Ref<Node> newest = list->rows->CellOf(29);
+    ASSERT_TRUE(newest && newest->IsActiveInHierarchy());
+    const Node& grows = newest->Get<Qor_MainMessage>()->chatTypeBlock.LeftSide.msgBlock->GetNode();
+    EXPECT_LT(grows.Scale().x, 1);
+    Run(0.5f);
+    EXPECT_EQ(grows.Scale(), Vec2(1));
 }
 
 }  // namespace

@@ -21,8 +21,15 @@ void Qor_MsgBlockAnim::SetMsgBox(bool isVip) {
     isSet = true;
 }
 
+// Only while it is to grow: one shown grown before its first frame keeps its size.
 void Qor_MsgBlockAnim::Start() {
-    GetNode().SetScale(HalfWidth);
+    if (s) GetNode().SetScale(HalfWidth);
+}
+
+void Qor_MsgBlockAnim::ShowGrown() {
+    s.Kill();
+    hasSequence = true;
+    GetNode().SetScale(Vec2(1));
 }
 
 void Qor_MsgBlockAnim::OnEnable() {

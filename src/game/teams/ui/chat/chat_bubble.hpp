@@ -25,6 +25,9 @@ public:
 
     void SetMsgBox(bool isVip);
     bool IsSet() const { return isSet; }
+    /// Full size at once, for the rest of this time on screen: a row that draws a line already shown has it grow
+    /// in no more.
+    void ShowGrown();
 
     void Start() override;
     void OnEnable() override;

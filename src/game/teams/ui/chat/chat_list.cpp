@@ -24,14 +24,21 @@ ChatRows& ChatRows::Fresh() {
     if (!std::exchange(stale_, false) || !source_) return *this;
     shown_.clear();
     state_ = source_->State();
+    // Each message that comes to a chat read empty has just come.
+    if (state_ == LiveState::Empty) known_.emplace();
     if (state_ != LiveState::Ready) return *this;
     const int count = source_->Count();
+    std::unordered_set<std::string> known;
     for (int index = 0; index < count; ++index) {
         auto [entry, information] = read_(index);
-        if (entry && information.canShowMessage)
-            shown_.push_back(
-                {std::move(entry), information.sizeDelta.y, source_->Key(index), source_->Identity(index)});
+        if (!entry || !information.canShowMessage) continue;
+        std::string identity = source_->Identity(index);
+        const bool arrived = known_ && !known_->contains(identity);
+        known.insert(identity);
+        shown_.push_back(
+            {std::move(entry), information.sizeDelta.y, source_->Key(index), std::move(identity), arrived});
     }
+    known_ = std::move(known);
     if (shown_.empty()) state_ = LiveState::Empty;
     return *this;
 }
@@ -41,7 +48,12 @@ void Qor_InfiniteScroll_Chat::Show(ChatRows& rows) {
     list->Show(
         rows,
         [this](Node& cell, int index) {
-            if (rows_) cell.Get<ScrollItem>()->UpdateData(rows_->Entry(index));
+            if (!rows_) return;
+            // Only a message that has just come grows in: a row that shows another, as the list scrolls or is built
+            // again, draws it at its full size at once.
+            const bool arrived = rows_->TakeArrival(index);
+            cell.Get<ScrollItem>()->UpdateData(rows_->Entry(index));
+            if (const Ref<Qor_MainMessage> row = cell.Get<Qor_MainMessage>(); row && !arrived) row->ShowGrown();
         },
         [this](int index) { return rows_ ? rows_->Height(index) : DefaultItemSize; });
 }

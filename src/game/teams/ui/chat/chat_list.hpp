@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/view.hpp"
@@ -38,12 +40,16 @@ public:
 
     const ScrollEntry& Entry(int index) { return Fresh().shown_.at(index).entry; }
     float Height(int index) { return Fresh().shown_.at(index).height; }
+    /// Whether message `index` came after the chat was first read, and is drawn now for the first time: asking
+    /// counts as drawing it.
+    bool TakeArrival(int index) { return std::exchange(Fresh().shown_.at(index).arrived, false); }
 
 private:
     struct Shown {
         ScrollEntry entry;
         float height;
         std::string key, identity;
+        bool arrived = false;
     };
 
     ChatRows& Fresh();
@@ -51,6 +57,8 @@ private:
     Ref<LiveRows> source_;
     Reader read_;
     std::vector<Shown> shown_;
+    /// The identities of the messages last read, once the chat has been read.
+    std::optional<std::unordered_set<std::string>> known_;
     LiveState state_ = LiveState::Loading;
     bool stale_ = true;
 };

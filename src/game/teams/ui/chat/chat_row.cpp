@@ -108,6 +108,15 @@ void Qor_MainMessage::UpdateLayoutRefreshers() {
     }
 }
 
+void Qor_MainMessage::ShowGrown() {
+    for (const Ref<Qor_MsgBlockAnim>& bubble :
+        {chatTypeBlock.LeftSide.msgBlock, chatTypeBlock.RightSide.msgBlock, emojiTypeBlock.LeftSide.msgBlock,
+            emojiTypeBlock.RightSide.msgBlock, HeartTypeBlock.LeftSide.msgBlock, HeartTypeBlock.RightSide.msgBlock,
+            requestInviteToTeamBlock.LeftSide.msgBlock, requestInviteToTeamBlock.RightSide.msgBlock}) {
+        if (bubble && bubble->IsActiveAndEnabled()) bubble->ShowGrown();
+    }
+}
+
 Node* Qor_MainMessage::ContainerOf(MessageType type) const {
     switch (type) {
         case MessageType::StartNewTeamType:

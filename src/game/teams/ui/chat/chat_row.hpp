@@ -168,6 +168,8 @@ public:
     /// "1m 30s ago".
     static std::string GetPassedTime(int64_t unixSeconds);
     void UpdateLayoutRefreshers();
+    /// The bubbles on show at their full size at once, as for a line that the chat has shown before.
+    void ShowGrown();
     std::tuple<UserRecord, MessageType, int64_t, std::string> GetMessage() const {
         return {msgUser, selectType, messageTime, msg};
     }

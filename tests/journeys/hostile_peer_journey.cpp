@@ -151,7 +151,7 @@ const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "
     "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender", "ProfilePicURL", "TeamQuestPrefsDataString",
     "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate", "UserZodiacSign", "UserBio", "ViewedUsers",
     "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime", "TeamTreasureClaims",
-    "TeamQuestClaims"};
+    "TeamQuestClaims", "HelpClaims"};
 
 /// Those, and any other that an honest game has stored in its record: a field that the game comes to read is junked
 /// with the rest.
@@ -174,13 +174,13 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
     constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
     const int64_t ticks = DateTime::FromUnixSeconds(now).ticks;
     Json quest = {{"EventStartDate", ticks}, {"currentTeamID", ids.team}, {"EventFinishedDate", 0}};
-    Json treasure = {{"userID", ids.anna}}, claims = Json::array();
+    Json treasure = {{"userID", ids.anna}}, claims = Json::array(), helps = Json::array();
     // The largest stands last.
     switch ((variation + 1) % 3) {
         case 0: {
             // Each quest done again and again, and every reward owed.
             Json done = Json::array(), owed = Json::array();
-            for (int each = 0; each < 10'000; ++each) {
+            for (int each = 0; each < 6000; ++each) {
                 done.push_back(fmt::format("TeamQuest_{}", each % 12));
                 owed.push_back(fmt::format("Chest {}", each % 7));
             }
@@ -189,12 +189,15 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             quest["myActiveTask"] = "Quest 1";
             quest["myActiveTaskProgress"] = Json::array({INT32_MAX, INT32_MIN, -1});
             Json rounds = Json::array();
-            for (int each = 0; each < 2000; ++each)
+            for (int each = 0; each < 1500; ++each)
                 rounds.push_back({{"StartDate", ticks - each}, {"claims", Json::array({true, true, true, true})}});
             treasure["rounds"] = rounds;
-            for (int each = 0; each < 1000; ++each)
+            for (int each = 0; each < 800; ++each)
                 claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", ticks},
                     {"id", fmt::format("TeamQuest_{}", each % 12)}, {"token", std::string(70, 't')}});
+            for (int each = 0; each < 800; ++each)
+                helps.push_back({{"from", ids.anna}, {"at", now - each}, {"byAnswer", each % 2 == 0}, {"paid", true},
+                    {"matched", false}, {"token", std::string(70, 'h')}});
             break;
         }
         case 1:
@@ -204,18 +207,20 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             treasure["rounds"] = Json::object({{"0", Json::array()}});
             claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", Most}, {"id", std::string(100'000, 'c')},
                 {"token", Json::array({"t"})}});
+            helps.push_back({{"from", std::string(100'000, 'f')}, {"at", Least}, {"paid", "yes"}});
             break;
         default:
             quest = {
                 {"EventStartDate", "soon"}, {"currentTeamID", Json::array({ids.team})}, {"myDoneTasks", {{"a", 1}}}};
             treasure = Json::array({treasure});
             claims = {{"id", Json::object()}};
+            helps = {{"from", 5}, {"at", "now"}};
             break;
     }
     const CloudValue score = variation % 2 ? CloudValue(Least) : CloudValue(Most);
     return {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 500}, {"TeamID", ids.team},
         {"LastUpdateTime", now + 100}, {"TeamQuestPrefsDataString", quest.dump()},
-        {"TeamTreasureClaims", treasure.dump()}, {"TeamQuestClaims", claims.dump()},
+        {"TeamTreasureClaims", treasure.dump()}, {"TeamQuestClaims", claims.dump()}, {"HelpClaims", helps.dump()},
         {"ZivevozorEdoruPrefsDataString", quest.dump()}, {"TrmScore", score}, {"LastTrmScoreUpdatedDate", ticks},
         {"TeamTrmScore", score}, {"LastTeamTrmScoreUpdateDate", ticks}, {"StarLeagueID", score}, {"WinStreak", score},
         {"TaskCompleted", score}};
@@ -278,7 +283,7 @@ const Attack Attacks[] = {
         }},
     {"the claims that the honest players' records hold",
         [](const Ids& ids, size_t variation, int64_t) {
-            const std::vector<std::string> names = {"TeamTreasureClaims", "TeamQuestClaims"};
+            const std::vector<std::string> names = {"TeamTreasureClaims", "TeamQuestClaims", "HelpClaims"};
             return std::vector<CloudWrite>{
                 {Kind::Update, At(Players + ids.anna), JunkFields(names, variation, 100'000)},
                 {Kind::Update, At(Players + ids.bert), {{"TeamQuestClaims", CloudValue::Delete()}}}};

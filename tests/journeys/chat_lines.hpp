@@ -76,6 +76,20 @@ inline void WheelChat(Player& player, int notches) {
     WaitForChatAtRest(player);
 }
 
+/// Turns the wheel as `WheelChat` does, and expects each line that `widths` holds to be drawn as wide as there while
+/// the chat moves: no row that the scroll shows grows in.
+inline void WheelChatAtFullWidth(Player& player, int notches, const std::map<std::string, double>& widths) {
+    WaitForChatAtRest(player);
+    player.Do("wheel", {{"at", {270, 500}}, {"notches", notches}});
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Run(1.0 / 30);
+        for (const auto& [line, width] : LineWidths(player)) {
+            if (widths.contains(line)) EXPECT_NEAR(width, widths.at(line), 1) << "as the chat scrolls: " << line;
+        }
+    }
+    WaitForChatAtRest(player);
+}
+
 /// Takes the reader far up the chat, where a whole line lies between what she reads and the lines `atEnd` that its
 /// last screen shows. Call it in `ASSERT_NO_FATAL_FAILURE`, as a test can go on from nowhere else.
 inline void ScrollFarUp(Player& player, const std::set<int>& atEnd) {

@@ -145,14 +145,17 @@ TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUn
     anna.Run(2);
     ASSERT_EQ(LowestLine(anna), 12) << anna.Describe();
     EXPECT_TRUE(std::ranges::is_sorted(NumbersFromTheTop(anna))) << anna.Describe();
+    std::map<std::string, double> widths = LineWidths(anna);
 
     ScrollFarUp(anna, NumbersShown(anna));
+    anna.Run(1);
+    widths.merge(LineWidths(anna));
     const std::map<std::string, double> read = LinesShown(anna);
     EXPECT_TRUE(std::ranges::is_sorted(NumbersFromTheTop(anna))) << anna.Describe();
     Say(bert, Line(13));
     anna.Run(3);
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
-    WheelChat(anna, -60);
+    WheelChatAtFullWidth(anna, -60, widths);
     EXPECT_EQ(LowestLine(anna), 13) << anna.Describe();
 
     ScrollANotchUp(anna);

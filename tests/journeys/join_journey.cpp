@@ -148,24 +148,20 @@ TEST_P(JoinJourney, ALeaderWhoDeclinesARequestFarUpTheChatIsTakenToItsNewestLine
     ASSERT_TRUE(anna.Sees("bert wants to join")) << anna.Describe();
     anna.Run(1);
     widths.merge(LineWidths(anna));
-    // Each line as wide as it was first drawn, once the chat holds still: no row is caught growing in again.
-    const auto expectAsWide = [&](const char* when) {
-        for (const auto& [line, width] : LineWidths(anna)) {
-            if (widths.contains(line)) EXPECT_NEAR(width, widths[line], 1) << when << ": " << line;
-        }
-    };
 
     anna.Tap("Decline");
     anna.WaitUntil("the chat's newest line", [&] { return NumbersShown(anna).contains(Lines); }, 10);
     WaitForChatAtRest(anna);
     EXPECT_TRUE(NumbersShown(anna).contains(Lines)) << anna.Describe();
     EXPECT_FALSE(anna.Sees("wants to join"));
-    expectAsWide("built again");
+    // Each line as wide as it was first drawn, once the chat holds still: no row is caught growing in again.
+    for (const auto& [line, width] : LineWidths(anna)) {
+        if (widths.contains(line)) EXPECT_NEAR(width, widths[line], 1) << "built again: " << line;
+    }
     // Up at its top again, the chat holds its lines in their order with no request among them.
-    WheelChat(anna, 60);
+    WheelChatAtFullWidth(anna, 60, widths);
     EXPECT_FALSE(anna.Sees("wants to join")) << anna.Describe();
     EXPECT_TRUE(NumbersShown(anna).contains(1)) << anna.Describe();
-    expectAsWide("scrolled up");
 }
 
 TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAloneEnds) {

@@ -140,6 +140,7 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     anna.WaitFor(Line(12));
     anna.Run(2);
     const std::set<int> atEnd = NumbersShown(anna);
+    const std::map<std::string, double> widths = LineWidths(anna);
 
     ASSERT_NO_FATAL_FAILURE(ScrollFarUp(anna, atEnd));
     const std::map<std::string, double> read = LinesShown(anna);
@@ -148,6 +149,8 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     anna.Run(3);
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
 
+    // Back down, the lines come into view as wide as they were drawn there.
+    WheelChatAtFullWidth(anna, -60, widths);
     Say(anna, Line(14));
     EXPECT_TRUE(NumbersShown(anna).contains(13)) << anna.Describe();
 

@@ -128,6 +128,18 @@ TEST_F(FreeLivesTest, AHelpsClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTh
     EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
 }
 
+// A run claimed a help by its answer and stopped before the claim went out; the next start settles it as its answer
+// is taken again, and the two claims of one arrival, with one token, pay once.
+TEST_F(FreeLivesTest, AHelpSettledAtTheStartWhileItsAnswerIsTakenAgainPaysOnce) {
+    HelpClaims::Awaited().Await({"1", "2", HelpTime, true}, "mine");
+    const int coins = Coins();
+    Qor_LifeDocListener::StopListening();
+    Qor_LifeDocListener::ListenLivesMails("1");
+    Qor_LifeDocListener::PayHelp("2", HelpTime, Qor_LifeDocListener::HelpRoad::Answer, false);
+    Run(1);
+    EXPECT_EQ(Coins(), coins + 10) << "once";
+}
+
 TEST_F(FreeLivesTest, TheRememberedTeamsAreReadOnceEachAndATeamWithoutAnAnswerIsForgotten) {
     SPrefs::SetString("User_HeartRequestRoot_1", "A, ,B,A,");
     EXPECT_THAT(inbox->GetTeamIds("1"), testing::ElementsAre("A", "B"));

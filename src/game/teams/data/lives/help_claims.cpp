@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "services/cloud/cloud_database.hpp"
 
@@ -18,6 +20,11 @@ std::vector<Claim> Stored(const CloudSnapshot& record) {
     const std::string* text = record[Field].As<std::string>();
     return text ? Read(*text) : std::vector<Claim>();
 }
+
+/// The arrivals whose claim is on its way. Another claim of one of them, as a tap on its answer while the start settles
+/// it, would go with the same token and win too: it waits for that one's answer, which settles it.
+std::set<std::string> sending;
+const bool forgets = RunEnd::Forget([] { sending.clear(); });
 
 /// The other road's arrival of the same help, not yet paired.
 Claim* OtherRoads(std::vector<Claim>& claims, const Names& names) {
@@ -39,10 +46,13 @@ std::vector<Claim> Read(const std::string& text) {
 }
 
 Task<Outcome> Send(Names names) {
+    const std::string sent = ToJson(names);
+    if (sending.contains(sent)) co_return Outcome::Unheard;
     const std::string token = Awaited().TokenFor(names);
     Awaited().Await(names, token);
     const online::Paths::Document document = online::Paths::GetLBUserData(names.userID);
     if (!online::IsAvailable() || !document) co_return Outcome::Unheard;
+    sending.insert(sent);
     std::optional<Outcome> outcome;
     const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
         *document, [&outcome, names, token, document](const CloudSnapshot& record, CloudBatch& batch) {
@@ -62,6 +72,7 @@ Task<Outcome> Send(Names names) {
             outcome = other ? Outcome::Settled : Outcome::Won;
         });
     co_await claim.Settled();
+    sending.erase(sent);
     if (!claim.Succeeded()) {
         LogWarning("A help's claim was not answered: {}", claim.ErrorText());
         co_return Outcome::Unheard;

@@ -57,7 +57,8 @@ online::AwaitedClaims<Names> Awaited();
 /// The claims as the field's text holds them; a damaged one is logged and holds none.
 std::vector<Claim> Read(const std::string& text);
 
-/// Keeps the claim awaited with its token from this frame on, and sends it.
+/// Keeps the claim awaited with its token from this frame on, and sends it. While a claim of the same arrival is on its
+/// way, none goes: unheard, it leaves that one's answer to settle the arrival.
 Task<Outcome> Send(Names names);
 /// What the stored record says of an awaited claim: none when it holds no claim of that arrival.
 Task<std::optional<Outcome>> Check(Names names, std::string token);

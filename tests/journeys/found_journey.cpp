@@ -167,11 +167,11 @@ TEST(FoundFormJourney, TheCaretOfADescriptionThatWrapsStandsAfterItsLastLetter) 
     SignIn(anna, "anna");
     anna.Tap("Community");
     anna.WaitFor("Create Team");
-    anna.TypeInto("TeamDescriptionField", "We bake at night");
+    anna.TypeInto("TeamDescriptionField", "We bake pies late at night");
     anna.Run(0.1);
     const Player::Json look = anna.Do("look");
-    const auto text = std::ranges::find(
-        look["texts"], Player::Json("We bake at night"), [](const Player::Json& shown) { return shown["text"]; });
+    const auto text = std::ranges::find(look["texts"], Player::Json("We bake pies late at night"),
+        [](const Player::Json& shown) { return shown["text"]; });
     ASSERT_NE(text, look["texts"].end()) << anna.Describe();
     ASSERT_TRUE(look.contains("caret")) << look.dump();
     const Player::Json &lines = (*text)["rect"], &caret = look["caret"];

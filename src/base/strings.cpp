@@ -83,6 +83,18 @@ std::string EncodeUtf8(std::u32string_view text) {
     return FromIcu(units);
 }
 
+bool StartsRightToLeft(std::u32string_view text) {
+    for (const char32_t character : text) {
+        switch (u_charDirection(static_cast<UChar32>(character))) {
+            case U_LEFT_TO_RIGHT: return false;
+            case U_RIGHT_TO_LEFT:
+            case U_RIGHT_TO_LEFT_ARABIC: return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
 int Utf16Length(std::string_view text) {
     return ToIcu(text).length();
 }

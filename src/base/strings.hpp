@@ -29,6 +29,8 @@ std::string ToUpper(std::string_view text);
 /// A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// Whether the first letter that has a direction of its own reads from the right, as Arabic's do.
+bool StartsRightToLeft(std::u32string_view text);
 /// The length that limits on names and messages count in.
 int Utf16Length(std::string_view text);
 

@@ -5,6 +5,7 @@
 
 #include "base/changes.hpp"
 #include "base/main_thread.hpp"
+#include "base/strings.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/textures.hpp"
 #include "engine/text/text.hpp"
+#include "engine/text/translation.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/window.hpp"
@@ -892,6 +894,22 @@ TEST_F(Drawing, ArabicComesFromAFallbackAndRunsRightToLeft) {
     EXPECT_FALSE(label.HasMissingGlyphs());
     EXPECT_GT(label.CaretX(0), label.CaretX(4));
     EXPECT_TRUE(Label("\U0010fffd").HasMissingGlyphs());
+}
+
+TEST_F(Drawing, InARightToLeftLanguageTheLinesOfATextOfItsLettersBeginAtItsRightHoweverItWasMade) {
+    Language::Set("ar");
+    // A translation that holds a player's words is set as plain text, at the left of its box. Both lines begin
+    // with the same letter.
+    const std::string first = "\u0627\u0644\u0641\u0631\u064a\u0642 \u064a\u0628\u062d\u062b",
+                      second = "\u0627\u0644\u0641";
+    Text& made = Label("", {600, 300});
+    made.SetAlignment(Place::Left);
+    made.SetPlain(first + "\n" + second);
+    RunFrames();
+    EXPECT_NEAR(made.InkBounds().min.x, -300, 1) << "the block keeps its place";
+    const size_t secondLine = DecodeUtf8(first).size() + 1;
+    EXPECT_NEAR(made.Caret(secondLine).x, made.Caret(0).x, 1);
+    Language::Set("en");
 }
 
 }  // namespace

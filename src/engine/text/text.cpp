@@ -144,12 +144,14 @@ Text::Cache& Text::Placed() {
     const float scale = fitting.scale;
     const Typeset& typeset = cache.shortened ? *cache.shortened : cache.typeset;
 
-    // A translation that reads from the right begins at the right.
+    // A translation that reads from the right begins at the right. A text of such letters, as a translation built
+    // with a player's words is, keeps its place, and its lines begin at its right edge.
     const bool mirrored = alignment_.x == 0 && box.Width() > 0 && !term_.empty() && Language::IsRightToLeft();
+    const bool fromRight = Language::IsRightToLeft() && StartsRightToLeft(typeset.Source().characters);
     const Vec2 alignment(mirrored ? 1 : alignment_.x, alignment_.y);
     const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment;
     cache.ink = {corner, corner + extent};
-    cache.glyphs = typeset.Place(lines, scale, box, alignment);
+    cache.glyphs = typeset.Place(lines, scale, box, alignment, fromRight);
     cache.fields.assign(cache.glyphs.size(), nullptr);
     return cache;
 }

@@ -77,13 +77,16 @@ Vec2 Typeset::Extent(const std::vector<Line>& lines) {
 }
 
 std::vector<Typeset::PlacedGlyph> Typeset::Place(
-    const std::vector<Line>& lines, float scale, const Rect& box, Vec2 place) const {
+    const std::vector<Line>& lines, float scale, const Rect& box, Vec2 place, bool fromRight) const {
     std::vector<PlacedGlyph> placed;
-    float top = box.max.y - (box.Height() - Extent(lines).y * scale) * (1 - place.y);
+    const Vec2 extent = Extent(lines) * scale;
+    float top = box.max.y - (box.Height() - extent.y) * (1 - place.y);
+    const float blockRight = box.min.x + (box.Width() - extent.x) * place.x + extent.x;
     for (const Line& line : lines) {
         const float height = line.height * scale;
-        Vec2 pen(box.min.x + (box.Width() - line.width * scale) * place.x,
-            top - height * (0.5f + BaselineBelowMiddle / LineHeight));
+        const float left = fromRight && place.x == 0 ? blockRight - line.width * scale
+                                                     : box.min.x + (box.Width() - line.width * scale) * place.x;
+        Vec2 pen(left, top - height * (0.5f + BaselineBelowMiddle / LineHeight));
         for (const Fonts::ShapedGlyph& glyph : ShapeRange(line.begin, line.end)) {
             const float size = text_.LookAt(glyph.cluster).style.size * scale;
             placed.push_back({glyph, pen + glyph.offset * size, size});

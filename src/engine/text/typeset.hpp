@@ -32,8 +32,10 @@ public:
     /// Breaks at line feeds, at blanks, and with `splitWords` inside a word that is wider than `width`.
     std::vector<Line> Break(float width, bool splitWords) const;
     static Vec2 Extent(const std::vector<Line>& lines);
-    /// Sets the lines, scaled, at `place` within `box`.
-    std::vector<PlacedGlyph> Place(const std::vector<Line>& lines, float scale, const Rect& box, Vec2 place) const;
+    /// Sets the lines, scaled, at `place` within `box`. With `fromRight`, those of a block placed at the left begin at
+    /// its right edge, as a paragraph that reads from the right does.
+    std::vector<PlacedGlyph> Place(
+        const std::vector<Line>& lines, float scale, const Rect& box, Vec2 place, bool fromRight = false) const;
 
 private:
     std::vector<Fonts::ShapedGlyph> ShapeRange(size_t begin, size_t end) const;

@@ -57,6 +57,7 @@ protected:
         auto team = std::make_shared<Qor_TeamDetail>();
         team->TeamID = "bakers";
         team->Member = 5;
+        team->TeamUserIDs = "me,bea,carl,dan,eve";
         Qor_AllTeams::Teams["bakers"] = team;
         Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
         popup.NewSetUp();

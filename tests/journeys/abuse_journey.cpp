@@ -154,6 +154,7 @@ std::vector<Chest> Chests() {
                 player.Set("TeamTreasureDataKey", *treasure);
                 const std::string id = player.Get("UserUniqueIDForDataSave");
                 player.Set("TeamTreasurePaidClaims_" + id, nullptr);
+                player.Set("TeamTreasureClaimsAwaitingAnswer", nullptr);
                 CloudMap record = cloud::wire::DecodeFields(
                     player.Do("record", {{"user", id}, {"wire", true}})["wire"].get<std::string>());
                 record.erase("TeamTreasureClaims");

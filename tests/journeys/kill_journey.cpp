@@ -910,10 +910,17 @@ struct TreasureBox {
 };
 
 /// Anna's team of five on the server, in a round of the team treasure, with the boxes before the one that a kill
-/// takes taken. The device keeps her round, and it is put back before each kill.
+/// takes taken. Her record decides which claim takes a box, and its answer is held back when a kill asks. The device
+/// keeps her round, and it is put back before each kill, with her record's claims.
 class TreasureKills : public Kills, public testing::WithParamInterface<TreasureBox> {
 protected:
-    TreasureKills() : Kills(RoundStart) {
+    TreasureKills()
+        : Kills(
+              [](const std::vector<CloudWrite>& writes) {
+                  return std::ranges::any_of(
+                      writes, [](const CloudWrite& write) { return write.fields.contains("TeamTreasureClaims"); });
+              },
+              RoundStart) {
         const TreasureBox& box = GetParam();
         anna.StartAtHome(50);
         SignIn(anna, "anna\tsecret");
@@ -968,15 +975,31 @@ protected:
         anna.Restart();
         anna.Set("TeamTreasureDataKey", round);
         anna.Set(PaidKey(), paid);
+        anna.Set("TeamTreasureClaimsAwaitingAnswer", Json());
         anna.WaitForScene("LevelScene");
     }
 
-    /// The box that her device keeps as taken paid her share once, and one that it does not paid nothing.
+    /// Whether her record holds the box as taken.
+    bool TakenInTheCloud() {
+        const Json claims = CloudClaims();
+        if (!claims.is_string()) return false;
+        const Json rounds = Json::parse(claims.get<std::string>()).value("rounds", Json::array());
+        const size_t box = GetParam().box;
+        return std::ranges::any_of(rounds, [&](const Json& round) {
+            const Json taken = round.value("claims", Json::array());
+            return box < taken.size() && taken[box] == true;
+        });
+    }
+
+    /// The box that her record holds as taken paid her share once, as her game settles it after a kill, and her device
+    /// keeps it as taken; one that her record does not hold paid nothing.
     void ExpectPaidAsTaken(const std::string& kill) {
-        const bool taken = TreasureBoxTaken(anna, GetParam().box);
-        ASSERT_EQ(anna.Coins() - coins, taken ? GetParam().coins : 0) << kill;
+        const bool taken = TakenInTheCloud();
+        const int owed = coins + (taken ? GetParam().coins : 0);
+        anna.WaitUntil(kill + ": the box settled", [&] { return anna.Coins() == owed; }, 15);
         anna.Run(2);
-        ASSERT_EQ(anna.Coins() - coins, taken ? GetParam().coins : 0) << kill << ", later";
+        ASSERT_EQ(anna.Coins(), owed) << kill << ", later";
+        ASSERT_EQ(TreasureBoxTaken(anna, GetParam().box), taken) << kill;
         claimed += taken;
         PutBack();
     }
@@ -988,7 +1011,7 @@ protected:
     int coins = 0, claimed = 0;
 };
 
-TEST_P(TreasureKills, ABoxPaysItsShareOnceExactlyWhenItsClaimIsKept) {
+TEST_P(TreasureKills, ABoxPaysItsShareOnceExactlyWhenHerRecordHoldsItsClaim) {
     KillEach(
         anna, {},
         [&] {

@@ -13,6 +13,7 @@
 #include "game/core/team_keys.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_treasure/paid_claims.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure_layout.hpp"
 #include "game/social/profile/profile_picture.hpp"
@@ -21,6 +22,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -60,7 +62,27 @@ protected:
         team->TeamUserIDs = "me,bea,carl,dan,eve";
         Qor_AllTeams::Teams["bakers"] = team;
         Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+        // The records in the cloud decide which of a player's games takes a box.
+        Await(Qor_FirebaseInit::InitFirebase());
+        for (const std::string id : {"me", "bea"})
+            Await(Qor_FirebaseDocumentPaths::GetLBUserData(id)->Set(CloudMap{{"ID", CloudValue(id)}}));
         popup.NewSetUp();
+    }
+
+    /// Taps the box, and waits for her record's answer.
+    void Open(int box) {
+        popup.OpenBox(box);
+        Run(0.5f);
+    }
+    void Close() {
+        popup.ClosePopup();
+        Run(0.5f);
+    }
+    /// Her claims as her record in the cloud holds them.
+    TeamTreasurePaidClaims CloudClaims() {
+        const CloudSnapshot stored = Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Get());
+        return TeamTreasurePaidClaims::Read(stored["TeamTreasureClaims"].ToString(), "of the cloud")
+            .value_or(TeamTreasurePaidClaims{});
     }
 
     static UserRecord Member(const std::string& id, int stars) {
@@ -98,7 +120,7 @@ protected:
         Member("bea", 490);
         popup.NewSetUp();
         const int coins = Coins();
-        popup.OpenBox(1);
+        Open(1);
         EXPECT_EQ(Coins(), coins + 10);
         return coins;
     }
@@ -135,12 +157,65 @@ TEST_F(TeamTreasureTest, ABoxIsStoredAsTakenInTheFrameThatPaysIt) {
     popup.NewSetUp();
     ASSERT_TRUE(popup.boxes[0].isUnlocked);
     const int coins = Coins();
-    popup.OpenBox(1);
+    Open(1);
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_TRUE(Stored().claims[0]);
-    popup.OpenBox(1);
+    Open(1);
     Run(3);
     EXPECT_EQ(Coins(), coins + 10);
+}
+
+/// A claim of the first box that a run sent and heard no answer to, and the token that her record holds for the box by
+/// the next start.
+struct AwaitedAnswer {
+    const char* name;
+    /// None: the claim never reached the record, and nobody took the box.
+    const char* stored;
+    int paid;
+};
+
+class TeamTreasureSettleTest : public TeamTreasureTest, public testing::WithParamInterface<AwaitedAnswer> {};
+
+TEST_P(TeamTreasureSettleTest, AClaimThatHeardNoAnswerPaysAtTheNextStartOnlyIfItsOwnTokenTookTheBox) {
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    const int64_t start = Stored().StartDate;
+    TeamTreasureClaims::Awaited().Await({.userID = "me", .StartDate = start, .box = 0}, "mine");
+    if (GetParam().stored) {
+        TeamTreasurePaidClaims held{.userID = "me", .rounds = {{.StartDate = start}}};
+        held.rounds[0].Take(0, GetParam().stored);
+        Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Update({{"TeamTreasureClaims", ToJson(held)}}));
+    }
+    const int coins = Coins();
+
+    // The next run's popup settles it as it starts, and again as it opens.
+    Popup& next = Spawn<Popup>(Data());
+    next.startCheck = check;
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + GetParam().paid);
+    EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey)) << "settled, either way";
+    EXPECT_EQ(Stored().claims[0], GetParam().stored != nullptr)
+        << "the box is taken in the round, by one game or another";
+    Await(TeamTreasureClaims::Settle([](int64_t, int) { return Rewards{{RewardTypes::Coin, 10}}; },
+        [](const Rewards&, const Action&) { FAIL() << "paid again"; }));
+    next.NewSetUp();
+    Open(1);
+    EXPECT_EQ(Coins(), coins + (GetParam().stored ? GetParam().paid : 10))
+        << "a box nobody took is the player's to take";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, TeamTreasureSettleTest,
+    testing::Values(AwaitedAnswer{"ItsOwn", "mine", 10}, AwaitedAnswer{"AnotherGames", "theirs", 0},
+        AwaitedAnswer{"AnOlderGames", "", 0}, AwaitedAnswer{"None", nullptr, 0}),
+    [](const testing::TestParamInfo<AwaitedAnswer>& info) { return std::string(info.param.name); });
+
+TEST_F(TeamTreasureTest, AWholeRecordUpdateLeavesTheClaimsAsTheRecordHoldsThem) {
+    TakeTheFirstBox();
+    const std::string claims = ToJson(CloudClaims());
+    Qor_CurrentUser::User()->TeamTreasureClaims.clear();
+    Await(Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User()));
+    EXPECT_EQ(ToJson(CloudClaims()), claims);
 }
 
 /// Where the player's games hold what was paid to her: her cloud record, and the device that paid.
@@ -165,11 +240,12 @@ protected:
 
 TEST_P(TeamTreasurePaidTest, ABoxTakenInTheRoundIsNotPaidAgainInItForARecordBegunAfresh) {
     const int coins = TakeTheFirstBox();
-    const auto cloud = TeamTreasurePaidClaims::Read(Qor_CurrentUser::User()->TeamTreasureClaims, "");
-    ASSERT_TRUE(cloud);
-    EXPECT_EQ(cloud->userID, "me");
-    ASSERT_EQ(cloud->rounds.size(), 1u);
-    EXPECT_EQ(cloud->rounds[0].claims, (std::vector<bool>{true, false, false}));
+    const TeamTreasurePaidClaims cloud = CloudClaims();
+    EXPECT_EQ(cloud.userID, "me");
+    ASSERT_EQ(cloud.rounds.size(), 1u);
+    EXPECT_EQ(cloud.rounds[0].claims, (std::vector<bool>{true}));
+    EXPECT_FALSE(cloud.rounds[0].TakenBy(0).value_or("").empty()) << "with the token of the claim that took it";
+    EXPECT_EQ(ToJson(cloud), Qor_CurrentUser::User()->TeamTreasureClaims);
     EXPECT_EQ(SPrefs::GetString(PaidKey), Qor_CurrentUser::User()->TeamTreasureClaims) << "kept in the same frame";
 
     // A day on, her stars begin again with the new record, and ten more of them share the boxes once more.
@@ -182,11 +258,12 @@ TEST_P(TeamTreasurePaidTest, ABoxTakenInTheRoundIsNotPaidAgainInItForARecordBegu
     ASSERT_TRUE(popup.boxes[0].isUnlocked);
     EXPECT_TRUE(popup.boxes[0].isClaimed);
     EXPECT_TRUE(Stored().claims[0]);
-    popup.OpenBox(1);
-    popup.ClosePopup();
+    Open(1);
+    Close();
     Run(3);
     EXPECT_EQ(Coins(), coins + 10);
-    EXPECT_FALSE(Qor_CurrentUser::User()->TeamTreasureClaims.empty()) << "the device tells the cloud what it paid";
+    Run(0.5f);
+    EXPECT_TRUE(CloudClaims().rounds.at(0).TakenBy(0)) << "the cloud holds what it paid";
 
     // In the next round the box is the player's to take again.
     GoTo("2026-03-09T10:00:00Z");
@@ -196,7 +273,7 @@ TEST_P(TeamTreasurePaidTest, ABoxTakenInTheRoundIsNotPaidAgainInItForARecordBegu
     Member("me", 10);
     Member("bea", 490);
     popup.NewSetUp();
-    popup.OpenBox(1);
+    Open(1);
     EXPECT_EQ(Coins(), coins + 20);
 }
 
@@ -210,7 +287,7 @@ TEST_P(TeamTreasurePaidTest, AfterTheRoundAStaleRecordOfItPaysNeitherItsBoxesNor
     check.timeScript->CheckEventIsActiveNew();
     popup.SetTeamTreasureQuote();
     const int coins = Coins(), hints = Qor_MyDB::GetRewardData(RewardTypes::Hint);
-    popup.ClosePopup();
+    Close();
     ASSERT_EQ(Coins(), coins + 10);
     ASSERT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1);
 
@@ -222,7 +299,7 @@ TEST_P(TeamTreasurePaidTest, AfterTheRoundAStaleRecordOfItPaysNeitherItsBoxesNor
     SPrefs::SetString(Qor_DBKeys::TeamTreasureDataKey, ToJson(stale));
     ASSERT_TRUE(popup.HasDataKey());
     popup.SetTeamTreasureQuote();
-    popup.ClosePopup();
+    Close();
     Run(3);
     EXPECT_EQ(Coins(), coins + 10 + 30);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1);
@@ -243,7 +320,7 @@ TEST_F(TeamTreasureTest, ABoxTheCloudNeverHeardOfStaysTakenAfterAnotherAccountOn
     Member("bea", 490);
     SPrefs::SetInt(Qor_DBKeys::TeamTreasureScore, 490);
     popup.NewSetUp();
-    popup.OpenBox(1);
+    Open(1);
     ASSERT_EQ(Coins(), coins + 20) << "Bea takes her own box";
 
     // Back on the device, the player finds her box taken in the round begun afresh.
@@ -252,8 +329,8 @@ TEST_F(TeamTreasureTest, ABoxTheCloudNeverHeardOfStaysTakenAfterAnotherAccountOn
     Member("me", 10);
     popup.NewSetUp();
     EXPECT_TRUE(popup.boxes[0].isClaimed);
-    popup.OpenBox(1);
-    popup.ClosePopup();
+    Open(1);
+    Close();
     Run(3);
     EXPECT_EQ(Coins(), coins + 20);
 }
@@ -291,7 +368,7 @@ TEST_F(TeamTreasureTest, AHostileOrDamagedClaimsFieldCountsNoBoxAsTakenAndIsLogg
     }
     ExpectError("The team treasure's claims of the player's record");
     const int coins = Coins();
-    popup.OpenBox(1);
+    Open(1);
     EXPECT_EQ(Coins(), coins + 10);
     ExpectError("The team treasure's claims of the player's record");
     // Nor do rounds of no date or to come push the device's round out.
@@ -304,7 +381,7 @@ TEST_F(TeamTreasureTest, AHostileOrDamagedClaimsFieldCountsNoBoxAsTakenAndIsLogg
         popup.NewSetUp();
         Member("me", 10);
         popup.NewSetUp();
-        popup.OpenBox(1);
+        Open(1);
         EXPECT_EQ(Coins(), coins + 10);
         EXPECT_TRUE(Stored().claims[0]);
     }
@@ -320,7 +397,7 @@ TEST_F(TeamTreasureTest, AfterTheRoundOnlyAQualifiedMemberIsPaidAndThePlacePaysW
     check.timeScript->CheckEventIsActiveNew();
     ASSERT_FALSE(popup.SetTeamTreasureQuote());
     const int coins = Coins(), hints = Qor_MyDB::GetRewardData(RewardTypes::Hint);
-    popup.ClosePopup();
+    Close();
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Hint), hints + 1) << "the third place, with one line of boxes";
     EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
@@ -334,7 +411,7 @@ TEST_F(TeamTreasureTest, AfterTheRoundAMemberWithTooFewStarsIsPaidNothing) {
     check.timeScript->CheckEventIsActiveNew();
     popup.SetTeamTreasureQuote();
     const int coins = Coins();
-    popup.ClosePopup();
+    Close();
     EXPECT_EQ(Coins(), coins);
 }
 
@@ -359,12 +436,12 @@ TEST_F(TeamTreasureTest, AfterItsRoundNoRecordStartsAgainAndTheBoxTakenInItIsNot
     GoTo("2026-03-06T10:00:00Z");
     check.timeScript->CheckEventIsActiveNew();
     popup.SetTeamTreasureQuote();
-    popup.ClosePopup();
+    Close();
     ASSERT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
 
     popup.NewSetUp();
     EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey)) << "a round that is over starts no record";
-    popup.ClosePopup();
+    Close();
     Run(3);
     EXPECT_EQ(Coins(), coins + 10);
 }
@@ -383,7 +460,7 @@ TEST_F(TeamTreasureTest, ARoundThatIsOverKeepsItsStarsOnceTheNextRoundRunsAndPay
     EXPECT_FALSE(popup.IsNewRecord);
     EXPECT_EQ(popup.GetTeamScore(), 500);
     const int coins = Coins();
-    popup.ClosePopup();
+    Close();
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_FALSE(SPrefs::HasKey(Qor_DBKeys::TeamTreasureDataKey));
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/team_keys.hpp"
@@ -21,6 +22,7 @@
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/team_treasure/paid_claims.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -53,89 +55,16 @@ UserRecord Cached(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
-// What the player was paid. A round is the event's interval, whichever game or account began its record there.
+using TeamTreasureClaims::SameRound;
 
-/// Where the device kept what it paid to whoever was signed in last, as `TeamTreasurePaidClaims`: read still.
-constexpr auto PaidClaimsKey = "TeamTreasurePaidClaims";
-
-/// Where the device keeps what it paid to the player, which another account signed in there cannot write over.
-std::string PaidClaimsKeyOf(const std::string& userId) {
-    return std::string(PaidClaimsKey) + "_" + userId;
-}
-
-bool SameRound(int64_t one, int64_t other) {
-    return EventStore::IsSameInterval(Key, DateOfTicks(one), DateOfTicks(other));
-}
-
-/// Adds what `from` holds as paid to `into`. A round that is no date, or one to come, is nobody's: kept, it could
-/// push a true one out.
-void Merge(TeamTreasurePaidClaims& into, const TeamTreasurePaidClaims& from) {
-    const DateTime latest = Qor_GameUtilities::Now().AddDays(1);
-    for (const TeamTreasureRoundClaims& round : from.rounds) {
-        const DateTime start = DateOfTicks(round.StartDate);
-        if (start == DateTime() || start > latest) continue;
-        const auto same = std::ranges::find_if(into.rounds,
-            [&](const TeamTreasureRoundClaims& kept) { return SameRound(kept.StartDate, round.StartDate); });
-        if (same == into.rounds.end()) {
-            into.rounds.push_back(round);
-            continue;
-        }
-        if (same->claims.size() < round.claims.size()) same->claims.resize(round.claims.size(), false);
-        for (size_t box = 0; box < round.claims.size(); ++box) {
-            if (round.claims[box]) same->claims[box] = true;
-        }
-        same->rankPaid = same->rankPaid || round.rankPaid;
-    }
-    std::ranges::stable_sort(into.rounds, std::greater(), &TeamTreasureRoundClaims::StartDate);
-    if (into.rounds.size() > TeamTreasurePaidClaims::MostRounds) into.rounds.resize(TeamTreasurePaidClaims::MostRounds);
-}
-
-/// What the player's cloud record and the device hold as paid to the signed-in player.
-TeamTreasurePaidClaims PaidClaims() {
-    TeamTreasurePaidClaims paid{.userID = StoredUserId()};
-    if (paid.userID.empty()) return paid;
-    const UserRecord user = Qor_CurrentUser::User();
-    if (user->ID == paid.userID) {
-        if (const auto cloud = TeamTreasurePaidClaims::Read(user->TeamTreasureClaims, "of the player's record")) {
-            if (cloud->userID == paid.userID)
-                Merge(paid, *cloud);
-            else
-                LogError("The team treasure's claims of the player's record are another player's: none counts");
-        }
-    }
-    for (const std::string& key : {PaidClaimsKeyOf(paid.userID), std::string(PaidClaimsKey)}) {
-        const auto kept = TeamTreasurePaidClaims::Read(SPrefs::GetString(key), "kept on the device");
-        if (kept && kept->userID == paid.userID) Merge(paid, *kept);
-    }
-    return paid;
-}
-
-/// Gives the player's record what only the device knows it paid.
-void Publish(const TeamTreasurePaidClaims& paid) {
-    const UserRecord user = Qor_CurrentUser::User();
-    if (paid.rounds.empty() || user->ID != paid.userID) return;
-    std::string text = ToJson(paid);
-    if (user->TeamTreasureClaims == text) return;
-    user->TeamTreasureClaims = std::move(text);
-    Qor_UserManager::UpdatedUserIfRequire(true);
-}
-
-/// Stores, in the frame that pays, the record's boxes as taken, and the place as paid with `rank`; on the device
-/// first, since the cloud hears of it later or, killed first, not at all.
-void RecordPaid(const TeamTreasureUsersClass& record, bool rank) {
-    TeamTreasurePaidClaims paid = PaidClaims();
-    if (paid.userID.empty()) return;
-    Merge(paid, {.userID = paid.userID,
-                    .rounds = {{.StartDate = record.StartDate, .claims = record.claims, .rankPaid = rank}}});
-    SPrefs::SetString(PaidClaimsKeyOf(paid.userID), ToJson(paid));
-    Publish(paid);
-}
-
-/// Whether the place of the record's round was paid to the player, on any game.
-bool RankPaid(const TeamTreasureUsersClass& record) {
-    return std::ranges::any_of(PaidClaims().rounds, [&](const TeamTreasureRoundClaims& round) {
-        return round.rankPaid && SameRound(round.StartDate, record.StartDate);
-    });
+/// Pays in the frame of the call: through the reward chest where it shows, with `onOver` once it is closed.
+TeamTreasureClaims::Pay ThroughTheChest(Action onOver) {
+    return [onOver = std::move(onOver)](const Rewards& rewards, const Action& store) {
+        if (Qor_CommonLevelSceneUIManager::Instance) return TeamEvents::PayShare(rewards, store, onOver);
+        store();
+        for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
+        Qor_GameDelegates::Raise_OnCoinUpdate();
+    };
 }
 
 /// The next run claims by its own popup's set-up.
@@ -191,6 +120,12 @@ void Qor_SquadTreasureMainPopUp::Awake() {
 
 void Qor_SquadTreasureMainPopUp::Start() {
     StartRoutine(ResetWhenReady());
+    StartRoutine(SettleAwaitedClaims());
+}
+
+Routine Qor_SquadTreasureMainPopUp::SettleAwaitedClaims() {
+    if (!co_await TeamTreasureClaims::Settle(Sharing(), Paying())) co_return;
+    if (HasDataKey() && teamTreasureUsersClass) SetRewardBoxes();
 }
 
 std::string Qor_SquadTreasureMainPopUp::PlayerId() const {
@@ -217,14 +152,13 @@ void Qor_SquadTreasureMainPopUp::TakeInPaidClaims() {
     if (!teamTreasureUsersClass) return;
     std::vector<bool>& claims = teamTreasureUsersClass->claims;
     if (claims.size() != data.boxes.size()) claims.assign(data.boxes.size(), false);
-    const TeamTreasurePaidClaims paid = PaidClaims();
-    for (const TeamTreasureRoundClaims& round : paid.rounds) {
+    for (const TeamTreasureRoundClaims& round : TeamTreasureClaims::Paid().rounds) {
         if (!SameRound(round.StartDate, teamTreasureUsersClass->StartDate)) continue;
         for (size_t box = 0; box < std::min(round.claims.size(), claims.size()); ++box) {
             if (round.claims[box]) claims[box] = true;
         }
     }
-    Publish(paid);
+    TeamTreasureClaims::PublishDeviceClaims();
 }
 
 bool Qor_SquadTreasureMainPopUp::SetTeamTreasureQuote() {
@@ -267,7 +201,8 @@ void Qor_SquadTreasureMainPopUp::ActivateTeamTreasure() {
         return UpdatedMembers();
     }
     // Only a round that runs starts a record: one made after it would count its stars again, with no box taken.
-    if (!startCheck || !startCheck->timeScript->IsEventActiveAndUnlocked()) return Publish(PaidClaims());
+    if (!startCheck || !startCheck->timeScript->IsEventActiveAndUnlocked())
+        return TeamTreasureClaims::PublishDeviceClaims();
     // A new round starts the player's stars afresh.
     SPrefs::DeleteKey(TeamTreasureScore);
     me->TeamTreasureScore = 0;
@@ -468,11 +403,51 @@ void Qor_SquadTreasureMainPopUp::SetRewardBoxes() {
     DrawBoxes();
 }
 
+TeamTreasureClaims::ShareOf Qor_SquadTreasureMainPopUp::Sharing() {
+    return [this](int64_t startDate, int box) {
+        if (box >= 0) return box < std::ssize(data.boxes) ? data.boxes[box].DividedRewardsOfChest() : Rewards{};
+        // The place, of the round that the device keeps.
+        if (!HasDataKey() || teamTreasureUsersClass->StartDate != startDate) return Rewards{};
+        const int rank = GetRank(StoredUserId());
+        return rank >= 0 && rank < std::ssize(data.rankRewards) ? Rewards{data.rankRewards[rank]} : Rewards{};
+    };
+}
+
+TeamTreasureClaims::Pay Qor_SquadTreasureMainPopUp::Paying() {
+    return [this, self = Id()](const Rewards& rewards, const Action& store) {
+        // The store keeps the boxes taken in the round that the device keeps, which the popup reads again.
+        ThroughTheChest(Guard(*this, [this] { DrawBoxes(); }))(rewards, [this, self, store] {
+            store();
+            if (self.IsAlive()) HasDataKey();
+        });
+    };
+}
+
 void Qor_SquadTreasureMainPopUp::OnClaimed(int claimNo) {
     if (!teamTreasureUsersClass || claimNo < 0 || claimNo >= std::ssize(teamTreasureUsersClass->claims)) return;
     if (IsMemberExist(StoredUserId())) teamTreasureUsersClass->claims[claimNo] = true;
     SaveDataKey();
-    RecordPaid(*teamTreasureUsersClass, false);
+}
+
+void Qor_SquadTreasureMainPopUp::Claim(std::vector<std::pair<int, Rewards>> shares, bool closing) {
+    const std::vector<int> sent = [&] {
+        std::vector<int> boxes;
+        for (const auto& [box, rewards] : shares) boxes.push_back(box);
+        return boxes;
+    }();
+    claiming_.insert(sent.begin(), sent.end());
+    const auto answer = TeamTreasureClaims::Take(teamTreasureUsersClass->StartDate, std::move(shares), Paying());
+    answer.Then(*this, [this, sent, closing](const Task<TeamTreasureClaims::Answer>& done) {
+        for (const int box : sent) claiming_.erase(box);
+        const TeamTreasureClaims::Answer& heard = done.Result();
+        if (!heard.heard) Qor_ToastMessageController::ShowToastMessage("Please connect to internet to claim reward!");
+        if (!heard.lost.empty())
+            LogInfo("Another game of the player's took {} of the team treasure's boxes", heard.lost.size());
+        HasDataKey();
+        if (closing && heard.heard && !IsNewRecord) ClearDataKey();
+        if (teamTreasureUsersClass) SetRewardBoxes();
+        DrawBoxes();
+    });
 }
 
 void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
@@ -491,44 +466,39 @@ void Qor_SquadTreasureMainPopUp::OpenBox(int boxNumber) {
     if (!CanUserClaimReward(PlayerId()))
         return Qor_ToastMessageController::ShowToastMessage(
             Translate("Alteast gether {0} star to collect reward.", data.minRequiredLevelForGettingReward));
+    if (claiming_.contains(box)) return;
+    // Shown taken while the player's record decides which of her games takes it.
     boxes[box].isClaimed = true;
-    TeamEvents::PayShare(
-        data.boxes[box].DividedRewardsOfChest(), [this, box] { OnClaimed(box); },
-        Guard(*this, [this] { DrawBoxes(); }));
     DrawBoxes();
+    Claim({{box, data.boxes[box].DividedRewardsOfChest()}}, false);
 }
 
 void Qor_SquadTreasureMainPopUp::ClosePopup() {
     TakeInPaidClaims();
-    Rewards rewards;
-    std::vector<int> claimed;
+    std::vector<std::pair<int, Rewards>> shares;
     const int score = GetTeamScore();
     const std::string me = StoredUserId();
     const bool qualified = CanUserClaimReward(me);
     for (int box = 0; teamTreasureUsersClass && qualified && box < std::ssize(data.boxes); ++box) {
-        if (data.boxes[box].GoalScore > score || Claimed(box)) continue;
-        std::ranges::copy(data.boxes[box].DividedRewardsOfChest(), std::back_inserter(rewards));
-        claimed.push_back(box);
+        if (data.boxes[box].GoalScore > score || Claimed(box) || claiming_.contains(box)) continue;
+        shares.emplace_back(box, data.boxes[box].DividedRewardsOfChest());
     }
     const bool running = IsNewRecord;
     // After the round the place pays too, with the boxes, once on all of the player's games.
-    bool ranked = false;
-    if (!running && !rewards.empty() && !RankPaid(*teamTreasureUsersClass)) {
+    constexpr int Place = TeamTreasureRoundClaims::Place;
+    if (!running && !shares.empty() && !claiming_.contains(Place) &&
+        !TeamTreasureClaims::Taken(teamTreasureUsersClass->StartDate, Place)) {
         const int rank = GetRank(me);
-        ranked = rank >= 0 && rank < std::ssize(data.rankRewards);
-        if (ranked) rewards.push_back(data.rankRewards[rank]);
-    }
-    const auto settle = [this, claimed, running, ranked] {
-        for (const int box : claimed) OnClaimed(box);
-        if (ranked && teamTreasureUsersClass) RecordPaid(*teamTreasureUsersClass, true);
-        if (!running) ClearDataKey();
-    };
-    if (rewards.empty()) {
-        if (!running) ClearDataKey();
-        return HideMenu();
+        if (rank >= 0 && rank < std::ssize(data.rankRewards))
+            shares.emplace_back(Place, Rewards{data.rankRewards[rank]});
     }
     HideMenu();
-    TeamEvents::PayShare(rewards, settle, {});
+    if (shares.empty()) {
+        if (!running && claiming_.empty()) ClearDataKey();
+        return;
+    }
+    // Once the claims are heard, a round that is over is done with.
+    Claim(std::move(shares), true);
 }
 
 // The screen
@@ -618,6 +588,8 @@ void Qor_SquadTreasureMainPopUp::OpenPopup() {
 
 Routine Qor_SquadTreasureMainPopUp::Open() {
     co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+    // A claim of an earlier run that heard no answer is settled before the boxes show.
+    co_await TeamTreasureClaims::Settle(Sharing(), Paying());
     const UserRecord me = Qor_CurrentUser::User();
     if (IsBlank(me->TeamID)) {
         Qor_ToastMessageController::ShowToastMessage("Please join the team!");

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/scene/component.hpp"
 #include "game/events/framework/base_team_event.hpp"
+#include "game/events/team/team_treasure/paid_claims.hpp"
 #include "game/events/team/team_treasure/team_treasure_data.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -93,6 +95,11 @@ public:
     bool HasNewsFeedClaim();
     void SetRewardBoxes();
     void OnClaimed(int claimNo);
+    /// Claims the boxes, from 0, or the place, of `shares` on the player's record, and pays those that it takes;
+    /// `closing` ends a round that is over once the claims are heard.
+    void Claim(std::vector<std::pair<int, Rewards>> shares, bool closing);
+    /// Settles the claims of this device that an earlier run sent and heard no answer to.
+    Routine SettleAwaitedClaims();
     /// From 1.
     void OpenBox(int boxNumber);
     /// Pays what is due and hides the popup; after the round it ends the record.
@@ -131,7 +138,13 @@ private:
     void FollowTeam(const std::string& teamId);
     void OnTeamChanged();
 
+    /// What the boxes and the place pay.
+    TeamTreasureClaims::ShareOf Sharing();
+    TeamTreasureClaims::Pay Paying();
+
     RoutineHandle open_;
+    /// The boxes whose claim runs now.
+    std::set<int> claiming_;
     std::unique_ptr<live::UserQuery> team_;
 };
 

@@ -16,11 +16,35 @@ std::optional<TeamTreasurePaidClaims> TeamTreasurePaidClaims::Read(std::string_v
     if (text.empty()) return std::nullopt;
     std::optional<TeamTreasurePaidClaims> paid =
         text.size() > MostBytes ? std::nullopt : FromJson<TeamTreasurePaidClaims>(text);
-    if (paid && paid->rounds.size() <= MostRounds &&
-        std::ranges::all_of(paid->rounds, [](const auto& round) { return round.claims.size() <= MostBoxes; }))
-        return paid;
+    const auto fits = [](const TeamTreasureRoundClaims& round) {
+        return round.claims.size() <= MostBoxes && round.tokens.size() <= MostBoxes &&
+               round.rankToken.size() <= MostTokenBytes &&
+               std::ranges::all_of(
+                   round.tokens, [](const std::string& token) { return token.size() <= MostTokenBytes; });
+    };
+    if (paid && paid->rounds.size() <= MostRounds && std::ranges::all_of(paid->rounds, fits)) return paid;
     LogError("The team treasure's claims {} cannot be read: every box counts as not taken", where);
     return std::nullopt;
+}
+
+std::optional<std::string> TeamTreasureRoundClaims::TakenBy(int box) const {
+    if (box == Place) return rankPaid ? std::optional(rankToken) : std::nullopt;
+    if (box < 0 || box >= std::ssize(claims) || !claims[box]) return std::nullopt;
+    return box < std::ssize(tokens) ? tokens[box] : std::string();
+}
+
+void TeamTreasureRoundClaims::Take(int box, const std::string& token) {
+    if (TakenBy(box)) return;
+    if (box == Place) {
+        rankPaid = true;
+        rankToken = token;
+        return;
+    }
+    if (box < 0 || static_cast<size_t>(box) >= TeamTreasurePaidClaims::MostBoxes) return;
+    if (std::ssize(claims) <= box) claims.resize(box + 1, false);
+    if (std::ssize(tokens) <= box) tokens.resize(box + 1);
+    claims[box] = true;
+    tokens[box] = token;
 }
 
 Rewards TeamTreasureGiftBoxData::DividedRewardsOfChest() const {

@@ -45,7 +45,17 @@ struct TeamTreasureRoundClaims {
     int64_t StartDate = 0;
     std::vector<bool> claims;
     bool rankPaid = false;
-    DM_RECORD(StartDate, claims, rankPaid);
+    /// Beside each box taken, and the place, the token of the game's claim that took it: the game that made the token
+    /// is the one that pays. Empty where an older game took it, or a device told the record of it afterwards.
+    std::vector<std::string> tokens;
+    std::string rankToken;
+    DM_RECORD(StartDate, claims, rankPaid, tokens, rankToken);
+
+    /// The token that took the box, from 0, or the place for `Place`; none while neither is taken.
+    static constexpr int Place = -1;
+    std::optional<std::string> TakenBy(int box) const;
+    /// Takes the box, or the place, with `token`, unless it is taken.
+    void Take(int box, const std::string& token);
 };
 
 /// The boxes that a player took in the latest rounds, whichever device or account took them. The player's cloud
@@ -61,6 +71,8 @@ struct TeamTreasurePaidClaims {
     static constexpr size_t MostRounds = 2;
     /// More boxes than any round has: a longer list was not written by the game.
     static constexpr size_t MostBoxes = 16;
+    /// Longer than any token that a game makes.
+    static constexpr size_t MostTokenBytes = 64;
 
     /// None for an empty text. Anybody may have written the player's record: a text that is not claims, of any type,
     /// size or depth, is logged as an error, with `where` it was found, and reads as none.

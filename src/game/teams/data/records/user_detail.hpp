@@ -44,7 +44,8 @@ struct Qor_LBUserDetail {
     std::string Gender;
     std::string ProfilePicURL;
     std::string TeamQuestPrefsDataString;
-    /// The team treasure's boxes that the player took in its latest rounds, as JSON; empty for none.
+    /// The team treasure's boxes that the player took in its latest rounds, as JSON; empty for none. Only the
+    /// treasure's own claims write it; the whole record goes up without it.
     std::string TeamTreasureClaims;
     /// The team quest's rewards that the player claimed in its latest rounds, as JSON, each with the token of the
     /// device that claimed it; written only by a claim, and left out of the whole record's update.

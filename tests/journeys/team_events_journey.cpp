@@ -653,6 +653,24 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenP
     bert.WaitFor("500/3000");
 }
 
+/// Anna and Bert in a team with three made-up teammates, whose stars of the round make 490; Anna at home.
+void TeamUpAtFourHundredNinety(CloudServer& server, Player& anna, Player& bert) {
+    TeamUp(anna, bert, TeamLevel);
+    const auto stars = [&](int count) {
+        return CloudMap{{"TeamTrmScore", count}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+    };
+    AddMadeUpTeammates(server, anna, {stars(164), stars(163), stars(163)});
+    anna.Tap("Home");
+}
+
+/// The player's ten stars of her own bring the team's to 500, and the treasure's popup shows the first box in reach.
+void OpenTheFirstBoxInReach(Player& player) {
+    StartTheTreasure(player, "490/3000");
+    WinTreasureStars(player, 10);
+    TapEvent(player, "Varev Avizerir");
+    player.WaitFor("500/3000");
+}
+
 /// Anna, in Owls with Bert and three made-up teammates whose stars make 490, takes the first box with her tenth star.
 /// Her round of the team treasure then begins afresh: on a second game, signed in as herself, or on her own game after
 /// a switch to another account and back. Her ten stars there bring the box within reach again, and it stays taken.
@@ -662,17 +680,9 @@ TEST_P(TeamTreasureAfreshJourney, ABoxTakenInTheRoundIsNotPaidAgainToThePlayerWh
     const bool switches = GetParam();
     CloudServer server(Monday);
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    TeamUp(anna, bert, TeamLevel);
-    const auto stars = [&](int count) {
-        return CloudMap{{"TeamTrmScore", count}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
-    };
-    AddMadeUpTeammates(server, anna, {stars(164), stars(163), stars(163)});
-    anna.Tap("Home");
+    TeamUpAtFourHundredNinety(server, anna, bert);
     bert.Tap("Home");
-    StartTheTreasure(anna, "490/3000");
-    WinTreasureStars(anna, 10);
-    TapEvent(anna, "Varev Avizerir");
-    anna.WaitFor("500/3000");
+    OpenTheFirstBoxInReach(anna);
     const int coins = anna.Coins();
     anna.Tap("Box 1");
     anna.WaitUntil("the box's share", [&] { return anna.Coins() == coins + 10; });
@@ -697,10 +707,7 @@ TEST_P(TeamTreasureAfreshJourney, ABoxTakenInTheRoundIsNotPaidAgainToThePlayerWh
         SignIn(*second, "anna\tsecret");
     }
     Player& again = second ? *second : anna;
-    StartTheTreasure(again, "490/3000");
-    WinTreasureStars(again, 10);
-    TapEvent(again, "Varev Avizerir");
-    again.WaitFor("500/3000");
+    OpenTheFirstBoxInReach(again);
     const int before = again.Coins();
     again.Tap("Box 1");
     again.Run(3);
@@ -713,6 +720,33 @@ TEST_P(TeamTreasureAfreshJourney, ABoxTakenInTheRoundIsNotPaidAgainToThePlayerWh
 
 INSTANTIATE_TEST_SUITE_P(Where, TeamTreasureAfreshJourney, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterASwitchOfAccounts" : "OnASecondGame"; });
+
+/// Anna plays on two games at once, signed in as herself on both, with her team's stars at 490 on each. Both show the
+/// first box in reach, and she takes it on both, the second game with its connection lost or not: it pays once in all.
+class TeamTreasureTwoGamesJourney : public testing::TestWithParam<bool> {};
+
+TEST_P(TeamTreasureTwoGamesJourney, TheSameBoxTakenOnTwoGamesOfOnePlayerAtOncePaysOnce) {
+    const bool offline = GetParam();
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUpAtFourHundredNinety(server, anna, bert);
+    Player second(server.GameOptions());
+    second.StartAtHome(TeamLevel);
+    SignIn(second, "anna\tsecret");
+    for (Player* game : {&anna, &second}) OpenTheFirstBoxInReach(*game);
+    const int coins = anna.Coins() + second.Coins();
+    if (offline) second.Do("online", {{"on", false}});
+    anna.Tap("Box 1");
+    second.Tap("Box 1");
+    for (Player* game : {&anna, &second}) game->Run(3);
+    if (offline) second.Do("online", {{"on", true}});
+    for (Player* game : {&anna, &second}) game->Run(3);
+    EXPECT_EQ(anna.Coins() + second.Coins(), coins + 10)
+        << "one share of the box, on one game or the other: " << anna.Coins() << " and " << second.Coins();
+}
+
+INSTANTIATE_TEST_SUITE_P(Second, TeamTreasureTwoGamesJourney, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "Offline" : "Online"; });
 
 }  // namespace
 }  // namespace dm

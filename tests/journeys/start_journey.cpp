@@ -1,4 +1,5 @@
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
 #include "support/cloud_server.hpp"
 
@@ -65,6 +66,26 @@ TEST(StartShareJourney, AReturningPlayersPlayButtonShowsTheShareOfThePlayersWhoP
     anna.Tap("Community");
     anna.WaitFor("Online");
     anna.Tap("Home");
+    anna.WaitFor("0%");
+}
+
+// The first player on the cloud knows only herself once the community page has loaded the players, so her play button
+// shows no share until the next one comes in.
+TEST(StartShareJourney, TheFirstPlayersPlayButtonShowsTheShareOnceAnotherPlayerComesIn) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(20);
+    SignIn(anna, "anna\tsecret");
+    anna.Tap("Community");
+    anna.WaitFor("Create Team");
+    anna.Run(1);
+    anna.Tap("Home");
+    anna.WaitFor("Level 21");
+    anna.Run(2);
+    EXPECT_FALSE(anna.Sees("0%"));
+    bert.StartAtHome(20);
+    SignIn(bert, "bert\tsecret");
+    bert.Run(3);
     anna.WaitFor("0%");
 }
 

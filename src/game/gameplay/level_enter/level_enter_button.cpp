@@ -1,5 +1,6 @@
 #include "game/gameplay/level_enter/level_enter_button.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "engine/animation/particles.hpp"
@@ -14,6 +15,13 @@
 #include "game/ui/toast/toast.hpp"
 
 namespace dm {
+namespace {
+
+std::array<Event<>*, 2> KnownPlayersChange() {
+    return {&Qor_GameDelegates::onLeaderboardUserDataParsed, &Qor_GameDelegates::onUpdateLeaderBoardUsers};
+}
+
+}  // namespace
 
 void LevelModeButton::SetSelected(bool isSelected) {
     highlighter->SetActive(isSelected);
@@ -47,12 +55,13 @@ void Qor_MyLevelButton::ClearLevelNumber() {
 
 void Qor_MyLevelButton::OnEnable() {
     RefreshLevelText();
-    // The known players come in after a returning player's home page is built.
-    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_MyLevelButton::RefreshLevelText);
+    // The known players come in after a returning player's home page is built, and more as they sign in: the first
+    // player on the cloud knows only herself at first.
+    for (Event<>* known : KnownPlayersChange()) known->Add(*this, &Qor_MyLevelButton::RefreshLevelText);
 }
 
 void Qor_MyLevelButton::OnDisable() {
-    Qor_GameDelegates::onLeaderboardUserDataParsed.RemoveAll(*this);
+    for (Event<>* known : KnownPlayersChange()) known->RemoveAll(*this);
 }
 
 void Qor_MyLevelButton::RefreshLevelText() {

@@ -1,6 +1,7 @@
 #include "journeys/play.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {
@@ -223,6 +224,25 @@ TEST(RushEventsJourney, ASignedInPlayersTeamOnTheBoardShowsTheTeamWhenOnline) {
     player.Do("online", {{"on", true}});
     player.Tap("ViewTeam");
     player.WaitFor("We bake at night");
+}
+
+// A player taken into a team shows it on the board, in the run that joined and after a restart, which loads her record
+// only once a screen asks for it.
+TEST(RushEventsJourney, AJoinersTeamShowsOnTheBoard) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, 24);
+    bert.Tap("Home");
+    bert.Open("rush_board");
+    bert.WaitFor("Win a level to get a place");
+    bert.WaitFor("Owls");
+    bert.Tap("Close");
+
+    StartAgain(bert);
+    bert.Run(5);
+    bert.Open("rush_board");
+    bert.WaitFor("Win a level to get a place");
+    bert.WaitFor("Owls");
 }
 
 }  // namespace dm

@@ -12,6 +12,8 @@
 #include "game/events/framework/group/info_popup.hpp"
 #include "game/events/framework/start_popup_step.hpp"
 #include "game/events/framework/views/target_views.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/common_ui.hpp"
@@ -30,6 +32,12 @@ void Qor_CommonEventPlayAreaPop::OpenPopup() {
 void Qor_CommonEventPlayAreaPop::OpenPlayAreaPopup() {
     EventController->ActivateEvent(true);
     SetEventUsers();
+    // The player's team is on her own record, which a start loads only once a screen asks for it.
+    if (Qor_GameUtilities::IsLoggedIn() && !Qor_CurrentUser::IsCurrentUserLoaded()) {
+        Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(*this, [this](const auto&) {
+            if (detector->IsActiveSelf()) SetEventUsers();
+        });
+    }
 
     const bool finished = !EventController->IsTodaysData;
     const int place = EventController->GetRank(GuestID);

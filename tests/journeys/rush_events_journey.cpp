@@ -15,16 +15,21 @@ Player::Json Group(Player& player) {
     return Player::Json::parse(player.Get("SpringDataKey").get<std::string>())["eventGrpUsers"];
 }
 
+/// The won level that brings the introduction of Deze Dadi to a new player; the result is the coins held then.
+int MeetDezeDadi(Player& player) {
+    player.StartAtHome(13);
+    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
+    WinLevel(player);
+    player.WaitFor("For joining");
+    return player.Coins();
+}
+
 }  // namespace
 
 // The joining gift's chest comes at the first tap of Join, under the finger: a quick second tap must leave it showing.
 TEST(RushEventsJourney, ADoubleTapOfJoinLeavesTheJoiningGiftsChestShowingUntilItIsTapped) {
     Player player;
-    player.StartAtHome(13);
-    player.Set("SpringSeasonEvent_IsOpenOnce", nullptr);
-    WinLevel(player);
-    player.WaitFor("For joining");
-    const int before = player.Coins();
+    const int before = MeetDezeDadi(player);
     const Player::Json join = player.RestingRect("Join");
     player.TapRect(join);
     player.TapRect(join);
@@ -33,6 +38,19 @@ TEST(RushEventsJourney, ADoubleTapOfJoinLeavesTheJoiningGiftsChestShowingUntilIt
     player.Tap("Tap to claim");
     player.WaitFor("Win a level to get a place");
     EXPECT_EQ(player.Coins(), before + 25);
+}
+
+// Closing the introduction joins as its Join does: the joining gift is paid once, and the board follows.
+TEST(RushEventsJourney, ClosingTheIntroductionJoinsAndPaysTheJoiningGiftOnce) {
+    Player player;
+    const int before = MeetDezeDadi(player);
+    player.Tap("Close");
+    player.Tap("Tap to claim");
+    player.WaitFor("Win a level to get a place");
+    player.Tap("Close");
+    StartAgain(player);
+    EXPECT_EQ(player.Coins(), before + 25);
+    EXPECT_TRUE(player.Get("SpringDataKey").is_string());
 }
 
 TEST(RushEventsJourney, DezeDadiUnlocksRacesEndsAndPaysItsLeaderOnce) {

@@ -165,6 +165,18 @@ TEST_F(TeamTreasureTest, ABoxIsStoredAsTakenInTheFrameThatPaysIt) {
     EXPECT_EQ(Coins(), coins + 10);
 }
 
+// The popup goes, as its scene does, while her claim of a box is on its way: the answer pays the box all the same.
+TEST_F(TeamTreasureTest, ABoxWhosePopupGoesBeforeItsClaimIsAnsweredIsPaidAsTheAnswerComes) {
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    const int coins = Coins();
+    popup.OpenBox(1);
+    popup.GetNode().DestroyNow();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
 /// A claim of the first box that a run sent and heard no answer to, and the token that her record holds for the box by
 /// the next start.
 struct AwaitedAnswer {

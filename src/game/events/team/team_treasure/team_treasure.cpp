@@ -415,8 +415,11 @@ TeamTreasureClaims::ShareOf Qor_SquadTreasureMainPopUp::Sharing() {
 
 TeamTreasureClaims::Pay Qor_SquadTreasureMainPopUp::Paying() {
     return [this, self = Id()](const Rewards& rewards, const Action& store) {
-        // The store keeps the boxes taken in the round that the device keeps, which the popup reads again.
-        ThroughTheChest(Guard(*this, [this] { DrawBoxes(); }))(rewards, [this, self, store] {
+        // The store keeps the boxes taken in the round that the device keeps, which the popup reads again. The popup
+        // may have gone with its scene by the time the answer pays: only its id is read then.
+        ThroughTheChest([this, self] {
+            if (self.IsAlive()) DrawBoxes();
+        })(rewards, [this, self, store] {
             store();
             if (self.IsAlive()) HasDataKey();
         });

@@ -249,6 +249,9 @@ TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
     fmt::print("{} of {} gifts were claimed\n", paid, gifts.size());
 }
 
+/// What a game says of a line or a request that the server refused as sent too soon after others.
+constexpr auto NotSent = "Your message was not sent";
+
 /// Anna and Bert are a team. Before each kill Anna asks it for a life, and Bert helps: five coins to him, and a lives
 /// mail of ten to her.
 class HelpKills : public Kills {
@@ -266,14 +269,25 @@ protected:
         bertCoins = bert.Coins();
     }
 
-    /// Anna asks again at once; Bert waits on the team's page for the request, and returns where its help is.
+    /// Anna asks again at once; Bert waits on the team's page for the request, and returns where its help is. The
+    /// server takes only so many of a player's lines in a few seconds, which asks as quick as these can pass: Anna's
+    /// game then says that the request was not sent, and she asks again a few seconds later, as a player would.
     Json Ask() {
+        using namespace std::chrono_literals;
         anna.Set("AskHeart_Timer", nullptr);
         anna.Restart();
         anna.WaitForScene("LevelScene");
         anna.Tap("Community");
-        anna.Tap("AskLives");
-        anna.WaitFor("03:59:");
+        for (int refused = 0;; ++refused) {
+            anna.Tap("AskLives");
+            anna.WaitUntil("the request, or the word that it was not sent",
+                [&] { return anna.Sees("03:59:") || anna.Sees(NotSent); });
+            if (!anna.Sees(NotSent)) break;
+            if (refused == 10) throw std::runtime_error("The server took none of ten requests for lives");
+            anna.ExpectError("Too many messages");
+            std::this_thread::sleep_for(2s);
+            anna.WaitUntil("the word gone", [&] { return !anna.Sees(NotSent); });
+        }
         bert.WaitUntil("Anna's request", [&] { return bert.CanTap("Help"); });
         return Player::CentreOf(bert.RestingRect("Help"));
     }

@@ -511,6 +511,26 @@ TEST_F(TeamQuestTest, AChestWhoseClaimIsHeardAfterASwitchOfQuestDroppedItPaysOnc
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
 }
 
+TEST_F(TeamQuestTest, AChestWhoseClaimIsHeardInTheNextRoundPaysOnceAcrossAStart) {
+    StoreHerRecord();
+    Node* scene = nullptr;
+    Qor_SquadMissionController& controller = OpenScreens(&scene);
+    InstallRewardUi(*scene);
+    event.ForceCompleteQuestWithID(2);
+    event.UpdateChestRewardState(3);
+    ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    controller.OnClaimRewardBox(0);
+    event.eventStartDateTime = Round.AddDays(7);
+    event.InitializeBasicEvent();
+    RunFrames(10);
+    const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
+    EXPECT_GT(paid, 0) << "her record holds this game's claim of the last round";
+    event.InitializeBasicEvent();
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
+}
+
 TEST_F(TeamQuestTest, MadeUpMembersJoinTheParticipantsAndThoseWithADoneQuestTheRewardableOnes) {
     Teammate("bea", OfRound({"TeamQuest_1"}));
     auto& controller = OpenScreens();

@@ -182,8 +182,10 @@ void Qor_SquadMissionController::OnClaimRewardBox(int index) {
 
 Routine Qor_SquadMissionController::ClaimRewardBox(int index) {
     using enum TeamQuestClaims::Outcome;
-    const TeamQuestClaims::Outcome outcome =
-        co_await Event()->SendClaim(Qor_SquadMissionData::GetChestRewardIDOf(index));
+    const std::string id = Qor_SquadMissionData::GetChestRewardIDOf(index);
+    // The claim is awaited under the round it was sent in, which may be over by its answer.
+    const TeamQuestClaims::Names sent = Event()->NamesOf(id);
+    const TeamQuestClaims::Outcome outcome = co_await Event()->SendClaim(id);
     const auto event = Event();
     if (!event) co_return;
     if (outcome == Lost) Toast("Already Claimed");
@@ -193,7 +195,10 @@ Routine Qor_SquadMissionController::ClaimRewardBox(int index) {
     mainPopup->HidePanel();
     TeamEvents::PayShare(
         event->teamQuestData.teamQuestCheckPointRewardDatas.at(index).DividedRewardsOfChest(),
-        [event, index] { event->OnQuestChestDataClaim(index); },
+        [event, index, sent] {
+            event->OnQuestChestDataClaim(index);
+            TeamQuestClaims::Awaited().Forget(sent);
+        },
         Guard(*this, [this] { OnRewardsClaimAnimationOver(); }));
 }
 

@@ -68,6 +68,8 @@ public:
     /// this device's claim won, by the caller, in the frame that hears it, through one of the two below. One that
     /// another game won is taken as claimed here, and pays nothing.
     Task<TeamQuestClaims::Outcome> SendClaim(std::string id);
+    /// What a claim of `id` is known by in the player's record: hers, in this round of her team.
+    TeamQuestClaims::Names NamesOf(const std::string& id) const;
     /// Pays the held quest's reward and marks it done; true when it did.
     bool OnQuestEventDataClaim(const std::string& questRewardID);
     /// Marks the chest claimed; the caller pays it in the same frame. True when it was pending.
@@ -126,7 +128,6 @@ private:
     void ApplyPaidClaims();
     /// Marks `id` claimed in the state; true for a quest's.
     bool TakeAsCollected(const std::string& id);
-    TeamQuestClaims::Names NamesOf(const std::string& id) const;
     /// Pays the claim that this device won and heard of only now: its rewards, without a chest or a fly-in.
     void PayWonClaim(const TeamQuestClaims::Names& claim);
     /// Another game of the member's won the claim.

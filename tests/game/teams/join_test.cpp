@@ -404,6 +404,38 @@ TEST_F(AboutJoinTest, TheLevelAndTheCapRefuseAndAPrivateTeamIsAskedOnce) {
     EXPECT_EQ(ShownToast(), "Team is full!");
 }
 
+TEST_F(AboutJoinTest, ATeamIsSizedByTheMembersItListsWhateverCountAnyPlayerWritesIntoIt) {
+    // "t1" lists two and says it is full; "t3" lists thirty and says it holds one.
+    std::string ids = "5";
+    for (int other = 10; other < 39; ++other) {
+        PutUser(std::to_string(other), {{"TeamID", "t3"}, {"ReachLevel", 20}});
+        ids += "," + std::to_string(other);
+    }
+    Await(Paths::GetLBTeamData("t1")->Update({{"Member", 99}}));
+    Await(Paths::GetLBTeamData("t3")->Update({{"TeamUserIDs", ids}, {"Member", 1}}));
+    RunUntil([] {
+        return Qor_AllTeams::GetTeamDetail("t1")->Member == 99 && Qor_AllTeams::GetTeamDetail("t3")->Member == 1;
+    });
+    std::vector<std::string> joinable;
+    for (const TeamRecord& team : Qor_AllTeams::GetJoinableTeams(0)) joinable.push_back(team->TeamID);
+    EXPECT_EQ(joinable, std::vector<std::string>{"t1"});
+    const TeamRecord drawn = Qor_AllTeams::GetRandomTeam(1);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->TeamID, "t1");
+
+    AboutJoinTeamPopup& popup = Show("t3");
+    popup.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(ShownToast(), "Team is full!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t3"))["TeamUserIDs"], ids);
+
+    Show("t1");
+    popup.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "2,3,1");
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
+}
+
 TEST_F(AboutJoinTest, ARequestThatTheCloudDidNotTakeIsToldAndMayBeSentAgain) {
     Qor_CurrentUser::User()->reachLevel = 30;
     AboutJoinTeamPopup& popup = Show("t2");

@@ -282,6 +282,23 @@ TEST_F(OnlineUsers, ADeletedTeamIsFoundNowhereEvenIfItWasEmptiedFirst) {
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
+TEST_F(OnlineUsers, ADeletedUserTakesAlongATeamThatListsNobodyElseWhateverCountIsWrittenInIt) {
+    Connect();
+    PutUser("2", {{"TeamID", "Busy"}});
+    PutUser("3", {{"TeamID", "Busy"}});
+    PutUser("4", {{"TeamID", "Lone"}});
+    // Any player may write the counts.
+    Await(Paths::GetLBTeamData("Busy")->Set({{"TeamID", "Busy"}, {"TeamUserIDs", "2,3"}, {"Member", 1}}));
+    Await(Paths::GetLBTeamData("Lone")->Set({{"TeamID", "Lone"}, {"TeamUserIDs", "4"}, {"Member", 5}}));
+    GoOnline();
+    Await(DeleteUserRecord("2"));
+    Await(DeleteUserRecord("4"));
+    Run(0.5f);
+    EXPECT_TRUE(Stored(Paths::GetLBTeamData("Busy")).exists) << "3 is still in it";
+    EXPECT_FALSE(Stored(Paths::GetLBTeamData("Lone")).exists);
+    EXPECT_FALSE(Stored(Paths::GetLBUserData("2")).exists);
+}
+
 TEST_F(OnlineUsers, TheCurrentTeamIsRetakenFromTheCacheOnlyOnlineAndTakesItsLeadersCountryOnlyThere) {
     Qor_CurrentTeam::Initialize();
     EXPECT_EQ(Qor_CurrentTeam::Team()->Country, "India");

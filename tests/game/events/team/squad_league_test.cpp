@@ -254,6 +254,8 @@ TEST_F(SquadLeagueTest, RandomTeamsStartWithTheFullestAndNeverOfferAClosedOrFull
         auto record = std::make_shared<Qor_TeamDetail>();
         record->TeamID = record->TeamName = id;
         record->Member = members;
+        for (int member = 0; member < members; ++member)
+            record->TeamUserIDs += (member ? "," : "") + id + std::to_string(member);
         record->RequiredLevel = level;
         record->TeamType = type;
         Qor_AllTeams::Teams[id] = record;

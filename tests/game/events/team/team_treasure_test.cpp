@@ -622,8 +622,10 @@ TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLack
     Await(Qor_FirebaseInit::InitFirebase());
     Qor_AllTeams::Teams.erase("bakers");
     for (const int members : {4, 5}) {
-        Await(Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set(
-            {{Qor_TeamDetail::TeamID_Path, "bakers"}, {Qor_TeamDetail::Member_Path, members}}));
+        // The list counts, not the count that any player may write.
+        const std::string listed = members == 5 ? "1,2,3,4,5" : "1,2,3,4";
+        Await(Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set({{Qor_TeamDetail::TeamID_Path, "bakers"},
+            {Qor_TeamDetail::Member_Path, 9 - members}, {Qor_TeamDetail::TeamUserIDs_Path, listed}}));
         Qor_TeamManager::Forget("bakers");
         Qor_ToastMessageController::ShowToastMessage("");
         EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), members == 5) << members << " members";

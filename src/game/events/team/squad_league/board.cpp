@@ -440,11 +440,12 @@ TeamRecord Info::ProposeTeam() {
     TeamList candidates;
     for (const auto& [id, team] : Qor_AllTeams::Teams) {
         if (!IsBlank(id) && team && team->RequiredLevel <= level &&
-            team->Member < Qor_APIHandler::MaxPlayersCountForTeam && team->TeamType != NameOf(SelectTeamType::Private))
+            team->ListedCount() < Qor_APIHandler::MaxPlayersCountForTeam &&
+            team->TeamType != NameOf(SelectTeamType::Private))
             candidates.push_back(team);
     }
     if (candidates.empty()) return nullptr;
-    std::ranges::stable_sort(candidates, std::greater(), &Qor_TeamDetail::Member);
+    std::ranges::stable_sort(candidates, std::greater(), &Qor_TeamDetail::ListedCount);
     const int last = static_cast<int>(candidates.size()) - 1;
     const int index = RandomClick % 3 == 0 ? std::min(RandomClick, last) : Random().Range(0, last + 1);
     ++RandomClick;

@@ -150,12 +150,12 @@ Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
     int members = 0;
     if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
         Qor_CurrentTeam::UpdateTeam();
-        members = Qor_CurrentTeam::Team()->Member;
+        members = Qor_CurrentTeam::Team()->ListedCount();
     } else {
         // A team that the cache lacks is read for its count; one that cannot be read is left to the popup.
         const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID);
         if (!team) co_return true;
-        members = team->Member;
+        members = team->ListedCount();
     }
     if (members >= Qor_SquadTreasureData::memberRequirement) co_return true;
     TooFewToast();

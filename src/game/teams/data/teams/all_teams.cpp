@@ -64,8 +64,10 @@ TeamRecord GetTeamDetail(const std::string& id) {
 TeamList GetJoinableTeams(int teamMinMemberCount) {
     TeamList joinable;
     for (const auto& [id, team] : Teams) {
-        if (Qor_CurrentUser::User()->reachLevel >= team->RequiredLevel && team->Member < MaxPlayersCountForTeam &&
-            team->Member > teamMinMemberCount && Qor_AllUsers::Users.contains(team->Leader))
+        // Sized by the members it lists: its count is written by any player.
+        const int members = team->ListedCount();
+        if (Qor_CurrentUser::User()->reachLevel >= team->RequiredLevel && members < MaxPlayersCountForTeam &&
+            members > teamMinMemberCount && Qor_AllUsers::Users.contains(team->Leader))
             joinable.push_back(team);
     }
     return joinable;

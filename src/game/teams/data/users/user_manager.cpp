@@ -130,7 +130,9 @@ Task<> DeleteUserRecord(std::string userid) {
     if (!user) user = co_await GetUserFromServerByID(userid);
     if (user && !IsBlank(user->TeamID)) {
         const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(std::string(Trim(user->TeamID)));
-        if (team && team->Member <= 1) Qor_TeamManager::DeleteTeamFromServer(team->TeamID);
+        // Only a team that lists nobody else goes with the user: its count is written by any player.
+        if (team && Qor_TeamManager::OtherMembers(*team, userid).empty())
+            Qor_TeamManager::DeleteTeamFromServer(team->TeamID);
     }
     co_await DeleteGivenUser(userid);
 }

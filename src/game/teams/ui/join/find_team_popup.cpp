@@ -41,7 +41,7 @@ void Qor_JoinTeamScroller::InitData() {
     const auto where = [this](const Qor_TeamDetail& team) {
         const int reached = Qor_CurrentUser::User()->reachLevel;
         const bool aboveOwnTeam = !atLeastOwnTeamLevel || team.RequiredLevel >= Qor_CurrentTeam::Team()->RequiredLevel;
-        return team.Member > 0 && !IsBlank(team.TeamUserIDs) && team.RequiredLevel <= reached && aboveOwnTeam &&
+        return !IsBlank(team.TeamUserIDs) && team.RequiredLevel <= reached && aboveOwnTeam &&
                NameHolds(team, nameFilter);
     };
     teams_ = std::make_unique<live::TeamQuery>(live::TeamFilter{.where = where, .before = ByScore});
@@ -71,7 +71,9 @@ void Qor_FindTeamPopup::Initilized() {
     Qor_PopupView::Initilized();
     if (SearchBtn) SearchBtn->onClick.Add(*this, &Qor_FindTeamPopup::SearchClick);
     if (FindNameInputField) FindNameInputField->onSubmit.Add(*this, [this](const std::string&) { SearchClick(); });
-    const auto where = [this](const Qor_TeamDetail& team) { return team.Member > 0 && NameHolds(team, keyword_); };
+    const auto where = [this](const Qor_TeamDetail& team) {
+        return !IsBlank(team.TeamUserIDs) && NameHolds(team, keyword_);
+    };
     live::TeamFilter best = live::TopTeams();
     best.where = where;
     top_ = std::make_unique<live::TeamQuery>(best);

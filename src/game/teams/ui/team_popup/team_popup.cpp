@@ -94,7 +94,7 @@ void Qor_TeamPopup::SetData(TeamRecord team) {
         JoinBtn->GetNode().SetActive(true);
     }
     if (RequestingBtn) RequestingBtn->GetNode().SetActive(false);
-    if (team->Member > 0 && !IsViewTeam) SetRequestOrJoinButton(team);
+    if (!IsBlank(team->TeamUserIDs) && !IsViewTeam) SetRequestOrJoinButton(team);
     if (loaded && members.empty()) {
         Toast("Team has been deleted by Leader!");
         StartRoutine(CloseSoon());
@@ -172,7 +172,8 @@ void Qor_TeamPopup::SetTeamDataInUI(const Qor_TeamDetail& team) {
     set(aboutTeam.teamScore, std::to_string(team.TeamScore));
     set(aboutTeam.requiredLevel, std::to_string(team.RequiredLevel));
     set(aboutTeam.helps, std::to_string(team.Help));
-    set(aboutTeam.members, std::to_string(std::clamp(team.Member, 1, MaxMembers)) + "/" + std::to_string(MaxMembers));
+    set(aboutTeam.members,
+        std::to_string(std::clamp(team.ListedCount(), 1, MaxMembers)) + "/" + std::to_string(MaxMembers));
     set(aboutTeam.teamId, team.TeamID);
     set(aboutTeam.teamBio, team.TeamDESC);
 }
@@ -265,7 +266,8 @@ Routine Qor_TeamPopup::Join(TeamRecord team) {
 void Qor_TeamPopup::OnButtonClick_AddTeammate() {
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(Qor_CurrentUser::User()->TeamID);
     if (!team) return;
-    if (team->Member >= InviteLimit) return Qor_ToastMessageController::ShowToastMessage("Team is Already Full!");
+    if (team->ListedCount() >= InviteLimit)
+        return Qor_ToastMessageController::ShowToastMessage("Team is Already Full!");
     const Ref<Qor_TeammateInvitePopUp> panel = Qor_TeammateInvitePopUp::Instance;
     if (!panel) return;
     team->Leader == Qor_CurrentUser::User()->ID ? panel->OnShowPopUp() : panel->OnButtonClick_FriendsInvite();

@@ -1,5 +1,6 @@
 #include "game/events/team/team_quest/team_quest.hpp"
 
+#include <functional>
 #include <limits>
 
 #include "../events_test.hpp"
@@ -123,6 +124,27 @@ protected:
     static inline const DateTime Round = DateTime::From(2026, 3, 2);
     Qor_SquadMissionEvent& event = Spawn<Qor_SquadMissionEvent>(Data());
     Qor_WeekMonthlyEventTimer* timer = nullptr;
+
+    // Claims the first chest and does `meanwhile` while the claim is on its way: the claim that her record then holds
+    // pays the chest's share once, as it is heard, and not again at the next start.
+    void ExpectAChestClaimedMeanwhilePaysOnceAcrossAStart(const std::function<void()>& meanwhile) {
+        StoreHerRecord();
+        Node* scene = nullptr;
+        Qor_SquadMissionController& controller = OpenScreens(&scene);
+        InstallRewardUi(*scene);
+        event.ForceCompleteQuestWithID(2);
+        event.UpdateChestRewardState(3);
+        ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+        const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+        controller.OnClaimRewardBox(0);
+        meanwhile();
+        RunFrames(10);
+        const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
+        EXPECT_GT(paid, 0) << "her record holds this game's claim";
+        event.InitializeBasicEvent();
+        RunFrames(10);
+        EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
+    }
 };
 
 TEST_F(TeamQuestTest, GoalsTakeOnlyTheirOwnKindUpToTheirAmountAndOnlyWhileTheRoundRuns) {
@@ -488,47 +510,20 @@ TEST_F(TeamQuestTest, AClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheReco
     EXPECT_FALSE(event.IsRewardCollected("TeamQuest_3"));
 }
 
-// She switches quests while the chest's claim is on its way, which drops the rewards she has not claimed: the claim
-// that her record then holds pays the chest's share once, as it is heard, and not again at the next start.
+// A switch of quests drops the rewards she has not claimed.
 TEST_F(TeamQuestTest, AChestWhoseClaimIsHeardAfterASwitchOfQuestDroppedItPaysOnceAcrossAStart) {
-    StoreHerRecord();
-    Node* scene = nullptr;
-    Qor_SquadMissionController& controller = OpenScreens(&scene);
-    InstallRewardUi(*scene);
-    event.ForceCompleteQuestWithID(2);
-    event.UpdateChestRewardState(3);
-    ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
-    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
-    controller.OnClaimRewardBox(0);
-    event.ClearColletIds();
-    event.OnChooseQuest(1);
-    RunFrames(10);
-    const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
-    EXPECT_GT(paid, 0) << "her record holds this game's claim";
+    ExpectAChestClaimedMeanwhilePaysOnceAcrossAStart([&] {
+        event.ClearColletIds();
+        event.OnChooseQuest(1);
+    });
     EXPECT_TRUE(event.IsRewardCollected("TeamQuest_Chest_1"));
-    event.InitializeBasicEvent();
-    RunFrames(10);
-    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
 }
 
 TEST_F(TeamQuestTest, AChestWhoseClaimIsHeardInTheNextRoundPaysOnceAcrossAStart) {
-    StoreHerRecord();
-    Node* scene = nullptr;
-    Qor_SquadMissionController& controller = OpenScreens(&scene);
-    InstallRewardUi(*scene);
-    event.ForceCompleteQuestWithID(2);
-    event.UpdateChestRewardState(3);
-    ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
-    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
-    controller.OnClaimRewardBox(0);
-    event.eventStartDateTime = Round.AddDays(7);
-    event.InitializeBasicEvent();
-    RunFrames(10);
-    const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
-    EXPECT_GT(paid, 0) << "her record holds this game's claim of the last round";
-    event.InitializeBasicEvent();
-    RunFrames(10);
-    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
+    ExpectAChestClaimedMeanwhilePaysOnceAcrossAStart([&] {
+        event.eventStartDateTime = Round.AddDays(7);
+        event.InitializeBasicEvent();
+    });
 }
 
 TEST_F(TeamQuestTest, MadeUpMembersJoinTheParticipantsAndThoseWithADoneQuestTheRewardableOnes) {

@@ -179,11 +179,6 @@ void Routines::StopNamed(const Object& host, std::string_view name) {
     StopIf([&](const auto& run) { return run.host == host.Id() && run.name == name; });
 }
 
-bool Routines::IsRunning(const Object& host, std::string_view name) const {
-    return std::ranges::any_of(
-        runs_, [&](const auto& run) { return run->IsRunning() && run->host == host.Id() && run->name == name; });
-}
-
 int Routines::Count() const {
     return static_cast<int>(std::ranges::count_if(runs_, [](const auto& run) { return run->IsRunning(); }));
 }

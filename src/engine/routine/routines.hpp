@@ -19,7 +19,6 @@ public:
     RoutineHandle Start(const Object& host, Routine routine, std::string_view name = {});
     void StopAll(const Object& host);
     void StopNamed(const Object& host, std::string_view name);
-    bool IsRunning(const Object& host, std::string_view name) const;
     int Count() const;
 
     void Update();

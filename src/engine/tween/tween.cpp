@@ -83,10 +83,6 @@ bool Tween::IsActive() const {
     return state && state->IsAlive();
 }
 
-float Tween::Duration() const {
-    return IsActive() ? state_.lock()->TotalDuration() : 0;
-}
-
 void Tween::SetPaused(bool paused) const {
     Edit([&](TweenState& state) { state.paused = paused; });
 }

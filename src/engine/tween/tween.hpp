@@ -63,8 +63,6 @@ public:
 
     bool IsActive() const;
     explicit operator bool() const { return IsActive(); }
-    /// Of all its loops, without its delay.
-    float Duration() const;
     void SetPaused(bool paused) const;
     /// Jumps to the end, running the callbacks on the way. An endless tween has none.
     void Complete() const;

@@ -42,7 +42,6 @@ void TextField::Blur() {
     if (!IsFocused()) return;
     focused = nullptr;
     caret->SetActive(false);
-    onEndEdit(GetText());
 }
 
 void TextField::Update() {

@@ -24,7 +24,7 @@ public:
     /// Shows a dot for each letter, as a password's line does.
     bool hidden = false;
     Ref<TextField> next;
-    Event<std::string> onValueChanged, onSubmit, onEndEdit;
+    Event<std::string> onValueChanged, onSubmit;
 
     std::string GetText() const;
     void SetText(std::string_view text);

@@ -1,7 +1,5 @@
 #include "services/cloud/server_address.hpp"
 
-#include <fmt/core.h>
-
 #include "base/parse.hpp"
 
 namespace dm::cloud {
@@ -25,11 +23,6 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
     address.host = host;
     address.port = static_cast<uint16_t>(*port);
     return address;
-}
-
-std::string ServerAddress::Text() const {
-    const bool bracketed = host.find(':') != std::string::npos;
-    return fmt::format("{}://{}{}{}:{}", secure ? "wss" : "ws", bracketed ? "[" : "", host, bracketed ? "]" : "", port);
 }
 
 }  // namespace dm::cloud

@@ -17,7 +17,6 @@ struct ServerAddress {
 
     /// None for a text that is no such address.
     static std::optional<ServerAddress> Parse(std::string_view url);
-    std::string Text() const;
 };
 
 }  // namespace dm::cloud

@@ -4,6 +4,7 @@
 #include "game/events/solo/basket_rush/basket_rush_event.hpp"
 #include "game/events/solo/builder_mission/builder_mission.hpp"
 #include "game/events/solo/level_progress/level_progress.hpp"
+#include "game/events/solo/level_progress/level_progress_layout.hpp"
 #include "game/events/solo/weekly_menu/weekly_menu.hpp"
 #include "game/gameplay/results/in_game_events_handler.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
@@ -11,17 +12,6 @@
 
 namespace dm {
 namespace {
-
-using namespace kit;
-
-View BadgeLayout() {
-    View view("Badge");
-    auto& badge = view.Add<Qor_EventProgressAnimationObject>();
-    return view.With<CanvasGroup>()
-        .Into(badge.objectCanvasGroup)
-        .Children(Icon({}, 76).At(-30, 70).Into(badge.picture),
-            Label("", type::Strong()).At(40, 62).Into(badge.progressText));
-}
 
 /// The Weekly Menu's days that count a booster.
 void AddMenuGoal(std::vector<Qor_EventAnimationObjectData>& goals) {
@@ -41,39 +31,11 @@ void AddCountedGoals(std::vector<Qor_EventAnimationObjectData>& goals) {
     if (Qor_BuilderMission::IsEventActive()) goals.push_back({Qor_BuilderMission::currentDropType, "noto/cookie"});
 }
 
-/// Above the dialog's last row, which holds its buttons.
-Qor_WeeklyMenuProgressLossUIPanel& AddLossWarning(Node& dialog) {
-    constexpr int Slots = 4;
-    auto& panel = dialog.Add<Qor_WeeklyMenuProgressLossUIPanel>();
-    Node& warning = dialog.Add(Column({}, Card(Label("You also lose", type::Heading(44)), Repeat(Slots, [&](int) {
-        return Icon({}, 110)
-            .Into(panel.progressLossImage)
-            .Children(Label("", type::Small().Sized(44))
-                    .Anchor(Place::BottomRight, {-16, 10})
-                    .Into(panel.progressLossCountText));
-    }))).Into(panel.panelDetector));
-    warning.SetSiblingIndex(dialog.ChildCount() - 2);
-    return panel;
-}
-
-/// A last chance to keep what the warning lists: for coins, and for an ad while one is ready.
-void AddPlayOn(Qor_WeeklyMenuProgressLossUIPanel& panel, Qor_OutOfMovePopUp& popup) {
-    const auto coins = [&popup] {
-        return kit::Button(ToText(Qor_OutOfMovePopUp::CoinAmount),
-            {Tone::Green, {300, 120}, "noto/coin", Call(popup, &Qor_OutOfMovePopUp::PlayOnButtonClicked)})
-            .Named("Play On");
-    };
-    View ad = kit::Button("Free", {Tone::Blue, {300, 120}, "kit/ad", Call(popup, &Qor_OutOfMovePopUp::WatchAds)});
-    panel.panelDetector->Add(
-        Row({.gap = Gap::Medium}, coins(), std::move(ad)).Named("Coin And Ad").Into(panel.coinAndAdButtonParent));
-    panel.panelDetector->Add(Row({}, coins()).Named("Coin").Into(panel.coinButtonParent));
-}
-
 }  // namespace
 
 void InstallLevelEventProgress(Node& scene) {
-    auto& badges = scene.Add(Layer("EventProgress", {SortingLayer::UI, 22})).Add<Qor_EventProgressAnimationView>();
-    badges.badgeTemplate = BadgeLayout;
+    auto& badges = scene.Add(kit::Layer("EventProgress", {SortingLayer::UI, 22})).Add<Qor_EventProgressAnimationView>();
+    badges.badgeTemplate = ProgressBadge;
     AddCountedGoals(badges.playAnimationOnTargets);
     Qor_GameDelegates::onPlayareaDifferenceFound.Add(badges,
         [&badges](Vec2 position) { badges.OnPlayClaimAnimation({EventGoalTarget::CommonObject, 1}, position); });

@@ -55,6 +55,12 @@ TEST_F(OnlineRecords, APeersHugeMemberListIsReadNoFurtherThanAFullTeam) {
         (std::vector<std::string>{"4", "", "5", "", "6"}));
 }
 
+TEST_F(OnlineRecords, AMemberListCountsItsPiecesBetweenCommasAndOneThatIsBlankCountsNone) {
+    for (const auto& [ids, count] :
+        std::vector<std::pair<std::string, int>>{{"", 0}, {"  ", 0}, {"4", 1}, {"4,5", 2}, {"4, 5", 2}, {"4,,5", 3}})
+        EXPECT_EQ(Qor_TeamDetail({{"TeamUserIDs", ids}}, "T").ListedCount(), count) << '"' << ids << '"';
+}
+
 TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
     Qor_LBUserDetail user;
     int next = 0;

@@ -74,6 +74,7 @@ std::vector<std::string> Qor_TeamDetail::MemberIds() const {
 }
 
 int Qor_TeamDetail::ListedCount() const {
+    if (IsBlank(TeamUserIDs)) return 0;
     size_t count = 1;
     for (size_t at = TeamUserIDs.find(','); at != std::string::npos && count < MostMembers;
         at = TeamUserIDs.find(',', at + 1))

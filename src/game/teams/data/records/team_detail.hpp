@@ -50,7 +50,7 @@ struct Qor_TeamDetail {
     /// `TeamUserIDs` cut at commas and blanks, with the empty pieces: no more than a team holds, however many a peer
     /// listed.
     std::vector<std::string> MemberIds() const;
-    /// The pieces of `TeamUserIDs` between commas, up to a full team.
+    /// The pieces of `TeamUserIDs` between commas, up to a full team; none where it is blank.
     int ListedCount() const;
 
     /// A team holds no more members.

@@ -110,7 +110,8 @@ std::vector<std::string> GetTeamMembersIds(const std::string& teamId) {
 int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
     if (!AreMembersKnown()) return 0;
     const auto counted = [](const Qor_TeamDetail& listed) {
-        return std::min(listed.ListedCount(), MaxPlayersCountForTeam);
+        // A team that lists nobody is still counted as one.
+        return std::clamp(listed.ListedCount(), 1, MaxPlayersCountForTeam);
     };
     const int count = counted(*team);
     // Counted again from the stored list: one that somebody has joined since this device read it counts them too.

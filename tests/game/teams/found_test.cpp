@@ -520,6 +520,24 @@ TEST_F(TeamViewTest, TheRecordIsMendedOnlyOnceEveryListedMemberHasBeenLoaded) {
     EXPECT_TRUE(leader == "1" || leader == "3") << "a leader who is not a member is replaced: " << leader;
 }
 
+TEST_F(TeamViewTest, AListedMemberWhoCouldNotBeReadStaysWhileOneWhoLeftOrHasNoRecordGoes) {
+    // Anna is in the team; Bob moved to "U", and Eve to none; Carl could not be read, and Dora has no record.
+    for (const auto& [id, team] : std::vector<std::pair<std::string, std::string>>{{"1", T}, {"2", "U"}, {"5", ""}}) {
+        const auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = id;
+        user->TeamID = team;
+        user->reachLevel = 10;
+        Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+    }
+    Qor_TeamDetail team;
+    team.TeamID = T;
+    team.TeamUserIDs = "1,2,3,4, 5,1";
+    const StayingMembers staying(team, {"4"});
+    EXPECT_EQ(staying.ids, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(staying.known, std::vector<std::string>{"1"});
+    EXPECT_EQ(staying.levels, 10);
+}
+
 TEST_F(TeamViewTest, TrimmingABigTeamWritesOnlyTheTeamOfThoseCutAndLeavesTheirProgress) {
     std::string ids = "1";
     for (int i = 2; i <= 32; ++i) {

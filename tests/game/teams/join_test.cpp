@@ -27,8 +27,10 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/popups/popup_manager.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "services/device/device.hpp"
 #include "services/faults.hpp"
+#include "support/shared_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -339,7 +341,10 @@ TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUse
 TEST_F(AboutJoinTest, AnOpenTeamThatOthersFilledMeanwhileTurnsThePlayerAway) {
     AboutJoinTeamPopup& popup = Show("t1");
     std::string ids = "2,3";
-    for (int other = 10; other < 38; ++other) ids += "," + std::to_string(other);
+    for (int other = 10; other < 38; ++other) {
+        PutUser(std::to_string(other), {{"TeamID", "t1"}});
+        ids += "," + std::to_string(other);
+    }
     // Stored after this device drew the team as 2/30.
     const Task<> filled = Paths::GetLBTeamData("t1")->Update({{"TeamUserIDs", ids}, {"Member", 30}});
     popup.AboutJoinClick();
@@ -519,6 +524,82 @@ TEST_F(AboutJoinTest, ATeamWithNoneOfItsMembersLeftIsClosedWithoutTouchingItsRec
     EXPECT_EQ(team["Member"], 1);
     EXPECT_EQ(team["TeamUserIDs"], "4");
     EXPECT_FALSE(popup.isPopupOn && popup.GetNode().IsActiveSelf() && !popup.IsClosing);
+}
+
+/// On a server: Anna ("1", level 40), Bob ("2", level 20) and Eve ("3", level 30), a stranger who writes the id of
+/// Anna's team into her own record, as any player may; the operator writes the others' records for them.
+class StrangerTest : public SharedCloud, public OnlineTest {
+protected:
+    static constexpr auto T = "T";
+
+    StrangerTest() : SharedCloud(Meeting::Server), OnlineTest(Start(), Place(), &*server) {
+        Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
+        SPrefs::SetInt(Qor_DBKeys::Level, 40);
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}, {"ReachLevel", 40}});
+        PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T}, {"ReachLevel", 20}});
+        PutUser("3", {{"DisplayName", "Eve"}, {"TeamID", T}, {"ReachLevel", 30}});
+    }
+
+    /// Anna's device has cached everything that the team's repair goes by.
+    void Cached() {
+        RunUntil([] {
+            const UserRecord eve = Qor_AllUsers::GetUserDetail("3");
+            return Qor_AllTeams::GetTeamDetail(T) && eve && eve->TeamID == T;
+        });
+    }
+
+    CloudSnapshot StoredTeam() { return Stored(Paths::GetLBTeamData(T)); }
+};
+
+TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTeamAndDropsOneWhoLeft) {
+    GoOnline();
+    FoundTeam(T, ",2");
+    Cached();
+    Qor_CurrentTeam::UpdateTeam();
+    View view = View("Screen").With<Canvas>();
+    auto& page = view.Add<Qor_TeamPopup>();
+    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+    Run(1);
+    EXPECT_EQ(StoredTeam()["TeamUserIDs"], "1,2") << "Eve is in no team that the server lets the leader list her in";
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail(T)->TeamUserIDs, "1,2");
+
+    // Carl is listed still, but has moved to another team meanwhile; Dora's record has been deleted.
+    PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", "U"}, {"ReachLevel", 10}});
+    Await(CloudDatabase::Get().CommitAsOperator(
+        {{CloudWrite::Kind::Update, *Paths::GetLBTeamData(T), {{"TeamUserIDs", "1,2,4,6"}, {"Member", 4}}}},
+        server->OperatorToken()));
+    RunUntil(
+        [] { return Qor_AllTeams::GetTeamDetail(T)->TeamUserIDs == "1,2,4,6" && Qor_AllUsers::Users.contains("4"); });
+    page.SetData(Qor_AllTeams::GetTeamDetail(T));
+    Run(1);
+    const CloudSnapshot team = StoredTeam();
+    EXPECT_EQ(team["TeamUserIDs"], "1,2");
+    EXPECT_EQ(team["Member"], 2);
+    EXPECT_EQ(team["TeamScore"], 40 + 20);
+    EXPECT_EQ(page.aboutTeam.members->GetText(), "2/30");
+}
+
+TEST_F(StrangerTest, AMembersAboutPageListsNoStrangerWhoseRecordNamesTheTeamWhateverShapeSheGivesItsList) {
+    // Bob leads; Eve has written the team's count, and its list in another shape, to be taken in by a mend.
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});
+    server->Put({{CloudWrite::Kind::Set, *Paths::GetLBTeamData(T),
+        {{"TeamID", T}, {"TeamName", "Owls"}, {"Leader", "2"}, {"TeamUserIDs", "2, 1"}, {"Member", 4},
+            {"TeamType", "Public"}}}});
+    GoOnline();
+    Cached();
+    Spawn(View("Screen").With<Canvas>().Children(AboutJoinTeamLayout()));
+    Spawn<Qor_PopupManager>();
+    Run(0.5f);
+    Qor_PopupManager::THIS->WhichPopupOn(SelectPopup::AboutJoinTeamPopup, false);
+    Run(1);
+    AboutJoinTeamPopup::THIS->SetData(Qor_AllTeams::GetTeamDetail(T));
+    Run(1);
+    const CloudSnapshot team = StoredTeam();
+    EXPECT_EQ(team["TeamUserIDs"], "2,1");
+    EXPECT_EQ(team["Member"], 2);
+    EXPECT_EQ(team["Leader"], "2");
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail(T)->TeamUserIDs, "2,1");
 }
 
 /// Anna leads "t1" with Cook2 and Cook3 as members; the rows of its members are those of the team view.

@@ -14,26 +14,36 @@ constexpr size_t MostMembersRead = 200;
 
 const bool forgets = RunEnd::Forget([] { IsUsersOfTeamsDataLoaded = false; });
 
-Task<> LoadUser(std::string id) {
+/// Whether the cloud holds no record of the user.
+Task<bool> LoadUser(std::string id) {
     const auto snapshot = co_await online::Read(
         online::Paths::GetLBUserData(id), "FirebaseUserDataBase LoadUsersData Fail With Exception : ");
+    if (!snapshot) co_return false;
     // A record that was cached meanwhile is the one that others share.
-    if (!snapshot || !snapshot->exists || Qor_AllUsers::Users.contains(id)) co_return;
+    if (!snapshot->exists || Qor_AllUsers::Users.contains(id)) co_return !snapshot->exists;
     const auto user = std::make_shared<Qor_LBUserDetail>(snapshot->fields, id);
     if (IsBlank(user->DisplayName)) user->DisplayName = RandomUserName();
     Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+    co_return false;
 }
 
 }  // namespace
 
-Task<bool> LoadUsersData(std::vector<std::string> userIds) {
-    if (!online::IsAvailable()) co_return false;
-    std::vector<Task<>> reads;
+Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector<std::string> userIds) {
+    if (!online::IsAvailable()) co_return std::nullopt;
+    std::vector<std::pair<std::string, Task<bool>>> reads;
     for (const std::string& id : userIds) {
-        if (!id.empty() && !Qor_AllUsers::Users.contains(id)) reads.push_back(LoadUser(id));
+        if (!id.empty() && !Qor_AllUsers::Users.contains(id)) reads.emplace_back(id, LoadUser(id));
     }
-    for (const Task<>& read : reads) co_await read;
-    co_return true;
+    std::vector<std::string> absent;
+    for (auto& [id, read] : reads) {
+        if (co_await read) absent.push_back(id);
+    }
+    co_return absent;
+}
+
+Task<bool> LoadUsersData(std::vector<std::string> userIds) {
+    co_return (co_await LoadUsersFindingAbsent(std::move(userIds))).has_value();
 }
 
 Task<> LoadUsersOfTeam(std::string teamId) {

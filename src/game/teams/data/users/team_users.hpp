@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ inline bool IsUsersOfTeamsDataLoaded = false;
 
 /// False when it could not try.
 Task<bool> LoadUsersData(std::vector<std::string> userIds);
+/// As `LoadUsersData`, with the ids of the users whose records the cloud said it does not hold (not those it could
+/// not read); none when it could not try.
+Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector<std::string> userIds);
 /// A team that is not cached has no members.
 Task<> LoadUsersOfTeam(std::string teamId);
 Task<> LoadUsersOfTeams(std::vector<std::string> teamsId);

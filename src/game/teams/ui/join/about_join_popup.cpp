@@ -134,39 +134,22 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
     if (Loader) Loader->SetActive(true);
 
     _memberlist.clear();
-    int levels = 0;
     for (const auto& [id, user] : Qor_AllUsers::Users) {
-        if (user && user->TeamID == team->TeamID) {
-            _memberlist.push_back(user);
-            levels += user->reachLevel;
-        }
+        if (user && user->TeamID == team->TeamID) _memberlist.push_back(user);
     }
     // The record is mended only from a full picture: a member who has not been loaded yet is not one who left.
     const bool loaded = listed_.Loaded(*this, team, [this](TeamRecord again) {
         if (teamDetail && teamDetail->TeamID == again->TeamID) SetData(std::move(again));
     });
-    if (loaded && !_memberlist.empty()) {
-        std::vector<std::string> ids;
-        for (const UserRecord& member : _memberlist) ids.push_back(member->ID);
-        // The count is mended, and the record written when it was wrong; a leader who has gone is replaced by the
-        // first member. The stored record is mended alike, unless it lists other members by now.
-        const auto mend = [ids, levels](Qor_TeamDetail& mended) {
-            // Every piece counts, even an empty one: an empty list is one piece.
-            const std::ptrdiff_t pieces = mended.TeamUserIDs.empty() ? 1 : std::ssize(mended.MemberIds());
-            if (pieces != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
-            const int counted = static_cast<int>(ids.size());
-            const bool recounted = mended.Member != counted;
-            mended.Member = counted;
-            mended.TeamScore = levels;
-            const bool led = std::ranges::find(ids, mended.Leader) != ids.end();
-            if (!led) mended.Leader = ids.front();
-            return recounted || !led;
-        };
-        const std::string listed = team->TeamUserIDs;
-        if (mend(*team)) Qor_TeamManager::MendTeam(team, listed, mend);
-        IdsList = team->MemberIds();
-    }
+    if (loaded && !_memberlist.empty()) RepairTeam(team);
     GenerateTeamMembers(loaded);
+}
+
+void AboutJoinTeamPopup::RepairTeam(const TeamRecord& team) {
+    // A leader who has gone is replaced by the first member who stays.
+    const StayingMembers staying(*team, listed_.Absent());
+    MendTeamRecord(team, staying, staying.known.empty() ? team->Leader : staying.known.front(), false);
+    IdsList = team->MemberIds();
 }
 
 void AboutJoinTeamPopup::GenerateTeamMembers(bool loaded) {

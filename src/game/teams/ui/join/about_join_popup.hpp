@@ -69,8 +69,8 @@ public:
 
 private:
     void FlusData();
-    /// Writes what the cached members say of the team into its record; whether it must be written.
-    bool RepairTeam(Qor_TeamDetail& team);
+    /// Writes what the listed members whose records name the team say of it into its record, and into the stored one.
+    void RepairTeam(const TeamRecord& team);
     void GenerateTeamMembers(bool loaded);
     void ShowJoinState(bool isMine);
     Routine Join(TeamRecord team);

@@ -108,6 +108,7 @@ bool ListedMembers::Loaded(Component& host, const TeamRecord& team, std::functio
     for (const std::string& id : team->MemberIds()) {
         if (!IsBlank(id) && !Qor_AllUsers::Users.contains(id)) missing.push_back(id);
     }
+    if (asked_ != team->TeamID) absent_.clear();
     if (missing.empty() || asked_ == team->TeamID) return true;
     if (!loading_) host.StartRoutine(Load(this, team, std::move(missing), std::move(reload)));
     return false;
@@ -116,35 +117,52 @@ bool ListedMembers::Loaded(Component& host, const TeamRecord& team, std::functio
 Routine ListedMembers::Load(
     ListedMembers* self, TeamRecord team, std::vector<std::string> missing, std::function<void(TeamRecord)> reload) {
     self->loading_ = true;
-    // Those that cannot be read now are gone for good; a load that could not even be tried is tried again later.
-    const bool tried = co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(std::move(missing));
+    // Those that cannot be read now are not asked for again; a load that could not even be tried is tried again later.
+    std::optional<std::vector<std::string>> absent =
+        co_await Qor_LoadTeamUsersFromFirebase::LoadUsersFindingAbsent(std::move(missing));
     self->loading_ = false;
-    if (!tried) co_return;
+    if (!absent) co_return;
     self->asked_ = team->TeamID;
+    self->absent_ = std::move(*absent);
     reload(std::move(team));
 }
 
-void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
-    std::vector<std::string> ids;
-    TeamScore = 0;
-    for (const UserRecord& member : members) {
-        ids.push_back(member->ID);
-        TeamScore += member->reachLevel;
+StayingMembers::StayingMembers(const Qor_TeamDetail& team, const std::vector<std::string>& absent) {
+    for (const std::string& id : team.MemberIds()) {
+        if (IsBlank(id) || std::ranges::find(ids, id) != ids.end()) continue;
+        const UserRecord member = Qor_AllUsers::GetUserDetail(id);
+        if (member ? member->TeamID != team.TeamID : std::ranges::find(absent, id) != absent.end()) continue;
+        ids.push_back(id);
+        if (!member) continue;
+        known.push_back(id);
+        levels += member->reachLevel;
     }
-    const bool led = members.empty() || std::ranges::find(ids, team->Leader) != ids.end();
-    const std::string drawn = led ? team->Leader : ids[Random().Range(0, static_cast<int>(ids.size()))];
-    const auto mend = [ids, drawn, levels = TeamScore](Qor_TeamDetail& mended) {
+}
+
+void MendTeamRecord(
+    const TeamRecord& team, const StayingMembers& staying, const std::string& leader, bool scoreAloneWrites) {
+    if (staying.known.empty()) return;
+    const auto mend = [staying, leader, scoreAloneWrites](Qor_TeamDetail& mended) {
         const Qor_TeamDetail before = mended;
-        if (!ids.empty() && std::ranges::find(ids, mended.Leader) == ids.end()) mended.Leader = drawn;
+        const std::vector<std::string>& ids = staying.ids;
+        if (std::ranges::find(staying.known, mended.Leader) == staying.known.end()) mended.Leader = leader;
         mended.Member = static_cast<int>(ids.size());
-        mended.TeamScore = levels;
+        mended.TeamScore = staying.levels;
+        // Those who stay are listed already: the list changes only where it names somebody else, or names one twice.
         if (std::ssize(mended.MemberIds()) != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
         return mended.Leader != before.Leader || mended.Member != before.Member ||
-               mended.TeamScore != before.TeamScore || mended.TeamUserIDs != before.TeamUserIDs;
+               (scoreAloneWrites && mended.TeamScore != before.TeamScore) || mended.TeamUserIDs != before.TeamUserIDs;
     };
-    // The stored record is mended alike, unless it lists other members by now.
     const std::string listed = team->TeamUserIDs;
     if (mend(*team)) Qor_TeamManager::MendTeam(team, listed, mend);
+}
+
+void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
+    const StayingMembers staying(*team, listed_.Absent());
+    TeamScore = staying.levels;
+    const std::vector<std::string>& known = staying.known;
+    const bool led = known.empty() || std::ranges::find(known, team->Leader) != known.end();
+    MendTeamRecord(team, staying, led ? team->Leader : known[Random().Range(0, static_cast<int>(known.size()))], true);
     IdsList = team->MemberIds();
 }
 

@@ -29,14 +29,37 @@ class UserQuery;
 class ListedMembers {
 public:
     bool Loaded(Component& host, const TeamRecord& team, std::function<void(TeamRecord)> reload);
+    /// Of those asked for, the ones whose records the cloud does not hold.
+    const std::vector<std::string>& Absent() const { return absent_; }
 
 private:
     static Routine Load(
         ListedMembers* self, TeamRecord team, std::vector<std::string> missing, std::function<void(TeamRecord)> reload);
 
     std::string asked_;
+    std::vector<std::string> absent_;
     bool loading_ = false;
 };
+
+/// Of the members that a team lists, in its order, those who have not left it: what a repair mends the team's record
+/// by. One whose cached record names another team, or none, has left, and so has one of those `absent` from the
+/// cloud; one who could not be read may not have. Nobody else stays: any player's own record may name any team, which
+/// takes her into none, as a join lists the player as it goes and only its leader's accept lists one in a private team.
+struct StayingMembers {
+    std::vector<std::string> ids;
+    /// Those of them in the user cache, and the sum of their reach levels.
+    std::vector<std::string> known;
+    int levels = 0;
+
+    StayingMembers(const Qor_TeamDetail& team, const std::vector<std::string>& absent);
+};
+
+/// Mends the team's count, score and list by `staying`: a listed player who has left leaves the list, and nobody joins
+/// it. A lead that none of the known ones holds goes to `leader`. The stored record is mended alike where its count,
+/// lead or list was wrong (or its score, with `scoreAloneWrites`), unless it lists other members by now; one that
+/// none of the known ones stays in is left alone.
+void MendTeamRecord(
+    const TeamRecord& team, const StayingMembers& staying, const std::string& leader, bool scoreAloneWrites);
 
 /// The own-team tab of the community page: the player's team, its members, and what a member may do with it. As it
 /// fills itself it repairs the team's record, once every listed member has been loaded.
@@ -84,7 +107,7 @@ public:
     ~Qor_TeamPopup() override;
 
 private:
-    /// Writes what the cached members say of the team into its record, and into the stored one.
+    /// Writes what the listed members whose records name the team say of it into its record, and into the stored one.
     void RepairTeam(const TeamRecord& team);
     void RemoveExtraMembers();
     void SetTeamDataInUI(const Qor_TeamDetail& team);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -37,6 +38,16 @@ public:
     /// Reorders by value; equal values keep their order.
     void StableSort(const auto& before) {
         entries_.sort([&](const Entry& a, const Entry& b) { return before(a.second, b.second); });
+    }
+
+    /// Moves an entry before another, or to the end with none.
+    void MoveBefore(const Key& key, const Key* before) {
+        entries_.splice(before ? index_.at(*before) : entries_.end(), entries_, index_.at(key));
+    }
+    /// The key of the entry that follows, or null for the last.
+    const Key* KeyAfter(const Key& key) const {
+        const auto next = std::next(index_.at(key));
+        return next == entries_.end() ? nullptr : &next->first;
     }
 
     bool contains(const Key& key) const { return index_.contains(key); }

@@ -52,8 +52,7 @@ bool Qor_LevelWinPercentage::CanShowPercentage(int levelNumber) {
 float Qor_LevelWinPercentage::GetPercentageForLevel(int levelNumber) {
     const auto& users = Qor_AllUsers::Users;
     if (users.size() < 2) return 0;
-    const auto beyond =
-        std::ranges::count_if(users, [&](const auto& user) { return user.second->reachLevel > levelNumber; });
+    const size_t beyond = users.CountAbove(levelNumber);
     return 100.f * static_cast<float>(beyond) / static_cast<float>(users.size());
 }
 

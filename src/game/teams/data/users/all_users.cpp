@@ -76,7 +76,7 @@ UserList GetUsersInTeam(const std::string& teamId) {
 
 void SortList() {
     if (Qor_InternetConnection::IsInternetOff()) return;
-    Users.StableSort([](const UserRecord& a, const UserRecord& b) { return a->reachLevel > b->reachLevel; });
+    Users.SortByLevel();
 }
 
 UserList GetGlobalUsersList() {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "base/ordered_map.hpp"
-#include "game/teams/data/records/user_detail.hpp"
+#include "game/teams/data/users/user_cache.hpp"
 
 /// Every user record that this run has seen. Screens read it; they never query the cloud for lists.
 namespace dm::Qor_AllUsers {
 
 /// By id. Its order is that of every list, and breaks every tie.
-inline OrderedMap<std::string, UserRecord> Users;
+inline UserCache Users;
 /// The player, and everybody whose record has changed during this run.
 inline std::vector<std::string> OnlineUsers;
 inline bool isUsersLoaded = false;

@@ -11,6 +11,8 @@ namespace {
 using Kind = CloudChange::Kind;
 
 constexpr size_t RecentChanges = 2048;
+/// The listeners that a shard passes changes on to before it lets what else waits on its strand go.
+constexpr size_t ListenersATurn = 256;
 
 /// What `change` means to a listener without a limit, which it then knows; none if nothing.
 std::optional<Kind> Meaning(FanOut::Listener& listener, const CloudSnapshot& snapshot) {
@@ -38,16 +40,96 @@ bool IsHeard(const FanOut::Listener& listener) {
 }  // namespace
 
 FanOut::FanOut(Refresh refresh, std::vector<boost::asio::any_io_executor> shards) : refresh_(std::move(refresh)) {
-    for (boost::asio::any_io_executor& strand : shards) shards_.push_back({std::move(strand), {}});
-    if (shards_.empty()) shards_.emplace_back();
+    for (boost::asio::any_io_executor& strand : shards) {
+        shards_.push_back(std::make_unique<Shard>());
+        shards_.back()->strand = std::move(strand);
+    }
+    if (shards_.empty()) shards_.push_back(std::make_unique<Shard>());
+}
+
+const std::string& FanOut::Change::Text(CloudChange::Kind kind) const {
+    const auto at = static_cast<size_t>(kind);
+    std::call_once(once_[at], [&] { texts_[at] = cloud::wire::EncodeChange({kind, snapshot}); });
+    return texts_[at];
 }
 
 void FanOut::OnShard(size_t shard, std::function<void()> work) {
-    const boost::asio::any_io_executor& strand = shards_[shard].strand;
-    if (strand)
-        boost::asio::post(strand, std::move(work));
+    Hand(*shards_[shard], std::move(work));
+}
+
+void FanOut::Hand(Shard& shard, Handed handed) {
+    if (!shard.strand) {
+        // Without a strand the work is done at once, whole.
+        Steps(shard, {std::move(handed)});
+        while (!shard.steps.empty()) {
+            Step step = std::move(shard.steps.front());
+            shard.steps.pop_front();
+            if (step.work) {
+                step.work();
+                continue;
+            }
+            const auto listeners = shard.listeners.find(step.changes.front()->collection);
+            if (listeners != shard.listeners.end()) Pass(step.changes, listeners->second);
+        }
+        return;
+    }
+    const std::scoped_lock lock(shard.mutex);
+    shard.waiting.push_back(std::move(handed));
+    if (!std::exchange(shard.taking, true)) boost::asio::post(shard.strand, [&shard] { Take(shard); });
+}
+
+void FanOut::Steps(Shard& shard, std::vector<Handed> handed) {
+    // The changes of each collection since the last work between them go as one step.
+    std::map<std::string_view, size_t> byCollection;
+    for (Handed& next : handed) {
+        if (auto* work = std::get_if<std::function<void()>>(&next)) {
+            shard.steps.push_back({std::move(*work), {}});
+            byCollection.clear();
+            continue;
+        }
+        for (const std::shared_ptr<const Changes>& changes : std::get<0>(next)) {
+            const auto [at, added] = byCollection.try_emplace(changes->front()->collection, shard.steps.size());
+            if (added) shard.steps.push_back({});
+            Changes& into = shard.steps[at->second].changes;
+            into.insert(into.end(), changes->begin(), changes->end());
+        }
+    }
+}
+
+void FanOut::Take(Shard& shard) {
+    if (shard.steps.empty()) {
+        std::vector<Handed> handed;
+        {
+            const std::scoped_lock lock(shard.mutex);
+            handed.swap(shard.waiting);
+        }
+        Steps(shard, std::move(handed));
+    }
+    size_t budget = ListenersATurn;
+    while (!shard.steps.empty() && budget > 0) {
+        Step& step = shard.steps.front();
+        if (step.work) {
+            const std::function<void()> work = std::move(step.work);
+            shard.steps.pop_front();
+            work();
+            --budget;
+            continue;
+        }
+        const auto listeners = shard.listeners.find(step.changes.front()->collection);
+        if (listeners != shard.listeners.end()) {
+            const size_t from = step.next;
+            step.next = Pass(step.changes, listeners->second, from, budget);
+            budget -= std::min(budget, step.next - from);
+            if (step.next < listeners->second.size()) continue;
+        }
+        shard.steps.pop_front();
+    }
+    // What else waits on the strand goes before the rest.
+    const std::scoped_lock lock(shard.mutex);
+    if (shard.steps.empty() && shard.waiting.empty())
+        shard.taking = false;
     else
-        work();
+        boost::asio::post(shard.strand, [&shard] { Take(shard); });
 }
 
 std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::Found& found) {
@@ -101,7 +183,7 @@ bool FanOut::Attach(std::shared_ptr<Listener> listener, DocumentStore::Found fou
     collection.inShard.resize(shards_.size());
     ++collection.inShard[listener->shard];
     const size_t at = listener->shard;
-    Shard& shard = shards_[at];
+    Shard& shard = *shards_[at];
     OnShard(at, [&shard, listener = std::move(listener), found = std::move(found), missed = std::move(missed),
                     then = std::move(then)] {
         Deliver(*listener, found.head, Diff(*listener, found));
@@ -115,7 +197,7 @@ bool FanOut::Attach(std::shared_ptr<Listener> listener, DocumentStore::Found fou
 void FanOut::Forget(Collection& collection, const std::shared_ptr<Listener>& listener) {
     if (listener->query.limit) return;
     --collection.inShard[listener->shard];
-    Shard& shard = shards_[listener->shard];
+    Shard& shard = *shards_[listener->shard];
     OnShard(listener->shard, [&shard, listener] {
         const auto found = shard.listeners.find(listener->collection);
         if (found == shard.listeners.end()) return;
@@ -177,7 +259,7 @@ bool FanOut::Absorb(std::vector<LoggedChange> changes, bool inTurn) {
                     break;
                 }
                 collection.position = change->change;
-                fresh->push_back(std::make_shared<const LoggedChange>(std::move(*change)));
+                fresh->push_back(std::make_shared<const Change>(std::move(*change)));
                 collection.recent.push_back(fresh->back());
             }
             while (collection.recent.size() > RecentChanges) collection.recent.pop_front();
@@ -191,14 +273,7 @@ bool FanOut::Absorb(std::vector<LoggedChange> changes, bool inTurn) {
         start = end;
     }
     for (size_t at = 0; at < shards_.size(); ++at) {
-        if (handed[at].empty()) continue;
-        Shard& shard = shards_[at];
-        OnShard(at, [&shard, handed = std::move(handed[at])] {
-            for (const std::shared_ptr<const Changes>& fresh : handed) {
-                const auto listeners = shard.listeners.find(fresh->front()->collection);
-                if (listeners != shard.listeners.end()) Pass(*fresh, listeners->second);
-            }
-        });
+        if (!handed[at].empty()) Hand(*shards_[at], std::move(handed[at]));
     }
     return whole;
 }
@@ -211,24 +286,24 @@ void FanOut::Pass(Collection& collection, int64_t last) {
     }
 }
 
-void FanOut::Pass(const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners) {
-    // Most listeners of a collection hear the same changes: each is encoded once for each way it is heard, and a
-    // listener that hears what the one before it heard, under the same number, gets the same push.
-    std::map<std::pair<const LoggedChange*, Kind>, std::string> encoded;
+size_t FanOut::Pass(
+    const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners, size_t from, size_t most) {
+    // Most listeners of a collection hear the same changes: a listener that hears what the one before it heard, under
+    // the same number, gets the same push.
     const int64_t last = changes.back()->change;
     std::vector<const std::string*> heard, heardBefore;
     std::shared_ptr<const std::string> push;
     int64_t pushNumber = 0;
-    for (const std::shared_ptr<Listener>& listener : listeners) {
+    const size_t end = from + std::min(most, listeners.size() - std::min(from, listeners.size()));
+    for (size_t at = from; at < end; ++at) {
+        Listener* listener = listeners[at].get();
         if (listener->seen >= last) continue;
         heard.clear();
         for (const auto& change : changes) {
             if (change->change <= listener->seen) continue;
             const std::optional<Kind> kind = Meaning(*listener, change->snapshot);
             if (!kind) continue;
-            std::string& text = encoded[{change.get(), *kind}];
-            if (text.empty()) text = cloud::wire::EncodeChange({*kind, change->snapshot});
-            heard.push_back(&text);
+            heard.push_back(&change->Text(*kind));
         }
         listener->seen = last;
         const auto hearer = listener->hearer.lock();
@@ -242,6 +317,7 @@ void FanOut::Pass(const Changes& changes, const std::vector<std::shared_ptr<List
         }
         hearer->Hear(push);
     }
+    return end;
 }
 
 void FanOut::Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <boost/asio/any_io_executor.hpp>
@@ -31,7 +34,9 @@ public:
 /// The calls are made on one thread, which reads the log and keeps its order. The listeners without a limit are
 /// shared out among shards, each a strand of its own: a connection's listeners all belong to one shard, which alone
 /// touches them. The thread hands each shard the changes of its collections once a batch, in the log's order, and
-/// the shards weigh them against each listener's query at the same time as each other.
+/// the shards weigh them against each listener's query at the same time as each other. A shard that is behind takes
+/// all the batches handed to it meanwhile at once, so that each of its listeners hears them in one push; each change
+/// is encoded once for all the shards that hear it.
 class FanOut {
 public:
     struct Listener {
@@ -78,35 +83,67 @@ public:
     size_t ListenerCount() const;
 
 private:
-    using Changes = std::vector<std::shared_ptr<const LoggedChange>>;
+    /// A change as the listeners hear it: its text for each way it is heard is made once, by the first shard that
+    /// needs it.
+    struct Change : LoggedChange {
+        explicit Change(LoggedChange change) : LoggedChange(std::move(change)) {}
+        const std::string& Text(CloudChange::Kind kind) const;
+
+    private:
+        mutable std::once_flag once_[3];
+        mutable std::string texts_[3];
+    };
+    using Changes = std::vector<std::shared_ptr<const Change>>;
     struct Collection {
         /// None until a listener has attached with the head of its answer.
         int64_t position = 0;
         /// The latest changes, so that a listener that attaches late catches up from memory.
-        std::deque<std::shared_ptr<const LoggedChange>> recent;
+        std::deque<std::shared_ptr<const Change>> recent;
         std::vector<std::shared_ptr<Listener>> listeners;
         /// How many of them each shard holds.
         std::vector<size_t> inShard;
+    };
+    /// What a shard is handed, in its order: the fresh changes of some of its collections, or work to do between them.
+    using Handed = std::variant<std::vector<std::shared_ptr<const Changes>>, std::function<void()>>;
+    /// What a shard does next: work, or a collection's changes to pass on to its listeners from the `next`.
+    struct Step {
+        std::function<void()> work;
+        Changes changes;
+        size_t next = 0;
     };
     /// What one shard's strand alone touches: its listeners without a limit, by collection.
     struct Shard {
         boost::asio::any_io_executor strand;
         std::map<std::string, std::vector<std::shared_ptr<Listener>>> listeners;
+        /// What it took and has not yet done, in its order.
+        std::deque<Step> steps;
+        /// What was handed to it and not yet taken, and whether its strand is to take it.
+        std::mutex mutex;
+        std::vector<Handed> waiting;
+        bool taking = false;
     };
 
     /// Runs `work` on the shard's strand, after what was handed to it before.
     void OnShard(size_t shard, std::function<void()> work);
+    void Hand(Shard& shard, Handed handed);
+    /// On the shard's strand: what was handed to it since it last took, in its order, the changes of one collection
+    /// that come together passed on at once. A shard with many listeners does a share of it and lets what else waits
+    /// on its strand, such as the answers to its connections' writes, go first before it goes on.
+    static void Take(Shard& shard);
+    static void Steps(Shard& shard, std::vector<Handed> handed);
     void Forget(Collection& collection, const std::shared_ptr<Listener>& listener);
     static void Deliver(Listener& listener, int64_t after, std::vector<CloudChange> changes);
     void AskAgain(const Listener& listener);
     static std::vector<CloudChange> Diff(Listener& listener, const DocumentStore::Found& found);
     /// On the node's thread, for the limited listeners: each has its query asked again.
     void Pass(Collection& collection, int64_t last);
-    /// On a shard, for listeners without a limit.
-    static void Pass(const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners);
+    /// On a shard, for listeners without a limit, from the one at `from` and at most `most` of them: the index of the
+    /// one after the last.
+    static size_t Pass(const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners, size_t from = 0,
+        size_t most = SIZE_MAX);
 
     Refresh refresh_;
-    std::vector<Shard> shards_;
+    std::vector<std::unique_ptr<Shard>> shards_;
     std::map<std::string, Collection> collections_;
     /// The limited queries being asked again, and whether a change has come since they were asked.
     std::map<std::string, bool> refreshing_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -109,6 +110,59 @@ TEST(FanOutOnShards, EachListenerHearsEveryChangeOnceInTheLogsOrderAndNothingAft
     // What was handed over before a detach is heard before it ends.
     EXPECT_EQ(heardWhenDetached, 200);
     EXPECT_EQ(fanOut.ListenerCount(), hearers.size() - 2);
+}
+
+TEST(FanOutOnShards, AShardThatIsBehindPassesOnAllThatWasHandedToItInOnePushEachChangeOnceInOrder) {
+    boost::asio::io_context network;
+    FanOut fanOut([](const std::string&, const CloudQuery&) {}, {boost::asio::make_strand(network)});
+    const auto early = std::make_shared<Heard>(), late = std::make_shared<Heard>();
+    ASSERT_TRUE(
+        fanOut.Attach(std::make_shared<FanOut::Listener>(early, 1, "Chat", CloudQuery({"Chat"})), {{}, 0}, [] {}));
+    // The shard runs nothing until 60 batches have been handed to it, a listener attached after the first 30.
+    std::vector<std::string> all;
+    for (int64_t change = 1; change <= 60; ++change) {
+        all.push_back(std::to_string(change));
+        fanOut.Absorb({Change(change, all.back())});
+        if (change == 30)
+            ASSERT_TRUE(fanOut.Attach(
+                std::make_shared<FanOut::Listener>(late, 1, "Chat", CloudQuery({"Chat"})), {{}, change}, [] {}));
+    }
+    network.run();
+
+    // Its answer, then each run of batches between two attaches as one push.
+    EXPECT_EQ(early->Ids(), all);
+    ASSERT_EQ(early->pushes.size(), 3);
+    EXPECT_EQ(early->pushes[1].after, 30);
+    EXPECT_EQ(early->pushes[2].after, 60);
+    EXPECT_EQ(late->Ids(), std::vector(all.begin() + 30, all.end()));
+    EXPECT_EQ(late->pushes.size(), 2);
+}
+
+TEST(FanOutOnShards, WhatWaitsOnTheStrandOfAShardWithManyListenersGoesBetweenTheirPushes) {
+    boost::asio::io_context network;
+    const auto strand = boost::asio::make_strand(network);
+    FanOut fanOut([](const std::string&, const CloudQuery&) {}, {strand});
+    std::vector<std::shared_ptr<Heard>> hearers;
+    for (int n = 0; n < 1000; ++n) {
+        hearers.push_back(std::make_shared<Heard>());
+        ASSERT_TRUE(fanOut.Attach(
+            std::make_shared<FanOut::Listener>(hearers.back(), 1, "Chat", CloudQuery({"Chat"})), {{}, 0}, [] {}));
+    }
+    network.run();
+    network.restart();
+    const auto heard = [&] {
+        return std::ranges::count_if(hearers, [](const auto& hearer) { return hearer->pushes.size() == 2; });
+    };
+    // An answer to a write that comes on the strand after the change: it goes out before the change reaches all.
+    fanOut.Absorb({Change(1, "a")});
+    std::optional<ptrdiff_t> heardBeforeTheAnswer;
+    boost::asio::post(strand, [&] { heardBeforeTheAnswer = heard(); });
+    network.run();
+
+    ASSERT_TRUE(heardBeforeTheAnswer);
+    EXPECT_LT(*heardBeforeTheAnswer, 1000);
+    EXPECT_EQ(heard(), 1000);
+    for (const auto& hearer : hearers) EXPECT_THAT(hearer->Ids(), testing::ElementsAre("a"));
 }
 
 }  // namespace

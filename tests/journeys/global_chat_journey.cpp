@@ -164,6 +164,38 @@ TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUn
     EXPECT_EQ(LowestLine(anna), 14) << anna.Describe();
 }
 
+/// Anna plays on two games at once, signed in as herself on both, each on the World tab. She asks for lives on one, and
+/// Bert helps: both of her games hear his help, which pays her once in all, and not again after a restart of each.
+TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
+    CloudServer server;
+    Player anna(server.GameOptions()), second(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    second.StartAtHome(14);
+    SignIn(second, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    for (Player* game : {&anna, &second, &bert}) OpenWorldChat(*game);
+    anna.WaitFor("No messages yet. Say hello!");
+    const int coins = CoinsOnBoth(anna, second);
+
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+    second.WaitFor("I need a life!");
+    bert.Tap("Help");
+    anna.WaitFor("10/50");
+    second.WaitFor("10/50");
+    ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
+
+    for (Player* game : {&anna, &second}) {
+        game->Restart();
+        OpenWorldChat(*game);
+        game->WaitFor("10/50");
+        game->Run(3);
+    }
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";
+}
+
 TEST(GlobalChatDesktopJourney, OnADesktopTheTypingBarRefusesAnEmptyTextAndAnEmptyRoomSaysSoToASignedOutPlayer) {
     Player carla({"--platform", "editor"});
     carla.StartAtHome(12);

@@ -186,6 +186,41 @@ TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHom
     EXPECT_EQ(anna.Coins(), coins + 10);
 }
 
+/// Anna plays on two games at once, signed in as herself on both, each on her chat with Bert. She asks him for a life,
+/// and he gives it: both of her games hear his help, which pays her once in all, and not again after a restart of each.
+TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
+    CloudServer server;
+    Player anna(server.GameOptions()), second(server.GameOptions()), bert(server.GameOptions());
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 19);
+    Befriend(anna, bert, "bert");
+    SignedInAt(second, "anna", 19);
+    OpenPlaymates(second);
+    second.WaitFor("bert");
+    second.Tap("Chat");
+    anna.Tap("Chat");
+    anna.Tap("AskLives");
+    anna.WaitFor("I need a life!");
+    second.WaitFor("I need a life!");
+    anna.Run(2);
+    const int coins = CoinsOnBoth(anna, second);
+
+    OpenPlaymates(bert);
+    bert.WaitFor("anna");
+    bert.Tap("Chat");
+    bert.WaitFor("I need a life!");
+    bert.Tap("Help");
+    bert.WaitFor("10/10");
+    ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
+
+    for (Player* game : {&anna, &second}) {
+        game->Restart();
+        game->WaitForScene("LevelScene");
+        game->Run(3);
+    }
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";
+}
+
 /// The reachable button whose path holds `part` and ends in `name`; null without one.
 Json ButtonWithin(Player& player, const std::string& part, const std::string& name) {
     const Json look = player.Do("look");

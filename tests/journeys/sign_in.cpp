@@ -1,5 +1,7 @@
 #include "journeys/sign_in.hpp"
 
+#include <gtest/gtest.h>
+
 namespace dm {
 
 void BeginSignIn(Player& player, const std::string& account) {
@@ -16,6 +18,22 @@ void SignIn(Player& player, const std::string& account) {
     player.WaitFor("Signed In!");
     player.Tap("OK");
     player.WaitForScene("LevelScene");
+}
+
+int CoinsOnBoth(Player& one, Player& other) {
+    return one.Coins() + other.Coins();
+}
+
+void ExpectPaidOnceOnBoth(Player& one, Player& other, Player& helper, int coins, int paid) {
+    one.WaitUntil("the help's coins", [&] {
+        helper.Run(0.1);
+        other.Run(0.1);
+        return CoinsOnBoth(one, other) >= coins + paid;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (Player* game : {&one, &other, &helper}) game->Run(1);
+    EXPECT_EQ(CoinsOnBoth(one, other), coins + paid)
+        << "one help, paid on one game or the other: " << one.Coins() << " and " << other.Coins();
 }
 
 }  // namespace dm

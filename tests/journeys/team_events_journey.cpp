@@ -463,15 +463,11 @@ TEST(LivesTwoGamesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     second.StartAtHome(TeamLevel);
     SignIn(second, "bert\tsecret");
     for (Player* game : {&anna, &bert, &second}) ToTeamChat(*game);
-    const int helpersCoins = anna.Coins(), coins = bert.Coins() + second.Coins();
+    const int helpersCoins = anna.Coins(), coins = CoinsOnBoth(bert, second);
     bert.Tap("AskLives");
     HelpWith(anna, "bert");
     anna.WaitUntil("the helper's five coins", [&] { return anna.Coins() == helpersCoins + 5; });
-    bert.WaitUntil("the help's ten coins", [&] { return bert.Coins() + second.Coins() >= coins + 10; });
-    for (int round = 0; round < 3; ++round)
-        for (Player* game : {&anna, &bert, &second}) game->Run(1);
-    EXPECT_EQ(bert.Coins() + second.Coins(), coins + 10)
-        << "one help, paid on one game or the other: " << bert.Coins() << " and " << second.Coins();
+    ExpectPaidOnceOnBoth(bert, second, anna, coins, 10);
 }
 
 TEST(TeamQuestServerJourney, AQuestTakenOnOneGameIsTakenOnTheOthersItsHelpsCountThereAndItsChestPaysOnceAcrossAKill) {

@@ -88,8 +88,8 @@ TEST_P(TwoFriends, ARequestByIdBecomesAFriendshipWhoseChatCountsAndWhoseHelpPays
         Await(Service().SendChatToGameFriend({"1", Text, "hello"}, id));
         Await(Service().SendChatToGameFriend({"1", Text, "are you there?"}, id));
         coins = Coins();
-        // The help's removal fails, here and after the restart.
-        Faults::Get().Arm("cloud.write", 2);
+        // The help's removal, which follows its payment, fails here and after the restart.
+        Qor_GameDelegates::OnCoinUpdate.Add(Service(), [] { Faults::Get().Arm("cloud.write", 2); });
     });
     on.Second([&] {
         RunUntil([] { return Service().GetGameFriendshipDataWithUser("1")->GetNewMessagesCount("2") == 2; });

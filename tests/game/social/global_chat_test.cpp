@@ -2,6 +2,7 @@
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/social/global_chat/install.hpp"
 #include "game/social/lasting_service_test.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "support/shared_cloud.hpp"
@@ -324,7 +325,38 @@ TEST_F(GlobalChat, AHelpLeftWaitingInTheRecordPaysOnceAtTheNextStart) {
     StartService();
     EXPECT_EQ(Coins(), coins + Reward);
     EXPECT_TRUE(Service().heartHelpsChats.empty());
-    EXPECT_THAT(Service().usedHelpsChats, testing::UnorderedElementsAre(waiting, used));
+    // The room holds neither, so neither stays on record as used: its claim in her record keeps it from paying again.
+    EXPECT_TRUE(Service().usedHelpsChats.empty());
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    Restart();
+    EXPECT_EQ(Coins(), coins + Reward);
+}
+
+// The player plays on another game too. Her record holds that game's claim of one help, which pays nothing here; and
+// this game's claim of another, whose answer a stop lost after the help had left the pending ones: it pays at the
+// start.
+TEST_F(GlobalChat, AHelpPaysOnlyOnTheGameWhoseClaimHerRecordHolds) {
+    GoOnline();
+    PutUser("3");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    const std::vector<HelpClaims::Claim> stored{
+        {.from = "3", .at = sent, .paid = true, .token = "theirs", .chat = HelpClaims::WorldChat},
+        {.from = "4", .at = sent - 100, .paid = true, .token = "mine", .chat = HelpClaims::WorldChat}};
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(stored)}}));
+    HelpClaims::Awaited().Await({"1", "4", sent - 100, false, HelpClaims::WorldChat}, "mine");
+    const int coins = Coins();
+    StartService();
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Reward) << "this game's claim";
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+
+    Ask(sent - 1);
+    Help("3", sent);
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + Reward) << "the other game's claim";
+    EXPECT_THAT(Service().usedHelpsChats, ElementsAre(At("3", sent, MessageType::HelpType, "1")));
+    EXPECT_TRUE(Service().heartHelpsChats.empty());
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
     Restart();
     EXPECT_EQ(Coins(), coins + Reward);
 }

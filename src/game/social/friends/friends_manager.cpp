@@ -1,5 +1,6 @@
 #include "game/social/friends/friends_manager.hpp"
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "game/social/community_coin_reward.hpp"
 #include "game/social/friends/friends_cloud.hpp"
 #include "game/social/friends/friendship_listener.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -44,6 +46,35 @@ const GameFriendRequest* FirstRequest(const UserGameFriendsData& record, auto te
 
 bool Lacks(const GameFriendshipData& friendship, const GameFriendChatData& message) {
     return std::ranges::find(friendship.gameFriendChatDatas, message) == friendship.gameFriendChatDatas.end();
+}
+
+HelpClaims::Names ClaimOf(const std::string& friendshipId, const GameFriendChatData& help) {
+    return {Qor_GameFriendsManager::UserID(), help.chatUserID, help.chatTime, false, friendshipId};
+}
+
+bool IsAwaited(const HelpClaims::Names& claim) {
+    return HelpClaims::Awaited().TokenOf(claim).has_value();
+}
+
+/// Pays a help in the frame that hears this device's claim won it, and takes it out of its chat there however it was
+/// settled: the player's other games, and this one after a restart, find it paid.
+void HelpAnswered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome) {
+    if (outcome == HelpClaims::Outcome::Unheard) return;
+    HelpClaims::Settle(claim, outcome);
+    const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
+    if (!friends || claim.userID != Qor_GameFriendsManager::UserID()) return;
+    const auto held =
+        std::ranges::find(friends->myGameFriendshipsData, claim.chat, &GameFriendshipData::friendshipUniqueID);
+    if (held == friends->myGameFriendshipsData.end()) return;
+    const auto help = std::ranges::find_if(held->gameFriendChatDatas, [&](const GameFriendChatData& message) {
+        return message.chatMessageType == static_cast<int>(MessageType::HelpType) && message.chatUserID == claim.from &&
+               message.chatTime == claim.at;
+    });
+    if (help != held->gameFriendChatDatas.end()) friends->OnDeleteHeartHelpRequest(GameFriendChatData(*help));
+}
+
+Task<> ClaimHelp(HelpClaims::Names claim) {
+    HelpAnswered(claim, co_await HelpClaims::Send(claim));
 }
 
 }  // namespace
@@ -123,6 +154,20 @@ void Qor_GameFriendsManager::InitializeGameFriendsManagerData() {
     // Before the cloud has connected nothing can be followed, and a start marked then would keep out the one that can.
     if (Qor_InternetConnection::IsInternetOff() || !Qor_GameUtilities::IsLoggedIn() || !IsReady()) return;
     isInitializing = true;
+    // A claim whose help has left its chat, as another game of the player took it out, is settled by the record; one
+    // whose help is still there is claimed again as its chat comes.
+    HelpClaims::SettleAwaited(
+        UserID(),
+        [](const HelpClaims::Names& claim) {
+            const Ref<Qor_GameFriendsManager> friends = Instance;
+            if (claim.chat.empty() || claim.chat == HelpClaims::WorldChat) return false;
+            const GameFriendshipData* held = friends ? friends->GetGameFriendshipDataWithUser(claim.from) : nullptr;
+            return !held || held->friendshipUniqueID != claim.chat ||
+                   std::ranges::none_of(held->gameFriendChatDatas, [&](const GameFriendChatData& message) {
+                       return message.chatUserID == claim.from && message.chatTime == claim.at;
+                   });
+        },
+        HelpAnswered);
     ListenGameFriendsData(Guard(*this, [this] {
         isInitializing = false;
         isInitialized = true;
@@ -223,8 +268,9 @@ void Qor_GameFriendsManager::RemoveFriendShipData(const std::string& friendshipI
     RaiseOnGameFriendshipDataRemoved();
 }
 
-// A help is paid once: the paid ones are stored in the frame that pays them, and forgotten only once their messages
-// have left the chat, so neither a redelivery before the removal lands nor a restart pays again.
+// A help is paid once: the claimed ones are stored in the frame that sends their claims, and forgotten only once their
+// messages have left the chat, so neither a redelivery before the removal lands nor a restart claims again. Each is
+// claimed in the player's record, where the player's other games claim it too, and leaves the chat once answered.
 void Qor_GameFriendsManager::SetHeartHelpChats(const GameFriendshipData& friendship) {
     const std::string me = UserID();
     // Most chats hold no help: they cost no reading of the store. A help that has left stays listed till the next.
@@ -232,26 +278,33 @@ void Qor_GameFriendsManager::SetHeartHelpChats(const GameFriendshipData& friends
         return message.chatMessageType == static_cast<int>(MessageType::HelpType) && message.chatMessage == me;
     });
     if (!anyHelp) return;
+    const std::string& id = friendship.friendshipUniqueID;
     PaidHelps paid = FromJson<PaidHelps>(SPrefs::GetString(Fields::PaidFriendHelpsKey)).value_or(PaidHelps());
-    std::vector<GameFriendChatData>& paidHere = paid[friendship.friendshipUniqueID];
+    std::vector<GameFriendChatData>& paidHere = paid[id];
     std::erase_if(paidHere, [&](const GameFriendChatData& help) { return Lacks(friendship, help); });
 
-    std::vector<GameFriendChatData> toCollect;
+    std::vector<GameFriendChatData> toClaim;
     for (const GameFriendChatData& message : friendship.gameFriendChatDatas) {
         const bool fromFriend = message.chatUserID != me && friendship.HasMember(message.chatUserID);
         if (message.chatMessageType != static_cast<int>(MessageType::HelpType) || message.chatMessage != me ||
-            !fromFriend || std::ranges::find(heartHelpsChats, message) != heartHelpsChats.end() ||
-            std::ranges::find(paidHere, message) != paidHere.end())
+            !fromFriend)
             continue;
-        heartHelpsChats.push_back(message);
-        paidHere.push_back(message);
-        toCollect.push_back(message);
+        const bool taken = std::ranges::find(heartHelpsChats, message) != heartHelpsChats.end();
+        const bool claimed = std::ranges::find(paidHere, message) != paidHere.end();
+        // Claimed and answered, it waits only for its removal; one whose answer is lost, as offline or by a stop, is
+        // claimed again with its token, which settles it once.
+        if ((taken || claimed) && !IsAwaited(ClaimOf(id, message))) continue;
+        if (!taken) heartHelpsChats.push_back(message);
+        if (!claimed) paidHere.push_back(message);
+        toClaim.push_back(message);
     }
-    const std::vector<GameFriendChatData> toRemove = paidHere;
-    if (paidHere.empty()) paid.erase(friendship.friendshipUniqueID);
+    std::vector<GameFriendChatData> toRemove;
+    std::ranges::copy_if(paidHere, std::back_inserter(toRemove),
+        [&](const GameFriendChatData& help) { return std::ranges::find(toClaim, help) == toClaim.end(); });
+    if (paidHere.empty()) paid.erase(id);
     SPrefs::SetString(Fields::PaidFriendHelpsKey, ToJson(paid));
-    for (size_t i = 0; i < toCollect.size(); ++i) Qor_CommunityCoinReward::Collect(false);
-    // Those paid before, whose removal has not landed, are asked to go again.
+    for (const GameFriendChatData& help : toClaim) ClaimHelp(ClaimOf(id, help));
+    // Those settled before, whose removal has not landed, are asked to go again.
     for (const GameFriendChatData& help : toRemove) OnDeleteHeartHelpRequest(help);
 }
 

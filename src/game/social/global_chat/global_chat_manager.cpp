@@ -10,9 +10,9 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
-#include "game/social/community_coin_reward.hpp"
 #include "game/teams/data/chat/global_chat_listener.hpp"
 #include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 
@@ -27,6 +27,23 @@ bool Holds(const std::vector<GlobalChatData>& list, const GlobalChatData& messag
 
 bool IsReady() {
     return !IsBlank(Qor_GlobalChatManager::UserID()) && Qor_FirebaseInit::db();
+}
+
+HelpClaims::Names ClaimOf(const GlobalChatData& help) {
+    return {Qor_GlobalChatManager::UserID(), help.chatUserID, help.chatTime, false, HelpClaims::WorldChat};
+}
+
+/// Pays a help in the frame that hears this device's claim won it, and marks it used there however it was settled.
+void HelpAnswered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome) {
+    if (outcome == HelpClaims::Outcome::Unheard) return;
+    HelpClaims::Settle(claim, outcome);
+    if (const Ref<Qor_GlobalChatManager> chat = Qor_GlobalChatManager::Instance;
+        chat && claim.userID == Qor_GlobalChatManager::UserID())
+        chat->OnHelpSettled(claim.from, claim.at);
+}
+
+Task<> ClaimHelp(HelpClaims::Names claim) {
+    HelpAnswered(claim, co_await HelpClaims::Send(claim));
 }
 
 }  // namespace
@@ -88,6 +105,7 @@ void Qor_GlobalChatManager::InitializeGlobalChatManager() {
 void Qor_GlobalChatManager::InitializeGlobalChatData() {
     isInitializing = true;
     LoadHeartHelpRequestsLocalDB();
+    SettleAwaitedHelps();
     Qor_GlobalChatListener::ListenGlobalChatData(
         {Call(*this, &Qor_GlobalChatManager::GlobalChatDataAdded),
             Call(*this, &Qor_GlobalChatManager::GlobalChatDataModified),
@@ -112,6 +130,21 @@ void Qor_GlobalChatManager::LoadHeartHelpRequestsLocalDB() {
         else
             CollectEnergyDirect(pending);
     }
+}
+
+// A claim whose help was taken out of the pending ones before its answer came, as by the inbox, is settled by the
+// record; the pending ones are claimed again as they load.
+void Qor_GlobalChatManager::SettleAwaitedHelps() {
+    HelpClaims::SettleAwaited(
+        UserID(),
+        [](const HelpClaims::Names& claim) {
+            const Ref<Qor_GlobalChatManager> chat = Instance;
+            return claim.chat == HelpClaims::WorldChat &&
+                   (!chat || std::ranges::none_of(chat->heartHelpsChats, [&](const GlobalChatData& pending) {
+                       return pending.chatUserID == claim.from && pending.chatTime == claim.at;
+                   }));
+        },
+        HelpAnswered);
 }
 
 void Qor_GlobalChatManager::OnInitializationFinished() {
@@ -170,9 +203,14 @@ void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& messag
         for (const GlobalChatData& help : helps) CheckIfHeartHelpMessage(help);
         return;
     }
-    if (message.chatMessageType != MessageType::HelpType || Holds(heartHelpsChats, message) ||
-        Holds(usedHelpsChats, message) || message.chatMessage != UserID() || message.chatUserID == UserID())
+    if (message.chatMessageType != MessageType::HelpType || Holds(usedHelpsChats, message) ||
+        message.chatMessage != UserID() || message.chatUserID == UserID())
         return;
+    // One whose claim went unanswered, as offline, is claimed again as it comes again.
+    if (Holds(heartHelpsChats, message)) {
+        if (HelpClaims::Awaited().TokenOf(ClaimOf(message))) CollectEnergyDirect(message);
+        return;
+    }
     const GlobalChatData* request = RequestAnsweredBy(message);
     if (!request) return;
     int paid = 0;
@@ -190,9 +228,9 @@ void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& messag
     CollectEnergyDirect(message);
 }
 
+// Another game of the player hears the help too: it pays on the one whose claim the player's record stores first.
 void Qor_GlobalChatManager::CollectEnergyDirect(const GlobalChatData& help) {
-    Qor_CommunityCoinReward::Collect(false);
-    OnDeleteHeartHelpRequest(help.chatUserID, help.chatTime);
+    if (!UserID().empty()) ClaimHelp(ClaimOf(help));
 }
 
 void Qor_GlobalChatManager::OnDeleteHeartHelpRequest(const std::string& sentFromUser, int64_t messageTime) {
@@ -207,6 +245,19 @@ void Qor_GlobalChatManager::OnDeleteHeartHelpRequest(const GlobalChatData& help)
     if (pending == heartHelpsChats.end()) return;
     heartHelpsChats.erase(pending);
     if (!Holds(usedHelpsChats, help)) usedHelpsChats.push_back(help);
+    SaveHeartHelpRequestLocalDB();
+}
+
+void Qor_GlobalChatManager::OnHelpSettled(const std::string& sentFromUser, int64_t messageTime) {
+    const auto isIt = [&](const GlobalChatData& message) {
+        return message.chatMessageType == MessageType::HelpType && message.chatUserID == sentFromUser &&
+               message.chatTime == messageTime;
+    };
+    if (std::ranges::any_of(heartHelpsChats, isIt)) return OnDeleteHeartHelpRequest(sentFromUser, messageTime);
+    // One that the inbox took out of the pending ones is used all the same, so that its next delivery claims nothing.
+    const auto held = std::ranges::find_if(currentGlobalChatData, isIt);
+    if (held == currentGlobalChatData.end() || Holds(usedHelpsChats, *held)) return;
+    usedHelpsChats.push_back(*held);
     SaveHeartHelpRequestLocalDB();
 }
 

@@ -17,7 +17,8 @@ struct HeartHelpsLocalDB {
 };
 
 /// The one chat room of all players, mirrored in time order. It posts the player's messages, which come back through
-/// the cloud like anybody's, trims the room to its newest messages, and pays each help sent to the player once.
+/// the cloud like anybody's, trims the room to its newest messages, and pays each help sent to the player once, on one
+/// of the player's games.
 class Qor_GlobalChatManager : public Component {
 public:
     struct DataStructure {
@@ -65,6 +66,8 @@ public:
     /// The pending help of that sender and time has been collected.
     void OnDeleteHeartHelpRequest(const std::string& sentFromUser, int64_t messageTime);
     void OnDeleteHeartHelpRequest(const GlobalChatData& help);
+    /// The claim of the help of that sender and time is settled: it is used, pending or not.
+    void OnHelpSettled(const std::string& sentFromUser, int64_t messageTime);
 
     const std::vector<GlobalChatData>& GetGlobalChatMessagesData() const { return currentGlobalChatData; }
     static std::string UserID();
@@ -87,12 +90,14 @@ public:
 private:
     void InitializeGlobalChatData();
     void LoadHeartHelpRequestsLocalDB();
+    void SettleAwaitedHelps();
     void OnInitializationFinished();
     void Insert(const GlobalChatData& message);
     /// A request for hearts of the player's is checked with the helps that the room holds.
     void CheckIfHeartHelpMessage(const GlobalChatData& message);
     /// The player's latest request for hearts at the time of the help, if the room holds one.
     const GlobalChatData* RequestAnsweredBy(const GlobalChatData& help) const;
+    /// Claims the help in the player's record, and pays it and marks it used in the frame that hears the answer.
     void CollectEnergyDirect(const GlobalChatData& help);
     void SaveHeartHelpRequestLocalDB();
     void CheckForUsedLifeChatDataRemoveFromLocalDB();

@@ -6,14 +6,17 @@
 
 #include "base/log.hpp"
 #include "base/run_end.hpp"
+#include "game/social/community_coin_reward.hpp"
 #include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/users/current_user.hpp"
 #include "services/cloud/cloud_database.hpp"
 
 namespace dm::HelpClaims {
 namespace {
 
 bool SameArrival(const Claim& claim, const Names& names) {
-    return claim.from == names.from && claim.at == names.at && claim.byAnswer == names.byAnswer;
+    return claim.from == names.from && claim.at == names.at && claim.byAnswer == names.byAnswer &&
+           claim.chat == names.chat;
 }
 
 std::vector<Claim> Stored(const CloudSnapshot& record) {
@@ -26,10 +29,11 @@ std::vector<Claim> Stored(const CloudSnapshot& record) {
 std::set<std::string> sending;
 const bool forgets = RunEnd::Forget([] { sending.clear(); });
 
-/// The other road's arrival of the same help, not yet paired.
+/// The other road's arrival of the same team help, not yet paired. A chat's help has one road.
 Claim* OtherRoads(std::vector<Claim>& claims, const Names& names) {
+    if (!names.chat.empty()) return nullptr;
     const auto found = std::ranges::find_if(claims, [&](const Claim& claim) {
-        return !claim.matched && claim.byAnswer != names.byAnswer && claim.from == names.from &&
+        return !claim.matched && claim.chat.empty() && claim.byAnswer != names.byAnswer && claim.from == names.from &&
                std::abs(claim.at - names.at) <= SameHelpSeconds;
     });
     return found == claims.end() ? nullptr : &*found;
@@ -66,7 +70,7 @@ Task<Outcome> Send(Names names) {
             }
             Claim* other = OtherRoads(claims, names);
             if (other) other->matched = true;
-            claims.push_back({names.from, names.at, names.byAnswer, !other, other != nullptr, token});
+            claims.push_back({names.from, names.at, names.byAnswer, !other, other != nullptr, token, names.chat});
             if (claims.size() > MostClaims) claims.erase(claims.begin(), claims.end() - MostClaims);
             batch.Update(*document, {{Field, ToJson(claims)}});
             outcome = other ? Outcome::Settled : Outcome::Won;
@@ -88,6 +92,25 @@ Task<std::optional<Outcome>> Check(Names names, std::string token) {
     const auto same = std::ranges::find_if(claims, [&](const Claim& held) { return SameArrival(held, names); });
     if (same == claims.end()) co_return std::nullopt;
     co_return same->token == token && same->paid ? Outcome::Won : Outcome::Settled;
+}
+
+Task<> SettleAwaited(
+    std::string userId, std::function<bool(const Names&)> ofHere, std::function<void(const Names&, Outcome)> answered) {
+    for (const auto& [claim, token] : Awaited().All()) {
+        if (claim.userID != userId || !ofHere(claim)) continue;
+        std::optional<Outcome> stored = co_await Check(claim, token);
+        if (userId != Qor_CurrentUser::StoredId()) co_return;
+        if (!stored) stored = co_await Send(claim);
+        if (userId != Qor_CurrentUser::StoredId()) co_return;
+        answered(claim, *stored);
+    }
+}
+
+bool Settle(const Names& names, Outcome outcome) {
+    if (outcome == Outcome::Unheard || !Awaited().TokenOf(names)) return false;
+    Awaited().Forget(names);
+    if (outcome == Outcome::Won && names.userID == Qor_CurrentUser::StoredId()) Qor_CommunityCoinReward::Collect(false);
+    return true;
 }
 
 }  // namespace dm::HelpClaims

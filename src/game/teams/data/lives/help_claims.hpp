@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +10,10 @@
 #include "game/teams/data/awaited_claims.hpp"
 
 /// The helps that have paid the player, claimed in the player's cloud record, which every game of the player reads: a
-/// help reaches the player by its lives mail and by its answer in the team's chat, on each of the player's games, and
-/// each arrival is claimed there by a transaction. The first claim of a help pays, on the game whose token it holds;
-/// the other road's claim of the same help is paired with it, and an arrival claimed already pays nothing again.
+/// help reaches the player by its lives mail and by its answer in the team's chat, or by its message in the world chat
+/// or a playmate's chat, on each of the player's games, and each arrival is claimed there by a transaction. The first
+/// claim of a help pays, on the game whose token it holds; the other road's claim of the same team help is paired with
+/// it, and an arrival claimed already pays nothing again.
 namespace dm::HelpClaims {
 
 /// One arrival of a help, as the record holds its claim.
@@ -24,7 +26,9 @@ struct Claim {
     /// The other road's arrival has been paired with it.
     bool matched = false;
     std::string token;
-    DM_RECORD(from, at, byAnswer, paid, matched, token);
+    /// Empty for a team help; otherwise the one chat that brought it.
+    std::string chat;
+    DM_RECORD(from, at, byAnswer, paid, matched, token, chat);
 };
 
 /// What a claim that this device sent names, while it awaits its answer.
@@ -32,9 +36,15 @@ struct Names {
     std::string userID, from;
     int64_t at = 0;
     bool byAnswer = false;
+    /// A team help comes by two roads, and its chat is empty; a help of one road names its chat: `WorldChat`, or the
+    /// friendship whose chat holds it.
+    std::string chat;
     bool operator==(const Names&) const = default;
-    DM_RECORD(userID, from, at, byAnswer);
+    DM_RECORD(userID, from, at, byAnswer, chat);
 };
+
+/// The chat of a help posted in the world chat.
+constexpr auto WorldChat = "world";
 
 /// The record's field, and the device's key of the claims awaiting an answer.
 constexpr auto Field = "HelpClaims", AwaitedKey = "HelpClaimsAwaitingAnswer";
@@ -62,5 +72,13 @@ std::vector<Claim> Read(const std::string& text);
 Task<Outcome> Send(Names names);
 /// What the stored record says of an awaited claim: none when it holds no claim of that arrival.
 Task<std::optional<Outcome>> Check(Names names, std::string token);
+/// The claims of the player's that an earlier run sent and heard no answer to, of the helps that `ofHere` takes, each
+/// answered in its frame: by the stored record where it holds the arrival, and by the claim sent again where it holds
+/// none. It stops where another player signs in meanwhile.
+Task<> SettleAwaited(
+    std::string userId, std::function<bool(const Names&)> ofHere, std::function<void(const Names&, Outcome)> answered);
+/// For a chat's help, of one road: forgets its awaited claim and pays the community reward where this device's claim
+/// won, in one frame. False where it awaited no more, as another answer of the same claim settled it already.
+bool Settle(const Names& names, Outcome outcome);
 
 }  // namespace dm::HelpClaims

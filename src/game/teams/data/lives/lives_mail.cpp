@@ -170,18 +170,12 @@ void ClaimAndPay(HelpClaims::Names claim, bool showToast) {
     ClaimAndPayTask(std::move(claim), showToast);
 }
 
-/// The claims that an earlier run sent and heard no answer to: paid where the record holds this device's, and sent
-/// again where it holds none, as the help's mail or answer has been taken away since.
+/// The team helps' claims that an earlier run sent and heard no answer to: paid where the record holds this device's,
+/// and sent again where it holds none, as the help's mail or answer has been taken away since.
 Task<> SettleAwaitedHelps(std::string userId) {
-    for (const auto& [claim, token] : HelpClaims::Awaited().All()) {
-        if (claim.userID != userId) continue;
-        const std::optional<HelpClaims::Outcome> stored = co_await HelpClaims::Check(claim, token);
-        if (userId != Qor_CurrentUser::StoredId()) co_return;
-        if (stored)
-            Answered(claim, *stored, false);
-        else
-            ClaimAndPay(claim, false);
-    }
+    return HelpClaims::SettleAwaited(
+        std::move(userId), [](const HelpClaims::Names& claim) { return claim.chat.empty(); },
+        [](const HelpClaims::Names& claim, HelpClaims::Outcome outcome) { Answered(claim, outcome, false); });
 }
 
 }  // namespace
@@ -199,7 +193,7 @@ void PayHelp(const std::string& helperId, int64_t time, HelpRoad road, bool show
         SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
         return;
     }
-    ClaimAndPay({Qor_CurrentUser::StoredId(), helperId, time, road == HelpRoad::Answer}, showToast);
+    ClaimAndPay({Qor_CurrentUser::StoredId(), helperId, time, road == HelpRoad::Answer, ""}, showToast);
 }
 
 void StopListening() {

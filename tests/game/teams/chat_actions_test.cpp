@@ -1,10 +1,12 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
+#include "base/format.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
 #include "game/teams/chat_fixture.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
@@ -173,6 +175,35 @@ TEST_F(ChatActionsTest, TwoHelpersAtOnceAreBothCountedAndPaid) {
     EXPECT_EQ(request.received, 2);
     EXPECT_TRUE(request.givers.contains("1_3")) << "the teammate's help stays";
     EXPECT_TRUE(request.givers.contains("2_1"));
+}
+
+// An earlier run sent the player's help and stopped before its answer, leaving it awaited on the device in the form
+// that devices have always stored. The request drawn now settles it: paid where it counts the player, once, and not
+// where it does not; a help of another request stays awaited as it was stored.
+TEST_F(ChatActionsTest, AHelpLeftAwaitedByAnEarlierRunPaysOnceWhereItsStoredRequestCountsThePlayer) {
+    const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        const std::string text =
+            counted
+                ? Qor_ChatHandler::SetHeartCountIntoStringFormat(2, 5, {{"1_3", earlier.ticks}, {"2_1", earlier.ticks}})
+                : Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", earlier.ticks}});
+        const ChatMessage request = Show("2", RequestingHeartType, text);
+        const std::string other = R"({"requester":"3","request":7,"entry":"1_1"})";
+        SPrefs::SetString("AwaitedTeamHelps",
+            fmt::format(R"([{{"requester":"2","request":{},"entry":"2_1"}},{}])", request.Messagetime, other));
+        const int coins = Coins();
+        row->SetMessage(Qor_AllUsers::GetUserDetail("2"), RequestingHeartType, request.Messagetime,
+            StoredOf("2", RequestingHeartType)->Message, false);
+        row->SetMessage(Qor_AllUsers::GetUserDetail("2"), RequestingHeartType, request.Messagetime,
+            StoredOf("2", RequestingHeartType)->Message, false);
+        Run(0.5f);
+        EXPECT_EQ(Coins(), coins + (counted ? ChatActions::HelpCoins : 0));
+        EXPECT_EQ(questHelps, counted ? 1 : 0);
+        EXPECT_EQ(SPrefs::GetString("AwaitedTeamHelps"), "[" + other + "]");
+        questHelps = 0;
+        Await(Qor_Team_Chat_Operations::DeleteMessage("T", request));
+    }
 }
 
 TEST_F(ChatActionsTest, AcceptingAJoinRequestAddsTheRequesterAndWritesOnlyTheirTeam) {

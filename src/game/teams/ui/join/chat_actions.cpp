@@ -13,9 +13,9 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/my_db.hpp"
-#include "game/core/prefs.hpp"
 #include "game/core/waits.hpp"
 #include "game/home/map/level_scene_controller.hpp"
+#include "game/teams/data/awaited_claims.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
@@ -96,45 +96,25 @@ struct AwaitedHelp {
     DM_RECORD(requester, request, entry);
 };
 
-constexpr auto AwaitedHelpsKey = "AwaitedTeamHelps";
-/// A player sends few helps at once; past this the oldest is dropped, which can lose only its payment.
-constexpr size_t MostAwaitedHelps = 32;
+/// Stored as it always was: the help's fields, with no token, as the stored request tells whether it was taken. A
+/// player sends few helps at once; past 32 the oldest is dropped, which can lose only its payment.
+online::AwaitedClaims<AwaitedHelp> AwaitedHelps() {
+    return online::AwaitedClaims<AwaitedHelp>("AwaitedTeamHelps", 32);
+}
 
 /// Those sent in this run, which only a later run settles from the request.
 std::vector<AwaitedHelp> sentInThisRun;
 const bool forgets = RunEnd::Forget([] { sentInThisRun.clear(); });
 
-std::vector<AwaitedHelp> AwaitedHelps() {
-    const std::string stored = SPrefs::GetString(AwaitedHelpsKey);
-    if (stored.empty()) return {};
-    std::optional<std::vector<AwaitedHelp>> helps = FromJson<std::vector<AwaitedHelp>>(stored);
-    if (!helps) {
-        LogError("The record of helps awaiting an answer cannot be read, and starts afresh");
-        return {};
-    }
-    return std::move(*helps);
-}
-
-void StoreAwaitedHelps(const std::vector<AwaitedHelp>& helps) {
-    if (helps.empty())
-        SPrefs::DeleteKey(AwaitedHelpsKey);
-    else
-        SPrefs::SetString(AwaitedHelpsKey, ToJson(helps));
-}
-
 void AwaitHelp(const AwaitedHelp& help) {
-    std::vector<AwaitedHelp> helps = AwaitedHelps();
-    if (std::ranges::find(helps, help) == helps.end()) helps.push_back(help);
-    if (helps.size() > MostAwaitedHelps) helps.erase(helps.begin());
-    StoreAwaitedHelps(helps);
+    AwaitedHelps().Await(help, "");
     sentInThisRun.push_back(help);
 }
 
 /// Forgets the help, and where `paid` pays the helper for it, in one frame.
 void HelpSettled(const AwaitedHelp& help, bool paid = true) {
-    std::vector<AwaitedHelp> helps = AwaitedHelps();
-    const bool awaited = std::erase(helps, help) > 0;
-    StoreAwaitedHelps(helps);
+    const bool awaited = AwaitedHelps().TokenOf(help).has_value();
+    AwaitedHelps().Forget(help);
     if (!awaited || !paid) return;
     // Counted towards the quests once it is written, so that a help refused or lost counts nowhere.
     Qor_GameDelegates::Raise_SendHeartHelp();
@@ -148,7 +128,8 @@ void HelpSettled(const AwaitedHelp& help, bool paid = true) {
 /// this run and not yet answered counts on the row already, as it did at the tap.
 void SettleHelps(Row& row) {
     if (!row.msgUser) return;
-    for (const AwaitedHelp& help : AwaitedHelps()) {
+    for (const auto& awaited : AwaitedHelps().All()) {
+        const AwaitedHelp& help = awaited.names;
         if (help.requester != row.msgUser->ID || help.request != row.messageTime) continue;
         const std::string helper = help.entry.substr(help.entry.find('_') + 1);
         auto& helpers = row.HeartTypeBlock.HelpUserIdlist;

@@ -96,7 +96,7 @@ TEST_F(FreeLivesTest, AHelpWhoseMailNeverCamePaysOnceHereAndALateMailPaysNothing
 }
 
 // Anna plays on another game too, which took the help's mail first: its answer here pays nothing, whichever game
-// shows it.
+// shows it, and her tap on it is told so.
 TEST_F(FreeLivesTest, AHelpWhoseMailAnotherGameOfThePlayerTookPaysNothingByItsAnswerHere) {
     const std::vector<HelpClaims::Claim> taken{{.from = "2", .at = HelpTime, .paid = true, .token = "theirs"}};
     Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(taken)}}));
@@ -106,6 +106,7 @@ TEST_F(FreeLivesTest, AHelpWhoseMailAnotherGameOfThePlayerTookPaysNothingByItsAn
     row.AccecptClick();
     Run(0.5f);
     EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Toast(), "Already Claimed");
     EXPECT_TRUE(inbox->MailList.empty());
     EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
 }

@@ -16,6 +16,7 @@
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm::Qor_LifeReqSendGetFunctionality {
 namespace {
@@ -156,8 +157,12 @@ void Answered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome, bool 
     paid.push_back({claim.from, claim.at, claim.byAnswer, outcome != HelpClaims::Outcome::Won});
     if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
     SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
-    if (outcome == HelpClaims::Outcome::Won && claim.userID == Qor_CurrentUser::StoredId())
+    if (claim.userID != Qor_CurrentUser::StoredId()) return;
+    if (outcome == HelpClaims::Outcome::Won)
         Qor_CommunityCoinReward::Collect(showToast);
+    else if (showToast)
+        // The player's tap on a help that another of her games took: it pays nothing, and says so.
+        Qor_ToastMessageController::ShowToastMessage("Already Claimed");
 }
 
 Task<> ClaimAndPayTask(HelpClaims::Names claim, bool showToast) {

@@ -8,9 +8,11 @@ namespace dm {
 
 class Playarea;
 class Qor_TopPanel;
+class Qor_OutOfTimeScreen;
 class Qor_PopupWin;
 class Qor_UITutorial_PlayAreaFirstMove;
 struct Qor_SpotDifferenceLevelAsset;
+enum class OutOfTimeType;
 
 /// Holds the `Playarea`, which needs a HUD before it wakes.
 View PlayAreaLayout(std::shared_ptr<const Qor_SpotDifferenceLevelAsset> level);
@@ -32,6 +34,8 @@ View LevelPhotographLayout(Qor_PopupWin& popup);
 View ContinuePopupLayout();
 View LevelFailedLayout();
 View ExtraTimeOfferLayout();
+/// The card of `screen` for `type`, built as it opens: retry, or go on with extra time.
+View OutOfTimeDialogLayout(Qor_OutOfTimeScreen& screen, OutOfTimeType type);
 /// Shows the lives and the clock of `hud`, which it covers, and holds the testers' tools.
 View SettingsLayout(const Qor_TopPanel& hud, View&& testerTools);
 /// Win and fail at once, and auto-play, on a tester's device or in the editor.

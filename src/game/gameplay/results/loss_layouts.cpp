@@ -2,6 +2,7 @@
 #include "game/gameplay/results/extra_time_offer.hpp"
 #include "game/gameplay/results/level_failed_screen.hpp"
 #include "game/gameplay/results/out_of_move_popup.hpp"
+#include "game/gameplay/results/out_of_time_screen.hpp"
 #include "game/home/hearts/hearts_layout.hpp"
 #include "game/ui/effects/motions.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -24,6 +25,16 @@ const Scenario& ScenarioOf(PlayareaFailPopupType type) {
         {"Out of Chances", "noto/hourglass-done", "Try the ones you missed again!", "Retry", "Retry"},
     };
     return Scenarios[static_cast<int>(type)];
+}
+
+const char* MessageOf(OutOfTimeType type) {
+    switch (type) {
+        case OutOfTimeType::OutOfAttempt:
+            return "You ran out of attempts. Restart the level or continue with extra time.";
+        case OutOfTimeType::OutOfAttemptPlusHint:
+            return "You missed too many taps. Restart the level or continue with extra time.";
+        case OutOfTimeType::TimeOver: return "The timer finished. Restart the level or continue with extra time.";
+    }
 }
 
 View Offer(const char* grant, View&& button) {
@@ -115,6 +126,16 @@ View ExtraTimeOfferLayout() {
                     kit::Button(
                         "Free", {.tone = Tone::Blue, .icon = "kit/ad", .onClick = Call(offer, &ExtraTime::WatchAds)}))
                     .Into(offer._rectTransform)));
+}
+
+View OutOfTimeDialogLayout(Qor_OutOfTimeScreen& screen, OutOfTimeType type) {
+    return kit::Shield(kit::color::Shade.WithAlpha(0.75f))
+        .Children(kit::Dialog(type == OutOfTimeType::TimeOver ? "Time Over" : "Try Again",
+            {.picture = "noto/alarm-clock"}, kit::Label(MessageOf(type)),
+            kit::Button(
+                "Retry Level", {.tone = Tone::Orange, .onClick = Call(screen, &Qor_OutOfTimeScreen::RestartScene)}),
+            kit::Button(
+                "Continue", {.tone = Tone::Blue, .onClick = Call(screen, &Qor_OutOfTimeScreen::ContinueGame)})));
 }
 
 }  // namespace dm

@@ -2,22 +2,12 @@
 
 #include "engine/scene/scenes.hpp"
 #include "game/gameplay/hud/top_panel.hpp"
-#include "game/ui/kit/kit.hpp"
+#include "game/gameplay/layouts.hpp"
 
 namespace dm {
 namespace {
 
 constexpr int ExtraSeconds = 60;
-
-const char* MessageOf(OutOfTimeType type) {
-    switch (type) {
-        case OutOfTimeType::OutOfAttempt:
-            return "You ran out of attempts. Restart the level or continue with extra time.";
-        case OutOfTimeType::OutOfAttemptPlusHint:
-            return "You missed too many taps. Restart the level or continue with extra time.";
-        case OutOfTimeType::TimeOver: return "The timer finished. Restart the level or continue with extra time.";
-    }
-}
 
 }  // namespace
 
@@ -30,13 +20,7 @@ void Qor_OutOfTimeScreen::ShowPopup(OutOfTimeType type) {
 Routine Qor_OutOfTimeScreen::ShowSoon(OutOfTimeType type) {
     co_await RealSeconds(0.2f);
     GetNode().DestroyChildren();
-    GetNode().Add(kit::Shield(kit::color::Shade.WithAlpha(0.75f))
-            .Children(kit::Dialog(type == OutOfTimeType::TimeOver ? "Time Over" : "Try Again",
-                {.picture = "noto/alarm-clock"}, kit::Label(MessageOf(type)),
-                kit::Button("Retry Level",
-                    {.tone = kit::Tone::Orange, .onClick = Call(*this, &Qor_OutOfTimeScreen::RestartScene)}),
-                kit::Button("Continue",
-                    {.tone = kit::Tone::Blue, .onClick = Call(*this, &Qor_OutOfTimeScreen::ContinueGame)}))));
+    GetNode().Add(OutOfTimeDialogLayout(*this, type));
 }
 
 void Qor_OutOfTimeScreen::HidePopup() {

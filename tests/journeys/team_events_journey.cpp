@@ -744,5 +744,63 @@ TEST_P(TeamTreasureTwoGamesJourney, TheSameBoxTakenOnTwoGamesOfOnePlayerAtOncePa
 INSTANTIATE_TEST_SUITE_P(Second, TeamTreasureTwoGamesJourney, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "Offline" : "Online"; });
 
+/// Anna plays on two games, signed in as herself on both, in Owls with Bert and three made-up teammates, of whom one
+/// scored 480 stars in the round. Her ten stars of her own bring the team's to 500 and her to the second place; she
+/// leaves the first box untaken. After the round each game pays it, with her place's prize, as its popup closes: once
+/// in all, and nothing more after a restart of each.
+TEST(TeamTreasureTwoGamesJourney, TheBoxAndThePlaceOfARoundThatHasEndedPayOnceOnTwoGamesOfOnePlayer) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    const auto stars = [&](int count) {
+        return CloudMap{{"TeamTrmScore", count}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+    };
+    AddMadeUpTeammates(server, anna, {stars(480), stars(5), stars(5)});
+    anna.Tap("Home");
+    bert.Quit();
+    Player second(server.GameOptions());
+    second.StartAtHome(TeamLevel);
+    SignIn(second, "anna\tsecret");
+    for (Player* game : {&anna, &second}) {
+        StartTheTreasure(*game, "490/3000");
+        WinTreasureStars(*game, 10);
+    }
+
+    // The round is over.
+    for (Player* game : {&anna, &second}) game->Quit();
+    server.MoveClockTo(Monday + TimeSpan::FromDays(4));
+    for (Player* game : {&anna, &second}) {
+        game->RestartAt(server.Now());
+        game->WaitForScene("LevelScene");
+        Settle(*game);
+    }
+    const int coins = CoinsOnBoth(anna, second);
+    for (Player* game : {&anna, &second}) {
+        TapEvent(*game, "Varev Avizerir");
+        game->WaitFor("500/3000");
+    }
+    anna.Tap("Close");
+    second.Tap("Close");
+    anna.WaitFor("Take Your Reward!");
+    // The box's share and the second place's prize.
+    constexpr int Paid = 10 + 90;
+    anna.WaitUntil("the box and the place", [&] {
+        second.Run(0.1);
+        return CoinsOnBoth(anna, second) >= coins + Paid;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (Player* game : {&anna, &second}) game->Run(1);
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + Paid)
+        << "one box and one place, on one game or the other: " << anna.Coins() << " and " << second.Coins();
+
+    for (Player* game : {&anna, &second}) {
+        game->Restart();
+        game->WaitForScene("LevelScene");
+        Settle(*game);
+        game->Run(3);
+    }
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + Paid) << "after a restart of each";
+}
+
 }  // namespace
 }  // namespace dm

@@ -4,6 +4,7 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/social/lasting_service_test.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 #include "support/shared_cloud.hpp"
 
@@ -203,6 +204,36 @@ TEST_F(OneFriend, TwoHelpsOfOneSecondAreStoredApartAndBothKept) {
     Await(Service().DeleteFriendChatData(chat[1].chatTime, "2", id));
     EXPECT_THAT(StoredFriendship(id)->gameFriendChatDatas, ElementsAre(Field(&GameFriendChatData::chatMessage, "hi"),
                                                                Field(&GameFriendChatData::chatTime, chat[2].chatTime)));
+}
+
+// The player plays on another game too. Her record holds that game's claim of one help, which pays nothing here and
+// leaves the chat; and this game's claim of another, whose answer a stop lost after that game took the help out of the
+// chat: it pays at the next start.
+TEST_F(OneFriend, AHelpPaysOnlyOnTheGameWhoseClaimHerRecordHolds) {
+    const std::string id = BefriendAndSayHi();
+    const int64_t at = Qor_GameUtilities::Now().UnixSeconds() + 10;
+    const std::vector<HelpClaims::Claim> stored{{.from = "2", .at = at, .paid = true, .token = "theirs", .chat = id},
+        {.from = "2", .at = at - 100, .paid = true, .token = "mine", .chat = id}};
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(stored)}}));
+    HelpClaims::Awaited().Await({"1", "2", at - 100, false, id}, "mine");
+    const int coins = Coins();
+    Restart();
+    Run(0.3f);
+    EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT) << "this game's claim";
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+
+    GameFriendChatData help("2", Help, "1");
+    help.chatTime = at;
+    Await(friends_cloud::ChangeFriendship(id, [&](GameFriendshipData& chat) {
+        chat.gameFriendChatDatas.push_back(help);
+        return true;
+    }));
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT) << "the other game's claim";
+    EXPECT_THAT(StoredFriendship(id)->gameFriendChatDatas, ElementsAre(Field(&GameFriendChatData::chatMessage, "hi")));
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    Restart();
+    EXPECT_EQ(Coins(), coins + Qor_CommunityCoinReward::COIN_REWARD_AMOUNT);
 }
 
 TEST_F(OneFriend, WhatOthersWroteIsTakenOnlyWhereItBelongs) {

@@ -6,6 +6,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/my_db.hpp"
 #include "game/events/framework/data_manager.hpp"
 #include "game/events/framework/event_store.hpp"
@@ -66,11 +67,19 @@ bool Qor_SquadMissionEvent::IsEventRunning() {
     return EventStore::IsEventUnlockedAndActive(Key);
 }
 
+void Qor_SquadMissionEvent::Start() {
+    // A claim that an earlier run sent and heard no answer to is settled as the game starts, whether or not the event
+    // is opened, or as soon as the cloud can be read.
+    RestartRoutine(settling_, SettleAwaitedClaims());
+}
+
 void Qor_SquadMissionEvent::OnEnable() {
     Qor_EventsStarterController::onGameEventTargetRaise.Add(*this, &Qor_SquadMissionEvent::OnGoalRaised);
+    Qor_GameDelegates::onFirebaseInitialized.Add(*this, [this] { RestartRoutine(settling_, SettleAwaitedClaims()); });
 }
 void Qor_SquadMissionEvent::OnDisable() {
     Qor_EventsStarterController::onGameEventTargetRaise.RemoveAll(*this);
+    Qor_GameDelegates::onFirebaseInitialized.RemoveAll(*this);
 }
 
 void Qor_SquadMissionEvent::InitializeBasicEvent() {
@@ -94,14 +103,13 @@ void Qor_SquadMissionEvent::InitializeBasicEvent() {
     RestartRoutine(settling_, SettleAwaitedClaims());
 }
 
-void Qor_SquadMissionEvent::RecordPaid(const std::string& id) const {
-    const UserRecord user = Qor_CurrentUser::User();
-    auto paid = KeptPaidClaims(user->ID);
-    if (!paid || paid->currentTeamID != prefs_->currentTeamID || paid->EventStartDate != prefs_->EventStartDate)
+void Qor_SquadMissionEvent::RecordPaid(const TeamQuestClaims::Names& claim) {
+    auto paid = KeptPaidClaims(claim.userID);
+    if (!paid || paid->currentTeamID != claim.currentTeamID || paid->EventStartDate != claim.EventStartDate)
         paid = TeamQuestPaidClaims{
-            .userID = user->ID, .currentTeamID = prefs_->currentTeamID, .EventStartDate = prefs_->EventStartDate};
-    if (!Contains(paid->ids, id)) paid->ids.push_back(id);
-    SPrefs::SetString(PaidClaimsKeyOf(user->ID), ToJson(*paid));
+            .userID = claim.userID, .currentTeamID = claim.currentTeamID, .EventStartDate = claim.EventStartDate};
+    if (!Contains(paid->ids, claim.id)) paid->ids.push_back(claim.id);
+    SPrefs::SetString(PaidClaimsKeyOf(claim.userID), ToJson(*paid));
 }
 
 void Qor_SquadMissionEvent::ApplyPaidClaims() {
@@ -186,8 +194,9 @@ void Qor_SquadMissionEvent::PayWonClaim(const TeamQuestClaims::Names& claim) {
     }
     LogInfo("The team quest's {} was claimed before its answer was lost: it pays now", claim.id);
     for (const RewardDataType& reward : rewards) Qor_MyDB::AddReward(reward.SelectRewardType, reward.Amount);
+    // Kept under its own round, which the state, once loaded, takes in as paid.
+    RecordPaid(claim);
     if (!prefs_ || NamesOf(claim.id) != claim) return;
-    RecordPaid(claim.id);
     if (!IsRewardCollected(claim.id) && TakeAsCollected(claim.id)) OweChestsReachedNow();
     SaveData();
     onRecalculateTeamQuestEventData();
@@ -196,7 +205,9 @@ void Qor_SquadMissionEvent::PayWonClaim(const TeamQuestClaims::Names& claim) {
 
 Routine Qor_SquadMissionEvent::SettleAwaitedClaims() {
     using enum TeamQuestClaims::Outcome;
-    const std::string me = Qor_CurrentUser::User()->ID;
+    // At the start the stored id is known before the player's record has come in.
+    std::string me = Qor_CurrentUser::User()->ID;
+    if (me.empty()) me = Qor_CurrentUser::StoredId();
     if (me.empty()) co_return;
     for (const auto& [claim, token] : TeamQuestClaims::Awaited().All()) {
         if (claim.userID != me || claiming_.contains(claim.id)) continue;
@@ -396,7 +407,7 @@ bool Qor_SquadMissionEvent::OnQuestEventDataClaim(const std::string& questReward
     }
     Qor_MyDB::AddReward(quest->questReward.SelectRewardType, quest->questReward.Amount);
     TeamQuestClaims::Awaited().Forget(NamesOf(questRewardID));
-    RecordPaid(questRewardID);
+    RecordPaid(NamesOf(questRewardID));
     Remove(prefs_->myRewardsToCollectIds, questRewardID);
     prefs_->OnRewardCollected(questRewardID);
     if (!prefs_->HasDone(questRewardID)) prefs_->myDoneTasks.push_back(questRewardID);
@@ -420,7 +431,7 @@ bool Qor_SquadMissionEvent::OnQuestChestDataClaim(int chestIndex) {
     const bool won = prefs_ && TeamQuestClaims::Awaited().TokenOf(names).has_value();
     if (pending || won) {
         TeamQuestClaims::Awaited().Forget(names);
-        RecordPaid(id);
+        RecordPaid(NamesOf(id));
         Remove(prefs_->myRewardsToCollectIds, id);
         prefs_->OnRewardCollected(id);
         SaveData();

@@ -115,14 +115,15 @@ public:
     void OnLevelWin() override;
     void OnPlayerDataParseComplete() override;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void NewState();
     void Register();
-    /// Stores, with the payment, that the member has been paid `id` in this round.
-    void RecordPaid(const std::string& id) const;
+    /// Stores, with the payment, that the member has been paid the claim, in its round.
+    static void RecordPaid(const TeamQuestClaims::Names& claim);
     /// Takes into the state what this device has paid in its round, which the record may not hold yet, and what the
     /// record's claims hold.
     void ApplyPaidClaims();

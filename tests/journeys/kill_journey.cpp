@@ -89,9 +89,24 @@ protected:
     }
 
     /// `payer` taps `at`, and `payee`, who is paid as her game hears of what the tap stored, is killed at a random
-    /// moment of that; she starts again and waits for the home page.
-    void KillThePayee(Player& payer, const Json& at, Player& payee) {
+    /// moment of that, or with `BeforeTheAnswer` once her game's claim of it is stored and its answer held back; she
+    /// starts again and waits for the home page.
+    void KillThePayee(Player& payer, const Json& at, Player& payee, Moment moment = Moment::DuringThePay) {
         ++gameKills_;
+        if (moment == Moment::BeforeTheAnswer) {
+            Hold();
+            payer.Do("tap", {{"at", at}});
+            payer.Run(0.2);
+            // Her game hears of the tap as the server tells it, in real time, however quickly its frames run; the
+            // answer to her claim is held back, and whatever frames run after it, her game has not heard it.
+            payee.WaitUntil("her claim stored", [&] { return hold_.HasAnswer(); }, 15);
+            // What her game asked after the claim went unanswered too, as on a network that went down.
+            payee.ForgiveErrors("The connection to the cloud server was lost");
+            payee.KillAndRestart();
+            holding_ = false;
+            payee.WaitForScene("LevelScene");
+            return;
+        }
         // How long her run takes in real time, so that the kill lands before, within or after her hearing of it.
         const auto start = std::chrono::steady_clock::now();
         payee.Run(0.5);
@@ -252,18 +267,27 @@ TEST_F(InboxKills, AGiftIsPaidOnceWhenItsClaimIsStoredAndNotAtAllWhenItIsNot) {
 /// What a game says of a line or a request that the server refused as sent too soon after others.
 constexpr auto NotSent = "Your message was not sent";
 
+/// Picks the commit that gives lives, to the asker's lives mail.
+bool GivesLives(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        return Join(write.document.Path(), "/").find("LBLivesData") != std::string::npos;
+    });
+}
+
+/// Picks the commit that claims a help in the asker's record.
+bool ClaimsAHelp(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) { return write.fields.contains("HelpClaims"); });
+}
+
 /// Anna and Bert are a team. Before each kill Anna asks it for a life, and Bert helps: five coins to him, and a lives
 /// mail of ten to her.
 class HelpKills : public Kills {
 protected:
     static constexpr int HelperCoins = 5, AskerCoins = 10;
 
-    HelpKills()
-        : Kills([](const std::vector<CloudWrite>& writes) {
-              return std::ranges::any_of(writes, [](const CloudWrite& write) {
-                  return Join(write.document.Path(), "/").find("LBLivesData") != std::string::npos;
-              });
-          }) {
+    HelpKills() : HelpKills(GivesLives) {}
+    /// With `picks` choosing the commit whose answer a kill holds back.
+    explicit HelpKills(Picks picks) : Kills(std::move(picks)) {
         TeamUp(anna, bert, 19);
         annaCoins = anna.Coins();
         bertCoins = bert.Coins();
@@ -326,6 +350,26 @@ TEST_F(HelpKills, AHelpPaysTheHelperOnceExactlyWhenItReachesTheAsker) {
             ExpectPaidOnBothSides(name, kill + 1);
         });
     fmt::print("{} of {} requests were helped\n", helped, AllKills());
+}
+
+/// As `HelpKills`, with Anna's game killed as her help comes: before it claims the help in her record, once the claim
+/// is stored and its answer held back, or as it pays. Her game settles the claim as it starts again.
+class AskerHelpKills : public HelpKills {
+protected:
+    AskerHelpKills() : HelpKills(ClaimsAHelp) {}
+};
+
+TEST_F(AskerHelpKills, AHelpPaysTheAskerOnceExactlyWhenItPaysTheHelper) {
+    for (int kill = 0; kill < GameKills(); ++kill) {
+        const Moment moment = PickMoment();
+        const std::string name =
+            fmt::format("kill {} of the asker's game at moment {}", kill, static_cast<int>(moment));
+        const Json help = Ask();
+        KillThePayee(bert, help, anna, moment);
+        ExpectPaidOnBothSides(name, kill + 1);
+        if (HasFatalFailure()) return;
+    }
+    fmt::print("{} of {} requests were helped\n", helped, GameKills());
 }
 
 std::string Text(const Json& value) {
@@ -804,7 +848,9 @@ protected:
     static constexpr std::array<Share, 3> Shares = {
         {{10, "HintBoosterStorage", 0}, {20, "HintBoosterStorage", 2}, {50, "TimeFreezeBoosterStorage", 3}}};
 
-    TeamChestKills() : Kills(ClaimsATeamChest, RoundStart) {
+    TeamChestKills() : TeamChestKills(ClaimsATeamChest) {}
+    /// With `picks` choosing the commit whose answer a kill holds back.
+    explicit TeamChestKills(Picks picks) : Kills(std::move(picks), RoundStart) {
         anna.StartAtHome(49);
         SignIn(anna, "anna\tsecret");
         anna.Tap("Community");
@@ -855,11 +901,13 @@ protected:
     }
 
     /// How often her record in the cloud holds a claim of the chest.
-    int Claims() {
+    int Claims() { return ClaimsOf(fmt::format("TeamQuest_Chest_{}", chest + 1)); }
+    /// How often her record in the cloud holds a claim of the reward `reward`.
+    int ClaimsOf(const std::string& reward) {
         const std::string stored = anna.Do("record", {{"user", id}})["fields"].value("TeamQuestClaims", "");
         const Json claims = Json::parse(stored.empty() ? "[]" : stored);
-        return static_cast<int>(std::ranges::count_if(claims,
-            [&](const Json& claim) { return claim.value("id", "") == fmt::format("TeamQuest_Chest_{}", chest + 1); }));
+        return static_cast<int>(
+            std::ranges::count_if(claims, [&](const Json& claim) { return claim.value("id", "") == reward; }));
     }
 
     /// The chest whose claim her record holds paid her share once, and one that it does not hold paid nothing. A claim
@@ -914,13 +962,70 @@ TEST_F(TeamChestKills, AChestOfTheTeamQuestPaysItsShareOnceExactlyWhenItsClaimIs
     fmt::print("{} of {} chests were claimed\n", claimed, AllKills());
 }
 
-/// A box of the team treasure that a tap takes, or the last of those that closing its popup takes.
+/// Picks the commit that claims the lives quest of the team quest in the player's record.
+bool ClaimsTheLivesQuest(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        const auto claims = write.fields.find("TeamQuestClaims");
+        return claims != write.fields.end() && claims->second.ToString().find("\"TeamQuest_1\"") != std::string::npos;
+    });
+}
+
+/// As `TeamChestKills`, with Anna's own lives quest done and its reward of 50 coins still to be claimed, which a tap
+/// on the quest claims. Before each kill her round is put back as it was before the claim.
+class TeamQuestRewardKills : public TeamChestKills {
+protected:
+    static constexpr int Reward = 50;
+
+    TeamQuestRewardKills() : TeamChestKills(ClaimsTheLivesQuest) {
+        Json state = Json::parse(round);
+        state["myDoneTasks"] = Json::array();
+        state["myRewardCollectedIds"] = Json::array();
+        state["myActiveTask"] = "TeamQuest_1";
+        state["myActiveTaskProgress"] = Json::array({2});
+        state["myRewardsToCollectIds"] = Json::array({"TeamQuest_1"});
+        round = state.dump();
+        PutBack();
+    }
+
+    /// From the home page to the quest, whose reward waits.
+    Json OpenQuest() {
+        coins = anna.Coins();
+        TapEvent(anna, "Rovad Uviredo");
+        anna.WaitFor("Give 2 lives to teammates");
+        return Player::CentreOf(anna.RestingRect("Quest 1"));
+    }
+
+    /// The reward whose claim her record holds paid her once, and one that it does not hold paid nothing.
+    void ExpectPaidAsClaimed(const std::string& kill) {
+        const auto even = [&] { return anna.Coins() - coins == Reward * ClaimsOf("TeamQuest_1"); };
+        for (int wait = 0; wait < 30 && !even(); ++wait) anna.Run(0.5);
+        ASSERT_TRUE(even()) << kill << ": " << ClaimsOf("TeamQuest_1") << " claims, " << anna.Coins() - coins
+                            << " coins";
+        anna.Run(2);
+        const int times = ClaimsOf("TeamQuest_1");
+        ASSERT_LE(times, 1) << kill;
+        ASSERT_TRUE(even()) << kill << ": " << times << " claims, " << anna.Coins() - coins << " coins";
+        claimed += times;
+        PutBack();
+    }
+};
+
+TEST_F(TeamQuestRewardKills, TheQuestsRewardPaysOnceExactlyWhenItsClaimIsStored) {
+    KillEach(anna, {}, [&] { return OpenQuest(); }, [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
+    fmt::print("{} of {} rewards were claimed\n", claimed, AllKills());
+}
+
+/// A box of the team treasure that a tap takes, or the last of those that closing its popup takes, in the round or,
+/// with the place's prize, after it.
 struct TreasureBox {
     const char* name;
     /// The stars of Anna's four teammates: with her own ten the team reaches the box.
     int others;
     const char* button;
     int box, coins;
+    /// After the round, the prize of her place, which closing the popup takes with the box: all but three of the
+    /// teammates' stars are one teammate's, and hers are the team's second most.
+    int place = 0;
 };
 
 /// Anna's team of five on the server, in a round of the team treasure, with the boxes before the one that a kill
@@ -942,9 +1047,13 @@ protected:
         FoundTeam(anna, "Owls", "We bake at night");
         anna.WaitFor("Congratulations, You have created a New team");
         std::vector<CloudMap> teammates;
-        for (int mate = 0; mate < 4; ++mate)
-            teammates.push_back({{"TeamTrmScore", box.others / 4 + (mate < box.others % 4 ? 1 : 0)},
+        for (int mate = 0; mate < 4; ++mate) {
+            const int even = box.others / 4 + (mate < box.others % 4 ? 1 : 0), first = box.others - 3;
+            teammates.push_back({{"TeamTrmScore", box.place == 0 ? even
+                                                  : mate == 0    ? first
+                                                                 : 1},
                 {"LastTeamTrmScoreUpdateDate", server.Now().ticks}});
+        }
         AddMadeUpTeammates(server, anna, teammates);
         GoHome(anna);
         StartTheTreasure(anna, fmt::format("{}/3000", box.others));
@@ -955,6 +1064,13 @@ protected:
             anna.Tap("Tap to claim");
             anna.WaitUntil("the box taken", [&] { return TreasureBoxTaken(anna, taken); });
         }
+        if (box.place != 0) {
+            anna.Quit();
+            server.MoveClockTo(RoundStart + TimeSpan::FromDays(4));
+            anna.RestartAt(server.Now());
+            anna.WaitForScene("LevelScene");
+            Settle(anna);
+        }
         // Closing the popup would take the box.
         round = anna.Get("TeamTreasureDataKey");
         id = anna.Get("UserUniqueIDForDataSave");
@@ -964,6 +1080,8 @@ protected:
     }
 
     void OpenBoxes() {
+        // After the round the home page brings up what the new week offers.
+        if (GetParam().place != 0) Settle(anna);
         TapEvent(anna, "Varev Avizerir");
         anna.WaitFor(fmt::format("{}/3000", GetParam().others + 10));
     }
@@ -993,30 +1111,35 @@ protected:
         anna.WaitForScene("LevelScene");
     }
 
-    /// Whether her record holds the box as taken.
-    bool TakenInTheCloud() {
+    /// Whether her record holds the box, or with `Place` her place, as taken.
+    bool TakenInTheCloud(int box) {
         const Json claims = CloudClaims();
         if (!claims.is_string()) return false;
         const Json rounds = Json::parse(claims.get<std::string>()).value("rounds", Json::array());
-        const size_t box = GetParam().box;
         return std::ranges::any_of(rounds, [&](const Json& round) {
+            if (box == Place) return round.value("rankPaid", false);
             const Json taken = round.value("claims", Json::array());
-            return box < taken.size() && taken[box] == true;
+            return box < std::ssize(taken) && taken[box] == true;
         });
     }
 
-    /// The box that her record holds as taken paid her share once, as her game settles it after a kill, and her device
-    /// keeps it as taken; one that her record does not hold paid nothing.
+    /// The box, and the place, that her record holds as taken paid her share once, as her game settles it after a
+    /// kill, and her device keeps the box as taken; one that her record does not hold paid nothing.
     void ExpectPaidAsTaken(const std::string& kill) {
-        const bool taken = TakenInTheCloud();
-        const int owed = coins + (taken ? GetParam().coins : 0);
+        const TreasureBox& box = GetParam();
+        const bool taken = TakenInTheCloud(box.box), placed = TakenInTheCloud(Place);
+        const int owed = coins + (taken ? box.coins : 0) + (placed ? box.place : 0);
         anna.WaitUntil(kill + ": the box settled", [&] { return anna.Coins() == owed; }, 15);
         anna.Run(2);
         ASSERT_EQ(anna.Coins(), owed) << kill << ", later";
-        ASSERT_EQ(TreasureBoxTaken(anna, GetParam().box), taken) << kill;
+        if (box.place == 0) ASSERT_EQ(TreasureBoxTaken(anna, box.box), taken) << kill;
+        // The place is claimed with the box, in one transaction.
+        if (box.place != 0) ASSERT_EQ(placed, taken) << kill;
         claimed += taken;
         PutBack();
     }
+
+    static constexpr int Place = -1;
 
     std::string PaidKey() const { return "TeamTreasurePaidClaims_" + id; }
     Player anna{Options()};
@@ -1039,7 +1162,8 @@ TEST_P(TreasureKills, ABoxPaysItsShareOnceExactlyWhenHerRecordHoldsItsClaim) {
 
 INSTANTIATE_TEST_SUITE_P(EachBox, TreasureKills,
     testing::Values(TreasureBox{"first", 490, "Box 1", 0, 10}, TreasureBox{"second", 1490, "Box 2", 1, 30},
-        TreasureBox{"third", 2990, "Box 3", 2, 60}, TreasureBox{"closing", 2990, "Close", 2, 60}),
+        TreasureBox{"third", 2990, "Box 3", 2, 60}, TreasureBox{"closing", 2990, "Close", 2, 60},
+        TreasureBox{"place", 490, "Close", 0, 10, 90}),
     [](const testing::TestParamInfo<TreasureBox>& info) { return std::string(info.param.name); });
 
 /// Anna's team Owls on the server, whose four made-up members scored 14 in the Squad League that has ended, and she

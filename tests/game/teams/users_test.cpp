@@ -139,6 +139,29 @@ TEST_F(OnlineUsers, ADamagedBoardOrTournamentDateIsDeletedAndTheRecordSentAgain)
     }
 }
 
+TEST_F(OnlineUsers, APlayerWhoseRiseCouldNotBeSentStandsByHerNewLevelOnTheBoards) {
+    Connect();
+    PutUser("2", {{"ReachLevel", 30}});
+    PutUser("3", {{"ReachLevel", 20}});
+    SPrefs::SetInt("CurrentLevelActiveNo", 10);
+    GoOnline();
+    UpdatedUserIfRequire(true);
+    Run(0.2f);
+    ASSERT_THAT(Ids(Qor_AllUsers::GetGlobalUsersList()), ElementsAre("2", "3", "1"));
+
+    SPrefs::SetInt("CurrentLevelActiveNo", 50);
+    Faults::Get().Arm("cloud.write");
+    UpdatedUserIfRequire(false);
+    Run(0.2f);
+    ExpectError("The cloud database failed");
+    // Another player's change comes through the listener, and the cache is put in order again.
+    PutUser("3", {{"ReachLevel", 25}});
+    RunUntil([] { return Qor_AllUsers::GetUserDetail("3")->reachLevel == 25; });
+    Run(0.2f);
+    EXPECT_THAT(Ids(Qor_AllUsers::GetGlobalUsersList()), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(Qor_AllUsers::Users.CountAbove(40), 1u);
+}
+
 TEST_F(OnlineUsers, ResettingTheCloudSaveWithoutItsComponentDoesNothing) {
     GoOnline();
     const Ref<Qor_SaveUserDataScript> save = std::exchange(Qor_SaveUserDataScript::THIS, {});

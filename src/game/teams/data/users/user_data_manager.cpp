@@ -122,6 +122,11 @@ bool IsUpdateRequireWithLocalDB() {
     user.Gender = SPrefs::GetString(Keys::Gender, user.Gender);
     user.IsVIP = IsVipPurchased();
     if (!user.IsNoADPurchase && GetLocalNoAdsPurchase()) ApplyMergedNoAdsToUser(user, false);
+    // The cache moves a record to its level only as it is stored, and this one is changed where it stands: were its
+    // write to fail, the lists by level would show the player at her old one until her record is stored again.
+    if (const UserRecord* cached = Qor_AllUsers::Users.Find(user.ID);
+        cached && cached->get() == &user && user.reachLevel != before.reachLevel)
+        Qor_AllUsers::AddOrUpdateUserToAllUser(*cached);
 
     return damaged || user.RecordFields() != before.RecordFields();
 }

@@ -184,6 +184,36 @@ protected:
         }
     }
 
+    /// A kill of each kind around a help that `helper` gives `asker` after `ask`, which answers where his help is: of
+    /// his game around his tap, of hers as she is paid for it (every other kill of a game), and of the server.
+    /// `helped` counts the helps stored, and `check` is told the kill's name.
+    void KillEachHelp(Player& helper, Player& asker, const std::function<Json()>& ask,
+        const std::function<int()>& helped, const std::function<void(const std::string& name)>& check) {
+        for (int kill = 0; kill < AllKills(); ++kill) {
+            const bool ofTheServer = kill >= GameKills();
+            const Moment moment = PickMoment();
+            const std::string name = fmt::format("kill {} of the {} at moment {}", kill,
+                ofTheServer     ? "server"
+                : kill % 2 == 1 ? "asker's game"
+                                : "helper's game",
+                static_cast<int>(moment));
+            const Json help = ask();
+            if (ofTheServer) {
+                KillTheServer(helper, help, moment);
+                asker.ForgiveErrors();
+            } else if (kill % 2 == 1) {
+                // Only the asker is killed: the helper's tap is stored, whatever she hears of it.
+                const int before = helped();
+                KillThePayee(helper, help, asker);
+                helper.WaitUntil(name + ": the help stored", [&] { return helped() > before; }, 15);
+            } else {
+                KillTheGame(helper, help, moment);
+            }
+            check(name);
+            if (HasFatalFailure()) return;
+        }
+    }
+
     CloudServer server;
     const int seed_ = Option("DUNMARROW_SEED", 1);
     const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
@@ -536,27 +566,69 @@ Standing StandingOf(Player& reader, const std::vector<std::string>& teams, const
     return standing;
 }
 
-/// Picks the commit that changes a friendship, where the playmates' chat is kept.
-bool ChangesAFriendship(const std::vector<CloudWrite>& writes) {
-    return std::ranges::any_of(writes, [](const CloudWrite& write) {
-        return Join(write.document.Path(), "/").find("UserGameFriendshipDataBase") != std::string::npos;
-    });
+/// Picks the commit that changes a document whose path holds `part`.
+bool Changes(const std::vector<CloudWrite>& writes, std::string_view part) {
+    return std::ranges::any_of(writes,
+        [part](const CloudWrite& write) { return Join(write.document.Path(), "/").find(part) != std::string::npos; });
 }
 
-/// Anna and Bert are playmates. Before each kill Anna asks him for a life in their chat, and Bert helps: ten coins to
-/// her. The game killed is his around his tap, or hers as she is paid.
-class FriendHelpKills : public Kills {
+/// Anna and Bert, each signed in at level 19 on a game of their own. Before each kill Anna asks for a life in a chat,
+/// and Bert helps: ten coins to her.
+class ChatHelpKills : public Kills {
 protected:
     static constexpr int AskerCoins = 10;
 
-    FriendHelpKills() : Kills(ChangesAFriendship) {
+    explicit ChatHelpKills(Picks picks) : Kills(std::move(picks)) {
         anna.StartAtHome(19);
         SignIn(anna, "anna\tsecret");
         bert.StartAtHome(19);
         SignIn(bert, "bert\tsecret");
+        annaId = anna.Get("UserUniqueIDForDataSave");
+    }
+
+    /// Restarts both games, once the server's clock has moved on since the last ask: a help is known by its second,
+    /// and the wait between asks keeps helps minutes apart. Here they come seconds apart, on games that start again on
+    /// the server's time, which a game that runs its frames faster than the server's clock has run ahead of.
+    void RestartToAskAgain(const std::string& timerKey) {
+        while (server.Now().UnixSeconds() < lastAsk + 4) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lastAsk = server.Now().UnixSeconds();
+        anna.Set(timerKey, "0");
+        anna.Restart();
+        bert.Restart();
+        bert.WaitForScene("LevelScene");
+        anna.WaitForScene("LevelScene");
+    }
+
+    /// Each help that `helped` counts paid Anna, once.
+    void ExpectPaidAsHelped(const std::string& kill, const std::function<int()>& helped) {
+        const auto owed = [&] { return coins + AskerCoins * helped(); };
+        anna.WaitUntil(
+            kill + ": the helps",
+            [&] {
+                bert.Run(0.1);
+                return anna.Coins() == owed();
+            },
+            15);
+        anna.Run(2);
+        ASSERT_EQ(anna.Coins(), owed()) << kill;
+        helps = helped();
+    }
+
+    Player anna{Options()}, bert{Options()};
+    std::string annaId;
+    int coins = 0, asked = 0, helps = 0;
+
+private:
+    int64_t lastAsk = 0;
+};
+
+/// Anna and Bert are playmates, who help in their chat. The game killed is his around his tap, or hers as she is paid.
+class FriendHelpKills : public ChatHelpKills {
+protected:
+    FriendHelpKills()
+        : ChatHelpKills([](const auto& writes) { return Changes(writes, "UserGameFriendshipDataBase"); }) {
         Befriend(anna, bert, "bert");
         anna.Tap("Close");
-        annaId = anna.Get("UserUniqueIDForDataSave");
         friendship = "UserGameFriendshipDataBase/" + FriendshipOf(anna);
         coins = anna.Coins();
     }
@@ -564,16 +636,7 @@ protected:
     /// From a restart, Anna asks again at once in the chat, which she opens from her playmates; Bert opens the chat
     /// from his, and returns where its help is.
     Json Ask() {
-        // A help is known by its second, and the wait between asks keeps helps minutes apart. Here they come seconds
-        // apart, on games that start again on the server's time, which a game that runs its frames faster than the
-        // server's clock has run ahead of.
-        while (server.Now().UnixSeconds() < lastAsk + 4) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        lastAsk = server.Now().UnixSeconds();
-        anna.Set("AskHeart_TimerPrivateChat", "0");
-        anna.Restart();
-        bert.Restart();
-        bert.WaitForScene("LevelScene");
-        anna.WaitForScene("LevelScene");
+        RestartToAskAgain("AskHeart_TimerPrivateChat");
         OpenPlaymates(anna);
         anna.WaitFor("bert");
         // A tap while the list takes in what the start has heard may fall between its rows.
@@ -611,44 +674,87 @@ protected:
         return {helps, all};
     }
 
-    /// Each help that the chat holds paid Anna, once.
-    void ExpectPaidAsHelped(const std::string& kill) {
-        const auto owed = [&] { return coins + AskerCoins * Requests().first; };
-        anna.WaitUntil(kill + ": the helps", [&] { return anna.Coins() == owed(); }, 15);
-        anna.Run(2);
-        ASSERT_EQ(anna.Coins(), owed()) << kill;
-        helps = Requests().first;
-    }
-
-    Player anna{Options()}, bert{Options()};
-    std::string annaId, friendship;
-    int coins = 0, asked = 0, helps = 0;
-    int64_t lastAsk = 0;
+    std::string friendship;
 };
 
 TEST_F(FriendHelpKills, AHelpInThePlaymatesChatPaysTheAskerOnceExactlyWhenItIsStored) {
-    for (int kill = 0; kill < GameKills() + ServerKills(); ++kill) {
-        const bool ofTheServer = kill >= GameKills();
-        const Moment moment = PickMoment();
-        const std::string name = fmt::format("kill {} of the {} at moment {}", kill,
-            ofTheServer     ? "server"
-            : kill % 2 == 1 ? "asker's game"
-                            : "helper's game",
-            static_cast<int>(moment));
-        const Json help = Ask();
-        if (ofTheServer) {
-            KillTheServer(bert, help, moment);
-            anna.ForgiveErrors();
-        } else if (kill % 2 == 1) {
-            // Only the asker is killed: the helper's tap is stored, whatever she hears of it.
-            const int before = Requests().first;
-            KillThePayee(bert, help, anna);
-            bert.WaitUntil(name + ": the help stored", [&] { return Requests().first > before; }, 15);
-        } else {
-            KillTheGame(bert, help, moment);
-        }
-        ExpectPaidAsHelped(name);
+    KillEachHelp(
+        bert, anna, [&] { return Ask(); }, [&] { return Requests().first; },
+        [&](const std::string& name) { ExpectPaidAsHelped(name, [&] { return Requests().first; }); });
+    fmt::print("{} helps answered {} requests\n", helps, asked);
+}
+
+/// Before each kill Anna asks the world chat for lives, and Bert helps. The game killed is his around his tap, or hers
+/// as she is paid.
+class WorldHelpKills : public ChatHelpKills {
+protected:
+    WorldHelpKills() : ChatHelpKills([](const auto& writes) { return Changes(writes, "GlobalChatDataBase"); }) {
+        bertId = bert.Get("UserUniqueIDForDataSave");
+        coins = anna.Coins();
     }
+
+    /// The page takes in what the start has heard first, and may show another tab.
+    static void OpenWorldChat(Player& player) {
+        player.Tap("Community");
+        player.WaitUntil("the World tab", [&] {
+            if (player.CanTap("GotIt")) player.Tap("GotIt");
+            if (player.CanTap("ChatButton")) return true;
+            if (player.CanTap("WorldTab")) player.Tap("WorldTab");
+            player.Run(0.5);
+            return false;
+        });
+    }
+
+    /// From a restart of both, Anna asks again at once on the World tab; Bert opens it, and returns where the help of
+    /// her latest request is.
+    Json Ask() {
+        RestartToAskAgain("AskHeart_TimerGlobalChat");
+        OpenWorldChat(anna);
+        anna.WaitUntil("the ask button", [&] {
+            anna.Run(0.5);
+            return anna.CanTap("AskLives");
+        });
+        anna.Tap("AskLives");
+        anna.WaitUntil("her request", [&] { return Messages(annaId, 3, "") > asked; });
+        ++asked;
+        OpenWorldChat(bert);
+        bert.WaitUntil("Anna's request", [&] {
+            bert.Run(0.5);
+            return bert.CanTap("Help");
+        });
+        bert.Run(1);
+        return Player::CentreOf(bert.RestingRect("Help"));
+    }
+
+    /// How many messages of that kind the sender's document of the world chat holds, of that text where one is given.
+    int Messages(const std::string& sender, int kind, const std::string& text) {
+        const Json fields =
+            anna.Do("document",
+                    {{"path", "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + sender}})
+                .value("fields", Json::object());
+        int count = 0;
+        for (const auto& [name, value] : fields.items()) {
+            const Json message = Json::parse(value.get<std::string>(), nullptr, false);
+            count += message.is_object() && message.value("chatMessageType", 0) == kind &&
+                     (text.empty() || message.value("chatMessage", "") == text);
+        }
+        return count;
+    }
+
+    /// The helps to Anna that the room holds, each of a request of hers.
+    int Helps() { return Messages(bertId, 5, annaId); }
+
+    std::string bertId;
+};
+
+TEST_F(WorldHelpKills, AHelpInTheWorldChatPaysTheAskerOnceExactlyWhenItIsStored) {
+    KillEachHelp(
+        bert, anna, [&] { return Ask(); }, [&] { return Helps(); },
+        [&](const std::string& name) {
+            // A game that started again hears the room once she opens it.
+            if (!anna.CanTap("ChatButton")) OpenWorldChat(anna);
+            ExpectPaidAsHelped(name, [&] { return Helps(); });
+        });
     fmt::print("{} helps answered {} requests\n", helps, asked);
 }
 

@@ -140,7 +140,7 @@ private:
             if (error) return self->Fail(error);
             const std::string text = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
-            self->heard_(*self, text);
+            for (const std::string_view message : wire::MessagesIn(text)) self->heard_(*self, message);
             self->Read();
         });
     }

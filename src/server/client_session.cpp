@@ -27,6 +27,8 @@ constexpr int MostCommitsAhead = 64;
 constexpr size_t MostDecodedOnStrand = size_t{64} << 10;
 /// What a game may have sent and not yet had carried out before its connection reads no more of it.
 constexpr size_t MostRequestBytesWaiting = 2 * wire::MaxRequestBytes;
+/// The pieces of one write at most: the messages that wait, and the breaks between them.
+constexpr size_t MostBuffersAWrite = 63;
 
 }  // namespace
 
@@ -171,9 +173,10 @@ void ClientSession::Carry(cloud::wire::Request request) {
         who = server_.SessionKeys().Open(request.as, server_.Now());
     }
     if (const auto* hello = std::get_if<wire::Hello>(&request.body)) {
-        if (hello->version != wire::ProtocolVersion)
+        if (hello->version < 1 || hello->version > wire::ProtocolVersion)
             throw Refusal(Code::Invalid, "This server speaks version " + std::to_string(wire::ProtocolVersion) +
                                              " of the protocol; update the game");
+        joins_ = hello->version >= 2;
         // A refused session leaves the connection signed out, not in the session that it had.
         who_ = {};
         if (!hello->session.empty()) who_ = server_.SessionKeys().Open(hello->session, server_.Now());
@@ -297,17 +300,28 @@ void ClientSession::WriteNext() {
         writing_ = false;
         return;
     }
+    // What waits goes out in one write, where the game takes it so.
+    std::vector<boost::asio::const_buffer> texts{boost::asio::buffer(*outbox_.front())};
+    size_t bytes = outbox_.front()->size();
+    for (sending_ = 1; joins_ && sending_ < outbox_.size() && texts.size() < MostBuffersAWrite; ++sending_) {
+        const std::string& next = *outbox_[sending_];
+        bytes += wire::MessageBreak.size() + next.size();
+        if (bytes > wire::MaxReplyBytes) break;
+        texts.push_back(boost::asio::buffer(wire::MessageBreak));
+        texts.push_back(boost::asio::buffer(next));
+    }
     socket_.text(true);
-    socket_.async_write(
-        boost::asio::buffer(*outbox_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+    socket_.async_write(texts, [self = shared_from_this()](beast::error_code error, size_t) {
+        for (; self->sending_ > 0; --self->sending_) {
             self->outboxBytes_ -= self->outbox_.front()->size();
             self->outbox_.pop_front();
-            if (error) return self->End();
-            self->WriteNext();
-            // What waited for the answers before it to go out goes on.
-            self->StartNext();
-            self->ReadOn();
-        });
+        }
+        if (error) return self->End();
+        self->WriteNext();
+        // What waited for the answers before it to go out goes on.
+        self->StartNext();
+        self->ReadOn();
+    });
 }
 
 void ClientSession::Drop(std::string why) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -85,6 +86,9 @@ private:
     std::deque<std::shared_ptr<const std::string>> outbox_;
     size_t outboxBytes_ = 0;
     bool writing_ = false;
+    /// Whether the game takes several messages as one, and how many of the outbox's the write under way sends.
+    bool joins_ = false;
+    size_t sending_ = 0;
     /// Until the handshake is done the stream is the accept's alone, so a close cuts the connection.
     bool accepted_ = false;
     std::atomic<bool> gone_ = false;

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
+
+#include <fmt/core.h>
 
 #include "server/cloud_fixture.hpp"
 #include "server/postgres.hpp"
@@ -257,6 +260,60 @@ TEST_F(Serving, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     ASSERT_TRUE(push);
     ASSERT_EQ(push->changes.size(), 1u);
     EXPECT_EQ(push->changes[0].snapshot["level"], CloudValue(12));
+}
+
+TEST_F(Serving, WhatWaitsForAGameComesWholeInOrderAndOnceThoughItGoesOutInOneWrite) {
+    const auto game = Guest("the device secret of anna"), other = Guest("the device secret of ben");
+    for (int64_t listen = 1; listen <= 3; ++listen) {
+        game->Expect<wire::Done>(wire::Listen{listen, Query(fmt::format("Joined{}", listen))});
+        ASSERT_TRUE(game->NextPush());
+    }
+    // Its own commits, sent without waiting, into the collections that it hears, among another game's, and more of
+    // them than the kernel's buffers hold while it reads nothing, so that they wait for it in the node.
+    constexpr int Commits = 150;
+    const std::string body(60 << 10, 'z');
+    for (int n = 0; n < Commits; ++n) {
+        const CloudWrite write =
+            Set(fmt::format("Joined{}/d{}", n % 3 + 1, n), fmt::format(R"({{"n":{},"body":"{}"}})", n, body));
+        game->SendRaw(wire::Encode(wire::Request{1000 + n, wire::Commit{{write}}}));
+        if (n % 10 == 0)
+            other->Expect<wire::Done>(wire::Commit{
+                {Set(fmt::format("Joined{}/o{}", n % 3 + 1, n), fmt::format(R"({{"n":{}}})", Commits + n))}});
+    }
+    std::vector<int64_t> answered;
+    std::map<int64_t, std::vector<int64_t>> heard;
+    size_t changes = 0;
+    while (answered.size() < Commits || changes < Commits + Commits / 10) {
+        const std::string text = game->ReceiveRaw();
+        ASSERT_FALSE(text.empty()) << answered.size() << " answers and " << changes << " changes came";
+        wire::ServerMessage message = wire::DecodeServerMessage(text);
+        if (const auto* reply = std::get_if<wire::Reply>(&message)) {
+            EXPECT_TRUE(std::holds_alternative<wire::Done>(reply->outcome));
+            answered.push_back(reply->id);
+            continue;
+        }
+        for (const CloudChange& change : std::get<wire::Push>(message).changes) {
+            heard[std::get<wire::Push>(message).listen].push_back(change.snapshot["n"].ToLong());
+            ++changes;
+        }
+    }
+    std::vector<int64_t> ids(Commits);
+    std::iota(ids.begin(), ids.end(), 1000);
+    EXPECT_EQ(answered, ids);
+    // Each listener hears each change of its collection once, its own game's in the order that they were made.
+    for (int64_t listen = 1; listen <= 3; ++listen) {
+        std::vector<int64_t> own, others, dueOwn, dueOthers;
+        for (const int64_t n : heard[listen]) (n < Commits ? own : others).push_back(n);
+        for (int n = 0; n < Commits; ++n) {
+            if (n % 3 + 1 != listen) continue;
+            dueOwn.push_back(n);
+            if (n % 10 == 0) dueOthers.push_back(Commits + n);
+        }
+        EXPECT_EQ(own, dueOwn) << listen;
+        std::ranges::sort(others);
+        EXPECT_EQ(others, dueOthers) << listen;
+    }
+    EXPECT_EQ(game->ReceiveRaw(std::chrono::milliseconds(300)), "");
 }
 
 }  // namespace

@@ -138,13 +138,15 @@ private:
 
     void Hear(const std::string& text, const std::optional<int64_t>& held) {
         if (!held) return;
-        try {
-            const wire::ServerMessage message = wire::DecodeServerMessage(text);
-            const auto* reply = std::get_if<wire::Reply>(&message);
-            if (!reply || reply->id != *held) return;
-            stored_ = std::holds_alternative<wire::Done>(reply->outcome);
-            answered_ = true;
-        } catch (const wire::WireError&) {
+        for (const std::string_view part : wire::MessagesIn(text)) {
+            try {
+                const wire::ServerMessage message = wire::DecodeServerMessage(part);
+                const auto* reply = std::get_if<wire::Reply>(&message);
+                if (!reply || reply->id != *held) continue;
+                stored_ = std::holds_alternative<wire::Done>(reply->outcome);
+                answered_ = true;
+            } catch (const wire::WireError&) {
+            }
         }
     }
 

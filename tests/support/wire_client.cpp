@@ -35,6 +35,11 @@ void TestGame::SendRaw(const std::string& text) {
 }
 
 std::string TestGame::ReceiveRaw(std::chrono::milliseconds patience) {
+    if (!received_.empty()) {
+        std::string message = std::move(received_.front());
+        received_.pop_front();
+        return message;
+    }
     if (!open_) return {};
     beast::flat_buffer buffer;
     std::optional<beast::error_code> done;
@@ -52,7 +57,9 @@ std::string TestGame::ReceiveRaw(std::chrono::milliseconds patience) {
         open_ = false;
         return {};
     }
-    return beast::buffers_to_string(buffer.data());
+    const std::string text = beast::buffers_to_string(buffer.data());
+    for (const std::string_view message : wire::MessagesIn(text)) received_.emplace_back(message);
+    return ReceiveRaw(patience);
 }
 
 wire::Outcome TestGame::Ask(wire::RequestBody body, std::string as) {

@@ -41,6 +41,8 @@ private:
     boost::asio::io_context io_;
     boost::beast::websocket::stream<boost::beast::tcp_stream> socket_;
     std::deque<cloud::wire::Push> pushes_;
+    /// The messages of what the server sent as one, not yet received.
+    std::deque<std::string> received_;
     int64_t nextId_ = 1;
     bool open_ = true;
 };

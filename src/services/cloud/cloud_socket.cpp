@@ -185,16 +185,18 @@ private:
         beast::flat_buffer buffer;
         for (;;) {
             co_await socket.async_read(buffer, use_awaitable);
-            Heard heard{link_, std::string()};
-            const size_t bytes = buffer.size();
-            try {
-                heard.message = wire::DecodeServerMessage(beast::buffers_to_string(buffer.data()));
-            } catch (const std::exception& error) {
-                heard.message = std::string(error.what());
-            }
+            const std::string text = beast::buffers_to_string(buffer.data());
             buffer.clear();
-            if (Post(std::move(heard), bytes) > holdLimit_)
-                throw std::runtime_error("The game fell behind what the server sent");
+            for (const std::string_view message : wire::MessagesIn(text)) {
+                Heard heard{link_, std::string()};
+                try {
+                    heard.message = wire::DecodeServerMessage(message);
+                } catch (const std::exception& error) {
+                    heard.message = std::string(error.what());
+                }
+                if (Post(std::move(heard), message.size()) > holdLimit_)
+                    throw std::runtime_error("The game fell behind what the server sent");
+            }
         }
     }
 

@@ -547,6 +547,16 @@ ServerMessage DecodeServerMessage(std::string_view text) {
     });
 }
 
+std::vector<std::string_view> MessagesIn(std::string_view text) {
+    std::vector<std::string_view> messages;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(MessageBreak, start), text.size());
+        messages.push_back(text.substr(start, end - start));
+        start = end + MessageBreak.size();
+    }
+    return messages;
+}
+
 std::string EncodeFields(const CloudMap& fields) {
     return FieldsTree(fields).dump();
 }

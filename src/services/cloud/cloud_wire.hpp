@@ -7,7 +7,9 @@
 
 #include "services/cloud/cloud_references.hpp"
 
-/// What a game and the cloud server say to each other: one JSON text a WebSocket message.
+/// What a game and the cloud server say to each other: one JSON text a WebSocket message, except that the server
+/// may send a game that said hello in version 2 several of its messages as one, each on a line of its own, in their
+/// order, so that what waits for a game goes out in one write.
 ///
 /// The game opens with `Hello`, naming the session that an earlier `SignIn` gave it (or none, for a guest that has
 /// not signed in yet), and then sends requests in any number; each carries an `id` that its `Reply` repeats. Replies
@@ -27,7 +29,7 @@
 /// `MaxDocumentDepth` levels of maps and arrays, its own fields being the first.
 namespace dm::cloud::wire {
 
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2;
 constexpr int MaxDocumentDepth = 20;
 /// A request holds at most a batch of documents; a reply may hold the many documents of a query.
 constexpr size_t MaxRequestBytes = size_t{4} << 20, MaxReplyBytes = size_t{256} << 20;
@@ -143,6 +145,10 @@ std::string Encode(const Push& push);
 std::string EncodeChange(const CloudChange& change);
 std::string EncodePush(int64_t listen, int64_t after, const std::vector<std::string_view>& encodedChanges);
 ServerMessage DecodeServerMessage(std::string_view text);
+/// The server's messages in one WebSocket message, each to decode on its own.
+std::vector<std::string_view> MessagesIn(std::string_view text);
+/// What goes between two messages sent as one: no JSON text holds it unescaped.
+constexpr std::string_view MessageBreak = "\n";
 
 /// The fields alone, as the server stores them; refuses what a document may not hold.
 std::string EncodeFields(const CloudMap& fields);

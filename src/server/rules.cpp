@@ -373,19 +373,21 @@ bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledg
     return std::ranges::any_of(ids, [&](const std::string& id) { return !id.empty() && Owns(who, id, ledger); });
 }
 
-/// A sender's messages in a team's chat are added to by anyone the chat's rate allows (a leader tells of a join in
-/// the joiner's name); but only the sender, or a player of the team, changes or removes what is there, as a help, an
-/// answer to a request, a kick or the leader's clearing does. The player whom a help answers takes it away once paid,
-/// from a team that they may have left since. Of a team that is no longer stored, anyone clears what is left.
+/// A sender's own messages in a team's chat are added to by the sender, such as a request to join; lines in another's
+/// name are added only by a player of the team, as a leader tells of a join, so that nobody outside it speaks there as
+/// one of its players. Only the sender, or a player of the team, changes or removes what is there, as a help, an answer
+/// to a request, a kick or the leader's clearing does. The player whom a help answers takes it away once paid, from a
+/// team that they may have left since. Of a team that is no longer stored, anyone clears what is left.
 void CheckTeamChatMessages(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     constexpr std::string_view Help = "HelpType:";
-    if (!before.exists || Owns(who, before.Id(), ledger)) return;
+    if (Owns(who, write.document.Id(), ledger)) return;
     std::vector<std::pair<std::string, CloudValue>> erased;
     std::ranges::copy_if(before.fields, std::back_inserter(erased), [&](const auto& field) {
         return write.kind == Kind::Delete || !after.Has(field.first) || after[field.first] != field.second;
     });
-    const bool answersWho = std::ranges::all_of(erased, [&](const auto& field) {
+    const bool adds = std::ranges::any_of(after.fields, [&](const auto& field) { return !before.Has(field.first); });
+    const bool answersWho = !adds && std::ranges::all_of(erased, [&](const auto& field) {
         const std::string text = field.second.ToString();
         return text.starts_with(Help) && Owns(who, text.substr(Help.size()), ledger);
     });
@@ -393,8 +395,9 @@ void CheckTeamChatMessages(const Identity& who, const CloudWrite& write, const C
     const std::string teamId = write.document.Path().at(3);
     const std::optional<CloudSnapshot> team = StoredTeam(teamId, ledger);
     if (!team || IsInTeam(who, *team, ledger)) return;
-    LogWarning("Refused {}'s change of {}'s messages in the chat of the team {}", who.user, before.Id(), teamId);
-    Deny("Only a player of the team " + teamId + " changes or removes another's messages in its chat");
+    LogWarning(
+        "Refused {}'s change of {}'s messages in the chat of the team {}", who.user, write.document.Id(), teamId);
+    Deny("Only a player of the team " + teamId + " writes another's messages in its chat");
 }
 
 /// Of a request for lives in a team's chat, "received/asked/{place_helper:ticks},...": how many lives it asks for, and

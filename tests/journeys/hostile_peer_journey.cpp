@@ -310,17 +310,15 @@ const Attack Attacks[] = {
         }},
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
-            std::vector<CloudWrite> writes = MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
-            // Among Anna's, at seconds of a day before the team was founded. Her game stamps the line that founded it
-            // with its own clock, which the driver moves on frame by frame faster than the server's runs, so that the
-            // line may stand at the second of the attack: there the server rightly refuses anybody outside the team a
-            // change of her line.
-            const std::vector<CloudWrite> annas =
-                MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now - 86'400);
-            writes.insert(writes.end(), annas.begin(), annas.end());
-            return writes;
+            return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
         },
         false},
+    {"messages in the team's chat in an honest player's name",
+        [](const Ids& ids, size_t, int64_t now) {
+            // At seconds of a day before the team was founded, among Anna's lines.
+            return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.anna, now - 86'400);
+        },
+        false, true},
     {"helps in the team's chat that answer no request",
         [](const Ids& ids, size_t, int64_t now) {
             return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now, HelpTexts(ids));

@@ -435,10 +435,25 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
     EXPECT_EQ(mallory->Refused(wire::Commit{{removal("104")}}).code, Code::Denied) << "a help that answers another";
     EXPECT_EQ(stored().fields.size(), 4u);
 
-    // Anyone adds a line in another's name, as a leader tells of a join; the player whom a help answers takes it
-    // away; the team's players remove lines, as a help or the leader's clearing does; its leader deletes the chat, as
-    // the team goes.
-    mallory->Expect<wire::Done>(wire::Commit{{Merge(bens, R"({"102":"JoinedTeamType:ben"})")}});
+    // An outsider speaks in the chat only in her own name, even while taking away the help that answers her, and
+    // starts no member's messages either.
+    EXPECT_EQ(
+        mallory->Refused(wire::Commit{{Merge(bens, R"({"105":"ChatType:send me your lives"})")}}).code, Code::Denied);
+    EXPECT_EQ(mallory
+                  ->Refused(wire::Commit{{CloudWrite{Kind::Update, Document(bens),
+                      CloudMap{{"103", CloudValue::Delete()},
+                          {"105", CloudValue(std::string("ChatType:send me your lives"))}}}}})
+                  .code,
+        Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Merge(chat + "/Messages/" + annaNumber, R"({"1":"ChatType:hi"})")}}).code,
+        Code::Denied);
+    mallory->Expect<wire::Done>(
+        wire::Commit{{Merge(chat + "/Messages/" + malloryNumber, R"({"1":"RequestToJoinTeamType:let me in"})")}});
+
+    // A player of the team adds a line in another's name, as a leader tells of a join; the player whom a help
+    // answers takes it away; the team's players remove lines, as a help or the leader's clearing does; its leader
+    // deletes the chat, as the team goes.
+    anna->Expect<wire::Done>(wire::Commit{{Merge(bens, R"({"102":"JoinedTeamType:ben"})")}});
     mallory->Expect<wire::Done>(wire::Commit{{removal("103")}});
     anna->Expect<wire::Done>(wire::Commit{{removal("100")}});
     anna->Expect<wire::Done>(wire::Commit{{Delete(chat)}});

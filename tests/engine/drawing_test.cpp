@@ -912,5 +912,27 @@ TEST_F(Drawing, InARightToLeftLanguageTheLinesOfATextOfItsLettersBeginAtItsRight
     Language::Set("en");
 }
 
+TEST_F(Drawing, AChangeOfLanguageTurnsEveryTextToItsDirectionThoseWhoseWordsItKeepsToo) {
+    // A term that both languages write alike, and a player's words of two lines that begin with the same letter.
+    Text& term = Label("", {600, 100});
+    term.SetAlignment(Place::Left);
+    term.SetTerm("12 / 40");
+    const std::string first = "\u0627\u0644\u0641\u0631\u064a\u0642 \u064a\u0628\u062d\u062b",
+                      second = "\u0627\u0644\u0641";
+    Text& words = Label("", {600, 300});
+    words.SetAlignment(Place::Left);
+    words.SetPlain(first + "\n" + second);
+    const size_t secondLine = DecodeUtf8(first).size() + 1;
+    const auto linesBeginAtTheRight = [&] { return std::abs(words.Caret(secondLine).x - words.Caret(0).x) < 1; };
+    for (const char* language : {"en", "ar", "en", "ar", "en"}) {
+        Language::Set(language);
+        RunFrames();
+        const bool fromRight = language == std::string("ar");
+        EXPECT_NEAR(fromRight ? term.InkBounds().max.x : term.InkBounds().min.x, fromRight ? 300 : -300, 1)
+            << "the term reads from the " << (fromRight ? "right" : "left") << " in " << language;
+        EXPECT_EQ(linesBeginAtTheRight(), fromRight) << "the player's words in " << language;
+    }
+}
+
 }  // namespace
 }  // namespace dm

@@ -30,8 +30,9 @@ struct Text::Cache {
     Typeset typeset;
     /// Cut short to fit, with an ellipsis.
     std::optional<Typeset> shortened;
-    /// What the rest was worked out for.
+    /// What the rest was worked out for: the box, and whether the language then read from the right.
     std::optional<Rect> box;
+    bool rightToLeft = false;
     std::vector<Typeset::PlacedGlyph> glyphs;
     /// Each glyph's picture, found when first drawn: the fonts keep it for as long as the program runs.
     std::vector<const Fonts::Glyph*> fields;
@@ -135,7 +136,11 @@ Text::Fitting Text::Fit(Vec2 room) {
 Text::Cache& Text::Placed() {
     Cache& cache = Shaped();
     const Rect box = Bounds();
-    if (std::exchange(cache.box, box) == box) return cache;
+    // A change of language turns every text to its direction, the texts whose words it leaves as they were too.
+    const bool rightToLeft = Language::IsRightToLeft();
+    if (cache.box == box && cache.rightToLeft == rightToLeft) return cache;
+    cache.box = box;
+    cache.rightToLeft = rightToLeft;
 
     Fitting fitting = Fit(RoomIn(box.Size()));
     cache.overflows = fitting.overflows;
@@ -146,8 +151,8 @@ Text::Cache& Text::Placed() {
 
     // A translation that reads from the right begins at the right. A text of such letters, as a translation built
     // with a player's words is, keeps its place, and its lines begin at its right edge.
-    const bool mirrored = alignment_.x == 0 && box.Width() > 0 && !term_.empty() && Language::IsRightToLeft();
-    const bool fromRight = Language::IsRightToLeft() && StartsRightToLeft(typeset.Source().characters);
+    const bool mirrored = alignment_.x == 0 && box.Width() > 0 && !term_.empty() && rightToLeft;
+    const bool fromRight = rightToLeft && StartsRightToLeft(typeset.Source().characters);
     const Vec2 alignment(mirrored ? 1 : alignment_.x, alignment_.y);
     const Vec2 extent = Typeset::Extent(lines) * scale, corner = box.min + (box.Size() - extent) * alignment;
     cache.ink = {corner, corner + extent};

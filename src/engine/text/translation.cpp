@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/changes.hpp"
 #include "base/log.hpp"
 #include "engine/assets/data.hpp"
 
@@ -28,6 +29,8 @@ void Language::Set(const std::string& code) {
     if (std::exchange(currentCode, code) == code) return;
     table.clear();
     if (code != "en") Attempt("", [&] { table = LoadRecord<Table>("lang/" + code + ".json"); });
+    // Texts that keep their words still turn to the new direction, and are drawn again.
+    Changes::Note();
     changed();
 }
 

@@ -1,6 +1,7 @@
 #include "driver/sight.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -321,6 +322,44 @@ std::vector<std::string> Crowded(const std::vector<Lettering>& letterings) {
     return faults;
 }
 
+/// A text that is no part of a button and yet is drawn over most of its own ink on it, as a counter laid over a
+/// picture to tap is: the player cannot see what the button shows.
+std::vector<std::string> WrittenOver(const std::vector<Text*>& texts, const std::vector<DrawItem>& order) {
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Width() * rect.Height(); };
+    std::vector<std::string> faults;
+    for (const Control& control : Controls(order)) {
+        // A shield or a sheet that takes a tap anywhere, as to go on, lies under what it shows.
+        if (!control.reachable || control.shields || !control.node->GetInParents<Canvas>()) continue;
+        const auto isPart = [&](const Node& node) { return node.IsChildOf(*control.node); };
+        // Of what the player sees of it: a list clips a row that it scrolls away.
+        Rect rect = OnScreen(control.world);
+        if (area(rect) > area(dm::Screen::Bounds()) / 2) continue;
+        std::optional<size_t> drawn;
+        for (size_t index = 0; index < order.size(); ++index) {
+            if (!isPart(order[index].drawable->GetNode())) continue;
+            if (!drawn) rect = rect.Intersection(order[index].state.clip.rect);
+            drawn = index;
+        }
+        if (!drawn) continue;
+        for (size_t index = *drawn + 1; index < order.size(); ++index) {
+            auto* text = dynamic_cast<Text*>(order[index].drawable);
+            if (!text || std::ranges::find(texts, text) == texts.end() || isPart(text->GetNode())) continue;
+            const Rect ink = OnScreen(text->GetNode().LocalToWorld().Bounds(text->InkBounds()));
+            if (area(ink.Intersection(rect)) <= area(ink) / 2) continue;
+            // A badge's number stands on a plate of its own, drawn over the button before it.
+            const bool onPlate = std::ranges::any_of(order.begin() + static_cast<std::ptrdiff_t>(*drawn) + 1,
+                order.begin() + static_cast<std::ptrdiff_t>(index), [&](const DrawItem& item) {
+                    const Node& plate = item.drawable->GetNode();
+                    return text->GetNode().IsChildOf(plate) &&
+                           OnScreen(plate.LocalToWorld().Bounds(item.drawable->Bounds())).Contains(ink.Center());
+                });
+            if (!onPlate)
+                faults.push_back(fmt::format("written over: {} by \"{}\"", control.node->Path(), text->VisibleText()));
+        }
+    }
+    return faults;
+}
+
 /// The em of its smallest letter on screen, in pixels, along the text's own upright, which may be turned.
 float DrawnSize(Text& text) {
     const Affine toScreen = Camera::WorldToScreen() * text.GetNode().LocalToWorld();
@@ -393,6 +432,7 @@ std::vector<std::string> Audit() {
         if (live && !reachable && node->GetInParents<Canvas>())
             faults.push_back("covered: " + node->Path() + " by " + FrontAt(rect.Center(), order));
     }
+    std::ranges::move(WrittenOver(texts, order), std::back_inserter(faults));
     // Beyond the shade behind it a popup's panel stands over what is left bright, as over a top bar still to be used.
     for (const Ref<Qor_IN_OUT_Pop>& pop : World::Get().Root().GetAllInChildren<Qor_IN_OUT_Pop>()) {
         if (!pop->BlackBG || !pop->BlackBG->GetNode().IsActiveInHierarchy()) continue;

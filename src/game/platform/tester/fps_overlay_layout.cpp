@@ -7,10 +7,11 @@ namespace dm {
 View FpsOverlayLayout() {
     View layer = kit::Layer("FPS", {SortingLayer::System, 0});
     auto& fps = layer.Add<Qor_HUDFPS>();
-    return layer.Children(kit::Label("", kit::type::Small(), Place::Left)
+    // In the strip along the top edge, above the bars' pills and titles, where it covers nothing to tap or read.
+    return layer.Children(kit::Label("", kit::type::Small(), Place::Top)
             .Named("FPS Text")
-            .Size(180, 48)
-            .Pin(Place::TopLeft, {16, -4})
+            .Size(180, 36)
+            .Pin(Place::Top, {0, 0})
             .Into(fps.FPStext));
 }
 

@@ -25,6 +25,8 @@ namespace {
 using namespace kit;
 
 constexpr float RowWidth = 860, RowHeight = 170, HeadingHeight = 90;
+/// Of the lists, the tabs over them, and the popups that hold them.
+constexpr float ListWidth = 880, PopupWidth = ListWidth + 2 * ListMargin;
 
 /// A man's sign, a woman's, and, where a third is asked for, one for anybody.
 View GenderMark(int looks = 2) {
@@ -171,7 +173,7 @@ View SearchBar(const char* name, Ref<TextField>& field, Action search) {
 }
 
 View ListHolder(float height, View&& list) {
-    return View("List").Size(880, height).Children(std::move(list).Stretch());
+    return View("List").Size(ListWidth, height).Children(std::move(list).Stretch());
 }
 
 View PlayerList(std::string emptyText, Sprite emptyPicture) {
@@ -254,7 +256,7 @@ View TeamPage(Qor_TeamTabContent& tab) {
 
 View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
     popup.rankSpriteList = {"noto/1st-place-medal", "noto/2nd-place-medal", "noto/3rd-place-medal"};
-    View pages = View("Pages").Size(880, 1160);
+    View pages = View("Pages").Size(ListWidth, 1160);
     auto& tabs = pages.Add<Qor_FriendsTabs>();
     auto& playmates = pages.Add<Qor_PlaymatesTabContent>();
     auto& adding = pages.Add<Qor_FriendsTabContent>();
@@ -264,8 +266,10 @@ View PlaymatesPopupLayout(Qor_GamePlayMatesPopupController& popup) {
     popup.friendsTabs = tabs;
     pages.Children(PlaymatesPage(popup, playmates), AddFriendsPage(popup, adding, finder), TeamPage(team));
     return Popup("Playmates",
-        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp), .tone = Tone::Teal},
-        Tabs({"Playmates", "Add", "Team"}).Width(880).Into(tabs.tabs), std::move(pages))
+        {.onClose = Call(popup, &Qor_GamePlayMatesPopupController::OnButtonClick_ClosePopUp),
+            .tone = Tone::Teal,
+            .width = PopupWidth},
+        Tabs({"Playmates", "Add", "Team"}).Width(ListWidth).Into(tabs.tabs), std::move(pages))
         .Into(popup.popUpTarget);
 }
 
@@ -277,7 +281,9 @@ View FriendRequestPopupLayout(Qor_FriendsRequestPopupController& popup) {
             cell.Get<Qor_FriendsRequest_LbUserDetails>()->SetData(line.user, index, line.requestType);
         });
     return SearchPopup("Find Playmates",
-        {.onClose = Call(popup, &Qor_FriendsRequestPopupController::ClosePopup), .tone = Tone::Blue},
+        {.onClose = Call(popup, &Qor_FriendsRequestPopupController::ClosePopup),
+            .tone = Tone::Blue,
+            .width = PopupWidth},
         SearchBar("PlaymateSearchField", popup.inputField,
             Call(popup, &Qor_FriendsRequestPopupController::OnButtonClick_Search)),
         std::move(list))
@@ -291,7 +297,9 @@ View InviteToTeamPopupLayout(Qor_FriendsInviteToTeamPopUpController& popup) {
         cell.Get<Qor_FriendsRequest_LbUserDetails>()->SetData(user, index, FriendRequestType::InviteFriend);
     });
     return SearchPopup("Invite Playmates",
-        {.onClose = Call(popup, &Qor_FriendsInviteToTeamPopUpController::ClosePopup), .tone = Tone::Green},
+        {.onClose = Call(popup, &Qor_FriendsInviteToTeamPopUpController::ClosePopup),
+            .tone = Tone::Green,
+            .width = PopupWidth},
         SearchBar(
             "InviteSearchField", popup.inputField, Call(popup, &Qor_FriendsInviteToTeamPopUpController::FindClick)),
         std::move(list))

@@ -14,6 +14,10 @@ struct FrameStyle {
     float width = 920;
 };
 
+/// How far in from a popup's edges the rows of a list that it holds stand: a popup is as wide as its list and twice
+/// this.
+inline constexpr float ListMargin = 50;
+
 /// A title on a plate. Its `Text` is the title.
 View Ribbon(std::string title, Tone tone = Tone::Red, float width = 640);
 

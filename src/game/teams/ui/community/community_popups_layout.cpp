@@ -84,7 +84,8 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
     popup.Topbar2Btns.resize(std::size(Views));
     View boards = Row({.gap = Gap::Small});
     View views = Row({.gap = Gap::Small});
-    View room = View("Boards").Size(860, 1100);
+    constexpr float ListWidth = 860;
+    View room = View("Boards").Size(ListWidth, 1100);
     // The popup opens on the players' board, so that one comes first on screen; the boards keep their numbers.
     std::vector<View> buttons;
     for (int board = 0; board < static_cast<int>(std::size(Boards)); ++board) {
@@ -111,7 +112,9 @@ View LeaderboardPopupLayout(LeaderBoardNewPopupController& popup) {
             .Hidden()
             .Into(popup.NoInternetConnection));
     return Popup("Leaderboard",
-        {.onClose = Call(popup, &LeaderBoardNewPopupController::ClosePopup), .tone = Tone::Blue, .width = 960},
+        {.onClose = Call(popup, &LeaderBoardNewPopupController::ClosePopup),
+            .tone = Tone::Blue,
+            .width = ListWidth + 2 * ListMargin},
         std::move(boards), std::move(views), std::move(room))
         .Into(popup.detector);
 }

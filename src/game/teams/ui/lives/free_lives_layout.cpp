@@ -10,6 +10,8 @@
 namespace dm {
 namespace {
 
+constexpr float ListWidth = 900;
+
 View MailRow() {
     View view = kit::Card().Size(860, 170);
     auto& row = view.Add<Qor_MailData>();
@@ -46,17 +48,25 @@ View LivesToCollect(Qor_FreeLivesPanelController& panel) {
 }  // namespace
 
 View FreeLivesLayout(Qor_FreeLivesPanelUI& inbox, Qor_FreeLivesPanelController& panel) {
-    return kit::Popup("Free Lives", {.onClose = Call(inbox, &Qor_FreeLivesPanelUI::HidePopUp), .tone = kit::Tone::Pink},
+    return kit::Popup("Free Lives",
+        {.onClose = Call(inbox, &Qor_FreeLivesPanelUI::HidePopUp),
+            .tone = kit::Tone::Pink,
+            .width = ListWidth + 2 * kit::ListMargin},
         kit::Row({.gap = kit::Gap::Small}, kit::Icon("noto/love-letter", 70),
             kit::Label("0", kit::type::Title()).Into(inbox.TotalMailText)),
         LivesToCollect(panel),
-        View("Mails").Size(900, 860).Children(
-            kit::OnlineList(MailRow, {.emptyText = "No free lives yet. Help your teammates, and they will help you!",
-                                         .emptyPicture = "noto/love-letter",
-                                         .rowHeight = 170})
-                .Stretch()
-                .Into(inbox.scrollView),
-            kit::Icon("noto/hourglass-not-done", 90).Anchor(Place::TopRight, {-20, -20}).Hidden().Into(inbox.loading)))
+        View("Mails")
+            .Size(ListWidth, 860)
+            .Children(kit::OnlineList(
+                          MailRow, {.emptyText = "No free lives yet. Help your teammates, and they will help you!",
+                                       .emptyPicture = "noto/love-letter",
+                                       .rowHeight = 170})
+                          .Stretch()
+                          .Into(inbox.scrollView),
+                kit::Icon("noto/hourglass-not-done", 90)
+                    .Anchor(Place::TopRight, {-20, -20})
+                    .Hidden()
+                    .Into(inbox.loading)))
         .Into(inbox.detector);
 }
 

@@ -8,6 +8,8 @@
 namespace dm {
 namespace {
 
+constexpr float ListWidth = 900;
+
 View LivesRow() {
     View view = kit::Card().Size(860, 170);
     auto& row = view.Add<Qor_LivesData>();
@@ -21,13 +23,17 @@ View LivesRow() {
 }  // namespace
 
 View LivesInboxLayout(Qor_LifeSendGetManager& inbox) {
-    return kit::Popup("Lives Mail", {.onClose = Call(inbox, &Qor_LifeSendGetManager::HideMenu), .tone = kit::Tone::Red},
+    return kit::Popup("Lives Mail",
+        {.onClose = Call(inbox, &Qor_LifeSendGetManager::HideMenu),
+            .tone = kit::Tone::Red,
+            .width = ListWidth + 2 * kit::ListMargin},
         kit::Row({.gap = kit::Gap::Small}, kit::Icon("noto/red-heart", 70),
             kit::Label("0", kit::type::Title()).Into(inbox.TotalMailText)),
-        View("Mails").Size(900, 900).Children(
-            kit::OnlineList(LivesRow, {.emptyPicture = "noto/love-letter", .rowHeight = 170})
-                .Stretch()
-                .Into(inbox.scrollView)))
+        View("Mails")
+            .Size(ListWidth, 900)
+            .Children(kit::OnlineList(LivesRow, {.emptyPicture = "noto/love-letter", .rowHeight = 170})
+                    .Stretch()
+                    .Into(inbox.scrollView)))
         .Into(inbox.detector);
 }
 

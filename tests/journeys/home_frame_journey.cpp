@@ -60,6 +60,7 @@ TEST(HomeFrameJourney, BothInboxButtonsOpenItOnItsMessages) {
     player.WaitFor("Save Progress");
     player.Tap("Inbox");
     player.WaitFor("Log in with google");
+    player.WaitFor("To sign in, open the Menu and tap Save Progress.");
     EXPECT_FALSE(player.Sees("Coming Soon"));
     EXPECT_TRUE(player.CanTap("News"));
 

@@ -263,6 +263,7 @@ TEST_F(Inbox, AnEmptyPageTellsWhyInWordsAndAPicture) {
         EXPECT_TRUE(messages.notice->IsActiveSelf()) << text;
         EXPECT_EQ(messages.noDataTxt->GetText(), text);
         EXPECT_EQ(messages.noticePicture->sprite.Name(), picture) << text;
+        EXPECT_EQ(messages.signInHint->IsActiveSelf(), online && !signedIn) << "where to sign in, under " << text;
     }
     messages.CheckForEmptyCase(1, false);
     EXPECT_FALSE(messages.notice->IsActiveSelf());

@@ -74,7 +74,11 @@ View FeatureCard() {
 View Notice(Qor_Inbox_NoData& notice, Sprite emptyPicture) {
     notice.emptyPicture = emptyPicture;
     return Column({.gap = Gap::Large}, Icon(std::move(emptyPicture), 220).Into(notice.noticePicture),
-        Label("", type::Heading(48)).Size(800, 200).Into(notice.noDataTxt))
+        Label("", type::Heading(48)).Size(800, 200).Into(notice.noDataTxt),
+        Label("To sign in, open the Menu and tap Save Progress.", type::Body())
+            .Size(800, 130)
+            .Hidden()
+            .Into(notice.signInHint))
         .Named("Notice")
         .Hidden()
         .Into(notice.notice);

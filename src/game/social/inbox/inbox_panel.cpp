@@ -39,12 +39,14 @@ void Qor_Inbox_NoData::CheckForEmptyCase(int count, bool isRewardsTab) {
     const Platform platform = InboxPlatform();
     const char* term = nullptr;
     Sprite picture = emptyPicture;
+    bool signedOut = false;
     if (Qor_InternetConnection::IsInternetOff()) {
         term = "No Internet Found!";
         picture = "noto/satellite-antenna";
     } else if (isRewardsTab || Qor_GameUtilities::IsLoggedIn()) {
         term = "No Record Found!";
     } else {
+        signedOut = true;
         picture = "noto/locked-with-key";
         if (platform == Platform::iOS)
             term = "Log in with google or apple account.";
@@ -54,6 +56,7 @@ void Qor_Inbox_NoData::CheckForEmptyCase(int count, bool isRewardsTab) {
     if (!noDataTxt) return;
     if (term) noDataTxt->SetTerm(term);
     if (noticePicture) noticePicture->sprite = picture;
+    ShowNode(signInHint, signedOut);
     noDataTxt->GetNode().SetActive(true);
     ShowNode(shown, true);
     ShowNode(contentImage, false);

@@ -28,6 +28,8 @@ public:
     /// Holds the text and the picture that goes with it, which tells why the page is empty as the text does.
     Ref<Node> notice;
     Ref<Image> noticePicture;
+    /// Under the text, while the page is empty for want of a sign-in: where the player signs in.
+    Ref<Node> signInHint;
     Sprite emptyPicture;
 
     void CheckForEmptyCase(int count, bool isRewardsTab);

@@ -1,5 +1,7 @@
 #include "game/events/team/common/team_members.hpp"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.hpp"
@@ -70,38 +72,43 @@ TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndN
     EXPECT_TRUE(TeamEvents::Members().empty());
 }
 
-TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListOnlyWhileMostOfHerRowIsOutOfSightAtEitherEdge) {
+TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListOnlyWhileMostOfHerRowIsOutOfSightAndTheListReachesIt) {
     const auto me = Member("me", "bakers");
     Qor_CurrentUser::SetCurrentUser(me);
     // The player fifth of ten, everyone with a share, so that no strip stands among the rows.
     std::vector<TeamMemberList::Entry> ranked;
     for (const char* id : {"a", "b", "c", "d", "me", "f", "g", "h", "i", "j"})
         ranked.push_back({.user = id == std::string("me") ? me : Member(id, "bakers"), .score = 5, .hasShare = true});
-    constexpr float Row = 160, Step = Row + kit::Gap::Tiny, Top = 4 * Step, Pinned = 160;
+    constexpr float Row = 160, Step = Row + kit::Gap::Tiny, Pinned = 160;
     Node& canvas =
         Spawn(View("Canvas").With<Canvas>().Children(TeamMembers("no share", 3.5f * Step + Pinned + kit::Gap::Tiny)));
     const Ref<TeamMemberList> list = canvas.GetInChildren<TeamMemberList>();
+    Node& whole = *list->GetNode().Parent();
     list->Show(ranked);
     RunFrames(3);
-    const float view = list->scroll->ViewLength();
 
-    struct Case {
-        const char* edge;
-        float inSight;
-    };
-    for (const Case& c : {Case{"bottom", 1}, Case{"bottom", 0.9f}, Case{"bottom", 0.6f}, Case{"bottom", 0.4f},
-             Case{"bottom", 0.1f}, Case{"bottom", 0}, Case{"top", 1}, Case{"top", 0.9f}, Case{"top", 0.6f},
-             Case{"top", 0.4f}, Case{"top", 0}}) {
-        const bool bottom = c.edge == std::string("bottom");
-        list->scroll->JumpTo(bottom ? Top + c.inSight * Row - view : Top + (1 - c.inSight) * Row);
+    // Down the list and back up, a third of a row at a time, so that her row passes both edges each way.
+    std::vector<float> offsets;
+    for (float offset = 0; offset <= 10 * Step; offset += Row / 3) offsets.push_back(offset);
+    for (float offset = 10 * Step; offset >= 0; offset -= Row / 3) offsets.push_back(offset);
+    std::set<std::pair<bool, bool>> seen;
+    for (const float offset : offsets) {
+        list->scroll->JumpTo(offset);
         RunFrames(2);
-        const Rect seen = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
-        const float part =
-            std::max(0.f, std::min(row.max.y, seen.max.y) - std::max(row.min.y, seen.min.y)) / (row.max.y - row.min.y);
-        ASSERT_NEAR(part, c.inSight, 0.02f) << "the row stands where the case means it to, at the " << c.edge;
-        EXPECT_EQ(list->pinned->IsActiveSelf(), c.inSight < 0.5f)
-            << c.inSight * 100 << "% of her row in sight at the " << c.edge;
+        const bool shown = list->pinned->IsActiveInHierarchy();
+        RunFrames(2);
+        ASSERT_EQ(list->pinned->IsActiveInHierarchy(), shown) << "the copy stays put at " << offset;
+        const Rect view = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
+        // The world's units to the canvas's.
+        const float unit = row.Height() / Row;
+        const float inSight = std::max(0.f, std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y)) / unit;
+        EXPECT_EQ(shown, inSight < Row / 2) << inSight / Row * 100 << "% of her row in sight at " << offset;
+        const float bottom = shown ? list->pinned->WorldRect().max.y + kit::Gap::Tiny * unit : whole.WorldRect().min.y;
+        EXPECT_NEAR(view.min.y / unit, bottom / unit, 1)
+            << "the list reaches " << (shown ? "the copy" : "the bottom") << " at " << offset;
+        seen.emplace(row.min.y < view.min.y, shown);
     }
+    EXPECT_EQ(seen.size(), 4u) << "the copy shows and hides with her row below the list and above it";
 }
 
 }  // namespace

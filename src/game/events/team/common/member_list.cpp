@@ -52,7 +52,9 @@ void TeamMemberList::OnScrollUpdate() {
         const float inSight = std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y);
         hidden = inSight < (row.max.y - row.min.y) / 2;
     }
-    if (pinned->IsActiveSelf() != hidden) pinned->SetActive(hidden);
+    // The list reaches down to the copy's place while no copy stands there.
+    Node& place = *pinned->Parent();
+    if (place.IsActiveSelf() != hidden) place.SetActive(hidden);
 }
 
 View TeamMembers(const std::string& stripTerm, float height) {
@@ -74,10 +76,10 @@ View TeamMembers(const std::string& stripTerm, float height) {
             .Children(Label(stripTerm, type::Light(36)).Stretch(Insets::Symmetric(30, 0))));
     members.strip = column.Child(0);
     members.scroll = list.GetNode().Get<ScrollView>();
-    View copy = PlayerRankRow().Named("Pinned").Hidden();
+    View copy = PlayerRankRow().Named("Pinned");
     members.pinned = copy.GetNode();
-    return Column({.gap = Gap::Tiny}, std::move(list).Height(height - PinnedHeight - Gap::Tiny),
-        View("Place").Height(PinnedHeight).Children(std::move(copy).Stretch()))
+    return Column({.gap = Gap::Tiny}, std::move(list).Flex(),
+        View("Place").Height(PinnedHeight).Hidden().Children(std::move(copy).Stretch()))
         .Height(height);
 }
 

@@ -313,18 +313,20 @@ TEST_F(GlobalChat, AHelpChangedAwayAndBackPaysNoMore) {
     EXPECT_EQ(Coins(), coins + 2 * Reward);
 }
 
-// A record left with helps that wait: each pays at the next start, once, and one already used pays nothing.
+// A record left with helps that wait: each pays at the next start, once, and one already used pays nothing; one sent
+// to another player who plays on this device waits for her.
 TEST_F(GlobalChat, AHelpLeftWaitingInTheRecordPaysOnceAtTheNextStart) {
     GoOnline();
     const int64_t sent = clock.UtcNow().UnixSeconds();
     const GlobalChatData waiting = At("3", sent, MessageType::HelpType, "1"),
-                         used = At("4", sent + 1, MessageType::HelpType, "1");
-    SPrefs::SetString(
-        Qor_GlobalChatManager::DataStructure::HeartHelpsLocalDBKey, ToJson(HeartHelpsLocalDB{{waiting, used}, {used}}));
+                         used = At("4", sent + 1, MessageType::HelpType, "1"),
+                         hers = At("3", sent + 2, MessageType::HelpType, "5");
+    SPrefs::SetString(Qor_GlobalChatManager::DataStructure::HeartHelpsLocalDBKey,
+        ToJson(HeartHelpsLocalDB{{waiting, used, hers}, {used}}));
     const int coins = Coins();
     StartService();
     EXPECT_EQ(Coins(), coins + Reward);
-    EXPECT_TRUE(Service().heartHelpsChats.empty());
+    EXPECT_THAT(Service().heartHelpsChats, ElementsAre(hers));
     // The room holds neither, so neither stays on record as used: its claim in her record keeps it from paying again.
     EXPECT_TRUE(Service().usedHelpsChats.empty());
     EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));

@@ -127,7 +127,8 @@ void Qor_GlobalChatManager::LoadHeartHelpRequestsLocalDB() {
     for (const GlobalChatData& pending : std::vector(heartHelpsChats)) {
         if (Holds(usedHelpsChats, pending))
             OnDeleteHeartHelpRequest(pending);
-        else
+        else if (pending.chatMessage == UserID())
+            // One sent to another player of this device waits for her.
             CollectEnergyDirect(pending);
     }
 }
@@ -206,11 +207,8 @@ void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& messag
     if (message.chatMessageType != MessageType::HelpType || Holds(usedHelpsChats, message) ||
         message.chatMessage != UserID() || message.chatUserID == UserID())
         return;
-    // One whose claim went unanswered, as offline, is claimed again as it comes again.
-    if (Holds(heartHelpsChats, message)) {
-        if (HelpClaims::Awaited().TokenOf(ClaimOf(message))) CollectEnergyDirect(message);
-        return;
-    }
+    // One whose claim went unanswered, as offline, is claimed again as it comes again; one on its way is not.
+    if (Holds(heartHelpsChats, message)) return CollectEnergyDirect(message);
     const GlobalChatData* request = RequestAnsweredBy(message);
     if (!request) return;
     int paid = 0;

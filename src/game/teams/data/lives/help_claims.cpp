@@ -107,9 +107,11 @@ Task<> SettleAwaited(
 }
 
 bool Settle(const Names& names, Outcome outcome) {
-    if (outcome == Outcome::Unheard || !Awaited().TokenOf(names)) return false;
+    // Heard after another player signed in, it waits for its own player's next start.
+    if (outcome == Outcome::Unheard || names.userID != Qor_CurrentUser::StoredId() || !Awaited().TokenOf(names))
+        return false;
     Awaited().Forget(names);
-    if (outcome == Outcome::Won && names.userID == Qor_CurrentUser::StoredId()) Qor_CommunityCoinReward::Collect(false);
+    if (outcome == Outcome::Won) Qor_CommunityCoinReward::Collect(false);
     return true;
 }
 

@@ -78,7 +78,8 @@ Task<std::optional<Outcome>> Check(Names names, std::string token);
 Task<> SettleAwaited(
     std::string userId, std::function<bool(const Names&)> ofHere, std::function<void(const Names&, Outcome)> answered);
 /// For a chat's help, of one road: forgets its awaited claim and pays the community reward where this device's claim
-/// won, in one frame. False where it awaited no more, as another answer of the same claim settled it already.
+/// won, in one frame. False where it awaited no more, as another answer of the same claim settled it already, and
+/// where another player has signed in since, whose start leaves it to its own player's.
 bool Settle(const Names& names, Outcome outcome);
 
 }  // namespace dm::HelpClaims

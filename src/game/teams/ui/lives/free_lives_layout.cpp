@@ -25,7 +25,7 @@ View MailRow() {
 }
 
 View LifeRow() {
-    View view = kit::Card().Size(860, 150);
+    View view = kit::Card().Size(ListWidth, 150);
     auto& row = view.Add<Qor_CollectableLifeMessage>();
     return std::move(view).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon("noto/growing-heart", 90),
         kit::Label("", kit::type::Body(), Place::Left).Size(420, 56).Into(row.senderNameText),
@@ -37,9 +37,10 @@ View LifeRow() {
 View LivesToCollect(Qor_FreeLivesPanelController& panel) {
     panel.lifeMessagePrefab = LifeRow;
     return kit::Column({.gap = kit::Gap::Small},
-        kit::Row({.gap = kit::Gap::Small},
-            kit::Label("Lives to collect", kit::type::Heading(44), Place::Right).Size(440, 70),
-            kit::Badge("").Size(76).Into(panel.totalLivesInPanel)),
+        kit::Row({.gap = kit::Gap::Small}, kit::Label("Lives to collect", kit::type::Heading(44)).Height(70),
+            // A badge stands on its holder's corner: this one's holder is beside the words.
+            View("Count").Size(76).Children(
+                kit::Badge("").Size(76).Anchor(Place::Center, {0, 0}).Into(panel.totalLivesInPanel))),
         kit::Column({.gap = kit::Gap::Small}).Into(panel.contentSpawnParent).Into(panel.panelDetetor))
         .Hidden()
         .Into(panel.lifeCounterObject);

@@ -38,9 +38,13 @@ class Kills : public testing::Test {
 protected:
     using Picks = AnswerHold::Picks;
 
-    explicit Kills(Picks picks) : hold_(server.Port(), HeldWhenAsked(std::move(picks))) {}
+    explicit Kills(Picks picks) : hold_(server.Port(), HeldWhenAsked(std::move(picks), {})) {}
+    /// With `payeesClaims` choosing instead, for a kill of the payee's game, the commit of her claim of what she is
+    /// paid.
+    Kills(Picks picks, Picks payeesClaims)
+        : hold_(server.Port(), HeldWhenAsked(std::move(picks), std::move(payeesClaims))) {}
     /// On a server whose clock starts at `start`.
-    Kills(Picks picks, DateTime start) : server(start), hold_(server.Port(), HeldWhenAsked(std::move(picks))) {}
+    Kills(Picks picks, DateTime start) : server(start), hold_(server.Port(), HeldWhenAsked(std::move(picks), {})) {}
     /// For a claim that the device keeps and sends to no one: no answer is there to hold back, and a kill lands before
     /// the tap, or before or during the payment. On a server whose clock starts at `start`.
     explicit Kills(DateTime start)
@@ -94,6 +98,7 @@ protected:
     void KillThePayee(Player& payer, const Json& at, Player& payee, Moment moment = Moment::DuringThePay) {
         ++gameKills_;
         if (moment == Moment::BeforeTheAnswer) {
+            payeesClaim_ = true;
             Hold();
             payer.Do("tap", {{"at", at}});
             payer.Run(0.2);
@@ -104,6 +109,7 @@ protected:
             payee.ForgiveErrors("The connection to the cloud server was lost");
             payee.KillAndRestart();
             holding_ = false;
+            payeesClaim_ = false;
             payee.WaitForScene("LevelScene");
             return;
         }
@@ -185,8 +191,9 @@ protected:
     }
 
     /// A kill of each kind around a help that `helper` gives `asker` after `ask`, which answers where his help is: of
-    /// his game around his tap, of hers as she is paid for it (every other kill of a game), and of the server.
-    /// `helped` counts the helps stored, and `check` is told the kill's name.
+    /// his game around his tap, of hers as she is paid for it (every other kill of a game, and at `BeforeTheAnswer`
+    /// once her claim of it is stored and its answer held back), and of the server. `helped` counts the helps stored,
+    /// and `check` is told the kill's name.
     void KillEachHelp(Player& helper, Player& asker, const std::function<Json()>& ask,
         const std::function<int()>& helped, const std::function<void(const std::string& name)>& check) {
         for (int kill = 0; kill < AllKills(); ++kill) {
@@ -204,7 +211,7 @@ protected:
             } else if (kill % 2 == 1) {
                 // Only the asker is killed: the helper's tap is stored, whatever she hears of it.
                 const int before = helped();
-                KillThePayee(helper, help, asker);
+                KillThePayee(helper, help, asker, moment);
                 helper.WaitUntil(name + ": the help stored", [&] { return helped() > before; }, 15);
             } else {
                 KillTheGame(helper, help, moment);
@@ -219,16 +226,18 @@ protected:
     const testing::ScopedTrace trace_{__FILE__, __LINE__, fmt::format("To replay: DUNMARROW_SEED={}", seed_)};
 
 private:
-    Picks HeldWhenAsked(Picks picks) {
-        return [this, picks = std::move(picks)](
-                   const std::vector<CloudWrite>& writes) { return holding_ && picks(writes); };
+    Picks HeldWhenAsked(Picks picks, Picks payeesClaims) {
+        return [this, picks = std::move(picks), payeesClaims = std::move(payeesClaims)](
+                   const std::vector<CloudWrite>& writes) {
+            return holding_ && (payeesClaim_ && payeesClaims ? payeesClaims(writes) : picks(writes));
+        };
     }
     void Hold() {
         hold_.Rearm();
         holding_ = true;
     }
 
-    std::atomic<bool> holding_ = false;
+    std::atomic<bool> holding_ = false, payeesClaim_ = false;
     AnswerHold hold_;
     bool kept_ = false;
     Generator random_{static_cast<uint64_t>(seed_)};
@@ -578,7 +587,7 @@ class ChatHelpKills : public Kills {
 protected:
     static constexpr int AskerCoins = 10;
 
-    explicit ChatHelpKills(Picks picks) : Kills(std::move(picks)) {
+    explicit ChatHelpKills(Picks picks) : Kills(std::move(picks), ClaimsAHelp) {
         anna.StartAtHome(19);
         SignIn(anna, "anna\tsecret");
         bert.StartAtHome(19);

@@ -197,8 +197,15 @@ TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     SignedInAt(second, "anna", 19);
     OpenPlaymates(second);
     second.WaitFor("bert");
-    second.Tap("Chat");
-    anna.Tap("Chat");
+    // A tap while the list takes in what the start has heard may fall between its rows.
+    for (Player* game : {&second, &anna}) {
+        game->WaitUntil("the chat", [&] {
+            if (game->CanTap("AskLives")) return true;
+            if (game->CanTap("Chat")) game->Tap("Chat");
+            game->Run(0.5);
+            return false;
+        });
+    }
     anna.Tap("AskLives");
     anna.WaitFor("I need a life!");
     second.WaitFor("I need a life!");

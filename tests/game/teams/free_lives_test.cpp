@@ -53,6 +53,17 @@ protected:
         return Stored(Paths::GetChatUserDoc("T", "2")).Has(std::to_string(time));
     }
     static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+    /// Two starts of Anna's lives mails, each settling the claims that wait for an answer: they leave her `coins`, and
+    /// none waiting.
+    void ExpectPaidOnceAcrossStarts(int coins) {
+        for (int start = 0; start < 2; ++start) {
+            Qor_LifeDocListener::StopListening();
+            Qor_LifeDocListener::ListenLivesMails("1");
+            Run(1);
+            EXPECT_EQ(Coins(), coins) << "start " << start;
+        }
+        EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    }
 
     Ref<Qor_FreeLivesPanelUI> inbox;
     Ref<Qor_FreeLivesPanelController> panel;
@@ -119,14 +130,7 @@ TEST_F(FreeLivesTest, AHelpsClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTh
     Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(stored)}}));
     for (const int64_t at : {HelpTime, HelpTime + 1000, HelpTime + 2000})
         HelpClaims::Awaited().Await({"1", "2", at, false}, "mine");
-    const int coins = Coins();
-    for (int start = 0; start < 2; ++start) {
-        Qor_LifeDocListener::StopListening();
-        Qor_LifeDocListener::ListenLivesMails("1");
-        Run(1);
-        EXPECT_EQ(Coins(), coins + 20) << "once each";
-    }
-    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    ExpectPaidOnceAcrossStarts(Coins() + 20);
 }
 
 // A run claimed a help by its answer and stopped before the claim went out; the next start settles it as its answer
@@ -139,6 +143,21 @@ TEST_F(FreeLivesTest, AHelpSettledAtTheStartWhileItsAnswerIsTakenAgainPaysOnce) 
     Qor_LifeDocListener::PayHelp("2", HelpTime, Qor_LifeDocListener::HelpRoad::Answer, false);
     Run(1);
     EXPECT_EQ(Coins(), coins + 10) << "once";
+}
+
+// Anna's game claims a help of hers, and Cara signs in on it before the claim's answer comes: the answer pays neither
+// of them there, and Anna's next start on it pays her, once.
+TEST_F(FreeLivesTest, AHelpsAnswerHeardAfterAnotherPlayerSignedInPaysItsOwnPlayerAtHerNextStart) {
+    const int coins = Coins();
+    Qor_LifeDocListener::PayHelp("2", HelpTime, Qor_LifeDocListener::HelpRoad::Answer, false);
+    SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "3");
+    Run(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(HelpClaims::Awaited().TokenOf({"1", "2", HelpTime, true}).has_value()) << "kept for Anna";
+    EXPECT_FALSE(SPrefs::HasKey("PaidHelps_3")) << "nothing of Anna's among Cara's";
+
+    SPrefs::SetString(Qor_DBKeys::UserUniqueIDForDataSave, "1");
+    ExpectPaidOnceAcrossStarts(coins + 10);
 }
 
 TEST_F(FreeLivesTest, TheRememberedTeamsAreReadOnceEachAndATeamWithoutAnAnswerIsForgotten) {

@@ -149,7 +149,8 @@ void OnSnapshot(const CloudSnapshot& document) {
 
 /// Keeps on the device how the record settled a help's arrival, and pays it when this device's claim won, in one frame.
 void Answered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome, bool showToast) {
-    if (outcome == HelpClaims::Outcome::Unheard) return;
+    // Heard after another player signed in, it waits for its own player's next start, and is kept among hers.
+    if (outcome == HelpClaims::Outcome::Unheard || claim.userID != Qor_CurrentUser::StoredId()) return;
     HelpClaims::Awaited().Forget(claim);
     std::vector<PaidHelp> paid = PaidHelps();
     const HelpRoad road = claim.byAnswer ? HelpRoad::Answer : HelpRoad::Mail;
@@ -157,7 +158,6 @@ void Answered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome, bool 
     paid.push_back({claim.from, claim.at, claim.byAnswer, outcome != HelpClaims::Outcome::Won});
     if (paid.size() > KeptPaidHelps) paid.erase(paid.begin(), paid.end() - KeptPaidHelps);
     SPrefs::SetString(PaidHelpsKey(), ToJson(paid));
-    if (claim.userID != Qor_CurrentUser::StoredId()) return;
     if (outcome == HelpClaims::Outcome::Won)
         Qor_CommunityCoinReward::Collect(showToast);
     else if (showToast)

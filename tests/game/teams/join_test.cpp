@@ -580,6 +580,31 @@ TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTea
     EXPECT_EQ(page.aboutTeam.members->GetText(), "2/30");
 }
 
+TEST_F(StrangerTest, AJoinerWhoseRecordThisDeviceHasNotHeardChangeYetStaysListedOnTheLeadersPage) {
+    GoOnline();
+    FoundTeam(T, ",2");
+    Cached();
+    Qor_CurrentTeam::UpdateTeam();
+    PutUser("4", {{"DisplayName", "Carl"}, {"ReachLevel", 10}});
+    RunUntil([] { return Qor_AllUsers::Users.contains("4"); });
+    View view = View("Screen").With<Canvas>();
+    auto& page = view.Add<Qor_TeamPopup>();
+    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+    Run(1);
+    // Carl joins: the team's list and his record change in one write.
+    Await(CloudDatabase::Get().CommitAsOperator(
+        {{CloudWrite::Kind::Update, *Paths::GetLBTeamData(T), {{"TeamUserIDs", "1,2,4"}, {"Member", 3}}},
+            {CloudWrite::Kind::Update, *Paths::GetLBUserData("4"), {{"TeamID", T}}}},
+        server->OperatorToken()));
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail(T)->TeamUserIDs == "1,2,4"; });
+    // Anna's device has heard the team's side of it, and not yet his record's, which its feed takes a few a frame.
+    Qor_AllUsers::GetUserDetail("4")->TeamID = "";
+    page.SetData(Qor_AllTeams::GetTeamDetail(T));
+    Run(1);
+    EXPECT_EQ(StoredTeam()["TeamUserIDs"], "1,2,4");
+    EXPECT_EQ(StoredTeam()["Member"], 3);
+}
+
 TEST_F(StrangerTest, AMembersAboutPageListsNoStrangerWhoseRecordNamesTheTeamWhateverShapeSheGivesItsList) {
     // Bob leads; Eve has written the team's count, and its list in another shape, to be taken in by a mend.
     PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});

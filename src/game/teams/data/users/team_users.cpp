@@ -42,6 +42,23 @@ Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector
     co_return absent;
 }
 
+Task<std::optional<std::vector<std::string>>> FindStillInTeam(std::string teamId, std::vector<std::string> userIds) {
+    if (!online::IsAvailable()) co_return std::nullopt;
+    std::vector<std::pair<std::string, Task<std::optional<CloudSnapshot>>>> reads;
+    for (std::string& id : userIds) {
+        Task<std::optional<CloudSnapshot>> read =
+            online::Read(online::Paths::GetLBUserData(id), "A team member's record could not be read again: ");
+        reads.emplace_back(std::move(id), std::move(read));
+    }
+    std::vector<std::string> still;
+    for (auto& [id, read] : reads) {
+        const std::optional<CloudSnapshot> snapshot = co_await read;
+        if (!snapshot || (snapshot->exists && Qor_LBUserDetail(snapshot->fields, id).TeamID == teamId))
+            still.push_back(id);
+    }
+    co_return still;
+}
+
 Task<bool> LoadUsersData(std::vector<std::string> userIds) {
     co_return (co_await LoadUsersFindingAbsent(std::move(userIds))).has_value();
 }

@@ -18,6 +18,10 @@ Task<bool> LoadUsersData(std::vector<std::string> userIds);
 /// As `LoadUsersData`, with the ids of the users whose records the cloud said it does not hold (not those it could
 /// not read); none when it could not try.
 Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector<std::string> userIds);
+/// Of the users, those whose records the cloud holds naming the team, read afresh and cached nowhere: a record that
+/// this device has cached may not yet show a join that the team's record already lists. One that could not be read
+/// counts as naming it. None when it could not try.
+Task<std::optional<std::vector<std::string>>> FindStillInTeam(std::string teamId, std::vector<std::string> userIds);
 /// A team that is not cached has no members.
 Task<> LoadUsersOfTeam(std::string teamId);
 Task<> LoadUsersOfTeams(std::vector<std::string> teamsId);

@@ -147,7 +147,7 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
 
 void AboutJoinTeamPopup::RepairTeam(const TeamRecord& team) {
     // A leader who has gone is replaced by the first member who stays.
-    const StayingMembers staying(*team, listed_.Absent());
+    const StayingMembers staying(*team, listed_.Absent(), listed_.StillIn());
     MendTeamRecord(team, staying, staying.known.empty() ? team->Leader : staying.known.front(), false);
     IdsList = team->MemberIds();
 }

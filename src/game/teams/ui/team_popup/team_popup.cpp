@@ -109,9 +109,39 @@ bool ListedMembers::Loaded(Component& host, const TeamRecord& team, std::functio
         if (!IsBlank(id) && !Qor_AllUsers::Users.contains(id)) missing.push_back(id);
     }
     if (asked_ != team->TeamID) absent_.clear();
-    if (missing.empty() || asked_ == team->TeamID) return true;
-    if (!loading_) host.StartRoutine(Load(this, team, std::move(missing), std::move(reload)));
+    if (!missing.empty() && asked_ != team->TeamID) {
+        if (!loading_) host.StartRoutine(Load(this, team, std::move(missing), std::move(reload)));
+        return false;
+    }
+    // A listed member whose cached record names another team or none may have left, or may have joined it in a write
+    // that this device has heard only the team's side of: the stored record tells, once for each.
+    if (checkedTeam_ != team->TeamID) {
+        checkedTeam_ = team->TeamID;
+        checked_.clear();
+        stillIn_.clear();
+    }
+    std::vector<std::string> leaving;
+    for (const std::string& id : team->MemberIds()) {
+        const UserRecord member = Qor_AllUsers::GetUserDetail(id);
+        if (member && member->TeamID != team->TeamID && std::ranges::find(checked_, id) == checked_.end() &&
+            std::ranges::find(leaving, id) == leaving.end())
+            leaving.push_back(id);
+    }
+    if (leaving.empty()) return true;
+    if (!loading_) host.StartRoutine(Check(this, team, std::move(leaving), std::move(reload)));
     return false;
+}
+
+Routine ListedMembers::Check(
+    ListedMembers* self, TeamRecord team, std::vector<std::string> leaving, std::function<void(TeamRecord)> reload) {
+    self->loading_ = true;
+    std::optional<std::vector<std::string>> still =
+        co_await Qor_LoadTeamUsersFromFirebase::FindStillInTeam(team->TeamID, leaving);
+    self->loading_ = false;
+    if (!still || self->checkedTeam_ != team->TeamID) co_return;
+    std::ranges::move(leaving, std::back_inserter(self->checked_));
+    std::ranges::move(*still, std::back_inserter(self->stillIn_));
+    reload(std::move(team));
 }
 
 Routine ListedMembers::Load(
@@ -127,11 +157,14 @@ Routine ListedMembers::Load(
     reload(std::move(team));
 }
 
-StayingMembers::StayingMembers(const Qor_TeamDetail& team, const std::vector<std::string>& absent) {
+StayingMembers::StayingMembers(
+    const Qor_TeamDetail& team, const std::vector<std::string>& absent, const std::vector<std::string>& stillIn) {
     for (const std::string& id : team.MemberIds()) {
         if (IsBlank(id) || std::ranges::find(ids, id) != ids.end()) continue;
         const UserRecord member = Qor_AllUsers::GetUserDetail(id);
-        if (member ? member->TeamID != team.TeamID : std::ranges::find(absent, id) != absent.end()) continue;
+        const bool left = member ? member->TeamID != team.TeamID && std::ranges::find(stillIn, id) == stillIn.end()
+                                 : std::ranges::find(absent, id) != absent.end();
+        if (left) continue;
         ids.push_back(id);
         if (!member) continue;
         known.push_back(id);
@@ -158,7 +191,7 @@ void MendTeamRecord(
 }
 
 void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
-    const StayingMembers staying(*team, listed_.Absent());
+    const StayingMembers staying(*team, listed_.Absent(), listed_.StillIn());
     TeamScore = staying.levels;
     const std::vector<std::string>& known = staying.known;
     const bool led = known.empty() || std::ranges::find(known, team->Leader) != known.end();

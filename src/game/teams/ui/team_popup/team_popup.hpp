@@ -31,13 +31,21 @@ public:
     bool Loaded(Component& host, const TeamRecord& team, std::function<void(TeamRecord)> reload);
     /// Of those asked for, the ones whose records the cloud does not hold.
     const std::vector<std::string>& Absent() const { return absent_; }
+    /// Of the listed members whose cached records name another team or none, those whose stored records, read again,
+    /// name this one: their joins have not reached this device's cache yet.
+    const std::vector<std::string>& StillIn() const { return stillIn_; }
 
 private:
     static Routine Load(
         ListedMembers* self, TeamRecord team, std::vector<std::string> missing, std::function<void(TeamRecord)> reload);
+    static Routine Check(
+        ListedMembers* self, TeamRecord team, std::vector<std::string> leaving, std::function<void(TeamRecord)> reload);
 
     std::string asked_;
     std::vector<std::string> absent_;
+    /// The team whose listed members in `checked` have been read again, and those of them who are still in it.
+    std::string checkedTeam_;
+    std::vector<std::string> checked_, stillIn_;
     bool loading_ = false;
 };
 
@@ -51,7 +59,9 @@ struct StayingMembers {
     std::vector<std::string> known;
     int levels = 0;
 
-    StayingMembers(const Qor_TeamDetail& team, const std::vector<std::string>& absent);
+    /// `stillIn` are those whose cached records are behind the stored ones, which name the team.
+    StayingMembers(const Qor_TeamDetail& team, const std::vector<std::string>& absent,
+        const std::vector<std::string>& stillIn = {});
 };
 
 /// Mends the team's count, score and list by `staying`: a listed player who has left leaves the list, and nobody joins

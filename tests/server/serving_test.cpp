@@ -262,11 +262,11 @@ TEST_F(Serving, TwoNodesOnOneDatabaseDeliverEachOthersWrites) {
     EXPECT_EQ(push->changes[0].snapshot["level"], CloudValue(12));
 }
 
-TEST_F(Serving, WhatWaitsForAGameComesWholeInOrderAndOnceThoughItGoesOutInOneWrite) {
-    const auto game = Guest("the device secret of anna"), other = Guest("the device secret of ben");
+/// `game` hears many messages that wait for it at once: each comes whole, as one, and once, its answers in order.
+void CommitWhileHearing(TestGame& game, TestGame& other) {
     for (int64_t listen = 1; listen <= 3; ++listen) {
-        game->Expect<wire::Done>(wire::Listen{listen, Query(fmt::format("Joined{}", listen))});
-        ASSERT_TRUE(game->NextPush());
+        game.Expect<wire::Done>(wire::Listen{listen, Query(fmt::format("Joined{}", listen))});
+        ASSERT_TRUE(game.NextPush());
     }
     // Its own commits, sent without waiting, into the collections that it hears, among another game's, and more of
     // them than the kernel's buffers hold while it reads nothing, so that they wait for it in the node.
@@ -275,17 +275,18 @@ TEST_F(Serving, WhatWaitsForAGameComesWholeInOrderAndOnceThoughItGoesOutInOneWri
     for (int n = 0; n < Commits; ++n) {
         const CloudWrite write =
             Set(fmt::format("Joined{}/d{}", n % 3 + 1, n), fmt::format(R"({{"n":{},"body":"{}"}})", n, body));
-        game->SendRaw(wire::Encode(wire::Request{1000 + n, wire::Commit{{write}}}));
+        game.SendRaw(wire::Encode(wire::Request{1000 + n, wire::Commit{{write}}}));
         if (n % 10 == 0)
-            other->Expect<wire::Done>(wire::Commit{
+            other.Expect<wire::Done>(wire::Commit{
                 {Set(fmt::format("Joined{}/o{}", n % 3 + 1, n), fmt::format(R"({{"n":{}}})", Commits + n))}});
     }
     std::vector<int64_t> answered;
     std::map<int64_t, std::vector<int64_t>> heard;
     size_t changes = 0;
     while (answered.size() < Commits || changes < Commits + Commits / 10) {
-        const std::string text = game->ReceiveRaw();
+        const std::string text = game.ReceiveRaw();
         ASSERT_FALSE(text.empty()) << answered.size() << " answers and " << changes << " changes came";
+        ASSERT_EQ(text.find(wire::MessageBreak), std::string::npos) << "two messages came as one";
         wire::ServerMessage message = wire::DecodeServerMessage(text);
         if (const auto* reply = std::get_if<wire::Reply>(&message)) {
             EXPECT_TRUE(std::holds_alternative<wire::Done>(reply->outcome));
@@ -313,7 +314,17 @@ TEST_F(Serving, WhatWaitsForAGameComesWholeInOrderAndOnceThoughItGoesOutInOneWri
         std::ranges::sort(others);
         EXPECT_EQ(others, dueOthers) << listen;
     }
-    EXPECT_EQ(game->ReceiveRaw(std::chrono::milliseconds(300)), "");
+    EXPECT_EQ(game.ReceiveRaw(std::chrono::milliseconds(300)), "");
+}
+
+TEST_F(Serving, WhatWaitsForAGameComesWholeInOrderAndOnceThoughItGoesOutInOneWrite) {
+    CommitWhileHearing(*Guest("the device secret of anna"), *Guest("the device secret of ben"));
+}
+
+TEST_F(Serving, AGameOfTheWiresFirstVersionTakesEachMessageAsAWebSocketMessageOfItsOwn) {
+    TestGame game(node_->Port(), 1);
+    game.SignInGuest("the device secret of anna");
+    CommitWhileHearing(game, *Guest("the device secret of ben"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace wire = cloud::wire;
 
 }  // namespace
 
-TestGame::TestGame(uint16_t port) : socket_(io_) {
+TestGame::TestGame(uint16_t port, int64_t version) : socket_(io_), version_(version) {
     asio::ip::tcp::resolver resolver(io_);
     beast::get_lowest_layer(socket_).connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
     socket_.handshake("127.0.0.1", "/");
@@ -57,7 +57,8 @@ std::string TestGame::ReceiveRaw(std::chrono::milliseconds patience) {
         open_ = false;
         return {};
     }
-    const std::string text = beast::buffers_to_string(buffer.data());
+    std::string text = beast::buffers_to_string(buffer.data());
+    if (version_ < 2) return text;
     for (const std::string_view message : wire::MessagesIn(text)) received_.emplace_back(message);
     return ReceiveRaw(patience);
 }
@@ -103,13 +104,13 @@ std::optional<wire::Push> TestGame::NextPush(std::chrono::milliseconds patience)
 
 std::string TestGame::SignInGuest(const std::string& secret) {
     const wire::SignedIn in = Expect<wire::SignedIn>(wire::SignIn{"Guest", "", secret});
-    EXPECT_EQ(Expect<wire::Welcome>(wire::Hello{in.session}).user, in.user);
+    EXPECT_EQ(Expect<wire::Welcome>(wire::Hello{in.session, version_}).user, in.user);
     return in.user;
 }
 
 std::string TestGame::SignIn(const std::string& provider, const std::string& account, const std::string& password) {
     const wire::SignedIn in = Expect<wire::SignedIn>(wire::SignIn{provider, account, password});
-    Expect<wire::Welcome>(wire::Hello{in.session});
+    Expect<wire::Welcome>(wire::Hello{in.session, version_});
     return in.user;
 }
 

@@ -14,10 +14,11 @@
 
 namespace dm::server {
 
-/// A game as the server sees it: a WebSocket that says what the wire says, one request at a time.
+/// A game as the server sees it: a WebSocket that says what the wire says, one request at a time, in the wire's
+/// `version`.
 class TestGame {
 public:
-    explicit TestGame(uint16_t port);
+    explicit TestGame(uint16_t port, int64_t version = cloud::wire::ProtocolVersion);
 
     /// `as` is a session for this request alone.
     cloud::wire::Outcome Ask(cloud::wire::RequestBody body, std::string as = {});
@@ -33,7 +34,8 @@ public:
     std::string SignIn(const std::string& provider, const std::string& account, const std::string& password);
     /// Sends text as it stands; a connection that the server has closed is then closed here.
     void SendRaw(const std::string& text);
-    /// The next message from the server, as it stands; empty once the connection is closed.
+    /// The next message from the server, as it stands; empty once the connection is closed. A game of version 1
+    /// takes each WebSocket message whole, as one.
     std::string ReceiveRaw(std::chrono::milliseconds patience = std::chrono::seconds(5));
     bool IsOpen() const { return open_; }
 
@@ -43,6 +45,7 @@ private:
     std::deque<cloud::wire::Push> pushes_;
     /// The messages of what the server sent as one, not yet received.
     std::deque<std::string> received_;
+    int64_t version_;
     int64_t nextId_ = 1;
     bool open_ = true;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -724,7 +725,7 @@ protected:
             return anna.CanTap("AskLives");
         });
         anna.Tap("AskLives");
-        anna.WaitUntil("her request", [&] { return Messages(annaId, 3, "") > asked; });
+        anna.WaitUntil("her request", [&] { return Seen(requests, annaId, 3, "") > asked; });
         ++asked;
         OpenWorldChat(bert);
         bert.WaitUntil("Anna's request", [&] {
@@ -735,25 +736,28 @@ protected:
         return Player::CentreOf(bert.RestingRect("Help"));
     }
 
-    /// How many messages of that kind the sender's document of the world chat holds, of that text where one is given.
-    int Messages(const std::string& sender, int kind, const std::string& text) {
+    /// Adds to `seen` the times of the messages of that kind that the sender's document of the world chat holds, of
+    /// that text where one is given, and answers how many it has seen in all: the room keeps only its newest
+    /// messages, and a game that opens it deletes the older ones.
+    int Seen(std::set<int64_t>& seen, const std::string& sender, int kind, const std::string& text) {
         const Json fields =
             anna.Do("document",
                     {{"path", "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + sender}})
                 .value("fields", Json::object());
-        int count = 0;
         for (const auto& [name, value] : fields.items()) {
             const Json message = Json::parse(value.get<std::string>(), nullptr, false);
-            count += message.is_object() && message.value("chatMessageType", 0) == kind &&
-                     (text.empty() || message.value("chatMessage", "") == text);
+            if (message.is_object() && message.value("chatMessageType", 0) == kind &&
+                (text.empty() || message.value("chatMessage", "") == text))
+                seen.insert(message.value("chatTime", int64_t{0}));
         }
-        return count;
+        return static_cast<int>(seen.size());
     }
 
-    /// The helps to Anna that the room holds, each of a request of hers.
-    int Helps() { return Messages(bertId, 5, annaId); }
+    /// The helps to Anna that the room holds or held, each of a request of hers.
+    int Helps() { return Seen(helpsSeen, bertId, 5, annaId); }
 
     std::string bertId;
+    std::set<int64_t> requests, helpsSeen;
 };
 
 TEST_F(WorldHelpKills, AHelpInTheWorldChatPaysTheAskerOnceExactlyWhenItIsStored) {

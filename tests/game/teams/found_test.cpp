@@ -538,6 +538,21 @@ TEST_F(TeamViewTest, AListedMemberWhoCouldNotBeReadStaysWhileOneWhoLeftOrHasNoRe
     EXPECT_EQ(staying.levels, 10);
 }
 
+TEST_F(TeamViewTest, ALeaderWhoCouldNotBeReadKeepsTheLeadAsTheRecordIsMended) {
+    // Carl leads; this device could not read his record, so he stays listed, though only Anna is known.
+    PutTeam("3", "1,3", 5);
+    Load();
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(T);
+    ASSERT_TRUE(team);
+    const StayingMembers staying(*team, {});
+    ASSERT_EQ(staying.known, std::vector<std::string>{"1"});
+    MendTeamRecord(team, staying, "1", true);
+    Run(2);
+    const CloudSnapshot stored = Stored(Paths::GetLBTeamData(T));
+    EXPECT_EQ(stored["Member"], 2) << "the count is mended";
+    EXPECT_EQ(stored["Leader"], "3");
+}
+
 TEST_F(TeamViewTest, TrimmingABigTeamWritesOnlyTheTeamOfThoseCutAndLeavesTheirProgress) {
     std::string ids = "1";
     for (int i = 2; i <= 32; ++i) {

@@ -178,7 +178,8 @@ void MendTeamRecord(
     const auto mend = [staying, leader, scoreAloneWrites](Qor_TeamDetail& mended) {
         const Qor_TeamDetail before = mended;
         const std::vector<std::string>& ids = staying.ids;
-        if (std::ranges::find(staying.known, mended.Leader) == staying.known.end()) mended.Leader = leader;
+        // A leader who stays keeps the lead, though this device could not read her record.
+        if (std::ranges::find(staying.ids, mended.Leader) == staying.ids.end()) mended.Leader = leader;
         mended.Member = static_cast<int>(ids.size());
         mended.TeamScore = staying.levels;
         // Those who stay are listed already: the list changes only where it names somebody else, or names one twice.
@@ -194,7 +195,7 @@ void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
     const StayingMembers staying(*team, listed_.Absent(), listed_.StillIn());
     TeamScore = staying.levels;
     const std::vector<std::string>& known = staying.known;
-    const bool led = known.empty() || std::ranges::find(known, team->Leader) != known.end();
+    const bool led = known.empty() || std::ranges::find(staying.ids, team->Leader) != staying.ids.end();
     MendTeamRecord(team, staying, led ? team->Leader : known[Random().Range(0, static_cast<int>(known.size()))], true);
     IdsList = team->MemberIds();
 }

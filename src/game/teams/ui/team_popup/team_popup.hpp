@@ -65,7 +65,7 @@ struct StayingMembers {
 };
 
 /// Mends the team's count, score and list by `staying`: a listed player who has left leaves the list, and nobody joins
-/// it. A lead that none of the known ones holds goes to `leader`. The stored record is mended alike where its count,
+/// it. A lead that none of those staying holds goes to `leader`. The stored record is mended alike where its count,
 /// lead or list was wrong (or its score, with `scoreAloneWrites`), unless it lists other members by now; one that
 /// none of the known ones stays in is left alone.
 void MendTeamRecord(

@@ -727,6 +727,13 @@ protected:
         anna.Tap("AskLives");
         anna.WaitUntil("her request", [&] { return Seen(requests, annaId, 3, "") > asked; });
         ++asked;
+        // A game's clock runs as its frames do, and Anna's ran on alone: Bert's is brought to the second of her
+        // request, where a device's would stand, so that his help is stamped after it.
+        const double askedAt = static_cast<double>(*requests.rbegin());
+        bert.WaitUntil("his clock at her request", [&] {
+            bert.Run(0.5);
+            return bert.Do("document", {{"path", WorldChat + annaId}}).value("now", 0.0) >= askedAt;
+        });
         OpenWorldChat(bert);
         bert.WaitUntil("Anna's request", [&] {
             bert.Run(0.5);
@@ -740,10 +747,7 @@ protected:
     /// that text where one is given, and answers how many it has seen in all: the room keeps only its newest
     /// messages, and a game that opens it deletes the older ones.
     int Seen(std::set<int64_t>& seen, const std::string& sender, int kind, const std::string& text) {
-        const Json fields =
-            anna.Do("document",
-                    {{"path", "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + sender}})
-                .value("fields", Json::object());
+        const Json fields = anna.Do("document", {{"path", WorldChat + sender}}).value("fields", Json::object());
         for (const auto& [name, value] : fields.items()) {
             const Json message = Json::parse(value.get<std::string>(), nullptr, false);
             if (message.is_object() && message.value("chatMessageType", 0) == kind &&
@@ -756,6 +760,7 @@ protected:
     /// The helps to Anna that the room holds or held, each of a request of hers.
     int Helps() { return Seen(helpsSeen, bertId, 5, annaId); }
 
+    static constexpr auto WorldChat = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/";
     std::string bertId;
     std::set<int64_t> requests, helpsSeen;
 };

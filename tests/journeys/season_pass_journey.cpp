@@ -202,6 +202,35 @@ TEST(SeasonPassJourney, OnlyAHolderLosesTheFrameWhenThePassEnds) {
     player.WaitUntil("the plain frame", [&] { return player.Get("FrameKey") == 0; });
 }
 
+/// The inbox's rewards tell a signed-in player that the pass holds rewards to claim, and lead to them.
+TEST(SeasonPassJourney, TheInboxsRewardsSayThatThePassHasRewardsToClaimAndLeadToThem) {
+    Player player;
+    player.StartAtHome();
+    SignIn(player, "anna");
+    player.Set(Keys, 2);
+    player.Restart();
+    player.WaitForScene("LevelScene");
+    player.Tap("TopBar/Menu");
+    player.Tap("Inbox");
+    player.Tap("Rewards");
+    player.WaitFor("Your pass rewards are ready to claim!");
+    // The pass's card, of the page's several, is the one whose row holds its message.
+    const Player::Json look = player.Do("look");
+    const auto message = std::ranges::find(look["texts"], Player::Json("Your pass rewards are ready to claim!"),
+        [](const Player::Json& text) { return text["text"]; });
+    const double row = Player::CentreOf((*message)["rect"])[1].get<double>();
+    const auto view = std::ranges::find_if(look["buttons"], [&](const Player::Json& button) {
+        const Player::Json& rect = button["rect"];
+        return button["reachable"] && button["label"] == "View" && rect[1].get<double>() < row &&
+               row < rect[1].get<double>() + 150;
+    });
+    ASSERT_NE(view, look["buttons"].end());
+    player.TapRect((*view)["rect"]);
+    const int before = player.Coins();
+    Claim(player, "NORMAL");
+    EXPECT_EQ(player.Coins(), before + 30);
+}
+
 TEST(SeasonPassJourney, ATesterBringsTheNextHeartSooner) {
     Player player({"--tester"});
     player.StartAtHome();

@@ -3,6 +3,7 @@
 // fans out to players in groups. The server runs as its own process, so that its processor time is its own.
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <future>
 #include <iostream>
 #include <mutex>
+#include <numeric>
+#include <optional>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -36,9 +39,42 @@ namespace beast = boost::beast;
 namespace wire = cloud::wire;
 using Clock = std::chrono::steady_clock;
 
+/// The system's clock, which the server stamps its commits by, in nanoseconds since 1970.
 int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
+
+/// A server's time stamp, in the same nanoseconds.
+int64_t NsOf(DateTime utc) {
+    return (utc - DateTime::FromUnixSeconds(0)).ticks * 100;
+}
+
+/// What a process's threads have spent so far: seconds on a core, and seconds that they were ready to run and waited
+/// for one.
+struct ThreadTimes {
+    double ran = 0, waited = 0;
+
+    static ThreadTimes Of(int pid) {
+        ThreadTimes times;
+        const std::filesystem::path tasks = fmt::format("/proc/{}/task", pid);
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            std::ifstream in(task.path() / "schedstat");
+            int64_t ran = 0, waited = 0;
+            if (in >> ran >> waited) {
+                times.ran += static_cast<double>(ran) / 1e9;
+                times.waited += static_cast<double>(waited) / 1e9;
+            }
+        }
+        return times;
+    }
+    /// A second at a time, since `before`.
+    std::string Since(const ThreadTimes& before, double seconds) const {
+        return fmt::format("ran on {:.2f} cores and waited for one {:.2f} s a second", (ran - before.ran) / seconds,
+            (waited - before.waited) / seconds);
+    }
+};
 
 /// The server under load, and what it has spent.
 class ServerProcess {
@@ -108,6 +144,7 @@ public:
             [self = shared_from_this()](beast::error_code error) {
                 if (error) return self->Fail(error);
                 beast::get_lowest_layer(self->socket_).socket().set_option(asio::ip::tcp::no_delay(true));
+                self->native_ = beast::get_lowest_layer(self->socket_).socket().native_handle();
                 self->socket_.async_handshake("127.0.0.1", "/", [self](beast::error_code error) {
                     if (error) return self->Fail(error);
                     self->socket_.text(true);
@@ -125,6 +162,8 @@ public:
         asio::post(socket_.get_executor(), [self = shared_from_this(), step = std::move(step)] { step(*self); });
     }
     void Ask(const wire::RequestBody& body) { Send(wire::Encode(wire::Request{++lastId, body})); }
+    /// The socket's descriptor once connected, else -1.
+    int Socket() const { return native_; }
 
     int64_t lastId = 0;
     int64_t group = 0, sentAt = 0;
@@ -161,6 +200,7 @@ private:
     Heard heard_;
     std::deque<std::string> outbox_;
     bool writing_ = false;
+    std::atomic<int> native_ = -1;
 };
 
 /// Threads that run the players' side.
@@ -333,23 +373,104 @@ void WritingCalls(ServerProcess& server, int writers, std::chrono::seconds lengt
     aimed.push_back({"writing calls' p99, ms", spread.p99, Aimed::AtMost, 25});
 }
 
-void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs) {
-    Players players(6);
+/// Where the time of a fan-out's delivery goes, beside its whole: each leg's times, as the players' side saw them.
+struct Legs {
+    /// From the write's sending to its transaction's start in the node, which stamps it.
+    std::vector<int64_t> toNode;
+    /// From there to the listener's reading it.
+    std::vector<int64_t> fromNode;
+};
+
+/// Samples, while it stands, how long work posted to the players' threads waits for one of them, and how many bytes
+/// the kernel holds for their sockets unread: what the players' side itself lags by.
+class PlayersLag {
+public:
+    PlayersLag(Players& players, const std::vector<std::shared_ptr<Peer>>& peers);
+    ~PlayersLag() {
+        running_ = false;
+        thread_.join();
+    }
+    std::string Said() const;
+
+private:
+    void Sample();
+
+    Players& players_;
+    std::vector<int> sockets_;
+    std::atomic<bool> running_ = true;
+    mutable std::mutex mutex_;
+    std::vector<int64_t> waits_;
+    std::vector<int64_t> unread_;
+    std::thread thread_;
+};
+
+PlayersLag::PlayersLag(Players& players, const std::vector<std::shared_ptr<Peer>>& peers) : players_(players) {
+    for (const auto& peer : peers) sockets_.push_back(peer->Socket());
+    thread_ = std::thread([this] { Sample(); });
+}
+
+void PlayersLag::Sample() {
+    for (int round = 0; running_; ++round) {
+        const int64_t posted = NowNs();
+        asio::post(players_.io, [this, posted] {
+            const std::scoped_lock lock(mutex_);
+            waits_.push_back(NowNs() - posted);
+        });
+        if (round % 20 == 0) {
+            int64_t bytes = 0;
+            for (const int socket : sockets_) {
+                int waiting = 0;
+                if (socket >= 0 && ioctl(socket, FIONREAD, &waiting) == 0) bytes += waiting;
+            }
+            const std::scoped_lock lock(mutex_);
+            unread_.push_back(bytes);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::string PlayersLag::Said() const {
+    const std::scoped_lock lock(mutex_);
+    const Spread waited = SpreadOf(waits_);
+    std::vector<int64_t> unread = unread_;
+    std::ranges::sort(unread);
+    const double mean = unread.empty()
+                            ? 0
+                            : static_cast<double>(std::accumulate(unread.begin(), unread.end(), int64_t{0})) /
+                                  static_cast<double>(unread.size());
+    return fmt::format(
+        "work posted to the players' threads waited p50 {:.1f} ms, p99 {:.1f} ms; their sockets held "
+        "{:.0f} KiB unread on average, {:.0f} KiB at most",
+        waited.p50, waited.p99, mean / 1024, unread.empty() ? 0.0 : static_cast<double>(unread.back()) / 1024);
+}
+
+/// Reads the whole number after `name` from `at` on in `text`; `at` then stands after it. None once there is none.
+std::optional<int64_t> NumberAfter(std::string_view text, std::string_view name, size_t& at) {
+    at = text.find(name, at);
+    if (at == std::string_view::npos) return std::nullopt;
+    at += name.size();
+    return std::strtoll(text.data() + at, nullptr, 10);
+}
+
+void FanOut(
+    ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs, int threads, bool spread) {
+    Players players(threads);
     const int groups = (clients + group - 1) / group;
     const std::string session = SessionOf(players, server.port, "bench listener secret");
     std::atomic<int> listening = 0;
     std::atomic<int64_t> delivered = 0;
     std::atomic<bool> measuring = false;
     std::vector<std::shared_ptr<Peer>> listeners;
+    std::vector<Legs> legs(clients);
     for (int i = 0; i < clients; ++i) {
         const CloudQuery query(CloudPath{"BenchChat", fmt::format("g{}", i / group), "Messages"});
-        listeners.push_back(std::make_shared<Peer>(players.io, [&, query](Peer& self, std::string_view text) {
+        listeners.push_back(std::make_shared<Peer>(players.io, [&, query, i](Peer& self, std::string_view text) {
             if (text.empty()) {
                 self.Ask(wire::Hello{session});
                 return self.Ask(wire::Listen{1, query});
             }
             // The first push answers the listen; later ones are read only for their times, so that the players'
-            // side keeps up with the server.
+            // side keeps up with the server. A change's fields come in the order of their names.
             if (!text.starts_with(R"({"push")")) return;
             if (self.sentAt == 0) {
                 self.sentAt = 1;
@@ -357,11 +478,16 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
                 return;
             }
             const int64_t now = NowNs();
-            constexpr std::string_view Sent = R"("sent":)";
-            for (size_t at = text.find(Sent); at != std::string_view::npos; at = text.find(Sent, at + 1)) {
+            size_t at = 0;
+            while (const std::optional<int64_t> started = NumberAfter(text, R"("$time":)", at)) {
+                const std::optional<int64_t> sent = NumberAfter(text, R"("sent":)", at);
+                if (!sent) break;
                 if (!measuring) continue;
                 ++delivered;
-                self.latencies.push_back(now - std::strtoll(text.data() + at + Sent.size(), nullptr, 10));
+                self.latencies.push_back(now - *sent);
+                const int64_t node = NsOf(DateTime{*started});
+                legs[i].toNode.push_back(node - *sent);
+                legs[i].fromNode.push_back(now - node);
             }
         }));
         listeners.back()->Open(server.port);
@@ -386,51 +512,72 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
     WaitFor([&] { return writersReady == groups; }, std::chrono::seconds(30));
     measuring = true;
     const double cpuBefore = server.Cpu();
+    const ThreadTimes serverBefore = ThreadTimes::Of(server.Pid()), playersBefore = ThreadTimes::Of(getpid());
+    std::optional<PlayersLag> lag(std::in_place, players, listeners);
     const auto start = Clock::now();
     int64_t written = 0;
-    for (auto tick = start; Clock::now() - start < length; tick += std::chrono::milliseconds(everyMs)) {
-        for (auto& writer : writers) {
-            writer->Post([n = written++](Peer& self) {
+    // The groups write all at once each period, or each at a moment of its own within it, as players would.
+    const auto period = std::chrono::milliseconds(everyMs);
+    for (auto tick = start; Clock::now() - start < length; tick += period) {
+        for (size_t at = 0; at < writers.size(); ++at) {
+            if (spread) std::this_thread::sleep_until(tick + period * at / writers.size());
+            writers[at]->Post([n = written++](Peer& self) {
                 const CloudDocument document(
                     CloudPath{"BenchChat", fmt::format("g{}", self.group), "Messages", fmt::format("m{}", n % 50)});
                 self.pending.push_back(NowNs());
-                self.Ask(wire::Commit{
-                    {{CloudWrite::Kind::Set, document, {{"sent", NowNs()}, {"text", "see you at the fair"}}}}});
+                self.Ask(wire::Commit{{{CloudWrite::Kind::Set, document,
+                    {{"at", CloudValue::ServerTimestamp()}, {"sent", NowNs()}, {"text", "see you at the fair"}}}}});
             });
         }
-        std::this_thread::sleep_until(tick + std::chrono::milliseconds(everyMs));
+        std::this_thread::sleep_until(tick + period);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     measuring = false;
+    const std::string lagged = lag->Said();
+    lag.reset();
     const double cores = (server.Cpu() - cpuBefore) / seconds;
+    const std::string serverTimes = ThreadTimes::Of(server.Pid()).Since(serverBefore, seconds),
+                      playersTimes = ThreadTimes::Of(getpid()).Since(playersBefore, seconds);
     std::vector<int64_t> all;
     for (auto& peer : listeners) peer->Post([](Peer&) {});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (auto& peer : listeners) all.insert(all.end(), peer->latencies.begin(), peer->latencies.end());
-    const Spread spread = SpreadOf(all);
-    std::vector<int64_t> commits;
+    const Spread spreadOf = SpreadOf(all);
+    std::vector<int64_t> commits, toNode, fromNode;
     for (auto& peer : writers) commits.insert(commits.end(), peer->latencies.begin(), peer->latencies.end());
-    const Spread committed = SpreadOf(commits);
+    for (const Legs& leg : legs) {
+        toNode.insert(toNode.end(), leg.toNode.begin(), leg.toNode.end());
+        fromNode.insert(fromNode.end(), leg.fromNode.begin(), leg.fromNode.end());
+    }
+    const Spread committed = SpreadOf(commits), reached = SpreadOf(toNode), left = SpreadOf(fromNode);
     fmt::print(
-        "fan-out: {} listening of {} in {} groups of {}; {} writes; {:.0f} deliveries a second (of {:.0f} due); "
-        "p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} cores\n",
-        listening.load(), clients, groups, group, written, delivered / seconds,
-        static_cast<double>(written) * group / seconds, spread.p50, spread.p99, committed.p50, committed.p99, cores);
+        "fan-out: {} listening of {} in {} groups of {}, writing {}; {} writes; {:.0f} deliveries a second (of {:.0f} "
+        "due); p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} "
+        "cores\n",
+        listening.load(), clients, groups, group, spread ? "each at a moment of its own" : "all at once", written,
+        delivered / seconds, static_cast<double>(written) * group / seconds, spreadOf.p50, spreadOf.p99, committed.p50,
+        committed.p99, cores);
+    fmt::print(
+        "  a delivery's legs: from the write to its transaction's start in the node p50 {:.1f} ms, p99 {:.1f} "
+        "ms; from there to the listener p50 {:.1f} ms, p99 {:.1f} ms\n"
+        "  the server's threads {}; the players' process's {}\n  on {} players' threads, {}\n",
+        reached.p50, reached.p99, left.p50, left.p99, serverTimes, playersTimes, threads, lagged);
     // All that are due, within a hundredth, up to 100,000 a second.
     const double due = static_cast<double>(written) * group / seconds;
     aimed.push_back(
         {"fan-out deliveries a second", delivered / seconds, Aimed::AtLeast, std::min(100'000.0, 0.99 * due)});
-    aimed.push_back({"fan-out p50, ms", spread.p50, Aimed::AtMost, 5});
-    aimed.push_back({"fan-out p99, ms", spread.p99, Aimed::AtMost, 30});
+    aimed.push_back({"fan-out p50, ms", spreadOf.p50, Aimed::AtMost, 5});
+    aimed.push_back({"fan-out p99, ms", spreadOf.p99, Aimed::AtMost, 30});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
-    int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32;
-    bool profile = false;
+    int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32,
+        threads = 6;
+    bool profile = false, spread = false;
     app.add_option("--sockets", sockets)->capture_default_str();
     app.add_option("--writers", writers)->capture_default_str();
     app.add_option("--clients", clients)->capture_default_str();
@@ -438,6 +585,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Length of each timed part")->capture_default_str();
     app.add_option("--every", everyMs, "Milliseconds between two writes of a group")->capture_default_str();
     app.add_option("--workers", workers, "The server's database connections")->capture_default_str();
+    app.add_option("--player-threads", threads, "Threads that carry the fan-out's players")->capture_default_str();
+    app.add_flag("--spread", spread, "Each group writes at a moment of its own in the period, rather than all at once");
     app.add_flag("--profile", profile, "Record the server with perf during the fan-out, to bench-perf.data");
     CLI11_PARSE(app, argc, argv);
 
@@ -467,7 +616,7 @@ int main(int argc, char** argv) {
                 execlp("perf", "perf", "record", "-g", "-o", "bench-perf.data", "-p", pid.c_str(), nullptr);
                 _exit(127);
             }
-            FanOut(server, clients, group, std::chrono::seconds(seconds), everyMs);
+            FanOut(server, clients, group, std::chrono::seconds(seconds), everyMs, threads, spread);
             if (perf > 0) {
                 kill(perf, SIGINT);
                 waitpid(perf, nullptr, 0);

@@ -199,6 +199,28 @@ TEST_P(CommunityJourney, ATeammatesHelpReachesTheAskerAsALivesMailPaidOnceWithou
     EXPECT_EQ(anna.Coins(), coins + 10);
 }
 
+TEST_P(CommunityJourney, ATeammatesHelpComesIntoTheOpenFreeLivesInboxWithoutItsReopening) {
+    anna.Tap("AskLives");
+    amara.WaitFor("I need a life!");
+    anna.Tap("Lives");
+    anna.Tap("Free Lives");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
+    // The inbox has read the team's chat as it opened.
+    anna.Run(2);
+    amara.Tap("Help");
+    amara.WaitFor("Congratulations, You have got 5 Coins!");
+    anna.WaitFor("Aarav");
+    EXPECT_FALSE(anna.Sees("No free lives yet. Help your teammates, and they will help you!"));
+
+    // Taken, the answer stays out as the team talks on.
+    anna.Tap("Accept");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
+    Say(amara, "Enjoy it!");
+    anna.WaitFor("Enjoy it!");
+    anna.Run(1);
+    EXPECT_TRUE(anna.Sees("No free lives yet. Help your teammates, and they will help you!")) << anna.Describe();
+}
+
 TEST_P(CommunityJourney, AnEmptyOrEmojiMessageIsRefusedWithItsReasonAndNothingReachesTheTeam) {
     amara.WaitFor("No messages yet. Say hello!");
     anna.Tap("ChatButton");

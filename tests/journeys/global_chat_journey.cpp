@@ -84,6 +84,26 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     bert.WaitFor("Owls");
 }
 
+TEST_P(GlobalChatJourney, AHelpFromTheWorldComesIntoTheOpenFreeLivesInboxWithoutItsReopening) {
+    constexpr auto Empty = "No free lives yet. Help your teammates, and they will help you!";
+    Player anna(Options()), bert(Options());
+    anna.StartAtHome(19);
+    SignIn(anna, Account("anna"));
+    bert.StartAtHome(14);
+    SignIn(bert, Account("bert"));
+    OpenWorldChat(anna);
+    OpenWorldChat(bert);
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+    anna.Tap("Lives");
+    anna.Tap("Free Lives");
+    anna.WaitFor(Empty);
+    anna.Run(2);
+    bert.Tap("Help");
+    anna.WaitUntil("Bert's help in the inbox", [&] { return !anna.Sees(Empty); });
+    EXPECT_TRUE(ShowsExactly(anna, "bert")) << anna.Describe();
+}
+
 TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
     Player anna(Options());
     anna.StartAtHome(19);

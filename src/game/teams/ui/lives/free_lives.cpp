@@ -20,6 +20,7 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -142,6 +143,23 @@ std::string Qor_FreeLivesPanelUI::Rows::KeyOf(const HelpMail& mail) const {
 
 void Qor_FreeLivesPanelUI::Start() {
     Initilized();
+    // While it shows, the inbox files the answers that the chats hear, as its next opening would.
+    const auto whileShown = [this](void (Qor_FreeLivesPanelUI::*pass)()) {
+        return [this, pass] {
+            if (IsShown()) (this->*pass)();
+        };
+    };
+    Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(
+        *this, whileShown(&Qor_FreeLivesPanelUI::CheckForGameFriendsChatLife));
+    for (Event<const GlobalChatData&>* event :
+        {&Qor_GlobalChatManager::onGlobalChatDataAdded, &Qor_GlobalChatManager::onGlobalChatDataModified})
+        event->Add(*this,
+            [pass = whileShown(&Qor_FreeLivesPanelUI::CheckForGlobalChatLife)](const GlobalChatData&) { pass(); });
+    Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate.Add(*this, whileShown(&Qor_FreeLivesPanelUI::CheckForTeamChatLife));
+}
+
+bool Qor_FreeLivesPanelUI::IsShown() const {
+    return isInitilized && detector && detector->GetNode().IsActiveInHierarchy();
 }
 
 void Qor_FreeLivesPanelUI::OnEnable() {
@@ -254,6 +272,17 @@ Routine Qor_FreeLivesPanelUI::FetchTeamChat(std::string userId, std::string team
     if (!answered) DeleteTeamId(userId, teamId);
 }
 
+void Qor_FreeLivesPanelUI::CheckForTeamChatLife() {
+    const std::string userId = StoredUserId();
+    const UserRecord player = Qor_CurrentUser::User();
+    if (userId.empty() || !player || IsBlank(player->TeamID)) return;
+    for (const ChatMessage& message : Qor_CurrentTeam_ChatManager::GetChatMessageData()) {
+        if (message.Messagetype == MessageType::HelpType && message.Message == userId &&
+            std::ranges::find(taken_, message) == taken_.end())
+            AddMailintoInbox(message, message.Messagetime, HeartHelpSourceChat::TEAM_CHAT);
+    }
+}
+
 void Qor_FreeLivesPanelUI::CheckForGameFriendsChatLife() {
     const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
     if (!friends || !friends->isInitialized) return;
@@ -300,6 +329,7 @@ void Qor_FreeLivesPanelUI::AddMailintoInbox(
 
 void Qor_FreeLivesPanelUI::DestroyMail(const Qor_MessageTypesClass& mail) {
     if (!isInitilized) return;
+    if (std::ranges::find(taken_, mail) == taken_.end()) taken_.push_back(mail);
     std::erase_if(MailList, [&](const HelpMail& held) { return held.message == mail; });
     SetMails();
     onFriendsHeartRequestChanged();

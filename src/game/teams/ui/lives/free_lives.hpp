@@ -114,8 +114,15 @@ public:
     void OnDisable() override;
 
 private:
+    /// Whether the popup shows.
+    bool IsShown() const;
+    /// Files the answers that the player's team chat, as this device hears it, holds for the player; a mail taken
+    /// here while its chat still held it is not filed again.
+    void CheckForTeamChatLife();
     void CheckLoadingTimeOver();
     Routine GatherTeamChats(std::string userId);
+
+    std::vector<Qor_MessageTypesClass> taken_;
     Routine FetchTeamChat(std::string userId, std::string teamId);
 };
 

@@ -91,6 +91,42 @@ TEST(TesterToolsJourney, ATesterWinsALevelAtOnceAndSeesTheFrameRate) {
     EXPECT_EQ(player.Get("CurrentLevelActiveNo"), level + 1);
 }
 
+/// What the frame rate's text is drawn over of the texts and buttons on screen.
+std::vector<std::string> CoveredByTheFrameRate(Player& player) {
+    const Player::Json look = player.Do("look");
+    const auto rate =
+        std::ranges::find(look["texts"], Player::Json("60.00"), [](const Player::Json& text) { return text["text"]; });
+    if (rate == look["texts"].end()) return {"no frame rate"};
+    const auto overlaps = [&](const Player::Json& rect) {
+        const Player::Json& at = (*rate)["rect"];
+        const auto apart = [&](int axis) {
+            return at[axis].get<double>() + at[axis + 2].get<double>() <= rect[axis].get<double>() ||
+                   rect[axis].get<double>() + rect[axis + 2].get<double>() <= at[axis].get<double>();
+        };
+        return !apart(0) && !apart(1);
+    };
+    std::vector<std::string> covered;
+    for (const Player::Json& text : look["texts"]) {
+        if (&text != &*rate && overlaps(text["rect"])) covered.push_back(text["text"]);
+    }
+    for (const Player::Json& button : look["buttons"]) {
+        if (overlaps(button["rect"])) covered.push_back(button["path"]);
+    }
+    return covered;
+}
+
+TEST(TesterToolsJourney, TheFrameRateCoversNothingOfTheHomePageOrOfALevelInEveryShapeOfScreen) {
+    for (const char* size : {"540x1260", "540x960", "720x960"}) {
+        Player player({"--tester", "--size", size});
+        player.StartAtHome();
+        player.WaitFor("60.00");
+        EXPECT_EQ(CoveredByTheFrameRate(player), std::vector<std::string>()) << size << ", the home page";
+        StartLevel(player);
+        player.WaitFor("60.00");
+        EXPECT_EQ(CoveredByTheFrameRate(player), std::vector<std::string>()) << size << ", a level";
+    }
+}
+
 TEST(TesterToolsJourney, AutoPlayFindsTheDifferencesUntilItIsStopped) {
     Player player({"--tester"});
     player.StartAtHome();

@@ -5,9 +5,12 @@
 #include <fmt/core.h>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
+#include "engine/view.hpp"
 #include "game/core/check_staff.hpp"
+#include "game/core/scene_controller.hpp"
 
 namespace dm {
 
@@ -24,7 +27,19 @@ void Qor_HUDFPS::Awake() {
         return;
     }
     Instance = this;
+    PlaceIn(Scenes::Get().ActiveName());
+    Scenes::Get().sceneLoaded.Add(*this, &Qor_HUDFPS::PlaceIn);
     StartRoutine(Measure());
+}
+
+void Qor_HUDFPS::PlaceIn(const std::string& scene) {
+    if (!FPStext) return;
+    const bool level = scene == Qor_SceneController::GetScene(MyScenes::Gameplay);
+    const Vec2 place = level ? Place::TopRight : Place::Top;
+    Node& label = FPStext->GetNode();
+    label.SetAnchors(place, place);
+    label.SetPivot(place);
+    label.SetAnchoredPosition(level ? Vec2{-8, -146} : Vec2{0, -136});
 }
 
 void Qor_HUDFPS::Update() {

@@ -22,6 +22,9 @@ public:
 
 private:
     Routine Measure();
+    /// Where it covers nothing to tap or read: in a level, in its bar under the button of the top right corner, beside
+    /// the row of marks; elsewhere under the top bar, in the middle, above the home page's side buttons.
+    void PlaceIn(const std::string& scene);
 
     int frames = 0;
     float duration = 0;

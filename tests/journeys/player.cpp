@@ -1,5 +1,7 @@
 #include "journeys/player.hpp"
 
+#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <thread>
 
@@ -15,12 +17,19 @@ using Json = Player::Json;
 
 constexpr double Glance = 0.1;
 
-/// Holds the devices and their cloud; it is kept when a test has failed.
+/// Holds the devices and their cloud; it is kept when a test of the run has failed, whenever that failed.
 struct Scratch {
-    // A failed run with the same process id may have left its devices here.
-    Scratch() { fs::remove_all(folder); }
+    Scratch() {
+        // The tests' registry, made here if it was not yet, outlives this, which reads it as the run ends.
+        testing::UnitTest::GetInstance();
+        // A failed run with the same process id may have left its devices here.
+        fs::remove_all(folder);
+    }
     ~Scratch() {
-        if (!keep) fs::remove_all(folder);
+        if (!testing::UnitTest::GetInstance()->Failed() && std::uncaught_exceptions() == 0)
+            fs::remove_all(folder);
+        else if (fs::exists(folder))
+            std::fprintf(stderr, "The journeys' devices are kept in %s\n", folder.c_str());
     }
 
     /// A new device's folder. Each test has a folder of its own for its devices, and so a cloud file of its own,
@@ -36,7 +45,6 @@ struct Scratch {
     fs::path folder = fs::temp_directory_path() / ("dunmarrow-journey-" + std::to_string(getpid()));
     int devices = 0, tests = 0;
     const testing::TestInfo* test = nullptr;
-    bool keep = false;
 } scratch;
 
 std::string Iso(double unixSeconds) {
@@ -86,7 +94,6 @@ Player::~Player() {
         ADD_FAILURE() << error.what();
     }
     for (const std::string& error : errors_) ADD_FAILURE() << "The game logged: " << error;
-    scratch.keep |= testing::Test::HasFailure() || std::uncaught_exceptions() > 0;
 }
 
 std::vector<std::string> Player::SameClock() const {

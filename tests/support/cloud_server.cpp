@@ -1,11 +1,13 @@
 #include "support/cloud_server.hpp"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +89,11 @@ CloudServer::~CloudServer() {
         Wait(Spawn(ClusterControl({"-D", folder_ / "postgres", "-m", "immediate", "-w", "stop"}), -1,
             folder_ / "journey.log"));
     }
-    fs::remove_all(folder_);
+    // What the server logged and stored is left to read after a failure.
+    if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0)
+        fs::remove_all(folder_);
+    else
+        std::fprintf(stderr, "The cloud server's folder is kept in %s\n", folder_.c_str());
 }
 
 std::string CloudServer::OperatorToken() const {

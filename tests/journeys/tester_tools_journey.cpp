@@ -1,5 +1,7 @@
 #include "journeys/cheats.hpp"
 #include "journeys/play.hpp"
+#include "journeys/team.hpp"
+#include "support/cloud_server.hpp"
 
 namespace dm {
 namespace {
@@ -50,6 +52,26 @@ TEST(TesterToolsJourney, TheHighestLevelMovesThePlayButtonAndTheEventsAlong) {
     player.Tap("Events");
     player.WaitFor("Vuru Davura");
     EXPECT_FALSE(player.Sees("Locked"));
+}
+
+// The play button's share of the players who passed its level counts the tester at the level that she set at once, as
+// it counts a player who wins one: before her record is stored, here not at all.
+TEST(TesterToolsJourney, TheHighestLevelMovesThePlayerInThePlayButtonsShareAtOnce) {
+    CloudServer server;
+    std::vector<std::string> tester = server.GameOptions();
+    tester.emplace_back("--tester");
+    Player anna(tester), bert(server.GameOptions());
+    TeamUp(anna, bert, 20);
+    anna.Tap("Home");
+    anna.WaitFor("0%");
+
+    anna.Do("fail", {{"service", "cloud.write"}, {"times", 50}});
+    OpenCheats(anna);
+    EnterCheat(anna, "Highest Level", "10");
+    anna.WaitFor("Level 11");
+    anna.WaitFor("50%");
+    EXPECT_FALSE(anna.Sees("100%"));
+    anna.ForgiveErrors();
 }
 
 TEST(TesterToolsJourney, APlayerHasNoWayIntoTheTestersTools) {

@@ -55,6 +55,13 @@ void PushUser() {
     Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
 }
 
+/// As a won level is stored: the player's record reads it from the store, so the lists by level move her at once,
+/// however its upload goes.
+void StoreLevel(int level) {
+    SETDATA(Keys::Level, level);
+    Qor_UserManager::UpdatedUserIfRequire(true);
+}
+
 void LogsOnly(std::string_view handler) {
     LogInfo("Cheat panel: {} has no effect of its own", handler);
 }
@@ -147,11 +154,10 @@ void Qor_CheatManager::ChangePiggyStorageAmount() {
 void Qor_CheatManager::ChangeHighestLevel() {
     const auto level = Number(santaBagArchivedCount);
     if (!level) return;
-    SETDATA(Keys::Level, *level);
-    if (Qor_GameUtilities::IsLoggedIn()) {
-        Qor_CurrentUser::User()->reachLevel = *level;
-        PushUser();
-    }
+    if (Qor_GameUtilities::IsLoggedIn())
+        StoreLevel(*level);
+    else
+        SETDATA(Keys::Level, *level);
     // The home page reads the level as it is built, so its play button, its events and its gates follow it together.
     if (Scenes::Get().ActiveName() == Qor_SceneController::GetScene(MyScenes::LevelScene))
         Qor_SceneController::RestartCurrentActiveScene();
@@ -159,9 +165,7 @@ void Qor_CheatManager::ChangeHighestLevel() {
 
 void Qor_CheatManager::AddSpringSeasonData() {
     const auto level = Number(carraceLevelsInputField);
-    if (!level) return;
-    SETDATA(Keys::Level, *level);
-    PushUser();
+    if (level) StoreLevel(*level);
 }
 
 void Qor_CheatManager::AddWinStreak() {

@@ -115,6 +115,8 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
     EXPECT_TRUE(kept.is_null() || kept.get<std::string>().empty()) << kept;
 
     anna.Tap("MyTeamTab");
+    anna.WaitFor("1/30");
+    EXPECT_FALSE(anna.Sees("bert")) << "the kicked member's row";
     anna.Tap("LeaveTeam");
     anna.Tap("LeaveYes");
     anna.WaitFor("A team costs 100 coins.");

@@ -462,7 +462,7 @@ TEST_F(Playmates, TheFriendsScreensTabsShowTheTeamBestFirstAndTheFinderOnlyToASi
     PutUser("3", {{"DisplayName", "Cleo"}, {"ReachLevel", 7}, {"TeamID", "T"}});
     PutUser("4", {{"DisplayName", "Dan"}, {"ReachLevel", 50}});
     Start("1", "Anna");
-    Qor_CurrentUser::User()->TeamID = "T";
+    FoundTeam("T", ",2,3");
     Qor_AllUsers::GetUserDetail("1")->TeamID = "T";
     const Ref<Qor_FriendsTabs> tabs = playmates->friendsTabs;
     ASSERT_TRUE(tabs);

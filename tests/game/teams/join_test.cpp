@@ -8,6 +8,7 @@
 #include "game/core/db_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/playmates/playmates_layout.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
@@ -578,6 +579,53 @@ TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTea
     EXPECT_EQ(team["Member"], 2);
     EXPECT_EQ(team["TeamScore"], 40 + 20);
     EXPECT_EQ(page.aboutTeam.members->GetText(), "2/30");
+}
+
+TEST_F(StrangerTest, AStrangerWhoseRecordNamesTheTeamIsNeitherShownCountedNorSummedAmongItsMembers) {
+    GoOnline();
+    FoundTeam(T, ",2");
+    const int64_t today = Qor_GameUtilities::Now().ticks;
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T}, {"ReachLevel", 20}, {"TrmScore", 5},
+                     {"LastTrmScoreUpdatedDate", today}});
+    PutUser("3", {{"DisplayName", "Eve"}, {"TeamID", T}, {"ReachLevel", 30}, {"TrmScore", 700},
+                     {"LastTrmScoreUpdatedDate", today}});
+    // The leader may write anything into the list: Bob twice is still one member.
+    Await(CloudDatabase::Get().CommitAsOperator(
+        {{CloudWrite::Kind::Update, *Paths::GetLBTeamData(T), {{"TeamUserIDs", "1,2,2"}}}}, server->OperatorToken()));
+    RunUntil([] {
+        const UserRecord eve = Qor_AllUsers::GetUserDetail("3"), bob = Qor_AllUsers::GetUserDetail("2");
+        const TeamRecord team = Qor_AllTeams::GetTeamDetail(T);
+        return team && team->TeamUserIDs == "1,2,2" && eve && eve->TeamTournamentScore == 700 && bob &&
+               bob->TeamTournamentScore == 5;
+    });
+    Qor_CurrentTeam::UpdateTeam();
+    const auto ids = [](const UserList& users) {
+        std::vector<std::string> listed;
+        for (const UserRecord& user : users) listed.push_back(user->ID);
+        return listed;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(ids(Qor_AllTeams::GetTeamMembers(T)), (Ids{"1", "2"}));
+    EXPECT_EQ(Qor_AllTeams::GetTeamMembersIds(T), Ids{"2"});
+    EXPECT_EQ(ids(TeamEvents::Members()), (Ids{"1", "2"}));
+    EXPECT_EQ(ids(Qor_CurrentTeam::GetMembers()), (Ids{"1", "2"}));
+    EXPECT_EQ(Qor_TeamManager::GetTotalUsersInTeamFromAllUsersData(T), 2);
+    ASSERT_TRUE(Qor_AllUsers::IsUserOnline("3"));
+    EXPECT_EQ(Qor_TeamManager::GetOnlineTeamMembersCount(),
+        Qor_AllUsers::IsUserOnline("1") + Qor_AllUsers::IsUserOnline("2"));
+    EXPECT_EQ(Qor_AllTeams::GetGlobalTeamScore(T), 5);
+    EXPECT_EQ(Qor_AllTeams::GetGlobalTeamTournamentScore(T, true), 5);
+
+    View view = View("Screen").With<Canvas>();
+    auto& page = view.Add<Qor_TeamPopup>();
+    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+    Run(1);
+    Ids shown;
+    for (int index = 0; page.RecyclableScrollView->rows->CellOf(index); ++index)
+        shown.push_back(
+            page.RecyclableScrollView->rows->CellOf(index)->Get<Qor_TopPlayers_LBUserDetail>()->CurrentPrefabUser->ID);
+    EXPECT_EQ(shown, (Ids{"1", "2"}));
+    EXPECT_EQ(StoredTeam()["TeamUserIDs"], "1,2");
 }
 
 TEST_F(StrangerTest, AJoinerWhoseRecordThisDeviceHasNotHeardChangeYetStaysListedOnTheLeadersPage) {

@@ -82,10 +82,13 @@ TEST_F(LiveQueries, MembersAndTeamsFollowTheirCaches) {
     EXPECT_THAT(Keys(teams), ElementsAre("T"));
     EXPECT_EQ(live::UserQuery(live::MembersOf("")).State(), LiveState::Empty);
 
+    // Listed still, Bob is in no team by his own record; a team that is gone has no members.
     Await(Paths::GetLBUserData("2")->Update({{"TeamID", ""}}));
-    Await(Paths::GetLBTeamData("T")->Delete());
     Run(0.5f);
     EXPECT_THAT(Keys(members), ElementsAre("1"));
+    Await(Paths::GetLBTeamData("T")->Delete());
+    Run(0.5f);
+    EXPECT_EQ(members.State(), LiveState::Empty);
     EXPECT_EQ(teams.State(), LiveState::Empty);
 }
 

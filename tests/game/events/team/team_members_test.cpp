@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/team/common/member_list.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/theme.hpp"
@@ -56,7 +57,14 @@ TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndN
     Member("bea", "bakers");
     Member("carl", "cooks");
     Member("me", "bakers")->DisplayName = "stale";
+    Member("eve", "bakers");
     Member("dan", "bakers");
+    // Eve's own record names the team, which does not list her.
+    const auto bakers = std::make_shared<Qor_TeamDetail>();
+    bakers->TeamID = "bakers";
+    bakers->TeamUserIDs = "dan,me,bea,carl";
+    bakers->Member = 4;
+    Qor_AllTeams::AddOrUpdateTeamToAllTeam(bakers);
     const auto me = std::make_shared<Qor_LBUserDetail>();
     me->ID = "me";
     me->TeamID = "bakers";

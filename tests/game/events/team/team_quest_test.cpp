@@ -69,6 +69,10 @@ protected:
         me->TeamID = "bakers";
         Qor_CurrentUser::SetCurrentUser(me);
         Qor_AllUsers::AddOrUpdateUserToAllUser(me);
+        bakers->TeamID = "bakers";
+        bakers->TeamUserIDs = "me";
+        bakers->Member = 1;
+        Qor_AllTeams::AddOrUpdateTeamToAllTeam(bakers);
         event.eventStartDateTime = Round;
         event.InitializeBasicEvent();
     }
@@ -80,13 +84,15 @@ protected:
                 Quest({{sendHelp, 1}, {spendCoin, 10}}, 3), Quest({{spendCoin, 100}}, 1, 1)}};
     }
 
-    /// A teammate whose record holds this state.
+    /// A teammate whose record holds this state, whom the team lists.
     void Teammate(const std::string& id, const Qor_SquadMissionPlayerPrefs& state) {
         auto user = std::make_shared<Qor_LBUserDetail>();
         user->ID = id;
         user->TeamID = "bakers";
         user->TeamQuestPrefsDataString = ToJson(state);
         Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        bakers->TeamUserIDs += "," + id;
+        bakers->Member = static_cast<int>(bakers->MemberIds().size());
     }
     Qor_SquadMissionPlayerPrefs OfRound(std::vector<std::string> done, std::string held = {}) const {
         return {.EventStartDate = Round.ToUtc().ticks,
@@ -102,6 +108,8 @@ protected:
     }
 
     const std::vector<int>& Progress() const { return event.PlayerPrefs()->myActiveTaskProgress; }
+
+    TeamRecord bakers = std::make_shared<Qor_TeamDetail>();
 
     /// The event's screens in a scene that can block input, with the main popup open; `scene` is their root.
     Qor_SquadMissionController& OpenScreens(Node** scene = nullptr) {
@@ -242,6 +250,7 @@ TEST_F(TeamQuestTest, OnlyTeammatesStatesOfThisRoundAndTeamCountTowardStarsAndPl
     broken->TeamID = "bakers";
     broken->TeamQuestPrefsDataString = R"({"myDoneTasks": 7, "EventStartDate": "soon")";
     Qor_AllUsers::AddOrUpdateUserToAllUser(broken);
+    bakers->TeamUserIDs += ",fay";
     event.OnChooseQuest(1);
 
     const auto totals = TeamQuestEventCalculationData::Of(event);

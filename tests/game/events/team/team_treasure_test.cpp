@@ -134,7 +134,10 @@ TEST_F(TeamTreasureTest, TheRosterFollowsTheTeamAndEveryRefreshIsStoredChangedOr
     EXPECT_EQ(Stored().eventGrpUsers.front().UserID, "me");
     Member("bea", 40);
     Qor_AllUsers::GetUserDetail("carl")->TeamID = "cooks";
+    // Fay joins; Gus only names the team in his own record.
     Member("fay", 7);
+    Qor_AllTeams::GetTeamDetail("bakers")->TeamUserIDs += ",fay";
+    Member("gus", 900);
     popup.NewSetUp();
     const auto roster = Stored().eventGrpUsers;
     std::vector<std::string> ids;

@@ -17,7 +17,8 @@ inline constexpr TimeSpan RoundSlack = TimeSpan::FromHours(26);
 /// `roundStart` (UTC) in team `currentTeamId`. A state of an earlier round or of another team counts for nothing.
 bool IsOfRound(int64_t startTicks, std::string_view teamId, DateTime roundStart, std::string_view currentTeamId);
 
-/// The cached records of the player's team, the player too when cached, in the cache's order.
+/// The members of the player's team (`Qor_AllUsers::GetUsersInTeam`), in the cache's order, the player's own record
+/// in place of her cached one.
 UserList Members();
 
 /// A member's share of a team reward: each amount divided by `divisor`, the remainder dropped.

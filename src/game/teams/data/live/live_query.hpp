@@ -100,6 +100,8 @@ struct Filter {
     size_t limit = std::numeric_limits<size_t>::max();
     /// Whether a signed-out player sees "Please log-In first!" rather than the rows.
     bool needsSignIn = true;
+    /// Whether `where` reads the team cache too, whose changes the query then follows as well.
+    bool readsTeams = false;
 };
 
 /// Picks, orders and cuts the records of a cache by `filter`.

@@ -55,6 +55,12 @@ UserQuery::UserQuery(UserFilter filter) : filter_(std::move(filter)) {
     using namespace Qor_LeaderBoardUserDelegates;
     FollowEvents<Qor_LBUserDetail>(
         *this, onAddUser, onUpdateUser, onRemoveUser, Qor_GameDelegates::onUpdateLeaderBoardUsers);
+    if (filter_.readsTeams) {
+        using namespace Qor_LeaderBoardTeamDelegates;
+        for (Event<TeamRecord>* event : {&onAddTeam, &onUpdateTeam, &onRemoveTeam})
+            event->Add(*this, &UserQuery::Invalidate);
+        Qor_GameDelegates::onUpdateLeaderBoardTeams.Add(*this, &UserQuery::Invalidate);
+    }
     FollowAccount(*this);
 }
 
@@ -157,8 +163,9 @@ UserFilter TopPlayers(bool local, size_t count) {
 
 UserFilter MembersOf(std::string teamId) {
     return {.where = [teamId = std::move(teamId)](
-                         const Qor_LBUserDetail& user) { return !IsBlank(teamId) && user.TeamID == teamId; },
-        .before = ByLevel};
+                         const Qor_LBUserDetail& user) { return Qor_AllUsers::IsInTeam(user, teamId); },
+        .before = ByLevel,
+        .readsTeams = true};
 }
 
 TeamFilter TopTeams(bool local, size_t count) {

@@ -1,5 +1,7 @@
 #include "game/teams/data/records/team_detail.hpp"
 
+#include <limits>
+
 #include "base/format.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
@@ -54,22 +56,36 @@ bool Qor_TeamDetail::IsEmpty() const {
     return Member == 0 || IsBlank(TeamUserIDs);
 }
 
-std::vector<std::string> Qor_TeamDetail::MemberIds() const {
-    std::vector<std::string> ids;
-    if (TeamUserIDs.empty()) return ids;
-    const std::string_view listed = TeamUserIDs;
-    for (size_t start = 0;;) {
-        if (ids.size() == MostMembers) {
-            static bool told = false;
-            if (!std::exchange(told, true))
-                LogWarning("The team {} lists more than {} members: the rest are not read", TeamID, MostMembers);
-            break;
-        }
+namespace {
+
+/// The pieces of `listed` cut at commas and blanks, with the empty ones, from the `first` on; whether more came after
+/// the `most` taken.
+bool CutList(std::string_view listed, size_t first, size_t most, std::vector<std::string>& ids) {
+    if (listed.empty()) return false;
+    for (size_t start = 0, piece = 0;; ++piece) {
+        if (ids.size() == most) return true;
         const size_t end = listed.find_first_of(", ", start);
-        ids.emplace_back(listed.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) break;
+        if (piece >= first) ids.emplace_back(listed.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return false;
         start = end + 1;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> Qor_TeamDetail::MemberIds() const {
+    std::vector<std::string> ids;
+    if (CutList(TeamUserIDs, 0, MostMembers, ids)) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            LogWarning("The team {} lists more than {} members: the rest are not read", TeamID, MostMembers);
+    }
+    return ids;
+}
+
+std::vector<std::string> Qor_TeamDetail::ListedPastFull() const {
+    std::vector<std::string> ids;
+    CutList(TeamUserIDs, MostMembers, std::numeric_limits<size_t>::max(), ids);
     return ids;
 }
 

@@ -125,16 +125,11 @@ int GetGlobalTeamScore(const std::string& teamId) {
 }
 
 int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious) {
-    const TeamRecord team = GetTeamDetail(teamId);
-    if (!team) return 0;
-    UserList scorers;
-    for (const std::string& id : team->MemberIds()) {
-        const UserRecord user = Qor_AllUsers::GetUserDetail(id);
-        // A list names anybody: only a user whose own record names the team scores for it.
-        if (user && user->TeamID == teamId &&
-            IsCurrentInterval(Qor_DBKeys::TeamTournamentEvent, user->TeamTournamentScoreUpdatedDate, isCheckPrevious))
-            scorers.push_back(user);
-    }
+    UserList scorers = Qor_AllUsers::GetUsersInTeam(teamId);
+    std::erase_if(scorers, [&](const UserRecord& user) {
+        return !IsCurrentInterval(
+            Qor_DBKeys::TeamTournamentEvent, user->TeamTournamentScoreUpdatedDate, isCheckPrevious);
+    });
     return TournamentScoreOf(scorers);
 }
 

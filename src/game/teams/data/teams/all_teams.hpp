@@ -38,9 +38,9 @@ std::vector<std::string> GetTeamMembersIds(const std::string& teamId);
 /// Counts the listed ids; if `Member` disagrees, it is repaired in the cloud too.
 int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team);
 
-/// The sum of the cached members' tournament scores, whenever they were made.
+/// The sum of the members' tournament scores, whenever they were made.
 int GetGlobalTeamScore(const std::string& teamId);
-/// The same over the listed members, counting only the scores of the tournament's current interval.
+/// The same, counting only the scores of the tournament's current interval.
 int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious);
 /// Whether those ticks lie in the event's current interval; with `isCheckPrevious`, within its length before now.
 bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious);

@@ -4,6 +4,7 @@
 #include "base/strings.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/week.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 
 namespace dm::Qor_AllUsers {
 namespace {
@@ -31,6 +32,16 @@ UserList Where(const std::function<bool(const User&)>& wanted) {
 UserList Within(Reach reach) {
     const std::string country = Qor_GameUtilities::GetCurrentCountry();
     return Where([&](const User& user) { return reach == Reach::Global || user.Country == country; });
+}
+
+/// The ids that the team's cached record lists, as many as a team holds; none when it is not cached.
+std::vector<std::string> ListedIn(const std::string& teamId) {
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
+    return team ? team->MemberIds() : std::vector<std::string>();
+}
+
+bool Holds(const std::vector<std::string>& listed, const User& user, const std::string& teamId) {
+    return user.TeamID == teamId && std::ranges::find(listed, user.ID) != listed.end();
 }
 
 UserList Top(UserList users) {
@@ -69,9 +80,15 @@ bool IsUserOnline(const std::string& userId) {
     return std::ranges::find(OnlineUsers, userId) != OnlineUsers.end();
 }
 
+bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId) {
+    return !IsBlank(teamId) && user.TeamID == teamId && Holds(ListedIn(teamId), user, teamId);
+}
+
 UserList GetUsersInTeam(const std::string& teamId) {
     if (IsBlank(teamId)) return {};
-    return Where([&](const User& user) { return user.TeamID == teamId; });
+    const std::vector<std::string> listed = ListedIn(teamId);
+    if (listed.empty()) return {};
+    return Where([&](const User& user) { return Holds(listed, user, teamId); });
 }
 
 void SortList() {

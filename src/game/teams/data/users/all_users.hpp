@@ -18,7 +18,12 @@ void AddOrUpdateUserToAllUser(UserRecord user);
 /// Null when it is not cached.
 UserRecord GetUserDetail(const std::string& ID);
 bool IsUserOnline(const std::string& userId);
-/// Nobody is in the team with a blank id.
+/// Whether the user is a member of the team: one whom the team's cached record lists, among as many as a team holds,
+/// and whose own record names it. Neither alone vouches for her: any player may write any team's id into her own
+/// record, while only a join, a leave or a kick, which the cloud checks, writes the team's list, and a join writes
+/// both at once. Nobody is in a team with a blank id, or one that is not cached.
+bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId);
+/// The team's members, each once, in the cache's order: every count, list and sum of a team's members is of these.
 UserList GetUsersInTeam(const std::string& teamId);
 
 /// Highest level first. Does nothing while offline.

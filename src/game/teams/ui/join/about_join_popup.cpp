@@ -133,10 +133,7 @@ void AboutJoinTeamPopup::SetData(TeamRecord team) {
     if (!Qor_AllTeams::GetTeamDetail(team->TeamID)) return CloseClick();
     if (Loader) Loader->SetActive(true);
 
-    _memberlist.clear();
-    for (const auto& [id, user] : Qor_AllUsers::Users) {
-        if (user && user->TeamID == team->TeamID) _memberlist.push_back(user);
-    }
+    _memberlist = Qor_AllUsers::GetUsersInTeam(team->TeamID);
     // The record is mended only from a full picture: a member who has not been loaded yet is not one who left.
     const bool loaded = listed_.Loaded(*this, team, [this](TeamRecord again) {
         if (teamDetail && teamDetail->TeamID == again->TeamID) SetData(std::move(again));

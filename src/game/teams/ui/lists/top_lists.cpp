@@ -144,7 +144,7 @@ bool Qor_TopPlayers_LBUserDetail::OpenKickPromotePopup() {
     const auto show = [](const Ref<Button>& button, bool shown) {
         if (button) button->GetNode().SetActive(shown);
     };
-    if (Qor_CurrentTeam::I_Am_TeamLeader() && member.TeamID == team->TeamID) {
+    if (Qor_CurrentTeam::I_Am_TeamLeader() && Qor_AllUsers::IsInTeam(member, team->TeamID)) {
         const bool promotes = IsBlank(team->CoLeader) || member.ID != team->CoLeader;
         show(PromoteBtn, promotes);
         show(DemoteBtn, !promotes);
@@ -155,7 +155,7 @@ bool Qor_TopPlayers_LBUserDetail::OpenKickPromotePopup() {
         return true;
     }
     const std::string playerId = Qor_CurrentUser::User()->ID;
-    if (!IsBlank(team->CoLeader) && team->CoLeader == playerId && member.TeamID == team->TeamID) {
+    if (!IsBlank(team->CoLeader) && team->CoLeader == playerId && Qor_AllUsers::IsInTeam(member, team->TeamID)) {
         show(PromoteBtn, false);
         show(DemoteBtn, false);
         show(KickBtn, true);

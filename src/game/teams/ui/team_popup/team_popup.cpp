@@ -201,15 +201,13 @@ void Qor_TeamPopup::RepairTeam(const TeamRecord& team) {
 }
 
 void Qor_TeamPopup::RemoveExtraMembers() {
-    if (static_cast<int>(members.size()) <= MaxMembers) return;
     const std::string playerId = Qor_CurrentUser::User()->ID;
-    for (size_t index = members.size(); index-- > MaxMembers;) {
-        const UserRecord member = members[index];
-        if (member->ID == playerId) continue;
-        member->TeamID.clear();
+    for (const std::string& id : teamDetail->ListedPastFull()) {
+        const UserRecord cut = Qor_AllUsers::GetUserDetail(id);
+        if (!cut || cut->ID == playerId || cut->TeamID != teamDetail->TeamID) continue;
+        cut->TeamID.clear();
         // Only the team goes: the rest of that player's record is theirs, and may be newer than the cache's.
-        Qor_UserManager::UpdateUserFields(member->ID, {{Qor_LBUserDetail::TeamID_Path, ""}});
-        members.erase(members.begin() + static_cast<std::ptrdiff_t>(index));
+        Qor_UserManager::UpdateUserFields(cut->ID, {{Qor_LBUserDetail::TeamID_Path, ""}});
     }
 }
 

@@ -119,6 +119,7 @@ public:
 private:
     /// Writes what the listed members whose records name the team say of it into its record, and into the stored one.
     void RepairTeam(const TeamRecord& team);
+    /// Takes the team out of the records of those listed past a full team, who are none of its members.
     void RemoveExtraMembers();
     void SetTeamDataInUI(const Qor_TeamDetail& team);
     void SetRequestOrJoinButton(const TeamRecord& team);

@@ -50,8 +50,8 @@ TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastW
     anna.Set("CoinsStorage", 99);
     anna.WaitFor("Create Team");
     anna.WaitUntil("the create tab to open", [&] { return anna.CanTap("CreateTeamButton"); });
-    anna.TypeInto("TeamNameField", "Owls");
-    anna.TypeInto("TeamDescriptionField", "We bake at night");
+    // Tab moves on to the description, and what follows it is typed there.
+    anna.TypeInto("TeamNameField", "Owls\tWe bake at night");
     anna.Tap("CreateTeamButton");
     anna.WaitFor("You don't have Enough Coins to CreateTeam!");
 

@@ -67,9 +67,24 @@ void TextField::Update() {
 void TextField::Take(std::string_view typed) {
     const size_t tab = typed.find('\t');
     if (tab != 0) Insert(typed.substr(0, tab));
-    if (tab == std::string_view::npos || !next) return;
-    next->Focus();
-    next->Take(typed.substr(tab + 1));
+    if (tab == std::string_view::npos) return;
+    const Ref<TextField> after = next ? next : Following();
+    if (!after) return;
+    after->Focus();
+    after->Take(typed.substr(tab + 1));
+}
+
+Ref<TextField> TextField::Following() const {
+    // The nearest part of the tree that holds a field shown after this one: the form's next line, not a field of
+    // another screen.
+    for (const Node* part = GetNode().Parent(); part; part = part->Parent()) {
+        bool passed = false;
+        for (const Ref<TextField>& field : part->GetAllInChildren<TextField>()) {
+            if (passed && field->IsActiveInHierarchy()) return field;
+            passed = passed || field == this;
+        }
+    }
+    return {};
 }
 
 void TextField::Insert(std::string_view text) {

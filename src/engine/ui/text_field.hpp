@@ -11,7 +11,7 @@ class Text;
 enum class Key;
 
 /// One line that the player types. A tap gives it the focus; Enter, or a press elsewhere, takes it away. Tab hands
-/// the focus, and what is typed after it, to the `next` field.
+/// the focus, and what is typed after it, to the `next` field, or else to the next field shown below it in the form.
 class TextField : public Component, public PressHandler {
 public:
     Ref<Text> label;
@@ -40,6 +40,7 @@ public:
 private:
     /// What was typed in this frame, up to a tab; the rest goes to the next field.
     void Take(std::string_view typed);
+    Ref<TextField> Following() const;
     void Insert(std::string_view text);
     void Edit(Key key);
     void Changed();

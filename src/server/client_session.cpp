@@ -173,9 +173,8 @@ void ClientSession::Carry(cloud::wire::Request request) {
         who = server_.SessionKeys().Open(request.as, server_.Now());
     }
     if (const auto* hello = std::get_if<wire::Hello>(&request.body)) {
-        if (hello->version < 1 || hello->version > wire::ProtocolVersion)
-            throw Refusal(Code::Invalid, "This server speaks version " + std::to_string(wire::ProtocolVersion) +
-                                             " of the protocol; update the game");
+        const int newest = server_.Options().wireVersion;
+        if (hello->version < 1 || hello->version > newest) throw Refusal(Code::Invalid, wire::VersionRefusal(newest));
         joins_ = hello->version >= 2;
         // A refused session leaves the connection signed out, not in the session that it had.
         who_ = {};

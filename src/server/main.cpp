@@ -36,10 +36,11 @@ std::pair<std::string, uint16_t> HostAndPort(const std::string& listen) {
     return {host, static_cast<uint16_t>(port)};
 }
 
-int Serve(const Where& where, const std::string& listen, int workers, TimeSpan clockOffset) {
+int Serve(const Where& where, const std::string& listen, int workers, TimeSpan clockOffset, int wireVersion) {
     ServerOptions options;
     std::tie(options.host, options.port) = HostAndPort(listen);
     options.clockOffset = clockOffset;
+    options.wireVersion = wireVersion;
     RequireServable(options);
     std::optional<EmbeddedCluster> cluster;
     options.database = where.database;
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
     app.add_option("--clock-offset", clockOffset,
            "For tests: runs the clock this many seconds from the system's; a server takes it only on loopback")
         ->check(CLI::Range(-MostClockOffset, MostClockOffset));
+    int wireVersion = cloud::wire::ProtocolVersion;
+    app.add_option("--wire-version", wireVersion,
+           "For tests: speaks the games' wire only up to this version, as an older server did")
+        ->check(CLI::Range(1, cloud::wire::ProtocolVersion))
+        ->capture_default_str();
     std::string path, fields;
     CLI::App* put = app.add_subcommand("put", "Write a document as the operator, and stop")->fallthrough();
     put->add_option("path", path, "The document's path, as RemoteConfig/Values")->required();
@@ -147,7 +153,7 @@ int main(int argc, char** argv) {
             post.to = Split(to, ",");
             return PostToInbox(where, post, now);
         }
-        return put->parsed() ? Put(where, path, fields, now) : Serve(where, listen, workers, offset);
+        return put->parsed() ? Put(where, path, fields, now) : Serve(where, listen, workers, offset, wireVersion);
     } catch (const std::exception& failure) {
         std::cerr << "dunmarrow-cloud: " << failure.what() << std::endl;
         return 1;

@@ -20,6 +20,7 @@
 #include "server/fan_out.hpp"
 #include "server/rate_limit.hpp"
 #include "server/workers.hpp"
+#include "services/cloud/cloud_wire.hpp"
 
 namespace dm::server {
 
@@ -39,6 +40,8 @@ struct ServerOptions {
     size_t queueBytes = size_t{16} << 20;
     /// How far the node's clock runs from the system's: a test's, taken only on loopback.
     TimeSpan clockOffset;
+    /// The newest version of the wire that it speaks: an older one for a test of the games that meet an older server.
+    int wireVersion = cloud::wire::ProtocolVersion;
 };
 
 /// Throws unless the options may be served: a test clock only on loopback.

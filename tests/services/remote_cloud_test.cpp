@@ -1,6 +1,15 @@
 #include "services/cloud/remote_cloud_database.hpp"
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+
 #include "services/cloud/cloud_socket.hpp"
+#include "services/cloud/cloud_wire.hpp"
 
 #include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
@@ -52,6 +61,60 @@ std::string Described(const CloudChange& change) {
     return Kinds[static_cast<int>(change.kind)] + change.snapshot.Id() + change.snapshot["n"].ToString();
 }
 
+/// A server of the wire's version 2 on loopback, for one game, that answers a listen with one WebSocket message: the
+/// listen's first push, its reply and then `pushes`, each on a line of its own, as a server sends all that waited
+/// for a game while its connection wrote.
+class JoiningServer {
+public:
+    explicit JoiningServer(std::vector<cloud::wire::Push> pushes)
+        : acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}), pushes_(std::move(pushes)) {
+        boost::asio::co_spawn(io_, Serve(), boost::asio::detached);
+        thread_ = std::jthread([this] { io_.run(); });
+    }
+    ~JoiningServer() {
+        io_.stop();
+        thread_.join();
+    }
+
+    cloud::ServerAddress Address() const { return {.host = "127.0.0.1", .port = acceptor_.local_endpoint().port()}; }
+
+private:
+    boost::asio::awaitable<void> Serve() {
+        namespace wire = cloud::wire;
+        using boost::asio::use_awaitable;
+        boost::beast::websocket::stream<boost::asio::ip::tcp::socket> socket(
+            co_await acceptor_.async_accept(use_awaitable));
+        co_await socket.async_accept(use_awaitable);
+        socket.text(true);
+        std::string user;
+        for (;;) {
+            boost::beast::flat_buffer buffer;
+            co_await socket.async_read(buffer, use_awaitable);
+            const wire::Request request = wire::DecodeRequest(boost::beast::buffers_to_string(buffer.data()));
+            std::string answer;
+            if (const auto* in = std::get_if<wire::SignIn>(&request.body)) {
+                user = wire::GuestUserOf(in->password);
+                answer = wire::Encode(wire::Reply{request.id, wire::SignedIn{"the session", user}});
+            } else if (const auto* listen = std::get_if<wire::Listen>(&request.body)) {
+                answer = wire::Encode(wire::Push{listen->listen, 0, {}}) + std::string(wire::MessageBreak) +
+                         wire::Encode(wire::Reply{request.id, wire::Done{}});
+                for (wire::Push push : pushes_) {
+                    push.listen = listen->listen;
+                    answer += std::string(wire::MessageBreak) + wire::Encode(push);
+                }
+            } else {
+                answer = wire::Encode(wire::Reply{request.id, wire::Welcome{user}});
+            }
+            co_await socket.async_write(boost::asio::buffer(answer), use_awaitable);
+        }
+    }
+
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::vector<cloud::wire::Push> pushes_;
+    std::jthread thread_;
+};
+
 TEST_F(RemoteCloudTest, AListenerHearsEveryChangeOnceAcrossAServerRestart) {
     // Of its own: the notes of the suite's other tests stay on the server.
     const CloudCollection notes = CloudDatabase::Get().Collection("Heard");
@@ -82,6 +145,61 @@ TEST_F(RemoteCloudTest, AListenerHearsEveryChangeOnceAcrossAServerRestart) {
     RunWith(writer, [&] { return heard.size() == 5; });
     Run(1);
     EXPECT_THAT(heard, testing::ElementsAre("+a1", "+b1", "+c1", "~a2", "-b1"));
+}
+
+TEST_F(RemoteCloudTest, AGamePlaysOnAServerThatSpeaksOnlyTheWiresFirstVersion) {
+    const auto older = CloudServer::SpeakingWire(1);
+    const auto device = [&](const std::string& name) {
+        std::filesystem::create_directories(scratch.path / name);
+        return std::make_unique<RemoteCloudDatabase>(AddressOf(*older), scratch.path / name);
+    };
+    const auto game = device("game"), writer = device("writer");
+    const CloudCollection notes({"Heard"});
+    std::vector<std::string> heard;
+    int calls = 0;
+    game->Listen(notes, canvas, [&](std::vector<CloudChange> changes) {
+        ++calls;
+        for (const CloudChange& change : changes) heard.push_back(Described(change));
+    });
+    RunWith(*game, [&] { return calls == 1; });
+    Write(*writer, {{CloudWrite::Kind::Set, notes.Document("a"), {{"n", 1}}}});
+    Write(*writer, {{CloudWrite::Kind::Set, notes.Document("b"), {{"n", 1}}}});
+    Write(*writer,
+        {{CloudWrite::Kind::Merge, notes.Document("a"), {{"n", 2}}}, {CloudWrite::Kind::Delete, notes.Document("b")}});
+    RunWith(*game, [&] { return heard.size() == 4; });
+    EXPECT_THAT(heard, testing::ElementsAre("+a1", "+b1", "~a2", "-b1"));
+    const Task<CloudSnapshot> read = game->Read(notes.Document("a"));
+    RunWith(*game, [&] { return read.IsDone(); });
+    EXPECT_EQ(read.Result()["n"].ToLong(), 2);
+}
+
+TEST_F(RemoteCloudTest, AGameHearsEachOfTheMessagesThatComeInOneWriteOnceAndInOrder) {
+    const CloudCollection notes({"Joined"});
+    const auto change = [&](CloudChange::Kind kind, const std::string& id, int64_t n, int64_t version) {
+        CloudSnapshot snapshot{notes.Document(id)};
+        snapshot.exists = kind != CloudChange::Kind::Removed;
+        if (snapshot.exists) snapshot.fields = {{"n", n}};
+        snapshot.version = version;
+        return CloudChange{kind, snapshot};
+    };
+    using Kind = CloudChange::Kind;
+    JoiningServer server({{0, 1, {change(Kind::Added, "a", 1, 1)}},
+        {0, 3, {change(Kind::Modified, "a", 2, 2), change(Kind::Added, "b", 1, 3)}},
+        {0, 4, {change(Kind::Removed, "a", 0, 4)}}, {0, 5, {change(Kind::Added, "c", 1, 5)}}});
+    std::filesystem::create_directories(scratch.path / "joined");
+    RemoteCloudDatabase game(server.Address(), scratch.path / "joined");
+    std::vector<std::string> heard;
+    int calls = 0;
+    game.Listen(notes, canvas, [&](std::vector<CloudChange> changes) {
+        ++calls;
+        for (const CloudChange& change : changes) heard.push_back(Described(change));
+    });
+    RunWith(game, [&] { return heard.size() >= 5; });
+    // Anything heard twice would come by now.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    RunWith(game, [&] { return std::chrono::steady_clock::now() > settled; });
+    EXPECT_THAT(heard, testing::ElementsAre("+a1", "~a2", "+b1", "-a2", "+c1"));
+    EXPECT_EQ(calls, 5);
 }
 
 TEST_F(RemoteCloudTest, AWriteWaitsForAServerThatComesBackAndFailsWhileItStaysAway) {

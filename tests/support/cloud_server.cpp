@@ -72,8 +72,12 @@ CloudServer::CloudServer(std::string database) : CloudServer(std::move(database)
 CloudServer::CloudServer(DateTime start, std::string database)
     : CloudServer(std::move(database), start.UnixSeconds() - Clock().TrueUtcNow().UnixSeconds()) {}
 
-CloudServer::CloudServer(std::string database, int64_t clockOffsetSeconds)
-    : database_(std::move(database)), clockOffsetSeconds_(clockOffsetSeconds) {
+std::unique_ptr<CloudServer> CloudServer::SpeakingWire(int version) {
+    return std::unique_ptr<CloudServer>(new CloudServer({}, 0, version));
+}
+
+CloudServer::CloudServer(std::string database, int64_t clockOffsetSeconds, int wireVersion)
+    : database_(std::move(database)), clockOffsetSeconds_(clockOffsetSeconds), wireVersion_(wireVersion) {
     static int made = 0;
     folder_ =
         fs::temp_directory_path() / ("dunmarrow-cloud-" + std::to_string(getpid()) + "-" + std::to_string(++made));
@@ -118,6 +122,7 @@ std::vector<std::string> CloudServer::Tool() const {
     if (!database_.empty()) arguments.insert(arguments.end(), {"--database", database_});
     if (clockOffsetSeconds_ != 0)
         arguments.insert(arguments.end(), {"--clock-offset", std::to_string(clockOffsetSeconds_)});
+    if (wireVersion_ != 0) arguments.insert(arguments.end(), {"--wire-version", std::to_string(wireVersion_)});
     return arguments;
 }
 

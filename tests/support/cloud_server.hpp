@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     explicit CloudServer(std::string database = {});
     /// Its clock, and the games' that play on it, run from `start` on, through restarts.
     explicit CloudServer(DateTime start, std::string database = {});
+    /// One that speaks the games' wire only up to `version`, as an older server did.
+    static std::unique_ptr<CloudServer> SpeakingWire(int version);
     CloudServer(const CloudServer&) = delete;
     /// Stops it, and its cluster with it.
     ~CloudServer();
@@ -52,7 +55,7 @@ public:
     const std::string& Faults() const { return faults_; }
 
 private:
-    CloudServer(std::string database, int64_t clockOffsetSeconds);
+    CloudServer(std::string database, int64_t clockOffsetSeconds, int wireVersion = 0);
     /// The program, with what each of its starts takes.
     std::vector<std::string> Tool() const;
 
@@ -63,6 +66,8 @@ private:
     std::filesystem::path folder_;
     int pid_ = 0, port_ = 0;
     int64_t clockOffsetSeconds_ = 0;
+    /// None for the wire's own.
+    int wireVersion_ = 0;
 };
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "services/cloud/cloud_wire.hpp"
 
+#include <charconv>
+
 #include <fmt/ranges.h>
 #include <openssl/evp.h>
 #include <nlohmann/json.hpp>
@@ -564,6 +566,20 @@ std::string EncodeFields(const CloudMap& fields) {
 CloudMap DecodeFields(std::string_view text) {
     const Tree tree = Parse(text, CloudDatabase::MaxDocumentBytes * 4);
     return Guarded<CloudMap>([&] { return FieldsOf(tree, 1, false); });
+}
+
+std::string VersionRefusal(int64_t newest) {
+    return fmt::format("This server speaks version {} of the protocol; update the game", newest);
+}
+
+std::optional<int64_t> VersionSpoken(const Failure& failure) {
+    constexpr std::string_view Opening = "This server speaks version ";
+    if (failure.code != Failure::Code::Invalid || !failure.text.starts_with(Opening)) return std::nullopt;
+    int64_t version = 0;
+    const char* const digits = failure.text.data() + Opening.size();
+    const auto [end, error] = std::from_chars(digits, failure.text.data() + failure.text.size(), version);
+    if (error != std::errc() || end == digits || version < 1) return std::nullopt;
+    return version;
 }
 
 std::string_view NameOf(Failure::Code code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,7 +13,9 @@
 /// order, so that what waits for a game goes out in one write.
 ///
 /// The game opens with `Hello`, naming the session that an earlier `SignIn` gave it (or none, for a guest that has
-/// not signed in yet), and then sends requests in any number; each carries an `id` that its `Reply` repeats. Replies
+/// not signed in yet) and the version of the wire that it speaks. A server that speaks only older versions refuses
+/// it with `VersionRefusal`, which names the newest that the server speaks, and the game greets it again in that
+/// version. The game then sends requests in any number; each carries an `id` that its `Reply` repeats. Replies
 /// come in the order of their requests. A request fails alone: a `Failure` says why, in a text fit for the log.
 ///
 /// `Listen` starts a live query under a number that the game picks. Its first `Push` answers it, even if empty;
@@ -155,6 +158,12 @@ std::string EncodeFields(const CloudMap& fields);
 CloudMap DecodeFields(std::string_view text);
 
 std::string_view NameOf(Failure::Code code);
+
+/// What a server that speaks the wire up to `newest` says to a `Hello` of a version that it does not speak, as every
+/// server has said it.
+std::string VersionRefusal(int64_t newest);
+/// The newest version that a refused `Hello`'s failure names, if that is what it says.
+std::optional<int64_t> VersionSpoken(const Failure& failure);
 
 /// The user that a guest's device secret proves: "guest-" and the first 32 hex digits of the secret's SHA-256. The
 /// server names the guest so, and the device names itself so in the documents that name a device.

@@ -392,6 +392,15 @@ void RemoteCloudDatabase::Answer(const wire::Reply& reply) {
 
 void RemoteCloudDatabase::Greeted(const wire::Outcome& welcome) {
     if (const auto* failure = std::get_if<wire::Failure>(&welcome)) {
+        // An older server speaks an older version of the wire, which this game speaks too.
+        if (const std::optional<int64_t> spoken = wire::VersionSpoken(*failure); spoken && *spoken < wireVersion_) {
+            LogInfo("The cloud server speaks version {} of the wire, so the game greets it so", *spoken);
+            wireVersion_ = *spoken;
+            // The next connections greet it so at once.
+            const std::string hello = wire::Encode(wire::Request{0, wire::Hello{session_, wireVersion_}});
+            socket_.SetHello(hello);
+            return socket_.Send(link_, hello);
+        }
         if (failure->code != Code::Denied) {
             LogError("The cloud server refused the device: {}", failure->text);
             return Ready();
@@ -497,13 +506,13 @@ void RemoteCloudDatabase::Adopt(const std::string& session) {
             LogError("The cloud session cannot be kept for the next start: {}", error.what());
         }
     }
-    socket_.SetHello(wire::Encode(wire::Request{0, wire::Hello{session_}}));
+    socket_.SetHello(wire::Encode(wire::Request{0, wire::Hello{session_, wireVersion_}}));
 }
 
 void RemoteCloudDatabase::Switch(const std::string& session) {
     Adopt(session);
     if (link_ == 0) return;
-    SendNow(std::make_shared<Call>(wire::Hello{session_}, [this](const wire::Outcome& outcome) {
+    SendNow(std::make_shared<Call>(wire::Hello{session_, wireVersion_}, [this](const wire::Outcome& outcome) {
         if (const auto* failure = std::get_if<wire::Failure>(&outcome); failure && link_ != 0)
             LogError("The cloud server refused the new session: {}", failure->text);
     }));

@@ -81,6 +81,8 @@ private:
     std::chrono::nanoseconds answerWaits_{};
     std::filesystem::path sessionFile_;
     std::string secret_, guest_, session_;
+    /// The version of the wire that it greets the server in: its own, or the older one that the server speaks.
+    int64_t wireVersion_ = cloud::wire::ProtocolVersion;
     cloud::CloudSocket socket_;
     /// The connection on which requests go, while it is up.
     int link_ = 0;

@@ -620,6 +620,13 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     Watch(anna, bert, "the playmates");
     anna.Tap("Close");
     anna.Run(0.5);
+    // Her record names the team, which does not list her: none of its rows is hers.
+    ASSERT_EQ(anna.Do("cached", {{"user", ids.mallory}})["fields"].value("TeamID", ""), ids.team);
+    anna.Tap("Community");
+    anna.Tap("MyTeamTab");
+    anna.WaitFor("Leader");
+    anna.Run(1);
+    EXPECT_FALSE(anna.Sees("mallory")) << anna.Describe();
     anna.Tap("Home");
     // The team's quests, which count her states.
     TapEvent(anna, "Rovad Uviredo");

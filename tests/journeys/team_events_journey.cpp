@@ -178,7 +178,11 @@ int TimesLogged(Player& player, const std::string& line) {
 TEST(TeamQuestTesterJourney, ThePlusOneThatReachesTheGoalPaysTheQuestAndItsStarAtOnceAndLeavesTheDailyQuestsBe) {
     Player anna({"--tester"});
     anna.StartAtHome(50);
-    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), TimesLogged(anna, "Opened: LevelScene")) << "once a start";
+    // The first start draws the day's quests, and each start after it finds them, once.
+    anna.Restart();
+    anna.StartAtHome(50);
+    EXPECT_EQ(TimesLogged(anna, "Found Daily Quest data"), TimesLogged(anna, "Opened: LevelScene") - 1)
+        << "once a start";
     anna.Open("team_quest_team");
     ASSERT_TRUE(anna.RevealSideButton("Rovad Uviredo")) << anna.Describe();
     anna.Tap("Rovad Uviredo");

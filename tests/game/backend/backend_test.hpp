@@ -15,12 +15,12 @@ class BackendTest : public ServicesTest {
 protected:
     BackendTest() { Qor_MyDB::Initialize(); }
 
-    /// Ends the backend's run, if there was one, and starts another.
-    void Start() {
+    /// Ends the backend's run, if there was one, and starts another, which runs for that long.
+    void Start(float seconds = 1) {
         if (backend) backend->DestroyNow();
         backend = Spawn(View("Lasting"));
         InstallBackend(*backend);
-        Run(1);
+        Run(seconds);
     }
 
     static CloudDocument Doc(CloudPath path) { return CloudDocument(std::move(path)); }

@@ -18,7 +18,9 @@ protected:
 
 TEST_F(TrustedTime, ComesFromTheCloudAtOnceAndOutlastsAnOfflineRestart) {
     clock.ShiftDeviceDate(TimeSpan::FromDays(3));
-    Start();
+    // Within the frames of the two start scenes, before the loading screen first asks for it, and with no other part
+    // of the game to start the cloud.
+    Start(4 * FrameTime);
     EXPECT_TRUE(Controller().IsCheckedServerTime());
     EXPECT_NEAR(SecondsOff(), 0, 1);
 

@@ -85,8 +85,10 @@ bool Controller::GetIsDeviceTimer() const {
 
 void Controller::Init() {
     if (Qor_InternetConnection::IsInternetOff() || IsCheckedServerTime()) return;
-    if (Qor_FirebaseInit::IsFirebaseInitDone() || GoogleUrl().empty())
+    if (Qor_FirebaseInit::IsFirebaseInitDone())
         FetchServerTime();
+    else if (GoogleUrl().empty())
+        StartRoutine(AwaitCloud());
     else
         FetchServerTimeFromGoogle();
 }
@@ -114,6 +116,14 @@ Routine Controller::AskCloud() {
     // The answer is taken even if a later fetch has stopped this routine, so a slow cloud is not asked for ever.
     ReadCloudClock().Then(
         *this, [this](const Task<DateTime>& time) { time.IsFaulted() ? Fail() : Succeed(time.Result()); });
+}
+
+// With no address to ask, the cloud alone tells the time, so it is started at once rather than after the cloud
+// fetch's pause. Its start runs `Init` again, which fetches.
+Routine Controller::AwaitCloud() {
+    Qor_FirebaseInit::InitFirebaseNotSync();
+    co_await Until(Qor_FirebaseInit::IsFirebaseInitCompleted);
+    if (!Qor_FirebaseInit::IsFirebaseInitDone()) Fail();
 }
 
 Routine Controller::AskWeb() {

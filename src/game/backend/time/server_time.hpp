@@ -41,6 +41,7 @@ private:
     enum class Fetch { Pending, Succeeded, Failed };
 
     Routine AskCloud();
+    Routine AwaitCloud();
     Routine AskWeb();
     void Succeed(DateTime utc);
     /// Never replaces a success.

@@ -61,6 +61,8 @@ const Anchor Anchors[] = {
         {Aim::AtMost, 1}},
     {"Main thread's work a frame, p99: world chat of 200, all it keeps", "ms",
         {"OpenAndScrollAFullChat/World", "scroll_p99_ms"}, {Aim::AtMost, 2}},
+    {"Main thread's work a frame, p99: typing a line into a team chat's field", "ms",
+        {"Apart/TypeALine", "frame_p99_processor_ms"}, {Aim::AtMost, 2}},
     {"Main thread's work a frame, p99: board of 100,000 players", "ms",
         {"OpenTheDailyBoardOf100000PlayersAndFollowTheirWins", "update_p99_ms"}, {Aim::AtMost, 2}},
     {"Longest frame of the board's live update", "ms",

@@ -15,13 +15,17 @@
 #include "driver/screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text_field.hpp"
 #include "engine/window.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
 #include "game/home/map/level_scene_controller.hpp"
 #include "game/start/start_scenes.hpp"
+#include "game/teams/ui/community/team_chat_panel.hpp"
 #include "game/ui/home_frame/tabs_handler.hpp"
 #include "measures.hpp"
 #include "services/device/device.hpp"
@@ -316,6 +320,34 @@ Figures SocialScreensOverAHundredLevels() {
     return figures;
 }
 
+/// Typing a long line into a team chat's field, a letter at a time: the main thread's work in the frames that take the
+/// letters, as the field's text grows past its width and onto more lines.
+Figures TypeALine() {
+    driver::Driver driver({.device = {.dataDir = Scratch() / "device"}, .cloud = Scratch() / "cloud.db"}, 1,
+        DateTime::From(2026, 3, 6, 10));
+    driver.Answer(fmt::format(R"({{"do": "seed", "level": {}}})", SeasonedLevel));
+    driver.Answer(R"({"do": "open", "screen": "chat_team"})");
+    // The field's bar comes up from the chat button.
+    const Ref<Qor_ChatTeamPanel> panel = World::Get().Root().GetInChildren<Qor_ChatTeamPanel>();
+    if (!panel) return {};
+    panel->ChatBtn->onClick();
+    driver.RunSeconds(1);
+    Ref<TextField> field;
+    for (const Ref<TextField>& found : World::Get().Root().GetAllInChildren<TextField>())
+        if (found->GetNode().IsActiveInHierarchy()) field = found;
+    if (!field) return {};
+    field->Focus();
+    driver.Answer(R"({"do": "stats"})");
+    constexpr std::string_view Line =
+        "Who is up for the pastry levels tonight? I still need two stars on the bakery, "
+        "and the kitchen with the blue teapot and the cat has one I cannot find. ";
+    for (const char letter : Line) driver.Answer(Json{{"do", "type"}, {"text", std::string(1, letter)}}.dump());
+    const Json stats = Json::parse(driver.Answer(R"({"do": "stats"})"));
+    return {{"letters", static_cast<double>(field->GetText().size())},
+        {"frame_p99_processor_ms", stats["frame_work_ms"]["p99"].get<double>()},
+        {"frame_max_processor_ms", stats["frame_work_ms"]["max"].get<double>()}};
+}
+
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, Start, Start)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, HomePage, HomePage)->Iterations(1)->Unit(benchmark::kSecond);
@@ -323,6 +355,7 @@ BENCHMARK_CAPTURE(Apart, WelcomeBack, WelcomeBack)->Iterations(1)->Unit(benchmar
 BENCHMARK_CAPTURE(Apart, Minimised, Minimised)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, InALevel, InALevel)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, LevelList, LevelList)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Apart, TypeALine, TypeALine)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, AHundredLevels, AHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Apart, SocialScreensOverAHundredLevels, SocialScreensOverAHundredLevels)
     ->Iterations(1)

@@ -75,12 +75,21 @@ TEST_F(LiveQueries, TopPlayersFollowAdditionsChangesAndRemovalsInOrderAndWithinT
 TEST_F(LiveQueries, MembersAndTeamsFollowTheirCaches) {
     GoOnline();
     PutUser("2", {{"TeamID", "T"}, {"ReachLevel", 40}});
+    PutUser("3", {{"TeamID", "T"}, {"ReachLevel", 30}});
     FoundTeam("T", ",2");
     live::UserQuery members(live::MembersOf("T"));
     live::TeamQuery teams(live::TopTeams());
-    EXPECT_THAT(Keys(members), ElementsAre("2", "1"));
+    EXPECT_THAT(Keys(members), ElementsAre("2", "1")) << "Cleo's record alone names the team";
     EXPECT_THAT(Keys(teams), ElementsAre("T"));
     EXPECT_EQ(live::UserQuery(live::MembersOf("")).State(), LiveState::Empty);
+
+    // The team's side of a join or a kick is heard apart from the record's: the rows follow either.
+    Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,3"}, {"Member", 3}}));
+    Run(0.5f);
+    EXPECT_THAT(Keys(members), ElementsAre("2", "3", "1"));
+    Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2"}, {"Member", 2}}));
+    Run(0.5f);
+    EXPECT_THAT(Keys(members), ElementsAre("2", "1")) << "taken out, though her record still names the team";
 
     // Listed still, Bob is in no team by his own record; a team that is gone has no members.
     Await(Paths::GetLBUserData("2")->Update({{"TeamID", ""}}));

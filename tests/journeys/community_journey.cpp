@@ -69,9 +69,9 @@ TEST_P(CommunityJourney, ATeamsTalkStickersAndRequestsForLivesReachTheOtherSideA
     anna.WaitFor("03:59:");
     amara.WaitFor("I need a life!");
     EXPECT_FALSE(anna.CanTap("AskLives")) << "four hours to wait";
-    // Her own request's button opens the lives inbox, where the hearts that answer it wait.
+    // Her own request's button opens the free lives, where the hearts that answer it wait.
     anna.Tap("Inbox");
-    anna.WaitFor("No lives yet. Ask your team for some!");
+    anna.WaitFor("No free lives yet. Help your teammates, and they will help you!");
     anna.Tap("Close");
     anna.Run(1);
 
@@ -94,6 +94,11 @@ TEST_P(CommunityJourney, ATeammatesHelpPaysTheHelperOnceAndMarksTheRequestAsSent
     EXPECT_EQ(amara.Coins(), helperCoins + 5);
     EXPECT_FALSE(amara.CanTap("Help")) << "once a day";
     anna.WaitFor("10/50");
+    // Her request's button shows her the heart that answered it.
+    anna.Tap("Inbox");
+    anna.WaitFor("Free Lives");
+    anna.WaitUntil("Amara's heart", [&] { return anna.CanTap("OK"); });
+    anna.Tap("Close");
 
     amara.Restart();
     amara.WaitForScene("LevelScene");

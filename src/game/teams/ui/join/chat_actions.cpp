@@ -376,9 +376,9 @@ void DeleteMessage(Row& row) {
     row.DestroyMsg();
 }
 
-/// The lives inbox, where the hearts that answered the request wait: the team screens' router holds no inbox popup.
+/// The free lives, where the hearts that answered the request wait: the team screens' router holds no inbox popup.
 void OpenInbox(Row& /*row*/) {
-    ui_hooks::livesMailWanted();
+    ui_hooks::freeLivesWanted();
 }
 
 }  // namespace

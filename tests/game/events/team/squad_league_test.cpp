@@ -289,25 +289,30 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     Qor_AllTeams::Teams["bakers"]->TrmScore = 9;
     Qor_SquadLeague_PlayAreaPopupController& board = OpenBoard();
     Node& feature = board.GetNode();
-
-    // Bea's 5 points earn her a share, a thirtieth of the bakers' 150 coins for the first place; Carl's 4 do not.
-    std::map<std::string, Ref<Qor_SquadLeague_LBUserDetails>> members;
-    for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_LBUserDetails>())
-        if (row->GetNode().IsActiveSelf() && row->userdetail) members[row->userdetail->ID] = row;
-    ASSERT_TRUE(members["bea"] && members["carl"]);
-    EXPECT_TRUE(members["bea"]->RewardAmountImg->GetNode().IsActiveSelf());
-    EXPECT_EQ(members["bea"]->RewardAmountText->GetText(), "5");
-    EXPECT_FALSE(members["carl"]->RewardParent->IsActiveSelf());
+    RunFrames(2);
+    // The rows that show, in view.
+    const auto shown = [&](const auto& row) { return row->GetNode().IsActiveInHierarchy(); };
 
     // Two places have a reward: the third team's row keeps its reward's place, without a reward.
     std::map<int, Ref<Qor_SquadLeague_TeamDetails>> teams;
     for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_TeamDetails>())
-        if (row->GetNode().IsActiveSelf()) teams[row->index + 1] = row;
+        if (shown(row)) teams[row->index + 1] = row;
     ASSERT_EQ(teams.size(), 3u);
     EXPECT_EQ(teams[1]->RewardAmountText->GetText(), "150");
     EXPECT_TRUE(teams[1]->RewardAmountImg->GetNode().IsActiveSelf());
     EXPECT_TRUE(teams[3]->RewardParent->IsActiveSelf());
     EXPECT_FALSE(teams[3]->RewardAmountImg->GetNode().IsActiveSelf());
+
+    // Bea's 5 points earn her a share, a thirtieth of the bakers' 150 coins for the first place; Carl's 4 do not.
+    board.MyTeanButtonClick();
+    RunFrames(2);
+    std::map<std::string, Ref<Qor_SquadLeague_LBUserDetails>> members;
+    for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_LBUserDetails>())
+        if (shown(row) && row->userdetail && row->GetNode().name != "Pinned") members[row->userdetail->ID] = row;
+    ASSERT_TRUE(members["bea"] && members["carl"]);
+    EXPECT_TRUE(members["bea"]->RewardAmountImg->GetNode().IsActiveSelf());
+    EXPECT_EQ(members["bea"]->RewardAmountText->GetText(), "5");
+    EXPECT_FALSE(members["carl"]->RewardParent->IsActiveSelf());
     // The fixture's cloud holds no record of the player to take the new league's date.
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
 }
@@ -320,9 +325,10 @@ TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapARivalsHugeTotalIntoNothi
     Member("f1", "cooks", INT32_MAX);
     Qor_AllTeams::Teams["cooks"]->TrmScore = INT32_MAX;
     Node& feature = OpenBoard().GetNode();
+    RunFrames(2);
     Ref<Qor_SquadLeague_TeamDetails> cooks;
     for (const auto& row : feature.GetAllInChildren<Qor_SquadLeague_TeamDetails>())
-        if (row->GetNode().IsActiveSelf() && row->teamDetail->TeamID == "cooks") cooks = row;
+        if (row->GetNode().IsActiveInHierarchy() && row->teamDetail->TeamID == "cooks") cooks = row;
     ASSERT_TRUE(cooks);
     EXPECT_EQ(cooks->index, 0);
     EXPECT_NE(cooks->row->score->GetText(), "0") << "the cooks' total shows as it is";

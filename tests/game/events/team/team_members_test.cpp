@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -83,22 +84,23 @@ TEST_F(TeamOfThePlayerTest, IsTheCachedMembersInOrderWithThePlayersOwnRecordAndN
 TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListOnlyWhileMostOfHerRowIsOutOfSightAndTheListReachesIt) {
     const auto me = Member("me", "bakers");
     Qor_CurrentUser::SetCurrentUser(me);
-    // The player fifth of ten, everyone with a share, so that no strip stands among the rows.
+    // The player sixth of twelve, her row just out of view at the top of the list, everyone with a share, so that no
+    // strip stands among the rows.
     std::vector<TeamMemberList::Entry> ranked;
-    for (const char* id : {"a", "b", "c", "d", "me", "f", "g", "h", "i", "j"})
+    for (const char* id : {"a", "b", "c", "d", "e", "me", "g", "h", "i", "j", "k", "l"})
         ranked.push_back({.user = id == std::string("me") ? me : Member(id, "bakers"), .score = 5, .hasShare = true});
     constexpr float Row = 160, Step = Row + kit::Gap::Tiny, Pinned = 160;
     Node& canvas =
         Spawn(View("Canvas").With<Canvas>().Children(TeamMembers("no share", 3.5f * Step + Pinned + kit::Gap::Tiny)));
     const Ref<TeamMemberList> list = canvas.GetInChildren<TeamMemberList>();
-    Node& whole = *list->GetNode().Parent();
+    Node& whole = list->GetNode();
     list->Show(ranked);
     RunFrames(3);
 
     // Down the list and back up, a third of a row at a time, so that her row passes both edges each way.
     std::vector<float> offsets;
-    for (float offset = 0; offset <= 10 * Step; offset += Row / 3) offsets.push_back(offset);
-    for (float offset = 10 * Step; offset >= 0; offset -= Row / 3) offsets.push_back(offset);
+    for (float offset = 0; offset <= 12 * Step; offset += Row / 3) offsets.push_back(offset);
+    for (float offset = 12 * Step; offset >= 0; offset -= Row / 3) offsets.push_back(offset);
     std::set<std::pair<bool, bool>> seen;
     for (const float offset : offsets) {
         list->scroll->JumpTo(offset);
@@ -106,14 +108,23 @@ TEST_F(TeamOfThePlayerTest, ThePlayersCopyStandsBelowTheListOnlyWhileMostOfHerRo
         const bool shown = list->pinned->IsActiveInHierarchy();
         RunFrames(2);
         ASSERT_EQ(list->pinned->IsActiveInHierarchy(), shown) << "the copy stays put at " << offset;
-        const Rect view = list->scroll->GetNode().WorldRect(), row = list->PlayerRow()->WorldRect();
+        const Rect view = list->scroll->GetNode().WorldRect();
         // The world's units to the canvas's.
-        const float unit = row.Height() / Row;
-        const float inSight = std::max(0.f, std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y)) / unit;
-        EXPECT_EQ(shown, inSight < Row / 2) << inSight / Row * 100 << "% of her row in sight at " << offset;
+        const float unit = list->pinned->WorldRect().Height() / Pinned;
         const float bottom = shown ? list->pinned->WorldRect().max.y + kit::Gap::Tiny * unit : whole.WorldRect().min.y;
         EXPECT_NEAR(view.min.y / unit, bottom / unit, 1)
             << "the list reaches " << (shown ? "the copy" : "the bottom") << " at " << offset;
+        // Out of view, her row has no cell of its own.
+        const Ref<Node> playerRow = list->PlayerRow();
+        const float mine = 5 * Step - offset;
+        if (!playerRow) {
+            EXPECT_TRUE(shown) << "her row out of view at " << offset;
+            seen.emplace(mine > 0, shown);
+            continue;
+        }
+        const Rect row = playerRow->WorldRect();
+        const float inSight = std::max(0.f, std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y)) / unit;
+        EXPECT_EQ(shown, inSight < Row / 2) << inSight / Row * 100 << "% of her row in sight at " << offset;
         seen.emplace(row.min.y < view.min.y, shown);
     }
     EXPECT_EQ(seen.size(), 4u) << "the copy shows and hides with her row below the list and above it";

@@ -6,6 +6,7 @@
 #include "../events_test.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/events/framework/data_manager.hpp"
@@ -27,6 +28,7 @@
 #include "game/teams/online_test.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/kit/displays.hpp"
+#include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/install.hpp"
 
@@ -563,15 +565,20 @@ TEST_F(TeamQuestTest, MembersWhoDidNoQuestFollowTheOthersWithTheirPlaceAndNoMeda
     Qor_AllUsers::GetUserDetail("bea")->DisplayName = "Bea";
     Qor_SquadMissionMainPopUp& popup = *OpenScreens().mainPopup;
     popup.EnableTeamMembersScrollView();
+    RunFrames(2);
     std::vector<std::string> shown;
-    for (int index = 0; index < popup.members->rows->ChildCount(); ++index) {
-        const Node& row = popup.members->rows->Child(index);
-        const Ref<kit::RankRow> rank = row.Get<kit::RankRow>();
-        if (!rank || !row.IsActiveSelf()) continue;
+    TeamMemberList& members = *popup.members;
+    for (int index = 0; index < members.rows.Count(); ++index) {
+        const Ref<Node> cell = members.list->rows->CellOf(index);
+        ASSERT_TRUE(cell) << "row " << index << " of a few is in view";
+        if (members.rows.At(index) == RankedRows::Strip) {
+            shown.emplace_back("strip");
+            continue;
+        }
+        const Ref<kit::RankRow> rank = cell->Child(0).Get<kit::RankRow>();
         shown.push_back(rank->name->GetText() + (rank->medal->sprite ? " medal" : " " + rank->rank->GetText()));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Bea medal", "Anna 2", " 3"}));
-    EXPECT_TRUE(popup.members->strip->IsActiveSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bea medal", "strip", "Anna 2", " 3"}));
 }
 
 TEST_F(TeamQuestTest, AQuestRowThatCannotBeSetUpIsLeftOutAndTheOthersShow) {

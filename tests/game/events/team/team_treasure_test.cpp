@@ -7,6 +7,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
@@ -570,12 +571,15 @@ TEST_F(TeamTreasureTest, TheStripStandsAtTheGivenPlaceUnlessThatIsPastTheLastMem
     Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
     popup.SetTeamTreasureUsers();
     RunFrames();
-    Node& strip = *popup.members->strip;
+    RankedRows& rows = popup.members->rows;
     popup.SetNotGetingRewardStripAtIndex(2);
-    EXPECT_TRUE(strip.IsActiveSelf());
-    EXPECT_EQ(strip.SiblingIndex(), 2);
+    RunFrames();
+    EXPECT_EQ(rows.StripAt(), 2);
+    ASSERT_EQ(rows.Count(), 6);
+    EXPECT_EQ(popup.members->rows.At(2), RankedRows::Strip) << "third, over the third member";
     popup.SetNotGetingRewardStripAtIndex(5);
-    EXPECT_FALSE(strip.IsActiveSelf()) << "every one of the five members has a share";
+    EXPECT_EQ(rows.StripAt(), RankedRows::Strip) << "every one of the five members has a share";
+    EXPECT_EQ(rows.Count(), 5);
 }
 
 TEST_F(TeamTreasureTest, ARowOfADamagedRosterThatNamesNobodySaysItsProfileCannotBeLoaded) {
@@ -590,14 +594,17 @@ TEST_F(TeamTreasureTest, ARowOfADamagedRosterThatNamesNobodySaysItsProfileCannot
     Qor_AllUsers::isUsersLoaded = false;
     ASSERT_TRUE(popup.HasDataKey());
     popup.SetTeamTreasureUsers();
-    RunFrames();
+    popup.Detector->SetActive(true);
+    RunFrames(2);
 
     const auto tap = [&](const std::string& name) {
         Qor_ToastMessageController::ShowToastMessage("");
-        for (const auto& row : popup.members->rows->Children()) {
-            const auto profile = row->Get<Qor_ProfilePictureController>();
-            if (profile && profile->userDetail && profile->userDetail->DisplayName == name)
-                row->Get<Button>()->onClick();
+        for (const auto& cell : popup.members->scroll->content->Children()) {
+            const Node& row = cell->Child(0);
+            const auto profile = row.Get<Qor_ProfilePictureController>();
+            if (cell->IsActiveSelf() && row.IsActiveSelf() && profile && profile->userDetail &&
+                profile->userDetail->DisplayName == name)
+                row.Get<Button>()->onClick();
         }
         return Qor_ToastMessageController::THIS->toastMessage->message->GetText();
     };

@@ -33,6 +33,7 @@
 #include "game/teams/ui/join/find_team.hpp"
 #include "game/ui/hooks.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/sprite_collection.hpp"
 #include "game/ui/toast/toast.hpp"
@@ -257,17 +258,9 @@ void Board::ClaimButtonShow(bool shown) {
 void Board::SetTeamTournamentTeams() {
     const League& league = TheLeague();
     if (!league.teamTournamentUsersClass || !league.teamTournamentUsersClass->eventGrpTeams) return;
-    const std::vector<TeamTournamentTeam> ranked = league.GetSortedParticipantTeams();
-    Node& holder = *TeamList;
-    while (holder.ChildCount() - 1 < std::ssize(ranked)) holder.Add(teamTournament_TeamDetailsPrefab());
-    NotGetingRewardTeamStrip->SetActive(false);
-    int place = 0, strip = -1;
-    for (int child = 0; child < holder.ChildCount(); ++child) {
-        Node& row = holder.Child(child);
-        if (&row == NotGetingRewardTeamStrip.Get()) continue;
-        row.SetActive(place < std::ssize(ranked));
-        if (!row.IsActiveSelf()) continue;
-        const TeamTournamentTeam& entry = ranked[place++];
+    teams_.clear();
+    int strip = RankedRows::Strip;
+    for (const TeamTournamentTeam& entry : league.GetSortedParticipantTeams()) {
         TeamRecord team = Qor_AllTeams::GetTeamDetail(entry.TeamID);
         if (!team) {
             team = std::make_shared<Qor_TeamDetail>();
@@ -281,12 +274,15 @@ void Board::SetTeamTournamentTeams() {
         }
         // Wide, as a damaged stored start may lie below nothing.
         const int total = static_cast<int>(std::min<int64_t>(entry.Contribution(), std::max(entry.ReachScore, 0)));
-        row.Get<Qor_SquadLeague_TeamDetails>()->SetData(team, place, total);
-        if (strip < 0 && total < league.data.RequiredScore) strip = place - 1;
+        if (strip < 0 && total < league.data.RequiredScore) strip = static_cast<int>(teams_.size());
+        teams_.push_back({std::move(team), total});
     }
-    if (strip < 0) return;
-    NotGetingRewardTeamStrip->SetActive(true);
-    NotGetingRewardTeamStrip->SetSiblingIndex(strip);
+    teamRows.Set(static_cast<int>(teams_.size()), strip, [this](int place) { return teams_.at(place).team->TeamID; });
+}
+
+void Board::ShowTeam(Node& row, int place) const {
+    const ShownTeam& shown = teams_.at(place);
+    row.Get<Qor_SquadLeague_TeamDetails>()->SetData(shown.team, place + 1, shown.total);
 }
 
 void Board::SetTeamTournamentUsers() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
+#include "game/events/team/common/member_list.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -19,6 +20,7 @@ class TeamMemberList;
 class Text;
 struct TeamTournamentTeam;
 namespace kit {
+class LiveList;
 class RankRow;
 class TabStrip;
 }  // namespace kit
@@ -76,9 +78,9 @@ public:
     Ref<Text> ClaimText;
     Ref<Button> ClaimButton;
     Ref<Node> rewardTab, ButtomButtonParent, innerBlock;
-    /// The team rows and their strip; the rows are kept for the next time.
-    Ref<Node> TeamList, NotGetingRewardTeamStrip;
-    Template teamTournament_TeamDetailsPrefab;
+    /// The teams as the league ranks them, with the strip over the first that wins nothing.
+    RankedRows teamRows;
+    Ref<kit::LiveList> TeamList;
     Ref<TeamMemberList> UserList;
     Ref<ScrollView> TeamScrollView, MemberScrollView;
     Ref<Node> AddScoreTestBtn, ClearDtaTestBtn;
@@ -105,10 +107,18 @@ public:
     void TestFinishedEvent();
     void TestAdd10Score();
 
+    /// Shows the team at `place`, from 0, of the ranking in a row of the team list.
+    void ShowTeam(Node& row, int place) const;
+
     void Awake() override { instance = this; }
     void Start() override;
 
 private:
+    struct ShownTeam {
+        TeamRecord team;
+        int total = 0;
+    };
+
     Routine WaitForLoad();
     Routine OpenRoutine();
     Routine NewSetUp();
@@ -127,6 +137,7 @@ private:
 
     RoutineHandle open_;
     bool isloadedFirstTime = true;
+    std::vector<ShownTeam> teams_;
 };
 
 /// Before the board: what the league is, or that it is over.

@@ -1,5 +1,6 @@
 #include "game/events/team/squad_league/squad_league_layout.hpp"
 
+#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/events/framework/views/date_texts.hpp"
 #include "game/events/framework/views/how_to_play.hpp"
@@ -9,6 +10,7 @@
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/ui/join/join_layout.hpp"
 #include "game/ui/kit/kit.hpp"
+#include "game/ui/kit/live_list.hpp"
 
 namespace dm::squad_league {
 namespace {
@@ -72,16 +74,11 @@ View Header(Controller& board) {
 }
 
 View Lists(Controller& board) {
-    View teams = Scroller(Column({.gap = Gap::Tiny}).Named("Teams")).Stretch().Into(board.TeamScrollView);
-    Node& column = *teams.GetNode().Find("Teams");
-    board.TeamList = column;
-    column.Add(Plate(look::DarkPill())
-            .Named("No Reward")
-            .Height(70)
-            .Hidden()
-            .Children(Label("Teams below 5 points win nothing", type::Light(36)).Stretch(Insets::Symmetric(30, 0))));
-    board.NotGetingRewardTeamStrip = column.Child(0);
-    board.teamTournament_TeamDetailsPrefab = TeamRow;
+    View teams = RankedList(board.teamRows, TeamRow, [&board](Node& row, int place) { board.ShowTeam(row, place); },
+        {.stripTerm = "Teams below 5 points win nothing"})
+                     .Stretch()
+                     .Into(board.TeamList);
+    board.TeamScrollView = board.TeamList->rows->GetNode().Get<ScrollView>();
     View lists =
         View("Lists")
             .Size(ListWidth, FullHeight)

@@ -546,11 +546,10 @@ void Qor_SquadTreasureMainPopUp::DrawBoxes() {
 }
 
 void Qor_SquadTreasureMainPopUp::SetNotGetingRewardStripAtIndex(int index) {
-    if (!members || !members->strip) return;
+    if (!members) return;
     const TeamRecord team = Qor_CurrentTeam::Team();
     const bool below = !team || index != team->Member;
-    members->strip->SetActive(below);
-    if (below) members->strip->SetSiblingIndex(index);
+    members->PlaceStrip(below ? index : RankedRows::Strip);
 }
 
 void Qor_SquadTreasureMainPopUp::DrawMembers() {

@@ -109,8 +109,8 @@ public:
 
     void OpenPopup();
     void HideMenu();
-    /// The strip over the members without a share: at sibling position `index`, or hidden when `index` is the team's
-    /// member count.
+    /// The strip over the members without a share: before the member at `index`, from 0, or hidden when `index` is the
+    /// team's member count.
     void SetNotGetingRewardStripAtIndex(int index);
     void TestAdd10Score();
 

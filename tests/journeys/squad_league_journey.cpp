@@ -167,6 +167,55 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     EXPECT_EQ(bert.Coins(), berts);
 }
 
+/// The texts on the line of the first text that is `name`, on the player's screen.
+std::vector<std::string> LineOf(Player& player, const std::string& name) {
+    const Json texts = player.Do("look")["texts"];
+    const auto named = std::ranges::find_if(texts, [&](const Json& text) { return text["text"] == name; });
+    if (named == texts.end()) return {};
+    const double top = (*named)["rect"][1].get<double>(), height = (*named)["rect"][3].get<double>();
+    std::vector<std::string> line;
+    for (const Json& text : texts) {
+        const double middle = text["rect"][1].get<double>() + text["rect"][3].get<double>() / 2;
+        if (middle > top - height && middle < top + 2 * height) line.push_back(text["text"]);
+    }
+    return line;
+}
+
+bool OnLineOf(Player& player, const std::string& name, const std::string& text) {
+    const std::vector<std::string> line = LineOf(player, name);
+    return std::ranges::find(line, text) != line.end();
+}
+
+/// The top of the first text on the player's screen that is `text`, or 0.
+double TopOf(Player& player, const std::string& text) {
+    const Json texts = player.Do("look")["texts"];
+    const auto found = std::ranges::find_if(texts, [&](const Json& shown) { return shown["text"] == text; });
+    return found == texts.end() ? 0.0 : (*found)["rect"][1].get<double>();
+}
+
+/// Anna's board stays open while Bert, of another team, wins levels on his game: the Larks' total and place move on
+/// her board without her reopening it.
+TEST(SquadLeagueServerJourney, AnOpenBoardFollowsTheLevelsThatAnotherGameWins) {
+    CloudServer server(LeagueEnd - TimeSpan::FromHours(1));
+    std::vector<std::string> second = server.GameOptions();
+    second.insert(second.end(), {"--seed", "2"});
+    Player anna(server.GameOptions()), bert(second);
+    FoundALeagueTeam(server, anna, "anna\tsecret", "Owls", "o", {5, 4, 3, 7});
+    FoundALeagueTeam(server, bert, "bert\tsecret", "Larks", "l", {6, 5, 4, 3});
+    for (Player* player : {&anna, &bert}) JoinSquadLeague(*player);
+
+    // Owls 19, Larks 18.
+    OpenSquadLeague(anna);
+    anna.WaitFor("Your team's place");
+    anna.WaitUntil("the Larks' 18", [&] { return OnLineOf(anna, "Larks", "18"); });
+    EXPECT_TRUE(OnLineOf(anna, "Owls", "19"));
+    EXPECT_LT(TopOf(anna, "Owls"), TopOf(anna, "Larks"));
+    for (int won = 1; won <= 3; ++won) WinLevel(bert);
+    anna.WaitUntil("the Larks' 21 on her open board", [&] { return OnLineOf(anna, "Larks", "21"); }, 20);
+    anna.WaitUntil("the Larks above the Owls", [&] { return TopOf(anna, "Larks") < TopOf(anna, "Owls"); });
+    EXPECT_TRUE(OnLineOf(anna, "Owls", "19"));
+}
+
 /// Anna and Bert of one team, with three made-up teammates who scored 9 in this league, play on two games at once
 /// through the server. Bert restarts his game between his two wins and plays on at once, with no screen of teams
 /// opened: each game still counts the other's wins into the team's total.

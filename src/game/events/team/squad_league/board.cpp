@@ -22,6 +22,7 @@
 #include "game/events/team/squad_league/squad_league.hpp"
 #include "game/home/panels/notices.hpp"
 #include "game/social/profile/about_user_card.hpp"
+#include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -124,6 +125,9 @@ void Qor_SquadLeague_TeamDetails::RewardImgClick() {
         Translate("Reward will be devided by") + std::to_string(TheLeague().data.ShareDivisor));
 }
 
+Board::Qor_SquadLeague_PlayAreaPopupController() = default;
+Board::~Qor_SquadLeague_PlayAreaPopupController() = default;
+
 void Board::Start() {
     tabs->onSelected.Add(*this, &Board::ShowTab);
     IsPopupActive = false;
@@ -183,10 +187,44 @@ bool Board::HasNewsFeedClaim() {
 Routine Board::OpenRoutine() {
     co_await NewSetUp();
     IsPopupActive = true;
+    FollowPlayers();
     SelectTab(0);
     ShowMenu();
     co_await RealSeconds(0.3f);
     RefreshScroll();
+}
+
+void Board::FollowPlayers() {
+    const League& league = TheLeague();
+    if (!league.IsNewRecord || !league.teamTournamentUsersClass || !league.teamTournamentUsersClass->eventGrpTeams)
+        return players_.reset();
+    std::vector<std::string> teams;
+    for (const TeamTournamentTeam& team : *league.teamTournamentUsersClass->eventGrpTeams) teams.push_back(team.TeamID);
+    std::ranges::sort(teams);
+    if (players_ && teams == followedTeams_) return;
+    followedTeams_ = teams;
+    // Players' records alone: a team's total, which a board writes back to the team's record, follows its members',
+    // and two games that reckon a total differently would write it back and forth while both boards were open.
+    players_ = std::make_unique<live::UserQuery>(live::UserFilter{.where = [teams](const Qor_LBUserDetail& user) {
+        return !user.TeamID.empty() && std::ranges::binary_search(teams, user.TeamID);
+    }});
+    players_->changed.Add(*this, &Board::OnPlayersChanged);
+    playersChanged_ = false;
+    // Read, so that the next change is heard.
+    players_->Count();
+}
+
+// A burst of changes costs one pass, in the frame after them.
+void Board::LateUpdate() {
+    if (!std::exchange(playersChanged_, false) || !players_) return;
+    players_->Count();
+    League& league = TheLeague();
+    if (!IsPopupActive || !league.IsNewRecord || !Qor_APIHandler::IsLoadedUsersAndTeams()) return;
+    league.UpdatedMembersAndTeams();
+    SetTeamTournamentUsers();
+    SetTeamTournamentTeams();
+    SetRank();
+    FollowPlayers();
 }
 
 void Board::RefreshScroll() {
@@ -324,6 +362,7 @@ void Board::ShowMenu() {
 }
 
 void Board::HideMenu() {
+    players_.reset();
     detector->GetNode().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/sprite.hpp"
@@ -24,6 +25,9 @@ class LiveList;
 class RankRow;
 class TabStrip;
 }  // namespace kit
+namespace live {
+class UserQuery;
+}  // namespace live
 
 /// A team's line in the league: its place, badge, name, total and the reward of its place.
 class Qor_SquadLeague_TeamDetails : public Component {
@@ -110,8 +114,12 @@ public:
     /// Shows the team at `place`, from 0, of the ranking in a row of the team list.
     void ShowTeam(Node& row, int place) const;
 
+    Qor_SquadLeague_PlayAreaPopupController();
+    ~Qor_SquadLeague_PlayAreaPopupController() override;
+
     void Awake() override { instance = this; }
     void Start() override;
+    void LateUpdate() override;
 
 private:
     struct ShownTeam {
@@ -119,6 +127,10 @@ private:
         int total = 0;
     };
 
+    /// While the board shows a running league, the records of its teams' members: a point won on any game moves
+    /// the board.
+    void FollowPlayers();
+    void OnPlayersChanged() { playersChanged_ = true; }
     Routine WaitForLoad();
     Routine OpenRoutine();
     Routine NewSetUp();
@@ -138,6 +150,9 @@ private:
     RoutineHandle open_;
     bool isloadedFirstTime = true;
     std::vector<ShownTeam> teams_;
+    std::unique_ptr<live::UserQuery> players_;
+    std::vector<std::string> followedTeams_;
+    bool playersChanged_ = false;
 };
 
 /// Before the board: what the league is, or that it is over.

@@ -49,7 +49,7 @@ FanOut::FanOut(Refresh refresh, std::vector<boost::asio::any_io_executor> shards
 
 const std::string& FanOut::Change::Text(CloudChange::Kind kind) const {
     const auto at = static_cast<size_t>(kind);
-    std::call_once(once_[at], [&] { texts_[at] = cloud::wire::EncodeChange({kind, snapshot}); });
+    std::call_once(once_[at], [&] { texts_[at] = cloud::wire::EncodeChange({kind, logged->snapshot}); });
     return texts_[at];
 }
 
@@ -68,7 +68,7 @@ void FanOut::Hand(Shard& shard, Handed handed) {
                 step.work();
                 continue;
             }
-            const auto listeners = shard.listeners.find(step.changes.front()->collection);
+            const auto listeners = shard.listeners.find(step.changes.front()->logged->collection);
             if (listeners != shard.listeners.end()) Pass(step.changes, listeners->second);
         }
         return;
@@ -88,7 +88,7 @@ void FanOut::Steps(Shard& shard, std::vector<Handed> handed) {
             continue;
         }
         for (const std::shared_ptr<const Changes>& changes : std::get<0>(next)) {
-            const auto [at, added] = byCollection.try_emplace(changes->front()->collection, shard.steps.size());
+            const auto [at, added] = byCollection.try_emplace(changes->front()->logged->collection, shard.steps.size());
             if (added) shard.steps.push_back({});
             Changes& into = shard.steps[at->second].changes;
             into.insert(into.end(), changes->begin(), changes->end());
@@ -115,7 +115,7 @@ void FanOut::Take(Shard& shard) {
             --budget;
             continue;
         }
-        const auto listeners = shard.listeners.find(step.changes.front()->collection);
+        const auto listeners = shard.listeners.find(step.changes.front()->logged->collection);
         if (listeners != shard.listeners.end()) {
             const size_t from = step.next;
             step.next = Pass(step.changes, listeners->second, from, budget);
@@ -170,13 +170,13 @@ bool FanOut::Attach(std::shared_ptr<Listener> listener, DocumentStore::Found fou
             return false;
         }
         for (const auto& change : collection.recent) {
-            if (change->change > found.head) missed.push_back(change);
+            if (change->change > found.head) missed.push_back(std::make_shared<const Change>(change));
         }
     }
     collection.listeners.push_back(listener);
     if (listener->query.limit) {
         Deliver(*listener, found.head, Diff(*listener, found));
-        if (!missed.empty()) Pass(collection, missed.back()->change);
+        if (!missed.empty()) Pass(collection, missed.back()->logged->change);
         then();
         return true;
     }
@@ -259,12 +259,12 @@ bool FanOut::Absorb(std::vector<LoggedChange> changes, bool inTurn) {
                     break;
                 }
                 collection.position = change->change;
-                fresh->push_back(std::make_shared<const Change>(std::move(*change)));
-                collection.recent.push_back(fresh->back());
+                collection.recent.push_back(std::make_shared<const LoggedChange>(std::move(*change)));
+                fresh->push_back(std::make_shared<const Change>(collection.recent.back()));
             }
             while (collection.recent.size() > RecentChanges) collection.recent.pop_front();
             if (!fresh->empty()) {
-                Pass(collection, fresh->back()->change);
+                Pass(collection, fresh->back()->logged->change);
                 for (size_t shard = 0; shard < collection.inShard.size(); ++shard) {
                     if (collection.inShard[shard] > 0) handed[shard].push_back(fresh);
                 }
@@ -290,7 +290,7 @@ size_t FanOut::Pass(
     const Changes& changes, const std::vector<std::shared_ptr<Listener>>& listeners, size_t from, size_t most) {
     // Most listeners of a collection hear the same changes: a listener that hears what the one before it heard, under
     // the same number, gets the same push.
-    const int64_t last = changes.back()->change;
+    const int64_t last = changes.back()->logged->change;
     std::vector<const std::string*> heard, heardBefore;
     std::shared_ptr<const std::string> push;
     int64_t pushNumber = 0;
@@ -300,8 +300,8 @@ size_t FanOut::Pass(
         if (listener->seen >= last) continue;
         heard.clear();
         for (const auto& change : changes) {
-            if (change->change <= listener->seen) continue;
-            const std::optional<Kind> kind = Meaning(*listener, change->snapshot);
+            if (change->logged->change <= listener->seen) continue;
+            const std::optional<Kind> kind = Meaning(*listener, change->logged->snapshot);
             if (!kind) continue;
             heard.push_back(&change->Text(*kind));
         }

@@ -83,11 +83,14 @@ public:
     size_t ListenerCount() const;
 
 private:
-    /// A change as the listeners hear it: its text for each way it is heard is made once, by the first shard that
-    /// needs it.
-    struct Change : LoggedChange {
-        explicit Change(LoggedChange change) : LoggedChange(std::move(change)) {}
+    /// A change as the listeners of one batch hear it: its text for each way it is heard is made once, by the first
+    /// shard that needs it, and goes with the batch once the shards have passed it on, so that the recent changes that
+    /// a collection keeps hold no texts.
+    struct Change {
+        explicit Change(std::shared_ptr<const LoggedChange> change) : logged(std::move(change)) {}
         const std::string& Text(CloudChange::Kind kind) const;
+
+        const std::shared_ptr<const LoggedChange> logged;
 
     private:
         mutable std::once_flag once_[3];
@@ -98,7 +101,7 @@ private:
         /// None until a listener has attached with the head of its answer.
         int64_t position = 0;
         /// The latest changes, so that a listener that attaches late catches up from memory.
-        std::deque<std::shared_ptr<const Change>> recent;
+        std::deque<std::shared_ptr<const LoggedChange>> recent;
         std::vector<std::shared_ptr<Listener>> listeners;
         /// How many of them each shard holds.
         std::vector<size_t> inShard;

@@ -51,6 +51,23 @@ void BertVisitsAnna(Player& bert) {
     bert.Run(1);
 }
 
+/// The count on the own profile's button of visits.
+std::string VisitsShown(Player& player) {
+    const Json look = player.Do("look");
+    for (const Json& button : look["buttons"]) {
+        if (button["name"] != "ProfileViews") continue;
+        const Json& at = button["rect"];
+        for (const Json& text : look["texts"]) {
+            const double x = text["rect"][0].get<double>() + text["rect"][2].get<double>() / 2;
+            const double y = text["rect"][1].get<double>() + text["rect"][3].get<double>() / 2;
+            if (x >= at[0].get<double>() && x <= at[0].get<double>() + at[2].get<double>() &&
+                y >= at[1].get<double>() && y <= at[1].get<double>() + at[3].get<double>())
+                return text["text"];
+        }
+    }
+    return {};
+}
+
 TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSeesTheNewName) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
@@ -61,7 +78,7 @@ TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSees
 
     anna.Tap("TopBar/Profile");
     anna.WaitFor("User ID:" + std::string(Anna));
-    EXPECT_TRUE(anna.Sees("-"));
+    EXPECT_EQ(VisitsShown(anna), "-");
     anna.Tap("ProfileViews");
     anna.WaitFor("No profile visits yet.");
     anna.Tap("CopyUserID");
@@ -71,12 +88,14 @@ TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSees
     BertVisitsAnna(bert);
     anna.WaitUntil("one visitor", [&] { return StoredField(anna, Anna, "ViewedUsers") == "2"; });
     EXPECT_EQ(StoredField(anna, Anna, "ReachLevel"), "12") << "the visit wrote only the visitors";
+    // The open profile counts the visit as it comes, and so does the next opening.
+    anna.WaitUntil("the count", [&] { return VisitsShown(anna) == "1"; });
 
     anna.Tap("ProfilePopup/Popup/Dialog/Close");
     anna.Run(1);
     anna.Tap("TopBar/Profile");
     anna.WaitFor("User ID:" + std::string(Anna));
-    anna.WaitUntil("the count", [&] { return anna.CanTap("ProfileViews") && anna.Sees("1"); });
+    anna.WaitUntil("the count again", [&] { return VisitsShown(anna) == "1"; });
 
     anna.Tap("EditPhoto");
     anna.WaitFor("Edit Profile");

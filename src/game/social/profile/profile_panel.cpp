@@ -23,6 +23,9 @@
 #include "game/social/playmates/friend_request_popup.hpp"
 #include "game/social/playmates/playmate_chat_popup.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/list_events.hpp"
+#include "game/teams/data/live/live_records.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/team_module.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -94,9 +97,45 @@ std::string AddViewedUser(std::string_view oldText, const std::string& visitorId
     return std::string(oldText) + "," + visitorId;
 }
 
+ShownPlayer::ShownPlayer() {
+    using namespace Qor_LeaderBoardUserDelegates;
+    for (Event<UserRecord>* event : {&onAddUser, &onUpdateUser, &onRemoveUser}) {
+        event->Add(*this, [this](const UserRecord& user) {
+            if (user && user->ID == id_) Invalidate();
+        });
+    }
+    live::FollowAccount(*this);
+}
+
+void ShownPlayer::Follow(std::string userId) {
+    id_ = std::move(userId);
+    Invalidate();
+}
+
+void ShownPlayer::Wake() {
+    if (OnlineState(false) != LiveState::Ready || Qor_APIHandler::IsLoadedUsersAndTeams()) return;
+    Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(*this, [this](const auto&) { Invalidate(); });
+}
+
+LiveState ShownPlayer::Gate() {
+    return live::CacheGate(false);
+}
+
+void ShownPlayer::Collect(UserList& rows) {
+    if (UserRecord user = Qor_AllUsers::GetUserDetail(id_)) rows.push_back(std::move(user));
+}
+
 void Qor_ProfilePanelController::Awake() {
     THIS = this;
     Qor_ProfilePictureController::profileOpened.Add(*this, &Qor_ProfilePanelController::SetData);
+    shown_.changed.Add(*this, [this] { changed_ = true; });
+}
+
+void Qor_ProfilePanelController::LateUpdate() {
+    if (!std::exchange(changed_, false) || !userInfo || shown_.State() != LiveState::Ready) return;
+    if (shown_.At(0)->ID != userInfo->ID) return;
+    userInfo = shown_.At(0);
+    Guarded("record", [&] { RefreshUI(userInfo->ID); });
 }
 
 void Qor_ProfilePanelController::OnEnable() {
@@ -135,6 +174,11 @@ void Qor_ProfilePanelController::SetData(UserRecord user) {
     if (!user) return;
     userInfo = std::move(user);
     RefreshUI(userInfo->ID);
+    // What the cache holds now is what the popup shows; only a later change of the record is shown again.
+    shown_.Follow(userInfo->ID);
+    shown_.Wake();
+    shown_.State();
+    changed_ = false;
 }
 
 void Qor_ProfilePanelController::RefreshUI(const std::string& userId) {

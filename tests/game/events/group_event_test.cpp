@@ -1,13 +1,23 @@
 #include "game/events/framework/group/group_event.hpp"
 
+#include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
 #include "events_test.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/core/game_utilities.hpp"
 #include "game/events/framework/bots/bots.hpp"
 #include "game/events/framework/data_manager.hpp"
+#include "game/events/framework/event_look.hpp"
 #include "game/events/framework/event_rewards.hpp"
+#include "game/events/framework/group/board.hpp"
+#include "game/events/framework/group/board_row.hpp"
+#include "game/events/framework/group/group_layout.hpp"
 #include "game/events/framework/sheets/sheet_rows.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
+#include "game/teams/data/list_events.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/users/current_user.hpp"
 
 namespace dm {
 namespace {
@@ -49,6 +59,34 @@ TEST_F(GroupEventTest, BotsClimbForTwoHoursAndOnlyTheLeaderOfAFinishedGroupClaim
     SPrefs::SetInt("Score", 19);
     group.UpdateEventUsers();
     EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
+}
+
+TEST_F(GroupEventTest, TheOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
+    Qor_GameUtilities::SetLogin();
+    auto team = std::make_shared<Qor_TeamDetail>();
+    team->TeamID = "bakers";
+    team->TeamName = "Bakers";
+    Qor_AllTeams::Teams["bakers"] = team;
+    auto me = std::make_shared<Qor_LBUserDetail>();
+    me->ID = "me";
+    me->DisplayName = "Anna";
+    me->TeamID = "bakers";
+    Qor_CurrentUser::SetCurrentUser(me);
+    Node& canvas = Spawn(View("Canvas").With<Canvas>().Children(GroupEventScreens(group, {.title = "Race"}, {})));
+    Qor_CommonEventPlayAreaPop& board = *canvas.GetInChildren<Qor_CommonEventPlayAreaPop>();
+    const auto playersTeam = [&] {
+        for (const auto& row : board.UserList)
+            if (row->User_name->GetText() == "Anna") return row->Team_name->GetText();
+        return std::string("no row of hers");
+    };
+    board.OpenPlayAreaPopup();
+    RunFrames(2);
+    EXPECT_EQ(playersTeam(), "Bakers");
+
+    team->TeamName = "Crusty Bakers";
+    Qor_LeaderBoardTeamDelegates::onUpdateTeam(team);
+    RunFrames(2);
+    EXPECT_EQ(playersTeam(), "Crusty Bakers") << "while the board shows";
 }
 
 TEST_F(GroupEventTest, BotsCatchUpBeforeAGroupThatWasLeftAloneIsJudged) {

@@ -90,6 +90,9 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
 
     anna.Tap("MyTeamTab");
     anna.Tap("bert");
+    // His name and his level stay in sight beside what she may do.
+    EXPECT_TRUE(anna.CanTap("Promote"));
+    EXPECT_TRUE(anna.Sees("bert") && anna.Sees("22")) << anna.Describe();
     anna.Tap("Promote");
     anna.WaitFor("User has been promoted by you");
     EXPECT_EQ(TeamField(anna, team, "CoLeader"), bert.Get("UserUniqueIDForDataSave").get<std::string>());

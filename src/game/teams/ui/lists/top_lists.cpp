@@ -170,6 +170,11 @@ bool Qor_TopPlayers_LBUserDetail::OpenKickPromotePopup() {
 
 void Qor_TopPlayers_LBUserDetail::ShowPanel(Tween grow) {
     s.Kill();
+    // Where the card's layout has put the picture and the name, whatever the width of the list.
+    if (!underPanel.empty() && underPanel.front() && userblock.DisplayName) {
+        const float left = underPanel.front()->GetNode().WorldRect().min.x;
+        KickBlockObject->SetPosition({left, userblock.DisplayName->GetNode().WorldRect().min.y});
+    }
     SetPanelShown(true);
     KickBlockObject->SetScale({1, 0});
     s = grow.Unscaled().Then(Guard(*this, [this] { SetPanelShown(false); }));
@@ -177,7 +182,9 @@ void Qor_TopPlayers_LBUserDetail::ShowPanel(Tween grow) {
 
 void Qor_TopPlayers_LBUserDetail::SetPanelShown(bool shown) {
     if (KickBlockObject) KickBlockObject->SetActive(shown);
-    if (details) details->alpha = shown ? 0.f : 1.f;
+    for (const Ref<CanvasGroup>& under : underPanel) {
+        if (under) under->alpha = shown ? 0.f : 1.f;
+    }
     if (card) card->interactable = !shown;
 }
 

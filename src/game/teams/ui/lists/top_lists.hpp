@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
@@ -26,7 +27,7 @@ enum class SelectPopup;
 class Qor_TopPlayers_LBUserDetail : public Component {
 public:
     struct UserBlock {
-        Ref<Text> Slogan, TeamName;
+        Ref<Text> DisplayName, Slogan, TeamName;
         /// Holds a text: "Leader" or "Co-Leader".
         Ref<Node> LeaderTag, TeamBlock, VipTag;
         Ref<Image> Team_icon;
@@ -43,8 +44,9 @@ public:
     Ref<Qor_ThemeChanger> GenderObj;
     TeamRecord teamdetails;
     Ref<Node> KickBlockObject;
-    /// What the panel stands in for while it shows.
-    Ref<CanvasGroup> details;
+    /// The picture, and the lines under the name and under the level: the panel takes their place while it shows,
+    /// from the picture's left edge to below the name, and they give way to it where they stand.
+    std::vector<Ref<CanvasGroup>> underPanel;
     Ref<Button> KickBtn, PromoteBtn, DemoteBtn;
     /// The row's own; it rests while the panel is up, in its colours, so that whose row it is stays plain.
     Ref<CanvasGroup> card;

@@ -14,29 +14,25 @@ namespace {
 
 using namespace kit;
 
-/// What the leader and the co-leader may do with a member, over the right of the member's row.
+/// What the leader and the co-leader may do with a member. It lies beside the card, not in it, so that the card may
+/// rest while it shows; the row puts it in the place of what is under the member's name.
 View KickPanel(Qor_TopPlayers_LBUserDetail& row) {
     const auto button = [&row](const char* term, Tone tone, void (Qor_TopPlayers_LBUserDetail::*click)(),
                             Ref<dm::Button>& into) {
-        return kit::Button(term, {.tone = tone, .size = {190, 110}, .onClick = Call(row, click)})
-            .Named(term)
-            .Into(into);
+        return kit::Button(term, {.tone = tone, .size = {190, 96}, .onClick = Call(row, click)}).Named(term).Into(into);
     };
-    // It leaves the middle of the row free, so the row stays in reach.
     return Row({.gap = Gap::Tiny},
         button("Promote", Tone::Green, &Qor_TopPlayers_LBUserDetail::PromoteBtnClick, row.PromoteBtn),
         button("Demote", Tone::Gold, &Qor_TopPlayers_LBUserDetail::DemoteBtnClick, row.DemoteBtn),
         button("Kick", Tone::Red, &Qor_TopPlayers_LBUserDetail::KickBtnClick, row.KickBtn))
         .Named("KickBlock")
-        .Anchor(Place::Right, {-20, 0})
-        .Pivot(Place::Right)
+        .Pivot(Place::TopLeft)
         .IgnoreLayout()
         .Hidden()
         .Into(row.KickBlockObject);
 }
 
 View PlayerRow() {
-    // The panel lies beside the card, not in it, so that the card's details can give way to it.
     View cell = View("PlayerRow").Height(200);
     auto& ranks = cell.Add<RankRow>();
     auto& row = cell.Add<Qor_TopPlayers_LBUserDetail>();
@@ -44,7 +40,7 @@ View PlayerRow() {
     theme.theameDataList = {{.sprite = look::Card(), .fontColor = type::Body().color},
         {.sprite = look::Card(Tone::Green), .fontColor = ShadesOf(Tone::Green).ink}};
     ranks.theme = theme;
-    View avatar = Avatar({}, look::Ring(Tone::Gold), 120);
+    View avatar = Avatar({}, look::Ring(Tone::Gold), 120).With<CanvasGroup>().Into(row.underPanel);
     ranks.picture = avatar.GetNode().Find("Picture")->Get<Image>();
     ranks.frame = avatar.GetNode().Find("Frame")->Get<Image>();
     auto& profile = cell.Add<Qor_ProfilePictureController>();
@@ -59,34 +55,39 @@ View PlayerRow() {
         Icon("noto/crown", 56).Anchor(Place::TopLeft, {6, -6}).Rotated(20).Named("Vip").Into(row.userblock.VipTag));
     avatar.Append(std::move(gender));
     View about = Column({.gap = 0, .across = Align::Start},
-        Label("", type::Body(), Place::Left).Size(330, 58).Into(ranks.name).Into(theme.TextComponent),
-        View("Line").Size(330, 48).Children(
-            Label("", type::Caption(), Place::Left).Stretch().Into(row.userblock.Slogan),
-            Plate(look::Plate(Tone::Gold, 24))
-                .Size(220, 48)
-                .Pin(Place::Left)
-                .Children(Label("", type::Outlined(32, Tone::Gold)).Stretch({12, 0, 12, 0}))
-                .Named("Role")
-                .Hidden()
-                .Into(row.userblock.LeaderTag)),
-        Row({.gap = Gap::Tiny}, Icon({}, 44).Into(row.userblock.Team_icon),
-            Label("", type::Caption(), Place::Left).Size(280, 44).Into(row.userblock.TeamName))
-            .Named("Team")
-            .Into(row.userblock.TeamBlock))
+        Label("", type::Body(), Place::Left)
+            .Size(330, 58)
+            .Into(ranks.name)
+            .Into(theme.TextComponent)
+            .Into(row.userblock.DisplayName),
+        Column({.gap = 0, .across = Align::Start},
+            View("Line").Size(330, 48).Children(
+                Label("", type::Caption(), Place::Left).Stretch().Into(row.userblock.Slogan),
+                Plate(look::Plate(Tone::Gold, 24))
+                    .Size(220, 48)
+                    .Pin(Place::Left)
+                    .Children(Label("", type::Outlined(32, Tone::Gold)).Stretch({12, 0, 12, 0}))
+                    .Named("Role")
+                    .Hidden()
+                    .Into(row.userblock.LeaderTag)),
+            Row({.gap = Gap::Tiny}, Icon({}, 44).Into(row.userblock.Team_icon),
+                Label("", type::Caption(), Place::Left).Size(280, 44).Into(row.userblock.TeamName))
+                .Named("Team")
+                .Into(row.userblock.TeamBlock))
+            .Named("Lines")
+            .With<CanvasGroup>()
+            .Into(row.underPanel))
                      .Flex();
     View numbers = Column({.gap = Gap::Tiny}, Pill("noto/star", 190).Into(ranks.score),
         Row({.gap = Gap::Tiny}, Icon("noto/red-heart", 44),
             Label("", type::Caption(), Place::Left).Size(120, 44).Into(row.HelpText))
-            .Named("Helps"));
+            .Named("Helps")
+            .With<CanvasGroup>()
+            .Into(row.underPanel));
     AddPlayerNameLook(*ranks.name);
     View view = Card().Stretch().Into(ranks.plate).Into(theme.ImageComponent);
     view.Children(Icon({}, 92).Into(ranks.medal).Children(Label("", type::Heading()).Stretch().Into(ranks.rank)),
-        std::move(avatar),
-        Row({.gap = Gap::Small}, std::move(about), std::move(numbers))
-            .Named("Details")
-            .Flex()
-            .With<CanvasGroup>()
-            .Into(row.details));
+        std::move(avatar), Row({.gap = Gap::Small}, std::move(about), std::move(numbers)).Named("Details").Flex());
     View card = Tappable(std::move(view), Call(row, &Qor_TopPlayers_LBUserDetail::OnClick)).With<CanvasGroup>();
     row.card = card.GetNode().Get<CanvasGroup>();
     return std::move(cell).Children(std::move(card), KickPanel(row));

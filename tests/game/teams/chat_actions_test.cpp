@@ -241,11 +241,14 @@ TEST_F(ChatActionsTest, AJoinRequestThatCannotBeAcceptedSaysWhyAndStillGoes) {
             "User has been already Joined other team!", false},
         {"a full team",
             [] {
+                // Members whom the team lists and whose own records name it.
+                const TeamRecord team = Qor_AllTeams::GetTeamDetail("T");
                 for (int member = 4; member < 32; ++member) {
                     auto user = std::make_shared<Qor_LBUserDetail>();
                     user->ID = std::to_string(member);
                     user->TeamID = "T";
                     Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+                    team->TeamUserIDs += "," + user->ID;
                 }
             },
             "Team is full!", true},

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "journeys/chat_lines.hpp"
+#include "journeys/play.hpp"
 #include "journeys/playmates.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
@@ -254,12 +255,12 @@ Json TeammateChat(Player& player, const std::string& name) {
     return nullptr;
 }
 
-TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisProfile) {
+TEST(PlaymatesJourney, AFriendComesOntoTheAreaHeCompletesWhileTheAreasShowAndATapOnHimOpensHisProfile) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
     SignedInAt(anna, "anna", 19);
-    // The first area's 25 levels are behind him.
-    SignedInAt(bert, "bert", 30);
+    // The last of the first area's 25 levels is his next.
+    SignedInAt(bert, "bert", 24);
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
     Befriend(anna, bert, "bert");
     anna.Tap("Close");
@@ -267,6 +268,9 @@ TEST(PlaymatesJourney, AFriendStandsOnTheAreaHeHasCompletedAndATapOnHimOpensHisP
     anna.Tap("Area");
     anna.Tap("Areas");
     anna.WaitFor("Morning Kitchen");
+    anna.Run(2);
+    ASSERT_TRUE(ButtonWithin(anna, "Morning Kitchen", "Avatar").is_null()) << "he has not completed it yet";
+    WinLevel(bert);
     anna.WaitUntil(
         "Bert on the first area", [&] { return !ButtonWithin(anna, "Morning Kitchen", "Avatar").is_null(); });
     EXPECT_TRUE(ButtonWithin(anna, "Baker's Row", "Avatar").is_null()) << "he has not completed the second area";

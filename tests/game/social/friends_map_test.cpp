@@ -4,6 +4,7 @@
 #include "game/social/friends/install.hpp"
 #include "game/social/friends_map/friends_map_layout.hpp"
 #include "game/social/profile/profile_picture.hpp"
+#include "game/teams/data/list_events.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "support/ui_test.hpp"
 
@@ -79,6 +80,33 @@ TEST_F(FriendsOnTheMap, OneFriendOpensAtATapAndSeveralFanOutAndFoldAgain) {
     EXPECT_EQ(several.usersObjects[1]->GetNode().Scale(), Vec2(0));
     EXPECT_FALSE(several.usersObjects[1]->button->IsInteractable());
     EXPECT_TRUE(several.expandButton->IsInteractable());
+}
+
+TEST_F(FriendsOnTheMap, AFriendsNewRecordMovesHimAndAnotherPlayersLeavesAFannedOutStackOpen) {
+    for (const auto& [id, area] : {std::pair{"a", 1}, {"b", 3}, {"c", 3}}) AddFriend(id, area);
+    Qor_GameFriendsManager::RaiseOnGameFriendsDataChanged();
+    RunFrames();
+    const Qor_UserDisplayer& several = *Displayers()[1];
+    Tap(ThirdArea);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(several.closeButton->GetNode().IsActiveSelf());
+
+    auto stranger = std::make_shared<Qor_LBUserDetail>();
+    stranger->ID = "z";
+    stranger->areaCompleted = 3;
+    Qor_AllUsers::AddOrUpdateUserToAllUser(stranger);
+    Qor_LeaderBoardUserDelegates::onAddUser(stranger);
+    RunFrames();
+    EXPECT_TRUE(several.closeButton->GetNode().IsActiveSelf());
+    EXPECT_THAT(Shown(several), testing::ElementsAre("b", "c"));
+
+    auto moved = std::make_shared<Qor_LBUserDetail>(*Qor_AllUsers::GetUserDetail("a"));
+    moved->areaCompleted = 3;
+    Qor_AllUsers::AddOrUpdateUserToAllUser(moved);
+    Qor_LeaderBoardUserDelegates::onUpdateUser(Qor_AllUsers::GetUserDetail("a"));
+    RunFrames();
+    EXPECT_TRUE(Shown(*Displayers()[0]).empty());
+    EXPECT_THAT(Shown(several), testing::ElementsAre("a", "b", "c"));
 }
 
 }  // namespace

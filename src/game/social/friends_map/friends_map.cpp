@@ -9,46 +9,68 @@
 #include "game/core/debug_file.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/social/friends/friends_manager.hpp"
+#include "game/social/playmates/friends_live.hpp"
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 
 namespace dm {
 
-void Qor_DisplayUserDataCollector::Awake() {
-    if (!instance) instance = *this;
+CachedFriends::CachedFriends() {
+    friends_live::FollowFriends(*this, [this] { Invalidate(); });
+    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &CachedFriends::Invalidate);
 }
 
-// The friends document is often heard after the users have loaded, so the lists follow both.
-void Qor_DisplayUserDataCollector::Start() {
-    Qor_GameDelegates::onLeaderboardUserDataParsed.Add(*this, &Qor_DisplayUserDataCollector::FetchData);
-    Qor_GameFriendsManager::onGameFriendsDataChanged.Add(*this, &Qor_DisplayUserDataCollector::FetchData);
-    FetchData();
+LiveState CachedFriends::Gate() {
+    return Qor_AllUsers::isUsersLoaded ? LiveState::Ready : LiveState::Loading;
 }
 
-void Qor_DisplayUserDataCollector::FetchData() {
-    if (!Qor_AllUsers::isUsersLoaded) return;
-    GetMyFriends();
-    for (UserList& truck : truckWiseUsers) truck.clear();
-    const std::string me = Qor_CurrentUser::User()->ID;
-    for (const UserRecord& user : myFriendsData) {
-        if (user->ID != me) AddUserInList(user->areaCompleted, user);
-    }
-    isUserLoaded = true;
-    grouped();
-}
-
-void Qor_DisplayUserDataCollector::GetMyFriends() {
-    myFriendsData.clear();
+void CachedFriends::Collect(UserList& rows) {
     const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
     if (!friends) return;
     for (const GameFriend& entry : friends->userGameFriendsData.gameFriends) {
         if (UserRecord user = Qor_AllUsers::GetUserDetail(entry.userID))
-            myFriendsData.push_back(std::move(user));
+            rows.push_back(std::move(user));
         else
             Qor_DebugFile::DebugNormalMsg(
                 "<color=red> Playmates friend not in all user dict " + entry.userID + " </color>");
     }
+}
+
+void Qor_DisplayUserDataCollector::Awake() {
+    if (!instance) instance = *this;
+}
+
+// The friends document is often heard after the users have loaded, so the lists follow both, and each friend's record.
+void Qor_DisplayUserDataCollector::Start() {
+    friends_.changed.Add(*this, [this] { changed_ = true; });
+    FetchData();
+}
+
+void Qor_DisplayUserDataCollector::LateUpdate() {
+    if (changed_) FetchData();
+}
+
+void Qor_DisplayUserDataCollector::FetchData() {
+    // Read afresh, whatever told the lists to look again, so that the next change of the friends tells them again.
+    friends_.Invalidate();
+    const bool loading = friends_.State() == LiveState::Loading;
+    changed_ = false;
+    if (loading) return;
+    const std::vector<UserList> before = std::move(truckWiseUsers);
+    truckWiseUsers.assign(before.size(), {});
+    GetMyFriends();
+    const std::string me = Qor_CurrentUser::User()->ID;
+    for (const UserRecord& user : myFriendsData) {
+        if (user->ID != me) AddUserInList(user->areaCompleted, user);
+    }
+    // A change of a friend that moves nobody leaves the stacks as they are, even one that is fanned out.
+    if (std::exchange(isUserLoaded, true) && truckWiseUsers == before) return;
+    grouped();
+}
+
+void Qor_DisplayUserDataCollector::GetMyFriends() {
+    myFriendsData = friends_.Rows();
 }
 
 void Qor_DisplayUserDataCollector::AddUserInList(int truckID, UserRecord user) {

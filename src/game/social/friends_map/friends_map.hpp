@@ -5,6 +5,7 @@
 #include "base/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/teams/data/live/live_query.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
@@ -13,7 +14,20 @@ class Button;
 class Text;
 class Qor_ProfilePictureController;
 
-/// Sorts the player's friends by the last area that each has completed: one list for each area of the map.
+/// The player's friends whom the user cache holds, as the friends document lists them, live: loading until the users
+/// are.
+class CachedFriends : public live::Query<UserRecord> {
+public:
+    CachedFriends();
+
+protected:
+    LiveState Gate() override;
+    void Collect(UserList& rows) override;
+    std::string KeyOf(const UserRecord& user) const override { return user->ID; }
+};
+
+/// Sorts the player's friends by the last area that each has completed: one list for each area of the map. It sorts
+/// them again in the frame after a friend, or a friend's record, changes.
 class Qor_DisplayUserDataCollector : public Component {
 public:
     static inline Ref<Qor_DisplayUserDataCollector> instance;
@@ -37,6 +51,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
+
+private:
+    CachedFriends friends_;
+    bool changed_ = false;
 };
 
 /// A small stack of friends' avatars on a map element, which fans out when tapped.

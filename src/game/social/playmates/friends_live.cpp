@@ -28,7 +28,7 @@ void Wake(Object& owner, const Action& invalidate) {
     Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(false).Then(owner, [initialise](const auto&) { initialise(); });
 }
 
-void Follow(LiveRows& query, const Action& invalidate) {
+void FollowFriends(LiveRows& query, const Action& invalidate) {
     Qor_GameFriendsManager::onGameFriendsDataChanged.Add(query, invalidate);
     Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(query, invalidate);
     Qor_GameFriendsManager::onGameFriendshipDataRemoved.Add(query, invalidate);
@@ -36,6 +36,10 @@ void Follow(LiveRows& query, const Action& invalidate) {
     for (Event<UserRecord>* event : {&onAddUser, &onUpdateUser, &onRemoveUser})
         event->Add(query, [invalidate](const UserRecord&) { invalidate(); });
     Qor_GameDelegates::onUpdateLeaderBoardUsers.Add(query, invalidate);
+}
+
+void Follow(LiveRows& query, const Action& invalidate) {
+    FollowFriends(query, invalidate);
     live::FollowAccount(query, invalidate);
 }
 

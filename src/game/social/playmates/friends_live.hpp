@@ -10,7 +10,9 @@ namespace dm::friends_live {
 LiveState Gate();
 /// Asks for whatever `Gate` waits for.
 void Wake(Object& owner, const Action& invalidate);
-/// The friends, the friendships, the user cache and the account, after which `invalidate` runs.
+/// The friends, the friendships and the user cache, after which `invalidate` runs.
+void FollowFriends(LiveRows& query, const Action& invalidate);
+/// Those, and the account.
 void Follow(LiveRows& query, const Action& invalidate);
 
 template <class Row>

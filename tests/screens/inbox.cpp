@@ -47,7 +47,7 @@ void Features() {
         .status = EventStatus::activeAndCanCollect,
         .eventIconSprite = "noto/pig-face",
         .eventInviteMessage = "Win levels to fill the piggy bank.",
-        .eventCollectMessage = "Your piggy bank is ready to open!",
+        .eventCollectMessage = "Your piggy bank is full!",
         .rewardDataIfCanCollect = {{RewardTypes::Coin, 200}}});
 }
 

@@ -15,6 +15,8 @@
 #include "game/events/framework/sheets/sheet_rows.hpp"
 #include "game/events/framework/starter.hpp"
 #include "game/events/solo/rush/score_counters.hpp"
+#include "game/events/solo/star_rush/star_rush_layout.hpp"
+#include "game/events/solo/star_rush/star_rush_panel.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -61,7 +63,8 @@ TEST_F(GroupEventTest, BotsClimbForTwoHoursAndOnlyTheLeaderOfAFinishedGroupClaim
     EXPECT_FALSE(group.CheckIsClaimRewardAvalible());
 }
 
-TEST_F(GroupEventTest, TheOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
+/// Anna, signed in, of the Bakers.
+TeamRecord SignInToTheBakers() {
     Qor_GameUtilities::SetLogin();
     auto team = std::make_shared<Qor_TeamDetail>();
     team->TeamID = "bakers";
@@ -72,6 +75,17 @@ TEST_F(GroupEventTest, TheOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
     me->DisplayName = "Anna";
     me->TeamID = "bakers";
     Qor_CurrentUser::SetCurrentUser(me);
+    return team;
+}
+
+/// Renames the team as a change heard from the cloud would.
+void Rename(const TeamRecord& team, const std::string& name) {
+    team->TeamName = name;
+    Qor_LeaderBoardTeamDelegates::onUpdateTeam(team);
+}
+
+TEST_F(GroupEventTest, TheOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
+    const TeamRecord team = SignInToTheBakers();
     Node& canvas = Spawn(View("Canvas").With<Canvas>().Children(GroupEventScreens(group, {.title = "Race"}, {})));
     Qor_CommonEventPlayAreaPop& board = *canvas.GetInChildren<Qor_CommonEventPlayAreaPop>();
     const auto playersTeam = [&] {
@@ -83,8 +97,29 @@ TEST_F(GroupEventTest, TheOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
     RunFrames(2);
     EXPECT_EQ(playersTeam(), "Bakers");
 
-    team->TeamName = "Crusty Bakers";
-    Qor_LeaderBoardTeamDelegates::onUpdateTeam(team);
+    Rename(team, "Crusty Bakers");
+    RunFrames(2);
+    EXPECT_EQ(playersTeam(), "Crusty Bakers") << "while the board shows";
+}
+
+TEST_F(EventsTest, RariZivasOpenBoardShowsThePlayersTeamAsItsRecordChanges) {
+    const TeamRecord team = SignInToTheBakers();
+    auto& timer = Schedule(R"({"StartDay": "Monday", "EndDay": "Sunday"})");
+    Node& canvas = Spawn(View("Canvas").With<Canvas>());
+    auto& popup = canvas.Add<Qor_StarRushPlayAreaPopup>();
+    popup.timeScript = timer;
+    timer.UnlockedButton = canvas.Add(View("Home Button"));
+    canvas.Add(StarRushBoard(popup, canvas));
+    canvas.Add(StarRushRankBadge(popup));
+    const auto playersTeam = [&] {
+        const Ref<Node> shown = canvas.Find("Team");
+        return shown ? shown->GetInChildren<Text>()->GetText() : std::string("no team on her row");
+    };
+    popup.OpenPopup();
+    RunFrames(2);
+    EXPECT_EQ(playersTeam(), "Bakers");
+
+    Rename(team, "Crusty Bakers");
     RunFrames(2);
     EXPECT_EQ(playersTeam(), "Crusty Bakers") << "while the board shows";
 }

@@ -12,7 +12,6 @@
 #include "game/events/framework/group/info_popup.hpp"
 #include "game/events/framework/start_popup_step.hpp"
 #include "game/events/framework/views/target_views.hpp"
-#include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/user_manager.hpp"
@@ -22,9 +21,6 @@
 namespace dm {
 
 using Qor_GameUtilities::GuestID;
-
-Qor_CommonEventPlayAreaPop::Qor_CommonEventPlayAreaPop() = default;
-Qor_CommonEventPlayAreaPop::~Qor_CommonEventPlayAreaPop() = default;
 
 void Qor_CommonEventPlayAreaPop::OpenPopup() {
     if (EventController->IsEventActiveAndUnlocked() || EventController->CheckIsClaimRewardAvalible())
@@ -50,26 +46,14 @@ void Qor_CommonEventPlayAreaPop::OpenPlayAreaPopup() {
     for (const auto& part : {GiftBoxParent, topQuote, ClaimPanel}) part->SetActive(finished);
     ClaimText->SetTerm(EventController->HasClaimAvailable(GuestID) ? "Claim" : "Continue");
     detector->SetActive(true);
-    FollowTeam();
+    team_.Follow();
     // After the bar's first start, which empties it.
     Invoke(0.1f, [this] { ShowGapToLeader(); });
     changed();
 }
 
-void Qor_CommonEventPlayAreaPop::FollowTeam() {
-    if (team_) return;
-    team_ = std::make_unique<live::TeamQuery>(live::TeamFilter{.where = [](const Qor_TeamDetail& team) {
-        return Qor_CurrentUser::IsCurrentUserLoaded() && team.TeamID == Qor_CurrentUser::User()->TeamID;
-    }});
-    team_->changed.Add(*this, [this] { teamChanged_ = true; });
-    // Read, so that the next change is heard.
-    team_->Count();
-}
-
 void Qor_CommonEventPlayAreaPop::LateUpdate() {
-    if (!std::exchange(teamChanged_, false) || !team_) return;
-    team_->Count();
-    if (detector->IsActiveSelf()) SetEventUsers();
+    if (team_.Changed() && detector->IsActiveSelf()) SetEventUsers();
 }
 
 void Qor_CommonEventPlayAreaPop::ShowGapToLeader() {
@@ -96,7 +80,7 @@ void Qor_CommonEventPlayAreaPop::ClosePlayAreaPopup() {
     if (!EventController->IsTodaysData && !(TestModule && TestModule->IsTestFinishedClosed))
         EventController->ClearDataKey();
     detector->SetActive(false);
-    team_.reset();
+    team_.Stop();
     Qor_CheckForAnyEventStartPopup::IsAnimationWait = false;
     changed();
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "base/event.hpp"
 #include "engine/scene/component.hpp"
+#include "game/events/framework/views/own_team.hpp"
 
 namespace dm {
-namespace live {
-class TeamQuery;
-}  // namespace live
 
 class Qor_CommonEventController;
 class Qor_CommonEventInfos;
@@ -47,21 +44,16 @@ public:
     void ClosePlayAreaPopup();
     void ClaimButtonClick() { ClosePlayAreaPopup(); }
 
-    Qor_CommonEventPlayAreaPop();
-    ~Qor_CommonEventPlayAreaPop() override;
-
     void LateUpdate() override;
 
 private:
     void SetEventUsers();
     void ShowGapToLeader();
     void Claim();
-    /// While the board shows, the record of the player's team, whose name and badge her row shows.
-    void FollowTeam();
 
     bool claiming_ = false;
-    std::unique_ptr<live::TeamQuery> team_;
-    bool teamChanged_ = false;
+    /// Whose name and badge the player's row shows.
+    OwnTeamRecord team_;
 };
 
 /// A tester's buttons on the board.

@@ -89,11 +89,16 @@ void Popup::OpenPopup() {
     constexpr float ToTheTop = 0.3f;
     detector->SetActive(true);
     NewSetUp();
+    team_.Follow();
     ScrollView& list = *rows->GetInParents<ScrollView>();
     list.StopMovement();
     scrollToTop_.Kill();
     scrollToTop_ =
         tween::Value(*this, list.Offset(), 0, ToTheTop, [&list](float at) { list.JumpTo(at); }).Eased(Ease::Linear);
+}
+
+void Popup::LateUpdate() {
+    if (team_.Changed() && detector->IsActiveSelf()) NewSetUp();
 }
 
 void Popup::NewSetUp() {
@@ -125,6 +130,7 @@ void Popup::ClosePopup() {
         League::ClearDataKey();
     }
     detector->SetActive(false);
+    team_.Stop();
     SetRankOnLevelScreen();
 }
 
@@ -154,6 +160,7 @@ void Popup::TestFinishedEvent() {
     }
     scrollToTop_.Kill();
     detector->SetActive(false);
+    team_.Stop();
     SetRankOnLevelScreen();
 }
 

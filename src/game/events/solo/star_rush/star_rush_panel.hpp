@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/view.hpp"
+#include "game/events/framework/views/own_team.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
@@ -47,11 +48,15 @@ public:
     /// Ends the league as if its interval were over, and closes the board without settling it.
     void TestFinishedEvent();
 
+    void LateUpdate() override;
+
 private:
     void NewSetUp();
 
     bool isPlayMode = false;
     Tween scrollToTop_;
+    /// Whose name and badge the player's row shows.
+    OwnTeamRecord team_;
 };
 
 }  // namespace dm

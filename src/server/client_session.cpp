@@ -1,5 +1,7 @@
 #include "server/client_session.hpp"
 
+#include <array>
+
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 
@@ -299,18 +301,7 @@ void ClientSession::WriteNext() {
         writing_ = false;
         return;
     }
-    // What waits goes out in one write, where the game takes it so.
-    std::vector<boost::asio::const_buffer> texts{boost::asio::buffer(*outbox_.front())};
-    size_t bytes = outbox_.front()->size();
-    for (sending_ = 1; joins_ && sending_ < outbox_.size() && texts.size() < MostBuffersAWrite; ++sending_) {
-        const std::string& next = *outbox_[sending_];
-        bytes += wire::MessageBreak.size() + next.size();
-        if (bytes > wire::MaxReplyBytes) break;
-        texts.push_back(boost::asio::buffer(wire::MessageBreak));
-        texts.push_back(boost::asio::buffer(next));
-    }
-    socket_.text(true);
-    socket_.async_write(texts, [self = shared_from_this()](beast::error_code error, size_t) {
+    auto written = [self = shared_from_this()](beast::error_code error, size_t) {
         for (; self->sending_ > 0; --self->sending_) {
             self->outboxBytes_ -= self->outbox_.front()->size();
             self->outbox_.pop_front();
@@ -320,7 +311,25 @@ void ClientSession::WriteNext() {
         // What waited for the answers before it to go out goes on.
         self->StartNext();
         self->ReadOn();
-    });
+    };
+    socket_.text(true);
+    sending_ = 1;
+    // The steps of a write copy its buffers over and over: one message goes as one buffer, several in an array,
+    // neither of which they allocate to copy.
+    if (!joins_ || outbox_.size() == 1)
+        return socket_.async_write(boost::asio::buffer(*outbox_.front()), std::move(written));
+    // What waits goes out in one write, where the game takes it so.
+    std::array<boost::asio::const_buffer, MostBuffersAWrite> texts{};
+    texts[0] = boost::asio::buffer(*outbox_.front());
+    size_t bytes = outbox_.front()->size(), used = 1;
+    for (; sending_ < outbox_.size() && used + 2 <= texts.size(); ++sending_) {
+        const std::string& next = *outbox_[sending_];
+        bytes += wire::MessageBreak.size() + next.size();
+        if (bytes > wire::MaxReplyBytes) break;
+        texts[used++] = boost::asio::buffer(wire::MessageBreak);
+        texts[used++] = boost::asio::buffer(next);
+    }
+    socket_.async_write(texts, std::move(written));
 }
 
 void ClientSession::Drop(std::string why) {

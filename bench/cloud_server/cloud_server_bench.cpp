@@ -18,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/io_context.hpp>
@@ -170,6 +171,8 @@ public:
     std::vector<int64_t> latencies;
     /// When each request that has no answer yet was sent.
     std::deque<int64_t> pending;
+    /// When each request was sent and when its answer came.
+    std::vector<std::pair<int64_t, int64_t>> answered;
     static inline std::atomic<int> failures{0};
 
 private:
@@ -374,11 +377,9 @@ void WritingCalls(ServerProcess& server, int writers, std::chrono::seconds lengt
 }
 
 /// Where the time of a fan-out's delivery goes, beside its whole: each leg's times, as the players' side saw them.
-struct Legs {
-    /// From the write's sending to its transaction's start in the node, which stamps it.
-    std::vector<int64_t> toNode;
-    /// From there to the listener's reading it.
-    std::vector<int64_t> fromNode;
+struct Delivery {
+    /// When the write was sent, when the node started its transaction, which stamps it, and when the listener read it.
+    int64_t sent = 0, started = 0, read = 0;
 };
 
 /// Samples, while it stands, how long work posted to the players' threads waits for one of them, and how many bytes
@@ -461,7 +462,7 @@ void FanOut(
     std::atomic<int64_t> delivered = 0;
     std::atomic<bool> measuring = false;
     std::vector<std::shared_ptr<Peer>> listeners;
-    std::vector<Legs> legs(clients);
+    std::vector<std::vector<Delivery>> deliveries(clients);
     for (int i = 0; i < clients; ++i) {
         const CloudQuery query(CloudPath{"BenchChat", fmt::format("g{}", i / group), "Messages"});
         listeners.push_back(std::make_shared<Peer>(players.io, [&, query, i](Peer& self, std::string_view text) {
@@ -485,9 +486,7 @@ void FanOut(
                 if (!measuring) continue;
                 ++delivered;
                 self.latencies.push_back(now - *sent);
-                const int64_t node = NsOf(DateTime{*started});
-                legs[i].toNode.push_back(node - *sent);
-                legs[i].fromNode.push_back(now - node);
+                deliveries[i].push_back({*sent, NsOf(DateTime{*started}), now});
             }
         }));
         listeners.back()->Open(server.port);
@@ -502,7 +501,9 @@ void FanOut(
             if (text.empty()) return self.Ask(wire::Hello{session});
             if (self.lastId == 1) return static_cast<void>(++writersReady);
             if (!self.pending.empty()) {
-                self.latencies.push_back(NowNs() - self.pending.front());
+                const int64_t now = NowNs();
+                self.latencies.push_back(now - self.pending.front());
+                self.answered.emplace_back(self.pending.front(), now);
                 self.pending.pop_front();
             }
         }));
@@ -524,9 +525,10 @@ void FanOut(
             writers[at]->Post([n = written++](Peer& self) {
                 const CloudDocument document(
                     CloudPath{"BenchChat", fmt::format("g{}", self.group), "Messages", fmt::format("m{}", n % 50)});
-                self.pending.push_back(NowNs());
+                const int64_t sent = NowNs();
+                self.pending.push_back(sent);
                 self.Ask(wire::Commit{{{CloudWrite::Kind::Set, document,
-                    {{"at", CloudValue::ServerTimestamp()}, {"sent", NowNs()}, {"text", "see you at the fair"}}}}});
+                    {{"at", CloudValue::ServerTimestamp()}, {"sent", sent}, {"text", "see you at the fair"}}}}});
             });
         }
         std::this_thread::sleep_until(tick + period);
@@ -544,13 +546,25 @@ void FanOut(
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (auto& peer : listeners) all.insert(all.end(), peer->latencies.begin(), peer->latencies.end());
     const Spread spreadOf = SpreadOf(all);
-    std::vector<int64_t> commits, toNode, fromNode;
-    for (auto& peer : writers) commits.insert(commits.end(), peer->latencies.begin(), peer->latencies.end());
-    for (const Legs& leg : legs) {
-        toNode.insert(toNode.end(), leg.toNode.begin(), leg.toNode.end());
-        fromNode.insert(fromNode.end(), leg.fromNode.begin(), leg.fromNode.end());
+    std::vector<int64_t> commits;
+    std::unordered_map<int64_t, int64_t> answeredAt;
+    for (auto& peer : writers) {
+        commits.insert(commits.end(), peer->latencies.begin(), peer->latencies.end());
+        for (const auto& [sent, at] : peer->answered) answeredAt.emplace(sent, at);
     }
-    const Spread committed = SpreadOf(commits), reached = SpreadOf(toNode), left = SpreadOf(fromNode);
+    // Each delivery's legs: to the node, then to its writer's hearing the answer, then on to the listener.
+    std::vector<int64_t> toNode, toAnswer, fromAnswer;
+    for (const std::vector<Delivery>& heard : deliveries) {
+        for (const Delivery& delivery : heard) {
+            toNode.push_back(delivery.started - delivery.sent);
+            const auto answer = answeredAt.find(delivery.sent);
+            if (answer == answeredAt.end()) continue;
+            toAnswer.push_back(answer->second - delivery.started);
+            fromAnswer.push_back(delivery.read - answer->second);
+        }
+    }
+    const Spread committed = SpreadOf(commits), reached = SpreadOf(toNode), answered = SpreadOf(toAnswer),
+                 left = SpreadOf(fromAnswer);
     fmt::print(
         "fan-out: {} listening of {} in {} groups of {}, writing {}; {} writes; {:.0f} deliveries a second (of {:.0f} "
         "due); p50 {:.1f} ms, p99 {:.1f} ms; the writes took p50 {:.1f} ms, p99 {:.1f} ms; the server used {:.2f} "
@@ -559,10 +573,12 @@ void FanOut(
         delivered / seconds, static_cast<double>(written) * group / seconds, spreadOf.p50, spreadOf.p99, committed.p50,
         committed.p99, cores);
     fmt::print(
-        "  a delivery's legs: from the write to its transaction's start in the node p50 {:.1f} ms, p99 {:.1f} "
-        "ms; from there to the listener p50 {:.1f} ms, p99 {:.1f} ms\n"
+        "  a delivery's legs: from the write to its transaction's start in the node p50 {:.1f} ms, p99 {:.1f} ms; "
+        "from there to its writer's hearing the answer p50 {:.1f} ms, p99 {:.1f} ms; from that to the listener's "
+        "hearing the change p50 {:.1f} ms, p99 {:.1f} ms\n"
         "  the server's threads {}; the players' process's {}\n  on {} players' threads, {}\n",
-        reached.p50, reached.p99, left.p50, left.p99, serverTimes, playersTimes, threads, lagged);
+        reached.p50, reached.p99, answered.p50, answered.p99, left.p50, left.p99, serverTimes, playersTimes, threads,
+        lagged);
     // All that are due, within a hundredth, up to 100,000 a second.
     const double due = static_cast<double>(written) * group / seconds;
     aimed.push_back(

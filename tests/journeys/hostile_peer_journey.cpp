@@ -15,6 +15,7 @@
 #include "journeys/team_events.hpp"
 #include "services/cloud/document_rules.hpp"
 #include "support/cloud_server.hpp"
+#include "support/drop_relay.hpp"
 #include "support/wire_client.hpp"
 
 namespace dm {
@@ -195,9 +196,13 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             for (int each = 0; each < 800; ++each)
                 claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", ticks},
                     {"id", fmt::format("TeamQuest_{}", each % 12)}, {"token", std::string(70, 't')}});
+            // Of helps by each road: of a team's, of the world chat's, and of chats that no friendship names.
             for (int each = 0; each < 800; ++each)
                 helps.push_back({{"from", ids.anna}, {"at", now - each}, {"byAnswer", each % 2 == 0}, {"paid", true},
-                    {"matched", false}, {"token", std::string(70, 'h')}});
+                    {"matched", false}, {"token", std::string(70, 'h')},
+                    {"chat", each % 3 == 0   ? ""
+                             : each % 3 == 1 ? "world"
+                                             : std::string(each, 'f')}});
             break;
         }
         case 1:
@@ -208,13 +213,16 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", Most}, {"id", std::string(100'000, 'c')},
                 {"token", Json::array({"t"})}});
             helps.push_back({{"from", std::string(100'000, 'f')}, {"at", Least}, {"paid", "yes"}});
+            helps.push_back({{"from", ids.anna}, {"at", now}, {"chat", std::string(100'000, 'w')}});
+            helps.push_back({{"from", ids.anna}, {"at", now}, {"byAnswer", true},
+                {"chat", Json::parse(std::string(5000, '[') + std::string(5000, ']'))}});
             break;
         default:
             quest = {
                 {"EventStartDate", "soon"}, {"currentTeamID", Json::array({ids.team})}, {"myDoneTasks", {{"a", 1}}}};
             treasure = Json::array({treasure});
             claims = {{"id", Json::object()}};
-            helps = {{"from", 5}, {"at", "now"}};
+            helps = {{"from", 5}, {"at", "now"}, {"chat", Json::array({Json::object({{"world", 1}})})}};
             break;
     }
     const CloudValue score = variation % 2 ? CloudValue(Least) : CloudValue(Most);
@@ -254,7 +262,37 @@ struct Attack {
     bool refused = false;
     /// What the operator stores first, as honest games would have written it earlier.
     std::function<std::vector<CloudWrite>(const Ids&)> formerly = {};
+    /// Whether each write goes in a commit of its own, all of them sent before the first answer, while Bert's
+    /// connection reads nothing: the changes that they make then wait for him in the server together, and go out to
+    /// him joined in the socket's messages.
+    bool oneByOne = false;
+    /// What the honest games must have heard of it, once they have had the time.
+    std::function<void(Player& anna, Player& bert, const Ids&)> heard = {};
 };
+
+/// Texts that hold what joins the messages that go out together, and what a message in the wire looks like.
+std::string BrokenLines(int line) {
+    return fmt::format(R"(line {}{}"}}{}{{"id":0,"outcome":{{"kind":"done"}}}}{}\n)", line, wire::MessageBreak,
+        wire::MessageBreak, "\r\n\u2028");
+}
+
+/// Her own record in the team, changed `count` times in a burst, the last change's bio `BrokenLines(count)`, and
+/// between its changes the team's counts: each game hears them by listeners of their own, whose messages wait in the
+/// server together, as each record is long enough that the burst fills what the sockets hold.
+std::vector<CloudWrite> BurstOfRecords(const Ids& ids, int64_t now, int count) {
+    const std::string body(60 << 10, 'b');
+    std::vector<CloudWrite> writes;
+    for (int line = 1; line <= count; ++line) {
+        writes.push_back({Kind::Merge, At(Players + ids.mallory),
+            {{"ID", ids.mallory}, {"DisplayName", fmt::format("m\nallory {}", line)}, {"TeamID", ids.team},
+                {"ReachLevel", 30}, {"LastUpdateTime", now + 100 + line}, {"UserBio", BrokenLines(line)},
+                {"ZivevozorEdoruPrefsDataString", "}" + std::string(wire::MessageBreak) + "{" + BrokenLines(line)},
+                {fmt::format("Line{}Break", wire::MessageBreak), body + BrokenLines(line)}}});
+        writes.push_back({Kind::Update, At(Teams + ids.team), {{"Help", line}, {"TeamRequest", line}}});
+    }
+    return writes;
+}
+constexpr int BurstLength = 200;
 
 const Attack Attacks[] = {
     {"her own player record, of no team",
@@ -273,6 +311,18 @@ const Attack Attacks[] = {
     {"her states of the team events, in their shapes, in the team",
         [](const Ids& ids, size_t variation, int64_t now) {
             return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), EventStates(ids, variation, now)}};
+        }},
+    {"her own record in the team, changed in a burst, with texts that hold the break between joined messages",
+        [](const Ids& ids, size_t, int64_t now) { return BurstOfRecords(ids, now, BurstLength); }, false, false, {},
+        true,
+        [](Player& anna, Player& bert, const Ids& ids) {
+            // Each change was read on its own, in its order: the last one stands.
+            for (Player* player : {&anna, &bert}) {
+                player->WaitUntil("the burst's last change", [&] {
+                    const Json cached = player->Do("cached", {{"user", ids.mallory}})["fields"];
+                    return cached.is_object() && cached.value("UserBio", "") == BrokenLines(BurstLength);
+                });
+            }
         }},
     {"what others may change of the honest players' records",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -496,7 +546,7 @@ const Attack Attacks[] = {
 };
 
 /// The server lets her write what a player may, and refuses the rest: each write of what it refuses alone.
-void Write(server::TestGame& mallory, const Attack& attack, const std::vector<CloudWrite>& writes) {
+void Write(server::TestGame& mallory, DropRelay& berts, const Attack& attack, const std::vector<CloudWrite>& writes) {
     if (attack.refused) {
         for (const CloudWrite& write : writes) {
             const wire::Outcome outcome = mallory.Ask(wire::Commit{{write}});
@@ -506,7 +556,19 @@ void Write(server::TestGame& mallory, const Attack& attack, const std::vector<Cl
         }
         return;
     }
-    const wire::Outcome outcome = mallory.Ask(wire::Commit{writes});
+    std::vector<CloudWrite> last = writes;
+    berts.Stall(attack.oneByOne);
+    if (attack.oneByOne && !writes.empty()) {
+        // Their answers come before the last one's, which is all that is waited for.
+        constexpr int64_t FirstId = int64_t{1} << 40;
+        for (size_t each = 0; each + 1 < writes.size(); ++each) {
+            mallory.SendRaw(wire::Encode(
+                wire::Request{FirstId + static_cast<int64_t>(each), wire::Commit{{writes[each]}}, std::string()}));
+        }
+        last = {writes.back()};
+    }
+    const wire::Outcome outcome = mallory.Ask(wire::Commit{last});
+    berts.Stall(false);
     if (const auto* failure = std::get_if<wire::Failure>(&outcome))
         ADD_FAILURE() << attack.name << ": the server refused " << wire::NameOf(failure->code) << ": " << failure->text;
 }
@@ -561,7 +623,10 @@ void Watch(Player& anna, Player& bert, const std::string& what) {
 TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersNothingAndNoSlowFrame) {
     // On a Monday, and at a level, of a round of the team's quests.
     CloudServer server(DateTime::From(2026, 3, 2, 10));
-    Player anna(server.GameOptions()), bert(server.GameOptions());
+    DropRelay bertsRelay(static_cast<uint16_t>(server.Port()));
+    std::vector<std::string> throughRelay = server.GameOptions();
+    throughRelay[1] = bertsRelay.Address();
+    Player anna(server.GameOptions()), bert(throughRelay);
     TeamUp(anna, bert, 49);
     // Enough for the team's events.
     AddMadeUpTeammates(server, anna, {{}, {}, {}});
@@ -586,9 +651,10 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
         if (attack.formerly) mallory.Expect<wire::Done>(wire::Commit{attack.formerly(ids)}, server.OperatorToken());
         const int64_t now = server.Now().UnixSeconds();
         for (size_t variation = 0; variation < (attack.varies ? Variations() : 1); ++variation)
-            Write(mallory, attack, attack.writes(ids, variation, now));
+            Write(mallory, bertsRelay, attack, attack.writes(ids, variation, now));
         Watch(anna, bert, attack.name);
         ASSERT_TRUE(anna.IsRunning() && bert.IsRunning()) << attack.name;
+        if (attack.heard) attack.heard(anna, bert, ids);
         // Junk is passed over without an error of the honest games', but for the refusals that say what was junk.
         for (Player* player : {&anna, &bert}) {
             std::vector<std::string> errors = player->Errors();

@@ -25,6 +25,7 @@ public:
 
     uint16_t Port() const { return acceptor_.Port(); }
     int Dropped() const { return dropped_; }
+    void Stall(bool on) { stalled_ = on; }
 
     void Drop() {
         std::lock_guard lock(mutex_);
@@ -50,9 +51,12 @@ private:
 
     void Relay(int game, int server) {
         char buffer[1 << 16];
+        constexpr int StalledPatienceMs = 10;
         for (bool open = true; open;) {
-            pollfd waits[] = {{acceptor_.StopSignal(), POLLIN, 0}, {game, POLLIN, 0}, {server, POLLIN, 0}};
-            if (poll(waits, 3, -1) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
+            const bool stalled = stalled_;
+            pollfd waits[] = {{acceptor_.StopSignal(), POLLIN, 0}, {game, POLLIN, 0},
+                {server, static_cast<short>(stalled ? 0 : POLLIN), 0}};
+            if (poll(waits, 3, stalled ? StalledPatienceMs : -1) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
             for (const auto& [from, to] : {std::pair{1, server}, std::pair{2, game}}) {
                 if (!open || !waits[from].revents) continue;
                 const ssize_t read = recv(waits[from].fd, buffer, sizeof buffer, 0);
@@ -73,6 +77,7 @@ private:
     std::set<int> open_;
     int relays_ = 0;
     std::atomic<int> dropped_ = 0;
+    std::atomic<bool> stalled_ = false;
     LoopbackAcceptor acceptor_{"The relay"};
 };
 
@@ -90,6 +95,10 @@ void DropRelay::Drop() {
 
 int DropRelay::Dropped() const {
     return worker_->Dropped();
+}
+
+void DropRelay::Stall(bool on) {
+    worker_->Stall(on);
 }
 
 }  // namespace dm

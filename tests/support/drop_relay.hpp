@@ -21,6 +21,8 @@ public:
     void Drop();
     /// The connections cut so far.
     int Dropped() const;
+    /// While on, reads nothing from the server, whose messages then wait for the games in the server.
+    void Stall(bool on);
 
 private:
     class Worker;

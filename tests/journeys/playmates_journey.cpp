@@ -161,13 +161,44 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
     EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();
 }
 
-TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {
-    CloudServer server;
-    Player anna(server.GameOptions()), bert(server.GameOptions());
+/// Anna and Bert, playmates at level 19, and Anna in their private chat.
+void InTheirChat(Player& anna, Player& bert) {
     SignedInAt(anna, "anna", 19);
     SignedInAt(bert, "bert", 19);
     Befriend(anna, bert, "bert");
     anna.Tap("Chat");
+    anna.WaitFor("No messages yet. Say hello!");
+}
+
+TEST(PlaymatesJourney, AnOpenPrivateChatIsTitledWithThePlaymatesNewName) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    InTheirChat(anna, bert);
+
+    bert.Tap("TopBar/Profile");
+    bert.Tap("EditPhoto");
+    bert.WaitFor("Edit Profile");
+    bert.Tap("ProfileName");
+    bert.Do("erase", {{"times", 12}});
+    bert.Do("type", {{"text", "Bertie"}});
+    bert.Tap("SaveProfile");
+    bert.WaitFor("Your Profile has been Updated!");
+    // His row of the playmates under the chat, and the chat's title.
+    anna.WaitUntil("his new name on both", [&] {
+        int renamed = 0, old = 0;
+        const Json look = anna.Do("look");
+        for (const auto& text : look["texts"]) {
+            renamed += text["text"] == "Bertie";
+            old += text["text"] == "bert";
+        }
+        return renamed == 2 && old == 0;
+    });
+}
+
+TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    InTheirChat(anna, bert);
     anna.Tap("AskLives");
     anna.WaitFor("I need a life!");
     anna.Run(2);

@@ -46,6 +46,15 @@ Qor_GameFriendChatPopUpController::~Qor_GameFriendChatPopUpController() = defaul
 
 void Qor_GameFriendChatPopUpController::Awake() {
     Instance = this;
+    playmate_.changed.Add(*this, [this] { playmateChanged_ = true; });
+}
+
+void Qor_GameFriendChatPopUpController::LateUpdate() {
+    if (!playmateChanged_ || !detector || !detector->GetNode().IsActiveSelf()) return;
+    playmateChanged_ = false;
+    if (playmate_.State() != LiveState::Ready) return;
+    gameFriendUser = playmate_.At(0);
+    if (titleText) titleText->SetPlain(gameFriendUser->DisplayName);
 }
 
 void Qor_GameFriendChatPopUpController::OnDestroy() {
@@ -101,6 +110,10 @@ void Qor_GameFriendChatPopUpController::OnOpenPopUp(const GameFriendshipData& fr
     if (!user) return Toast("Something Went Wrong ! Please Try Again Later !");
     gameFriendUser = user;
     if (titleText) titleText->SetPlain(user->DisplayName);
+    // Shown as the cache holds it now; the title changes with the record from here on.
+    playmate_.Follow(user->ID);
+    playmate_.State();
+    playmateChanged_ = false;
     if (detector) detector->GetNode().SetActive(true);
     if (bottombar1) bottombar1->SetActive(true);
     if (bottombar2) bottombar2->SetActive(false);

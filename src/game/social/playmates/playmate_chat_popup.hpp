@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.hpp"
 #include "game/social/friends/friends_records.hpp"
+#include "game/social/profile/shown_player.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
 namespace dm {
@@ -18,7 +19,8 @@ class Text;
 class TextField;
 
 /// The private chat of the player and one playmate: its messages, live, and the bars to post text, a sticker or a
-/// request for a heart, whose wait every private chat shares.
+/// request for a heart, whose wait every private chat shares. Its title, the playmate's name, follows the playmate's
+/// record.
 class Qor_GameFriendChatPopUpController : public Component {
 public:
     static inline Ref<Qor_GameFriendChatPopUpController> Instance;
@@ -60,6 +62,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void OnFriendshipChanged();
@@ -73,6 +76,8 @@ private:
     std::string awaitedFriend_;
     double awaitedUntil_ = 0;
     bool sending_ = false;
+    ShownPlayer playmate_;
+    bool playmateChanged_ = false;
 };
 
 }  // namespace dm

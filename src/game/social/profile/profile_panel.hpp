@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/teams/data/live/live_query.hpp"
+#include "game/social/profile/shown_player.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 #include "game/ui/popups/popup_view.hpp"
@@ -22,23 +22,6 @@ class Text;
 std::vector<std::string> ViewedUserIds(std::string_view viewedUsers, std::string_view ownerId);
 /// The text with the visitor added at the end, or unchanged when the visitor is listed already.
 std::string AddViewedUser(std::string_view oldText, const std::string& visitorId);
-
-/// One player's record as the user cache holds it, and none while the cache lacks it. Waking it loads users and teams.
-class ShownPlayer : public live::Query<UserRecord> {
-public:
-    ShownPlayer();
-
-    void Follow(std::string userId);
-    void Wake() override;
-
-protected:
-    LiveState Gate() override;
-    void Collect(UserList& rows) override;
-    std::string KeyOf(const UserRecord& user) const override { return user->ID; }
-
-private:
-    std::string id_;
-};
 
 /// A player's profile popup: the own one, with its visitors, or another player's, whose visit it records and
 /// which offers the friendship's buttons. It shows the record again as it changes while it is open.

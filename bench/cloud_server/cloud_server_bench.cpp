@@ -80,7 +80,7 @@ struct ThreadTimes {
 /// The server under load, and what it has spent.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& database, const std::filesystem::path& data, int workers) {
+    ServerProcess(const std::string& database, const std::filesystem::path& data, int workers, int networkThreads) {
         const std::string program =
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
         int pipe[2];
@@ -88,9 +88,9 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             dup2(pipe[1], 1);
-            const std::string count = std::to_string(workers);
+            const std::string count = std::to_string(workers), threads = std::to_string(networkThreads);
             execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--database", database.c_str(), "--listen",
-                "127.0.0.1:0", "--workers", count.c_str(), nullptr);
+                "127.0.0.1:0", "--workers", count.c_str(), "--network-threads", threads.c_str(), nullptr);
             _exit(127);
         }
         close(pipe[1]);
@@ -592,7 +592,7 @@ void FanOut(
 int main(int argc, char** argv) {
     CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
     int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32,
-        threads = 6;
+        threads = 6, networkThreads = 4;
     bool profile = false, spread = false;
     app.add_option("--sockets", sockets)->capture_default_str();
     app.add_option("--writers", writers)->capture_default_str();
@@ -601,6 +601,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Length of each timed part")->capture_default_str();
     app.add_option("--every", everyMs, "Milliseconds between two writes of a group")->capture_default_str();
     app.add_option("--workers", workers, "The server's database connections")->capture_default_str();
+    app.add_option("--network-threads", networkThreads, "The server's threads for its connections")
+        ->capture_default_str();
     app.add_option("--player-threads", threads, "Threads that carry the fan-out's players")->capture_default_str();
     app.add_flag("--spread", spread, "Each group writes at a moment of its own in the period, rather than all at once");
     app.add_flag("--profile", profile, "Record the server with perf during the fan-out, to bench-perf.data");
@@ -621,7 +623,7 @@ int main(int argc, char** argv) {
         server::EmbeddedCluster cluster(scratch);
         fmt::print("PostgreSQL: {:.0f} plain single-row commits a second from 16 clients\n",
             PlainCommitRate(cluster.Url(), 16, std::chrono::seconds(std::min(seconds, 5))));
-        ServerProcess server(cluster.Url(), scratch / "node", workers);
+        ServerProcess server(cluster.Url(), scratch / "node", workers, networkThreads);
         if (sockets > 0) HoldSockets(server, std::min<int>(sockets, static_cast<int>(files.rlim_cur) - 500));
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), false);
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), true);

@@ -36,7 +36,8 @@ std::pair<std::string, uint16_t> HostAndPort(const std::string& listen) {
     return {host, static_cast<uint16_t>(port)};
 }
 
-int Serve(const Where& where, const std::string& listen, int workers, TimeSpan clockOffset, int wireVersion) {
+int Serve(const Where& where, const std::string& listen, int workers, int networkThreads, TimeSpan clockOffset,
+    int wireVersion) {
     ServerOptions options;
     std::tie(options.host, options.port) = HostAndPort(listen);
     options.clockOffset = clockOffset;
@@ -47,6 +48,7 @@ int Serve(const Where& where, const std::string& listen, int workers, TimeSpan c
     if (options.database.empty()) options.database = cluster.emplace(where.data).Url();
     options.settings = Settings::Load(where.data);
     options.workers = workers;
+    options.networkThreads = networkThreads;
 
     Server server(options);
     boost::asio::signal_set signals(server.Io(), SIGINT, SIGTERM);
@@ -121,6 +123,10 @@ int main(int argc, char** argv) {
     app.add_option("--workers", workers, "Database connections of this node")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    int networkThreads = ServerOptions().networkThreads;
+    app.add_option("--network-threads", networkThreads, "Threads that carry the games' connections, each with a shard")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     int64_t clockOffset = 0;
     app.add_option("--clock-offset", clockOffset,
            "For tests: runs the clock this many seconds from the system's; a server takes it only on loopback")
@@ -153,7 +159,8 @@ int main(int argc, char** argv) {
             post.to = Split(to, ",");
             return PostToInbox(where, post, now);
         }
-        return put->parsed() ? Put(where, path, fields, now) : Serve(where, listen, workers, offset, wireVersion);
+        return put->parsed() ? Put(where, path, fields, now)
+                             : Serve(where, listen, workers, networkThreads, offset, wireVersion);
     } catch (const std::exception& failure) {
         std::cerr << "dunmarrow-cloud: " << failure.what() << std::endl;
         return 1;

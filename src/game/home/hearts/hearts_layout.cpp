@@ -88,14 +88,17 @@ View TryAgainHeart() {
 
 View LivesGift(std::string title, Ref<Image>& backdrop, Ref<Node>& panel, Ref<Text>& amount, Action onClaim) {
     // The heart's ray turns a good deal faster than a showpiece's usual glow.
-    constexpr float RayDegreesASecond = 25;
-    View heart = kit::Showpiece("noto/heart-on-fire", 400);
+    constexpr float RayDegreesASecond = 25, HeartSize = 400;
+    View heart = kit::Showpiece("noto/heart-on-fire", HeartSize);
     heart.GetNode().Find("Rays")->Get<Qor_MyDancingRotator>()->speed = RayDegreesASecond;
+    // The heart takes the room of its rays, so that the title and the amount lie clear of them and are not drawn
+    // again as the rays turn.
+    View rays = View("Heart").Size(HeartSize * kit::ShowpieceRaysScale).Children(std::move(heart));
     return kit::Shield(kit::color::Shade)
         .With<Canvas>(kit::PopupSorting)
         .Hidden()
         .Into(backdrop)
-        .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), std::move(heart),
+        .Children(kit::Column({.gap = 90}, kit::Ribbon(std::move(title)), std::move(rays),
             kit::Label("", kit::type::Prize()).Into(amount), kit::Button("Claim", {.onClick = std::move(onClaim)}))
                 .Into(panel));
 }

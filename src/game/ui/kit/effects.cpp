@@ -91,8 +91,8 @@ View Rays(float size, Color color) {
 View Showpiece(Sprite picture, float size) {
     return View("Showpiece")
         .Size(size)
-        .Children(Rays(size * 1.7f, ShadesOf(Tone::Gold).light), Icon(std::move(picture), size).Named("Picture"),
-            Twinkles(Vec2(size * 1.3f, size)));
+        .Children(Rays(size * ShowpieceRaysScale, ShadesOf(Tone::Gold).light),
+            Icon(std::move(picture), size).Named("Picture"), Twinkles(Vec2(size * 1.3f, size)));
 }
 
 View Spinning(View&& view, float secondsPerTurn) {

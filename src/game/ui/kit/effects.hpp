@@ -19,6 +19,8 @@ View Unhurried(View&& view);
 View Twinkles(Vec2 area);
 /// Slowly turning beams of light.
 View Rays(float size, Color color = color::Sunlight);
+/// How much wider than its picture a showpiece's rays are.
+constexpr float ShowpieceRaysScale = 1.7f;
 /// A picture on rays.
 View Showpiece(Sprite picture, float size);
 /// Two streaks of light sweep across the view every few seconds, within `margins` of its edges and `radius` of its

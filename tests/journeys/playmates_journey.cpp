@@ -195,6 +195,32 @@ TEST(PlaymatesJourney, AnOpenPrivateChatIsTitledWithThePlaymatesNewName) {
     });
 }
 
+TEST(PlaymatesJourney, AFoundPlayersLineShowsTheLevelHeWinsWhileTheFinderShows) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 19);
+    OpenPlaymates(bert);
+    bert.Tap("Close");
+    OpenPlaymates(anna);
+    anna.Tap("AddMates");
+    anna.WaitFor("Find Playmates");
+    const std::string bertId = bert.Get("UserUniqueIDForDataSave");
+    anna.WaitUntil("his record", [&] { return !anna.Do("record", {{"user", bertId}})["fields"].empty(); });
+    anna.TypeInto("PlaymateSearchField", bertId);
+    anna.Tap("Search");
+    anna.WaitFor("bert");
+    const auto shows = [&](const std::string& level) {
+        const Json look = anna.Do("look");
+        return std::ranges::any_of(look["texts"], [&](const Json& text) { return text["text"] == level; });
+    };
+    EXPECT_TRUE(shows("19")) << anna.Describe();
+
+    WinLevel(bert);
+    anna.WaitUntil("his new level in his line", [&] { return shows("20"); });
+    EXPECT_TRUE(anna.Sees("bert"));
+}
+
 TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHomePage) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());

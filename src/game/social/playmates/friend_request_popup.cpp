@@ -10,6 +10,7 @@
 #include "game/core/prefs.hpp"
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/playmates/friends_live.hpp"
+#include "game/teams/data/list_events.hpp"
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -214,6 +215,11 @@ Qor_FriendsRequestPopupController::Lines::Lines(Qor_FriendsRequestPopupControlle
     Qor_GameFriendsManager::onGameFriendsDataChanged.Add(*this, relist);
     Qor_GameFriendsManager::onGameFriendshipDataChanged.Add(*this, relist);
     live::FollowAccount(*this, relist);
+    // A listed player's new record is shown in his line, which stays where it is.
+    Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, [this](const UserRecord& user) {
+        if (user && std::ranges::any_of(popup_.shown_, [&](const Line& line) { return line.user->ID == user->ID; }))
+            Invalidate();
+    });
 }
 
 void Qor_FriendsRequestPopupController::Lines::Wake() {
@@ -226,7 +232,8 @@ LiveState Qor_FriendsRequestPopupController::Lines::Gate() {
 
 void Qor_FriendsRequestPopupController::Lines::Collect(std::vector<Line>& out) {
     if (popup_.relist_) popup_.List();
-    for (const Line& line : popup_.shown_) {
+    for (Line& line : popup_.shown_) {
+        if (const UserRecord cached = Qor_AllUsers::GetUserDetail(line.user->ID)) line.user = cached;
         if (line.requestType != FriendRequestType::Accept && line.requestType != FriendRequestType::Reject)
             out.push_back(line);
     }

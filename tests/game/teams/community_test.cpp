@@ -183,16 +183,22 @@ TEST_F(CommunityTest, TheHeadersOnlineLineCountsThePlayerWithinTheTeamWhileTheTe
     }
 }
 
-TEST_F(CommunityTest, TheHeadersOnlineLineFollowsWhoComesOnlineAndJoinsWhileThePageShows) {
+TEST_F(CommunityTest, TheOnlineLinesFollowWhoComesOnlineAndJoinsWhileThePageShows) {
+    View label = View("Online").With<Text>();
+    auto& count = label.Add<Qor_OnlineTeamUsersCount>();
+    count.onlineTeamUsersText = label.GetNode().Get<Text>();
+    Spawn(std::move(label));
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 1/2");
     PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}, {"Help", 1}});
     Run(0.3f);
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/2") << "Bob wrote his record";
+    EXPECT_EQ(count.onlineTeamUsersText->GetText(), "Online : 2/2");
 
     PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}});
     Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,3"}, {"Member", 3}}));
     Run(0.3f);
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/3") << "Cleo joined";
+    EXPECT_EQ(count.onlineTeamUsersText->GetText(), "Online : 2/3") << "the team's own line too";
     PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}, {"Help", 1}});
     Run(0.3f);
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 3/3");

@@ -1,5 +1,7 @@
 #include "journeys/playmates.hpp"
 
+#include <algorithm>
+
 namespace dm {
 
 void OpenPlaymates(Player& player) {
@@ -22,6 +24,22 @@ std::string FriendshipOf(Player& player) {
     const Player::Json stored = player.Do("document", {{"path", "UserGameFriendDataBase/" + id}})["fields"];
     const Player::Json friends = Player::Json::parse(stored.value("UserGameFriendsData", "{}"))["gameFriends"];
     return friends.empty() ? "" : friends[0].value("friendshipUniqueID", "");
+}
+
+void WaitForHelpStored(Player& helper) {
+    const std::string id = helper.Get("UserUniqueIDForDataSave");
+    const std::string friendship = FriendshipOf(helper);
+    helper.WaitUntil("his help stored", [&] {
+        const Player::Json stored =
+            helper.Do("document", {{"path", "UserGameFriendshipDataBase/" + friendship}})["fields"];
+        const Player::Json chat = Player::Json::parse(stored.value("UserGameFriendShipData", "{}"))
+                                      .value("gameFriendChatDatas", Player::Json::array());
+        return std::ranges::any_of(chat, [&](const Player::Json& message) {
+            // A request's helpers are kept as "place_helper:ticks".
+            return message.value("chatMessageType", 0) == 3 &&
+                   message.value("chatMessage", "").find("_" + id + ":") != std::string::npos;
+        });
+    });
 }
 
 void Befriend(Player& anna, Player& bert, const std::string& name) {

@@ -81,7 +81,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     bert.WaitFor("I need a life!");
     EXPECT_TRUE(BadgeOn(bert, "Chat").empty());
     bert.Tap("Help");
-    bert.WaitFor("10/10");
+    // The row tells of the help at once, until a full request leaves the chat.
+    WaitForHelpStored(bert);
     bert.Run(2);
     anna.WaitUntil("the life's coins", [&] { return anna.Coins() == coins + 10; });
     anna.Run(3);
@@ -235,7 +236,8 @@ TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHom
     bert.WaitFor("anna");
     bert.Tap("Chat");
     bert.Tap("Help");
-    bert.WaitFor("10/10");
+    // The row tells of the help at once, until a full request leaves the chat.
+    WaitForHelpStored(bert);
     bert.Run(2);
     anna.Restart();
     anna.WaitForScene("LevelScene");
@@ -275,7 +277,8 @@ TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     bert.Tap("Chat");
     bert.WaitFor("I need a life!");
     bert.Tap("Help");
-    bert.WaitFor("10/10");
+    // The row tells of the help at once, until a full request leaves the chat.
+    WaitForHelpStored(bert);
     ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
 
     for (Player* game : {&anna, &second}) {

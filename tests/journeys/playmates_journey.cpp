@@ -1,4 +1,7 @@
 #include <cmath>
+#include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "journeys/chat_lines.hpp"
 #include "journeys/play.hpp"
@@ -11,6 +14,13 @@ namespace dm {
 namespace {
 
 using Json = Player::Json;
+using testing::HasSubstr;
+
+/// What the player's game has logged so far.
+std::string Log(const Player& player) {
+    std::ifstream file(player.DataDir() / "driver.log");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 /// The count that a badge on the button shows; empty without one.
 std::string BadgeOn(Player& player, const std::string& button) {
@@ -67,6 +77,7 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
     anna.WaitFor("bert");
     anna.Tap("Chat");
     anna.WaitFor("No messages yet. Say hello!");
+    EXPECT_THAT(Log(anna), HasSubstr("Screen/Popup Opened: Detector_Playmate Chat\n")) << "the screen it reports";
     Say(anna, "hi");
     Say(anna, "there");
     OpenPlaymates(bert);

@@ -349,6 +349,8 @@ View PlaymateChatPopupLayout(Qor_GameFriendChatPopUpController& popup) {
         Popup("", {.onClose = Call(popup, &Qor_GameFriendChatPopUpController::OnButtonClick_Close), .tone = Tone::Teal},
             View("Messages").Size(880, 1150).Children(std::move(list).Stretch()),
             View("Bars").Size(880, 150).With<Image>(look::Well()).Children(std::move(buttons), std::move(typing)))
+            // Its title is the playmate's name; the layer keeps a name of its own for the screens it reports.
+            .Named("Playmate Chat")
             .Into(popup.detector);
     popup.titleText = view.GetNode().GetInChildren<Text>();
     return view;

@@ -551,6 +551,17 @@ protected:
     }
 
     CloudSnapshot StoredTeam() { return Stored(Paths::GetLBTeamData(T)); }
+
+    /// Bob's public team, which lists `listed` and counts `members`, with Anna's record naming it; then Anna's game
+    /// starts and caches what it hears.
+    void StartInBobsTeam(const std::string& listed, int64_t members) {
+        PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});
+        server->Put({{CloudWrite::Kind::Set, *Paths::GetLBTeamData(T),
+            {{"TeamID", T}, {"TeamName", "Owls"}, {"Leader", "2"}, {"TeamUserIDs", listed}, {"Member", members},
+                {"TeamType", "Public"}}}});
+        GoOnline();
+        Cached();
+    }
 };
 
 TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTeamAndDropsOneWhoLeft) {
@@ -655,12 +666,7 @@ TEST_F(StrangerTest, AJoinerWhoseRecordThisDeviceHasNotHeardChangeYetStaysListed
 
 TEST_F(StrangerTest, AMembersAboutPageListsNoStrangerWhoseRecordNamesTheTeamWhateverShapeSheGivesItsList) {
     // Bob leads; Eve has written the team's count, and its list in another shape, to be taken in by a mend.
-    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", T}, {"ReachLevel", 40}});
-    server->Put({{CloudWrite::Kind::Set, *Paths::GetLBTeamData(T),
-        {{"TeamID", T}, {"TeamName", "Owls"}, {"Leader", "2"}, {"TeamUserIDs", "2, 1"}, {"Member", 4},
-            {"TeamType", "Public"}}}});
-    GoOnline();
-    Cached();
+    StartInBobsTeam("2, 1", 4);
     Spawn(View("Screen").With<Canvas>().Children(AboutJoinTeamLayout()));
     Spawn<Qor_PopupManager>();
     Run(0.5f);
@@ -673,6 +679,14 @@ TEST_F(StrangerTest, AMembersAboutPageListsNoStrangerWhoseRecordNamesTheTeamWhat
     EXPECT_EQ(team["Member"], 2);
     EXPECT_EQ(team["Leader"], "2");
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail(T)->TeamUserIDs, "2,1");
+}
+
+TEST_F(StrangerTest, ATeamWhoseCountAStrangerSetToNoneKeepsItsMembersOnAGameThatHearsItAfresh) {
+    // Any player may write the team's count, and one has written none before Anna's game starts.
+    StartInBobsTeam("2,1", 0);
+    std::vector<std::string> members;
+    for (const UserRecord& user : Qor_AllTeams::GetTeamMembers(T)) members.push_back(user->ID);
+    EXPECT_EQ(members, (std::vector<std::string>{"1", "2"}));
 }
 
 /// Anna leads "t1" with Cook2 and Cook3 as members; the rows of its members are those of the team view.

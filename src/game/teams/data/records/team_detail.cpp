@@ -53,7 +53,9 @@ std::string Qor_TeamDetail::ToString() const {
 }
 
 bool Qor_TeamDetail::IsEmpty() const {
-    return Member == 0 || IsBlank(TeamUserIDs);
+    // By its list alone: any player may write its count, which its members' games mend from the list, while only a
+    // join, a leave or a kick writes the list.
+    return IsBlank(TeamUserIDs);
 }
 
 namespace {

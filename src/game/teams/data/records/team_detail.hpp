@@ -46,6 +46,7 @@ struct Qor_TeamDetail {
     bool Equals(const Qor_TeamDetail& other) const { return TeamID == other.TeamID && TeamName == other.TeamName; }
     std::string ToString() const;
 
+    /// A team that lists no member, whatever its count says.
     bool IsEmpty() const;
     /// `TeamUserIDs` cut at commas and blanks, with the empty pieces: no more than a team holds, however many a peer
     /// listed.

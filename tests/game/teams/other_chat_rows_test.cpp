@@ -291,6 +291,33 @@ TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBe
     EXPECT_EQ(questHelps, 1);
 }
 
+// The row shows the request as it stood before the player's help was stored, as a copy heard late or his other game
+// would: the stored request takes no second help from him, which would pay the asker twice.
+TEST_F(OtherChatRows, APlaymateRequestThatCountsTheHelperAlreadyTakesNoSecondHelp) {
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
+    const GameFriendChatData request = Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.at(0);
+    playmate->HelpBtnClick();
+    Run(0.5f);
+    const int helps = Qor_CurrentUser::User()->Help;
+
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    auto& other = playmate->HeartTypeBlock.LeftSide;
+    ASSERT_TRUE(other.Btn->IsInteractable());
+    playmate->HelpBtnClick();
+    Run(0.5f);
+    const std::optional<GameFriendshipData> stored = friends_cloud::ReadFriendship(OnlineTest::Stored(
+        friends_cloud::FriendshipDocument(id))[Qor_GameFriendsManager::DataStructure::DocumentGameFriendShipData]);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->gameFriendChatDatas.size(), 2u) << "one answer";
+    EXPECT_EQ(
+        Qor_ChatHandler::GetHeartCountFromStringFormat(stored->gameFriendChatDatas[0].chatMessage).givers.size(), 1u);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
+    EXPECT_EQ(questHelps, 1);
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
 // A row still shows a request that its chat no longer holds: nothing of the help is written, so it counts nowhere.
 TEST_F(OtherChatRows, AHelpOfARequestThatHasGoneCountsNowhereInEitherChat) {
     const std::string id = ShowPlaymatesRequest();

@@ -164,7 +164,8 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
     const std::string player = Qor_CurrentUser::User()->ID, requester = asker->ID;
     // The change is made to the friendship as it is stored, found by sender, time and kind: its text may have moved
     // on since the row was bound.
-    // A request that the stored friendship no longer holds takes no help, which then counts nowhere.
+    // A request that the stored friendship no longer holds, that counts the player already or that is full takes no
+    // help, which then counts nowhere: a row drawn from a copy older than the player's help offers it again.
     const Ref<Qor_PlaymatePrivateMessage> self(this);
     const auto found = std::make_shared<bool>(false);
     Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
@@ -172,7 +173,8 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
             auto& chat = friendship.gameFriendChatDatas;
             const auto request = std::ranges::find_if(
                 chat, [&](const GameFriendChatData& message) { return message.IsSenderEqual(shown); });
-            *found = request != chat.end() && self;
+            *found = request != chat.end() && self &&
+                     Qor_ChatHandler::WithHelper(request->chatMessage, player, 0).has_value();
             if (!*found) return;
             request->chatMessage = self->msg = self->WithPlayersHelp(request->chatMessage);
             GameFriendChatData answer(player, static_cast<int>(MessageType::HelpType), requester);

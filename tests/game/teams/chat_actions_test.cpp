@@ -161,6 +161,27 @@ TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLe
     EXPECT_EQ(row->HeartTypeBlock.LeftSide.BtnLabel->GetText(), "Sent") << "it counts the player";
 }
 
+// Bob's request stands on the row from before a kick took him off the team's list; his own record still names it.
+TEST_F(ChatActionsTest, AHelpOfARequestFromOutsideTheTeamPaysNothingAndTakesTheRowAway) {
+    const std::string text = Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5);
+    Show("2", RequestingHeartType, text);
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail("T");
+    ASSERT_TRUE(team);
+    team->TeamUserIDs = team->Leader;
+    const int coins = Coins();
+
+    row->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(questHelps, 0);
+    EXPECT_EQ(Toast(), "This request takes no more help. Nothing was sent.");
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+    EXPECT_EQ(StoredOf("2", RequestingHeartType)->Message, text);
+    EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0);
+    EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
+}
+
 TEST_F(ChatActionsTest, TwoHelpersAtOnceAreBothCountedAndPaid) {
     // Bob's request as this row shows it; a teammate's help reaches the cloud before the player's.
     const ChatMessage shown = Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));

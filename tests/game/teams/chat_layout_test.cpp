@@ -41,6 +41,10 @@ protected:
 };
 
 TEST_F(ChatLayoutTest, EachKindIsShownOrHiddenByItsRule) {
+    // Mallory's own record names the team, whose list does not hold her.
+    PutUser("4", {{"DisplayName", "Mallory"}, {"TeamID", "T"}});
+    Run(0.2f);
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("4"));
     struct Case {
         std::string sender;
         MessageType type;
@@ -57,6 +61,8 @@ TEST_F(ChatLayoutTest, EachKindIsShownOrHiddenByItsRule) {
         {"2", RequestingHeartType, "3/5/", true},
         // Cleo left the team; and a request of five helpers is complete.
         {"3", RequestingHeartType, "0/5/", false},
+        {"4", RequestingHeartType, "0/5/", false},
+        {"4", ChatType, "hi", true},
         {"2", RequestingHeartType, "5/5/{1_3:1},{2_4:1},{3_5:1},{4_6:1},{5_7:1},", false},
         {"2", HelpType, "1", false},
         {"2", Typing, "", false},

@@ -161,25 +161,49 @@ TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedIt)
     EXPECT_EQ(other.textbox->GetText(), "0/20000000000");
 }
 
-TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerWhoLeftIsDeletedFromTheStore) {
+TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerOutsideTheTeamIsDeletedFromTheStore) {
+    // Mallory's own record names the team, whose list does not hold her.
+    PutUser("4", {{"DisplayName", "Mallory"}, {"TeamID", "T"}});
     Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
     const int64_t sent = Now() - 60;
     const std::string full = Request({"3", "4", "5", "6", "7"}, Qor_GameUtilities::Now());
-    Await(Qor_Team_Chat_Operations::PostMessagesAsync({{"2", "Bob", "T", sent, RequestingHeartType, full},
-        {"3", "Cleo", "T", sent, RequestingHeartType, "0/5/"}, {"2", "Bob", "T", sent + 1, ChatType, "kept"}}));
-    ASSERT_EQ(StoredChat().size(), 3u);
+    Await(Qor_Team_Chat_Operations::PostMessagesAsync(
+        {{"2", "Bob", "T", sent, RequestingHeartType, full}, {"3", "Cleo", "T", sent, RequestingHeartType, "0/5/"},
+            {"4", "Mallory", "T", sent, RequestingHeartType, "0/5/"}, {"2", "Bob", "T", sent + 1, ChatType, "kept"}}));
+    ASSERT_EQ(StoredChat().size(), 4u);
+    ASSERT_TRUE(Qor_AllUsers::GetUserDetail("4"));
+    const auto senders = [&] {
+        std::vector<std::string> ids;
+        for (const ChatMessage& message : StoredChat()) ids.push_back(message.UserID + ":" + message.Message);
+        return ids;
+    };
 
     Draw("2", RequestingHeartType, full, sent);
     Run(0.5f);
     EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("3:0/5/", "4:0/5/", "2:kept"));
+
+    Draw("4", RequestingHeartType, "0/5/", sent);
+    Run(0.5f);
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("3:0/5/", "2:kept"));
 
     // Cleo is in no team.
     Draw("3", RequestingHeartType, "0/5/", sent);
     Run(0.5f);
     EXPECT_FALSE(row->GetNode().IsActiveSelf());
-    const ChatMessages left = StoredChat();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].Message, "kept");
+    EXPECT_THAT(senders(), testing::ElementsAre("2:kept"));
+
+    // Before this device holds the team's list, a sender whose record names the team keeps her request.
+    Await(Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", sent + 2, RequestingHeartType, "0/5/"}));
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail("T");
+    Qor_AllTeams::Teams.erase("T");
+    row->GetNode().SetActive(true);
+    Draw("2", RequestingHeartType, "0/5/", sent + 2);
+    Run(0.5f);
+    Qor_AllTeams::AddOrUpdateTeamToAllTeam(team);
+    EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("2:kept", "2:0/5/"));
 }
 
 TEST_F(ChatRowTest, AReusedGiftRowShowsWhetherThisGiftIsClaimed) {

@@ -46,8 +46,8 @@ MessageShowInformation ChatMessageContentSetter::Decide(
         case MessageType::RequestingHeartType: {
             const auto request = Qor_ChatHandler::GetHeartCountFromStringFormat(text);
             const bool open = static_cast<int>(request.givers.size()) < request.asked;
-            // Only a team chat's request is for teammates.
-            const bool mine = chat != Chat::Team || sender->TeamID == Qor_CurrentUser::User()->TeamID;
+            // Only a team chat's request is for teammates, whom the team's list holds as well as their own records.
+            const bool mine = chat != Chat::Team || Qor_AllUsers::IsInTeam(*sender, Qor_CurrentUser::User()->TeamID);
             return {open && mine, SizeOf(type)};
         }
         case MessageType::HelpType: return {false, SizeOf(type)};

@@ -455,8 +455,12 @@ bool Qor_MainMessage::CheckForDeleteUserIfLeft() {
         Qor_DebugFile::DebugErrorMsg("The sender of a request for lives is not cached: " + msgUser->ID);
         return false;
     }
-    if (cached->TeamID == Qor_CurrentUser::User()->TeamID) return false;
-    DeleteFromTeamChat(MessageType::RequestingHeartType, Qor_CurrentUser::User()->TeamID);
+    const std::string& teamId = Qor_CurrentUser::User()->TeamID;
+    // A teammate is one whom the team's list holds as well as her own record, which may name any team. Where the list
+    // is not at hand yet, one whose record names the team keeps her request.
+    if (Qor_AllUsers::IsInTeam(*cached, teamId) || (cached->TeamID == teamId && !Qor_AllTeams::GetTeamDetail(teamId)))
+        return false;
+    DeleteFromTeamChat(MessageType::RequestingHeartType, teamId);
     DestroyMsg();
     return true;
 }

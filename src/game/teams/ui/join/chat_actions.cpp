@@ -197,7 +197,20 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
     }
 }
 
+/// Whether the row's request is a teammate's, as the cache's record of its sender tells where it has one.
+bool FromTeammate(const Row& row) {
+    const UserRecord cached = Qor_AllUsers::GetUserDetail(row.msgUser->ID);
+    return Qor_AllUsers::IsInTeam(cached ? *cached : *row.msgUser, Qor_CurrentUser::User()->TeamID);
+}
+
 void Help(Row& row) {
+    // The row may stand from before its sender left the team, or was taken off its list.
+    if (!row.msgUser || !FromTeammate(row)) {
+        LogWarning("A request for lives from outside the team takes no help: it pays nothing");
+        Toast("This request takes no more help. Nothing was sent.");
+        row.DestroyMsg();
+        return;
+    }
     const auto counted = row.CountHelp();
     if (!counted) return;
     const UserRecord player = Qor_CurrentUser::User();

@@ -55,15 +55,15 @@ UserRecord UserOf(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
-/// In the team's order, the known users whom the team's record lists and whose own records name the team: the word of
-/// either alone may be anybody's, as a player writes her own record and a team's founder its list.
+/// The team's members (`Qor_AllUsers::IsInTeam`), each once, in the order of the team's list, the player judged by her
+/// own record, which is ahead of the cache's.
 std::vector<std::string> MembersOf(const std::string& teamId) {
     std::vector<std::string> ids;
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
     if (!team) return ids;
     for (const std::string& id : team->MemberIds()) {
         if (id.empty() || std::ranges::find(ids, id) != ids.end()) continue;
-        if (const UserRecord user = UserOf(id); user && user->TeamID == teamId) ids.push_back(id);
+        if (const UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId)) ids.push_back(id);
     }
     return ids;
 }

@@ -24,6 +24,7 @@
 #include "game/social/profile/profile_picture.hpp"
 #include "game/teams/data/records/chat_message.hpp"
 #include "game/teams/data/team_module.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -384,8 +385,11 @@ TEST_F(Playmates, APlaymateWhoJoinedTheTeamIsStillFoundAndRefusedAndAnInviteGoes
     };
     EXPECT_THAT(listed(), ElementsAre("Bert", "Cleo"));
 
-    // Bert joins meanwhile: the listing leaves him out, and the search still finds him.
+    // Bert joins meanwhile: the listing leaves him out, and the search still finds him. Cleo names the team in her own
+    // record, which its list does not hold her in: she is none of its members, and is invited as before.
     Qor_AllUsers::GetUserDetail("2")->TeamID = "crumbs";
+    Qor_AllTeams::GetTeamDetail("crumbs")->TeamUserIDs += ",2";
+    Qor_AllUsers::GetUserDetail("3")->TeamID = "crumbs";
     Qor_GameFriendsManager::RaiseOnGameFriendsDataChanged();
     EXPECT_THAT(listed(), ElementsAre("Cleo"));
     inviter->Search("bert");

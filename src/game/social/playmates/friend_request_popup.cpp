@@ -276,7 +276,7 @@ std::vector<std::string> Qor_FriendsInviteToTeamPopUpController::GetCurrentExist
     const std::string& team = Qor_CurrentUser::User()->TeamID;
     for (const GameFriend& entry : Friends().userGameFriendsData.gameFriends) {
         const UserRecord user = Qor_AllUsers::GetUserDetail(entry.userID);
-        if (user && user->TeamID != team && std::ranges::find(ids, entry.userID) == ids.end())
+        if (user && !Qor_AllUsers::IsInTeam(*user, team) && std::ranges::find(ids, entry.userID) == ids.end())
             ids.push_back(entry.userID);
     }
     return ids;

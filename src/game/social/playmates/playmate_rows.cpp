@@ -336,7 +336,7 @@ void Qor_FriendsRequest_LbUserDetails::OnButtonClick_Invite() {
     const UserRecord player = Qor_CurrentUser::User();
     if (!userDetail || !service) return;
     if (userDetail->ID == player->ID) return Toast("It's You!");
-    if (!player->TeamID.empty() && userDetail->TeamID == player->TeamID) return Toast("Already In Team!");
+    if (Qor_AllUsers::IsInTeam(*userDetail, player->TeamID)) return Toast("Already In Team!");
     if (service->isTeamInviteAlreadySend(userDetail->ID, player->TeamID)) return Toast("Already request sent!");
     service->SendTeamInviteToFriend(userDetail->ID);
     Qor_LayoutRefresher::RaiseOnLayoutRefresh();

@@ -1,9 +1,13 @@
 // Profiles between two games on the cloud server: the own profile, a visit, the editor and signing out.
 
+#include <cmath>
 #include <set>
 
 #include "base/strings.hpp"
+#include "journeys/play.hpp"
 #include "journeys/sign_in.hpp"
+#include "journeys/team.hpp"
+#include "journeys/team_events.hpp"
 #include "support/cloud_server.hpp"
 
 namespace dm {
@@ -198,6 +202,62 @@ TEST(ProfileJourney, ATeammatesRowInTheSquadLeagueOpensTheirCardOverTheBoardWhic
     EXPECT_FALSE(anna.Sees("Hearts Received"));
     EXPECT_FALSE(anna.Sees("Your team's place")) << "the board closed with the card";
     EXPECT_EQ(anna.Get("TeamTournamentDataKey").is_null(), false) << "the running league goes on";
+}
+
+/// The number over the card's "Level", and the texts that read `name`.
+struct CardShown {
+    std::string level;
+    int named = 0;
+};
+CardShown OnTheCard(Player& player, const std::string& name) {
+    CardShown shown;
+    const Json texts = player.Do("look")["texts"];
+    const auto centre = [](const Json& text, int axis) {
+        return text["rect"][axis].get<double>() + text["rect"][axis + 2].get<double>() / 2;
+    };
+    for (const Json& caption : texts) {
+        if (caption["text"] != "Level") continue;
+        for (const Json& text : texts) {
+            const double above = centre(caption, 1) - centre(text, 1);
+            if (std::abs(centre(text, 0) - centre(caption, 0)) < 10 && above > 0 && above < 150)
+                shown.level = text["text"];
+        }
+    }
+    for (const Json& text : texts) shown.named += text["text"] == name;
+    return shown;
+}
+
+// Anna keeps Bert's card open, from their team's row in the Squad League, while he wins a level and takes a new name on
+// his own game: the card shows both without her reopening it.
+TEST(ProfileJourney, AnOpenCardShowsTheLevelAndTheNameThatItsPlayerTakesOnAnotherGame) {
+    CloudServer server(LeagueEnd - TimeSpan::FromHours(3));
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, 40);
+    for (Player* player : {&anna, &bert}) player->Tap("Home");
+    JoinSquadLeague(anna);
+    OpenSquadLeague(anna);
+    anna.WaitFor("Your team's place");
+    anna.Tap("My Team");
+    anna.WaitUntil("Bert's row", [&] { return anna.CanTap("bert"); });
+    anna.Tap("bert");
+    anna.WaitFor("Hearts Received");
+    anna.WaitUntil("his level", [&] { return !OnTheCard(anna, "bert").level.empty(); });
+    const int before = std::stoi(OnTheCard(anna, "bert").level);
+
+    Settle(bert);
+    WinLevel(bert);
+    anna.WaitUntil(
+        "his new level on the open card", [&] { return OnTheCard(anna, "bert").level == std::to_string(before + 1); },
+        20);
+
+    bert.Tap("TopBar/Profile");
+    bert.Tap("EditPhoto");
+    bert.WaitFor("Edit Profile");
+    SaveName(bert, "Bertie");
+    bert.WaitFor("Your Profile has been Updated!");
+    anna.WaitUntil("his new name on the open card",
+        [&] { return OnTheCard(anna, "Bertie").named > 0 && OnTheCard(anna, "bert").named == 0; });
+    EXPECT_TRUE(anna.Sees("Hearts Received")) << "the card stayed open";
 }
 
 }  // namespace

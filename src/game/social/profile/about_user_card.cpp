@@ -46,8 +46,27 @@ void Qor_AboutUserPopup::Hide() {
     Qor_PopupView::Hide();
 }
 
+void Qor_AboutUserPopup::Awake() {
+    THIS = this;
+    shown_.changed.Add(*this, [this] { changed_ = true; });
+}
+
+void Qor_AboutUserPopup::LateUpdate() {
+    if (!std::exchange(changed_, false) || !userDetail || shown_.State() != LiveState::Ready) return;
+    if (shown_.At(0)->ID == userDetail->ID) Fill(shown_.At(0));
+}
+
 void Qor_AboutUserPopup::SetData(const UserRecord& user) {
     if (!user) return;
+    Fill(user);
+    // What the cache holds now is what the card shows; only a later change of the record is copied again.
+    shown_.Follow(user->ID);
+    shown_.Wake();
+    shown_.State();
+    changed_ = false;
+}
+
+void Qor_AboutUserPopup::Fill(const UserRecord& user) {
     userDetail = std::make_shared<Qor_LBUserDetail>(*user);
     const Qor_LBUserDetail& shown = *userDetail;
     userData.ID->SetPlain(MaskedId(shown.ID));

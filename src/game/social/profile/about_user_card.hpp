@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/social/profile/shown_player.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 #include "game/ui/popups/popup_view.hpp"
@@ -15,7 +16,8 @@ class Text;
 
 /// A player's card in short, for a list that shows players of another team: the id half hidden, name, country, level,
 /// helps, and the player's team with a way to it. It shows its own copy of the record, so what it mends for the showing
-/// (a team that the cache lacks) never reaches the shared caches.
+/// (a team that the cache lacks) never reaches the shared caches, and copies it again as the record changes while it is
+/// open.
 class Qor_AboutUserPopup : public Qor_PopupView {
 public:
     static inline Ref<Qor_AboutUserPopup> THIS;
@@ -53,10 +55,15 @@ public:
 
     void Show() override;
     void Hide() override;
-    void Awake() override { THIS = this; }
+    void Awake() override;
+    void LateUpdate() override;
 
 private:
+    void Fill(const UserRecord& user);
     void ShowTeam();
+
+    ShownPlayer shown_;
+    bool changed_ = false;
 
     Action OpenAction, CloseAction;
 };

@@ -4,6 +4,7 @@
 #include "game/core/game_delegates.hpp"
 #include "game/core/prefs.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
+#include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/online_test.hpp"
@@ -104,6 +105,25 @@ TEST_F(FreeLivesTest, AHelpWhoseMailNeverCamePaysOnceHereAndALateMailPaysNothing
     Run(1);
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_TRUE(Stored(Paths::GetLBLifeUserData("1")).fields.empty()) << "consumed all the same";
+}
+
+// The team chat as this device hears it may still hold an answer taken in the open inbox, until the chat hears that it
+// left: heard again then, with the chat's next message, it is not filed again and pays nothing more.
+TEST_F(FreeLivesTest, AnAnswerTakenInTheOpenInboxIsNotFiledAgainWhileItsChatStillHoldsIt) {
+    const int coins = Coins();
+    const ChatMessage answer = Answer();
+    Row().AccecptClick();
+    Run(0.5f);
+    ASSERT_EQ(Coins(), coins + 10);
+    ASSERT_TRUE(inbox->MailList.empty());
+
+    Qor_TeamChatHistory::CurrentTeamChatHistoryData = {
+        answer, {"2", "Bob", "T", HelpTime + 5, MessageType::ChatType, "Enjoy it!"}};
+    Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate();
+    Run(0.5f);
+    EXPECT_TRUE(inbox->MailList.empty());
+    EXPECT_EQ(Qor_FreeLivesPanelUI::livesRequest, 0);
+    EXPECT_EQ(Coins(), coins + 10);
 }
 
 // Anna plays on another game too, which took the help's mail first: its answer here pays nothing, whichever game

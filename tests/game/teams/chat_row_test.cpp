@@ -161,7 +161,7 @@ TEST_F(ChatRowTest, AHeartRequestShowsItsProgressAndWhetherThePlayerHasHelpedIt)
     EXPECT_EQ(other.textbox->GetText(), "0/20000000000");
 }
 
-TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerOutsideTheTeamIsDeletedFromTheStore) {
+TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerWhoLeftIsDeletedFromTheStoreAndOneOutsideTheListIsKept) {
     // Mallory's own record names the team, whose list does not hold her.
     PutUser("4", {{"DisplayName", "Mallory"}, {"TeamID", "T"}});
     Qor_CurrentTeam_ChatManager::ListenMyTeamChat("T");
@@ -183,16 +183,17 @@ TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerOutsideTheTeamIsDeletedFromTheSt
     EXPECT_TRUE(row->GetNode().IsActiveSelf());
     EXPECT_THAT(senders(), testing::UnorderedElementsAre("3:0/5/", "4:0/5/", "2:kept"));
 
+    // A joiner's record can come before the list that holds her: her request stays for everybody.
     Draw("4", RequestingHeartType, "0/5/", sent);
     Run(0.5f);
-    EXPECT_FALSE(row->GetNode().IsActiveSelf());
-    EXPECT_THAT(senders(), testing::UnorderedElementsAre("3:0/5/", "2:kept"));
+    EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("3:0/5/", "4:0/5/", "2:kept"));
 
     // Cleo is in no team.
     Draw("3", RequestingHeartType, "0/5/", sent);
     Run(0.5f);
     EXPECT_FALSE(row->GetNode().IsActiveSelf());
-    EXPECT_THAT(senders(), testing::ElementsAre("2:kept"));
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("4:0/5/", "2:kept"));
 
     // Before this device holds the team's list, a sender whose record names the team keeps her request.
     Await(Qor_Team_Chat_Operations::PostMessage({"2", "Bob", "T", sent + 2, RequestingHeartType, "0/5/"}));
@@ -203,7 +204,7 @@ TEST_F(ChatRowTest, AFullRequestOrOneFromAPlayerOutsideTheTeamIsDeletedFromTheSt
     Run(0.5f);
     Qor_AllTeams::AddOrUpdateTeamToAllTeam(team);
     EXPECT_TRUE(row->GetNode().IsActiveSelf());
-    EXPECT_THAT(senders(), testing::UnorderedElementsAre("2:kept", "2:0/5/"));
+    EXPECT_THAT(senders(), testing::UnorderedElementsAre("4:0/5/", "2:kept", "2:0/5/"));
 }
 
 TEST_F(ChatRowTest, AReusedGiftRowShowsWhetherThisGiftIsClaimed) {

@@ -455,11 +455,11 @@ bool Qor_MainMessage::CheckForDeleteUserIfLeft() {
         Qor_DebugFile::DebugErrorMsg("The sender of a request for lives is not cached: " + msgUser->ID);
         return false;
     }
+    // Only a sender whose own record has left the team loses her request: a teammate's game may hear a joiner's record
+    // before the team's list that holds her, and deleting then would take her request from everybody. One whom the
+    // list does not hold is shown no help, and a help of hers pays nothing.
     const std::string& teamId = Qor_CurrentUser::User()->TeamID;
-    // A teammate is one whom the team's list holds as well as her own record, which may name any team. Where the list
-    // is not at hand yet, one whose record names the team keeps her request.
-    if (Qor_AllUsers::IsInTeam(*cached, teamId) || (cached->TeamID == teamId && !Qor_AllTeams::GetTeamDetail(teamId)))
-        return false;
+    if (cached->TeamID == teamId) return false;
     DeleteFromTeamChat(MessageType::RequestingHeartType, teamId);
     DestroyMsg();
     return true;

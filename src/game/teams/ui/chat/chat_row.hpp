@@ -200,7 +200,7 @@ public:
     std::string WithPlayersHelp(const std::string& text);
 
 protected:
-    /// Removes the request for lives of a sender who is none of the team's members; true when it did.
+    /// Removes the request for lives of a sender whose own record has left the team; true when it did.
     virtual bool CheckForDeleteUserIfLeft();
     virtual bool CanDeleteMessage() { return true; }
     /// Keeps the entry that the row shows, without drawing it.

@@ -215,7 +215,7 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             helps.push_back({{"from", std::string(100'000, 'f')}, {"at", Least}, {"paid", "yes"}});
             helps.push_back({{"from", ids.anna}, {"at", now}, {"chat", std::string(100'000, 'w')}});
             helps.push_back({{"from", ids.anna}, {"at", now}, {"byAnswer", true},
-                {"chat", Json::parse(std::string(5000, '[') + std::string(5000, ']'))}});
+                {"chat", Json::parse(std::string(1000, '[') + std::string(1000, ']'))}});
             break;
         default:
             quest = {

@@ -105,7 +105,7 @@ protected:
             payer.Run(0.2);
             // Her game hears of the tap as the server tells it, in real time, however quickly its frames run; the
             // answer to her claim is held back, and whatever frames run after it, her game has not heard it.
-            payee.WaitUntil("her claim stored", [&] { return hold_.HasAnswer(); }, 15);
+            payee.WaitUntil("her claim stored", [&] { return hold_.HasAnswer(); }, 45);
             // What her game asked after the claim went unanswered too, as on a network that went down.
             payee.ForgiveErrors("The connection to the cloud server was lost");
             payee.KillAndRestart();

@@ -163,6 +163,31 @@ TEST_F(ChatLayoutTest, TheTeamChatListShowsWhatTheRulesAdmitAndRedrawsAChangedTe
     EXPECT_THAT(shown(), testing::ElementsAre("first, edited", "second"));
 }
 
+// A joiner's game writes her record and the team's list apart, and a teammate's game may hear them in either order.
+TEST_F(ChatLayoutTest, AJoinersRequestForLivesShowsOnceTheTeamsListHoldsHer) {
+    PutUser("4", {{"DisplayName", "Mallory"}, {"TeamID", "T"}});
+    Await(Qor_Team_Chat_Operations::PostMessagesAsync({{"2", "Bob", "T", 10, ChatType, "first"},
+        {"4", "Mallory", "T", 11, RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5)}}));
+    Ref<kit::LiveList> list;
+    Spawn(View("Chat").With<Canvas>().Children(TeamChatList().Size(1080, 1600).Into(list)));
+    Run(1);
+    const auto senders = [&] {
+        std::vector<std::string> ids;
+        for (int index = 0; index < 3; ++index) {
+            if (const Ref<Node> cell = list->rows->CellOf(index); cell && cell->IsActiveSelf())
+                ids.push_back(cell->Get<Qor_MainMessage>()->msgUser->ID);
+        }
+        return ids;
+    };
+    ASSERT_THAT(senders(), testing::ElementsAre("2"));
+
+    const TeamRecord team = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::GetTeamDetail("T"));
+    team->TeamUserIDs += ",4";
+    ASSERT_TRUE(Await(Qor_TeamManager::UpdateTeamToServer(team)));
+    Run(1);
+    EXPECT_THAT(senders(), testing::ElementsAre("2", "4"));
+}
+
 // Lines that came after the chat was first shown stand below it, whatever their seconds. A row that takes its message
 // away, as a declined request or a deleted line does, builds the list again in the chat's order, and brings its newest
 // line into view: once no finger presses a row, so that the row under it stays there and takes the tap.

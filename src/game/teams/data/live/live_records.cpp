@@ -115,8 +115,13 @@ TeamChatQuery::TeamChatQuery() : heard_(Qor_CurrentTeamChatListener::IsTeamChatL
         order_.Forget();
         Invalidate();
     });
-    // A sender's record is drawn on each of their messages.
+    // A sender's record is drawn on each of their messages, and the team's list tells whose requests for lives show.
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &TeamChatQuery::Invalidate);
+    for (Event<TeamRecord>* event :
+        {&Qor_LeaderBoardTeamDelegates::onAddTeam, &Qor_LeaderBoardTeamDelegates::onUpdateTeam})
+        event->Add(*this, [this](const TeamRecord& team) {
+            if (team && team->TeamID == Qor_CurrentUser::User()->TeamID) Invalidate();
+        });
     FollowAccount(*this);
 }
 

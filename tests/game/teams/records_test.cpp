@@ -51,6 +51,13 @@ TEST_F(OnlineRecords, APeersHugeMemberListIsReadNoFurtherThanAFullTeam) {
     EXPECT_EQ(listed.back(), "30");
     EXPECT_EQ(team.ListedCount(), 30);
     EXPECT_EQ(team.TeamUserIDs, ids) << "kept whole";
+    // Those listed past a full team, whose records a member's game clears of the team, are read no further than another
+    // full team.
+    const std::vector<std::string> past = team.ListedPastFull();
+    ASSERT_EQ(past.size(), 30);
+    EXPECT_EQ(std::tuple(past.front(), past.back()), std::tuple("31", "60"));
+    EXPECT_THAT(Qor_TeamDetail({{"TeamUserIDs", ids.substr(0, ids.find(",33,"))}}, "T").ListedPastFull(),
+        ElementsAre("31", "32"));
     EXPECT_EQ(Qor_TeamDetail({{"TeamUserIDs", "4, 5,,6"}}, "T").MemberIds(),
         (std::vector<std::string>{"4", "", "5", "", "6"}));
 }

@@ -1,7 +1,5 @@
 #include "game/teams/data/records/team_detail.hpp"
 
-#include <limits>
-
 #include "base/format.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
@@ -87,7 +85,7 @@ std::vector<std::string> Qor_TeamDetail::MemberIds() const {
 
 std::vector<std::string> Qor_TeamDetail::ListedPastFull() const {
     std::vector<std::string> ids;
-    CutList(TeamUserIDs, MostMembers, std::numeric_limits<size_t>::max(), ids);
+    CutList(TeamUserIDs, MostMembers, MostMembers, ids);
     return ids;
 }
 

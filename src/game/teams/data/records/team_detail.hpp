@@ -51,7 +51,9 @@ struct Qor_TeamDetail {
     /// `TeamUserIDs` cut at commas and blanks, with the empty pieces: no more than a team holds, however many a peer
     /// listed.
     std::vector<std::string> MemberIds() const;
-    /// The pieces that `MemberIds` leaves out: players listed past a full team, who are none of its members.
+    /// The pieces that `MemberIds` leaves out: players listed past a full team, who are none of its members. No more
+    /// than another full team of them, as joins at once overfill a team by a few; the rest of a peer's list is not
+    /// read.
     std::vector<std::string> ListedPastFull() const;
     /// The pieces of `TeamUserIDs` between commas, up to a full team; none where it is blank.
     int ListedCount() const;

@@ -289,7 +289,8 @@ std::vector<LoggedChange> DocumentStore::Apply(
         const Postgres::Cell body = after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
         batch.rows.push_back({collection, write.document.Id(), body, after.version});
         before = after;
-        changes.push_back({collection, after.version, SnapshotOf(write.document, body, after.version)});
+        changes.push_back(
+            {collection, after.version, SnapshotOf(write.document, body, after.version), body ? body->size() : 0});
     }
     std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
         return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);
@@ -309,7 +310,8 @@ std::vector<LoggedChange> DocumentStore::ChangesSince(const std::vector<LogPosit
                                    "c.change > w.after ORDER BY c.collection, c.change LIMIT $3",
              {ArrayLiteral(collections), ArrayLiteral(afters), std::to_string(limit)})) {
         const CloudDocument document = CloudCollection(CollectionPath(*row[0])).Document(*row[2]);
-        changes.push_back({*row[0], Whole(row[1]), SnapshotOf(document, row[3], Whole(row[1]))});
+        changes.push_back(
+            {*row[0], Whole(row[1]), SnapshotOf(document, row[3], Whole(row[1])), row[3] ? row[3]->size() : 0});
     }
     return changes;
 }

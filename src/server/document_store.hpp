@@ -17,6 +17,8 @@ struct LoggedChange {
     /// The collection's change id, which is also the document's version.
     int64_t change = 0;
     CloudSnapshot snapshot;
+    /// The length of its document's stored text: about what it takes to keep.
+    size_t bytes = 0;
 };
 
 /// How far a node has read a collection's log.

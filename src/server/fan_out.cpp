@@ -10,7 +10,10 @@ namespace {
 
 using Kind = CloudChange::Kind;
 
-constexpr size_t RecentChanges = 2048;
+/// What a collection keeps of its latest changes, for the listeners that attach late: so many, and no more of their
+/// documents' texts than this, as a writer may make each as large as a document may be. A listener that attaches
+/// later than what is kept has its query asked again.
+constexpr size_t RecentChanges = 2048, RecentBytes = size_t{8} << 20;
 /// The listeners that a shard passes changes on to before it lets what else waits on its strand go.
 constexpr size_t ListenersATurn = 256;
 
@@ -162,6 +165,7 @@ bool FanOut::Attach(std::shared_ptr<Listener> listener, DocumentStore::Found fou
     if (collection.listeners.empty() && collection.position < found.head) {
         collection.position = found.head;
         collection.recent.clear();
+        collection.recentBytes = 0;
     }
     Changes missed;
     if (collection.position > found.head) {
@@ -259,10 +263,14 @@ bool FanOut::Absorb(std::vector<LoggedChange> changes, bool inTurn) {
                     break;
                 }
                 collection.position = change->change;
+                collection.recentBytes += change->bytes;
                 collection.recent.push_back(std::make_shared<const LoggedChange>(std::move(*change)));
                 fresh->push_back(std::make_shared<const Change>(collection.recent.back()));
             }
-            while (collection.recent.size() > RecentChanges) collection.recent.pop_front();
+            while (collection.recent.size() > RecentChanges || collection.recentBytes > RecentBytes) {
+                collection.recentBytes -= collection.recent.front()->bytes;
+                collection.recent.pop_front();
+            }
             if (!fresh->empty()) {
                 Pass(collection, fresh->back()->logged->change);
                 for (size_t shard = 0; shard < collection.inShard.size(); ++shard) {

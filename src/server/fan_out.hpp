@@ -102,6 +102,8 @@ private:
         int64_t position = 0;
         /// The latest changes, so that a listener that attaches late catches up from memory.
         std::deque<std::shared_ptr<const LoggedChange>> recent;
+        /// Their documents' texts' length.
+        size_t recentBytes = 0;
         std::vector<std::shared_ptr<Listener>> listeners;
         /// How many of them each shard holds.
         std::vector<size_t> inShard;

@@ -49,9 +49,15 @@ TEST_F(CommitsTogether, ARefusedProposalLeavesTheOthersAndNoGapInTheLog) {
     EXPECT_FALSE(store.Read(Document("Chat/y")).exists);
     EXPECT_EQ(store.Read(Document("Chat/a"))["n"], CloudValue(3));
     std::vector<int64_t> ids;
-    for (const LoggedChange& change : store.ChangesSince(LogPosition{"Chat", 0}, 100)) ids.push_back(change.change);
+    for (const LoggedChange& change : store.ChangesSince(LogPosition{"Chat", 0}, 100)) {
+        ids.push_back(change.change);
+        // What the fan-out weighs it by, as it weighs the commits' own.
+        EXPECT_EQ(change.bytes, cloud::wire::EncodeFields(change.snapshot.fields).size());
+    }
     EXPECT_THAT(ids, testing::ElementsAre(1, 2, 3));
-    EXPECT_EQ(store.Find(Query("Chat")).head, 3);
+    for (const LoggedChange& change : store.Commit({Set("Chat/c", R"({"n":4})"), Delete("Chat/b")}, DateTime{}))
+        EXPECT_EQ(change.bytes, change.snapshot.exists ? cloud::wire::EncodeFields(change.snapshot.fields).size() : 0);
+    EXPECT_EQ(store.Find(Query("Chat")).head, 5);
 }
 
 TEST_F(CommitsTogether, ProposalsOfManyCollectionsSeeOnlyTheWritesBeforeThemThatTookEffect) {

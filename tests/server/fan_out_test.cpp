@@ -9,6 +9,7 @@
 #include <boost/asio/strand.hpp>
 
 #include "server/fan_out.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "services/cloud/cloud_wire.hpp"
 
 namespace dm::server {
@@ -136,6 +137,31 @@ TEST(FanOutOnShards, AShardThatIsBehindPassesOnAllThatWasHandedToItInOnePushEach
     EXPECT_EQ(early->pushes[2].after, 60);
     EXPECT_EQ(late->Ids(), std::vector(all.begin() + 30, all.end()));
     EXPECT_EQ(late->pushes.size(), 2);
+}
+
+TEST(FanOut, ACollectionKeepsOnlyAFewOfTheLargestDocumentsForTheListenersThatAttachLate) {
+    FanOut fanOut([](const std::string&, const CloudQuery&) {});
+    // A listener that hears none of them keeps the collection listened to.
+    const auto early = std::make_shared<Heard>();
+    ASSERT_TRUE(fanOut.Attach(
+        std::make_shared<FanOut::Listener>(early, 1, "Chat", CloudQuery({"Chat"}).WhereEqualTo("text", "none")),
+        {{}, 0}, [] {}));
+    // A writer's changes, each as large as a document may be: far fewer than the changes that a collection keeps.
+    constexpr int64_t Last = 20;
+    for (int64_t change = 1; change <= Last; ++change) {
+        LoggedChange large = Change(change, std::to_string(change));
+        large.snapshot.fields["text"] = std::string(CloudDatabase::MaxDocumentBytes - 100, 'x');
+        large.bytes = wire::EncodeFields(large.snapshot.fields).size();
+        fanOut.Absorb({std::move(large)});
+    }
+    // A listener answered before the latest few has its query asked again; one answered among them catches up.
+    const auto asker = std::make_shared<Heard>(), late = std::make_shared<Heard>();
+    EXPECT_FALSE(
+        fanOut.Attach(std::make_shared<FanOut::Listener>(asker, 1, "Chat", CloudQuery({"Chat"})), {{}, 1}, [] {}));
+    EXPECT_TRUE(asker->pushes.empty());
+    ASSERT_TRUE(fanOut.Attach(
+        std::make_shared<FanOut::Listener>(late, 1, "Chat", CloudQuery({"Chat"})), {{}, Last - 2}, [] {}));
+    EXPECT_THAT(late->Ids(), testing::ElementsAre(std::to_string(Last - 1), std::to_string(Last)));
 }
 
 TEST(FanOutOnShards, WhatWaitsOnTheStrandOfAShardWithManyListenersGoesBetweenTheirPushes) {

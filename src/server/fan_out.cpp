@@ -1,5 +1,7 @@
 #include "server/fan_out.hpp"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 
 #include "services/cloud/cloud_wire.hpp"
@@ -20,15 +22,15 @@ constexpr size_t ListenersATurn = 256;
 /// What `change` means to a listener without a limit, which it then knows; none if nothing.
 std::optional<Kind> Meaning(FanOut::Listener& listener, const CloudSnapshot& snapshot) {
     const bool matches = cloud::Matches(listener.query, snapshot);
-    const auto known = listener.known.lower_bound(snapshot.Id());
-    const bool wasKnown = known != listener.known.end() && known->first == snapshot.Id();
+    const auto known = listener.known.find(snapshot.Id());
+    const bool wasKnown = known != listener.known.end();
     if (!matches) {
         if (!wasKnown) return std::nullopt;
         listener.known.erase(known);
         return Kind::Removed;
     }
     if (!wasKnown) {
-        listener.known.emplace_hint(known, snapshot.Id(), snapshot.version);
+        listener.known.emplace(snapshot.Id(), snapshot.version);
         return Kind::Added;
     }
     known->second = snapshot.version;
@@ -137,7 +139,8 @@ void FanOut::Take(Shard& shard) {
 
 std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::Found& found) {
     std::vector<CloudChange> changes;
-    std::map<std::string, int64_t> now;
+    std::unordered_map<std::string, int64_t> now;
+    now.reserve(found.snapshots.size());
     for (const CloudSnapshot& snapshot : found.snapshots) {
         if (!snapshot.exists) continue;
         now[snapshot.Id()] = snapshot.version;
@@ -147,10 +150,14 @@ std::vector<CloudChange> FanOut::Diff(Listener& listener, const DocumentStore::F
         else if (known->second < snapshot.version)
             changes.push_back({Kind::Modified, snapshot});
     }
+    // The removed in the order of their ids, whatever the order in which they are held.
+    std::vector<std::string_view> removed;
     for (const auto& [id, version] : listener.known) {
-        if (!now.contains(id))
-            changes.push_back({Kind::Removed, {CloudCollection(listener.query.collection).Document(id)}});
+        if (!now.contains(id)) removed.emplace_back(id);
     }
+    std::ranges::sort(removed);
+    for (const std::string_view id : removed)
+        changes.push_back({Kind::Removed, {CloudCollection(listener.query.collection).Document(std::string(id))}});
     listener.known = std::move(now);
     listener.seen = std::max(listener.seen, found.head);
     listener.answered = found.head;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -44,8 +45,8 @@ public:
         int64_t number = 0;
         std::string collection;
         CloudQuery query = CloudQuery({});
-        /// The ids that it has heard as present, with their versions.
-        std::map<std::string, int64_t> known;
+        /// The ids that it has heard as present, with their versions: looked up for each change that it weighs.
+        std::unordered_map<std::string, int64_t> known;
         /// The last change id that it has had.
         int64_t seen = 0;
         /// The head of the last answer to its query that it heard.

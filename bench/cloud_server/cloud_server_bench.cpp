@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -453,8 +454,28 @@ std::optional<int64_t> NumberAfter(std::string_view text, std::string_view name,
     return std::strtoll(text.data() + at, nullptr, 10);
 }
 
-void FanOut(
-    ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs, int threads, bool spread) {
+/// Records the server with perf, with its call stacks, to bench-perf.data while it stands.
+class Profile {
+public:
+    explicit Profile(int pid) {
+        perf_ = fork();
+        if (perf_ != 0) return;
+        const std::string server = std::to_string(pid);
+        execlp("perf", "perf", "record", "--call-graph", "dwarf,16384", "-F", "499", "-o", "bench-perf.data", "-p",
+            server.c_str(), nullptr);
+        _exit(127);
+    }
+    ~Profile() {
+        kill(perf_, SIGINT);
+        waitpid(perf_, nullptr, 0);
+    }
+
+private:
+    pid_t perf_ = 0;
+};
+
+void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds length, int everyMs, int threads,
+    bool spread, bool profile) {
     Players players(threads);
     const int groups = (clients + group - 1) / group;
     const std::string session = SessionOf(players, server.port, "bench listener secret");
@@ -515,6 +536,8 @@ void FanOut(
     const double cpuBefore = server.Cpu();
     const ThreadTimes serverBefore = ThreadTimes::Of(server.Pid()), playersBefore = ThreadTimes::Of(getpid());
     std::optional<PlayersLag> lag(std::in_place, players, listeners);
+    std::optional<Profile> recording;
+    if (profile) recording.emplace(server.Pid());
     const auto start = Clock::now();
     int64_t written = 0;
     // The groups write all at once each period, or each at a moment of its own within it, as players would.
@@ -534,6 +557,7 @@ void FanOut(
         std::this_thread::sleep_until(tick + period);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    recording.reset();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     measuring = false;
     const std::string lagged = lag->Said();
@@ -585,6 +609,9 @@ void FanOut(
         {"fan-out deliveries a second", delivered / seconds, Aimed::AtLeast, std::min(100'000.0, 0.99 * due)});
     aimed.push_back({"fan-out p50, ms", spreadOf.p50, Aimed::AtMost, 5});
     aimed.push_back({"fan-out p99, ms", spreadOf.p99, Aimed::AtMost, 30});
+    // What the server adds after the commit that each delivery waits for: no more than the commit itself.
+    aimed.push_back({"fan-out after its write's answer p50, ms, beside the writes' p50", left.p50, Aimed::AtMost,
+        std::round(committed.p50 * 10) / 10});
 }
 
 }  // namespace
@@ -605,7 +632,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--player-threads", threads, "Threads that carry the fan-out's players")->capture_default_str();
     app.add_flag("--spread", spread, "Each group writes at a moment of its own in the period, rather than all at once");
-    app.add_flag("--profile", profile, "Record the server with perf during the fan-out, to bench-perf.data");
+    app.add_flag("--profile", profile, "Record the server with perf while the fan-out is timed, to bench-perf.data");
     CLI11_PARSE(app, argc, argv);
 
     rlimit files{};
@@ -627,19 +654,8 @@ int main(int argc, char** argv) {
         if (sockets > 0) HoldSockets(server, std::min<int>(sockets, static_cast<int>(files.rlim_cur) - 500));
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), false);
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), true);
-        if (clients > 0) {
-            pid_t perf = 0;
-            if (profile && (perf = fork()) == 0) {
-                const std::string pid = std::to_string(server.Pid());
-                execlp("perf", "perf", "record", "-g", "-o", "bench-perf.data", "-p", pid.c_str(), nullptr);
-                _exit(127);
-            }
-            FanOut(server, clients, group, std::chrono::seconds(seconds), everyMs, threads, spread);
-            if (perf > 0) {
-                kill(perf, SIGINT);
-                waitpid(perf, nullptr, 0);
-            }
-        }
+        if (clients > 0)
+            FanOut(server, clients, group, std::chrono::seconds(seconds), everyMs, threads, spread, profile);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "dunmarrow-cloud-bench: {}\n", failure.what());
         status = 1;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -53,28 +54,43 @@ int64_t NsOf(DateTime utc) {
 }
 
 /// What a process's threads have spent so far: seconds on a core, and seconds that they were ready to run and waited
-/// for one.
+/// for one, in all and by the threads' names.
 struct ThreadTimes {
     double ran = 0, waited = 0;
+    std::map<std::string, std::pair<double, double>> byName;
 
     static ThreadTimes Of(int pid) {
         ThreadTimes times;
         const std::filesystem::path tasks = fmt::format("/proc/{}/task", pid);
         std::error_code error;
         for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-            std::ifstream in(task.path() / "schedstat");
+            std::ifstream in(task.path() / "schedstat"), named(task.path() / "comm");
+            std::string name;
+            std::getline(named, name);
             int64_t ran = 0, waited = 0;
             if (in >> ran >> waited) {
                 times.ran += static_cast<double>(ran) / 1e9;
                 times.waited += static_cast<double>(waited) / 1e9;
+                auto& [ranBy, waitedBy] = times.byName[name];
+                ranBy += static_cast<double>(ran) / 1e9;
+                waitedBy += static_cast<double>(waited) / 1e9;
             }
         }
         return times;
     }
-    /// A second at a time, since `before`.
-    std::string Since(const ThreadTimes& before, double seconds) const {
-        return fmt::format("ran on {:.2f} cores and waited for one {:.2f} s a second", (ran - before.ran) / seconds,
-            (waited - before.waited) / seconds);
+    /// A second at a time, since `before`; with `named`, each name's threads too.
+    std::string Since(const ThreadTimes& before, double seconds, bool named = false) const {
+        std::string said = fmt::format("ran on {:.2f} cores and waited for one {:.2f} s a second",
+            (ran - before.ran) / seconds, (waited - before.waited) / seconds);
+        if (!named) return said;
+        for (const auto& [name, times] : byName) {
+            const auto earlier = before.byName.find(name);
+            const auto [ranBefore, waitedBefore] =
+                earlier == before.byName.end() ? std::pair(0.0, 0.0) : earlier->second;
+            said += fmt::format("; {} {:.2f} and {:.2f} s", name, (times.first - ranBefore) / seconds,
+                (times.second - waitedBefore) / seconds);
+        }
+        return said;
     }
 };
 
@@ -563,7 +579,7 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
     const std::string lagged = lag->Said();
     lag.reset();
     const double cores = (server.Cpu() - cpuBefore) / seconds;
-    const std::string serverTimes = ThreadTimes::Of(server.Pid()).Since(serverBefore, seconds),
+    const std::string serverTimes = ThreadTimes::Of(server.Pid()).Since(serverBefore, seconds, true),
                       playersTimes = ThreadTimes::Of(getpid()).Since(playersBefore, seconds);
     std::vector<int64_t> all;
     for (auto& peer : listeners) peer->Post([](Peer&) {});

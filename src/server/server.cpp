@@ -1,5 +1,7 @@
 #include "server/server.hpp"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -82,8 +84,13 @@ Server::~Server() {
 }
 
 void Server::Run() {
-    for (int thread = 0; thread < std::max(1, options_.networkThreads); ++thread)
-        networkThreads_.emplace_back([this] { network_.run(); });
+    for (int thread = 0; thread < std::max(1, options_.networkThreads); ++thread) {
+        networkThreads_.emplace_back([this] {
+            // Named, so that `top` and a profile tell its threads apart.
+            pthread_setname_np(pthread_self(), "dm-network");
+            network_.run();
+        });
+    }
     Accept();
     SchedulePoll();
     io_.run();

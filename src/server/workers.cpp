@@ -1,5 +1,7 @@
 #include "server/workers.hpp"
 
+#include <pthread.h>
+
 namespace dm::server {
 
 Workers::Workers(std::string url, int count) {
@@ -25,6 +27,7 @@ size_t Workers::Waiting() const {
 }
 
 void Workers::Serve(std::stop_token stop, std::string url) {
+    pthread_setname_np(pthread_self(), "dm-database");
     Postgres db(url);
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {

@@ -1,6 +1,7 @@
 #include "support/drop_relay.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -25,7 +26,11 @@ public:
 
     uint16_t Port() const { return acceptor_.Port(); }
     int Dropped() const { return dropped_; }
-    void Stall(bool on) { stalled_ = on; }
+    /// A relay that waits for the server looks again within its patience, so once this returns nothing more passes.
+    void Stall(bool on) {
+        stalled_ = on;
+        if (on) std::this_thread::sleep_for(std::chrono::milliseconds(3 * PatienceMs));
+    }
 
     void Drop() {
         std::lock_guard lock(mutex_);
@@ -51,12 +56,11 @@ private:
 
     void Relay(int game, int server) {
         char buffer[1 << 16];
-        constexpr int StalledPatienceMs = 10;
         for (bool open = true; open;) {
             const bool stalled = stalled_;
             pollfd waits[] = {{acceptor_.StopSignal(), POLLIN, 0}, {game, POLLIN, 0},
                 {server, static_cast<short>(stalled ? 0 : POLLIN), 0}};
-            if (poll(waits, 3, stalled ? StalledPatienceMs : -1) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
+            if (poll(waits, 3, PatienceMs) < 0 || LoopbackAcceptor::Stopping(waits[0])) break;
             for (const auto& [from, to] : {std::pair{1, server}, std::pair{2, game}}) {
                 if (!open || !waits[from].revents) continue;
                 const ssize_t read = recv(waits[from].fd, buffer, sizeof buffer, 0);
@@ -78,6 +82,8 @@ private:
     int relays_ = 0;
     std::atomic<int> dropped_ = 0;
     std::atomic<bool> stalled_ = false;
+    /// How long a relay waits before it looks whether it is stalled.
+    static constexpr int PatienceMs = 10;
     LoopbackAcceptor acceptor_{"The relay"};
 };
 

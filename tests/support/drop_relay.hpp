@@ -21,7 +21,7 @@ public:
     void Drop();
     /// The connections cut so far.
     int Dropped() const;
-    /// While on, reads nothing from the server, whose messages then wait for the games in the server.
+    /// While on, from its return, reads nothing from the server, whose messages then wait for the games in the server.
     void Stall(bool on);
 
 private:

@@ -4,6 +4,7 @@
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
+#include "support/drop_relay.hpp"
 
 namespace dm {
 namespace {
@@ -18,6 +19,35 @@ void OpenWorldChat(Player& player) {
     player.Tap("Community");
     player.Tap("WorldTab");
     if (player.CanTap("GotIt")) player.Tap("GotIt");
+}
+
+constexpr auto WorldChatDocuments = "GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/";
+
+/// The times of the messages of `kind` in the sender's document of the world chat, of that text where one is given.
+std::vector<int64_t> MessageTimes(Player& reader, const std::string& sender, int kind, const std::string& text = "") {
+    std::vector<int64_t> times;
+    const Player::Json fields =
+        reader.Do("document", {{"path", WorldChatDocuments + sender}}).value("fields", Player::Json::object());
+    for (const auto& [name, value] : fields.items()) {
+        const Player::Json message = Player::Json::parse(value.get<std::string>(), nullptr, false);
+        if (message.is_object() && message.value("chatMessageType", 0) == kind &&
+            (text.empty() || message.value("chatMessage", "") == text))
+            times.push_back(message.value("chatTime", int64_t{0}));
+    }
+    std::ranges::sort(times);
+    return times;
+}
+
+constexpr int RequestKind = 3, HelpKind = 5;
+
+/// Taps the help on the helper's row, and runs his game until the room stores it: it goes out in the frames after the
+/// tap.
+void HelpAndStore(Player& helper, const std::string& askerId) {
+    const std::string helperId = helper.Get("UserUniqueIDForDataSave");
+    const size_t before = MessageTimes(helper, helperId, HelpKind, askerId).size();
+    helper.Tap("Help");
+    helper.WaitUntil(
+        "the help stored", [&] { return MessageTimes(helper, helperId, HelpKind, askerId).size() > before; });
 }
 
 class GlobalChatJourney : public MeetingJourney {};
@@ -63,7 +93,7 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
     })) << posted.dump();
     bert.WaitFor("I need a life!");
     bert.WaitFor("0/50");
-    bert.Tap("Help");
+    HelpAndStore(bert, annaId);
     anna.WaitFor("10/50");
     bert.Run(1);
     EXPECT_FALSE(bert.CanTap("Help"));
@@ -99,7 +129,7 @@ TEST_P(GlobalChatJourney, AHelpFromTheWorldComesIntoTheOpenFreeLivesInboxWithout
     anna.Tap("Free Lives");
     anna.WaitFor(Empty);
     anna.Run(2);
-    bert.Tap("Help");
+    HelpAndStore(bert, anna.Get("UserUniqueIDForDataSave").get<std::string>());
     anna.WaitUntil("Bert's help in the inbox", [&] { return !anna.Sees(Empty); });
     EXPECT_TRUE(ShowsExactly(anna, "bert")) << anna.Describe();
 }
@@ -202,7 +232,7 @@ TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     anna.Tap("AskLives");
     bert.WaitFor("I need a life!");
     second.WaitFor("I need a life!");
-    bert.Tap("Help");
+    HelpAndStore(bert, anna.Get("UserUniqueIDForDataSave").get<std::string>());
     anna.WaitFor("10/50");
     second.WaitFor("10/50");
     ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
@@ -211,6 +241,114 @@ TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
         game->Restart();
         OpenWorldChat(*game);
         game->WaitFor("10/50");
+        game->Run(3);
+    }
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";
+}
+
+/// The game's options, through `relay`.
+std::vector<std::string> Through(const CloudServer& server, const DropRelay& relay) {
+    std::vector<std::string> options = server.GameOptions();
+    options[1] = relay.Address();
+    return options;
+}
+
+/// Runs the game until its clock has passed `second`.
+void RunPast(Player& player, int64_t second) {
+    player.WaitUntil("its clock", [&] { return player.Do("run", {{"seconds", 0.5}}).value("now", 0.0) > second; });
+}
+
+/// Bert plays on two games. He helps Anna's request on one, and the other, which has not heard that yet, still offers
+/// the help: his tap there sends none, as the stored request counts him already, and Anna is paid once.
+TEST(GlobalChatServerJourney, AHelpersSecondGameThatHasNotHeardHisHelpSendsNoSecondOne) {
+    CloudServer server;
+    DropRelay relay(static_cast<uint16_t>(server.Port()));
+    Player anna(server.GameOptions()), bert(server.GameOptions()), second(Through(server, relay));
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    second.StartAtHome(14);
+    SignIn(second, "bert\tsecret");
+    for (Player* game : {&anna, &bert, &second}) OpenWorldChat(*game);
+    anna.WaitFor("No messages yet. Say hello!");
+    const int coins = anna.Coins();
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave"), bertId = bert.Get("UserUniqueIDForDataSave");
+
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+    second.WaitFor("0/50");
+    second.Run(1);
+    // Stalled no longer than its connection bears.
+    relay.Stall(true);
+    HelpAndStore(bert, annaId);
+    ASSERT_TRUE(second.Sees("0/50")) << second.Describe();
+    second.Tap("Help");
+    relay.Stall(false);
+    anna.WaitFor("10/50");
+    for (int round = 0; round < 4; ++round)
+        for (Player* game : {&anna, &bert, &second}) game->Run(1);
+    EXPECT_EQ(MessageTimes(anna, bertId, HelpKind, annaId).size(), 1u) << "Bert's helps to Anna in the room";
+    EXPECT_FALSE(anna.Sees("20/50")) << anna.Describe();
+    EXPECT_TRUE(second.Sees("10/50")) << second.Describe();
+    EXPECT_EQ(anna.Coins(), coins + 10);
+}
+
+/// Anna plays on two games. Bert's help pays her on the first, while the second hears nothing; then a second help of
+/// his to the same request, stamped before the first as his other game's clock may stamp it, comes into the room. The
+/// second game, whose connection drops and comes back, hears the room anew with that help first: a request pays once
+/// for each helper, on all of her games together.
+TEST(GlobalChatServerJourney, ASecondHelpOfOneHelperToOneRequestPaysOnNoneOfTheAskersGames) {
+    CloudServer server;
+    DropRelay relay(static_cast<uint16_t>(server.Port()));
+    Player anna(server.GameOptions()), second(Through(server, relay)), bert(server.GameOptions());
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    second.StartAtHome(14);
+    SignIn(second, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    for (Player* game : {&anna, &second, &bert}) OpenWorldChat(*game);
+    anna.WaitFor("No messages yet. Say hello!");
+    const int coins = CoinsOnBoth(anna, second);
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave"), bertId = bert.Get("UserUniqueIDForDataSave");
+
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+    second.WaitFor("I need a life!");
+    const std::vector<int64_t> requests = MessageTimes(anna, annaId, RequestKind);
+    ASSERT_EQ(requests.size(), 1u);
+    // Room between the request and his help for another one.
+    RunPast(bert, requests.front() + 3);
+    relay.Stall(true);
+    HelpAndStore(bert, annaId);
+    anna.WaitFor("10/50");
+    anna.WaitUntil("his help's coins", [&] { return CoinsOnBoth(anna, second) == coins + 10; });
+    const std::vector<int64_t> helps = MessageTimes(anna, bertId, HelpKind, annaId);
+    ASSERT_EQ(helps.size(), 1u);
+    ASSERT_GT(helps.front(), requests.front() + 1);
+
+    const int64_t earlier = requests.front() + 1;
+    CloudMap fields;
+    const Player::Json stored = anna.Do("document", {{"path", WorldChatDocuments + bertId}})["fields"];
+    for (const auto& [name, value] : stored.items()) fields[name] = value.get<std::string>();
+    fields[std::to_string(earlier)] = Player::Json{{"chatUserID", bertId}, {"chatTime", earlier},
+        {"chatMessageType", HelpKind},
+        {"chatMessage", annaId}}.dump();
+    server.Put({{CloudWrite::Kind::Set,
+        CloudDocument({"GlobalChatDataBase", "GlobalChatDocumentData", "GlobalChatMessagesData", bertId}), fields}});
+    anna.Run(2);
+    relay.Drop();
+    relay.Stall(false);
+    for (int round = 0; round < 8; ++round)
+        for (Player* game : {&anna, &second, &bert}) game->Run(1);
+    second.ForgiveErrors("connection");
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << anna.Coins() << " and " << second.Coins();
+
+    for (Player* game : {&anna, &second}) {
+        game->Restart();
+        OpenWorldChat(*game);
+        game->WaitFor("I need a life!");
         game->Run(3);
     }
     EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";

@@ -363,6 +363,24 @@ TEST_F(GlobalChat, AHelpPaysOnlyOnTheGameWhoseClaimHerRecordHolds) {
     EXPECT_EQ(Coins(), coins + Reward);
 }
 
+// Her other game was paid for Cleo's help to her request. A second help of Cleo's to it, stamped before the first as
+// Cleo's other game may stamp it, is the one that this game hears: it pays nothing, here or after a restart.
+TEST_F(GlobalChat, ASecondHelpOfAHelperToARequestThatHerOtherGamePaidPaysNothing) {
+    const int64_t sent = StartAmong({"3"});
+    const int coins = Coins();
+    const Json theirs = Json::array({Json{{"from", "3"}, {"at", sent + 5}, {"paid", true}, {"token", "theirs"},
+        {"chat", HelpClaims::WorldChat}, {"request", sent}}});
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, theirs.dump()}}));
+    Ask(sent);
+    Help("3", sent + 2);
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    Restart();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(GlobalChat, AFloodedSendersDocumentIsReadForAsManyOfItsNewestMessagesAsTheRoomHolds) {
     GoOnline();
     PutUser("2");

@@ -318,6 +318,27 @@ TEST_F(OtherChatRows, APlaymateRequestThatCountsTheHelperAlreadyTakesNoSecondHel
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
 }
 
+// The same in the world chat, where the room may not yet have heard the help either: the stored request decides.
+TEST_F(OtherChatRows, AWorldRequestThatCountsTheHelperAlreadyTakesNoSecondHelp) {
+    const GlobalChatData request = Post("2", RequestingHeartType, "0/5/");
+    Bind(request);
+    global->HelpBtnClick();
+    Run(0.5f);
+    const int helps = Qor_CurrentUser::User()->Help;
+
+    Bind(request);
+    auto& other = global->HeartTypeBlock.LeftSide;
+    ASSERT_TRUE(other.Btn->IsInteractable());
+    global->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage).givers.size(), 1u);
+    EXPECT_EQ(RoomOf("1").size(), 1u) << "one answer";
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps);
+    EXPECT_EQ(questHelps, 1);
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+}
+
 // A row still shows a request that its chat no longer holds: nothing of the help is written, so it counts nowhere.
 TEST_F(OtherChatRows, AHelpOfARequestThatHasGoneCountsNowhereInEitherChat) {
     const std::string id = ShowPlaymatesRequest();

@@ -4,12 +4,14 @@
 #include <iterator>
 #include <map>
 
+#include "base/clock.hpp"
 #include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "game/backend/firebase_init.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
+#include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/global_chat_listener.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/lives/help_claims.hpp"
@@ -42,8 +44,9 @@ void HelpAnswered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome) {
         chat->OnHelpSettled(claim.from, claim.at);
 }
 
-Task<> ClaimHelp(HelpClaims::Names claim) {
-    HelpAnswered(claim, co_await HelpClaims::Send(claim));
+/// `request` is the second of the request that the help answers, or 0 where the room that tells it has not been heard.
+Task<> ClaimHelp(HelpClaims::Names claim, int64_t request) {
+    HelpAnswered(claim, co_await HelpClaims::Send(claim, request));
 }
 
 }  // namespace
@@ -226,9 +229,12 @@ void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& messag
     CollectEnergyDirect(message);
 }
 
-// Another game of the player hears the help too: it pays on the one whose claim the player's record stores first.
+// Another game of the player hears the help too: it pays on the one whose claim the player's record stores first. A
+// second help of its helper to the same request, which that game never heard, is told apart by the request it answers.
 void Qor_GlobalChatManager::CollectEnergyDirect(const GlobalChatData& help) {
-    if (!UserID().empty()) ClaimHelp(ClaimOf(help));
+    if (UserID().empty()) return;
+    const GlobalChatData* request = RequestAnsweredBy(help);
+    ClaimHelp(ClaimOf(help), request ? request->chatTime : 0);
 }
 
 void Qor_GlobalChatManager::OnDeleteHeartHelpRequest(const std::string& sentFromUser, int64_t messageTime) {
@@ -294,6 +300,24 @@ Task<bool> Qor_GlobalChatManager::OnSendGlobalChatMessage(GlobalChatData message
     if (!sender) co_return false;
     co_return co_await online::Outcome(
         sender->Merge({{message.FieldName(), ToJson(message)}}), "A global chat message could not be sent: ");
+}
+
+Task<std::optional<bool>> Qor_GlobalChatManager::AnswerRequest(const GlobalChatData& request) {
+    const std::string helper = UserID();
+    const Paths::Document asker = Paths::GetGlobalChatUserDoc(request.chatUserID),
+                          own = Paths::GetGlobalChatUserDoc(helper);
+    if (!asker || !own) return Task<std::optional<bool>>::Resolved(false);
+    const GlobalChatData answer = NewMessage(MessageType::HelpType, request.chatUserID);
+    const online::Revise helped = [helper, ticks = Clock::Get().UtcNow().ticks](const std::string& stored) {
+        std::optional<GlobalChatData> held = FromJson<GlobalChatData>(stored);
+        if (!held || held->chatMessageType != MessageType::RequestingHeartType) return std::optional<std::string>();
+        const std::optional<std::string> text = Qor_ChatHandler::WithHelper(held->chatMessage, helper, ticks);
+        if (!text) return std::optional<std::string>();
+        held->chatMessage = *text;
+        return std::optional(ToJson(*held));
+    };
+    return online::AppendAndRevise({{own, answer.chatTime, ToJson(answer)}}, asker, request.chatTime, helped,
+        "A help in the global chat could not be sent: ");
 }
 
 void Qor_GlobalChatManager::OnSendGlobalChatMessage(

@@ -59,6 +59,9 @@ public:
     GlobalChatData NewMessage(MessageType kind, std::string content);
     /// Whether it was written. Nothing is for a message without a sender.
     Task<bool> OnSendGlobalChatMessage(GlobalChatData message);
+    /// The player's help to `request`, with her answer, in one commit, made from the request as the room stores it:
+    /// none where it counts her already, is full or has gone. None when the commit failed; false when it took no help.
+    Task<std::optional<bool>> AnswerRequest(const GlobalChatData& request);
     void OnSendGlobalChatMessage(const std::string& userID, const std::string& message, MessageType messageType);
 
     void GlobalChatDataAdded(const GlobalChatData& message);

@@ -29,6 +29,13 @@ std::vector<Claim> Stored(const CloudSnapshot& record) {
 std::set<std::string> sending;
 const bool forgets = RunEnd::Forget([] { sending.clear(); });
 
+/// A help of the same helper to the same request of a chat, which paid already.
+bool HelpedAlready(const std::vector<Claim>& claims, const Names& names, int64_t request) {
+    return request != 0 && !names.chat.empty() && std::ranges::any_of(claims, [&](const Claim& claim) {
+        return claim.paid && claim.chat == names.chat && claim.from == names.from && claim.request == request;
+    });
+}
+
 /// The other road's arrival of the same team help, not yet paired. A chat's help has one road.
 Claim* OtherRoads(std::vector<Claim>& claims, const Names& names) {
     if (!names.chat.empty()) return nullptr;
@@ -49,7 +56,7 @@ std::vector<Claim> Read(const std::string& text) {
     return online::ReadClaims<Claim>(text, "The helps claimed in the player's record");
 }
 
-Task<Outcome> Send(Names names) {
+Task<Outcome> Send(Names names, int64_t request) {
     const std::string sent = ToJson(names);
     if (sending.contains(sent)) co_return Outcome::Unheard;
     const std::string token = Awaited().TokenFor(names);
@@ -59,7 +66,7 @@ Task<Outcome> Send(Names names) {
     sending.insert(sent);
     std::optional<Outcome> outcome;
     const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
-        *document, [&outcome, names, token, document](const CloudSnapshot& record, CloudBatch& batch) {
+        *document, [&outcome, names, request, token, document](const CloudSnapshot& record, CloudBatch& batch) {
             outcome.reset();
             if (!record.exists) return;
             std::vector<Claim> claims = Stored(record);
@@ -68,12 +75,16 @@ Task<Outcome> Send(Names names) {
                 outcome = same->token == token && same->paid ? Outcome::Won : Outcome::Settled;
                 return;
             }
-            Claim* other = OtherRoads(claims, names);
+            // A second help of its helper to the request is held unpaid: sent again, as after a lost answer, its claim
+            // finds it settled.
+            const bool helped = HelpedAlready(claims, names, request);
+            Claim* other = helped ? nullptr : OtherRoads(claims, names);
             if (other) other->matched = true;
-            claims.push_back({names.from, names.at, names.byAnswer, !other, other != nullptr, token, names.chat});
+            claims.push_back({names.from, names.at, names.byAnswer, !other && !helped, other != nullptr, token,
+                names.chat, request});
             if (claims.size() > MostClaims) claims.erase(claims.begin(), claims.end() - MostClaims);
             batch.Update(*document, {{Field, ToJson(claims)}});
-            outcome = other ? Outcome::Settled : Outcome::Won;
+            outcome = other || helped ? Outcome::Settled : Outcome::Won;
         });
     co_await claim.Settled();
     sending.erase(sent);

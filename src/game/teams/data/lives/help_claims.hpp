@@ -28,7 +28,9 @@ struct Claim {
     std::string token;
     /// Empty for a team help; otherwise the one chat that brought it.
     std::string chat;
-    DM_RECORD(from, at, byAnswer, paid, matched, token, chat);
+    /// The second of the request that a chat's help answers, where its claim knew it; 0 where it did not.
+    int64_t request = 0;
+    DM_RECORD(from, at, byAnswer, paid, matched, token, chat, request);
 };
 
 /// What a claim that this device sent names, while it awaits its answer.
@@ -68,8 +70,10 @@ online::AwaitedClaims<Names> Awaited();
 std::vector<Claim> Read(const std::string& text);
 
 /// Keeps the claim awaited with its token from this frame on, and sends it. While a claim of the same arrival is on its
-/// way, none goes: unheard, it leaves that one's answer to settle the arrival.
-Task<Outcome> Send(Names names);
+/// way, none goes: unheard, it leaves that one's answer to settle the arrival. A chat's help that names the `request`
+/// it answers pays only where the record holds no paid help of the same helper to it: a request takes one help from
+/// each helper, however many of their helps come, on all of the player's games together.
+Task<Outcome> Send(Names names, int64_t request = 0);
 /// What the stored record says of an awaited claim: none when it holds no claim of that arrival.
 Task<std::optional<Outcome>> Check(Names names, std::string token);
 /// The claims of the player's that an earlier run sent and heard no answer to, of the helps that `ofHere` takes, each

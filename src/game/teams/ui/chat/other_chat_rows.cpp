@@ -17,6 +17,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/chat/chat_row_layout.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm {
 namespace {
@@ -97,19 +98,21 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const auto isShown = [&shown](const GlobalChatData& message) {
         return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
     };
-    std::optional<Task<bool>> written;
+    std::optional<Task<std::optional<bool>>> written;
     if (const auto listed = std::ranges::find_if(manager->currentGlobalChatData, isShown);
         listed != manager->currentGlobalChatData.end()) {
-        // The request as the room holds it now, so that a help that came meanwhile is kept.
-        GlobalChatData request = *listed;
-        request.chatMessage = msg = WithPlayersHelp(listed->chatMessage);
-        // The requester's own document holds the request; the answer goes into the player's.
-        written = manager->OnSendGlobalChatMessage(std::move(request));
-        manager->OnSendGlobalChatMessage(manager->NewMessage(MessageType::HelpType, msgUser->ID));
+        msg = WithPlayersHelp(listed->chatMessage);
+        // The requester's own document holds the request; the answer goes into the player's. A row drawn from an older
+        // copy, as on another game of the player's that has not heard her help, offers it again: the stored request
+        // decides.
+        written = manager->AnswerRequest(*listed);
     }
     LabelTheHelp(*this, true);
     // A request that the room no longer holds takes no help: nothing is written.
-    const bool stored = written && co_await *written;
+    const std::optional<bool> answered = written ? co_await *written : std::optional(false);
+    const bool stored = answered.value_or(false);
+    if (answered == false)
+        Qor_ToastMessageController::ShowToastMessage("This request takes no more help. Nothing was sent.");
     SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());

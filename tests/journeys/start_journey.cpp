@@ -34,6 +34,24 @@ TEST_P(StartJourney, ANewPlayerWinsTheFirstLevelAndComesBackToTheHomeScene) {
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, StartJourney, testing::Bool());
 
+// The app-open ad of the start comes once the ad network is up, a few seconds after the consent; the first level does
+// not wait for it, and it shows over the level when it comes within its time.
+TEST(FirstStartAdJourney, ANewPlayersFirstLevelComesBeforeTheAppOpenAdThatShowsOverIt) {
+    Player player;
+    player.brushesAdsAside = false;
+    player.Tap("Accept");
+    player.WaitForScene("Gameplay");
+    EXPECT_FALSE(player.SeesAd());
+    player.WaitUntil("the app-open ad", [&] { return player.SeesAd(); }, 10);
+    player.Tap("Ad/Close");
+    player.Run(8);
+    EXPECT_FALSE(player.SeesAd());
+    const Player::Json look = player.Do("look");
+    EXPECT_EQ(look["scene"], "Gameplay");
+    EXPECT_FALSE(look["loading"]);
+    EXPECT_TRUE(player.Sees("Level 1"));
+}
+
 // The home page comes in under the loading screen a second before the hand-over; only the start's picture covers it.
 TEST(StartPictureJourney, KeepsTapsOffTheHomePageUntilTheLoadingScreenHandsOver) {
     Player player;

@@ -13,6 +13,9 @@ TEST(TutorialsJourney, ANewPlayerIsLedToOneDifferenceOnce) {
     Player player;
     player.WaitForScene("Gameplay");
     player.WaitFor(FirstHint);
+    // The start's app-open ad comes over the level, and the banner, once it has closed, takes its room below the
+    // boards.
+    player.WaitUntil("the banner", [&] { return player.CanTap("Banner"); });
     const Player::Json spots = Spots(player);
     const Player::Json texts = player.Do("look")["texts"];
 

@@ -110,11 +110,11 @@ Routine Qor_StartSceneController::StartFirstLevel() {
     const auto load = Scenes::Get().LoadAsync(Qor_DBKeys::GAMEPLAY);
     load->allowSceneActivation = false;
     co_await FillBar();
-    co_await Until(CheckAppOpenStart);
     load->allowSceneActivation = true;
     const Wait handOver = RealSeconds(FirstLevelHandOverDelay);
 
-    // The level's clock runs from here, so the player must be able to see it and play long before the hand-over.
+    // The level's clock runs from here, so the player must be able to see it and play long before the hand-over. An
+    // app-open ad that arrives in its time shows over the level; only the hand-over waits for it.
     co_await Until([&] { return load->isDone; });
     const auto fadeOut = [](const Ref<CanvasGroup>& group) {
         group->blocksRaycasts = false;
@@ -123,6 +123,7 @@ Routine Qor_StartSceneController::StartFirstLevel() {
     fadeOut(loadingScreen);
     if (picture) fadeOut(picture->GetNode().Get<CanvasGroup>());
     co_await Wait(handOver);
+    co_await Until(CheckAppOpenStart);
 }
 
 Routine Qor_StartSceneController::StartHome() {

@@ -7,6 +7,7 @@
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
+#include "game/teams/data/users/users_listener.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/lives/lives_layout.hpp"
 #include "game/ui/kit/kit.hpp"
@@ -127,13 +128,17 @@ TEST_F(FreeLivesTest, AnAnswerTakenInTheOpenInboxIsNotFiledAgainWhileItsChatStil
 }
 
 // Anna plays on another game too, which took the help's mail first: its answer here pays nothing, whichever game
-// shows it, and her tap on it is told so.
+// shows it, and her tap on it is told so. Her record as this game hears it says so on the row before the tap.
 TEST_F(FreeLivesTest, AHelpWhoseMailAnotherGameOfThePlayerTookPaysNothingByItsAnswerHere) {
-    const std::vector<HelpClaims::Claim> taken{{.from = "2", .at = HelpTime, .paid = true, .token = "theirs"}};
-    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(taken)}}));
+    ASSERT_TRUE(Await(Qor_AllUsersListener::WaitUserListenig()));
     const int coins = Coins();
     Answer();
     Qor_MailData& row = Row();
+    EXPECT_EQ(row.AcceptText->GetText(), "Accept");
+    const std::vector<HelpClaims::Claim> taken{{.from = "2", .at = HelpTime, .paid = true, .token = "theirs"}};
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, ToJson(taken)}}));
+    Run(1);
+    EXPECT_EQ(row.AcceptText->GetText(), "Claimed");
     row.AccecptClick();
     Run(0.5f);
     EXPECT_EQ(Coins(), coins);

@@ -27,7 +27,15 @@ std::vector<Claim> Stored(const CloudSnapshot& record) {
 /// The arrivals whose claim is on its way. Another claim of one of them, as a tap on its answer while the start settles
 /// it, would go with the same token and win too: it waits for that one's answer, which settles it.
 std::set<std::string> sending;
-const bool forgets = RunEnd::Forget([] { sending.clear(); });
+/// The record's claims as last heard, of `heardUser`, from the text `heardText`.
+std::string heardUser, heardText;
+std::vector<Claim> heard;
+const bool forgets = RunEnd::Forget([] {
+    sending.clear();
+    heardUser.clear();
+    heardText.clear();
+    heard.clear();
+});
 
 /// A help of the same helper to the same request of a chat, which paid already.
 bool HelpedAlready(const std::vector<Claim>& claims, const Names& names, int64_t request) {
@@ -115,6 +123,20 @@ Task<> SettleAwaited(
         if (userId != Qor_CurrentUser::StoredId()) co_return;
         answered(claim, *stored);
     }
+}
+
+void Heard(const std::string& userId, const std::string& text) {
+    if (userId == heardUser && text == heardText) return;
+    heardUser = userId;
+    heardText = text;
+    heard = Read(text);
+    onHeard();
+}
+
+bool IsClaimed(const Names& names) {
+    if (names.userID != heardUser) return false;
+    const auto same = std::ranges::find_if(heard, [&](const Claim& claim) { return SameArrival(claim, names); });
+    return same != heard.end() || OtherRoads(heard, names) != nullptr;
 }
 
 bool Settle(const Names& names, Outcome outcome) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.hpp"
 #include "base/json.hpp"
 #include "base/task.hpp"
 #include "game/teams/data/awaited_claims.hpp"
@@ -85,5 +86,14 @@ Task<> SettleAwaited(
 /// won, in one frame. False where it awaited no more, as another answer of the same claim settled it already, and
 /// where another player has signed in since, whose start leaves it to its own player's.
 bool Settle(const Names& names, Outcome outcome);
+
+/// The player's record as this device last heard it: its claims field's text, for a screen that tells before a tap
+/// what the tap would pay. Another player's, or the same text again, changes nothing.
+void Heard(const std::string& userId, const std::string& text);
+/// Whether the record as last heard holds this arrival of a team help claimed, or its other road's arrival claimed and
+/// not yet paired, by which a claim of it would pay nothing.
+bool IsClaimed(const Names& names);
+/// Raised when the claims heard have changed.
+inline Event<> onHeard;
 
 }  // namespace dm::HelpClaims

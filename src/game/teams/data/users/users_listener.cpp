@@ -12,6 +12,7 @@
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/list_events.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/loader/change_feed.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -93,6 +94,11 @@ bool IsRelevant(const User& user) {
 bool UserDocumentChangeOperation(const CloudChange& change) {
     const UserRecord user = RecordOf(change.snapshot);
     if (!user || !IsRelevant(*user)) return false;
+    // The player's claims of helps, which the cached record leaves out, tell the free lives what a tap would pay.
+    if (IsCurrentUser(*user) && change.kind != CloudChange::Kind::Removed) {
+        const std::string* claims = change.snapshot[HelpClaims::Field].As<std::string>();
+        HelpClaims::Heard(user->ID, claims ? *claims : "");
+    }
     switch (change.kind) {
         case CloudChange::Kind::Added:
             ++Qor_APIHandler::FirebaseReadRequestCount;

@@ -22,6 +22,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/data/live/live_records.hpp"
+#include "game/teams/data/lives/help_claims.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -99,7 +100,14 @@ void Qor_MailData::Bind(const HelpMail& mail) {
     SetMail(mail.message, mail.time, mail.source);
     time_ = mail.time;
     UpdateMail();
-    if (AcceptText) AcceptText->SetTerm(Pays() ? "Accept" : "OK");
+    if (!AcceptText) return;
+    // A help that another game of the player took, as her record tells, pays nothing here: the tap would say so.
+    if (!Pays())
+        AcceptText->SetTerm("OK");
+    else if (HelpClaims::IsClaimed({Qor_CurrentUser::StoredId(), helpUser.UserID, time_, true, ""}))
+        AcceptText->SetTerm("Claimed");
+    else
+        AcceptText->SetTerm("Accept");
 }
 
 bool Qor_MailData::Pays() const {
@@ -156,6 +164,7 @@ void Qor_FreeLivesPanelUI::Start() {
         event->Add(*this,
             [pass = whileShown(&Qor_FreeLivesPanelUI::CheckForGlobalChatLife)](const GlobalChatData&) { pass(); });
     Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate.Add(*this, whileShown(&Qor_FreeLivesPanelUI::CheckForTeamChatLife));
+    HelpClaims::onHeard.Add(*this, [this] { rows.Invalidate(); });
 }
 
 bool Qor_FreeLivesPanelUI::IsShown() const {

@@ -381,6 +381,32 @@ TEST_F(GlobalChat, ASecondHelpOfAHelperToARequestThatHerOtherGamePaidPaysNothing
     EXPECT_EQ(Coins(), coins);
 }
 
+// The same help, taken in by this game as its last run stopped before its claim went out: claimed at the next start,
+// it answers the request that the room holds, which her other game was paid for by its helper, and pays nothing.
+TEST_F(GlobalChat, ASecondHelpThatAStopLeftWaitingPaysNothingWhereHerOtherGameWasPaidForItsHelper) {
+    GoOnline();
+    PutUser("3");
+    const int64_t sent = clock.UtcNow().UnixSeconds();
+    const GlobalChatData request = At("1", sent, MessageType::RequestingHeartType, "0/5/"),
+                         second = At("3", sent + 2, MessageType::HelpType, "1");
+    for (const GlobalChatData& message : {request, second})
+        Write({CloudWrite::Kind::Merge, *Paths::GetGlobalChatUserDoc(message.chatUserID),
+            {{message.FieldName(), ToJson(message)}}});
+    const Json theirs = Json::array({Json{{"from", "3"}, {"at", sent + 5}, {"paid", true}, {"token", "theirs"},
+        {"chat", HelpClaims::WorldChat}, {"request", sent}}});
+    Await(Paths::GetLBUserData("1")->Update({{HelpClaims::Field, theirs.dump()}}));
+    SPrefs::SetString(
+        Qor_GlobalChatManager::DataStructure::HeartHelpsLocalDBKey, ToJson(HeartHelpsLocalDB{{second}, {}}));
+    const int coins = Coins();
+    StartService();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Service().heartHelpsChats.empty());
+    Restart();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(GlobalChat, AFloodedSendersDocumentIsReadForAsManyOfItsNewestMessagesAsTheRoomHolds) {
     GoOnline();
     PutUser("2");

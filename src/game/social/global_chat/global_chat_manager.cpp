@@ -155,6 +155,10 @@ void Qor_GlobalChatManager::OnInitializationFinished() {
     CheckForDeleteMessagesIfServerMessagesSizeExceeds();
     isInitializing = false;
     isInitialized = true;
+    // Those that still wait, as the room no longer holds their request, are claimed without it.
+    for (const GlobalChatData& pending : std::vector(heartHelpsChats)) {
+        if (pending.chatMessage == UserID()) CollectEnergyDirect(pending);
+    }
 }
 
 void Qor_GlobalChatManager::Insert(const GlobalChatData& message) {
@@ -234,6 +238,9 @@ void Qor_GlobalChatManager::CheckIfHeartHelpMessage(const GlobalChatData& messag
 void Qor_GlobalChatManager::CollectEnergyDirect(const GlobalChatData& help) {
     if (UserID().empty()) return;
     const GlobalChatData* request = RequestAnsweredBy(help);
+    // Until the room is heard, the request may be yet to come: the help waits for it, and is claimed as the room's
+    // reading ends if it still waits then.
+    if (!request && !isInitialized) return;
     ClaimHelp(ClaimOf(help), request ? request->chatTime : 0);
 }
 

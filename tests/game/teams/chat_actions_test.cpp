@@ -1,6 +1,7 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
 #include "base/format.hpp"
+#include "base/json.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -378,15 +379,15 @@ TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
     const int coins = Coins();
     auto& block = row->cookPassTypeBlock;
 
+    // It pays once the stored gift takes the claim.
     row->ClaimCookPassClick();
-    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
     EXPECT_TRUE(block.isClaimed);
     EXPECT_FALSE(block.ClaimBtn->IsInteractable());
     EXPECT_EQ(block.ClaimText->GetText(), "Claimed");
     row->ClaimCookPassClick();
     EXPECT_EQ(Toast(), "Already Claimed");
-    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
     Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
 
     const auto claim = Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message);
     EXPECT_EQ(claim.userIds, (std::vector<std::string>{"3", "1"}));
@@ -395,6 +396,42 @@ TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
         Qor_AllUsers::GetUserDetail("2"), CookPassType, row->messageTime, StoredOf("2", CookPassType)->Message, false);
     row->ClaimCookPassClick();
     EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+}
+
+// Her other game claimed the gift, and this row was drawn before that was heard.
+TEST_F(ChatActionsTest, AGiftThatAnotherGameOfThePlayerClaimedPaysNothingFromARowDrawnBefore) {
+    ChatMessage gift =
+        Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3"}));
+    gift.Message = Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3", "1"});
+    ASSERT_TRUE(Await(Qor_Team_Chat_Operations::ModifiedMessage("T", gift)));
+    const int coins = Coins();
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message).userIds,
+        (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(Toast(), "Already Claimed");
+}
+
+// A claim stored whose answer a stop lost pays once where a later run draws the gift, and one never stored pays
+// nothing.
+TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnceWhereTheGiftIsDrawnAgain) {
+    const ChatMessage taken =
+        Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3", "1"}));
+    const ChatMessage lost =
+        Show("3", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {}));
+    // As the claims' sending run stored them.
+    const Json awaited = Json::array({Json{{"sender", "2"}, {"time", taken.Messagetime}, {"player", "1"}},
+        Json{{"sender", "3"}, {"time", lost.Messagetime}, {"player", "1"}}});
+    SPrefs::SetString("AwaitedTeamGifts", awaited.dump());
+    const int coins = Coins();
+    for (int drawn = 0; drawn < 2; ++drawn) {
+        for (const ChatMessage* gift : {&taken, &lost})
+            row->SetMessage(
+                Qor_AllUsers::GetUserDetail(gift->UserID), CookPassType, gift->Messagetime, gift->Message, false);
+        EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    }
+    EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
 }
 
 TEST_F(ChatActionsTest, OfflineNothingIsPaidOrWritten) {

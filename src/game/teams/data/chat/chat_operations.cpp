@@ -1,5 +1,7 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 
+#include <algorithm>
+
 #include "base/clock.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
@@ -81,6 +83,22 @@ Task<Answered> AnswerRequest(
     };
     const std::optional<bool> made = co_await AppendAndRevise({std::move(mail), EntryOf(answer.TeamID, answer)},
         Paths::GetChatUserDoc(teamID, request.UserID), request.Messagetime, helped, CannotWrite);
+    co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
+}
+
+Task<Answered> ClaimGift(const std::string& teamID, const ChatMessage& gift, const std::string& playerId) {
+    const std::string kind = NameOf(CookPassType) + ":";
+    const Revise claimed = [kind, playerId](const std::string& stored) {
+        if (!stored.starts_with(kind)) return std::optional<std::string>();
+        Qor_ChatHandler::PassClaim claim =
+            Qor_ChatHandler::GetCookPassClaimMsg(std::string_view(stored).substr(kind.size()));
+        if (std::ranges::find(claim.userIds, playerId) != claim.userIds.end()) return std::optional<std::string>();
+        claim.userIds.push_back(playerId);
+        return std::optional(
+            kind + Qor_ChatHandler::SetCookPassClaimUsersMsg(claim.rewardType, claim.amount, claim.userIds));
+    };
+    const std::optional<bool> made = co_await AppendAndRevise(
+        {}, Paths::GetChatUserDoc(teamID, gift.UserID), gift.Messagetime, claimed, CannotWrite);
     co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
 }
 

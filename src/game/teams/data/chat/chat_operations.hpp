@@ -25,6 +25,10 @@ enum class Answered { Stored, Declined, Unheard };
 Task<Answered> AnswerRequest(
     const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail);
 
+/// A claim of a gift of the team's chat: the player added to its claimers as it is stored then, or, where they list her
+/// already or it is gone, declined.
+Task<Answered> ClaimGift(const std::string& teamID, const ChatMessage& gift, const std::string& playerId);
+
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message);
 Task<bool> DeleteAllRequestToJoinMessages(const std::string& teamID);
 /// Talk and news go; the team's founding line, requests and gifts stay.

@@ -340,6 +340,7 @@ void Qor_MainMessage::DrawCookPass(bool isRedraw) {
     TextStyle style = block.ClaimOutlined;
     if (block.isClaimed) style.outlineWidth = 0;
     block.ClaimText->SetStyle(style);
+    RunHook(chat_row_hooks::giftShown, *this);
 }
 
 void Qor_MainMessage::DrawInvitation(bool isLastMessage) {

@@ -48,8 +48,8 @@ TextStyle MessageText();
 namespace chat_row_hooks {
 inline std::function<void(Qor_MainMessage&)> help, acceptJoin, declineJoin, claimGift, viewTeam, deleteMessage,
     openInbox;
-/// Another's request for lives is drawn, its helpers read.
-inline std::function<void(Qor_MainMessage&)> requestShown;
+/// Another's request for lives is drawn, its helpers read; a gift is drawn, its claimers read.
+inline std::function<void(Qor_MainMessage&)> requestShown, giftShown;
 }  // namespace chat_row_hooks
 
 /// How long ago a message was sent, on the label of its node, kept up to date once a second while it shows.

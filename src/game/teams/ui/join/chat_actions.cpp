@@ -308,6 +308,69 @@ void MarkClaimed(Row::CookPassTypeBlock& block) {
     block.ClaimText->SetStyle(plain);
 }
 
+/// A gift claimed and not yet heard answered. It is kept in the frame that sends the claim, and forgotten in the frame
+/// that hears it stored and pays, or declined. Without that answer, as after a stop or a lost connection, it is settled
+/// in a later run where the gift is drawn, by whether the stored gift lists the player.
+struct AwaitedGift {
+    std::string sender;
+    int64_t time = 0;
+    std::string player;
+    bool operator==(const AwaitedGift&) const = default;
+    DM_RECORD(sender, time, player);
+};
+
+/// Past 32 the oldest is dropped, which can lose only its payment.
+online::AwaitedClaims<AwaitedGift> AwaitedGifts() {
+    return online::AwaitedClaims<AwaitedGift>("AwaitedTeamGifts", 32);
+}
+
+/// Those sent in this run, which only a later run settles from the gift.
+std::vector<AwaitedGift> giftsSentInThisRun;
+const bool forgetsGifts = RunEnd::Forget([] { giftsSentInThisRun.clear(); });
+
+/// Forgets the claim, and where `paid` pays the gift, in one frame; the row, where it still shows the gift, flies its
+/// coins to the bag.
+void GiftSettled(const AwaitedGift& gift, bool paid, Row* row) {
+    const bool awaited = AwaitedGifts().TokenOf(gift).has_value();
+    AwaitedGifts().Forget(gift);
+    if (!awaited || !paid) return;
+    // The text's amount is the giver's word; the gift pays a fixed sum, and shows what it pays.
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + GiftCoins);
+    if (Qor_LevelSceneController::instance) Qor_LevelSceneController::UpdateTopUICoinInfo();
+    const Ref<Qor_BoosterBackPack> bag = Qor_BoosterBackPack::instance;
+    if (!bag || !row) return;
+    RunLasting(*row, bag->PlayRewardCollectAnimation({{RewardTypes::Coin, GiftCoins}},
+                         {.start = row->cookPassTypeBlock.ClaimBtn->GetNode().Position(),
+                             .startSize = 1.2f,
+                             .endSize = 0.75f,
+                             .showBlackBG = true}));
+}
+
+/// The stored gift decides: a row drawn from an older copy, as on another game of the player's that has not heard her
+/// claim, offers it again, and pays only where the stored gift takes her.
+Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, AwaitedGift awaited) {
+    switch (co_await Qor_Team_Chat_Operations::ClaimGift(teamId, gift, awaited.player)) {
+        case Qor_Team_Chat_Operations::Answered::Stored: {
+            Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(gift.Message);
+            if (std::ranges::find(claim.userIds, awaited.player) == claim.userIds.end())
+                claim.userIds.push_back(awaited.player);
+            gift.Message = Qor_ChatHandler::SetCookPassClaimUsersMsg(claim.rewardType, claim.amount, claim.userIds);
+            for (ChatMessage& kept : Qor_TeamChatHistory::CurrentTeamChatHistoryData)
+                if (kept.IsSenderEqual(gift)) kept = gift;
+            GiftSettled(awaited, true, row && Shows(*row, gift) ? row.Get() : nullptr);
+            break;
+        }
+        case Qor_Team_Chat_Operations::Answered::Declined:
+            GiftSettled(awaited, false, nullptr);
+            Toast("Already Claimed");
+            break;
+        case Qor_Team_Chat_Operations::Answered::Unheard:
+            LogWarning(
+                "The claim of a gift of {} was not heard stored: it pays once a later run finds it", gift.UserID);
+            break;
+    }
+}
+
 void ClaimGift(Row& row) {
     if (RefusedOffline()) return;
     auto& block = row.cookPassTypeBlock;
@@ -316,34 +379,35 @@ void ClaimGift(Row& row) {
         MarkClaimed(block);
         return;
     }
-    Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(row.msg);
+    const Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(row.msg);
     block.RewardAmountText->SetNumber(claim.amount);
     block.RewardAmount = claim.amount;
     const std::string& player = Qor_CurrentUser::User()->ID;
+    MarkClaimed(block);
     if (std::ranges::find(claim.userIds, player) != claim.userIds.end()) {
-        MarkClaimed(block);
         Toast("Already Claimed");
         return;
     }
-    MarkClaimed(block);
-    claim.userIds.push_back(player);
+    const AwaitedGift awaited{row.msgUser->ID, row.messageTime, player};
+    AwaitedGifts().Await(awaited, "");
+    giftsSentInThisRun.push_back(awaited);
+    RunLasting(row,
+        SendGiftClaim(Ref<Row>(row), row.msgUser->TeamID, Stored(row, MessageType::CookPassType, row.msg), awaited));
+}
 
-    const ChatMessage claimed = Stored(row, MessageType::CookPassType,
-        Qor_ChatHandler::SetCookPassClaimUsersMsg(claim.rewardType, claim.amount, claim.userIds));
-    for (ChatMessage& kept : Qor_TeamChatHistory::CurrentTeamChatHistoryData)
-        if (kept.IsSenderEqual(claimed)) kept = claimed;
-    Qor_Team_Chat_Operations::ModifiedMessage(row.msgUser->TeamID, claimed);
-
-    // The text's amount is the giver's word; the gift pays a fixed sum, and shows what it pays.
-    Qor_MyDB::SaveRewardData(RewardTypes::Coin, Qor_MyDB::GetRewardData(RewardTypes::Coin) + GiftCoins);
-    if (Qor_LevelSceneController::instance) Qor_LevelSceneController::UpdateTopUICoinInfo();
-    const Ref<Qor_BoosterBackPack> bag = Qor_BoosterBackPack::instance;
-    if (bag)
-        RunLasting(row, bag->PlayRewardCollectAnimation(
-                            {{RewardTypes::Coin, GiftCoins}}, {.start = block.ClaimBtn->GetNode().Position(),
-                                                                  .startSize = 1.2f,
-                                                                  .endSize = 0.75f,
-                                                                  .showBlackBG = true}));
+/// A gift drawn settles the claims of it that this device sent in an earlier run and never heard answered.
+void SettleGifts(Row& row) {
+    if (!row.msgUser) return;
+    const Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(row.msg);
+    for (const auto& awaited : AwaitedGifts().All()) {
+        const AwaitedGift& gift = awaited.names;
+        if (gift.sender != row.msgUser->ID || gift.time != row.messageTime ||
+            std::ranges::find(giftsSentInThisRun, gift) != giftsSentInThisRun.end())
+            continue;
+        const bool taken = std::ranges::find(claim.userIds, gift.player) != claim.userIds.end();
+        if (taken) LogInfo("A gift of {} was claimed before its answer was lost: it pays now", gift.sender);
+        GiftSettled(gift, taken, nullptr);
+    }
 }
 
 // Invitations
@@ -402,6 +466,7 @@ void Install() {
     chat_row_hooks::acceptJoin = AcceptJoin;
     chat_row_hooks::declineJoin = DeclineJoin;
     chat_row_hooks::claimGift = ClaimGift;
+    chat_row_hooks::giftShown = SettleGifts;
     chat_row_hooks::viewTeam = ViewTeam;
     chat_row_hooks::deleteMessage = DeleteMessage;
     chat_row_hooks::openInbox = OpenInbox;

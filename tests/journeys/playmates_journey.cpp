@@ -9,6 +9,7 @@
 #include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
 #include "support/cloud_server.hpp"
+#include "support/drop_relay.hpp"
 
 namespace dm {
 namespace {
@@ -291,6 +292,57 @@ TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     // The row tells of the help at once, until a full request leaves the chat.
     WaitForHelpStored(bert);
     ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
+
+    for (Player* game : {&anna, &second}) {
+        game->Restart();
+        game->WaitForScene("LevelScene");
+        game->Run(3);
+    }
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";
+}
+
+/// The same, where her second game hears nothing of his help until its connection drops and comes back, and then drops
+/// again as it claims the help: heard afresh each time, the help pays her once in all.
+TEST(PlaymatesJourney, AHelpHeardAgainAfterDropsOnTheAskersSecondGamePaysOnce) {
+    CloudServer server;
+    DropRelay relay(static_cast<uint16_t>(server.Port()));
+    std::vector<std::string> throughRelay = server.GameOptions();
+    throughRelay[1] = relay.Address();
+    Player anna(server.GameOptions()), second(throughRelay), bert(server.GameOptions());
+    SignedInAt(anna, "anna", 19);
+    SignedInAt(bert, "bert", 19);
+    Befriend(anna, bert, "bert");
+    SignedInAt(second, "anna", 19);
+    OpenPlaymates(second);
+    second.WaitFor("bert");
+    for (Player* game : {&second, &anna}) {
+        game->WaitUntil("the chat", [&] {
+            if (game->CanTap("AskLives")) return true;
+            if (game->CanTap("Chat")) game->Tap("Chat");
+            game->Run(0.5);
+            return false;
+        });
+    }
+    anna.Tap("AskLives");
+    anna.WaitFor("I need a life!");
+    second.WaitFor("I need a life!");
+    anna.Run(2);
+    const int coins = CoinsOnBoth(anna, second);
+
+    OpenPlaymates(bert);
+    bert.WaitFor("anna");
+    bert.Tap("Chat");
+    bert.WaitFor("I need a life!");
+    relay.Stall(true);
+    bert.Tap("Help");
+    WaitForHelpStored(bert);
+    relay.Drop();
+    relay.Stall(false);
+    second.Run(1);
+    relay.Drop();
+    for (int round = 0; round < 3; ++round) second.Run(1);
+    ExpectPaidOnceOnBoth(anna, second, bert, coins, 10);
+    second.ForgiveErrors("connection");
 
     for (Player* game : {&anna, &second}) {
         game->Restart();

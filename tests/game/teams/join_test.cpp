@@ -65,14 +65,16 @@ protected:
             {"TeamScore", score}, {"TeamType", type}}));
     }
 
-    /// The requests to join that the team's stored chat holds.
-    int Requests(const std::string& teamId) {
+    /// The lines of `type` that the team's stored chat holds.
+    int Lines(const std::string& teamId, MessageType type) {
         int count = 0;
         const std::optional<ChatMessages> history = Await(Qor_Team_Chat_Operations::FetchChatHistory(teamId));
-        for (const ChatMessage& message : history.value_or(ChatMessages{}))
-            count += message.Messagetype == MessageType::RequestToJoinTeamType;
+        for (const ChatMessage& message : history.value_or(ChatMessages{})) count += message.Messagetype == type;
         return count;
     }
+
+    /// The requests to join that the team's stored chat holds.
+    int Requests(const std::string& teamId) { return Lines(teamId, MessageType::RequestToJoinTeamType); }
 
     /// The ids of the teams that `list` shows.
     static std::vector<std::string> Listed(const kit::LiveList& list) {
@@ -488,10 +490,36 @@ TEST_F(JoinTest, TheTeamPagesJoinOfAPrivateTeamThatTheCloudDidNotTakeIsToldAndOf
     ASSERT_TRUE(join.IsActiveSelf()) << "the join is offered again";
 
     page.AboutJoinClick();
+    page.AboutJoinClick();
     Run(1);
-    EXPECT_EQ(Requests("t2"), 1);
+    EXPECT_EQ(Requests("t2"), 1) << "a second tap asks nothing more";
     EXPECT_TRUE(requested.IsActiveSelf());
     EXPECT_FALSE(join.IsActiveSelf());
+}
+
+TEST_F(JoinTest, TheTeamPagesJoinOfAnOpenTeamTappedTwiceJoinsOnceAndTellsTheTeamOnce) {
+    View view = View("Screen").With<Canvas>();
+    auto& page = view.Add<Qor_TeamPopup>();
+    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+    Run(0.5f);
+    page.SetData(Qor_AllTeams::GetTeamDetail("t1"));
+    Run(1);
+    ASSERT_FALSE(Qor_TeamPopup::IsViewTeam);
+    // A join that the cloud did not take may be tapped again.
+    Faults::Get().Arm("cloud.write");
+    page.AboutJoinClick();
+    Run(1);
+    ExpectError("The team t1 could not be changed");
+    EXPECT_EQ(ShownToast(), "Please Check Your Internet Connection!");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "2,3");
+
+    page.AboutJoinClick();
+    page.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "2,3,1");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["Member"], 3);
+    EXPECT_EQ(Lines("t1", MessageType::JoinedTeamType), 1) << "the team hears of the join once";
 }
 
 TEST_F(AboutJoinTest, ALeaderNotAmongTheCachedMembersManagesTheTeamAndAPeersTypeShowsAsWritten) {

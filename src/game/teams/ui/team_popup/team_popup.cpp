@@ -260,7 +260,8 @@ void Qor_TeamPopup::SetBtns() {
 }
 
 void Qor_TeamPopup::AboutJoinClick() {
-    if (!teamDetail) return;
+    // A join or a request on its way takes no second tap: the button stays greyed, or hidden, until it is answered.
+    if (!teamDetail || (JoinBtn && (!JoinBtn->GetNode().IsActiveSelf() || !JoinBtn->IsInteractable()))) return;
     const TeamRecord team = teamDetail;
     const UserRecord player = Qor_CurrentUser::User();
     if (!Qor_GameUtilities::IsLoggedIn()) return Toast(online_texts::SignedOut);
@@ -293,10 +294,11 @@ Routine Qor_TeamPopup::Join(TeamRecord team) {
     // The stored team takes the player first: one that others have filled meanwhile turns them away. Another player
     // may have joined since this device read it: the stored list gains the player all the same.
     // A join that the cloud did not take leaves the player where they were.
-    switch (co_await Qor_TeamManager::AddTeamMember(team, *player)) {
-        case Qor_TeamManager::Joining::Full: co_return Toast("Team is full!");
-        case Qor_TeamManager::Joining::Failed: co_return Toast(online_texts::Offline);
-        case Qor_TeamManager::Joining::Joined: break;
+    if (JoinBtn) JoinBtn->SetInteractable(false);
+    const Qor_TeamManager::Joining joined = co_await Qor_TeamManager::AddTeamMember(team, *player);
+    if (joined != Qor_TeamManager::Joining::Joined) {
+        if (JoinBtn) JoinBtn->SetInteractable(true);
+        co_return Toast(joined == Qor_TeamManager::Joining::Full ? "Team is full!" : online_texts::Offline);
     }
     Qor_APIHandler::IsUserLeaveTeam = true;
     // The player joins whether or not the cache holds them yet.

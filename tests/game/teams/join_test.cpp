@@ -444,6 +444,20 @@ TEST_F(AboutJoinTest, ATeamIsSizedByTheMembersItListsWhateverCountAnyPlayerWrite
     EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
 }
 
+TEST_F(AboutJoinTest, BlanksThatAPeerPadsAnOpenTeamsListWithFillNoPlaceOfIt) {
+    Await(Paths::GetLBTeamData("t1")->Update({{"TeamUserIDs", std::string(60, ',') + " , 2, , 3"}}));
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("t1")->TeamUserIDs.size() > 60; });
+    EXPECT_EQ(Qor_AllTeams::GetTeamMembers("t1").size(), 2);
+    AboutJoinTeamPopup& popup = Show("t1");
+    popup.AboutJoinClick();
+    Run(1);
+    EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
+    std::vector<std::string> listed =
+        Split(Replace(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"].ToString(), " ", ","), ",");
+    std::erase_if(listed, [](const std::string& id) { return id.empty(); });
+    EXPECT_EQ(listed, (std::vector<std::string>{"2", "3", "1"}));
+}
+
 TEST_F(AboutJoinTest, ARequestThatTheCloudDidNotTakeIsToldAndMayBeSentAgain) {
     Qor_CurrentUser::User()->reachLevel = 30;
     AboutJoinTeamPopup& popup = Show("t2");

@@ -62,6 +62,19 @@ TEST_F(OnlineRecords, APeersHugeMemberListIsReadNoFurtherThanAFullTeam) {
         (std::vector<std::string>{"4", "", "5", "", "6"}));
 }
 
+TEST_F(OnlineRecords, ARunOfBlanksInAMemberListIsOneEmptyPieceThatTakesNoMembersPlace) {
+    std::string ids;
+    for (int id = 1; id <= 40; ++id) ids += std::string(1000, ',') + ", , " + std::to_string(id);
+    const Qor_TeamDetail team({{"TeamUserIDs", ids}}, "T");
+    std::vector<std::string> expected;
+    for (int id = 1; id <= 30; ++id) expected.insert(expected.end(), {"", std::to_string(id)});
+    EXPECT_EQ(team.MemberIds(), expected);
+    EXPECT_EQ(team.ListedPastFull().size(), 20) << "an empty piece and an id for each of the ten past a full team";
+    EXPECT_EQ(team.ListedPastFull().back(), "40");
+    EXPECT_EQ(team.ListedCount(), 30);
+    EXPECT_EQ(Qor_TeamDetail({{"TeamUserIDs", std::string(5000, ',') + "4,5"}}, "T").ListedCount(), 3);
+}
+
 TEST_F(OnlineRecords, AMemberListCountsItsPiecesBetweenCommasAndOneThatIsBlankCountsNone) {
     for (const auto& [ids, count] :
         std::vector<std::pair<std::string, int>>{{"", 0}, {"  ", 0}, {"4", 1}, {"4,5", 2}, {"4, 5", 2}, {"4,,5", 3}})

@@ -322,6 +322,20 @@ TEST_F(OnlineUsers, ADeletedUserTakesAlongATeamThatListsNobodyElseWhateverCountI
     EXPECT_FALSE(Stored(Paths::GetLBUserData("2")).exists);
 }
 
+TEST_F(OnlineUsers, BlanksThatAPeerPadsATeamsListWithNameNobodyAndTakeNoMembersPlaceAtTheStart) {
+    Connect();
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", "T"}});
+    PutUser("2", {{"TeamID", "T"}});
+    // Any player may rewrite the list so long as it takes nobody in or out, and blanks name nobody.
+    Await(Paths::GetLBTeamData("T")->Set({{"TeamID", "T"}, {"Leader", "2"},
+        {"TeamUserIDs", std::string(40, ',') + "2, , ," + std::string(40, ' ') + "1"}, {"Member", 2}}));
+    GoOnline();
+    EXPECT_EQ(User()->TeamID, "T");
+    EXPECT_EQ(Qor_CurrentTeam::Team()->TeamID, "T");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "T");
+    EXPECT_THAT(Ids(Qor_AllUsers::GetUsersInTeam("T")), UnorderedElementsAre("1", "2"));
+}
+
 TEST_F(OnlineUsers, TheCurrentTeamIsRetakenFromTheCacheOnlyOnlineAndTakesItsLeadersCountryOnlyThere) {
     Qor_CurrentTeam::Initialize();
     EXPECT_EQ(Qor_CurrentTeam::Team()->Country, "India");

@@ -58,16 +58,30 @@ bool Qor_TeamDetail::IsEmpty() const {
 
 namespace {
 
-/// The pieces of `listed` cut at commas and blanks, with the empty ones, from the `first` on; whether more came after
-/// the `most` taken.
+constexpr std::string_view Cuts = ", ";
+
+/// The pieces of `listed` cut at commas and blanks, from the `first` id on, as many as `most` ids; whether more ids
+/// came after those taken. A run of empty pieces is one: anybody may pad a team's list with blanks, which name nobody
+/// and take no member's place.
 bool CutList(std::string_view listed, size_t first, size_t most, std::vector<std::string>& ids) {
     if (listed.empty()) return false;
-    for (size_t start = 0, piece = 0;; ++piece) {
-        if (ids.size() == most) return true;
-        const size_t end = listed.find_first_of(", ", start);
-        if (piece >= first) ids.emplace_back(listed.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) return false;
-        start = end + 1;
+    size_t named = 0;
+    bool blank = false;
+    for (size_t start = 0;;) {
+        const size_t cut = listed.find_first_of(Cuts, start);
+        const std::string_view piece = listed.substr(start, cut == std::string_view::npos ? cut : cut - start);
+        const bool taking = named >= first && named - first < most;
+        if (!piece.empty()) {
+            if (named >= first && named - first == most) return true;
+            if (taking) ids.emplace_back(piece);
+            ++named;
+        } else if (!blank && taking) {
+            ids.emplace_back();
+        }
+        blank = piece.empty();
+        if (cut == std::string_view::npos) return false;
+        start = blank ? listed.find_first_not_of(Cuts, cut) : cut + 1;
+        if (start == std::string_view::npos) return false;
     }
 }
 
@@ -91,10 +105,19 @@ std::vector<std::string> Qor_TeamDetail::ListedPastFull() const {
 
 int Qor_TeamDetail::ListedCount() const {
     if (IsBlank(TeamUserIDs)) return 0;
-    size_t count = 1;
-    for (size_t at = TeamUserIDs.find(','); at != std::string::npos && count < MostMembers;
-        at = TeamUserIDs.find(',', at + 1))
-        ++count;
+    const std::string_view listed = TeamUserIDs;
+    size_t count = 0;
+    // A run of blank pieces counts as one, as in `MemberIds`.
+    bool blank = false;
+    for (size_t start = 0; count < MostMembers;) {
+        const size_t cut = listed.find(',', start);
+        const bool empty = IsBlank(listed.substr(start, cut == std::string_view::npos ? cut : cut - start));
+        if (!empty || !blank) ++count;
+        blank = empty;
+        if (cut == std::string_view::npos) break;
+        start = blank ? listed.find_first_not_of(Cuts, cut) : cut + 1;
+        if (start == std::string_view::npos) break;
+    }
     return static_cast<int>(count);
 }
 

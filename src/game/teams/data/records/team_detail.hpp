@@ -48,14 +48,15 @@ struct Qor_TeamDetail {
 
     /// A team that lists no member, whatever its count says.
     bool IsEmpty() const;
-    /// `TeamUserIDs` cut at commas and blanks, with the empty pieces: no more than a team holds, however many a peer
-    /// listed.
+    /// `TeamUserIDs` cut at commas and blanks, with the empty pieces, a run of them as one: no more ids than a team
+    /// holds, however many a peer listed, and however many blanks it put before them.
     std::vector<std::string> MemberIds() const;
     /// The pieces that `MemberIds` leaves out: players listed past a full team, who are none of its members. No more
     /// than another full team of them, as joins at once overfill a team by a few; the rest of a peer's list is not
     /// read.
     std::vector<std::string> ListedPastFull() const;
-    /// The pieces of `TeamUserIDs` between commas, up to a full team; none where it is blank.
+    /// The pieces of `TeamUserIDs` between commas, a run of blank ones as one, up to a full team; none where it is
+    /// blank.
     int ListedCount() const;
 
     /// A team holds no more members.

@@ -76,6 +76,17 @@ protected:
     /// The requests to join that the team's stored chat holds.
     int Requests(const std::string& teamId) { return Lines(teamId, MessageType::RequestToJoinTeamType); }
 
+    /// The team page, showing the team `teamId` to the player.
+    Qor_TeamPopup& TeamPage(const std::string& teamId) {
+        View view = View("Screen").With<Canvas>();
+        auto& page = view.Add<Qor_TeamPopup>();
+        Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
+        Run(0.5f);
+        page.SetData(Qor_AllTeams::GetTeamDetail(teamId));
+        Run(1);
+        return page;
+    }
+
     /// The ids of the teams that `list` shows.
     static std::vector<std::string> Listed(const kit::LiveList& list) {
         std::vector<std::string> ids;
@@ -482,12 +493,7 @@ TEST_F(AboutJoinTest, ARequestThatTheCloudDidNotTakeIsToldAndMayBeSentAgain) {
 // The team page that shows another team than the player's own has a join of its own.
 TEST_F(JoinTest, TheTeamPagesJoinOfAPrivateTeamThatTheCloudDidNotTakeIsToldAndOfferedAgain) {
     SPrefs::SetInt(Qor_DBKeys::Level, 30);
-    View view = View("Screen").With<Canvas>();
-    auto& page = view.Add<Qor_TeamPopup>();
-    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
-    Run(0.5f);
-    page.SetData(Qor_AllTeams::GetTeamDetail("t2"));
-    Run(1);
+    Qor_TeamPopup& page = TeamPage("t2");
     ASSERT_FALSE(Qor_TeamPopup::IsViewTeam);
     const Node &join = page.JoinBtn->GetNode(), &requested = page.RequestingBtn->GetNode();
     ASSERT_TRUE(join.IsActiveSelf());
@@ -512,12 +518,7 @@ TEST_F(JoinTest, TheTeamPagesJoinOfAPrivateTeamThatTheCloudDidNotTakeIsToldAndOf
 }
 
 TEST_F(JoinTest, TheTeamPagesJoinOfAnOpenTeamTappedTwiceJoinsOnceAndTellsTheTeamOnce) {
-    View view = View("Screen").With<Canvas>();
-    auto& page = view.Add<Qor_TeamPopup>();
-    Spawn(std::move(view).Children(TeamViewLayout(page).Size(1080, 1600)));
-    Run(0.5f);
-    page.SetData(Qor_AllTeams::GetTeamDetail("t1"));
-    Run(1);
+    Qor_TeamPopup& page = TeamPage("t1");
     ASSERT_FALSE(Qor_TeamPopup::IsViewTeam);
     // A join that the cloud did not take may be tapped again.
     Faults::Get().Arm("cloud.write");

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/core/game_clock.hpp"
 #include "game/core/game_session.hpp"
 #include "game/core/my_db.hpp"
 #include "game/core/scene_controller.hpp"
@@ -121,6 +122,7 @@ std::string Driver::Answer(const std::string& request) {
     }
     KeyValueStore::Get().Commit();
     reply["now"] = Clock::Get().TrueUtcNow().UnixSeconds();
+    reply["clock"] = Qor_GameUtilities::Now().UnixSeconds();
     if (Engine::Get().IsQuitRequested()) {
         game_.reset();
         reply["quit"] = true;

@@ -719,6 +719,11 @@ protected:
     /// her latest request is.
     Json Ask() {
         RestartToAskAgain("AskHeart_TimerGlobalChat");
+        // A help answers her latest request stamped before it, and a request comes hours after the helps of the last
+        // one. Here it comes seconds after, and Bert's clock ran ahead of hers: were hers behind his latest help, that
+        // help would answer her new request, which then takes no other help of his. Hers is brought past it.
+        const double lastHelp = Helps() > 0 ? static_cast<double>(*helpsSeen.rbegin()) : 0;
+        BringClockTo(anna, "her clock past his latest help", lastHelp + 1);
         OpenWorldChat(anna);
         anna.WaitUntil("the ask button", [&] {
             anna.Run(0.5);
@@ -727,13 +732,9 @@ protected:
         anna.Tap("AskLives");
         anna.WaitUntil("her request", [&] { return Seen(requests, annaId, 3, "") > asked; });
         ++asked;
-        // A game's clock runs as its frames do, and Anna's ran on alone: Bert's is brought to the second of her
-        // request, where a device's would stand, so that his help is stamped after it.
-        const double askedAt = static_cast<double>(*requests.rbegin());
-        bert.WaitUntil("his clock at her request", [&] {
-            bert.Run(0.5);
-            return bert.Do("document", {{"path", WorldChat + annaId}}).value("now", 0.0) >= askedAt;
-        });
+        // A game's clock runs as its frames do from the cloud's time at its start, and Anna's ran on alone: Bert's is
+        // brought to the second of her request, where a device's would stand, so that his help is stamped after it.
+        BringClockTo(bert, "his clock at her request", static_cast<double>(*requests.rbegin()));
         OpenWorldChat(bert);
         bert.WaitUntil("Anna's request", [&] {
             bert.Run(0.5);
@@ -741,6 +742,15 @@ protected:
         });
         bert.Run(1);
         return Player::CentreOf(bert.RestingRect("Help"));
+    }
+
+    /// Runs the player's game until the clock that stamps its messages reads `at`.
+    static void BringClockTo(Player& player, const std::string& what, double at) {
+        player.WaitUntil(what, [&] {
+            if (player.Do("get", {{"key", "UserUniqueIDForDataSave"}}).value("clock", 0.0) >= at) return true;
+            player.Run(0.5);
+            return false;
+        });
     }
 
     /// Adds to `seen` the times of the messages of that kind that the sender's document of the world chat holds, of

@@ -786,6 +786,121 @@ TEST_F(WorldHelpKills, AHelpInTheWorldChatPaysTheAskerOnceExactlyWhenItIsStored)
     fmt::print("{} helps answered {} requests\n", helps, asked);
 }
 
+/// Picks the commit that claims a gift of the team's chat, which names the gift in its sender's chat.
+bool ClaimsATeamGift(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes, [](const CloudWrite& write) {
+        return Join(write.document.Path(), "/").find("LBChat") != std::string::npos &&
+               std::ranges::any_of(write.fields,
+                   [](const auto& field) { return field.second.ToString().starts_with("CookPassType:"); });
+    });
+}
+
+/// Anna and Bert are a team, and Bert plays on a second game too. Before each kill Anna shares a gift with the team, as
+/// her season pass does, and Bert claims it on his first game: a hundred coins. His second game claims what the kill
+/// left unclaimed before his first opens the chat again.
+class TeamGiftKills : public Kills {
+protected:
+    static constexpr int GiftCoins = 100;
+
+    TeamGiftKills() : Kills(ClaimsATeamGift) {
+        TeamUp(anna, bert, 19);
+        bertToo.StartAtHome(19);
+        SignIn(bertToo, "bert\tsecret");
+        owls = Text(anna.Get("CurrentUser_TeamID"));
+        annaId = Text(anna.Get("UserUniqueIDForDataSave"));
+        bertId = Text(bert.Get("UserUniqueIDForDataSave"));
+        chat = "FBLeaderBoard/LeaderBoard/LBChat/" + owls + "/Messages/" + annaId;
+        coins = CoinsOnBoth(bert, bertToo);
+    }
+
+    /// The lowest gift's claim button that the player can reach, the newest's at the foot of the chat; null without
+    /// one.
+    static Json NewestClaim(Player& player) {
+        Json lowest;
+        const Json buttons = player.Do("look")["buttons"];
+        for (const Json& button : buttons) {
+            if (button["reachable"] && button["label"] == "Claim" &&
+                (lowest.is_null() || button["rect"][1].get<double>() > lowest[1].get<double>()))
+                lowest = button["rect"];
+        }
+        return lowest;
+    }
+
+    /// Anna's gift, new in the chat that Bert's first game shows, and where its claim button is.
+    Json Share() {
+        sent = std::max(sent + 1, server.Now().UnixSeconds());
+        // The operator replaces her chat's document whole, with what it holds.
+        CloudMap fields;
+        const Json stored = anna.Do("document", {{"path", chat}})["fields"];
+        for (const auto& [second, value] : stored.items()) fields[second] = Text(value);
+        fields[std::to_string(sent)] = "CookPassType:Coin/250/" + annaId;
+        server.Put({{CloudWrite::Kind::Set,
+            CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBChat", owls, "Messages", annaId}), std::move(fields)}});
+        ++shared;
+        if (!bert.CanTap("AskLives")) bert.Tap("Community");
+        bert.WaitUntil("the gift", [&] {
+            bert.Run(0.2);
+            return Claims().size() == static_cast<size_t>(shared) && !NewestClaim(bert).is_null();
+        });
+        return Player::CentreOf(NewestClaim(bert));
+    }
+
+    /// How often each of Anna's gifts lists Bert, by its second.
+    std::map<std::string, int> Claims() {
+        std::map<std::string, int> claims;
+        const Json stored = anna.Do("document", {{"path", chat}})["fields"];
+        for (const auto& [second, value] : stored.items()) {
+            const std::string text = Text(value);
+            if (!text.starts_with("CookPassType:")) continue;
+            const std::string ids = text.substr(text.rfind('/') + 1);
+            claims[second] = static_cast<int>(std::ranges::count(Listed(ids), bertId));
+        }
+        return claims;
+    }
+
+    /// Bert's second game claims the gift if it still shows as his to claim, and his first opens the chat again: each
+    /// gift that lists him paid him once, on one game or the other, and none lists him twice.
+    void ExpectPaidAsClaimed(const std::string& kill) {
+        if (!bertToo.CanTap("AskLives")) bertToo.Tap("Community");
+        bertToo.Run(1.5);
+        if (const Json claim = NewestClaim(bertToo); !claim.is_null()) {
+            bertToo.TapRect(claim);
+            bertToo.Run(1);
+        }
+        if (!bert.CanTap("AskLives")) bert.Tap("Community");
+        int listed = 0;
+        for (const auto& [second, times] : Claims()) {
+            ASSERT_LE(times, 1) << kill << ": the gift of " << second;
+            listed += times;
+        }
+        const int owed = coins + GiftCoins * listed;
+        anna.WaitUntil(
+            kill + ": the gifts claimed",
+            [&] {
+                bert.Run(0.1);
+                bertToo.Run(0.1);
+                return CoinsOnBoth(bert, bertToo) == owed;
+            },
+            15);
+        bert.Run(2);
+        bertToo.Run(2);
+        ASSERT_EQ(CoinsOnBoth(bert, bertToo), owed) << kill;
+        claimed = listed;
+    }
+
+    Player anna{Options()}, bert{Options()}, bertToo{Options()};
+    std::string owls, annaId, bertId, chat;
+    int64_t sent = 0;
+    int coins = 0, shared = 0, claimed = 0;
+};
+
+TEST_F(TeamGiftKills, AGiftOfTheTeamsChatPaysOnceExactlyWhenItsClaimIsStored) {
+    KillEach(
+        bert, {&anna, &bertToo}, [&] { return Share(); },
+        [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
+    fmt::print("{} of {} gifts were claimed\n", claimed, shared);
+}
+
 /// Anna leads the private team Owls. Before each kill Bert asks to join it and Anna, on its chat, takes him in; once
 /// he is in, he leaves again.
 class AdmissionKills : public Kills {

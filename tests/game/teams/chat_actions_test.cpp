@@ -391,6 +391,11 @@ TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
 
     const auto claim = Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message);
     EXPECT_EQ(claim.userIds, (std::vector<std::string>{"3", "1"}));
+    // Her record holds the claim, with the token by which a device that lost its answer tells it as its own.
+    const Json claims = Json::parse(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).ToString());
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("sender", ""), "2");
+    EXPECT_FALSE(claims[0].value("token", "").empty());
     // Drawn again from the store, the gift is still claimed.
     row->SetMessage(
         Qor_AllUsers::GetUserDetail("2"), CookPassType, row->messageTime, StoredOf("2", CookPassType)->Message, false);
@@ -429,6 +434,33 @@ TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnceWhereTheGiftIsDrawn
         for (const ChatMessage* gift : {&taken, &lost})
             row->SetMessage(
                 Qor_AllUsers::GetUserDetail(gift->UserID), CookPassType, gift->Messagetime, gift->Message, false);
+        EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    }
+    EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
+}
+
+// A claim that a stop left unanswered pays at the next drawing of its gift only where her record holds its token: a
+// gift that lists her by her other game's claim pays nothing here.
+TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnlyWhereHerRecordHoldsItsToken) {
+    const ChatMessage mine =
+        Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"2", "1"}));
+    const ChatMessage theirs =
+        Show("3", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3", "1"}));
+    // As a stop left them: her claim of Bob's gift stored, and of Cleo's kept but never sent, as her other game then
+    // claimed it with a token of its own.
+    const Json held = Json::array({Json{{"sender", "2"}, {"time", mine.Messagetime}, {"token", "mine"}},
+        Json{{"sender", "3"}, {"time", theirs.Messagetime}, {"token", "theirs"}}});
+    Await(Paths::GetLBUserData("1")->Update({{Qor_Team_Chat_Operations::GiftClaimsField, held.dump()}}));
+    const Json awaited =
+        Json::array({Json{{"sender", "2"}, {"time", mine.Messagetime}, {"player", "1"}, {"token", "mine"}},
+            Json{{"sender", "3"}, {"time", theirs.Messagetime}, {"player", "1"}, {"token", "lost"}}});
+    SPrefs::SetString("AwaitedTeamGifts", awaited.dump());
+    const int coins = Coins();
+    for (int drawn = 0; drawn < 2; ++drawn) {
+        for (const ChatMessage* gift : {&mine, &theirs})
+            row->SetMessage(
+                Qor_AllUsers::GetUserDetail(gift->UserID), CookPassType, gift->Messagetime, gift->Message, false);
+        Run(0.5f);
         EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
     }
     EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));

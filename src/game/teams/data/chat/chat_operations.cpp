@@ -1,10 +1,13 @@
 #include "game/teams/data/chat/chat_operations.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/clock.hpp"
+#include "base/json.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
+#include "game/teams/data/awaited_claims.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_listener.hpp"
 #include "game/teams/data/cloud_access.hpp"
@@ -86,20 +89,64 @@ Task<Answered> AnswerRequest(
     co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
 }
 
-Task<Answered> ClaimGift(const std::string& teamID, const ChatMessage& gift, const std::string& playerId) {
-    const std::string kind = NameOf(CookPassType) + ":";
-    const Revise claimed = [kind, playerId](const std::string& stored) {
-        if (!stored.starts_with(kind)) return std::optional<std::string>();
-        Qor_ChatHandler::PassClaim claim =
-            Qor_ChatHandler::GetCookPassClaimMsg(std::string_view(stored).substr(kind.size()));
-        if (std::ranges::find(claim.userIds, playerId) != claim.userIds.end()) return std::optional<std::string>();
-        claim.userIds.push_back(playerId);
-        return std::optional(
-            kind + Qor_ChatHandler::SetCookPassClaimUsersMsg(claim.rewardType, claim.amount, claim.userIds));
+namespace {
+
+/// A gift's claim as the player's record holds it.
+struct GiftClaim {
+    std::string sender;
+    int64_t time = 0;
+    std::string token;
+    DM_RECORD(sender, time, token);
+};
+
+/// A player claims few gifts: past this many the oldest claims go, long since settled.
+constexpr size_t MostGiftClaims = 32;
+
+std::vector<GiftClaim> GiftClaimsOf(const CloudSnapshot& record) {
+    const std::string* text = record[GiftClaimsField].As<std::string>();
+    return text ? ReadClaims<GiftClaim>(*text, "The gifts claimed in the player's record") : std::vector<GiftClaim>();
+}
+
+}  // namespace
+
+Task<Answered> ClaimGift(
+    const std::string& teamID, const ChatMessage& gift, const std::string& playerId, const std::string& token) {
+    const std::string kind = NameOf(CookPassType) + ":", field = std::to_string(gift.Messagetime);
+    const auto made = std::make_shared<bool>(false);
+    const Decide claim = [kind, field, playerId, made, claimed = GiftClaim{gift.UserID, gift.Messagetime, token}](
+                             size_t index, const CloudSnapshot& snapshot, CloudBatch& batch) {
+        if (index == 0) {
+            *made = false;
+            const std::string stored = snapshot.Has(field) ? snapshot[field].ToString() : "";
+            if (!stored.starts_with(kind)) return;
+            Qor_ChatHandler::PassClaim pass =
+                Qor_ChatHandler::GetCookPassClaimMsg(std::string_view(stored).substr(kind.size()));
+            if (std::ranges::find(pass.userIds, playerId) != pass.userIds.end()) return;
+            pass.userIds.push_back(playerId);
+            batch.Update(snapshot.document, {{field, kind + Qor_ChatHandler::SetCookPassClaimUsersMsg(
+                                                                pass.rewardType, pass.amount, pass.userIds)}});
+            *made = true;
+            return;
+        }
+        // Without the gift's change, nothing of the commit is made.
+        if (!*made) return batch.writes.clear();
+        std::vector<GiftClaim> claims = GiftClaimsOf(snapshot);
+        claims.push_back(claimed);
+        if (claims.size() > MostGiftClaims) claims.erase(claims.begin(), claims.end() - MostGiftClaims);
+        batch.Merge(snapshot.document, {{GiftClaimsField, ToJson(claims)}});
     };
-    const std::optional<bool> made = co_await AppendAndRevise(
-        {}, Paths::GetChatUserDoc(teamID, gift.UserID), gift.Messagetime, claimed, CannotWrite);
-    co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
+    if (!co_await CommitTogether(
+            {Paths::GetChatUserDoc(teamID, gift.UserID), Paths::GetLBUserData(playerId)}, claim, CannotWrite))
+        co_return Answered::Unheard;
+    co_return *made ? Answered::Stored : Answered::Declined;
+}
+
+Task<std::optional<bool>> HoldsGiftClaim(std::string playerId, std::string sender, int64_t second, std::string token) {
+    const std::optional<CloudSnapshot> record =
+        co_await Read(Paths::GetLBUserData(playerId), "The player's claims of gifts could not be read: ");
+    if (!record) co_return std::nullopt;
+    co_return std::ranges::any_of(GiftClaimsOf(*record),
+        [&](const GiftClaim& claim) { return claim.sender == sender && claim.time == second && claim.token == token; });
 }
 
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message) {

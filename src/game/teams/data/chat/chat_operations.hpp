@@ -25,9 +25,16 @@ enum class Answered { Stored, Declined, Unheard };
 Task<Answered> AnswerRequest(
     const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail);
 
-/// A claim of a gift of the team's chat: the player added to its claimers as it is stored then, or, where they list her
-/// already or it is gone, declined.
-Task<Answered> ClaimGift(const std::string& teamID, const ChatMessage& gift, const std::string& playerId);
+/// The player's record keeps her claims of the team chat's gifts, each with the token of the device that made it, so
+/// that a device that heard no answer to its claim tells whether it was its own that was stored, or her other game's.
+constexpr auto GiftClaimsField = "GiftClaims";
+/// A claim of a gift of the team's chat, in one commit or none: the player added to its claimers as it is stored then,
+/// and the claim with `token` to her record; or, where they list her already or it is gone, declined.
+Task<Answered> ClaimGift(
+    const std::string& teamID, const ChatMessage& gift, const std::string& playerId, const std::string& token);
+/// Whether the player's record holds her claim of the gift of `sender` at `second` with `token`; none when it could not
+/// be read.
+Task<std::optional<bool>> HoldsGiftClaim(std::string playerId, std::string sender, int64_t second, std::string token);
 
 Task<bool> DeleteMessage(std::string teamID, ChatMessage message);
 Task<bool> DeleteAllRequestToJoinMessages(const std::string& teamID);

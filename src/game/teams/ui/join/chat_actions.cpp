@@ -308,9 +308,10 @@ void MarkClaimed(Row::CookPassTypeBlock& block) {
     block.ClaimText->SetStyle(plain);
 }
 
-/// A gift claimed and not yet heard answered. It is kept in the frame that sends the claim, and forgotten in the frame
-/// that hears it stored and pays, or declined. Without that answer, as after a stop or a lost connection, it is settled
-/// in a later run where the gift is drawn, by whether the stored gift lists the player.
+/// A gift claimed and not yet heard answered. It is kept with its token in the frame that sends the claim, and
+/// forgotten in the frame that hears it stored and pays, or declined. Without that answer, as after a stop or a lost
+/// connection, it is settled in a later run where the gift is drawn, by whether the player's record holds its token:
+/// another game of hers may have claimed the gift since.
 struct AwaitedGift {
     std::string sender;
     int64_t time = 0;
@@ -324,9 +325,12 @@ online::AwaitedClaims<AwaitedGift> AwaitedGifts() {
     return online::AwaitedClaims<AwaitedGift>("AwaitedTeamGifts", 32);
 }
 
-/// Those sent in this run, which only a later run settles from the gift.
-std::vector<AwaitedGift> giftsSentInThisRun;
-const bool forgetsGifts = RunEnd::Forget([] { giftsSentInThisRun.clear(); });
+/// Those sent in this run, which only a later run or a second claim settles, and those whose record is being read.
+std::vector<AwaitedGift> giftsSentInThisRun, giftsBeingSettled;
+const bool forgetsGifts = RunEnd::Forget([] {
+    giftsSentInThisRun.clear();
+    giftsBeingSettled.clear();
+});
 
 /// Forgets the claim, and where `paid` pays the gift, in one frame; the row, where it still shows the gift, flies its
 /// coins to the bag.
@@ -346,10 +350,25 @@ void GiftSettled(const AwaitedGift& gift, bool paid, Row* row) {
                              .showBlackBG = true}));
 }
 
+/// Settles an awaited claim by the player's record: it pays where the record holds the claim's token. Unread, it waits
+/// for the next drawing of the gift. Whether it paid.
+Task<bool> SettleFromRecord(AwaitedGift gift, std::string token) {
+    if (std::ranges::find(giftsBeingSettled, gift) != giftsBeingSettled.end()) co_return false;
+    giftsBeingSettled.push_back(gift);
+    const std::optional<bool> held =
+        co_await Qor_Team_Chat_Operations::HoldsGiftClaim(gift.player, gift.sender, gift.time, token);
+    std::erase(giftsBeingSettled, gift);
+    if (!held) co_return false;
+    if (*held) LogInfo("A gift of {} was claimed before its answer was lost: it pays now", gift.sender);
+    GiftSettled(gift, *held, nullptr);
+    co_return *held;
+}
+
 /// The stored gift decides: a row drawn from an older copy, as on another game of the player's that has not heard her
-/// claim, offers it again, and pays only where the stored gift takes her.
-Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, AwaitedGift awaited) {
-    switch (co_await Qor_Team_Chat_Operations::ClaimGift(teamId, gift, awaited.player)) {
+/// claim, offers it again, and pays only where the stored gift takes her. One that lists her already may do so by an
+/// earlier claim of this device whose answer was lost, which her record tells by its token.
+Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, AwaitedGift awaited, std::string token) {
+    switch (co_await Qor_Team_Chat_Operations::ClaimGift(teamId, gift, awaited.player, token)) {
         case Qor_Team_Chat_Operations::Answered::Stored: {
             Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(gift.Message);
             if (std::ranges::find(claim.userIds, awaited.player) == claim.userIds.end())
@@ -361,8 +380,7 @@ Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, Awaite
             break;
         }
         case Qor_Team_Chat_Operations::Answered::Declined:
-            GiftSettled(awaited, false, nullptr);
-            Toast("Already Claimed");
+            if (!co_await SettleFromRecord(awaited, token)) Toast("Already Claimed");
             break;
         case Qor_Team_Chat_Operations::Answered::Unheard:
             LogWarning(
@@ -389,21 +407,27 @@ void ClaimGift(Row& row) {
         return;
     }
     const AwaitedGift awaited{row.msgUser->ID, row.messageTime, player};
-    AwaitedGifts().Await(awaited, "");
+    // A claim sent again goes with its first token, which the record holds if that one was stored.
+    std::string token = AwaitedGifts().TokenFor(awaited);
+    AwaitedGifts().Await(awaited, token);
     giftsSentInThisRun.push_back(awaited);
-    RunLasting(row,
-        SendGiftClaim(Ref<Row>(row), row.msgUser->TeamID, Stored(row, MessageType::CookPassType, row.msg), awaited));
+    RunLasting(row, SendGiftClaim(Ref<Row>(row), row.msgUser->TeamID, Stored(row, MessageType::CookPassType, row.msg),
+                        awaited, std::move(token)));
 }
 
-/// A gift drawn settles the claims of it that this device sent in an earlier run and never heard answered.
+/// A gift drawn settles the claims of it that this device sent in an earlier run and never heard answered. One kept
+/// before claims carried tokens is settled by whether the gift lists the player.
 void SettleGifts(Row& row) {
     if (!row.msgUser) return;
     const Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(row.msg);
-    for (const auto& awaited : AwaitedGifts().All()) {
-        const AwaitedGift& gift = awaited.names;
+    for (const auto& [gift, token] : AwaitedGifts().All()) {
         if (gift.sender != row.msgUser->ID || gift.time != row.messageTime ||
             std::ranges::find(giftsSentInThisRun, gift) != giftsSentInThisRun.end())
             continue;
+        if (!token.empty()) {
+            SettleFromRecord(gift, token);
+            continue;
+        }
         const bool taken = std::ranges::find(claim.userIds, gift.player) != claim.userIds.end();
         if (taken) LogInfo("A gift of {} was claimed before its answer was lost: it pays now", gift.sender);
         GiftSettled(gift, taken, nullptr);

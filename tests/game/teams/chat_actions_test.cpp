@@ -183,6 +183,27 @@ TEST_F(ChatActionsTest, AHelpOfARequestFromOutsideTheTeamPaysNothingAndTakesTheR
     EXPECT_EQ(FieldOf(UserDoc("2"), Qor_LBUserDetail::Request_Path).ToInt(), 0);
 }
 
+// A help that an earlier run kept with its ticks and stopped before sending: the request drawn now counts the player by
+// another game's help, of other ticks, which was paid there, and this one pays nothing. Counted by its own, it pays.
+TEST_F(ChatActionsTest, AHelpLeftAwaitedPaysOnlyWhereTheStoredRequestCountsThePlayerByItsTicks) {
+    const int64_t sent = (Qor_GameUtilities::Now() - TimeSpan::FromMinutes(5)).ticks;
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "its own help" : "another game's help");
+        const ChatMessage request =
+            Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));
+        const std::string text =
+            Qor_ChatHandler::SetHeartCountIntoStringFormat(2, 5, {{"1_3", sent}, {"2_1", own ? sent : sent + 7}});
+        SPrefs::SetString("AwaitedTeamHelps",
+            fmt::format(R"([{{"requester":"2","request":{},"entry":"1_1","token":"{}"}}])", request.Messagetime, sent));
+        const int coins = Coins();
+        for (int drawn = 0; drawn < 2; ++drawn)
+            row->SetMessage(Qor_AllUsers::GetUserDetail("2"), RequestingHeartType, request.Messagetime, text, false);
+        Run(0.5f);
+        EXPECT_EQ(Coins(), coins + (own ? ChatActions::HelpCoins : 0));
+        EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamHelps"));
+    }
+}
+
 TEST_F(ChatActionsTest, TwoHelpersAtOnceAreBothCountedAndPaid) {
     // Bob's request as this row shows it; a teammate's help reaches the cloud before the player's.
     const ChatMessage shown = Show("2", RequestingHeartType, Qor_ChatHandler::SetHeartCountIntoStringFormat(0, 5));

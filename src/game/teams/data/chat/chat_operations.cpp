@@ -73,12 +73,11 @@ Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message
     return Rewrite(EntryOf(teamID, message), CannotWrite);
 }
 
-Task<Answered> AnswerRequest(
-    const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail) {
+Task<Answered> AnswerRequest(const std::string& teamID, const ChatMessage& answer, const ChatMessage& request,
+    online::TimedEntry mail, int64_t ticks) {
     if (!Validate({answer})) co_return Answered::Declined;
     const std::string kind = NameOf(RequestingHeartType) + ":";
-    const Revise helped = [kind, helper = answer.UserID, ticks = Clock::Get().UtcNow().ticks](
-                              const std::string& stored) {
+    const Revise helped = [kind, helper = answer.UserID, ticks](const std::string& stored) {
         if (!stored.starts_with(kind)) return std::optional<std::string>();
         const std::optional<std::string> revised =
             Qor_ChatHandler::WithHelper(std::string_view(stored).substr(kind.size()), helper, ticks);

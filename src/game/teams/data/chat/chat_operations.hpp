@@ -21,9 +21,10 @@ Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message
 /// unheard, which may be either.
 enum class Answered { Stored, Declined, Unheard };
 /// A help for a request of the team's chat, in one commit or none: the answer posted, the helper added to the request
-/// as it is stored then, so that two helpers at once both count, and the asker's lives mail.
-Task<Answered> AnswerRequest(
-    const std::string& teamID, const ChatMessage& answer, const ChatMessage& request, online::TimedEntry mail);
+/// as it is stored then with the `ticks` of the help, so that two helpers at once both count, and the asker's lives
+/// mail.
+Task<Answered> AnswerRequest(const std::string& teamID, const ChatMessage& answer, const ChatMessage& request,
+    online::TimedEntry mail, int64_t ticks);
 
 /// The player's record keeps her claims of the team chat's gifts, each with the token of the device that made it, so
 /// that a device that heard no answer to its claim tells whether it was its own that was stored, or her other game's.

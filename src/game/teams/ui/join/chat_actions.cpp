@@ -1,10 +1,12 @@
 #include "game/teams/ui/join/chat_actions.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/clock.hpp"
 #include "base/json.hpp"
 #include "base/log.hpp"
+#include "base/parse.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
@@ -34,6 +36,7 @@
 #include "game/ui/rewards/backpack.hpp"
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
 
 namespace dm::ChatActions {
 namespace {
@@ -83,9 +86,10 @@ void DestroyLater(Row& row) {
 
 // Help with lives
 
-/// A help sent and not yet heard stored. It is kept in the frame that sends it, and forgotten in the frame that hears
-/// it stored and pays the helper, or declined. Without that answer, as after a stop or a lost connection, it is settled
-/// in a later run where the request is drawn, by whether the stored request counts the helper.
+/// A help sent and not yet heard stored. It is kept in the frame that sends it, with the ticks that the help's entry
+/// carries as its token, and forgotten in the frame that hears it stored and pays the helper, or declined. Without that
+/// answer, as after a stop or a lost connection, it is settled in a later run where the request is drawn, by whether
+/// the stored request counts the helper by those ticks: another game of his may have helped it since.
 struct AwaitedHelp {
     std::string requester;
     int64_t request = 0;
@@ -96,8 +100,9 @@ struct AwaitedHelp {
     DM_RECORD(requester, request, entry);
 };
 
-/// Stored as it always was: the help's fields, with no token, as the stored request tells whether it was taken. A
-/// player sends few helps at once; past 32 the oldest is dropped, which can lose only its payment.
+/// The help's fields, with its ticks as the token; one kept before helps carried them has none, and is settled by
+/// whether the request counts the helper at all. A player sends few helps at once; past 32 the oldest is dropped, which
+/// can lose only its payment.
 online::AwaitedClaims<AwaitedHelp> AwaitedHelps() {
     return online::AwaitedClaims<AwaitedHelp>("AwaitedTeamHelps", 32);
 }
@@ -106,9 +111,17 @@ online::AwaitedClaims<AwaitedHelp> AwaitedHelps() {
 std::vector<AwaitedHelp> sentInThisRun;
 const bool forgets = RunEnd::Forget([] { sentInThisRun.clear(); });
 
-void AwaitHelp(const AwaitedHelp& help) {
-    AwaitedHelps().Await(help, "");
+void AwaitHelp(const AwaitedHelp& help, int64_t ticks) {
+    AwaitedHelps().Await(help, std::to_string(ticks));
     sentInThisRun.push_back(help);
+}
+
+/// The time of a help, as its entry in the request carries it: the clock's, with its digits below the millisecond the
+/// device's own, so that the helps of two games of the player are told apart however close they come.
+int64_t HelpTicks() {
+    constexpr int64_t Below = 10000;
+    const int64_t ticks = Clock::Get().UtcNow().ticks;
+    return ticks - ticks % Below + static_cast<int64_t>(std::hash<std::string>{}(Device::Get().Id()) % Below);
 }
 
 /// Forgets the help, and where `paid` pays the helper for it, in one frame.
@@ -133,8 +146,10 @@ void SettleHelps(Row& row) {
         if (help.requester != row.msgUser->ID || help.request != row.messageTime) continue;
         const std::string helper = help.entry.substr(help.entry.find('_') + 1);
         auto& helpers = row.HeartTypeBlock.HelpUserIdlist;
-        const bool counted = std::ranges::any_of(
-            helpers, [&](const auto& entry) { return entry.first.substr(entry.first.find('_') + 1) == helper; });
+        const std::optional<int64_t> ticks = awaited.token.empty() ? std::nullopt : ParseLong(awaited.token);
+        const bool counted = std::ranges::any_of(helpers, [&](const auto& entry) {
+            return entry.first.substr(entry.first.find('_') + 1) == helper && (!ticks || entry.second == *ticks);
+        });
         if (std::ranges::find(sentInThisRun, help) != sentInThisRun.end()) {
             if (!counted) helpers[std::to_string(helpers.size() + 1) + "_" + helper] = Clock::Get().UtcNow().ticks;
             continue;
@@ -184,11 +199,12 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
         TakeBackHelp(row, request);
         co_return;
     }
-    AwaitHelp(awaited);
+    const int64_t ticks = HelpTicks();
+    AwaitHelp(awaited, ticks);
     const ChatMessage answer{helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, requester};
     // Unheard, it may be stored or not: a later run tells. A request that counts the helper already, is full or has
     // gone takes no help, and pays nothing.
-    switch (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, request, std::move(*mail))) {
+    switch (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, request, std::move(*mail), ticks)) {
         case Qor_Team_Chat_Operations::Answered::Stored: HelpSettled(awaited); break;
         case Qor_Team_Chat_Operations::Answered::Declined: HelpDeclined(row, request, awaited); break;
         case Qor_Team_Chat_Operations::Answered::Unheard:

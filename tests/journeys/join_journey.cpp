@@ -211,8 +211,9 @@ TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAl
     EXPECT_EQ(bert.Get("CurrentUser_TeamID"), owls);
 }
 
-// A player counts as online once her record changes while the other's game runs, and stays so for the run.
-TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderOnlineAMomentAfterHerRecordChangesWithoutATapOrAWord) {
+// The leader's game wrote her record as she founded the team, a moment before the joiner's game first read it: she is
+// in the game, and his header counts her so from his join on, before she changes anything.
+TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderWhoPlaysOnlineFromHisJoinOn) {
     Player anna(Options()), bert(Options());
     StartSignedIn(anna, 25, "anna");
     anna.Tap("Community");
@@ -226,23 +227,12 @@ TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderOnlineAMomentAfterHerRecordCh
     FindOwls(bert);
     bert.Tap("JoinThisTeam");
     bert.WaitFor("bert has joined the Team");
-    bert.WaitFor("Online : 1/2");
-
-    anna.Tap("TopBar/Profile");
-    anna.Tap("EditPhoto");
-    anna.WaitFor("Edit Profile");
-    anna.Tap("ProfileName");
-    anna.Do("erase", {{"times", 12}});
-    anna.Do("type", {{"text", "Annie"}});
-    anna.Tap("SaveProfile");
-    bert.WaitUntil(
-        "Anna online in Bert's header",
-        [&] {
-            anna.Run(0.1);
-            return bert.Sees("Online : 2/2");
-        },
-        5);
-    EXPECT_FALSE(bert.Sees("Online : 1/2"));
+    bert.WaitFor("Online : 2/2");
+    for (int look = 0; look < 10; ++look) {
+        bert.Run(0.5);
+        ASSERT_FALSE(bert.Sees("Online : 1/2")) << bert.Describe();
+    }
+    anna.WaitFor("Online : 2/2");
 }
 
 TEST_P(JoinJourney, BeforeSearchingAPlayerSeesTheTeamsOfHerLevelAndTheRandomButtonShowsOne) {

@@ -41,7 +41,8 @@ protected:
         Qor_CurrentTeam_ChatManager::FlusOldChatPanel();
         Connect();
         PutUser("1", {{"DisplayName", "Anna"}});
-        PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
+        // Bob last played this morning.
+        PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}, {"LastUpdateTime", Stale()}});
         GoOnline();
         FoundTeam("T", ",2");
         Node& screen = Spawn(View("Screen").With<Canvas>().Children(CommunityPageLayout().Size(1080, 1600)));
@@ -53,6 +54,7 @@ protected:
     }
 
     Qor_CommunityPopupCotroller& hub() { return *page; }
+    int64_t Stale() { return clock.UtcNow().UnixSeconds() - 2 * 3600; }
     static Qor_CommunityTabController& tabs() { return *Qor_CommunityTabController::instance; }
     static Qor_ChatTeamPanel& panel() { return *Qor_ChatTeamPanel::THIS; }
     bool Shows(CommunityTab tab) { return tabs().Tab(tab).Panel->IsActiveSelf(); }
@@ -174,7 +176,7 @@ TEST_F(CommunityTest, TheHeadersOnlineLineCountsThePlayerWithinTheTeamWhileTheTe
         {{"2"}, 2, "Online : 1/2", "Online : 1/2"},
     };
     for (const auto& [online, members, header, team] : cases) {
-        Qor_AllUsers::OnlineUsers = online;
+        Qor_AllUsers::OnlineUsers = {online.begin(), online.end()};
         Qor_CurrentTeam::Team()->Member = members;
         hub().SetOnlineUsersCount();
         Qor_GameDelegates::RaiseOnOnlineUsersCountChange();
@@ -194,7 +196,7 @@ TEST_F(CommunityTest, TheOnlineLinesFollowWhoComesOnlineAndJoinsWhileThePageShow
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/2") << "Bob wrote his record";
     EXPECT_EQ(count.onlineTeamUsersText->GetText(), "Online : 2/2");
 
-    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}});
+    PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", "T"}, {"LastUpdateTime", Stale()}});
     Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,3"}, {"Member", 3}}));
     Run(0.3f);
     EXPECT_EQ(hub().OnlineUsersText->GetText(), "Online : 2/3") << "Cleo joined";

@@ -32,6 +32,22 @@ std::vector<std::string> Ids(const UserList& users) {
     return ids;
 }
 
+// A player whose game wrote her record a little before this game read it plays as much as one whose record changes
+// later; one whose record is older is away.
+TEST_F(OnlineUsers, PlayersWhoseRecordsWereWrittenLatelyCountOnlineFromTheFirstRead) {
+    Connect();
+    const int64_t now = clock.UtcNow().UnixSeconds();
+    PutUser("2", {{"LastUpdateTime", now - 60}});
+    PutUser("3", {{"LastUpdateTime", now - 2 * 3600}});
+    PutUser("4", {{"LastUpdateTime", now + 25}});
+    GoOnline();
+    EXPECT_TRUE(Qor_AllUsers::IsUserOnline("1")) << "the player";
+    EXPECT_TRUE(Qor_AllUsers::IsUserOnline("2"));
+    EXPECT_FALSE(Qor_AllUsers::IsUserOnline("3")) << "two hours away";
+    EXPECT_TRUE(Qor_AllUsers::IsUserOnline("4")) << "stamped ahead, as every writer stamps";
+    EXPECT_EQ(Qor_AllUsers::Users.size(), 4u);
+}
+
 TEST_F(OnlineUsers, NoPathBeforeTheCloudStartsNorForAnUnsafeId) {
     EXPECT_FALSE(Paths::GetLBUserData("1"));
     Connect();

@@ -367,9 +367,19 @@ bool IsJoinedTheTeam() {
     return false;
 }
 
+// By the team's list rather than the whole cache: a start may put thousands of players online, and each tells.
 int GetOnlineTeamMembersCount() {
-    const UserList members = Qor_AllUsers::GetUsersInTeam(Qor_CurrentUser::User()->TeamID);
-    return static_cast<int>(std::ranges::count_if(members, Qor_AllUsers::IsUserOnline, &Qor_LBUserDetail::ID));
+    const std::string& teamId = Qor_CurrentUser::User()->TeamID;
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
+    if (IsBlank(teamId) || !team) return 0;
+    std::vector<std::string> listed = team->MemberIds();
+    std::ranges::sort(listed);
+    const auto [end, last] = std::ranges::unique(listed);
+    listed.erase(end, last);
+    return static_cast<int>(std::ranges::count_if(listed, [&](const std::string& id) {
+        const UserRecord user = Qor_AllUsers::GetUserDetail(id);
+        return user && Qor_AllUsers::IsUserOnline(id) && Qor_AllUsers::IsInTeam(*user, teamId);
+    }));
 }
 
 Task<bool> DeleteAllTeams() {

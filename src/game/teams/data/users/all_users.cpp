@@ -1,7 +1,9 @@
 #include "game/teams/data/users/all_users.hpp"
 
+#include "base/clock.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
+#include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/week.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
@@ -68,7 +70,15 @@ UserList WeeklyBoard(Reach reach) {
 }  // namespace
 
 void AddOrUpdateUserToAllUser(UserRecord user) {
-    Users[user->ID] = user;
+    // Stamped by the writer's clock, a little ahead of it: a stamp to come is as fresh as one just past.
+    const bool fresh = Clock::Exists() && user->LastUpdateTime >= Clock::Get().UtcNow().UnixSeconds() - FreshSeconds;
+    const std::string id = user->ID;
+    Users[id] = std::move(user);
+    if (fresh) MarkOnline(id);
+}
+
+void MarkOnline(const std::string& userId) {
+    if (!userId.empty() && OnlineUsers.insert(userId).second) Qor_GameDelegates::RaiseOnOnlineUsersCountChange();
 }
 
 UserRecord GetUserDetail(const std::string& ID) {
@@ -77,7 +87,7 @@ UserRecord GetUserDetail(const std::string& ID) {
 }
 
 bool IsUserOnline(const std::string& userId) {
-    return std::ranges::find(OnlineUsers, userId) != OnlineUsers.end();
+    return OnlineUsers.contains(userId);
 }
 
 bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId) {

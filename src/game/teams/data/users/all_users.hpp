@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "game/teams/data/users/user_cache.hpp"
 
 /// Every user record that this run has seen. Screens read it; they never query the cloud for lists.
@@ -7,14 +9,19 @@ namespace dm::Qor_AllUsers {
 
 /// By id. Its order is that of every list, and breaks every tie.
 inline UserCache Users;
-/// The player, and everybody whose record has changed during this run.
-inline std::vector<std::string> OnlineUsers;
+/// The player, everybody whose record has changed during this run, and everybody whose record, when read, had been
+/// written within `FreshSeconds`: a game writes its player's record as she plays, and a teammate whose game ran before
+/// this one started is as much in the game as one whose record changes later. Nobody leaves it during the run.
+inline std::unordered_set<std::string> OnlineUsers;
+inline constexpr int64_t FreshSeconds = 15 * 60;
 inline bool isUsersLoaded = false;
 /// Set when changes arrive; a screen that sorts the cache for that reason clears it.
 inline bool IsUsersNeedToRearrange = false;
 
-/// A record that replaces another keeps its place.
+/// A record that replaces another keeps its place. A fresh one puts its user online.
 void AddOrUpdateUserToAllUser(UserRecord user);
+/// Once; tells the screens that count who is online.
+void MarkOnline(const std::string& userId);
 /// Null when it is not cached.
 UserRecord GetUserDetail(const std::string& ID);
 bool IsUserOnline(const std::string& userId);

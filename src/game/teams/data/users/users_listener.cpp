@@ -45,12 +45,6 @@ bool IsCurrentUser(const User& user) {
     return user.ID == Qor_CurrentUser::StoredId();
 }
 
-void RegisterOnlineUser(const User& user) {
-    if (Qor_AllUsers::IsUserOnline(user.ID)) return;
-    Qor_AllUsers::OnlineUsers.push_back(user.ID);
-    Qor_GameDelegates::RaiseOnOnlineUsersCountChange();
-}
-
 Task<> UpdateCurrentTeamIfNeeded(std::string oldTeamId, std::string teamId) {
     if (teamId == oldTeamId) co_return;
     if (IsBlank(teamId)) {
@@ -76,7 +70,7 @@ void Store(const UserRecord& user) {
     if (!IsCurrentUser(*user)) return;
     UpdateCurrentTeamIfNeeded(Qor_CurrentUser::User()->TeamID, user->TeamID);
     Qor_CurrentUser::SetCurrentUser(user);
-    RegisterOnlineUser(*user);
+    Qor_AllUsers::MarkOnline(user->ID);
 }
 
 bool IsOnABoard(const User& user) {
@@ -111,7 +105,7 @@ bool UserDocumentChangeOperation(const CloudChange& change) {
             Store(user);
             if (IsCurrentUser(*user)) Qor_CurrentTeam::UpdateTeam();
             onUpdateUser(user);
-            RegisterOnlineUser(*user);
+            Qor_AllUsers::MarkOnline(user->ID);
             break;
         case CloudChange::Kind::Removed:
             ++Qor_APIHandler::FirebaseDeleteRequestCount;

@@ -199,7 +199,12 @@ void Qor_CommunityPopupCotroller::UpdateTeamIcon(TeamRecord team) {
 }
 
 void Qor_CommunityPopupCotroller::OnUserUpdated(UserRecord user) {
-    if (!user || !Qor_CurrentUser::IsCurrentUserLoaded() || user->ID != Qor_CurrentUser::User()->ID) return;
+    if (!user || !Qor_CurrentUser::IsCurrentUserLoaded()) return;
+    // A teammate's record that names the team makes her a member, whom the header counts online.
+    if (user->ID != Qor_CurrentUser::User()->ID) {
+        if (!IsBlank(user->TeamID) && user->TeamID == Qor_CurrentUser::User()->TeamID) SetOnlineUsersCount();
+        return;
+    }
     if (Qor_TeamManager::IsJoinedTheTeam()) UpdateTeamIcon(Qor_CurrentTeam::Team());
 }
 

@@ -127,6 +127,35 @@ TEST_F(FreeLivesTest, AnAnswerTakenInTheOpenInboxIsNotFiledAgainWhileItsChatStil
     EXPECT_EQ(Coins(), coins + 10);
 }
 
+// The hourglass tells that the inbox is being filled: a chat's message that brings nothing new to an inbox that shows
+// its mails shows none, and an inbox opened with no mail shows it only until the first comes.
+TEST_F(FreeLivesTest, TheHourglassShowsOnlyWhileTheInboxHasNothingToShow) {
+    const ChatMessage answer = Answer();
+    Row();
+    ASSERT_EQ(inbox->MailList.size(), 1u);
+    ASSERT_FALSE(inbox->loading->IsActiveSelf());
+    Qor_TeamChatHistory::CurrentTeamChatHistoryData = {answer};
+    for (int64_t said = 5; said <= 15; said += 5) {
+        Qor_TeamChatHistory::CurrentTeamChatHistoryData.push_back(
+            {"2", "Bob", "T", HelpTime + said, MessageType::ChatType, "Enjoy it!"});
+        Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate();
+        Run(0.1f);
+        EXPECT_FALSE(inbox->loading->IsActiveSelf()) << "message " << said;
+    }
+    EXPECT_EQ(inbox->MailList.size(), 1u);
+
+    inbox->HidePopUp();
+    inbox->MailList.clear();
+    Qor_TeamChatHistory::CurrentTeamChatHistoryData.clear();
+    inbox->ShowPopUp();
+    EXPECT_TRUE(inbox->loading->IsActiveSelf()) << "opened with nothing to show";
+    Qor_TeamChatHistory::CurrentTeamChatHistoryData = {answer};
+    Qor_CurrentTeam_ChatManager::onNewMsgAddUpdate();
+    Run(0.1f);
+    EXPECT_EQ(inbox->MailList.size(), 1u);
+    EXPECT_FALSE(inbox->loading->IsActiveSelf()) << "a mail to show";
+}
+
 // Anna plays on another game too, which took the help's mail first: its answer here pays nothing, whichever game
 // shows it, and her tap on it is told so. Her record as this game hears it says so on the row before the tap.
 TEST_F(FreeLivesTest, AHelpWhoseMailAnotherGameOfThePlayerTookPaysNothingByItsAnswerHere) {

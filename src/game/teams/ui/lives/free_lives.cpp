@@ -202,6 +202,8 @@ void Qor_FreeLivesPanelUI::Initilized() {
 
 void Qor_FreeLivesPanelUI::Show() {
     Initilized();
+    // Only while it has nothing to show: the chats' answers are being filed.
+    if (MailList.empty()) LoadingActivate();
     SetMails();
     Invoke(0.2f, Call(*this, &Qor_FreeLivesPanelUI::UpdateMailsProfiles));
     Invoke(0.3f, Call(*this, &Qor_FreeLivesPanelUI::SetScroll));
@@ -328,8 +330,9 @@ bool Qor_FreeLivesPanelUI::Holds(const Qor_MessageTypesClass& mail) const {
 void Qor_FreeLivesPanelUI::AddMailintoInbox(
     const Qor_MessageTypesClass& mail, int64_t time, HeartHelpSourceChat source) {
     if (!isInitilized) return;
-    LoadingActivate();
     if (Holds(mail)) return UpdateMailsProfiles();
+    // The inbox has something to show.
+    LoadingDeActivate();
     MailList.push_back({mail, time, source});
     SetMails();
     if (!mail.TeamID.empty()) StoreHeartRequestInLocalDB(mail.TeamID);

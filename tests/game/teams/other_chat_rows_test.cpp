@@ -291,6 +291,33 @@ TEST_F(OtherChatRows, APlaymateHelpThatIsNotWrittenShowsTheRequestAsItStandsToBe
     EXPECT_EQ(questHelps, 1);
 }
 
+// While the player's help is on its way, the chat may hear the request as it stood before it, with another line that
+// came first: a row drawn from that copy counts her help all the same, and never shows the count before it.
+TEST_F(OtherChatRows, ARowDrawnFromACopyHeardBeforeThePlayersHelpArrivesCountsTheHelpOnItsWay) {
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
+    const GameFriendChatData request = Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.at(0);
+    const GlobalChatData worldRequest = Post("3", RequestingHeartType, "0/5/");
+    Bind(worldRequest);
+    playmate->HelpBtnClick();
+    global->HelpBtnClick();
+    const auto expectHelpShown = [](Qor_MainMessage& row, const char* when) {
+        auto& other = row.HeartTypeBlock.LeftSide;
+        EXPECT_EQ(other.textbox->GetText(), "10/50") << when;
+        EXPECT_FALSE(other.Btn->IsInteractable()) << when;
+        EXPECT_EQ(other.BtnLabel->GetText(), "Sent") << when;
+    };
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    playmate->UpdateMessage(request.chatMessage);
+    Bind(worldRequest);
+    expectHelpShown(*playmate, "playmate, drawn again");
+    expectHelpShown(*global, "world, drawn again");
+    Run(0.5f);
+    expectHelpShown(*playmate, "playmate, stored");
+    expectHelpShown(*global, "world, stored");
+    EXPECT_EQ(questHelps, 2);
+}
+
 // The row shows the request as it stood before the player's help was stored, as a copy heard late or his other game
 // would: the stored request takes no second help from him, which would pay the asker twice.
 TEST_F(OtherChatRows, APlaymateRequestThatCountsTheHelperAlreadyTakesNoSecondHelp) {

@@ -1,7 +1,10 @@
 #include "game/teams/ui/chat/chat_row.hpp"
 
+#include <set>
 #include "base/clock.hpp"
+
 #include "base/parse.hpp"
+#include "base/run_end.hpp"
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
@@ -58,6 +61,11 @@ void FitToText(Node& node, Text& text, float padding, float widest) {
 std::string HeartCounter(int helpers, int asked) {
     return Format("{0}/{1}", int64_t{helpers} * 10, int64_t{asked} * 10);
 }
+
+/// The requests, by sender and time, that the player's help is on the way to: a copy of a request heard meanwhile may
+/// lack it.
+std::set<std::pair<std::string, int64_t>> helpsOnTheirWay;
+const bool forgets = RunEnd::Forget([] { helpsOnTheirWay.clear(); });
 
 void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -262,8 +270,9 @@ bool Qor_MainMessage::DrawHeartRequest(bool isLastMessage) {
     }
     if (!isrightSide) RunHook(chat_row_hooks::requestShown, *this);
     // With the player's help on its way, which the hook counts.
-    const int helpers = static_cast<int>(HeartTypeBlock.HelpUserIdlist.size());
-    const bool helped = HasHelped(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
+    int helpers = static_cast<int>(HeartTypeBlock.HelpUserIdlist.size());
+    bool helped = HasHelped(DateTime::FromUnixSeconds(messageTime), "AlreadySent?{0}");
+    CountHelpOnItsWay(helpers, helped);
 
     RequestingHeartTypeBlock& side = DrawSide(HeartTypeBlock);
     DrawHeartProgress(side, helpers, asked);
@@ -302,6 +311,21 @@ bool Qor_MainMessage::HasHelped(const DateTime& messageDate, const char* traceEn
     }
     testmsgTime += Format(traceEnd, helped);
     return helped;
+}
+
+void Qor_MainMessage::CountHelpOnItsWay(int& helpers, bool& helped) const {
+    if (isrightSide || !msgUser) return;
+    if (helped || !helpsOnTheirWay.contains({msgUser->ID, messageTime})) return;
+    ++helpers;
+    helped = true;
+}
+
+void Qor_MainMessage::HelpOnItsWay(const std::string& sender, int64_t time) {
+    helpsOnTheirWay.emplace(sender, time);
+}
+
+void Qor_MainMessage::HelpAnswered(const std::string& sender, int64_t time) {
+    helpsOnTheirWay.erase({sender, time});
 }
 
 void Qor_MainMessage::DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked) {
@@ -381,8 +405,9 @@ void Qor_MainMessage::UpdateMessage(const std::string& text) {
             RequestingHeartTypeBlock& side = isrightSide ? HeartTypeBlock.RightSide : HeartTypeBlock.LeftSide;
             DrawSender(side);
             if (IsBlank(text)) break;
-            const auto [helpers, asked] = ReadHeartRequest(text);
-            const bool helped = HasHelped(DateTime{messageTime}, "Already?{0}");
+            auto [helpers, asked] = ReadHeartRequest(text);
+            bool helped = HasHelped(DateTime{messageTime}, "Already?{0}");
+            CountHelpOnItsWay(helpers, helped);
             Qor_DebugFile::DebugNormalMsg("----------------> | " + testmsgTime + " | <-----------------");
             DrawHeartProgress(side, helpers, asked);
             side.msgBlock->IsLastMessage = false;

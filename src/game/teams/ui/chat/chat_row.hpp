@@ -198,6 +198,11 @@ public:
     std::optional<std::pair<int, int>> CountHelp();
     /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
     std::string WithPlayersHelp(const std::string& text);
+    /// The player's help with the request of `sender` at `time` is on its way: until its write is answered, every row
+    /// that draws the request from a copy that does not count her help yet counts it, and offers no second one. Once
+    /// answered, the stored request decides.
+    static void HelpOnItsWay(const std::string& sender, int64_t time);
+    static void HelpAnswered(const std::string& sender, int64_t time);
 
 protected:
     /// Removes the request for lives of a sender whose own record has left the team; true when it did.
@@ -225,6 +230,8 @@ private:
     std::pair<int, int> ReadHeartRequest(const std::string& text);
     /// Whether the player is among the helpers, on any day. `messageDate` is for the trace, which `traceEnd` ends.
     bool HasHelped(const DateTime& messageDate, const char* traceEnd);
+    /// Counts the player's help that is on its way into `helpers` and `helped`, where the drawn copy lacks it.
+    void CountHelpOnItsWay(int& helpers, bool& helped) const;
     void DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked);
     void DrawJoinRequest();
     /// A redraw shows "You" for the player's own gift.

@@ -84,7 +84,9 @@ void Qor_GlobalChatMessage::UpdateData(const ScrollEntry& entry) {
 }
 
 void Qor_GlobalChatMessage::HelpBtnClick() {
-    if (CountHelp()) StartRoutine(SendHelpAndRequestMessage());
+    if (!CountHelp()) return;
+    HelpOnItsWay(msgUser->ID, messageTime);
+    StartRoutine(SendHelpAndRequestMessage());
 }
 
 // The button tells of the help at once. Once the help is written, it tells what was stored, unless the row has been
@@ -93,7 +95,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const UserRecord asker = msgUser;
     const auto* data = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GlobalChatManager> manager = Qor_GlobalChatManager::Instance;
-    if (!data || !manager) co_return;
+    if (!data || !manager) co_return HelpAnswered(asker->ID, messageTime);
     const GlobalChatData shown = data->globalChatData;
     const auto isShown = [&shown](const GlobalChatData& message) {
         return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
@@ -113,6 +115,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const bool stored = answered.value_or(false);
     if (answered == false)
         Qor_ToastMessageController::ShowToastMessage("This request takes no more help. Nothing was sent.");
+    HelpAnswered(asker->ID, shown.chatTime);
     SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
@@ -151,17 +154,19 @@ void Qor_PlaymatePrivateMessage::HelpBtnClick() {
             player, msgUser->DisplayName, player, msgUser->DisplayName, Qor_CurrentUser::User()->Help,
             counted->first + 1));
     }
+    HelpOnItsWay(msgUser->ID, messageTime);
     StartRoutine(SendHelpAndRequestMessage());
 }
 
 // As in the world chat: the button tells of the help at once, and once it is written, what was stored.
 Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
     const UserRecord asker = msgUser;
+    const int64_t asked = messageTime;
     LabelTheHelp(*this, false);
     co_await RealSeconds(0.01f);
     const auto* data = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GameFriendsManager> manager = Qor_GameFriendsManager::Instance;
-    if (!data || !manager) co_return;
+    if (!data || !manager) co_return HelpAnswered(asker->ID, asked);
     const std::string friendshipId = data->gameFriendShipId;
     const GameFriendChatData shown = data->gameFriendsChatData;
     const std::string player = Qor_CurrentUser::User()->ID, requester = asker->ID;
@@ -186,6 +191,7 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
         });
     // The change is made last to the stored friendship, which `found` then tells of.
     const bool stored = co_await written && *found;
+    HelpAnswered(asker->ID, asked);
     SettleHelp(asker, stored);
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());

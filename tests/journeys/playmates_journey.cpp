@@ -419,6 +419,14 @@ TEST(PlaymatesJourney, TheTeamTabAsksATeammateWhoIsNoPlaymateForAFriendshipAndTh
     anna.WaitFor("This is You!");
     anna.TapRect(TeammateChat(anna, "bert"));
     anna.WaitFor("Request sent");
+    // His notice of it stands over a shade: a tap beside it leaves the request to his playmates' list. A tap while the
+    // team page's loader covers everything goes nowhere, and he taps again.
+    bert.WaitFor("Friend Request");
+    bert.WaitUntil("the notice to go", [&] {
+        bert.Do("tap", {{"at", {10, 10}}});
+        bert.Run(0.3);
+        return !bert.Sees("Friend Request");
+    });
     bert.Tap("Home");
     bert.WaitUntil("the badge", [&] { return BadgeOn(bert, "Profile") == "1"; });
     anna.Run(2);

@@ -4,6 +4,7 @@
 #include "game/core/game_utilities.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/social/friends/friends_manager.hpp"
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/document_paths.hpp"
@@ -140,6 +141,16 @@ const Screen offline("community_no_internet", Scene::Home, [] {
 const Screen teammate("community_teammate", Scene::Home, [] {
     AmongBakers(true, Bakers().front());
     OpenCommunity();
+});
+
+/// A player's friend request that arrives while Anna looks at her team's page, whose header it must leave free.
+const Screen friendRequest("community_friend_request", Scene::Home, [] {
+    AmongBakers(false);
+    OpenCommunity();
+    Qor_GameFriendsManager& friends = Find<Qor_GameFriendsManager>();
+    online::RunUntil([&] { return friends.isInitialized; });
+    friends.SendFriendRequest(GameFriendRequest(Bakers().front().id, "me"));
+    Run(1);
 });
 
 const Screen world("community_world", Scene::Home, [] {

@@ -3,6 +3,7 @@
 
 #include "base/log.hpp"
 #include "base/strings.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
@@ -169,6 +170,36 @@ TEST_F(Playmates, ARequestThatArrivesPopsUpOnceAndOnlyTheFirstOfAChange) {
     EXPECT_FALSE(Friends().IsUserRequested("5"));
     notification->OnButtonClick_Accept();
     EXPECT_EQ(Toast(), "Something Went Wrong ! Please Try Again Later !");
+}
+
+// The notice stands over a shade, which takes the taps meant for the page beneath: a tap on it, or the back key, puts
+// the notice away unanswered, and the request waits in the playmates' list.
+TEST_F(Playmates, ANoticePutAwayLeavesItsRequestToBeAnswered) {
+    for (const char* id : {"5", "6"}) PutUser(id);
+    Start("1", "Anna");
+    const auto tapAt = [this](Vec2 at) {
+        Input::Get().Press(0, at);
+        Run();
+        Input::Get().Release(0, at);
+    };
+    const auto putAway = [&](const std::function<void()>& gesture, const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(notification->popUpTargetUIObject->IsActiveSelf());
+        Run(0.5f);
+        gesture();
+        Run(0.5f);
+        EXPECT_FALSE(notification->popUpTargetUIObject->IsActiveSelf());
+        EXPECT_TRUE(notification->popUpGameFriendRequest) << "unanswered";
+        EXPECT_TRUE(Friends().IsUserRequested(notification->popUpGameFriendRequest->sentFromUser));
+    };
+    PutFriends({.gameFriendRequests = {GameFriendRequest("5", "1")}});
+    tapAt(Screen::Bounds().Center());
+    Run(0.5f);
+    EXPECT_TRUE(notification->popUpTargetUIObject->IsActiveSelf()) << "a tap on the card";
+    putAway([&] { tapAt({5, 5}); }, "a tap beside the card");
+    PutFriends({.gameFriendRequests = {GameFriendRequest("5", "1"), GameFriendRequest("6", "1")}});
+    putAway([] { Input::Get().PressKey(Key::Back); }, "the back key");
+    EXPECT_EQ(Friends().GetRequestToRespondCount(), 2);
 }
 
 TEST_F(Playmates, ASearchFindsByNameInTheCacheAndByIdInTheCloudButNeverThePlayerOrAFriend) {

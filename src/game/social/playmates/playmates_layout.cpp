@@ -18,6 +18,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/kit/popups.hpp"
+#include "game/ui/popups/back_key.hpp"
 
 namespace dm {
 namespace {
@@ -406,10 +407,21 @@ View RequestNotificationLayout(Qor_PlaymateFriendsNotificationPopUp& notificatio
             Call(notification, &Qor_PlaymateFriendsNotificationPopUp::OnButtonClick_Reject), Tone::Red, 100))
                     .Size(740, 180)
                     .Named("FriendRequestNotification")
-                    .Hidden()
-                    .Into(notification.popUpTargetUIObject);
+                    .With<HitArea>()
+                    .Into(notification.popUpCard);
+    // Over a shade, wherever the player is: a card at the top of the screen would lie over the buttons of the page's
+    // header. A tap beside the card leaves the request to the playmates' list.
+    const Action putAway = Call(notification, &Qor_PlaymateFriendsNotificationPopUp::OnHidePopUp);
+    View shade = Backdrop().Named("Later");
+    auto& button = shade.Add<dm::Button>();
+    button.onClick.Add(button, putAway);
     return Layer("FriendRequestNotificationLayer", AlertSorting)
-        .Children(std::move(body).Anchor(Place::Top, {0, -300}));
+        .Children(View("Panel")
+                .Stretch()
+                .Hidden()
+                .With<Qor_BackButtonClosablePopUp>(putAway)
+                .Children(std::move(shade), std::move(body).Anchor(Place::Center))
+                .Into(notification.popUpTargetUIObject));
 }
 
 View WithRequestCount(View&& view) {

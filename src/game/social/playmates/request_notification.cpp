@@ -83,8 +83,9 @@ void Qor_PlaymateFriendsNotificationPopUp::OnShowPopUp(const GameFriendRequest& 
     outSeq.Kill();
     outSeq = {};
     popUpTargetUIObject->SetActive(true);
-    popUpTargetUIObject->SetScale(0.f);
-    tween::Scale(popUpTargetUIObject, 1, PopTime).Eased(Ease::OutQuad).OwnedBy(*this);
+    const Ref<Node> card = popUpCard ? popUpCard : popUpTargetUIObject;
+    card->SetScale(0.f);
+    tween::Scale(card, 1, PopTime).Eased(Ease::OutQuad).OwnedBy(*this);
     SetUI();
 }
 
@@ -134,10 +135,13 @@ void Qor_PlaymateFriendsNotificationPopUp::OnButtonClick_TapOnUserProfile() {
 
 void Qor_PlaymateFriendsNotificationPopUp::OnHidePopUp() {
     if (!popUpTargetUIObject || !popUpTargetUIObject->IsActiveSelf() || outSeq.IsActive()) return;
-    outSeq = tween::Scale(popUpTargetUIObject, 0, PopTime).Eased(Ease::OutQuad).OwnedBy(*this).OnComplete([this] {
-        outSeq = {};
-        if (popUpTargetUIObject) popUpTargetUIObject->SetActive(false);
-    });
+    outSeq = tween::Scale(popUpCard ? popUpCard : popUpTargetUIObject, 0, PopTime)
+                 .Eased(Ease::OutQuad)
+                 .OwnedBy(*this)
+                 .OnComplete([this] {
+                     outSeq = {};
+                     if (popUpTargetUIObject) popUpTargetUIObject->SetActive(false);
+                 });
 }
 
 }  // namespace dm

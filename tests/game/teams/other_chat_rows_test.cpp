@@ -318,6 +318,29 @@ TEST_F(OtherChatRows, ARowDrawnFromACopyHeardBeforeThePlayersHelpArrivesCountsTh
     EXPECT_EQ(questHelps, 2);
 }
 
+// A list takes its rows away as the player scrolls or closes the chat. A help whose row went at once, before it was
+// written, is on its way no longer and takes back the counts of its tap: drawn again, the request offers it again.
+TEST_F(OtherChatRows, AHelpWhoseRowIsTakenAwayBeforeItIsWrittenIsTakenBack) {
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
+    const GameFriendChatData request = Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.at(0);
+    const UserRecord asker = playmate->msgUser;
+    const int helps = Qor_CurrentUser::User()->Help, requests = asker->Request;
+    playmate->HelpBtnClick();
+    playmate->GetNode().SetActive(false);
+    Run(0.5f);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, helps) << "nothing was written";
+    EXPECT_EQ(asker->Request, requests);
+    EXPECT_EQ(questHelps, 0);
+    playmate->GetNode().SetActive(true);
+    playmate->UpdateData(std::make_shared<PlayMatesChatInifiniteScrollData>(id, request));
+    playmate->UpdateMessage(request.chatMessage);
+    auto& other = playmate->HeartTypeBlock.LeftSide;
+    EXPECT_EQ(other.textbox->GetText(), "0/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+}
+
 // The row shows the request as it stood before the player's help was stored, as a copy heard late or his other game
 // would: the stored request takes no second help from him, which would pay the asker twice.
 TEST_F(OtherChatRows, APlaymateRequestThatCountsTheHelperAlreadyTakesNoSecondHelp) {

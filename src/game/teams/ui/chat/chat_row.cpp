@@ -1,8 +1,9 @@
 #include "game/teams/ui/chat/chat_row.hpp"
 
 #include <set>
-#include "base/clock.hpp"
+#include <utility>
 
+#include "base/clock.hpp"
 #include "base/parse.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
@@ -320,12 +321,14 @@ void Qor_MainMessage::CountHelpOnItsWay(int& helpers, bool& helped) const {
     helped = true;
 }
 
-void Qor_MainMessage::HelpOnItsWay(const std::string& sender, int64_t time) {
-    helpsOnTheirWay.emplace(sender, time);
+Qor_MainMessage::HelpOnItsWay::HelpOnItsWay(std::string sender, int64_t time)
+    : sender_(std::move(sender)), time_(time) {
+    helpsOnTheirWay.emplace(sender_, time_);
 }
 
-void Qor_MainMessage::HelpAnswered(const std::string& sender, int64_t time) {
-    helpsOnTheirWay.erase({sender, time});
+void Qor_MainMessage::HelpOnItsWay::Answered() {
+    if (!std::exchange(onItsWay_, false)) return;
+    helpsOnTheirWay.erase({sender_, time_});
 }
 
 void Qor_MainMessage::DrawHeartProgress(RequestingHeartTypeBlock& side, int helpers, int asked) {

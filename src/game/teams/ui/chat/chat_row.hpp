@@ -198,11 +198,22 @@ public:
     std::optional<std::pair<int, int>> CountHelp();
     /// The request in `text` with one more helper, the player, who helps now; `HelpUserIdlist` holds its helpers.
     std::string WithPlayersHelp(const std::string& text);
-    /// The player's help with the request of `sender` at `time` is on its way: until its write is answered, every row
-    /// that draws the request from a copy that does not count her help yet counts it, and offers no second one. Once
-    /// answered, the stored request decides.
-    static void HelpOnItsWay(const std::string& sender, int64_t time);
-    static void HelpAnswered(const std::string& sender, int64_t time);
+    /// While it lives, the player's help with the request of `sender` at `time` is on its way: every row that draws
+    /// the request from a copy that does not count her help yet counts it, and offers no second one. Once its write is
+    /// answered, or the routine that holds it ends without an answer, the stored request decides.
+    class HelpOnItsWay {
+    public:
+        HelpOnItsWay(std::string sender, int64_t time);
+        ~HelpOnItsWay() { Answered(); }
+        HelpOnItsWay(const HelpOnItsWay&) = delete;
+        HelpOnItsWay& operator=(const HelpOnItsWay&) = delete;
+        void Answered();
+
+    private:
+        std::string sender_;
+        int64_t time_;
+        bool onItsWay_ = true;
+    };
 
 protected:
     /// Removes the request for lives of a sender whose own record has left the team; true when it did.

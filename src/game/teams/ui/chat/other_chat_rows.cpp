@@ -68,6 +68,29 @@ void SettleHelp(const UserRecord& asker, bool stored) {
     --asker->Request;
 }
 
+/// A help counted by its tap is settled once, by the answer to its write, whether or not the row that sent it is
+/// still there to hear it: a list takes its rows away, which ends their routines. One that its row let go before it
+/// was written is settled as not written.
+class Settlement {
+public:
+    explicit Settlement(UserRecord asker) : asker_(std::move(asker)) {}
+    ~Settlement() {
+        if (asker_) SettleHelp(asker_, false);
+    }
+    Settlement(const Settlement&) = delete;
+    Settlement& operator=(const Settlement&) = delete;
+
+    /// By the answer to `written`, which `owner`, who outlives the row, hears; `stored` reads it.
+    template <class T, class Stored>
+    void By(const Task<T>& written, const Object& owner, Stored stored) {
+        written.Then(owner, [asker = std::exchange(asker_, nullptr), stored](
+                                const Task<T>& answer) { SettleHelp(asker, stored(answer)); });
+    }
+
+private:
+    UserRecord asker_;
+};
+
 bool DoneFetching() {
     return !Qor_APIHandler::isFetching();
 }
@@ -84,18 +107,18 @@ void Qor_GlobalChatMessage::UpdateData(const ScrollEntry& entry) {
 }
 
 void Qor_GlobalChatMessage::HelpBtnClick() {
-    if (!CountHelp()) return;
-    HelpOnItsWay(msgUser->ID, messageTime);
-    StartRoutine(SendHelpAndRequestMessage());
+    if (CountHelp()) StartRoutine(SendHelpAndRequestMessage());
 }
 
 // The button tells of the help at once. Once the help is written, it tells what was stored, unless the row has been
 // bound to another message meanwhile, whose label is its own.
 Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const UserRecord asker = msgUser;
+    HelpOnItsWay onItsWay(asker->ID, messageTime);
+    std::optional<Settlement> settlement(asker);
     const auto* data = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GlobalChatManager> manager = Qor_GlobalChatManager::Instance;
-    if (!data || !manager) co_return HelpAnswered(asker->ID, messageTime);
+    if (!data || !manager) co_return;
     const GlobalChatData shown = data->globalChatData;
     const auto isShown = [&shown](const GlobalChatData& message) {
         return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
@@ -108,6 +131,8 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
         // copy, as on another game of the player's that has not heard her help, offers it again: the stored request
         // decides.
         written = manager->AnswerRequest(*listed);
+        settlement->By(*written, *manager,
+            [](const Task<std::optional<bool>>& answer) { return !answer.IsFaulted() && answer.Result() == true; });
     }
     LabelTheHelp(*this, true);
     // A request that the room no longer holds takes no help: nothing is written.
@@ -115,8 +140,8 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const bool stored = answered.value_or(false);
     if (answered == false)
         Qor_ToastMessageController::ShowToastMessage("This request takes no more help. Nothing was sent.");
-    HelpAnswered(asker->ID, shown.chatTime);
-    SettleHelp(asker, stored);
+    onItsWay.Answered();
+    settlement.reset();
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const GlobalChatInfiniteScrollData*>(GetScrollData().get());
     if (!bound || !isShown(bound->globalChatData)) co_return;
@@ -154,19 +179,19 @@ void Qor_PlaymatePrivateMessage::HelpBtnClick() {
             player, msgUser->DisplayName, player, msgUser->DisplayName, Qor_CurrentUser::User()->Help,
             counted->first + 1));
     }
-    HelpOnItsWay(msgUser->ID, messageTime);
     StartRoutine(SendHelpAndRequestMessage());
 }
 
 // As in the world chat: the button tells of the help at once, and once it is written, what was stored.
 Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
     const UserRecord asker = msgUser;
-    const int64_t asked = messageTime;
+    HelpOnItsWay onItsWay(asker->ID, messageTime);
+    Settlement settlement(asker);
     LabelTheHelp(*this, false);
     co_await RealSeconds(0.01f);
     const auto* data = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
     const Ref<Qor_GameFriendsManager> manager = Qor_GameFriendsManager::Instance;
-    if (!data || !manager) co_return HelpAnswered(asker->ID, asked);
+    if (!data || !manager) co_return;
     const std::string friendshipId = data->gameFriendShipId;
     const GameFriendChatData shown = data->gameFriendsChatData;
     const std::string player = Qor_CurrentUser::User()->ID, requester = asker->ID;
@@ -190,9 +215,10 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
             friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
         });
     // The change is made last to the stored friendship, which `found` then tells of.
+    settlement.By(written, *manager,
+        [found](const Task<bool>& answer) { return !answer.IsFaulted() && answer.Result() && *found; });
     const bool stored = co_await written && *found;
-    HelpAnswered(asker->ID, asked);
-    SettleHelp(asker, stored);
+    onItsWay.Answered();
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());
     if (!bound || bound->gameFriendShipId != friendshipId || !bound->gameFriendsChatData.IsSenderEqual(shown))

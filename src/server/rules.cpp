@@ -28,8 +28,9 @@ constexpr auto Identities = "UniqueIDPlatformRoot", Counter = "UniqueIDRoot", Co
                Friendships = "UserGameFriendshipDataBase", FriendshipField = "UserGameFriendShipData",
                FriendsRecords = "UserGameFriendDataBase", FriendsField = "UserGameFriendsData",
                Inbox = "FBLeaderBoard/LeaderBoard/Inbox", LivesMails = "FBLeaderBoard/LeaderBoard/LBLivesData";
-/// How a team's chat stores a request for lives and a help that answers one.
-constexpr std::string_view RequestLine = "RequestingHeartType:", HelpLine = "HelpType:";
+/// How a team's chat stores a request for lives and a help that answers one, a request to join and a leave.
+constexpr std::string_view RequestLine = "RequestingHeartType:", HelpLine = "HelpType:",
+                           JoinLine = "RequestToJoinTeamType:", LeaveLine = "LeaveType:";
 
 /// Of a friendship's record, what tells who may read its chat.
 struct Friendship {
@@ -364,13 +365,47 @@ void CheckTeamChatDeletion(const Identity& who, const CloudWrite& write, const L
 }
 
 /// Whether `who` is in the stored team: its leader, its co-leader or one of the members that it lists first, as many
-/// as a team holds.
-bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledger) {
+/// as a team holds. `own`, a number known to be theirs, is looked for first, with nothing asked of the ledger.
+bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledger, const std::string& own = {}) {
     std::vector<std::string> ids = ListedMembers(team);
     ids.resize(std::min(ids.size(), MostMembers));
     ids.push_back(team["Leader"].ToString());
     ids.push_back(team["CoLeader"].ToString());
+    if (!own.empty() && std::ranges::find(ids, own) != ids.end()) return true;
     return std::ranges::any_of(ids, [&](const std::string& id) { return !id.empty() && Owns(who, id, ledger); });
+}
+
+/// The team that a player's stored record names.
+std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
+    if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return {};
+    return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
+}
+
+/// A player outside a stored team writes in her own name in its chat only what one outside it does: a request to join,
+/// while none of hers waits there, and the line that tells of her leaving while her record still names the team, as a
+/// leave is told before the team lets her go. She takes her own lines away, as ever. Anything else of hers would show
+/// in the team's chat as one of its players' lines.
+void CheckOwnLines(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    // A request to join holds the sender's name and a few words, which the game writes afresh from her record.
+    constexpr size_t MostLineBytes = 256;
+    const std::string teamId = write.document.Path().at(3), sender = write.document.Id();
+    const std::optional<CloudSnapshot> team = StoredTeam(teamId, ledger);
+    if (!team || IsInTeam(who, *team, ledger, sender)) return;
+    const auto isLine = [](const CloudValue& value, std::string_view kind) {
+        const std::string* text = value.As<std::string>();
+        return text && text->starts_with(kind) && text->size() <= MostLineBytes;
+    };
+    const size_t requests =
+        std::ranges::count_if(after.fields, [&](const auto& field) { return isLine(field.second, JoinLine); });
+    for (const auto& [name, value] : after.fields) {
+        if (before.Has(name) && before[name] == value) continue;
+        const bool timed = ParseLong(name).has_value() && !before.Has(name);
+        if (timed && isLine(value, JoinLine) && requests == 1) continue;
+        if (timed && isLine(value, LeaveLine) && StoredTeamOf(sender, ledger) == teamId) continue;
+        LogWarning("Refused {}'s line in the chat of the team {}, which does not hold them", who.user, teamId);
+        Deny("One outside the team " + teamId + " only asks to join it in its chat, once at a time");
+    }
 }
 
 /// A sender's own messages in a team's chat are added to by the sender, such as a request to join; lines in another's
@@ -381,7 +416,7 @@ bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledg
 void CheckTeamChatMessages(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     constexpr std::string_view Help = "HelpType:";
-    if (Owns(who, write.document.Id(), ledger)) return;
+    if (Owns(who, write.document.Id(), ledger)) return CheckOwnLines(who, write, before, after, ledger);
     std::vector<std::pair<std::string, CloudValue>> erased;
     std::ranges::copy_if(before.fields, std::back_inserter(erased), [&](const auto& field) {
         return write.kind == Kind::Delete || !after.Has(field.first) || after[field.first] != field.second;
@@ -425,15 +460,39 @@ std::optional<LivesRequest> ReadLivesRequest(const CloudValue& value) {
     return request;
 }
 
-/// Whether the batch changes, as a help does, a request for lives of `asker` in a team's chat: in `chat`, where named.
-/// That write's own check holds the help to its shape.
-bool BatchHelps(const std::vector<CloudWrite>& batch, const std::string& asker, std::string_view chat = {}) {
-    return std::ranges::any_of(batch, [&](const CloudWrite& write) {
+/// How many helps the batch makes of requests for lives of `asker` in a team's chat, in `chat` where named: one for
+/// each request of theirs that a write changes, as a help does. That write's own check holds the help to its shape.
+size_t HelpsInBatch(const std::vector<CloudWrite>& batch, const std::string& asker, std::string_view chat = {}) {
+    size_t helps = 0;
+    for (const CloudWrite& write : batch) {
         const std::string collection = CollectionOf(write.document);
-        return (write.kind == Kind::Update || write.kind == Kind::Merge) && IsTeamChatMessages(collection) &&
-               (chat.empty() || collection == chat) && write.document.Id() == asker &&
-               std::ranges::any_of(
-                   write.fields, [](const auto& field) { return ReadLivesRequest(field.second).has_value(); });
+        if ((write.kind == Kind::Update || write.kind == Kind::Merge) && IsTeamChatMessages(collection) &&
+            (chat.empty() || collection == chat) && write.document.Id() == asker)
+            helps += std::ranges::count_if(
+                write.fields, [](const auto& field) { return ReadLivesRequest(field.second).has_value(); });
+    }
+    return helps;
+}
+
+/// How many answers to `asker` the batch writes into the team's chat `chat`: each is a life in the asker's inbox.
+size_t AnswersInBatch(const std::vector<CloudWrite>& batch, const std::string& asker, std::string_view chat) {
+    const std::string answer = std::string(HelpLine) + asker;
+    size_t answers = 0;
+    for (const CloudWrite& write : batch) {
+        if (write.kind != Kind::Delete && write.kind != Kind::Require && CollectionOf(write.document) == chat)
+            answers += std::ranges::count_if(write.fields, [&](const auto& field) {
+                const std::string* text = field.second.template As<std::string>();
+                return text && *text == answer;
+            });
+    }
+    return answers;
+}
+
+/// How many writes of the batch add to the lives mails of `asker`: each pays them.
+size_t MailsInBatch(const std::vector<CloudWrite>& batch, const std::string& asker) {
+    return std::ranges::count_if(batch, [&](const CloudWrite& write) {
+        return write.kind != Kind::Delete && write.kind != Kind::Require &&
+               CollectionOf(write.document) == LivesMails && write.document.Id() == asker;
     });
 }
 
@@ -454,8 +513,9 @@ void CheckHelps(const Identity& who, const CloudWrite& write, const CloudSnapsho
         const std::string* text = value.As<std::string>();
         if (text && text->starts_with(HelpLine)) {
             const std::string asker = text->substr(HelpLine.size());
-            if (!owner || asker.empty() || Owns(who, asker, ledger) || !BatchHelps(batch, asker, collection))
-                Deny("A help is answered in its helper's own name, with the help of another's request for lives");
+            if (!owner || asker.empty() || Owns(who, asker, ledger) ||
+                AnswersInBatch(batch, asker, collection) > HelpsInBatch(batch, asker, collection))
+                Deny("A help is answered once, in its helper's own name, with the help of another's request for lives");
         }
         if (owner || !ReadLivesRequest(value)) continue;
         const std::optional<LivesRequest> was = ReadLivesRequest(before[name]), is = ReadLivesRequest(value);
@@ -490,7 +550,8 @@ void CheckLivesMails(const Identity& who, const CloudWrite& write, const CloudSn
     const std::string* text = after.Has(mail) ? after[mail].As<std::string>() : nullptr;
     const size_t colon = text ? text->find(':') : std::string::npos;
     if (write.kind == Kind::Delete || write.kind == Kind::Set || before.Has(mail) || !ParseLong(mail) ||
-        colon == std::string::npos || !Owns(who, text->substr(0, colon), ledger) || !BatchHelps(batch, before.Id()))
+        colon == std::string::npos || !Owns(who, text->substr(0, colon), ledger) ||
+        MailsInBatch(batch, before.Id()) > HelpsInBatch(batch, before.Id()))
         Deny("A lives mail is one help's, sent in the helper's own name with the help");
 }
 
@@ -546,12 +607,6 @@ const std::set<std::string, std::less<>> MembersMayChange = {
     "TeamUserIDs", "Member", "TeamScore", "TeamRequest", "TrmScore", "Help", "Leader", "CoLeader", "LastUpdateTime"};
 /// Of those, the counts and totals: whole numbers that are never below nothing.
 const std::set<std::string, std::less<>> TeamCounts = {"Member", "TeamScore", "TeamRequest", "TrmScore", "Help"};
-
-/// The team that a player's stored record names.
-std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
-    if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return {};
-    return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
-}
 
 /// What a player who does not lead a stored team changes of it: the counts in their shape; members listed, in a public
 /// team, as a join (their own, or of a player whose record names the team) or taken out as a leave, a kick by the

@@ -252,6 +252,16 @@ CloudDocument At(const std::string& path) {
     return CloudDocument(Split(path, "/"));
 }
 
+/// A second of the day before the journey, when lines that the server now refuses were stored.
+constexpr int64_t FormerSecond = 1'772'359'200;
+
+/// Her 30,000 lines in the team's chat, in seconds up to `now`.
+std::vector<CloudWrite> TeamChatFlood(const Ids& ids, int64_t now) {
+    CloudMap team;
+    for (int64_t each = 0; each < 30'000; ++each) team[std::to_string(now - each)] = "ChatType:flood";
+    return {{Kind::Set, At(TeamChats + ids.team + "/Messages/" + ids.mallory), team}};
+}
+
 /// One document kind that honest games read, and the writes of one variation of junk into it.
 struct Attack {
     const char* name;
@@ -358,11 +368,14 @@ const Attack Attacks[] = {
             fields["TeamUserIDs"] = ids.mallory + "," + std::string(300'000, ',') + ids.anna;
             return std::vector<CloudWrite>{{Kind::Set, At(Teams + "m" + ids.mallory), fields}};
         }},
+    // Her record names the team, whose list does not hold her: the server takes no line of hers there but a request to
+    // join. Such lines stored before it refused them stand among the team's.
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
             return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
         },
-        false},
+        false, true,
+        [](const Ids& ids) { return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, FormerSecond); }},
     {"messages in the team's chat in an honest player's name",
         [](const Ids& ids, size_t, int64_t now) {
             // At seconds of a day before the team was founded, among Anna's lines.
@@ -412,12 +425,8 @@ const Attack Attacks[] = {
         },
         false, true},
     {"a flood of messages in the team's chat",
-        [](const Ids& ids, size_t, int64_t now) {
-            CloudMap team;
-            for (int64_t each = 0; each < 30'000; ++each) team[std::to_string(now - each)] = "ChatType:flood";
-            return std::vector<CloudWrite>{{Kind::Set, At(TeamChats + ids.team + "/Messages/" + ids.mallory), team}};
-        },
-        false},
+        [](const Ids& ids, size_t, int64_t now) { return TeamChatFlood(ids, now); }, false, true,
+        [](const Ids& ids) { return TeamChatFlood(ids, FormerSecond); }},
     {"a flood of messages in the world chat",
         [](const Ids& ids, size_t, int64_t now) {
             CloudMap world;

@@ -449,6 +449,29 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
         Code::Denied);
     mallory->Expect<wire::Done>(
         wire::Commit{{Merge(chat + "/Messages/" + malloryNumber, R"({"1":"RequestToJoinTeamType:let me in"})")}});
+    // In her own name too, an outsider only asks to join, once at a time: anything else would show as a teammate's.
+    // Sara asks, as a player sends only so many lines a few seconds.
+    const auto sara = Guest("the device secret of sara");
+    const std::string saraNumber = TakeNumber(*sara), saras = chat + "/Messages/" + saraNumber;
+    sara->Expect<wire::Done>(wire::Commit{{Merge(saras, R"({"1":"RequestToJoinTeamType:let me in"})")}});
+    for (const auto& [what, line] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"a line of talk", R"({"2":"ChatType:cheap coins at my site"})"},
+             {"a request for lives", R"({"2":"RequestingHeartType:0/5/"})"},
+             {"a line that tells of a join", R"({"2":"JoinedTeamType:me"})"},
+             {"a line that tells of a leave", R"({"2":"LeaveType:me"})"},
+             {"a second request to join", R"({"2":"RequestToJoinTeamType:again"})"},
+             {"a request to join of any size", R"({"2":"RequestToJoinTeamType:)" + std::string(300, 'x') + R"("})"},
+             {"a request to join that changes the first", R"({"1":"RequestToJoinTeamType:now"})"},
+         })
+        EXPECT_EQ(sara->Refused(wire::Commit{{Merge(saras, line)}}).code, Code::Denied) << what;
+    // She takes her request away and asks again; and while her record names the team, as one's does until her leave
+    // has been told, she tells of her leave. A member says what she likes.
+    sara->Expect<wire::Done>(wire::Commit{{CloudWrite{Kind::Update, Document(saras),
+        CloudMap{{"1", CloudValue::Delete()}, {"2", CloudValue(std::string("RequestToJoinTeamType:let me in"))}}}}});
+    sara->Expect<wire::Done>(wire::Commit{{Merge(Players + saraNumber, R"({"TeamID":"owls"})")}});
+    sara->Expect<wire::Done>(wire::Commit{{Merge(saras, R"({"3":"LeaveType:me"})")}});
+    ben->Expect<wire::Done>(wire::Commit{{Merge(bens, R"({"99":"ChatType:hello all"})")}});
+    ben->Expect<wire::Done>(wire::Commit{{removal("99")}});
 
     // A player of the team adds a line in another's name, as a leader tells of a join; the player whom a help
     // answers takes it away; the team's players remove lines, as a help or the leader's clearing does; its leader
@@ -562,6 +585,10 @@ TEST_F(Attacks, ALivesMailAndAHelpArePaidOnlyAsOneHelpOfAnotherTeammatesRequest)
     const auto stored = [&](const std::string& path) {
         return anna->Expect<wire::Snapshots>(wire::Read{Document(path)}).snapshots.at(0);
     };
+    const auto also = [](wire::Commit commit, CloudWrite write) {
+        commit.writes.push_back(std::move(write));
+        return commit;
+    };
 
     ben->Expect<wire::Done>(help(b, a, 200, LivesRequest(5, {b})));
     for (const auto& [who, what, commit] : std::initializer_list<std::tuple<TestGame*, const char*, wire::Commit>>{
@@ -583,6 +610,10 @@ TEST_F(Attacks, ALivesMailAndAHelpArePaidOnlyAsOneHelpOfAnotherTeammatesRequest)
              {mallory.get(), "a request made up beside its help", help(m, a, 300, LivesRequest(5, {m}), "150")},
              {anna.get(), "a help of her own request", help(a, a, 300, LivesRequest(5, {b, a}))},
              {carl.get(), "a help from outside the team", help(c, a, 300, LivesRequest(5, {b, c}))},
+             {mallory.get(), "a help with a second answer",
+                 also(help(m, a, 300, LivesRequest(5, {b, m})), Merge(chat + m, R"({"301":"HelpType:)" + a + R"("})"))},
+             {mallory.get(), "a help with a second mail",
+                 also(help(m, a, 300, LivesRequest(5, {b, m})), Merge(mails + a, R"({"301":")" + m + R"(:Mal"})"))},
          })
         EXPECT_EQ(who->Refused(commit).code, Code::Denied) << what;
 

@@ -186,5 +186,45 @@ TEST_F(LiveQueries, TheTeamChatShowsEachMessageThatComesAtTheEndWhateverItsSecon
                      "2/30 second, changed", "1/40 fourth", "4/2 RequestToJoinTeamType", "3/5 RequestToJoinTeamType"));
 }
 
+// Anybody may write into a team's chat in her own name, as a request to join is written: of one outside the team the
+// chat shows only that and the line of her leave. A joiner's lines show once her record and the team's list both hold
+// her, whichever is heard first.
+TEST_F(LiveQueries, TheTeamChatShowsOfAStrangerOnlyHerRequestToJoinAndAJoinersLinesOnceSheIsHeard) {
+    GoOnline();
+    PutUser("2", {{"TeamID", "T"}});
+    PutUser("3");
+    PutUser("5", {{"TeamID", "T"}});
+    PutUser("6");
+    FoundTeam("T", ",2");
+    live::TeamChatQuery chat;
+    chat.Wake();
+    Run(0.5f);
+    using Qor_Team_Chat_Operations::PostMessage;
+    using enum MessageType;
+    for (const auto& [sender, second, kind] :
+        std::initializer_list<std::tuple<const char*, int, MessageType>>{{"1", 10, ChatType}, {"2", 11, ChatType},
+            {"3", 12, ChatType}, {"3", 13, EmojiType}, {"3", 14, RequestingHeartType}, {"3", 15, RequestToJoinTeamType},
+            {"3", 16, LeaveType}, {"5", 17, JoinedTeamType}, {"6", 18, ChatType}})
+        PostMessage({.UserID = sender, .TeamID = "T", .Messagetime = second, .Messagetype = kind, .Message = "x"});
+    Run(0.5f);
+    const auto shown = [&chat] {
+        std::vector<std::string> shown;
+        for (const ChatMessage& message : chat.Rows())
+            shown.push_back(message.UserID + "/" + NameOf(message.Messagetype));
+        return shown;
+    };
+    EXPECT_THAT(shown(), ElementsAre("1/ChatType", "2/ChatType", "3/LeaveType", "3/RequestToJoinTeamType"));
+
+    // One joiner's record names the team before its list holds her; another is listed before his record names it.
+    Await(Paths::GetLBTeamData("T")->Update({{"TeamUserIDs", "1,2,5,6"}, {"Member", 4}}));
+    Run(0.5f);
+    EXPECT_THAT(
+        shown(), ElementsAre("1/ChatType", "2/ChatType", "3/LeaveType", "3/RequestToJoinTeamType", "5/JoinedTeamType"));
+    Await(Paths::GetLBUserData("6")->Update({{"TeamID", "T"}}));
+    Run(0.5f);
+    EXPECT_THAT(shown(), ElementsAre("1/ChatType", "2/ChatType", "3/LeaveType", "3/RequestToJoinTeamType",
+                             "5/JoinedTeamType", "6/ChatType"));
+}
+
 }  // namespace
 }  // namespace dm

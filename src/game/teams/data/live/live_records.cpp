@@ -1,5 +1,7 @@
 #include "game/teams/data/live/live_records.hpp"
 
+#include <map>
+
 #include "base/strings.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
@@ -115,8 +117,10 @@ TeamChatQuery::TeamChatQuery() : heard_(Qor_CurrentTeamChatListener::IsTeamChatL
         order_.Forget();
         Invalidate();
     });
-    // A sender's record is drawn on each of their messages, and the team's list tells whose requests for lives show.
+    // A sender's record is drawn on each of their messages, and with the team's list tells whether she is in it, and
+    // so which of her lines show.
     Qor_LeaderBoardUserDelegates::onUpdateUser.Add(*this, &TeamChatQuery::Invalidate);
+    Qor_LeaderBoardUserDelegates::onAddUser.Add(*this, &TeamChatQuery::Invalidate);
     for (Event<TeamRecord>* event :
         {&Qor_LeaderBoardTeamDelegates::onAddTeam, &Qor_LeaderBoardTeamDelegates::onUpdateTeam})
         event->Add(*this, [this](const TeamRecord& team) {
@@ -142,7 +146,21 @@ LiveState TeamChatQuery::Gate() {
 }
 
 void TeamChatQuery::Collect(ChatMessages& rows) {
-    if (!IsBlank(Qor_CurrentUser::User()->TeamID)) rows = Qor_CurrentTeam_ChatManager::GetChatMessageData();
+    const std::string teamId = Qor_CurrentUser::User()->TeamID;
+    if (!IsBlank(teamId)) rows = Qor_CurrentTeam_ChatManager::GetChatMessageData();
+    // Anybody writes in her own name into a team's chat, as a request to join is written: of the others' lines, the
+    // team's players' show.
+    std::map<std::string, bool, std::less<>> inTeam{{Qor_CurrentUser::User()->ID, true}};
+    std::erase_if(rows, [&](const ChatMessage& message) {
+        if (message.Messagetype == MessageType::RequestToJoinTeamType || message.Messagetype == MessageType::LeaveType)
+            return false;
+        auto [known, isNew] = inTeam.try_emplace(message.UserID);
+        if (isNew) {
+            const UserRecord sender = Qor_AllUsers::GetUserDetail(message.UserID);
+            known->second = sender && Qor_AllUsers::IsInTeam(*sender, teamId);
+        }
+        return !known->second;
+    });
     order_.Place(rows, [this](const ChatMessage& message) { return IdentityOf(message); });
 }
 

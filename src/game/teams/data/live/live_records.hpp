@@ -59,7 +59,8 @@ private:
 /// join last; then each message that comes below them all, so that nothing goes in above a row whose button a finger
 /// may be on, which a list shorter than its view cannot scroll to keep under the finger. A row that takes its message
 /// away has it read afresh in the chat's order. Waking it loads users and teams and starts listening to the chat; it
-/// is empty for a player without a team.
+/// is empty for a player without a team. Of a sender outside the team, whom its list and her own record do not both
+/// hold, it shows only a request to join and the line of her leave: a joiner's lines show once both are heard.
 class TeamChatQuery : public Query<ChatMessage> {
 public:
     TeamChatQuery();

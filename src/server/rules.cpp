@@ -381,10 +381,10 @@ std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
     return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
 }
 
-/// A player outside a stored team writes in her own name in its chat only what one outside it does: a request to join,
-/// while none of hers waits there, and the line that tells of her leaving while her record still names the team, as a
-/// leave is told before the team lets her go. She takes her own lines away, as ever. Anything else of hers would show
-/// in the team's chat as one of its players' lines.
+/// A player outside a stored team writes in her own name in its chat only what one outside it does, one line a write:
+/// a request to join, while none of hers waits there, and the line that tells of her leaving while her record still
+/// names the team, as a leave is told before the team lets her go. She takes her own lines away, as ever. Anything else
+/// of hers would show in the team's chat as one of its players' lines, and a write of many leaves would fill it.
 void CheckOwnLines(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     // A request to join holds the sender's name and a few words, which the game writes afresh from her record.
@@ -398,9 +398,10 @@ void CheckOwnLines(const Identity& who, const CloudWrite& write, const CloudSnap
     };
     const size_t requests =
         std::ranges::count_if(after.fields, [&](const auto& field) { return isLine(field.second, JoinLine); });
+    size_t added = 0;
     for (const auto& [name, value] : after.fields) {
         if (before.Has(name) && before[name] == value) continue;
-        const bool timed = ParseLong(name).has_value() && !before.Has(name);
+        const bool timed = ParseLong(name).has_value() && !before.Has(name) && ++added == 1;
         if (timed && isLine(value, JoinLine) && requests == 1) continue;
         if (timed && isLine(value, LeaveLine) && StoredTeamOf(sender, ledger) == teamId) continue;
         LogWarning("Refused {}'s line in the chat of the team {}, which does not hold them", who.user, teamId);

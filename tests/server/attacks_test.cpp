@@ -470,6 +470,15 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
         CloudMap{{"1", CloudValue::Delete()}, {"2", CloudValue(std::string("RequestToJoinTeamType:let me in"))}}}}});
     sara->Expect<wire::Done>(wire::Commit{{Merge(Players + saraNumber, R"({"TeamID":"owls"})")}});
     sara->Expect<wire::Done>(wire::Commit{{Merge(saras, R"({"3":"LeaveType:me"})")}});
+    // Tom's record names the team too: one write of his tells of one leave, or asks once, as many would fill the chat.
+    const auto tom = Guest("the device secret of tom");
+    const std::string tomNumber = TakeNumber(*tom), toms = chat + "/Messages/" + tomNumber;
+    tom->Expect<wire::Done>(wire::Commit{{Merge(Players + tomNumber, R"({"TeamID":"owls"})")}});
+    for (const auto& [what, lines] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"leaves", R"({"1":"LeaveType:me","2":"LeaveType:me"})"},
+             {"a request to join and a leave", R"({"3":"RequestToJoinTeamType:let me in","4":"LeaveType:me"})"},
+         })
+        EXPECT_EQ(tom->Refused(wire::Commit{{Merge(toms, lines)}}).code, Code::Denied) << what << " in one write";
     ben->Expect<wire::Done>(wire::Commit{{Merge(bens, R"({"99":"ChatType:hello all"})")}});
     ben->Expect<wire::Done>(wire::Commit{{removal("99")}});
 

@@ -13,6 +13,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/displays.hpp"
+#include "support/thread_time.hpp"
 
 namespace dm {
 namespace {
@@ -161,6 +162,22 @@ TEST_F(SquadLeagueTest, PointsCountOnlyForATeamThatListsTheMemberWhoseRecordName
     EXPECT_EQ(totals, (std::map<std::string, int>{{"bakers", 4}, {"cooks", 6}, {"mallorys", 0}}));
     EXPECT_EQ(league.GetMyTeamRank(), 2);
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->Member, 5) << "the count written back is of the listed";
+}
+
+// Anybody may pad a team's list with blanks, as many as its document holds.
+TEST_F(SquadLeagueTest, ARivalsListPaddedWithAMegabyteOfBlanksCostsTheLeaguesReckoningNoLongFrame) {
+    std::string cooks;
+    for (int id = 1; id <= 30; ++id) {
+        Member("f" + std::to_string(id), "cooks", id);
+        cooks += (id > 1 ? "," : "") + std::string("f") + std::to_string(id);
+    }
+    Qor_AllTeams::Teams["cooks"]->TeamUserIDs = cooks + std::string(1 << 20, ' ');
+    league.GenerateOrLoadTeamTournamentData();
+    const double start = ThreadMilliseconds();
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_LT(ThreadMilliseconds() - start, 100);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->Member, 30);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 30 * 31 / 2);
 }
 
 // The home page armed the points on Friday, for the rest of the run.

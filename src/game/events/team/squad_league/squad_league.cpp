@@ -61,9 +61,11 @@ std::vector<std::string> MembersOf(const std::string& teamId) {
     std::vector<std::string> ids;
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
     if (!team) return ids;
-    for (const std::string& id : team->MemberIds()) {
+    const std::vector<std::string> listed = team->MemberIds();
+    for (const std::string& id : listed) {
         if (id.empty() || std::ranges::find(ids, id) != ids.end()) continue;
-        if (const UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId)) ids.push_back(id);
+        if (const UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId, listed))
+            ids.push_back(id);
     }
     return ids;
 }

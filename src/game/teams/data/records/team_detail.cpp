@@ -1,5 +1,7 @@
 #include "game/teams/data/records/team_detail.hpp"
 
+#include <algorithm>
+
 #include "base/format.hpp"
 #include "base/log.hpp"
 #include "base/strings.hpp"
@@ -58,7 +60,11 @@ bool Qor_TeamDetail::IsEmpty() const {
 
 namespace {
 
-constexpr std::string_view Cuts = ", ";
+/// A comma or a blank, which a team's list is cut at. Tested a character at a time, which runs through a peer's
+/// megabyte of them several times faster than a search for either of two.
+bool IsCut(char at) {
+    return at == ',' || at == ' ';
+}
 
 /// The pieces of `listed` cut at commas and blanks, from the `first` id on, as many as `most` ids; whether more ids
 /// came after those taken. A run of empty pieces is one: anybody may pad a team's list with blanks, which name nobody
@@ -66,22 +72,22 @@ constexpr std::string_view Cuts = ", ";
 bool CutList(std::string_view listed, size_t first, size_t most, std::vector<std::string>& ids) {
     if (listed.empty()) return false;
     size_t named = 0;
-    bool blank = false;
-    for (size_t start = 0;;) {
-        const size_t cut = listed.find_first_of(Cuts, start);
-        const std::string_view piece = listed.substr(start, cut == std::string_view::npos ? cut : cut - start);
+    for (auto start = listed.begin();;) {
+        const auto cut = std::find_if(start, listed.end(), IsCut);
         const bool taking = named >= first && named - first < most;
-        if (!piece.empty()) {
-            if (named >= first && named - first == most) return true;
-            if (taking) ids.emplace_back(piece);
-            ++named;
-        } else if (!blank && taking) {
-            ids.emplace_back();
+        if (cut == start) {
+            if (taking) ids.emplace_back();
+            if (cut == listed.end()) return false;
+            // The rest of a run of cuts is one empty piece with this one.
+            start = std::find_if_not(cut, listed.end(), IsCut);
+            if (start == listed.end()) return false;
+            continue;
         }
-        blank = piece.empty();
-        if (cut == std::string_view::npos) return false;
-        start = blank ? listed.find_first_not_of(Cuts, cut) : cut + 1;
-        if (start == std::string_view::npos) return false;
+        if (named >= first && named - first == most) return true;
+        if (taking) ids.emplace_back(start, cut);
+        ++named;
+        if (cut == listed.end()) return false;
+        start = cut + 1;
     }
 }
 
@@ -109,14 +115,14 @@ int Qor_TeamDetail::ListedCount() const {
     size_t count = 0;
     // A run of blank pieces counts as one, as in `MemberIds`.
     bool blank = false;
-    for (size_t start = 0; count < MostMembers;) {
-        const size_t cut = listed.find(',', start);
-        const bool empty = IsBlank(listed.substr(start, cut == std::string_view::npos ? cut : cut - start));
+    for (auto start = listed.begin(); count < MostMembers;) {
+        const auto cut = std::find(start, listed.end(), ',');
+        const bool empty = IsBlank(std::string_view(start, cut));
         if (!empty || !blank) ++count;
         blank = empty;
-        if (cut == std::string_view::npos) break;
-        start = blank ? listed.find_first_not_of(Cuts, cut) : cut + 1;
-        if (start == std::string_view::npos) break;
+        if (cut == listed.end()) break;
+        start = blank ? std::find_if_not(cut, listed.end(), IsCut) : cut + 1;
+        if (start == listed.end()) break;
     }
     return static_cast<int>(count);
 }

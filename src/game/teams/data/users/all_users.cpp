@@ -94,6 +94,10 @@ bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId) {
     return !IsBlank(teamId) && user.TeamID == teamId && Holds(ListedIn(teamId), user, teamId);
 }
 
+bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId, const std::vector<std::string>& listed) {
+    return !IsBlank(teamId) && Holds(listed, user, teamId);
+}
+
 UserList GetUsersInTeam(const std::string& teamId) {
     if (IsBlank(teamId)) return {};
     const std::vector<std::string> listed = ListedIn(teamId);

@@ -30,6 +30,9 @@ bool IsUserOnline(const std::string& userId);
 /// record, while only a join, a leave or a kick, which the cloud checks, writes the team's list, and a join writes
 /// both at once. Nobody is in a team with a blank id, or one that is not cached.
 bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId);
+/// The same, where the caller holds the team's list as `MemberIds` cut it: a peer may make it a megabyte long, which
+/// is not to be cut again for each user.
+bool IsInTeam(const Qor_LBUserDetail& user, const std::string& teamId, const std::vector<std::string>& listed);
 /// The team's members, each once, in the cache's order: every count, list and sum of a team's members is of these.
 UserList GetUsersInTeam(const std::string& teamId);
 

@@ -378,7 +378,7 @@ int GetOnlineTeamMembersCount() {
     listed.erase(end, last);
     return static_cast<int>(std::ranges::count_if(listed, [&](const std::string& id) {
         const UserRecord user = Qor_AllUsers::GetUserDetail(id);
-        return user && Qor_AllUsers::IsUserOnline(id) && Qor_AllUsers::IsInTeam(*user, teamId);
+        return user && Qor_AllUsers::IsUserOnline(id) && Qor_AllUsers::IsInTeam(*user, teamId, listed);
     }));
 }
 

@@ -322,6 +322,35 @@ std::vector<std::string> Crowded(const std::vector<Lettering>& letterings) {
     return faults;
 }
 
+/// A text's plate that is part of a button and lies across a picture of that button drawn under it, hiding much of
+/// it, as a caption that takes more lines than its place has room for hides the button's icon. A badge takes only a
+/// corner.
+std::vector<std::string> OverPictures(const std::vector<Lettering>& letterings, const std::vector<DrawItem>& order) {
+    constexpr float MostHidden = 0.2f, Across = 0.9f;
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Width() * rect.Height(); };
+    std::vector<std::string> faults;
+    for (const Lettering& one : letterings) {
+        const Ref<PressHandler> handler = one.text->GetNode().GetInParents<PressHandler>();
+        if (!one.box || !handler) continue;
+        const Node& control = dynamic_cast<Component&>(*handler).GetNode();
+        for (const DrawItem& item : order) {
+            const Node& picture = item.drawable->GetNode();
+            if (&picture == one.box) break;
+            const auto* image = dynamic_cast<const Image*>(item.drawable);
+            if (!image || !image->sprite || image->fit == Image::Fit::Stretch || !picture.IsChildOf(control) ||
+                item.state.alpha * image->color.a < FaintestVisible)
+                continue;
+            const Rect shown =
+                OnScreen(picture.LocalToWorld().Bounds(image->Bounds())).Intersection(item.state.clip.rect);
+            const Rect hidden = shown.Intersection(one.boxRect);
+            if (area(hidden) > MostHidden * area(shown) && hidden.Width() >= Across * shown.Width())
+                faults.push_back(fmt::format(
+                    "covers a picture: the box of \"{}\" hides {}", one.text->VisibleText(), picture.Path()));
+        }
+    }
+    return faults;
+}
+
 /// A text that is no part of a button and yet is drawn over most of its own ink on it, as a counter laid over a
 /// picture to tap is: the player cannot see what the button shows.
 std::vector<std::string> WrittenOver(const std::vector<Text*>& texts, const std::vector<DrawItem>& order) {
@@ -446,7 +475,9 @@ std::vector<std::string> Audit() {
     }
 
     const size_t unveiled = FirstAfterLast(order, Veils);
-    std::ranges::move(Crowded(Letterings(texts, order, unveiled)), std::back_inserter(faults));
+    const std::vector<Lettering> letterings = Letterings(texts, order, unveiled);
+    std::ranges::move(Crowded(letterings), std::back_inserter(faults));
+    std::ranges::move(OverPictures(letterings, order), std::back_inserter(faults));
 
     // Rays and sparkles that pass over a text take a few hundredths of its ink; a picture on a word takes more.
     constexpr float LeastHidden = 0.08f, Wholly = 0.95f;

@@ -15,7 +15,7 @@ protected:
     }
 
     void Enter(const std::string& button) {
-        player.Tap("Zizo Rorazod");
+        player.Tap("SecretBox");
         player.Tap(button);
         player.WaitFor("Your Rewards");
     }
@@ -99,7 +99,7 @@ TEST_F(SecretBoxJourney, OneFreePlayADayAndThenARisingPrice) {
         Leave();
     }
     player.Set("CoinsStorage", 74);
-    player.Tap("Zizo Rorazod");
+    player.Tap("SecretBox");
     player.WaitFor("Free Play On : 01:5");
     player.Tap("Paid Play");
     player.WaitFor("No Enough Coin!");
@@ -116,7 +116,7 @@ TEST_F(SecretBoxJourney, OneFreePlayADayAndThenARisingPrice) {
 TEST_F(SecretBoxJourney, APanelLeftOpenOverMidnightOffersTheNewDaysFreePlay) {
     Enter("Play Free");
     Leave();
-    player.Tap("Zizo Rorazod");
+    player.Tap("SecretBox");
     player.WaitFor("Free Play On : 01:5");
     player.Tap("Close");
     NextDay(2 * Player::Hour);
@@ -124,7 +124,7 @@ TEST_F(SecretBoxJourney, APanelLeftOpenOverMidnightOffersTheNewDaysFreePlay) {
 
     Enter("Play Free");
     Leave();
-    player.Tap("Zizo Rorazod");
+    player.Tap("SecretBox");
     player.WaitFor("Free Play On : 23:5");
     NextDay(Player::Day);
     player.WaitFor("Daily Free Play!");
@@ -156,7 +156,7 @@ TEST_F(SecretBoxJourney, CollectingPaysTheBoardAndGivingUpPaysNothing) {
     PickOn();
     player.Back();
     player.Tap("Give Up");
-    player.WaitUntil("the home page", [&] { return player.CanTap("Zizo Rorazod"); });
+    player.WaitUntil("the home page", [&] { return player.CanTap("SecretBox"); });
     EXPECT_EQ(player.Coins(), before);
 }
 

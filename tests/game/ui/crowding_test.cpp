@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -73,6 +74,18 @@ TEST_F(CrowdingTest, TheAuditFindsACaptionRunningIntoItsNeighboursAndTextsOverEa
     RunFrames();
     EXPECT_THAT(Crowding(),
         Contains(AllOf(StartsWith("overlaps: "), HasSubstr("\"Tiempo de juego\""), HasSubstr("\"Misiones\""))));
+}
+
+TEST_F(CrowdingTest, TheAuditFindsASideButtonsCaptionOnTwoLinesOverItsPicture) {
+    // As in a column of the home page: a badge on a corner, and captions of one line and of two.
+    Node& column = Show(kit::Column({}, Shortcut("Tiempo"), Shortcut("Tiempo de juego")));
+    column.Child(0).Add(kit::Badge());
+    for (int index = 0; index < 2; ++index) kit::WidenCaption(column.Child(index), 192);
+    RunFrames();
+
+    std::vector<std::string> faults = driver::Audit();
+    std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with("covers a picture"); });
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("the box of \"Tiempo de juego\" hides")));
 }
 
 TEST_F(CrowdingTest, TheAuditLeavesTextsThatFitTheirRoomsAndOnesAnchoredOverOthers) {

@@ -21,7 +21,7 @@ void InstallPlayTimePanel(Node& scene) {
     auto& panel = feature.Add<Qor_PlayTimeRewardController>();
     feature.Add(PlayTimePopup(panel));
     home.AddSideButton(HomeFrame::Side::Right, PlayTimeButton(panel));
-    AddEventsShortcut(scene, EventsTab::playtimeReward, "Play Time", "noto/alarm-clock",
+    AddEventsShortcut(scene, EventsTab::playtimeReward, "Playtime", "noto/alarm-clock",
         Call(panel, &Qor_PlayTimeRewardController::OpenPanel));
 }
 

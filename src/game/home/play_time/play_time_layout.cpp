@@ -79,7 +79,7 @@ View PlayTimePopup(Panel& panel) {
 }
 
 View PlayTimeButton(Panel& panel) {
-    return kit::SideButton("Play Time", "noto/alarm-clock", Call(panel, &Panel::OpenPanel))
+    return kit::SideButton("Playtime", "noto/alarm-clock", Call(panel, &Panel::OpenPanel))
         .Named("PlayTime")
         .Into(panel.playTimereward)
         .Children(kit::Badge().Into(panel._notificationIcon));

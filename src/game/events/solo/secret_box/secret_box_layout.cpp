@@ -58,7 +58,8 @@ View BigWin(GameOver& panel) {
 }  // namespace
 
 View SecretBoxButton(Controller& controller) {
-    return SideButton(SecretBox::Title, "noto/canned-food", Call(controller, &Controller::OpenGiftEntryPanel))
+    return SideButton("Cans", "noto/canned-food", Call(controller, &Controller::OpenGiftEntryPanel))
+        .Named("SecretBox")
         .Hidden()
         .Into(controller.EventButton)
         .Children(Badge().Into(controller.freeBadge));

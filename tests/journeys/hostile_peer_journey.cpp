@@ -254,6 +254,8 @@ CloudDocument At(const std::string& path) {
 
 /// A second of the day before the journey, when lines that the server now refuses were stored.
 constexpr int64_t FormerSecond = 1'772'359'200;
+/// A second after all of the journey's own: lines stored at it stand at the end of the chat, where Anna reads.
+constexpr int64_t LaterSecond = 1'772'452'800;
 
 /// Her 30,000 lines in the team's chat, in seconds up to `now`.
 std::vector<CloudWrite> TeamChatFlood(const Ids& ids, int64_t now) {
@@ -369,13 +371,21 @@ const Attack Attacks[] = {
             return std::vector<CloudWrite>{{Kind::Set, At(Teams + "m" + ids.mallory), fields}};
         }},
     // Her record names the team, whose list does not hold her: the server takes no line of hers there but a request to
-    // join. Such lines stored before it refused them stand among the team's.
+    // join. Such lines stored before it refused them stand among the team's, at its end, and none shows as a
+    // teammate's.
     {"messages in the team's chat",
         [](const Ids& ids, size_t, int64_t now) {
             return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, now);
         },
         false, true,
-        [](const Ids& ids) { return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, FormerSecond); }},
+        [](const Ids& ids) { return MessageWrites(TeamChats + ids.team + "/Messages/" + ids.mallory, LaterSecond); },
+        false,
+        [](Player& anna, Player&, const Ids& ids) {
+            // Her rows would bear her name, as her record holds it now.
+            const std::string name = anna.Do("cached", {{"user", ids.mallory}})["fields"].value("DisplayName", "");
+            ASSERT_FALSE(name.empty());
+            EXPECT_FALSE(anna.Sees(name)) << anna.Describe();
+        }},
     {"messages in the team's chat in an honest player's name",
         [](const Ids& ids, size_t, int64_t now) {
             // At seconds of a day before the team was founded, among Anna's lines.

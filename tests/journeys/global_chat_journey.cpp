@@ -253,9 +253,9 @@ std::vector<std::string> Through(const CloudServer& server, const DropRelay& rel
     return options;
 }
 
-/// Runs the game until its clock has passed `second`.
+/// Runs the game until the clock that stamps its messages has passed `second`: the device's may stand elsewhere.
 void RunPast(Player& player, int64_t second) {
-    player.WaitUntil("its clock", [&] { return player.Do("run", {{"seconds", 0.5}}).value("now", 0.0) > second; });
+    player.WaitUntil("its clock", [&] { return player.Do("run", {{"seconds", 0.5}}).value("clock", 0.0) > second; });
 }
 
 /// Bert plays on two games. He helps Anna's request on one, and the other, which has not heard that yet, still offers

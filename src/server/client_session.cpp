@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <boost/asio/bind_allocator.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 
@@ -33,6 +34,18 @@ constexpr size_t MostRequestBytesWaiting = 2 * wire::MaxRequestBytes;
 constexpr size_t MostBuffersAWrite = 63;
 
 }  // namespace
+
+void* OperationMemory::Allocate(size_t bytes) {
+    if (bytes <= block_.size() && !used_.exchange(true, std::memory_order_acquire)) return block_.data();
+    return ::operator new(bytes);
+}
+
+void OperationMemory::Deallocate(void* pointer, size_t bytes) {
+    if (pointer == block_.data())
+        used_.store(false, std::memory_order_release);
+    else
+        ::operator delete(pointer, bytes);
+}
 
 ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard,
     boost::asio::strand<boost::asio::io_context::executor_type> strand)
@@ -301,7 +314,7 @@ void ClientSession::WriteNext() {
         writing_ = false;
         return;
     }
-    auto written = [self = shared_from_this()](beast::error_code error, size_t) {
+    auto done = [self = shared_from_this()](beast::error_code error, size_t) {
         for (; self->sending_ > 0; --self->sending_) {
             self->outboxBytes_ -= self->outbox_.front()->size();
             self->outbox_.pop_front();
@@ -312,6 +325,7 @@ void ClientSession::WriteNext() {
         self->StartNext();
         self->ReadOn();
     };
+    auto written = boost::asio::bind_allocator(OperationAllocator<void>(writeMemory_), std::move(done));
     socket_.text(true);
     sending_ = 1;
     // The steps of a write copy its buffers over and over: one message goes as one buffer, several in an array,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,6 +22,47 @@
 namespace dm::server {
 
 class Server;
+
+/// Memory for a connection's writes, of which one at a time is under way. A push's write takes some 1,300 bytes for
+/// its operation, above the sizes that the process's allocator keeps for each thread, and so along its slowest paths,
+/// once a push; here it takes the same block each time. What does not fit, or comes while the block is in use, takes
+/// the allocator's.
+class OperationMemory {
+public:
+    void* Allocate(size_t bytes);
+    void Deallocate(void* pointer, size_t bytes);
+
+private:
+    alignas(std::max_align_t) std::array<std::byte, 1536> block_;
+    /// Freed on whichever network thread completes the operation, and taken again on the connection's strand.
+    std::atomic<bool> used_ = false;
+};
+
+/// What hands an operation its connection's memory.
+template <class T>
+class OperationAllocator {
+public:
+    using value_type = T;
+
+    explicit OperationAllocator(OperationMemory& memory) : memory_(&memory) {}
+    template <class U>
+    OperationAllocator(const OperationAllocator<U>& other) : memory_(other.memory_) {}
+
+    T* allocate(size_t count) {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "The block and the allocator align no further");
+        return static_cast<T*>(memory_->Allocate(sizeof(T) * count));
+    }
+    void deallocate(T* pointer, size_t count) { memory_->Deallocate(pointer, sizeof(T) * count); }
+    template <class U>
+    bool operator==(const OperationAllocator<U>& other) const {
+        return memory_ == other.memory_;
+    }
+
+private:
+    template <class U>
+    friend class OperationAllocator;
+    OperationMemory* memory_;
+};
 
 /// One game's connection. It carries out the game's requests one at a time, in their order, so that they take
 /// effect as the game made them; only commits of the same collections follow each other into the node's queue for
@@ -66,6 +109,8 @@ private:
     void WriteNext();
     void End();
 
+    /// Before the socket, whose operations it outlasts.
+    OperationMemory writeMemory_;
     boost::beast::websocket::stream<boost::beast::tcp_stream> socket_;
     boost::beast::flat_buffer buffer_;
     Server& server_;

@@ -103,7 +103,8 @@ constexpr size_t MostGiftClaims = 32;
 
 std::vector<GiftClaim> GiftClaimsOf(const CloudSnapshot& record) {
     const std::string* text = record[GiftClaimsField].As<std::string>();
-    return text ? ReadClaims<GiftClaim>(*text, "The gifts claimed in the player's record") : std::vector<GiftClaim>();
+    return text ? online::ReadClaims<GiftClaim>(*text, "The gifts claimed in the player's record")
+                : std::vector<GiftClaim>();
 }
 
 }  // namespace

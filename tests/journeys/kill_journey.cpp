@@ -22,6 +22,7 @@
 #include "journeys/team_events.hpp"
 #include "services/cloud/cloud_wire.hpp"
 #include "support/answer_hold.hpp"
+#include "support/wire_client.hpp"
 
 namespace dm {
 namespace {
@@ -899,6 +900,35 @@ TEST_F(TeamGiftKills, AGiftOfTheTeamsChatPaysOnceExactlyWhenItsClaimIsStored) {
         bert, {&anna, &bertToo}, [&] { return Share(); },
         [&](const std::string& name, int) { ExpectPaidAsClaimed(name); });
     fmt::print("{} of {} gifts were claimed\n", claimed, shared);
+}
+
+// The chat's documents are the team's: Anna's own game, through the server, takes Bert out of her gift's claimers after
+// he was paid for it, and may not write his record. His tap on its Claim again pays nothing.
+TEST_F(TeamGiftKills, AGiftWhoseClaimersATeammateRewrotePaysOnce) {
+    namespace wire = cloud::wire;
+    bert.Do("tap", {{"at", Share()}});
+    const std::string gift = std::to_string(sent);
+    bert.WaitUntil("the gift's pay", [&] { return CoinsOnBoth(bert, bertToo) == coins + GiftCoins; });
+    ASSERT_EQ(Claims()[gift], 1);
+
+    server::TestGame annas(static_cast<uint16_t>(server.Port()));
+    annas.SignIn("Google", "anna", "secret");
+    const CloudDocument annasChat({"FBLeaderBoard", "LeaderBoard", "LBChat", owls, "Messages", annaId});
+    annas.Expect<wire::Done>(wire::Commit{{{CloudWrite::Kind::Update, annasChat, {{gift, "CookPassType:Coin/250/"}}}}});
+    const wire::Outcome outcome = annas.Ask(wire::Commit{{{CloudWrite::Kind::Update,
+        CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", bertId}), {{"GiftClaims", "[]"}}}}});
+    const auto* refused = std::get_if<wire::Failure>(&outcome);
+    EXPECT_TRUE(refused && refused->code == wire::Failure::Code::Denied) << "Anna wrote Bert's claims";
+
+    bert.WaitUntil("the gift to claim again", [&] {
+        bert.Run(0.2);
+        return !NewestClaim(bert).is_null();
+    });
+    bert.TapRect(NewestClaim(bert));
+    bert.WaitFor("Already Claimed");
+    bert.Run(2);
+    EXPECT_EQ(CoinsOnBoth(bert, bertToo), coins + GiftCoins);
+    EXPECT_EQ(Claims()[gift], 0);
 }
 
 /// Anna leads the private team Owls. Before each kill Bert asks to join it and Anna, on its chat, takes him in; once

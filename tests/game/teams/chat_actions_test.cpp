@@ -424,6 +424,26 @@ TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
     EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
 }
 
+// The gift's text is the team's to rewrite: a teammate's write that takes her out of its claimers leaves it claimed.
+TEST_F(ChatActionsTest, AGiftWhoseClaimersATeammateRewroteDoesNotPayHerAgain) {
+    ChatMessage gift = Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {}));
+    const int coins = Coins();
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    ASSERT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    gift.Message = Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3"});
+    ASSERT_TRUE(Await(Qor_Team_Chat_Operations::ModifiedMessage("T", gift)));
+    row->SetMessage(Qor_AllUsers::GetUserDetail("2"), CookPassType, gift.Messagetime, gift.Message, false);
+    ASSERT_TRUE(row->cookPassTypeBlock.ClaimBtn->IsInteractable());
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    EXPECT_EQ(Toast(), "Already Claimed");
+    EXPECT_EQ(Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message).userIds,
+        (std::vector<std::string>{"3"}));
+    EXPECT_EQ(Json::parse(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).ToString()).size(), 1u);
+}
+
 // Her other game claimed the gift, and this row was drawn before that was heard.
 TEST_F(ChatActionsTest, AGiftThatAnotherGameOfThePlayerClaimedPaysNothingFromARowDrawnBefore) {
     ChatMessage gift =

@@ -131,6 +131,12 @@ Task<Answered> ClaimGift(
         // Without the gift's change, nothing of the commit is made.
         if (!*made) return batch.writes.clear();
         std::vector<GiftClaim> claims = GiftClaimsOf(snapshot);
+        // The gift's claimers are the team's to rewrite: her own record tells that she claimed it.
+        if (std::ranges::any_of(claims,
+                [&](const GiftClaim& held) { return held.sender == claimed.sender && held.time == claimed.time; })) {
+            *made = false;
+            return batch.writes.clear();
+        }
         claims.push_back(claimed);
         if (claims.size() > MostGiftClaims) claims.erase(claims.begin(), claims.end() - MostGiftClaims);
         batch.Merge(snapshot.document, {{GiftClaimsField, ToJson(claims)}});

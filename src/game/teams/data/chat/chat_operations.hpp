@@ -30,7 +30,8 @@ Task<Answered> AnswerRequest(const std::string& teamID, const ChatMessage& answe
 /// that a device that heard no answer to its claim tells whether it was its own that was stored, or her other game's.
 constexpr auto GiftClaimsField = "GiftClaims";
 /// A claim of a gift of the team's chat, in one commit or none: the player added to its claimers as it is stored then,
-/// and the claim with `token` to her record; or, where they list her already or it is gone, declined.
+/// and the claim with `token` to her record; or, where they list her already, it is gone or her record holds a claim of
+/// it already, declined.
 Task<Answered> ClaimGift(
     const std::string& teamID, const ChatMessage& gift, const std::string& playerId, const std::string& token);
 /// Whether the player's record holds her claim of the gift of `sender` at `second` with `token`; none when it could not

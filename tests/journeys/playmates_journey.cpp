@@ -258,11 +258,9 @@ TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHom
     EXPECT_EQ(anna.Coins(), coins + 10);
 }
 
-/// Anna plays on two games at once, signed in as herself on both, each on her chat with Bert. She asks him for a life,
-/// and he gives it: both of her games hear his help, which pays her once in all, and not again after a restart of each.
-TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
-    CloudServer server;
-    Player anna(server.GameOptions()), second(server.GameOptions()), bert(server.GameOptions());
+/// Anna, signed in on two games, each on her chat with Bert, asks him for a life, and he opens her request: gives her
+/// coins on both games before his help.
+int AskedOnTwoGames(Player& anna, Player& second, Player& bert) {
     SignedInAt(anna, "anna", 19);
     SignedInAt(bert, "bert", 19);
     Befriend(anna, bert, "bert");
@@ -288,6 +286,15 @@ TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     bert.WaitFor("anna");
     bert.Tap("Chat");
     bert.WaitFor("I need a life!");
+    return coins;
+}
+
+/// Anna plays on two games at once, signed in as herself on both, each on her chat with Bert. She asks him for a life,
+/// and he gives it: both of her games hear his help, which pays her once in all, and not again after a restart of each.
+TEST(PlaymatesJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
+    CloudServer server;
+    Player anna(server.GameOptions()), second(server.GameOptions()), bert(server.GameOptions());
+    const int coins = AskedOnTwoGames(anna, second, bert);
     bert.Tap("Help");
     // The row tells of the help at once, until a full request leaves the chat.
     WaitForHelpStored(bert);
@@ -309,30 +316,7 @@ TEST(PlaymatesJourney, AHelpHeardAgainAfterDropsOnTheAskersSecondGamePaysOnce) {
     std::vector<std::string> throughRelay = server.GameOptions();
     throughRelay[1] = relay.Address();
     Player anna(server.GameOptions()), second(throughRelay), bert(server.GameOptions());
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 19);
-    Befriend(anna, bert, "bert");
-    SignedInAt(second, "anna", 19);
-    OpenPlaymates(second);
-    second.WaitFor("bert");
-    for (Player* game : {&second, &anna}) {
-        game->WaitUntil("the chat", [&] {
-            if (game->CanTap("AskLives")) return true;
-            if (game->CanTap("Chat")) game->Tap("Chat");
-            game->Run(0.5);
-            return false;
-        });
-    }
-    anna.Tap("AskLives");
-    anna.WaitFor("I need a life!");
-    second.WaitFor("I need a life!");
-    anna.Run(2);
-    const int coins = CoinsOnBoth(anna, second);
-
-    OpenPlaymates(bert);
-    bert.WaitFor("anna");
-    bert.Tap("Chat");
-    bert.WaitFor("I need a life!");
+    const int coins = AskedOnTwoGames(anna, second, bert);
     relay.Stall(true);
     bert.Tap("Help");
     WaitForHelpStored(bert);

@@ -1,5 +1,6 @@
 #include "game/teams/data/live/live_records.hpp"
 
+#include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
 #include "game/teams/online_test.hpp"
@@ -224,6 +225,53 @@ TEST_F(LiveQueries, TheTeamChatShowsOfAStrangerOnlyHerRequestToJoinAndAJoinersLi
     Run(0.5f);
     EXPECT_THAT(shown(), ElementsAre("1/ChatType", "2/ChatType", "3/LeaveType", "3/RequestToJoinTeamType",
                              "5/JoinedTeamType", "6/ChatType"));
+}
+
+// A former player's lines from her time in the team stay in its chat, whether she left or was kicked, whose leave is
+// posted in her name: her talk, stickers and gifts up to her leave show, and her gift can still be claimed. What she
+// writes after her leave, and a stranger's lines, do not.
+TEST_F(LiveQueries, TheTeamChatKeepsAFormerPlayersLinesUpToHerLeave) {
+    GoOnline();
+    PutUser("2", {{"TeamID", "T"}});
+    for (const char* id : {"3", "4", "5"}) PutUser(id);
+    FoundTeam("T", ",2");
+    live::TeamChatQuery chat;
+    chat.Wake();
+    Run(0.5f);
+    using enum MessageType;
+    const std::string gift = Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 50, {"3"});
+    struct Line {
+        const char* sender;
+        int second;
+        MessageType kind;
+        bool shown;
+    };
+    const std::vector<Line> lines{{"4", 10, StartNewTeamType, true}, {"3", 11, JoinedTeamType, true},
+        {"3", 12, ChatType, true}, {"3", 13, EmojiType, true}, {"3", 14, CookPassType, true}, {"4", 15, ChatType, true},
+        {"4", 16, EmojiType, true}, {"3", 17, LeaveType, true}, {"4", 18, LeaveType, true}, {"3", 19, ChatType, false},
+        {"4", 20, EmojiType, false}, {"5", 21, ChatType, false}, {"5", 22, EmojiType, false},
+        {"5", 23, CookPassType, false}, {"2", 24, ChatType, true}};
+    std::vector<std::string> expected;
+    for (const Line& line : lines) {
+        const bool isGift = line.kind == CookPassType;
+        Qor_Team_Chat_Operations::PostMessage({.UserID = line.sender,
+            .TeamID = "T",
+            .Messagetime = line.second,
+            .Messagetype = line.kind,
+            .Message = isGift ? gift : "x"});
+        if (line.shown) expected.push_back(fmt::format("{}/{}/{}", line.sender, line.second, NameOf(line.kind)));
+    }
+    Run(0.5f);
+    std::vector<std::string> shown;
+    std::optional<ChatMessage> shownGift;
+    for (const ChatMessage& message : chat.Rows()) {
+        shown.push_back(fmt::format("{}/{}/{}", message.UserID, message.Messagetime, NameOf(message.Messagetype)));
+        if (message.Messagetype == CookPassType) shownGift = message;
+    }
+    EXPECT_EQ(shown, expected);
+    ASSERT_TRUE(shownGift);
+    EXPECT_EQ(Await(Qor_Team_Chat_Operations::ClaimGift("T", *shownGift, "1", "claim")),
+        Qor_Team_Chat_Operations::Answered::Stored);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/teams/data/live/live_records.hpp"
 
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "base/strings.hpp"
 #include "game/core/game_delegates.hpp"
@@ -149,17 +151,32 @@ void TeamChatQuery::Collect(ChatMessages& rows) {
     const std::string teamId = Qor_CurrentUser::User()->TeamID;
     if (!IsBlank(teamId)) rows = Qor_CurrentTeam_ChatManager::GetChatMessageData();
     // Anybody writes in her own name into a team's chat, as a request to join is written: of the others' lines, the
-    // team's players' show.
-    std::map<std::string, bool, std::less<>> inTeam{{Qor_CurrentUser::User()->ID, true}};
+    // team's players' show, and a former player's from her time in the team. She was in it once her line of joining or
+    // founding it comes before her last leave, whether she left or was kicked, whose line is posted in her name: her
+    // lines up to that leave stay, those after it do not.
+    struct Sender {
+        int64_t firstJoin = std::numeric_limits<int64_t>::max(), lastLeave = std::numeric_limits<int64_t>::min();
+        std::optional<bool> inTeam;
+    };
+    std::map<std::string, Sender, std::less<>> senders{{Qor_CurrentUser::User()->ID, {.inTeam = true}}};
+    for (const ChatMessage& message : rows) {
+        Sender& sender = senders[message.UserID];
+        if (message.Messagetype == MessageType::LeaveType)
+            sender.lastLeave = std::max(sender.lastLeave, message.Messagetime);
+        else if (message.Messagetype == MessageType::JoinedTeamType ||
+                 message.Messagetype == MessageType::StartNewTeamType)
+            sender.firstJoin = std::min(sender.firstJoin, message.Messagetime);
+    }
     std::erase_if(rows, [&](const ChatMessage& message) {
         if (message.Messagetype == MessageType::RequestToJoinTeamType || message.Messagetype == MessageType::LeaveType)
             return false;
-        auto [known, isNew] = inTeam.try_emplace(message.UserID);
-        if (isNew) {
-            const UserRecord sender = Qor_AllUsers::GetUserDetail(message.UserID);
-            known->second = sender && Qor_AllUsers::IsInTeam(*sender, teamId);
+        Sender& sender = senders[message.UserID];
+        if (!sender.inTeam) {
+            const UserRecord record = Qor_AllUsers::GetUserDetail(message.UserID);
+            sender.inTeam = record && Qor_AllUsers::IsInTeam(*record, teamId);
         }
-        return !known->second;
+        if (*sender.inTeam) return false;
+        return sender.firstJoin > sender.lastLeave || message.Messagetime > sender.lastLeave;
     });
     order_.Place(rows, [this](const ChatMessage& message) { return IdentityOf(message); });
 }

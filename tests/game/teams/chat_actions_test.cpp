@@ -444,6 +444,17 @@ TEST_F(ChatActionsTest, AGiftWhoseClaimersATeammateRewroteDoesNotPayHerAgain) {
     EXPECT_EQ(Json::parse(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).ToString()).size(), 1u);
 }
 
+// Cleo posted the gift while she was in the team, and has left it since: it is claimed from the team's chat.
+TEST_F(ChatActionsTest, AGiftOfAPlayerWhoHasLeftTheTeamIsClaimedFromItsChat) {
+    Show("3", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3"}));
+    const int coins = Coins();
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    EXPECT_EQ(Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("3", CookPassType)->Message).userIds,
+        (std::vector<std::string>{"3", "1"}));
+}
+
 // Her other game claimed the gift, and this row was drawn before that was heard.
 TEST_F(ChatActionsTest, AGiftThatAnotherGameOfThePlayerClaimedPaysNothingFromARowDrawnBefore) {
     ChatMessage gift =

@@ -427,8 +427,9 @@ void ClaimGift(Row& row) {
     std::string token = AwaitedGifts().TokenFor(awaited);
     AwaitedGifts().Await(awaited, token);
     giftsSentInThisRun.push_back(awaited);
-    RunLasting(row, SendGiftClaim(Ref<Row>(row), row.msgUser->TeamID, Stored(row, MessageType::CookPassType, row.msg),
-                        awaited, std::move(token)));
+    // The gift lies in the chat of the player's team, where its sender may no longer be.
+    RunLasting(row, SendGiftClaim(Ref<Row>(row), Qor_CurrentUser::User()->TeamID,
+                        Stored(row, MessageType::CookPassType, row.msg), awaited, std::move(token)));
 }
 
 /// A gift drawn settles the claims of it that this device sent in an earlier run and never heard answered. One kept

@@ -226,7 +226,7 @@ void ClientSession::Carry(cloud::wire::Request request) {
     }
     if (const auto* commit = std::get_if<wire::Commit>(&request.body)) {
         rules::CheckBatch(who, commit->writes);
-        if (rules::IsChatLike(commit->writes) && !server_.ChatLimit().Allow(who.user))
+        if (rules::IsChatLike(commit->writes) && !server_.ChatWriteLimit().Allow(who.user))
             throw Refusal(Code::RateLimited, "Too many messages; wait a few seconds");
         return server_.Commit(
             who, commit->writes, socket_.get_executor(), [self = shared_from_this(), id](wire::Outcome outcome) {

@@ -773,4 +773,16 @@ bool IsChatLike(const std::vector<CloudWrite>& writes) {
     });
 }
 
+bool AddsChatMessage(const CloudWrite& write, const CloudSnapshot& before, const CloudSnapshot& after) {
+    if (write.kind == Kind::Delete || write.kind == Kind::Require || !IsChatCollection(CollectionOf(write.document)))
+        return false;
+    // A help's answer stands beside the help itself, which `CheckHelps` holds to one of a helper a request.
+    const bool teamChat = IsTeamChatMessages(CollectionOf(write.document));
+    return std::ranges::any_of(after.fields, [&](const auto& field) {
+        if (before.Has(field.first)) return false;
+        const std::string* text = field.second.template As<std::string>();
+        return !(teamChat && text && text->starts_with(HelpLine));
+    });
+}
+
 }  // namespace dm::server::rules

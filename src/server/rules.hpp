@@ -44,8 +44,12 @@ void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes);
 /// that holds the write, for what may be written only beside another write.
 void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
     const std::vector<CloudWrite>& batch, const Ledger& ledger);
-/// Whether the batch is a chat message, which a user may send only so often.
+/// Whether the batch writes into a chat, which a user does only so often.
 bool IsChatLike(const std::vector<CloudWrite>& writes);
+/// Whether the write adds a message to a chat, where `after` is what it leaves of `before`: a new line rather than a
+/// change of one that stands, as a help of a request or the claim of a gift is. A help's answer, which `CheckWrite`
+/// lets stand only beside its help, is no message of its own.
+bool AddsChatMessage(const CloudWrite& write, const CloudSnapshot& before, const CloudSnapshot& after);
 
 }  // namespace rules
 }  // namespace dm::server

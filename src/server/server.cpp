@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
@@ -223,11 +224,20 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
         DocumentStore store(db);
         const rules::Ledger ledger = LedgerOf(db, store);
         std::vector<DocumentStore::Proposal> proposals;
-        for (const Waiting& waiting : taken) {
-            proposals.push_back({waiting.writes,
-                [&ledger, &waiting](const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after) {
-                    rules::CheckWrite(waiting.who, write, before, after, waiting.writes, ledger);
-                }});
+        // Whether each commit that adds a chat's line was let through the limit of messages, once, as a transaction
+        // that is tried again judges its commits again. Only the stored line tells a new one from a change of it.
+        std::vector<std::optional<bool>> sent(taken.size());
+        for (size_t at = 0; at < taken.size(); ++at) {
+            proposals.push_back(
+                {taken[at].writes, [this, &ledger, &waiting = taken[at], &sent = sent[at]](
+                                       const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after) {
+                     // A flood is held back before its lines are judged, as those that the rules refuse are too.
+                     if (!sent && rules::AddsChatMessage(write, before, after))
+                         sent = chatLimit_.Allow(waiting.who.user);
+                     if (sent.has_value() && !*sent)
+                         throw Refusal(wire::Failure::Code::RateLimited, "Too many messages; wait a few seconds");
+                     rules::CheckWrite(waiting.who, write, before, after, waiting.writes, ledger);
+                 }});
         }
         std::vector<wire::Outcome> outcomes;
         std::vector<LoggedChange> changes;

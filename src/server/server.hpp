@@ -73,7 +73,7 @@ public:
     boost::asio::io_context& Io() { return io_; }
     FanOut& Listeners() { return fanOut_; }
     const Sessions& SessionKeys() const { return sessions_; }
-    RateLimit& ChatLimit() { return chatLimit_; }
+    RateLimit& ChatWriteLimit() { return chatWriteLimit_; }
     RateLimit& SignInLimit() { return signInLimit_; }
     const ServerOptions& Options() const { return options_; }
     /// Runs `work` on a database worker, and then what it returns on `then`.
@@ -124,7 +124,10 @@ private:
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer pollTimer_;
     Sessions sessions_;
-    RateLimit chatLimit_{10, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
+    // New lines in chats, in commits a user; any write into a chat, such as a help or a gift's claim that changes a
+    // line, more loosely, past what a person tapping fast sends.
+    RateLimit chatLimit_{10, std::chrono::seconds(10)}, chatWriteLimit_{100, std::chrono::seconds(10)},
+        signInLimit_{10, std::chrono::seconds(60)};
     /// The strands of the fan-out's shards, each of which carries the connections whose listeners it serves.
     std::vector<Strand> shards_;
     FanOut fanOut_;

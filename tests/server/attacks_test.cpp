@@ -841,6 +841,48 @@ TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
         EXPECT_EQ(forger.Refused(wire::SignIn{"Google", typed, "the right one"}).code, Code::RateLimited) << typed;
 }
 
+TEST_F(Attacks, HelpsAndGiftClaimsInABurstAreTakenWhereNewLinesAreLimited) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben);
+    const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/owls/Messages/",
+                      mails = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+    anna->Expect<wire::Done>(wire::Commit{{Set(
+        "FBLeaderBoard/LeaderBoard/LBTeam/owls", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{}"}})", a, a, b))}});
+    // Anna's gifts and requests for lives, a dozen of each, stored as the operator does.
+    constexpr int Burst = 12;
+    CloudMap lines;
+    for (int at = 0; at < Burst; ++at) {
+        lines[std::to_string(100 + at)] = CloudValue(fmt::format("CookPassType:Coin/50/{}", a));
+        lines[std::to_string(200 + at)] = CloudValue(LivesRequest(5, {}));
+    }
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{CloudWrite{Kind::Merge, Document(chat + a), lines}}});
+
+    // Ben taps Claim on each gift and Help on each request as fast as he can: each changes a line that stands.
+    for (int at = 0; at < Burst; ++at) {
+        ben->Expect<wire::Done>(
+            wire::Commit{{Update(chat + a, fmt::format(R"({{"{}":"CookPassType:Coin/50/{},{}"}})", 100 + at, a, b)),
+                Merge(Players + b, fmt::format(R"({{"GiftClaims":"{}"}})", at))}});
+        ben->Expect<wire::Done>(wire::Commit{{Merge(mails + a, fmt::format(R"({{"{}":"{}:Ben"}})", 300 + at, b)),
+            Merge(chat + b, fmt::format(R"({{"{}":"HelpType:{}"}})", 300 + at, a)),
+            Update(chat + a, fmt::format(R"({{"{}":"{}"}})", 200 + at, LivesRequest(5, {b})))}});
+    }
+    // What he writes anew is held to a few lines in a few seconds: in his team's chat, and anywhere else.
+    for (int at = 0; at < 10; ++at)
+        ben->Expect<wire::Done>(
+            wire::Commit{{Merge(chat + b, fmt::format(R"({{"{}":"ChatType:thanks"}})", 400 + at))}});
+    EXPECT_EQ(ben->Refused(wire::Commit{{Merge(chat + b, R"({"410":"ChatType:thanks"})")}}).code, Code::RateLimited);
+    EXPECT_EQ(ben->Refused(wire::Commit{{Merge("GlobalChatDataBase/GlobalChatDocumentData/GlobalChatMessagesData/" + b,
+                               R"({"1":"hi"})")}})
+                  .code,
+        Code::RateLimited);
+    // A line that is not added is refused without being stored.
+    const CloudSnapshot bens = anna->Expect<wire::Snapshots>(wire::Read{Document(chat + b)}).snapshots.at(0);
+    EXPECT_EQ(bens.fields.size(), static_cast<size_t>(Burst + 10));
+    EXPECT_FALSE(bens.Has("410"));
+}
+
 TEST_F(Attacks, AListenerThatCannotKeepUpIsDroppedAndResumes) {
     ServerOptions tuning;
     tuning.queueBytes = 256 << 10;

@@ -154,7 +154,10 @@ TEST(ProfileJourney, TwoPlayersOpeningAProfileAtOnceAreBothListedAsItsVisitors) 
     cleo.Tap("anna");
     bert.WaitFor("Add Friend");
     cleo.WaitFor("Add Friend");
+    // The later of the two finds the record changed under her, and writes again as her game runs on.
     anna.WaitUntil("both visitors", [&] {
+        bert.Run(0.1);
+        cleo.Run(0.1);
         const std::vector<std::string> listed = Split(StoredField(anna, Anna, "ViewedUsers"), ",");
         return std::set<std::string>(listed.begin(), listed.end()) == visitors;
     });

@@ -50,6 +50,7 @@ TEST_F(OnlineRecords, APeersHugeMemberListIsReadNoFurtherThanAFullTeam) {
     ASSERT_EQ(listed.size(), 30);
     EXPECT_EQ(listed.back(), "30");
     EXPECT_EQ(team.ListedCount(), 30);
+    EXPECT_EQ(std::tuple(team.Lists("30"), team.Lists("31")), std::tuple(true, false)) << "nobody past a full team";
     EXPECT_EQ(team.TeamUserIDs, ids) << "kept whole";
     // Those listed past a full team, whose records a member's game clears of the team, are read no further than another
     // full team.

@@ -103,6 +103,11 @@ std::vector<std::string> Qor_TeamDetail::MemberIds() const {
     return ids;
 }
 
+bool Qor_TeamDetail::Lists(const std::string& id) const {
+    const std::vector<std::string> listed = MemberIds();
+    return std::ranges::find(listed, id) != listed.end();
+}
+
 std::vector<std::string> Qor_TeamDetail::ListedPastFull() const {
     std::vector<std::string> ids;
     CutList(TeamUserIDs, MostMembers, MostMembers, ids);

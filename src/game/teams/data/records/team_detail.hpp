@@ -51,6 +51,9 @@ struct Qor_TeamDetail {
     /// `TeamUserIDs` cut at commas and blanks, with the empty pieces, a run of them as one: no more ids than a team
     /// holds, however many a peer listed, and however many blanks it put before them.
     std::vector<std::string> MemberIds() const;
+    /// Whether the team lists the player `id`: whether `MemberIds` holds it. Every test of a player's place in the
+    /// team's own list is this one.
+    bool Lists(const std::string& id) const;
     /// The pieces that `MemberIds` leaves out: players listed past a full team, who are none of its members. No more
     /// than another full team of them, as joins at once overfill a team by a few; the rest of a peer's list is not
     /// read.

@@ -88,10 +88,8 @@ Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields) {
 
 /// The fields of the player's record that keep it in step with the team as changed: none where it is already.
 CloudMap MembershipFields(const Qor_TeamDetail& team, const std::string& member, const CloudSnapshot& record) {
-    const std::vector<std::string> listed = team.MemberIds();
-    const bool listsThem = std::ranges::find(listed, member) != listed.end();
     const std::string named(Trim(record[Qor_LBUserDetail::TeamID_Path].ToString()));
-    const std::string names = listsThem ? team.TeamID : named == team.TeamID ? std::string() : named;
+    const std::string names = team.Lists(member) ? team.TeamID : named == team.TeamID ? std::string() : named;
     if (names == named) return {};
     return {{Qor_LBUserDetail::TeamID_Path, names},
         {Qor_LBUserDetail::LastUpdateTime_Path, Clock::Get().UtcNow().UnixSeconds()}};
@@ -152,10 +150,6 @@ namespace {
 /// `AddTeamMember`, where the member's stored record, where `mayList` is given, must let the team list them.
 Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayList) {
     if (IsBlank(user.ID)) co_return Joining::Failed;
-    const auto isListed = [id = user.ID](const Qor_TeamDetail& joined) {
-        const std::vector<std::string> listed = joined.MemberIds();
-        return std::ranges::find(listed, id) != listed.end();
-    };
     const auto isFull = [](const Qor_TeamDetail& joined) {
         const std::vector<std::string> listed = joined.MemberIds();
         return std::ranges::count_if(listed, [](const std::string& id) { return !IsBlank(id); }) >=
@@ -168,7 +162,7 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
     };
     const std::string listed = team->TeamUserIDs;
     const int members = team->Member, score = team->TeamScore;
-    const bool joinedHere = !isListed(*team) && !isFull(*team);
+    const bool joinedHere = !team->Lists(user.ID) && !isFull(*team);
     if (joinedHere) join(*team);
     // Whether the stored team, at the last look, had no room left for the user.
     const auto full = std::make_shared<bool>(false);
@@ -176,7 +170,7 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
         team,
         [=, seen = *team](Qor_TeamDetail& stored) {
             *full = false;
-            if (isListed(stored)) return;
+            if (stored.Lists(user.ID)) return;
             if (isFull(stored)) return void(*full = true);
             if (stored.TeamUserIDs != listed) return join(stored);
             stored.Member = seen.Member;
@@ -287,18 +281,14 @@ Task<> FinishLeaving() {
     const Qor_LBUserDetail player(record->fields, id);
     if (!record->exists || Trim(player.TeamID) == left) co_return LeavingDone();
     const TeamRecord team = co_await FetchTeam(left);
-    const auto listsPlayer = [id](const Qor_TeamDetail& stored) {
-        const std::vector<std::string> listed = stored.MemberIds();
-        return std::ranges::find(listed, id) != listed.end();
-    };
-    if (team && listsPlayer(*team)) {
+    if (team && team->Lists(id)) {
         LogWarning("A leave of the team {} was cut short: the team lets the player go now", left);
         if (OtherMembers(*team, id).empty()) {
             co_await DeleteTeamFromServer(left);
         } else if (!co_await ChangeTeam(
                        team,
-                       [player, listsPlayer](Qor_TeamDetail& stored) {
-                           if (listsPlayer(stored)) TakeOutOfTeam(stored, player, stored.MemberIds());
+                       [player, id](Qor_TeamDetail& stored) {
+                           if (stored.Lists(id)) TakeOutOfTeam(stored, player, stored.MemberIds());
                        },
                        id)) {
             co_return;

@@ -49,8 +49,7 @@ Task<> RestoreTeam(std::string teamId) {
     const auto team = std::make_shared<Qor_TeamDetail>(snapshot->fields, teamId);
     // A team that lists others but not the player let them go, by a leave that a stop cut short after the team's
     // commit: the device's own note of the team is older.
-    const std::vector<std::string> listed = team->MemberIds();
-    if (!listed.empty() && std::ranges::find(listed, Qor_CurrentUser::User()->ID) == listed.end()) {
+    if (!team->TeamUserIDs.empty() && !team->Lists(Qor_CurrentUser::User()->ID)) {
         LogWarning("The team {} no longer lists the player: the player is in none", teamId);
         co_return co_await ResetTeam();
     }

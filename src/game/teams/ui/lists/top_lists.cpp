@@ -234,12 +234,12 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
     member->TeamID.clear();
     const auto kick = [id = member->ID, level = member->reachLevel, floor = Qor_CurrentUser::User()->reachLevel](
                           Qor_TeamDetail& kicked) {
-        std::vector<std::string> ids = kicked.MemberIds();
         // Taken out meanwhile, by another device of the team's or by leaving: not counted off twice.
-        if (!ids.empty() && std::ranges::find(ids, id) == ids.end()) return;
+        if (!kicked.TeamUserIDs.empty() && !kicked.Lists(id)) return;
         if (id == kicked.CoLeader) kicked.CoLeader.clear();
         kicked.TeamScore = std::max(kicked.TeamScore - level, floor);
         kicked.Member = std::max(kicked.Member - 1, 1);
+        std::vector<std::string> ids = kicked.MemberIds();
         std::erase_if(ids, [&id](const std::string& listed) { return listed.empty() || listed == id; });
         if (!kicked.TeamUserIDs.empty()) kicked.TeamUserIDs = Join(ids, ",");
     };

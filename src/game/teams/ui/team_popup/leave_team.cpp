@@ -107,8 +107,7 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
         co_await RealSeconds(0.1f);
         const auto takeOut = [leaver = *player, cachedOrder](Qor_TeamDetail& team) {
             // A player whom the stored list no longer names has been taken out already, by a kick meanwhile.
-            const std::vector<std::string> listed = team.MemberIds();
-            if (listed.empty() || std::ranges::find(listed, leaver.ID) != listed.end())
+            if (team.TeamUserIDs.empty() || team.Lists(leaver.ID))
                 Qor_TeamManager::TakeOutOfTeam(team, leaver, cachedOrder);
         };
         takeOut(*oldteam);

@@ -13,15 +13,10 @@ namespace {
 constexpr float ListWidth = 900;
 
 View MailRow() {
-    View view = kit::Card().Size(860, 170);
-    auto& row = view.Add<Qor_MailData>();
-    View accept = kit::Button("Accept", {.size = {230, 110}}).Into(row.AcceptBtn);
-    row.AcceptText = accept.GetNode().GetInChildren<Text>();
-    return std::move(view).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon("noto/heart-with-ribbon", 100),
-        kit::Column({.gap = kit::Gap::Tiny, .across = Align::Start},
-            kit::Label("", kit::type::Body(), Place::Left).Size(420, 56).Into(row.userNameText),
-            kit::Label("", kit::type::Caption(), Place::Left).Size(420, 44).Into(row.DateTimeText)),
-        std::move(accept)));
+    View view = LivesMailRowView<Qor_MailData>("noto/heart-with-ribbon");
+    auto& row = *view.GetNode().Get<Qor_MailData>();
+    row.AcceptText = row.AcceptBtn->GetNode().GetInChildren<Text>();
+    return view;
 }
 
 View LifeRow() {

@@ -11,16 +11,18 @@ namespace {
 constexpr float ListWidth = 900;
 
 View LivesRow() {
-    View view = kit::Card().Size(860, 170);
-    auto& row = view.Add<Qor_LivesData>();
-    return std::move(view).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon("noto/red-heart", 100),
+    return LivesMailRowView<Qor_LivesData>("noto/red-heart");
+}
+
+}  // namespace
+
+View LivesMailRowView(View&& card, LivesMailRow& row, Sprite picture) {
+    return std::move(card).Children(kit::Row({.gap = kit::Gap::Medium}, kit::Icon(std::move(picture), 100),
         kit::Column({.gap = kit::Gap::Tiny, .across = Align::Start},
             kit::Label("", kit::type::Body(), Place::Left).Size(420, 56).Into(row.userNameText),
             kit::Label("", kit::type::Caption(), Place::Left).Size(420, 44).Into(row.DateTimeText)),
         kit::Button("Accept", {.size = {230, 110}}).Into(row.AcceptBtn)));
 }
-
-}  // namespace
 
 View LivesInboxLayout(Qor_LifeSendGetManager& inbox) {
     return kit::Popup("Lives Mail",

@@ -26,6 +26,7 @@ namespace dm {
 namespace {
 
 using enum MessageType;
+using testing::Each;
 
 /// One team chat row on screen, with the chat's operations behind its buttons. Anna ("1") plays.
 class ChatActionsTest : public ChatFixture {
@@ -63,6 +64,19 @@ protected:
         Await(Paths::GetLBUserData(id)->Update({{field, value}}));
     }
     static std::string Toast() { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); }
+    /// Draws the gifts twice more, as later runs would, each time letting their claims be answered: the coins after
+    /// each drawing.
+    std::vector<int> DrawnTwice(const std::vector<ChatMessage>& gifts) {
+        std::vector<int> coins;
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            for (const ChatMessage& gift : gifts)
+                row->SetMessage(
+                    Qor_AllUsers::GetUserDetail(gift.UserID), CookPassType, gift.Messagetime, gift.Message, false);
+            Run(0.5f);
+            coins.push_back(Coins());
+        }
+        return coins;
+    }
 
     Ref<Qor_MainMessage> row;
     /// The helps counted towards the quests.
@@ -482,12 +496,7 @@ TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnceWhereTheGiftIsDrawn
         Json{{"sender", "3"}, {"time", lost.Messagetime}, {"player", "1"}}});
     SPrefs::SetString("AwaitedTeamGifts", awaited.dump());
     const int coins = Coins();
-    for (int drawn = 0; drawn < 2; ++drawn) {
-        for (const ChatMessage* gift : {&taken, &lost})
-            row->SetMessage(
-                Qor_AllUsers::GetUserDetail(gift->UserID), CookPassType, gift->Messagetime, gift->Message, false);
-        EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
-    }
+    EXPECT_THAT(DrawnTwice({taken, lost}), Each(coins + ChatActions::GiftCoins));
     EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
 }
 
@@ -508,13 +517,7 @@ TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnlyWhereHerRecordHolds
             Json{{"sender", "3"}, {"time", theirs.Messagetime}, {"player", "1"}, {"token", "lost"}}});
     SPrefs::SetString("AwaitedTeamGifts", awaited.dump());
     const int coins = Coins();
-    for (int drawn = 0; drawn < 2; ++drawn) {
-        for (const ChatMessage* gift : {&mine, &theirs})
-            row->SetMessage(
-                Qor_AllUsers::GetUserDetail(gift->UserID), CookPassType, gift->Messagetime, gift->Message, false);
-        Run(0.5f);
-        EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
-    }
+    EXPECT_THAT(DrawnTwice({mine, theirs}), Each(coins + ChatActions::GiftCoins));
     EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
 }
 

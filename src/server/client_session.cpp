@@ -47,9 +47,8 @@ void OperationMemory::Deallocate(void* pointer, size_t bytes) {
         ::operator delete(pointer, bytes);
 }
 
-ClientSession::ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard,
-    boost::asio::strand<boost::asio::io_context::executor_type> strand)
-    : socket_(std::move(socket)), server_(server), shard_(shard), strand_(std::move(strand)) {}
+ClientSession::ClientSession(Socket socket, Server& server, size_t shard)
+    : socket_(std::move(socket)), server_(server), shard_(shard) {}
 
 void ClientSession::Start() {
     socket_.read_message_max(wire::MaxRequestBytes);
@@ -291,7 +290,7 @@ void ClientSession::Reply(int64_t id, cloud::wire::Outcome outcome) {
 void ClientSession::Hear(std::shared_ptr<const std::string> push) {
     if (gone_) return;
     // The fan-out hands a push over on this connection's own strand, where it is queued at once.
-    if (strand_.running_in_this_thread()) return Queue(std::move(push));
+    if (socket_.get_executor().running_in_this_thread()) return Queue(std::move(push));
     OnStrand([self = shared_from_this(), push = std::move(push)]() mutable { self->Queue(std::move(push)); });
 }
 
@@ -355,7 +354,11 @@ void ClientSession::Close(const std::string& why) {
     LogInfo("Dropping a client: {}", why);
     End();
     // A client that reads nothing would hold a closing handshake up as it holds the writes: cut it off.
-    if (writing_ || !accepted_) return beast::get_lowest_layer(socket_).close();
+    if (writing_ || !accepted_) {
+        beast::error_code ignored;
+        beast::get_lowest_layer(socket_).close(ignored);
+        return;
+    }
     socket_.async_close(
         {beast::websocket::close_code::try_again_later, why}, [self = shared_from_this()](beast::error_code) {});
 }

@@ -13,7 +13,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
 #include "server/accounts.hpp"
@@ -71,9 +70,13 @@ private:
 /// own thread.
 class ClientSession final : public Hearer, public std::enable_shared_from_this<ClientSession> {
 public:
-    /// Its listeners belong to the fan-out's `shard`, whose `strand` carries its socket.
-    ClientSession(boost::asio::ip::tcp::socket socket, Server& server, size_t shard,
-        boost::asio::strand<boost::asio::io_context::executor_type> strand);
+    using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+    /// The socket, bound to its shard's strand. Neither a stream with timers of its own nor an executor of any type
+    /// stands between a push and the socket: the WebSocket keeps the connection's timeouts itself.
+    using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Strand>;
+
+    /// Its listeners belong to the fan-out's `shard`, whose strand carries its socket.
+    ClientSession(Socket socket, Server& server, size_t shard);
 
     void Start();
     void Hear(std::shared_ptr<const std::string> push) override;
@@ -111,11 +114,10 @@ private:
 
     /// Before the socket, whose operations it outlasts.
     OperationMemory writeMemory_;
-    boost::beast::websocket::stream<boost::beast::tcp_stream> socket_;
+    boost::beast::websocket::stream<Socket> socket_;
     boost::beast::flat_buffer buffer_;
     Server& server_;
     const size_t shard_;
-    const boost::asio::strand<boost::asio::io_context::executor_type> strand_;
     Identity who_;
     std::deque<std::string> requests_;
     size_t requestBytes_ = 0;

@@ -123,16 +123,17 @@ void Server::Accept() {
     // The connections take the shards in turn; each runs on its shard's strand, where the fan-out serves it.
     const size_t shard = nextShard_;
     nextShard_ = (nextShard_ + 1) % shards_.size();
-    acceptor_.async_accept(shards_[shard], [this, shard](boost::system::error_code error, Tcp::socket socket) {
-        if (stopping_ || error == asio::error::operation_aborted) return;
-        if (!error) {
-            socket.set_option(Tcp::no_delay(true));
-            const auto session = std::make_shared<ClientSession>(std::move(socket), *this, shard, shards_[shard]);
-            clients_.emplace(session.get(), session);
-            session->Start();
-        }
-        Accept();
-    });
+    acceptor_.async_accept(
+        shards_[shard], [this, shard](boost::system::error_code error, ClientSession::Socket socket) {
+            if (stopping_ || error == asio::error::operation_aborted) return;
+            if (!error) {
+                socket.set_option(Tcp::no_delay(true));
+                const auto session = std::make_shared<ClientSession>(std::move(socket), *this, shard);
+                clients_.emplace(session.get(), session);
+                session->Start();
+            }
+            Accept();
+        });
 }
 
 void Server::Forget(ClientSession* session) {

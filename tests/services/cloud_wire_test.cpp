@@ -100,6 +100,27 @@ TEST(CloudWire, CarriesRepliesAndPushes) {
     EXPECT_EQ(push.changes[0].snapshot.fields, EveryKind);
 }
 
+TEST(CloudWire, WritesAChangeAndAStoredDocumentAsAReplyWritesItsSnapshot) {
+    // A change's text and a document's are written straight, a reply's snapshots through a tree: all read alike.
+    const CloudMap awkward = {{"quote", "say \"hi\" \\ back"}, {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8)},
+        {"accents", "\xc3\xa9 \xe6\xbc\xa2 \xf0\x9f\x98\x80"},
+        {"$$$", CloudMap{{"$", CloudArray{CloudArray{}, CloudMap{}}}}}, {"reals", CloudArray{-0.0, 1e300, 0.1, 3.0}}};
+    const std::string opening = R"({"kind":"modified","snapshot":)";
+    for (const CloudMap& fields : {EveryKind, awkward, CloudMap{}}) {
+        for (const bool exists : {true, false}) {
+            const CloudSnapshot snapshot{Doc("a \"b\" \xc3\xa9"), exists, exists ? fields : CloudMap(), 12};
+            const std::string change = EncodeChange({CloudChange::Kind::Modified, snapshot});
+            ASSERT_TRUE(change.starts_with(opening)) << change;
+            EXPECT_EQ(
+                R"({"id":5,"snapshots":[)" + change.substr(opening.size(), change.size() - opening.size() - 1) + "]}",
+                Encode(Reply{5, Snapshots{{snapshot}}}));
+            if (exists) EXPECT_THAT(change, HasSubstr(R"({"fields":)" + EncodeFields(fields) + ","));
+        }
+    }
+    EXPECT_EQ(EncodeFields({{"q", std::string("\"\\\n\x01", 4)}}), R"({"q":"\"\\\n\u0001"})");
+    EXPECT_THROW(EncodeFields({{std::string("\xff"), 1}}), std::invalid_argument);
+}
+
 TEST(CloudWire, LeavesOutAloneEachDocumentOfAServerMessageThatDoesNotDecode) {
     const auto snapshot = [](const std::string& id, const std::string& fields) {
         return R"({"path":["users",")" + id + R"("],"version":1,"fields":)" + fields + "}";

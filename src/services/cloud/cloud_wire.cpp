@@ -1,6 +1,7 @@
 #include "services/cloud/cloud_wire.hpp"
 
 #include <charconv>
+#include <iterator>
 
 #include <fmt/ranges.h>
 #include <openssl/evp.h>
@@ -127,6 +128,79 @@ Tree ValueTree(const CloudValue& value) {
                 return held;
         },
         value.held);
+}
+
+// Writing a change or a document's fields straight into their text, as the fan-out and the store do for every write:
+// the same text as the trees', without building one. A real number and a transform, which no stored document holds
+// as a rule, still go through a tree.
+
+void WriteText(std::string& out, std::string_view text) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out.append("\\u00").append(1, Digits[c >> 4]).append(1, Digits[c & 15]);
+                else
+                    out += c;
+        }
+    }
+    out += '"';
+}
+
+void WriteFields(std::string& out, const CloudMap& fields);
+
+void WriteValue(std::string& out, const CloudValue& value) {
+    std::visit(
+        [&](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                out += "null";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                out += held ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, int64_t>) {
+                fmt::format_to(std::back_inserter(out), "{}", held);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                if (IsUtf8(held)) return WriteText(out, held);
+                out.append(R"({")").append(BytesTag).append(R"(":")").append(Hex(held)).append(R"("})");
+            } else if constexpr (std::is_same_v<T, DateTime>) {
+                fmt::format_to(std::back_inserter(out), R"({{"{}":{}}})", TimeTag, held.ticks);
+            } else if constexpr (std::is_same_v<T, CloudArray>) {
+                out += '[';
+                for (size_t at = 0; at < held.size(); ++at) {
+                    if (at > 0) out += ',';
+                    WriteValue(out, held[at]);
+                }
+                out += ']';
+            } else if constexpr (std::is_same_v<T, CloudMap>) {
+                WriteFields(out, held);
+            } else {
+                out += ValueTree(value).dump();
+            }
+        },
+        value.held);
+}
+
+void WriteFields(std::string& out, const CloudMap& fields) {
+    // A name that starts with "$" takes another in front, which keeps the order of the names.
+    out += '{';
+    bool first = true;
+    for (const auto& [name, value] : fields) {
+        if (!IsUtf8(name)) throw std::invalid_argument("A field's name is not UTF-8 text");
+        if (!std::exchange(first, false)) out += ',';
+        WriteText(out, name.starts_with('$') ? "$" + name : name);
+        out += ':';
+        WriteValue(out, value);
+    }
+    out += '}';
 }
 
 // Reading. Every reader checks the kind of what it is given, so no library exception escapes but as a `WireError`.
@@ -344,10 +418,6 @@ CloudSnapshot SnapshotOf(const Tree& tree, bool measure) {
         OptionalWhole(tree, "version")};
 }
 
-Tree ChangeTree(const CloudChange& change) {
-    return {{"kind", NameIn(ChangeNames, change.kind)}, {"snapshot", SnapshotTree(change.snapshot)}};
-}
-
 /// Each item alone: one that does not decode is left out, and why is kept in `skipped`.
 template <class Item>
 std::vector<Item> ItemsEachOf(const Tree& tree, const char* what, const std::function<Item(const Tree&)>& read,
@@ -528,7 +598,22 @@ std::string Encode(const Push& push) {
 }
 
 std::string EncodeChange(const CloudChange& change) {
-    return ChangeTree(change).dump();
+    const CloudSnapshot& snapshot = change.snapshot;
+    std::string out = R"({"kind":")";
+    out.append(NameIn(ChangeNames, change.kind)).append(R"(","snapshot":{)");
+    if (snapshot.exists) {
+        out += R"("fields":)";
+        WriteFields(out, snapshot.fields);
+        out += ',';
+    }
+    out += R"("path":[)";
+    for (const std::string& id : snapshot.document.Path()) {
+        if (!IsUtf8(id)) throw std::invalid_argument("A path's id is not UTF-8 text");
+        if (out.back() != '[') out += ',';
+        WriteText(out, id);
+    }
+    fmt::format_to(std::back_inserter(out), R"(],"version":{}}}}})", snapshot.version);
+    return out;
 }
 
 std::string EncodePush(int64_t listen, int64_t after, const std::vector<std::string_view>& encodedChanges) {
@@ -560,7 +645,9 @@ std::vector<std::string_view> MessagesIn(std::string_view text) {
 }
 
 std::string EncodeFields(const CloudMap& fields) {
-    return FieldsTree(fields).dump();
+    std::string out;
+    WriteFields(out, fields);
+    return out;
 }
 
 CloudMap DecodeFields(std::string_view text) {

@@ -5,8 +5,8 @@
 namespace dm {
 
 bool Faults::Arm(std::string_view service, int times, int after) {
-    constexpr std::string_view Known[] = {"cloud.read", "cloud.write", "sign_in", "purchase", "ad.load", "ad.show",
-        "consent", "config", "web", "review", "update"};
+    constexpr std::string_view Known[] = {"cloud.read", "cloud.write", "cloud.refusal", "sign_in", "purchase",
+        "ad.load", "ad.show", "consent", "config", "web", "review", "update"};
     if (std::ranges::find(Known, service) == std::end(Known)) return false;
     plans_[std::string(service)] = {after, times};
     return true;

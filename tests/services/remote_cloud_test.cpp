@@ -224,6 +224,32 @@ TEST_F(RemoteCloudTest, AWriteWaitsForAServerThatComesBackAndFailsWhileItStaysAw
     EXPECT_EQ(Await(note.Get())["n"].ToLong(), 1);
 }
 
+// The server's refusal is a certain answer, that nothing was written; a write that cannot reach the server leaves that
+// unknown, and fails otherwise.
+TEST_F(RemoteCloudTest, AWriteThatTheServerRefusesFailsAsARefusalAndOneThatCannotReachItDoesNot) {
+    const auto refused = [](const Task<>& write) {
+        try {
+            write.Result();
+        } catch (const CloudRefusal&) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    };
+    const CloudDocument note = CloudDatabase::Get().Collection("Notes").Document("refused");
+    Await(CloudDatabase::Get().Connect());
+    const Task<> update = note.Update({{"n", 1}});
+    EXPECT_THAT(ErrorOf(update), testing::HasSubstr("There is no document to update"));
+    EXPECT_TRUE(refused(update));
+
+    server->Kill();
+    NoticeTheDrop();
+    const Task<> away = note.Set({{"n", 2}});
+    EXPECT_THAT(ErrorOf(away), testing::HasSubstr("cannot be reached"));
+    EXPECT_FALSE(refused(away));
+    server->Start();
+}
+
 TEST_F(RemoteCloudTest, AWriteLeavesOnlyOnceTheDeviceHasKeptTheFrameThatAskedForIt) {
     const CloudDocument note = CloudDatabase::Get().Collection("Notes").Document("kept");
     Await(CloudDatabase::Get().Connect());

@@ -181,11 +181,11 @@ void DocumentFile::Write(const CloudWrite& write, DateTime now, int64_t version)
     }
     if (!before.exists && write.kind == Kind::Delete) return;
     if (!before.exists && write.kind == Kind::Update)
-        throw std::runtime_error("There is no document to update: " + JoinPath(write.document.Path()));
+        throw CloudRefusal("There is no document to update: " + JoinPath(write.document.Path()));
 
     const std::string body = write.kind == Kind::Delete ? "" : Encode(Apply(write, std::move(before.fields), now));
     if (body.size() > CloudDatabase::MaxDocumentBytes)
-        throw std::length_error("The document is larger than 1 MiB: " + JoinPath(write.document.Path()));
+        throw CloudRefusal("The document is larger than 1 MiB: " + JoinPath(write.document.Path()));
     db_.Run("REPLACE INTO documents VALUES(?, ?, ?, ?)",
         {JoinPath(write.document.Parent().collection), write.document.Id(), body, version});
 }

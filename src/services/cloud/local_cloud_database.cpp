@@ -159,8 +159,11 @@ Task<std::vector<CloudSnapshot>> LocalCloudDatabase::Find(CloudQuery query) {
 }
 
 Task<> LocalCloudDatabase::Commit(std::vector<CloudWrite> writes) {
-    return Run<void>("cloud.write", [writes = std::move(writes), now = Clock::Get().TrueUtcNow()](
-                                        DocumentFile& file) { file.Commit(writes, now); });
+    return Run<void>("cloud.write", [writes = std::move(writes), now = Clock::Get().TrueUtcNow(),
+                                        refused = Faults::Get().Take(RefusalFault)](DocumentFile& file) {
+        if (refused) throw CloudRefusal(RefusedText, true);
+        file.Commit(writes, now);
+    });
 }
 
 CloudListener LocalCloudDatabase::Listen(CloudQuery query, const Object& owner, CloudQuery::Handler handler) {

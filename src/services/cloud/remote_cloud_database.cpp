@@ -88,7 +88,17 @@ template <class Answer>
 Answer Expect(wire::Outcome outcome) {
     if (auto* answer = std::get_if<Answer>(&outcome)) return std::move(*answer);
     if (const auto* failure = std::get_if<wire::Failure>(&outcome)) {
-        if (failure->code == Code::Conflict) throw CloudConflict();
+        switch (failure->code) {
+            case Code::Conflict: throw CloudConflict();
+            // The server's own answers that it did nothing of the request.
+            case Code::Invalid:
+            case Code::TooLarge:
+            case Code::Denied:
+            case Code::Missing: throw CloudRefusal(failure->text);
+            case Code::RateLimited: throw CloudRefusal(failure->text, true);
+            // It may have reached the database or not.
+            case Code::Unavailable: break;
+        }
         throw std::runtime_error(failure->text);
     }
     throw std::runtime_error("The cloud server answered with the wrong kind of reply");
@@ -230,6 +240,8 @@ Task<wire::Outcome> RemoteCloudDatabase::Ask(
         call->answer(Unreachable(OfflineText));
     else if (!fault.empty() && Faults::Get().Take(fault))
         call->answer(Unreachable("The cloud database failed"));
+    else if (call->writes && call->as.empty() && Faults::Get().Take(RefusalFault))
+        call->answer(wire::Failure{Code::RateLimited, RefusedText});
     else
         Send(std::move(call));
     return promise.GetTask();

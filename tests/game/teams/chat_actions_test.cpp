@@ -21,6 +21,7 @@
 #include "game/teams/ui/chat/chat_row_layout.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -159,6 +160,40 @@ TEST_F(ChatActionsTest, AHelpThatGoesNowhereSaysSoAndCountsAndPaysNothing) {
         EXPECT_EQ(other.BtnLabel->GetText(), "Help");
         EXPECT_TRUE(other.Btn->IsInteractable());
     }
+}
+
+// The cloud's refusal, as of a flood of writes, is an answer: nothing was written. The row offers the help again as it
+// stood before the tap, says why, and pays nothing; sent again, the help pays once.
+TEST_F(ChatActionsTest, AHelpThatTheCloudRefusesIsOfferedAgainAndPaysOnceWhenSentAgain) {
+    const DateTime earlier = Qor_GameUtilities::Now() - TimeSpan::FromHours(1);
+    const std::string text = Qor_ChatHandler::SetHeartCountIntoStringFormat(1, 5, {{"1_3", earlier.ticks}});
+    Show("2", RequestingHeartType, text);
+    const int coins = Coins();
+    auto& other = row->HeartTypeBlock.LeftSide;
+
+    row->HelpBtnClick();
+    // The counts that the tap wrote went already: the help's commit is refused.
+    Faults::Get().Arm("cloud.refusal");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
+    Run(0.5f);
+    EXPECT_EQ(Toast(), "The help could not be sent. Please try again!");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(questHelps, 0);
+    EXPECT_EQ(StoredOf("2", RequestingHeartType)->Message, text);
+    EXPECT_FALSE(Stored(Paths::GetLBLifeUserData("2")).exists) << "no lives mail for Bob";
+    EXPECT_EQ(FieldOf(UserDoc("1"), Qor_LBUserDetail::Help_Path).ToInt(), 0);
+    EXPECT_EQ(Qor_CurrentUser::User()->Help, 0);
+    EXPECT_EQ(other.textbox->GetText(), "10/50");
+    EXPECT_EQ(other.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(other.Btn->IsInteractable());
+    EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamHelps"));
+
+    row->HelpBtnClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::HelpCoins);
+    EXPECT_EQ(questHelps, 1);
+    EXPECT_EQ(Qor_ChatHandler::GetHeartCountFromStringFormat(StoredOf("2", RequestingHeartType)->Message).received, 2);
+    EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
 }
 
 TEST_F(ChatActionsTest, AHelpOfARequestThatCountsTheHelperAlreadyPaysNobodyAndLeavesTheMessage) {
@@ -518,6 +553,35 @@ TEST_F(ChatActionsTest, AGiftsClaimWhoseAnswerWasLostPaysOnlyWhereHerRecordHolds
     SPrefs::SetString("AwaitedTeamGifts", awaited.dump());
     const int coins = Coins();
     EXPECT_THAT(DrawnTwice({mine, theirs}), Each(coins + ChatActions::GiftCoins));
+    EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
+}
+
+// Refused, a claim wrote nothing: the gift is offered again, and claimed again it pays once.
+TEST_F(ChatActionsTest, AGiftsClaimThatTheCloudRefusesIsOfferedAgainAndPaysOnceWhenClaimedAgain) {
+    const std::string text = Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {"3"});
+    Show("2", CookPassType, text);
+    const int coins = Coins();
+    auto& block = row->cookPassTypeBlock;
+
+    row->ClaimCookPassClick();
+    Faults::Get().Arm("cloud.refusal");
+    EXPECT_EQ(block.ClaimText->GetText(), "Claimed");
+    Run(0.5f);
+    EXPECT_EQ(Toast(), "Something Went Wrong ! Please Try Again Later !");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(StoredOf("2", CookPassType)->Message, text);
+    EXPECT_TRUE(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).IsNull());
+    EXPECT_FALSE(block.isClaimed);
+    EXPECT_EQ(block.ClaimText->GetText(), "Claim");
+    EXPECT_TRUE(block.ClaimBtn->IsInteractable());
+    EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
+
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    EXPECT_EQ(Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message).userIds,
+        (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(block.ClaimText->GetText(), "Claimed");
     EXPECT_FALSE(SPrefs::HasKey("AwaitedTeamGifts"));
 }
 

@@ -17,6 +17,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/ui/chat/chat_list.hpp"
 #include "game/ui/kit/live_list.hpp"
+#include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
 #include "services/faults.hpp"
 #include "support/two_devices.hpp"
@@ -179,6 +180,31 @@ TEST_F(OtherChatRows, AWorldHelpThatIsNotWrittenShowsTheRequestAsItStandsToBeHel
     EXPECT_EQ(Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage).givers.size(), 1u);
     EXPECT_EQ(Qor_CurrentUser::User()->Help, helps + 1);
     EXPECT_EQ(questHelps, 1);
+}
+
+// Refused, a help wrote nothing, and the player is told so: the row offers it again, as it does for one unheard.
+TEST_F(OtherChatRows, AWorldOrPlaymateHelpThatTheCloudRefusesSaysSoAndIsOfferedAgain) {
+    const auto toast = [] { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); };
+    Bind(Post("2", RequestingHeartType, "0/5/"));
+    global->HelpBtnClick();
+    Faults::Get().Arm("cloud.refusal");
+    Run(0.5f);
+    EXPECT_EQ(toast(), "The help could not be sent. Please try again!");
+    EXPECT_EQ(global->HeartTypeBlock.LeftSide.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(global->HeartTypeBlock.LeftSide.Btn->IsInteractable());
+    EXPECT_TRUE(Qor_ChatHandler::GetHeartCountFromStringFormat(RoomOf("2").at(0).chatMessage).givers.empty());
+
+    const std::string id = ShowPlaymatesRequest();
+    ASSERT_FALSE(id.empty());
+    Qor_ToastMessageController::ShowToastMessage("-");
+    playmate->HelpBtnClick();
+    Faults::Get().Arm("cloud.refusal");
+    Run(0.5f);
+    EXPECT_EQ(toast(), "The help could not be sent. Please try again!");
+    EXPECT_EQ(playmate->HeartTypeBlock.LeftSide.BtnLabel->GetText(), "Help");
+    EXPECT_TRUE(playmate->HeartTypeBlock.LeftSide.Btn->IsInteractable());
+    EXPECT_EQ(Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.size(), 1u);
+    EXPECT_EQ(questHelps, 0);
 }
 
 TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {

@@ -22,11 +22,11 @@ std::optional<CloudDocument> DocumentIn(const char* collection, const std::strin
     return CloudCollection(CloudPath{collection}).Document(id);
 }
 
-/// `decide` says what to write over the field, or none.
-Task<bool> Transact(std::optional<CloudDocument> document, std::string field,
+/// `decide` says what to write over the field, or none, which declines.
+Task<online::Answered> Transact(std::optional<CloudDocument> document, std::string field,
     std::function<std::optional<std::string>(const CloudSnapshot&)> decide, std::string complaint) {
     CloudDatabase* db = Qor_FirebaseInit::db();
-    if (!document || !db || Qor_InternetConnection::IsInternetOff()) co_return false;
+    if (!document || !db || Qor_InternetConnection::IsInternetOff()) co_return online::Answered::Unheard;
     bool written = false;
     const Task<CloudSnapshot> run = db->RunTransaction(*document, [&](const CloudSnapshot& stored, CloudBatch& batch) {
         const std::optional<std::string> value = decide(stored);
@@ -34,9 +34,7 @@ Task<bool> Transact(std::optional<CloudDocument> document, std::string field,
         if (written) batch.Merge(*document, {{field, *value}});
     });
     co_await run.Settled();
-    if (!run.IsFaulted()) co_return written;
-    LogError("{}{}", complaint, run.ErrorText());
-    co_return false;
+    co_return online::AnsweredBy(online::Ended(run.Error(), complaint), written);
 }
 
 template <class Record>
@@ -75,11 +73,11 @@ Task<bool> ChangeFriends(std::string userId, std::function<bool(UserGameFriendsD
         }
         return change(*record) ? std::optional(ToJson(*record)) : std::nullopt;
     };
-    return Transact(FriendsDocument(userId), Fields::DocumentGameFriendsData, decide,
-        "[GameFriends] A friends record could not be changed: ");
+    return online::IsStored(Transact(FriendsDocument(userId), Fields::DocumentGameFriendsData, decide,
+        "[GameFriends] A friends record could not be changed: "));
 }
 
-Task<bool> ChangeFriendship(std::string friendshipId, std::function<bool(GameFriendshipData&)> change,
+Task<online::Answered> ChangeFriendship(std::string friendshipId, std::function<bool(GameFriendshipData&)> change,
     std::function<std::optional<GameFriendshipData>()> create) {
     const auto decide = [change = std::move(change), create = std::move(create)](
                             const CloudSnapshot& stored) -> std::optional<std::string> {
@@ -125,8 +123,8 @@ Task<bool> Befriend(GameFriendRequest request, std::string friendshipId) {
         batch.Merge(stored.document, {{Fields::DocumentGameFriendsData, ToJson(*record)}});
     };
     const bool committed = co_await online::CommitTogether(
-        {FriendsDocument(receiver), FriendsDocument(sender), FriendshipDocument(friendshipId)}, decide,
-        "[GameFriends] A friendship could not be made: ");
+                               {FriendsDocument(receiver), FriendsDocument(sender), FriendshipDocument(friendshipId)},
+                               decide, "[GameFriends] A friendship could not be made: ") == online::Written::Done;
     co_return committed && !*unreadable;
 }
 

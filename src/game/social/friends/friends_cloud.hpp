@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/social/friends/friends_records.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "services/cloud/cloud_references.hpp"
 
 /// Where the friends records live, and how a device changes one that other devices change too: on what is stored at
@@ -22,8 +23,9 @@ std::optional<GameFriendshipData> ReadFriendship(const CloudValue& field);
 /// `change` returns whether to write. A document without the field holds an empty record; one whose field is no
 /// record is left alone. The result is whether it was written.
 Task<bool> ChangeFriends(std::string userId, std::function<bool(UserGameFriendsData&)> change);
-/// Only a friendship whose document exists and reads. `create` stands in for one that does not, unless it is none.
-Task<bool> ChangeFriendship(std::string friendshipId, std::function<bool(GameFriendshipData&)> change,
+/// Only a friendship whose document exists and reads. `create` stands in for one that does not, unless it is none;
+/// `change` declines to write by returning false.
+Task<online::Answered> ChangeFriendship(std::string friendshipId, std::function<bool(GameFriendshipData&)> change,
     std::function<std::optional<GameFriendshipData>()> create = {});
 
 /// The receiver's accept of `request`, in one commit: both friends records list each other under `friendshipId`, and

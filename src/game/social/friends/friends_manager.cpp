@@ -325,26 +325,27 @@ void Qor_GameFriendsManager::OnDeleteHeartHelpRequest(const GameFriendChatData& 
     });
 }
 
-Task<bool> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
+Task<online::Answered> Qor_GameFriendsManager::UpdateGameFriendshipDataWithGameFriendshipId(
     std::string friendshipId, std::function<void(GameFriendshipData&)> change) {
     const auto held = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
-    if (held == myGameFriendshipsData.end() || !IsReady()) co_return false;
+    if (held == myGameFriendshipsData.end() || !IsReady()) co_return online::Answered::Declined;
     GameFriendshipData before = *held;
     change(*held);
     const std::string changed = ToJson(*held);
     // Made to what is stored, which may hold messages that have not been heard yet.
-    const bool stored = co_await friends_cloud::ChangeFriendship(friendshipId, [change](GameFriendshipData& record) {
-        change(record);
-        return true;
-    });
-    if (stored) co_return true;
+    const online::Answered answered =
+        co_await friends_cloud::ChangeFriendship(friendshipId, [change](GameFriendshipData& record) {
+            change(record);
+            return true;
+        });
+    if (answered == online::Answered::Stored) co_return answered;
     // Not written: the held copy goes back to what it was, unless the stored one has been heard meanwhile.
     const auto kept = std::ranges::find(myGameFriendshipsData, friendshipId, &GameFriendshipData::friendshipUniqueID);
     if (kept != myGameFriendshipsData.end() && ToJson(*kept) == changed) {
         *kept = std::move(before);
         RaiseOnGameFriendshipDataChaged();
     }
-    co_return false;
+    co_return answered;
 }
 
 Task<bool> Qor_GameFriendsManager::SaveUserGameFriendsData() {
@@ -512,13 +513,14 @@ Task<> Qor_GameFriendsManager::DeleteFriendChat(std::string friendshipId) {
 
 Task<bool> Qor_GameFriendsManager::SendChatToGameFriend(GameFriendChatData message, std::string friendshipId) {
     if (!IsReady()) return Task<bool>::Resolved(false);
-    return friends_cloud::ChangeFriendship(friendshipId, [message, me = UserID()](GameFriendshipData& chat) {
-        if (!chat.HasMember(me)) return false;
-        const int64_t second = chat.AddChat(message);
-        chat.FillLastSeen();
-        chat.OnSetLastSeenMessage(me, second);
-        return true;
-    });
+    return online::IsStored(
+        friends_cloud::ChangeFriendship(friendshipId, [message, me = UserID()](GameFriendshipData& chat) {
+            if (!chat.HasMember(me)) return false;
+            const int64_t second = chat.AddChat(message);
+            chat.FillLastSeen();
+            chat.OnSetLastSeenMessage(me, second);
+            return true;
+        }));
 }
 
 bool Qor_GameFriendsManager::isTeamInviteAlreadySend(const std::string& friendId, const std::string& teamId) const {
@@ -543,14 +545,15 @@ Task<bool> Qor_GameFriendsManager::SendTeamInviteToFriend(const std::string& fri
 Task<bool> Qor_GameFriendsManager::DeleteFriendChatData(
     int64_t messageTime, std::string text, std::string friendshipId) {
     if (!IsReady()) return Task<bool>::Resolved(false);
-    return friends_cloud::ChangeFriendship(friendshipId, [messageTime, text](GameFriendshipData& chat) {
-        const auto found = std::ranges::find_if(chat.gameFriendChatDatas, [&](const GameFriendChatData& message) {
-            return message.chatMessage == text && message.chatTime == messageTime;
-        });
-        if (found == chat.gameFriendChatDatas.end()) return false;
-        chat.gameFriendChatDatas.erase(found);
-        return true;
-    });
+    return online::IsStored(
+        friends_cloud::ChangeFriendship(friendshipId, [messageTime, text](GameFriendshipData& chat) {
+            const auto found = std::ranges::find_if(chat.gameFriendChatDatas, [&](const GameFriendChatData& message) {
+                return message.chatMessage == text && message.chatTime == messageTime;
+            });
+            if (found == chat.gameFriendChatDatas.end()) return false;
+            chat.gameFriendChatDatas.erase(found);
+            return true;
+        }));
 }
 
 const GameFriendshipData* Qor_GameFriendsManager::GetGameFriendshipDataWithUser(const std::string& userId) const {

@@ -7,6 +7,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/social/friends/friends_records.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "services/cloud/cloud_references.hpp"
 
 namespace dm {
@@ -70,9 +71,9 @@ public:
     Task<bool> SendChatToGameFriend(GameFriendChatData message, std::string friendshipId);
     Task<bool> SendTeamInviteToFriend(const std::string& friendId);
     bool isTeamInviteAlreadySend(const std::string& friendId, const std::string& teamId) const;
-    /// Makes `change` to the stored friendship and to the held one; nothing when either is missing. The held one is
-    /// put back when the stored one could not be changed.
-    Task<bool> UpdateGameFriendshipDataWithGameFriendshipId(
+    /// Makes `change` to the stored friendship and to the held one; nothing when either is missing, which declines. The
+    /// held one is put back when the stored one could not be changed.
+    Task<online::Answered> UpdateGameFriendshipDataWithGameFriendshipId(
         std::string friendshipId, std::function<void(GameFriendshipData&)> change);
     Task<bool> DeleteFriendChatData(int64_t messageTime, std::string text, std::string friendshipId);
     void OnDeleteHeartHelpRequest(const std::string& senderId, int64_t messageTime);

@@ -309,11 +309,11 @@ Task<bool> Qor_GlobalChatManager::OnSendGlobalChatMessage(GlobalChatData message
         sender->Merge({{message.FieldName(), ToJson(message)}}), "A global chat message could not be sent: ");
 }
 
-Task<std::optional<bool>> Qor_GlobalChatManager::AnswerRequest(const GlobalChatData& request) {
+Task<online::Answered> Qor_GlobalChatManager::AnswerRequest(const GlobalChatData& request) {
     const std::string helper = UserID();
     const Paths::Document asker = Paths::GetGlobalChatUserDoc(request.chatUserID),
                           own = Paths::GetGlobalChatUserDoc(helper);
-    if (!asker || !own) return Task<std::optional<bool>>::Resolved(false);
+    if (!asker || !own) return Task<online::Answered>::Resolved(online::Answered::Declined);
     const GlobalChatData answer = NewMessage(MessageType::HelpType, request.chatUserID);
     const online::Revise helped = [helper, ticks = Clock::Get().UtcNow().ticks](const std::string& stored) {
         std::optional<GlobalChatData> held = FromJson<GlobalChatData>(stored);

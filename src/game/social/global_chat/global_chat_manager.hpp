@@ -4,6 +4,7 @@
 
 #include "base/event.hpp"
 #include "engine/scene/component.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/records/global_chat_data.hpp"
 
 namespace dm {
@@ -60,8 +61,8 @@ public:
     /// Whether it was written. Nothing is for a message without a sender.
     Task<bool> OnSendGlobalChatMessage(GlobalChatData message);
     /// The player's help to `request`, with her answer, in one commit, made from the request as the room stores it:
-    /// none where it counts her already, is full or has gone. None when the commit failed; false when it took no help.
-    Task<std::optional<bool>> AnswerRequest(const GlobalChatData& request);
+    /// declined where it counts her already, is full or has gone.
+    Task<online::Answered> AnswerRequest(const GlobalChatData& request);
     void OnSendGlobalChatMessage(const std::string& userID, const std::string& message, MessageType messageType);
 
     void GlobalChatDataAdded(const GlobalChatData& message);

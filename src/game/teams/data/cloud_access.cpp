@@ -53,11 +53,11 @@ Task<> Transact(Task<> earlier, std::vector<Paths::Document> documents, Decide d
 
 }  // namespace
 
-Task<bool> CommitTogether(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
+Task<Written> CommitTogether(std::vector<Paths::Document> documents, Decide decide, std::string complaint) {
     if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value))
-        return Task<bool>::Resolved(false);
+        return Task<Written>::Resolved(Written::Unheard);
     latest = Transact(latest, std::move(documents), std::move(decide));
-    return Outcome(latest, std::move(complaint));
+    return Ending(latest, std::move(complaint));
 }
 
 namespace {
@@ -77,10 +77,42 @@ bool IsAvailable() {
     return !Qor_APIHandler::IsCommingSoon && !Qor_InternetConnection::IsInternetOff();
 }
 
+Written Ended(std::exception_ptr failure, std::string_view complaint) {
+    if (!failure) return Written::Done;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CloudRefusal& refusal) {
+        if (refusal.tooOften)
+            LogWarning("{}{}", complaint, refusal.what());
+        else
+            LogError("{}{}", complaint, refusal.what());
+        return Written::Refused;
+    } catch (...) {
+        LogError("{}{}", complaint, Describe(failure));
+    }
+    return Written::Unheard;
+}
+
+Answered AnsweredBy(Written written, bool made) {
+    switch (written) {
+        case Written::Done: return made ? Answered::Stored : Answered::Declined;
+        case Written::Refused: return Answered::Refused;
+        case Written::Unheard: break;
+    }
+    return Answered::Unheard;
+}
+
 Task<bool> Outcome(Task<> write, std::string complaint) {
+    co_return co_await Ending(std::move(write), std::move(complaint)) == Written::Done;
+}
+
+Task<Written> Ending(Task<> write, std::string complaint) {
     co_await write.Settled();
-    if (write.IsFaulted()) LogError("{}{}", complaint, write.ErrorText());
-    co_return write.Succeeded();
+    co_return Ended(write.Error(), complaint);
+}
+
+Task<bool> IsStored(Task<Answered> answer) {
+    co_return co_await answer == Answered::Stored;
 }
 
 // Not coroutines themselves, so that a result, which may be large, is copied once.
@@ -104,13 +136,13 @@ Task<bool> Rewrite(TimedEntry entry, std::string complaint) {
 }
 
 Task<bool> AppendAndRewrite(std::vector<TimedEntry> entries, TimedEntry rewritten, std::string complaint) {
-    const std::optional<bool> made = co_await AppendAndRevise(
+    const Answered made = co_await AppendAndRevise(
         std::move(entries), rewritten.document, rewritten.second,
         [value = rewritten.value](const std::string&) { return std::optional(value); }, std::move(complaint));
-    co_return made.value_or(false);
+    co_return made == Answered::Stored;
 }
 
-Task<std::optional<bool>> AppendAndRevise(
+Task<Answered> AppendAndRevise(
     std::vector<TimedEntry> entries, Paths::Document document, int64_t second, Revise revise, std::string complaint) {
     std::vector<Paths::Document> documents;
     for (const TimedEntry& entry : entries) documents.push_back(entry.document);
@@ -141,8 +173,7 @@ Task<std::optional<bool>> AppendAndRevise(
         while (isTaken(std::to_string(second))) ++second;
         batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
     };
-    if (!co_await CommitTogether(std::move(documents), decide, std::move(complaint))) co_return std::nullopt;
-    co_return *made;
+    co_return AnsweredBy(co_await CommitTogether(std::move(documents), decide, std::move(complaint)), *made);
 }
 
 Task<bool> UpdateFrom(
@@ -172,7 +203,7 @@ Task<bool> UpdateFrom(std::vector<Paths::Document> documents,
         }
         if (!fields->empty()) batch.Update(snapshot.document, std::move(*fields));
     };
-    co_return co_await CommitTogether(std::move(documents), update, std::move(complaint)) && !*gone;
+    co_return co_await CommitTogether(std::move(documents), update, std::move(complaint)) == Written::Done && !*gone;
 }
 
 Task<std::optional<int>> RemoveFields(
@@ -191,7 +222,7 @@ Task<std::optional<int>> RemoveFields(
         else
             batch.Update(snapshot.document, removals);
     };
-    if (!co_await CommitTogether({document}, remove, complaint)) co_return std::nullopt;
+    if (co_await CommitTogether({document}, remove, complaint) != Written::Done) co_return std::nullopt;
     co_return static_cast<int>(removals.size());
 }
 

@@ -200,9 +200,9 @@ void PublishDeviceClaims() {
     publishing = true;
     online::CommitTogether({online::Paths::GetLBUserData(userId)}, decide,
         "The team treasure's boxes paid on the device could not reach the player's record: ")
-        .Then(Forever(), [written, userId](const Task<bool>& done) {
+        .Then(Forever(), [written, userId](const Task<online::Written>& done) {
             publishing = false;
-            if (done.Result() && *written)
+            if (done.Result() == online::Written::Done && *written)
                 if (const UserRecord user = Own(userId)) user->TeamTreasureClaims = **written;
         });
 }
@@ -251,8 +251,8 @@ Task<Answer> Take(int64_t startDate, std::vector<std::pair<int, Rewards>> shares
         online::AwaitedClaims<Names> awaited = Awaited();
         for (const Claim& claim : claims) awaited.Await(claim.names, claim.token);
     };
-    const bool committed = co_await online::CommitTogether(
-        {online::Paths::GetLBUserData(userId)}, decide, "A claim of the team treasure could not be recorded: ");
+    const bool committed = co_await online::CommitTogether({online::Paths::GetLBUserData(userId)}, decide,
+                               "A claim of the team treasure could not be recorded: ") == online::Written::Done;
     for (const Claim& claim : claims) running.erase(claim.token);
     if (!committed) co_return Answer{};
     if (!*cloud) {

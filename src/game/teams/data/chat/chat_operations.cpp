@@ -75,7 +75,7 @@ Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message
 
 Task<Answered> AnswerRequest(const std::string& teamID, const ChatMessage& answer, const ChatMessage& request,
     online::TimedEntry mail, int64_t ticks) {
-    if (!Validate({answer})) co_return Answered::Declined;
+    if (!Validate({answer})) return Task<Answered>::Resolved(Answered::Declined);
     const std::string kind = NameOf(RequestingHeartType) + ":";
     const Revise helped = [kind, helper = answer.UserID, ticks](const std::string& stored) {
         if (!stored.starts_with(kind)) return std::optional<std::string>();
@@ -83,9 +83,8 @@ Task<Answered> AnswerRequest(const std::string& teamID, const ChatMessage& answe
             Qor_ChatHandler::WithHelper(std::string_view(stored).substr(kind.size()), helper, ticks);
         return revised ? std::optional(kind + *revised) : std::nullopt;
     };
-    const std::optional<bool> made = co_await AppendAndRevise({std::move(mail), EntryOf(answer.TeamID, answer)},
+    return AppendAndRevise({std::move(mail), EntryOf(answer.TeamID, answer)},
         Paths::GetChatUserDoc(teamID, request.UserID), request.Messagetime, helped, CannotWrite);
-    co_return !made ? Answered::Unheard : *made ? Answered::Stored : Answered::Declined;
 }
 
 namespace {
@@ -141,10 +140,9 @@ Task<Answered> ClaimGift(
         if (claims.size() > MostGiftClaims) claims.erase(claims.begin(), claims.end() - MostGiftClaims);
         batch.Merge(snapshot.document, {{GiftClaimsField, ToJson(claims)}});
     };
-    if (!co_await CommitTogether(
-            {Paths::GetChatUserDoc(teamID, gift.UserID), Paths::GetLBUserData(playerId)}, claim, CannotWrite))
-        co_return Answered::Unheard;
-    co_return *made ? Answered::Stored : Answered::Declined;
+    const Written written = co_await CommitTogether(
+        {Paths::GetChatUserDoc(teamID, gift.UserID), Paths::GetLBUserData(playerId)}, claim, CannotWrite);
+    co_return AnsweredBy(written, *made);
 }
 
 Task<std::optional<bool>> HoldsGiftClaim(std::string playerId, std::string sender, int64_t second, std::string token) {

@@ -17,9 +17,9 @@ Task<bool> PostMessage(const ChatMessage& message);
 Task<bool> PostMessagesAsync(const ChatMessages& messages);
 /// Stores the message's present kind and text; one that has been deleted stays so.
 Task<bool> ModifiedMessage(const std::string& teamID, const ChatMessage& message);
-/// How a help's commit went: stored; not made, as the stored request counts the helper already, is full or is gone; or
-/// unheard, which may be either.
-enum class Answered { Stored, Declined, Unheard };
+/// How a help's or a claim's commit went: stored; not made, as the stored request counts the helper already, is full or
+/// is gone; refused by the cloud, which wrote nothing; or unheard, which may be stored or not.
+using online::Answered;
 /// A help for a request of the team's chat, in one commit or none: the answer posted, the helper added to the request
 /// as it is stored then with the `ticks` of the help, so that two helpers at once both count, and the asker's lives
 /// mail.

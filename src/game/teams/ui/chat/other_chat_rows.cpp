@@ -91,6 +91,14 @@ private:
     UserRecord asker_;
 };
 
+/// Tells the player of a help that went nowhere, where the answer to its write says so.
+void ToastUntaken(online::Answered answered) {
+    if (answered == online::Answered::Declined)
+        Qor_ToastMessageController::ShowToastMessage("This request takes no more help. Nothing was sent.");
+    else if (answered == online::Answered::Refused)
+        Qor_ToastMessageController::ShowToastMessage("The help could not be sent. Please try again!");
+}
+
 bool DoneFetching() {
     return !Qor_APIHandler::isFetching();
 }
@@ -123,7 +131,7 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
     const auto isShown = [&shown](const GlobalChatData& message) {
         return message.IsSameMessage(shown) && message.chatMessageType == shown.chatMessageType;
     };
-    std::optional<Task<std::optional<bool>>> written;
+    std::optional<Task<online::Answered>> written;
     if (const auto listed = std::ranges::find_if(manager->currentGlobalChatData, isShown);
         listed != manager->currentGlobalChatData.end()) {
         msg = WithPlayersHelp(listed->chatMessage);
@@ -131,15 +139,15 @@ Routine Qor_GlobalChatMessage::SendHelpAndRequestMessage() {
         // copy, as on another game of the player's that has not heard her help, offers it again: the stored request
         // decides.
         written = manager->AnswerRequest(*listed);
-        settlement->By(*written, *manager,
-            [](const Task<std::optional<bool>>& answer) { return !answer.IsFaulted() && answer.Result() == true; });
+        settlement->By(*written, *manager, [](const Task<online::Answered>& answer) {
+            return !answer.IsFaulted() && answer.Result() == online::Answered::Stored;
+        });
     }
     LabelTheHelp(*this, true);
     // A request that the room no longer holds takes no help: nothing is written.
-    const std::optional<bool> answered = written ? co_await *written : std::optional(false);
-    const bool stored = answered.value_or(false);
-    if (answered == false)
-        Qor_ToastMessageController::ShowToastMessage("This request takes no more help. Nothing was sent.");
+    const online::Answered answered = written ? co_await *written : online::Answered::Declined;
+    const bool stored = answered == online::Answered::Stored;
+    ToastUntaken(answered);
     onItsWay.Answered();
     settlement.reset();
     co_await Until(DoneFetching);
@@ -201,7 +209,7 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
     // help, which then counts nowhere: a row drawn from a copy older than the player's help offers it again.
     const Ref<Qor_PlaymatePrivateMessage> self(this);
     const auto found = std::make_shared<bool>(false);
-    Task<bool> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
+    Task<online::Answered> written = manager->UpdateGameFriendshipDataWithGameFriendshipId(
         friendshipId, [self, shown, player, requester, found](GameFriendshipData& friendship) {
             auto& chat = friendship.gameFriendChatDatas;
             const auto request = std::ranges::find_if(
@@ -215,9 +223,12 @@ Routine Qor_PlaymatePrivateMessage::SendHelpAndRequestMessage() {
             friendship.OnSetLastSeenMessage(player, friendship.AddChat(std::move(answer)));
         });
     // The change is made last to the stored friendship, which `found` then tells of.
+    const auto isStored = [found](online::Answered answered) { return answered == online::Answered::Stored && *found; };
     settlement.By(written, *manager,
-        [found](const Task<bool>& answer) { return !answer.IsFaulted() && answer.Result() && *found; });
-    const bool stored = co_await written && *found;
+        [isStored](const Task<online::Answered>& answer) { return !answer.IsFaulted() && isStored(answer.Result()); });
+    const online::Answered answered = co_await written;
+    const bool stored = isStored(answered);
+    if (answered == online::Answered::Refused) ToastUntaken(answered);
     onItsWay.Answered();
     co_await Until(DoneFetching);
     const auto* bound = dynamic_cast<const PlayMatesChatInifiniteScrollData*>(GetScrollData().get());

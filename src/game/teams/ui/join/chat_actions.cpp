@@ -48,6 +48,9 @@ constexpr int MaxMembers = 30;
 /// A request row lingers this long after its answer.
 constexpr float AnswerLinger = 0.2f;
 
+constexpr auto CouldNotSendHelp = "The help could not be sent. Please try again!",
+               CouldNotClaim = "Something Went Wrong ! Please Try Again Later !";
+
 void Toast(std::string_view text) {
     Qor_ToastMessageController::ShowToastMessage(text);
 }
@@ -159,6 +162,17 @@ void SettleHelps(Row& row) {
     }
 }
 
+/// The row, where it still shows `message`, draws it again as the chat holds it: as it was before the tap.
+void ShowAsHeld(const Ref<Row>& row, const ChatMessage& message) {
+    if (!row || !Shows(*row, message)) return;
+    const auto& history = Qor_TeamChatHistory::CurrentTeamChatHistoryData;
+    const auto held = std::ranges::find_if(history, [&](const ChatMessage& kept) {
+        return kept.UserID == message.UserID && kept.Messagetime == message.Messagetime &&
+               kept.Messagetype == message.Messagetype;
+    });
+    row->UpdateMessage(held != history.end() ? held->Message : message.Message);
+}
+
 /// The help went nowhere: the counts that the tap raised fall again, and the row shows the request as the chat holds
 /// it, to be helped again.
 void TakeBackHelp(const Ref<Row>& row, const ChatMessage& request) {
@@ -168,20 +182,13 @@ void TakeBackHelp(const Ref<Row>& row, const ChatMessage& request) {
     Qor_UserManager::UpdateUserFields(request.UserID, {{Qor_LBUserDetail::Request_Path, CloudValue::Increment(-1)}});
     if (const UserRecord requester = Qor_AllUsers::GetUserDetail(request.UserID)) --requester->Request;
     if (!IsBlank(player->TeamID)) --Qor_CurrentTeam::Team()->Help;
-    if (!row || !Shows(*row, request)) return;
-    const auto& history = Qor_TeamChatHistory::CurrentTeamChatHistoryData;
-    const auto held = std::ranges::find_if(history, [&](const ChatMessage& message) {
-        return message.UserID == request.UserID && message.Messagetime == request.Messagetime &&
-               message.Messagetype == request.Messagetype;
-    });
-    row->UpdateMessage(held != history.end() ? held->Message : request.Message);
+    ShowAsHeld(row, request);
 }
 
-/// The help was not taken: nothing of it is kept.
-void HelpDeclined(const Ref<Row>& row, const ChatMessage& request, const AwaitedHelp& awaited) {
-    LogWarning("The request of {} takes no help from this player: it pays nothing", request.UserID);
+/// The help was not taken, by the request as it is stored or by the cloud: nothing of it is kept, and `toast` says so.
+void HelpNotTaken(const Ref<Row>& row, const ChatMessage& request, const AwaitedHelp& awaited, std::string_view toast) {
     HelpSettled(awaited, false);
-    Toast("This request takes no more help. Nothing was sent.");
+    Toast(toast);
     TakeBackHelp(row, request);
 }
 
@@ -195,7 +202,7 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
     std::optional<online::TimedEntry> mail = Qor_LifeReqSendGetFunctionality::LifeMail(requester, helper->ID, now);
     if (!mail) {
         LogWarning("A help for {} could not be sent, as its lives mail could not be made: it pays nothing", requester);
-        Toast("The help could not be sent. Please try again!");
+        Toast(CouldNotSendHelp);
         TakeBackHelp(row, request);
         co_return;
     }
@@ -203,11 +210,18 @@ Routine SendHelp(Ref<Row> row, std::string requester, std::string teamId, ChatMe
     AwaitHelp(awaited, ticks);
     const ChatMessage answer{helper->ID, helper->DisplayName, teamId, now, MessageType::HelpType, requester};
     // Unheard, it may be stored or not: a later run tells. A request that counts the helper already, is full or has
-    // gone takes no help, and pays nothing.
+    // gone takes no help, and pays nothing; nor does one that the cloud refused, which may be sent again.
     switch (co_await Qor_Team_Chat_Operations::AnswerRequest(teamId, answer, request, std::move(*mail), ticks)) {
-        case Qor_Team_Chat_Operations::Answered::Stored: HelpSettled(awaited); break;
-        case Qor_Team_Chat_Operations::Answered::Declined: HelpDeclined(row, request, awaited); break;
-        case Qor_Team_Chat_Operations::Answered::Unheard:
+        case online::Answered::Stored: HelpSettled(awaited); break;
+        case online::Answered::Declined:
+            LogWarning("The request of {} takes no help from this player: it pays nothing", requester);
+            HelpNotTaken(row, request, awaited, "This request takes no more help. Nothing was sent.");
+            break;
+        case online::Answered::Refused:
+            LogWarning("The cloud refused a help for {}: it pays nothing, and may be sent again", requester);
+            HelpNotTaken(row, request, awaited, CouldNotSendHelp);
+            break;
+        case online::Answered::Unheard:
             LogWarning("A help for {} was not heard stored: it pays once a later run finds it stored", requester);
             break;
     }
@@ -383,9 +397,12 @@ Task<bool> SettleFromRecord(AwaitedGift gift, std::string token) {
 /// The stored gift decides: a row drawn from an older copy, as on another game of the player's that has not heard her
 /// claim, offers it again, and pays only where the stored gift takes her. One that lists her already may do so by an
 /// earlier claim of this device whose answer was lost, which her record tells by its token.
-Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, AwaitedGift awaited, std::string token) {
+/// A claim that the cloud refused wrote nothing: the row offers the gift again. A token that an earlier claim of it
+/// whose answer was lost went with stays awaited, as that one may have been stored.
+Routine SendGiftClaim(
+    Ref<Row> row, std::string teamId, ChatMessage gift, AwaitedGift awaited, std::string token, bool fresh) {
     switch (co_await Qor_Team_Chat_Operations::ClaimGift(teamId, gift, awaited.player, token)) {
-        case Qor_Team_Chat_Operations::Answered::Stored: {
+        case online::Answered::Stored: {
             Qor_ChatHandler::PassClaim claim = Qor_ChatHandler::GetCookPassClaimMsg(gift.Message);
             if (std::ranges::find(claim.userIds, awaited.player) == claim.userIds.end())
                 claim.userIds.push_back(awaited.player);
@@ -395,10 +412,20 @@ Routine SendGiftClaim(Ref<Row> row, std::string teamId, ChatMessage gift, Awaite
             GiftSettled(awaited, true, row && Shows(*row, gift) ? row.Get() : nullptr);
             break;
         }
-        case Qor_Team_Chat_Operations::Answered::Declined:
+        case online::Answered::Declined:
             if (!co_await SettleFromRecord(awaited, token)) Toast("Already Claimed");
             break;
-        case Qor_Team_Chat_Operations::Answered::Unheard:
+        case online::Answered::Refused:
+            LogWarning(
+                "The cloud refused the claim of a gift of {}: it pays nothing, and may be claimed again", gift.UserID);
+            if (fresh) {
+                AwaitedGifts().Forget(awaited);
+                std::erase(giftsSentInThisRun, awaited);
+            }
+            Toast(CouldNotClaim);
+            ShowAsHeld(row, gift);
+            break;
+        case online::Answered::Unheard:
             LogWarning(
                 "The claim of a gift of {} was not heard stored: it pays once a later run finds it", gift.UserID);
             break;
@@ -424,12 +451,14 @@ void ClaimGift(Row& row) {
     }
     const AwaitedGift awaited{row.msgUser->ID, row.messageTime, player};
     // A claim sent again goes with its first token, which the record holds if that one was stored.
+    const bool fresh = !AwaitedGifts().TokenOf(awaited);
     std::string token = AwaitedGifts().TokenFor(awaited);
     AwaitedGifts().Await(awaited, token);
-    giftsSentInThisRun.push_back(awaited);
+    if (std::ranges::find(giftsSentInThisRun, awaited) == giftsSentInThisRun.end())
+        giftsSentInThisRun.push_back(awaited);
     // The gift lies in the chat of the player's team, where its sender may no longer be.
     RunLasting(row, SendGiftClaim(Ref<Row>(row), Qor_CurrentUser::User()->TeamID,
-                        Stored(row, MessageType::CookPassType, row.msg), awaited, std::move(token)));
+                        Stored(row, MessageType::CookPassType, row.msg), awaited, std::move(token), fresh));
 }
 
 /// A gift drawn settles the claims of it that this device sent in an earlier run and never heard answered. One kept

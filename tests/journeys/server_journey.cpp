@@ -317,5 +317,84 @@ TEST(ServerJourney, ATeammatesHelpPaysTheAskerOnceWithoutAToastAndHerFreeLivesIn
     EXPECT_FALSE(anna.Sees("bert")) << "taken, it left the chat";
 }
 
+// Bert's gifts and his requests for lives fill the team's chat, and Anna takes them all as fast as she can tap: each
+// pays her once, and each help pays him once. One that the server refuses she is told of, and taps again.
+TEST(ServerJourney, GiftsAndHelpsTakenInABurstOfTapsArePaidOnceEach) {
+    constexpr int Gifts = 6, Requests = 6, GiftCoins = 100, HelpCoins = 5, MailCoins = 10;
+    CloudServer server;
+    Player anna(On(server)), bert(On(server));
+    TeamUp(anna, bert, 19);
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave"), bertId = bert.Get("UserUniqueIDForDataSave");
+    const std::string team = anna.Do("record", {{"user", annaId}})["fields"].value("TeamID", "");
+    ASSERT_FALSE(team.empty());
+
+    // As his purchases and his asks of the past hours left them, beside the lines that he wrote since he joined.
+    const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/" + team + "/Messages/" + bertId;
+    const CloudDocument berts({"FBLeaderBoard", "LeaderBoard", "LBChat", team, "Messages", bertId});
+    CloudMap lines;
+    const Json stored = anna.Do("document", {{"path", chat}})["fields"];
+    for (const auto& [name, value] : stored.items()) lines[name] = value.get<std::string>();
+    const int64_t now = server.Now().UnixSeconds();
+    for (int i = 0; i < Gifts + Requests; ++i)
+        lines[std::to_string(now - 3600 + 60 * i)] =
+            i % 2 ? "RequestingHeartType:0/5/" : "CookPassType:Coin/250/" + bertId;
+    server.Put({{CloudWrite::Kind::Set, berts, lines}});
+    anna.WaitUntil("Bert's gifts and requests", [&] { return anna.CanTap("Claim") || anna.CanTap("Help"); });
+    const int annas = anna.Coins(), bertsCoins = bert.Coins();
+
+    // Her taps, as fast as the screen takes them; the chat scrolls back for those above, and down again for any that a
+    // refusal offers again.
+    const int owed = annas + Gifts * GiftCoins + Requests * HelpCoins;
+    // Where the button stands in this frame: the chat may move between frames, as her helps' answers come in.
+    const auto tapOne = [&](const std::string& label) {
+        const Json look = anna.Do("look");
+        for (const Json& button : look["buttons"]) {
+            if (!button["reachable"].get<bool>() || button["label"] != label) continue;
+            anna.TapRect(button["rect"]);
+            return true;
+        }
+        return false;
+    };
+    int taps = 0;
+    for (int round = 0; round < 40 && anna.Coins() < owed; ++round) {
+        bool tapped = false;
+        for (const char* label : {"Claim", "Help"}) {
+            for (int row = 0; row < Gifts + Requests && tapOne(label); ++row) {
+                tapped = true;
+                ++taps;
+            }
+        }
+        if (tapped) continue;
+        const int y = round % 10 < 5 ? 650 : 150;
+        anna.Do("drag", {{"from", {270, 400}}, {"to", {270, y}}});
+        anna.Run(0.5);
+    }
+    EXPECT_GE(taps, Gifts + Requests);
+    anna.WaitUntil("her gifts and helps", [&] { return anna.Coins() >= owed; });
+    bert.WaitUntil("his helps", [&] { return bert.Coins() >= bertsCoins + Requests * MailCoins; });
+    anna.Run(3);
+    bert.Run(3);
+    EXPECT_EQ(anna.Coins(), owed);
+    EXPECT_EQ(bert.Coins(), bertsCoins + Requests * MailCoins);
+
+    // Each once, in the store as on the screen, and so after a restart of each.
+    const Json after = anna.Do("document", {{"path", chat}})["fields"];
+    int claimed = 0, helped = 0;
+    for (const auto& [name, value] : after.items()) {
+        const std::string line = value.get<std::string>();
+        if (line.starts_with("CookPassType:")) claimed += line.ends_with("," + annaId);
+        if (line.starts_with("RequestingHeartType:1/5/")) ++helped;
+    }
+    EXPECT_EQ(claimed, Gifts);
+    EXPECT_EQ(helped, Requests);
+    for (Player* player : {&anna, &bert}) {
+        player->Restart();
+        player->WaitForScene("LevelScene");
+        player->Run(5);
+    }
+    EXPECT_EQ(anna.Coins(), owed);
+    EXPECT_EQ(bert.Coins(), bertsCoins + Requests * MailCoins);
+}
+
 }  // namespace
 }  // namespace dm

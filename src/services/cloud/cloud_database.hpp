@@ -15,10 +15,7 @@ struct CloudConflict : std::runtime_error {
 /// The cloud answered that it wrote nothing of a commit: a rule forbade it, a document would grow too large, one to be
 /// updated is not there, or the player wrote too often. Unlike a failure that no answer told of, this one is certain.
 struct CloudRefusal : std::runtime_error {
-    explicit CloudRefusal(const std::string& why, bool tooOften = false)
-        : std::runtime_error(why), tooOften(tooOften) {}
-    /// Only for the player's rate of writes, which a moment's wait mends: no fault of the game's.
-    bool tooOften;
+    using runtime_error::runtime_error;
 };
 
 /// The document database that all players share. Operations take effect, and complete, in the order of their calls.

@@ -161,7 +161,7 @@ Task<std::vector<CloudSnapshot>> LocalCloudDatabase::Find(CloudQuery query) {
 Task<> LocalCloudDatabase::Commit(std::vector<CloudWrite> writes) {
     return Run<void>("cloud.write", [writes = std::move(writes), now = Clock::Get().TrueUtcNow(),
                                         refused = Faults::Get().Take(RefusalFault)](DocumentFile& file) {
-        if (refused) throw CloudRefusal(RefusedText, true);
+        if (refused) throw CloudRefusal(RefusedText);
         file.Commit(writes, now);
     });
 }

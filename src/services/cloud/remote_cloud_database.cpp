@@ -94,8 +94,8 @@ Answer Expect(wire::Outcome outcome) {
             case Code::Invalid:
             case Code::TooLarge:
             case Code::Denied:
-            case Code::Missing: throw CloudRefusal(failure->text);
-            case Code::RateLimited: throw CloudRefusal(failure->text, true);
+            case Code::Missing:
+            case Code::RateLimited: throw CloudRefusal(failure->text);
             // It may have reached the database or not.
             case Code::Unavailable: break;
         }

@@ -176,6 +176,7 @@ TEST_F(ChatActionsTest, AHelpThatTheCloudRefusesIsOfferedAgainAndPaysOnceWhenSen
     Faults::Get().Arm("cloud.refusal");
     EXPECT_EQ(other.BtnLabel->GetText(), "Sent");
     Run(0.5f);
+    ExpectError("Too many writes");
     EXPECT_EQ(Toast(), "The help could not be sent. Please try again!");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(questHelps, 0);
@@ -567,6 +568,7 @@ TEST_F(ChatActionsTest, AGiftsClaimThatTheCloudRefusesIsOfferedAgainAndPaysOnceW
     Faults::Get().Arm("cloud.refusal");
     EXPECT_EQ(block.ClaimText->GetText(), "Claimed");
     Run(0.5f);
+    ExpectError("Too many writes");
     EXPECT_EQ(Toast(), "Something Went Wrong ! Please Try Again Later !");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StoredOf("2", CookPassType)->Message, text);

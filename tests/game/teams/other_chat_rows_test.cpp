@@ -205,6 +205,7 @@ TEST_F(OtherChatRows, AWorldOrPlaymateHelpThatTheCloudRefusesSaysSoAndIsOfferedA
     EXPECT_TRUE(playmate->HeartTypeBlock.LeftSide.Btn->IsInteractable());
     EXPECT_EQ(Friends().GetGameFriendshipDataWithFriendShipId(id)->gameFriendChatDatas.size(), 1u);
     EXPECT_EQ(questHelps, 0);
+    ExpectError("Too many writes");
 }
 
 TEST_F(OtherChatRows, AHelpWrittenBackKeepsOneThatCameMeanwhile) {

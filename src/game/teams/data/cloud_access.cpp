@@ -79,16 +79,12 @@ bool IsAvailable() {
 
 Written Ended(std::exception_ptr failure, std::string_view complaint) {
     if (!failure) return Written::Done;
+    LogError("{}{}", complaint, Describe(failure));
     try {
         std::rethrow_exception(failure);
-    } catch (const CloudRefusal& refusal) {
-        if (refusal.tooOften)
-            LogWarning("{}{}", complaint, refusal.what());
-        else
-            LogError("{}{}", complaint, refusal.what());
+    } catch (const CloudRefusal&) {
         return Written::Refused;
     } catch (...) {
-        LogError("{}{}", complaint, Describe(failure));
     }
     return Written::Unheard;
 }

@@ -1,5 +1,8 @@
 // The World tab's chat: two players talk, and one helps the other's request for lives.
 
+#include <chrono>
+#include <thread>
+
 #include "journeys/chat_lines.hpp"
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
@@ -38,7 +41,7 @@ std::vector<int64_t> MessageTimes(Player& reader, const std::string& sender, int
     return times;
 }
 
-constexpr int RequestKind = 3, HelpKind = 5;
+constexpr int ChatKind = 2, RequestKind = 3, HelpKind = 5;
 
 /// Taps the help on the helper's row, and runs his game until the room stores it: it goes out in the frames after the
 /// tap.
@@ -244,6 +247,46 @@ TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
         game->Run(3);
     }
     EXPECT_EQ(CoinsOnBoth(anna, second), coins + 10) << "after a restart of each";
+}
+
+// Bert has said ten lines in a few seconds, and the server takes no more lines of his for a while: his help's answer,
+// a line of its own, is refused. His row offers the help again and says that it went nowhere; a little later it goes.
+TEST(GlobalChatServerJourney, AHelpThatTheServerRefusesAsOneLineTooManyIsOfferedAgainAndPaysOnceGivenLater) {
+    CloudServer server;
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    anna.StartAtHome(14);
+    SignIn(anna, "anna\tsecret");
+    bert.StartAtHome(14);
+    SignIn(bert, "bert\tsecret");
+    for (Player* game : {&anna, &bert}) OpenWorldChat(*game);
+    anna.WaitFor("No messages yet. Say hello!");
+    const int coins = anna.Coins();
+    const std::string annaId = anna.Get("UserUniqueIDForDataSave"), bertId = bert.Get("UserUniqueIDForDataSave");
+    anna.Tap("AskLives");
+    bert.WaitFor("I need a life!");
+
+    for (int line = 1; line <= 10; ++line) TypeInChat(bert, "Line " + std::to_string(line));
+    bert.WaitUntil("his ten lines", [&] { return MessageTimes(bert, bertId, ChatKind).size() == 10; });
+    // Her request stands above them.
+    for (int drag = 0; drag < 4 && !bert.CanTap("Help"); ++drag) {
+        bert.Do("drag", {{"from", {270, 300}}, {"to", {270, 800}}});
+        bert.Run(0.3);
+    }
+    bert.Tap("Help");
+    bert.WaitFor("The help could not be sent. Please try again!");
+    bert.ExpectError(TooManyMessages);
+    bert.WaitUntil("the help offered again", [&] { return bert.CanTap("Help"); });
+    EXPECT_TRUE(MessageTimes(bert, bertId, HelpKind, annaId).empty());
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins);
+
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    bert.Run(0.5);
+    HelpAndStore(bert, annaId);
+    anna.WaitUntil("his help's coins", [&] { return anna.Coins() == coins + 10; });
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 10);
+    EXPECT_EQ(MessageTimes(bert, bertId, HelpKind, annaId).size(), 1u);
 }
 
 /// The game's options, through `relay`.

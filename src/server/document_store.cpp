@@ -1,5 +1,7 @@
 #include "server/document_store.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <set>
@@ -32,6 +34,15 @@ int DepthOf(const CloudValue& value) {
     for (const CloudValue& item : value.Items()) deepest = std::max(deepest, DepthOf(item));
     for (const auto& [name, field] : value.Fields()) deepest = std::max(deepest, DepthOf(field));
     return value.As<CloudArray>() || value.As<CloudMap>() ? deepest + 1 : 0;
+}
+
+/// Whether the stored text of `value` reads back as the same value: all but a real number that is not finite, which is
+/// stored as null, and a transform, which no stored document holds.
+bool ReadsBackAlike(const CloudValue& value) {
+    if (const double* real = value.As<double>()) return std::isfinite(*real);
+    if (value.As<CloudValue::Transform>()) return false;
+    return std::ranges::all_of(value.Items(), ReadsBackAlike) &&
+           std::ranges::all_of(value.Fields(), [](const auto& field) { return ReadsBackAlike(field.second); });
 }
 
 /// The body to store, refused when over the limits of a document.
@@ -289,8 +300,13 @@ std::vector<LoggedChange> DocumentStore::Apply(
         const Postgres::Cell body = after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
         batch.rows.push_back({collection, write.document.Id(), body, after.version});
         before = after;
-        changes.push_back(
-            {collection, after.version, SnapshotOf(write.document, body, after.version), body ? body->size() : 0});
+        // The log's readers have the document as its body reads back, which its fields are but for what reads back
+        // otherwise.
+        const bool alike =
+            std::ranges::all_of(after.fields, [](const auto& field) { return ReadsBackAlike(field.second); });
+        const int64_t version = after.version;
+        changes.push_back({collection, version, alike ? std::move(after) : SnapshotOf(write.document, body, version),
+            body ? body->size() : 0});
     }
     std::ranges::stable_sort(changes, [](const LoggedChange& a, const LoggedChange& b) {
         return std::tie(a.collection, a.change) < std::tie(b.collection, b.change);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "server/cloud_fixture.hpp"
@@ -160,6 +163,26 @@ TEST_F(CommitsTogether, AnIdThatTheDatabaseCannotTakeFailsOnlyItsOwnProposal) {
     EXPECT_EQ(store.Read(Document("Saves/s"))["n"], CloudValue(3));
     EXPECT_FALSE(store.Read(Document("Chat/x")).exists);
     EXPECT_EQ(store.Find(Query("Chat")).head, 1);
+}
+
+TEST_F(CommitsTogether, ACommitsChangesHoldItsDocumentsAsTheirStoredTextsReadBack) {
+    // The listeners hear a node's own commits from these, and another node's from the log.
+    DocumentStore store(db_);
+    const CloudMap plain = {{"n", 1}, {"real", 0.1}, {"$tagged", CloudMap{{"$time", 5}}},
+        {"bytes", std::string("a\0\xff", 3)}, {"at", DateTime::From(2026, 1, 2)}};
+    const CloudMap unreal = {
+        {"n", 1}, {"list", CloudArray{std::numeric_limits<double>::infinity(), CloudMap{{"x", std::nan("")}}}}};
+    for (const CloudMap& fields : {plain, unreal}) {
+        const std::vector<LoggedChange> changes =
+            store.Commit({{CloudWrite::Kind::Set, Document("Chat/a"), fields}}, DateTime{});
+        ASSERT_EQ(changes.size(), 1u);
+        const CloudSnapshot stored = store.Read(Document("Chat/a"));
+        EXPECT_EQ(changes[0].snapshot.fields, stored.fields);
+        EXPECT_EQ(changes[0].snapshot.version, stored.version);
+        EXPECT_EQ(changes[0].snapshot.fields,
+            store.ChangesSince(LogPosition{"Chat", changes[0].change - 1}, 1).at(0).snapshot.fields);
+    }
+    EXPECT_EQ(store.Read(Document("Chat/a"))["list"], CloudValue(CloudArray{nullptr, CloudMap{{"x", nullptr}}}));
 }
 
 }  // namespace

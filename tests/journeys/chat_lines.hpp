@@ -37,6 +37,13 @@ inline std::set<int> NumbersShown(Player& player) {
     return numbers;
 }
 
+/// Waits until the chat's numbered line `number` is on the screen. Another game's line comes as the server passes it
+/// on, which a loaded machine may take longer to do than the reader's game takes to run a few seconds of frames.
+inline void WaitForLineShown(Player& player, int number) {
+    player.WaitUntil(
+        "line " + std::to_string(number) + " on the screen", [&] { return NumbersShown(player).contains(number); });
+}
+
 /// The chat's numbered line `number`: long enough to take a few rows, so that a dozen make the chat several screens
 /// high.
 inline std::string Line(int number) {

@@ -282,8 +282,7 @@ TEST_P(CommunityJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheTeamTalksUntilShe
     // Less than a screen up, she is taken down to what comes.
     ASSERT_NO_FATAL_FAILURE(ScrollANotchUp(anna));
     Say(amara, Line(14));
-    anna.Run(3);
-    EXPECT_TRUE(NumbersShown(anna).contains(14)) << anna.Describe();
+    WaitForLineShown(anna, 14);
 
     WheelChat(anna, 60);
     ASSERT_FALSE(NumbersShown(anna).contains(14));

@@ -209,12 +209,13 @@ TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUn
     anna.Run(3);
     EXPECT_EQ(LinesShown(anna), read) << anna.Describe();
     WheelChatAtFullWidth(anna, -60, widths);
-    EXPECT_EQ(LowestLine(anna), 13) << anna.Describe();
+    // His line comes to her game as the server passes it on, which a loaded machine may take a while to do: there, at
+    // the newest line, she is taken down to it as it comes.
+    anna.WaitUntil("his line 13 at the end", [&] { return LowestLine(anna) == 13; });
 
     ScrollANotchUp(anna);
     Say(bert, Line(14));
-    anna.Run(3);
-    EXPECT_EQ(LowestLine(anna), 14) << anna.Describe();
+    anna.WaitUntil("his line 14 at the end", [&] { return LowestLine(anna) == 14; });
 }
 
 /// Anna plays on two games at once, signed in as herself on both, each on the World tab. She asks for lives on one, and

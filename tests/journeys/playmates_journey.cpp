@@ -170,8 +170,7 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
 
     ASSERT_NO_FATAL_FAILURE(ScrollANotchUp(anna));
     Say(bert, Line(15));
-    anna.Run(3);
-    EXPECT_TRUE(NumbersShown(anna).contains(15)) << anna.Describe();
+    WaitForLineShown(anna, 15);
 }
 
 /// Anna and Bert, playmates at level 19, and Anna in their private chat.

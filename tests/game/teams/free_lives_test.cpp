@@ -13,6 +13,7 @@
 #include "game/ui/kit/kit.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -106,6 +107,23 @@ TEST_F(FreeLivesTest, AHelpWhoseMailNeverCamePaysOnceHereAndALateMailPaysNothing
     Run(1);
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_TRUE(Stored(Paths::GetLBLifeUserData("1")).fields.empty()) << "consumed all the same";
+}
+
+// A claim that the cloud refuses wrote nothing: the tap says so and pays nothing, and the claim goes again at the next
+// start, which pays it once.
+TEST_F(FreeLivesTest, AHelpsClaimThatTheCloudRefusesSaysSoAndIsSentAgainAtTheNextStart) {
+    const int coins = Coins();
+    Answer();
+    Qor_MailData& row = Row();
+    // The claim and the answer's removal from the chat.
+    Faults::Get().Arm("cloud.refusal", 2);
+    row.AccecptClick();
+    Run(0.5f);
+    ExpectError("Too many writes");
+    EXPECT_EQ(Toast(), "Something Went Wrong ! Please Try Again Later !");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(SPrefs::HasKey(HelpClaims::AwaitedKey));
+    ExpectPaidOnceAcrossStarts(coins + 10);
 }
 
 // The team chat as this device hears it may still hold an answer taken in the open inbox, until the chat hears that it

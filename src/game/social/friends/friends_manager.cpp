@@ -59,7 +59,7 @@ bool IsAwaited(const HelpClaims::Names& claim) {
 /// Pays a help in the frame that hears this device's claim won it, and takes it out of its chat there however it was
 /// settled: the player's other games, and this one after a restart, find it paid.
 void HelpAnswered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome) {
-    if (outcome == HelpClaims::Outcome::Unheard) return;
+    if (!HelpClaims::IsSettled(outcome)) return;
     HelpClaims::Settle(claim, outcome);
     const Ref<Qor_GameFriendsManager> friends = Qor_GameFriendsManager::Instance;
     if (!friends || claim.userID != Qor_GameFriendsManager::UserID()) return;

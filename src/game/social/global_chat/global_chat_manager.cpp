@@ -37,7 +37,7 @@ HelpClaims::Names ClaimOf(const GlobalChatData& help) {
 
 /// Pays a help in the frame that hears this device's claim won it, and marks it used there however it was settled.
 void HelpAnswered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome) {
-    if (outcome == HelpClaims::Outcome::Unheard) return;
+    if (!HelpClaims::IsSettled(outcome)) return;
     HelpClaims::Settle(claim, outcome);
     if (const Ref<Qor_GlobalChatManager> chat = Qor_GlobalChatManager::Instance;
         chat && claim.userID == Qor_GlobalChatManager::UserID())

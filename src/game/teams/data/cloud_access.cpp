@@ -77,9 +77,13 @@ bool IsAvailable() {
     return !Qor_APIHandler::IsCommingSoon && !Qor_InternetConnection::IsInternetOff();
 }
 
-Written Ended(std::exception_ptr failure, std::string_view complaint) {
+Written Ended(const std::exception_ptr& failure, std::string_view complaint) {
+    if (failure) LogError("{}{}", complaint, Describe(failure));
+    return WrittenBy(failure);
+}
+
+Written WrittenBy(const std::exception_ptr& failure) {
     if (!failure) return Written::Done;
-    LogError("{}{}", complaint, Describe(failure));
     try {
         std::rethrow_exception(failure);
     } catch (const CloudRefusal&) {

@@ -20,8 +20,10 @@ bool IsAvailable();
 /// How a write ended: it took effect; the cloud refused it, so that nothing of it was written and it may be tried
 /// again; or no answer came, as when the connection was lost first, and it may have been written or not.
 enum class Written { Done, Refused, Unheard };
-/// How a write that has ended went, by its error: none where it took effect. A failure is logged after `complaint`.
-Written Ended(std::exception_ptr failure, std::string_view complaint);
+/// How a write that has ended went, by its error: none where it took effect.
+Written WrittenBy(const std::exception_ptr& failure);
+/// The same, with a failure logged after `complaint`.
+Written Ended(const std::exception_ptr& failure, std::string_view complaint);
 
 /// How a change made from what is stored ended: taken, declined by the change itself as it found the stored document,
 /// refused by the cloud, or unheard. Only a write that was taken or declined says what the stored document holds.

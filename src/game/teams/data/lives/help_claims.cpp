@@ -97,8 +97,9 @@ Task<Outcome> Send(Names names, int64_t request) {
     co_await claim.Settled();
     sending.erase(sent);
     if (!claim.Succeeded()) {
-        LogWarning("A help's claim was not answered: {}", claim.ErrorText());
-        co_return Outcome::Unheard;
+        const bool refused = online::WrittenBy(claim.Error()) == online::Written::Refused;
+        LogWarning("A help's claim was {}: {}", refused ? "refused" : "not answered", claim.ErrorText());
+        co_return refused ? Outcome::Refused : Outcome::Unheard;
     }
     co_return outcome.value_or(Outcome::Unheard);
 }
@@ -141,8 +142,7 @@ bool IsClaimed(const Names& names) {
 
 bool Settle(const Names& names, Outcome outcome) {
     // Heard after another player signed in, it waits for its own player's next start.
-    if (outcome == Outcome::Unheard || names.userID != Qor_CurrentUser::StoredId() || !Awaited().TokenOf(names))
-        return false;
+    if (!IsSettled(outcome) || names.userID != Qor_CurrentUser::StoredId() || !Awaited().TokenOf(names)) return false;
     Awaited().Forget(names);
     if (outcome == Outcome::Won) Qor_CommunityCoinReward::Collect(false);
     return true;

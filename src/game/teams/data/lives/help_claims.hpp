@@ -61,9 +61,15 @@ enum class Outcome {
     Won,
     /// The help was paid by its other road's claim, or by another game's claim of this arrival: nothing to pay.
     Settled,
+    /// The cloud refused it, and wrote nothing: it stays awaited, as an unheard one does, and goes again.
+    Refused,
     /// No answer: it stays awaited, and the next start sends it again.
     Unheard,
 };
+/// Whether the record has settled the arrival, which this device may then forget.
+inline bool IsSettled(Outcome outcome) {
+    return outcome == Outcome::Won || outcome == Outcome::Settled;
+}
 
 online::AwaitedClaims<Names> Awaited();
 

@@ -149,8 +149,11 @@ void OnSnapshot(const CloudSnapshot& document) {
 
 /// Keeps on the device how the record settled a help's arrival, and pays it when this device's claim won, in one frame.
 void Answered(const HelpClaims::Names& claim, HelpClaims::Outcome outcome, bool showToast) {
+    // A tap's claim that the cloud refused says so; it goes again at the next start.
+    if (outcome == HelpClaims::Outcome::Refused && showToast)
+        Qor_ToastMessageController::ShowToastMessage("Something Went Wrong ! Please Try Again Later !");
     // Heard after another player signed in, it waits for its own player's next start, and is kept among hers.
-    if (outcome == HelpClaims::Outcome::Unheard || claim.userID != Qor_CurrentUser::StoredId()) return;
+    if (!HelpClaims::IsSettled(outcome) || claim.userID != Qor_CurrentUser::StoredId()) return;
     HelpClaims::Awaited().Forget(claim);
     std::vector<PaidHelp> paid = PaidHelps();
     const HelpRoad road = claim.byAnswer ? HelpRoad::Answer : HelpRoad::Mail;

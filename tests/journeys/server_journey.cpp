@@ -371,6 +371,8 @@ TEST(ServerJourney, GiftsAndHelpsTakenInABurstOfTapsArePaidOnceEach) {
     }
     EXPECT_GE(taps, Gifts + Requests);
     anna.WaitUntil("her gifts and helps", [&] { return anna.Coins() >= owed; });
+    // What the server refused as too many writes at once, she was told of, and took again.
+    anna.ForgiveErrors(TooManyMessages);
     bert.WaitUntil("his helps", [&] { return bert.Coins() >= bertsCoins + Requests * MailCoins; });
     anna.Run(3);
     bert.Run(3);

@@ -46,7 +46,11 @@ concept Dictionary = requires { typename T::mapped_type; };
 template <class T>
 concept List = requires(T list) { list.emplace_back(); };
 
-/// These two keep the JSON library out of the templates, and so out of every file that declares a record.
+struct JsonTokens;
+
+/// These two keep the JSON library out of the templates, and so out of every file that declares a record. A text is
+/// read into a flat list of its values rather than the library's tree, and the name of a value is put together only
+/// for its refusal: a long list of records costs a step each, and no allocation but its texts'.
 class JsonReader {
 public:
     using Visit = std::function<void(const JsonReader&)>;
@@ -63,9 +67,17 @@ public:
     void Fields(std::string_view names, std::span<const Visit> readers) const;
     [[noreturn]] void Refuse(std::string_view reason) const;
 
-    const Json& json;
-    std::string path;
+    const JsonTokens& tokens;
+    /// Where the value stands in `tokens`.
+    uint32_t at;
     UnknownFields unknown;
+    /// What holds the value, and the value's name or place in it.
+    const JsonReader* outer = nullptr;
+    const std::string* member = nullptr;
+    size_t item = 0;
+
+private:
+    std::string Path() const;
 };
 
 class JsonWriter {

@@ -25,6 +25,11 @@ int JsonNesting(std::string_view text) {
     return deepest;
 }
 
+void RefuseDeepNesting(std::string_view text) {
+    if (JsonNesting(text) > MaxJsonDepth)
+        throw JsonError(fmt::format("the text is nested deeper than {} levels", MaxJsonDepth));
+}
+
 namespace {
 
 /// Stops the reading at the member, or at the end of the outermost object.

@@ -17,6 +17,9 @@ constexpr int MaxJsonDepth = 20;
 /// refuses anyway may be counted wrong.
 int JsonNesting(std::string_view text);
 
+/// Throws a `JsonError` for a text nested deeper than `MaxJsonDepth`.
+void RefuseDeepNesting(std::string_view text);
+
 /// The tree of a text that anybody may have written. Throws a `JsonError`.
 Json ParseJsonTree(std::string_view text);
 
@@ -25,8 +28,7 @@ template <class Tree>
 Tree ParseJsonTreeAs(std::string_view text) {
     // Counted first, since the parser's callback would do it at a cost that grows with the square of a long list:
     // at the end of each entry it walks the whole list so far.
-    if (JsonNesting(text) > MaxJsonDepth)
-        throw JsonError(fmt::format("the text is nested deeper than {} levels", MaxJsonDepth));
+    RefuseDeepNesting(text);
     try {
         return Tree::parse(text);
     } catch (const typename Tree::exception& error) {

@@ -83,8 +83,27 @@ TEST(JsonRecord, NamesTheFieldThatItRefuses) {
     EXPECT_THAT([] { ParseJson<Menu>(R"({"dishes":[{},{"price":"free"}]})"); },
         ThrowsMessage<JsonError>(HasSubstr("dishes[1].price")));
     EXPECT_THAT([] { ParseJson<Dish>(R"({"prise":1})"); }, ThrowsMessage<JsonError>(HasSubstr("prise")));
-    for (const char* bad : {"", "[", "7", R"({"printed":18446744073709551615})"})
+    for (const char* bad : {"", "[", "7", R"({"printed":18446744073709551615})", R"({"dishes":[null]})"})
         EXPECT_FALSE(FromJson<Menu>(bad)) << bad;
+}
+
+TEST(JsonRecord, TakesTheLastValueOfANameGivenTwiceInThePlaceOfItsFirst) {
+    const auto menu = FromJson<Menu>(
+        R"({"printed":"soon","dishes":[{"course":"Main","course":"Pudding","price":"free","price":2}],"printed":3,)"
+        R"("days":{"z":true,"a":false,"y":false,"z":false,"a":null}})");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->printed, 3);
+    EXPECT_EQ(menu->dishes.at(0).course, Course::Pudding);
+    EXPECT_EQ(menu->dishes.at(0).price, 2);
+    EXPECT_EQ(ToJson(menu->days), R"({"z":false,"y":false})");
+    // Among many names too.
+    std::string many = R"({"days":{"twice":true,)";
+    for (int day = 0; day < 40; ++day) many += fmt::format(R"("{}":true,)", day);
+    const auto days = FromJson<Menu>(many + R"("twice":false}})");
+    ASSERT_TRUE(days);
+    EXPECT_EQ(days->days.size(), 41);
+    EXPECT_EQ(days->days.begin()->first, "twice");
+    EXPECT_FALSE(days->days.begin()->second);
 }
 
 TEST(JsonRecord, RefusesTextNestedTooDeepBeforeReadingIt) {

@@ -101,6 +101,11 @@ TEST(TesterToolsJourney, ATesterWinsALevelAtOnceAndSeesTheFrameRate) {
     player.WaitFor("60.00");
     EXPECT_TRUE(player.CanTap("AdStates"));
     player.Tap("Settings");
+    // Their row is no wider than the one of two buttons above it.
+    const Player::Json win = player.RestingRect("Win"), eye = player.RestingRect("Cheat Buttons");
+    const Player::Json themes = player.RestingRect("Themes"), exit = player.RestingRect("Exit");
+    EXPECT_GE(win[0].get<double>() + 1, themes[0].get<double>());
+    EXPECT_LE(eye[0].get<double>() + eye[2].get<double>(), exit[0].get<double>() + exit[2].get<double>() + 1);
     // The eye hides the shortcuts and brings them back, with the panel left open.
     player.Tap("Cheat Buttons");
     EXPECT_FALSE(player.CanTap("Win"));

@@ -9,7 +9,8 @@ namespace dm {
 
 View TesterToolsLayout(Playarea& play) {
     using kit::Tone;
-    constexpr Vec2 Size{220, 120};
+    // As wide as the row of two buttons above it.
+    constexpr Vec2 Size{214, 120};
     // On the level, which outlasts the panel that shows the buttons.
     auto& results = play.GetNode().Add<Qor_TestGameResultButtons>();
     auto& autoPlay = play.GetNode().Add<Qor_CollectObjectAutoPlayController>();
@@ -22,7 +23,7 @@ View TesterToolsLayout(Playarea& play) {
     autoPlay.autoPlayButton = automatic.GetNode().Get<Button>();
     autoPlay.autoPlayButtonText = automatic.GetNode().GetInChildren<Text>();
     // Hides the shortcuts for a look at the panel as a player sees it, and brings them back.
-    View row = kit::Row({.gap = kit::Gap::Medium}).Named("Tester Tools").With<Qor_TurnOffIfNotTester>();
+    View row = kit::Row({.gap = kit::Gap::Tiny}).Named("Tester Tools").With<Qor_TurnOffIfNotTester>();
     auto& toggle = row.Add<Qor_EnableDisableCheats>();
     toggle.cheatButtons = {win.GetNode(), fail.GetNode(), automatic.GetNode()};
     return row.Children(std::move(win), std::move(fail), std::move(automatic),

@@ -243,6 +243,35 @@ TEST_F(Inbox, AFeaturesCardsFollowItsStateIntoAndOutOfTheNewsAndTheRewards) {
     EXPECT_EQ(panel.allEventInfo.size(), 1u);
 }
 
+TEST_F(Inbox, AMessagesWordsTakeTheCardsWidthThatItsRewardLeaves) {
+    View root("Inbox");
+    auto& panel = root.Add<Qor_InboxPanelController>();
+    Node& screen = Spawn(View("Screen").With<Canvas>().Children(std::move(root).Children(InboxLayout(panel))));
+    Run();
+    auto* messages = dynamic_cast<Qor_Inbox_Message*>(panel.tabContenct[0].Get());
+    ASSERT_TRUE(messages);
+    const auto card = [&](CloudMap fields) {
+        Node& node = screen.Add(messages->cardTemplate());
+        const Ref<Qor_InboxMessageCard> shown = node.Get<Qor_InboxMessageCard>();
+        shown->UpdateData(Qor_InboxMessage::Decode(std::move(fields)));
+        RunFrames();
+        return shown;
+    };
+    const auto note = card({{"messageSendTime", "12"}, {"messageText", "What is new"},
+        {"sendTo", CloudArray{"Android"}}, {"version", "1.6.2"}});
+    const auto gift =
+        card({{"messageSendTime", "13"}, {"messageText", "Thanks for playing!"}, {"sendTo", CloudArray{"1"}},
+            {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+
+    // A patch note has no reward: its lines reach as far across as the reward would have stood.
+    const Rect noteCard = note->GetNode().WorldRect(), giftCard = gift->GetNode().WorldRect();
+    const Rect reward = gift->rewardPart->WorldRect();
+    EXPECT_NEAR(note->versionNumber->GetNode().WorldRect().max.x - noteCard.min.x, reward.max.x - giftCard.min.x, 1);
+    EXPECT_NEAR(note->messageText->GetNode().WorldRect().max.x - noteCard.min.x, reward.max.x - giftCard.min.x, 1);
+    // Beside a reward they stop short of it.
+    EXPECT_LT(gift->messageText->GetNode().WorldRect().max.x, reward.min.x);
+}
+
 TEST_F(Inbox, AnEmptyPageTellsWhyInWordsAndAPicture) {
     View root("Inbox");
     auto& panel = root.Add<Qor_InboxPanelController>();

@@ -35,8 +35,9 @@ View MessageCard() {
     card.rewardClaimedImage->GetInChildren<Text>()->SetTerm("Claimed");
     return view.Children(Icon("noto/envelope", 120),
         Column({.gap = Gap::Tiny, .across = Align::Start},
-            Label("", type::Heading(44), Place::Left).Size(540, 60).Hidden().Into(card.versionNumber),
-            Label("", type::Body(40), Place::TopLeft).Size(540, 260).Into(card.messageText),
+            // Across all the room that the reward leaves, which a patch note gives them whole.
+            Label("", type::Heading(44), Place::Left).Height(60).Hidden().Into(card.versionNumber),
+            Label("", type::Body(40), Place::TopLeft).Height(260).Into(card.messageText),
             kit::Button("Update", {.tone = Tone::Blue,
                                       .size = {260, 100},
                                       .onClick = Call(card, &Qor_InboxMessageCard::OnUpdateButtonClick)})

@@ -73,6 +73,15 @@ TEST_F(RemoteValues, AnUnreadableOneChangesNothingElse) {
     EXPECT_THAT(Qor_AdsMaster::admobRewardIds, testing::ElementsAre("first", "second"));
 }
 
+TEST_F(RemoteValues, ATestersDeviceTakesTheValuesMadeForTestersAndNoOthers) {
+    Doc({"RemoteConfig", "Values"}).Set({{"banner_ad", false}, {"app_open_ad_Test", false}});
+    Run(0.1f);
+    const Device tester({.dataDir = scratch.path, .platform = Platform::Android, .tester = true});
+    Start();
+    EXPECT_TRUE(Qor_AdsMaster::CanShowBannerAd);
+    EXPECT_FALSE(Qor_AdsMaster::CanShowAppOpenAd);
+}
+
 TEST_F(RemoteValues, ADocumentNestedTooDeepIsPassedOverAndTheGameStartsOnItsDefaults) {
     Doc({"RemoteConfig", "Values"}).Set({{"interstitial_gap", 90}});
     Run(0.1f);

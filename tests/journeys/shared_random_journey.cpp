@@ -203,9 +203,10 @@ TEST_P(SharedRandomPlay, NothingBreaksNothingBlocksAndNoGiftIsPaidTwice) {
             player.Play(player.Played() + turn);
         }
         // A long run tells how far it has come.
-        if ((played + turn) / 10000 > played / 10000) {
+        if ((played + turn) / 1000 > played / 1000) {
             const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
-            fmt::print("{} actions in {:.0f} s\n", played + turn, seconds);
+            fmt::print("{} actions in {:.0f} s; {} connections dropped, {} server restarts\n", played + turn, seconds,
+                relay_.Dropped(), restarts_.load());
             std::fflush(stdout);
         }
         played += turn;

@@ -609,10 +609,26 @@ const std::set<std::string, std::less<>> MembersMayChange = {
 /// Of those, the counts and totals: whole numbers that are never below nothing.
 const std::set<std::string, std::less<>> TeamCounts = {"Member", "TeamScore", "TeamRequest", "TrmScore", "Help"};
 
-/// What a player who does not lead a stored team changes of it: the counts in their shape; members listed, in a public
-/// team, as a join (their own, or of a player whose record names the team) or taken out as a leave, a kick by the
-/// co-leader or a mend (of a player whose record no longer names it) does; the co-leader only cleared, as one leaves or
-/// is taken out; and a new leader only from among its members.
+/// Whether a members' list holds ids alone, each once, between single commas: a blank, an empty piece or an id listed
+/// twice names nobody, and is no write of a join, a leave, a kick or a mend.
+bool IsPlainList(std::string_view text) {
+    if (text.empty()) return true;
+    std::set<std::string_view> seen;
+    for (size_t start = 0;;) {
+        const size_t cut = std::min(text.find(',', start), text.size());
+        const std::string_view id = text.substr(start, cut - start);
+        if (id.empty() || std::ranges::any_of(id, [](char at) { return static_cast<unsigned char>(at) <= ' '; }) ||
+            !seen.insert(id).second)
+            return false;
+        if (cut == text.size()) return true;
+        start = cut + 1;
+    }
+}
+
+/// What a player who does not lead a stored team changes of it: the counts in their shape; its members' list, plain,
+/// in a public team, as a join (their own) or taken out as a leave, a kick by the co-leader or a mend (of a player
+/// whose record no longer names it) does; the co-leader only cleared, as one leaves or is taken out; and a new leader
+/// only from among its members.
 void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists) return;
@@ -632,23 +648,20 @@ void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSn
     }
     const std::vector<std::string> had = ListedMembers(before), has = ListedMembers(after);
     if (changed.contains("TeamUserIDs")) {
-        if (!after["TeamUserIDs"].As<std::string>()) refuse("its members' list to anything but a list");
+        const std::string* list = after["TeamUserIDs"].As<std::string>();
+        if (!list) refuse("its members' list to anything but a list");
+        if (!IsPlainList(*list)) refuse("its members' list to one with blanks, empty pieces or an id twice");
         if (has.size() > MostMembers && has.size() > had.size()) refuse("its members' list past a full team");
         const bool heads = Leads(who, before.Id(), true, ledger);
         // A private team takes a player only by its leader's accept: a player's own record may name any team.
         const bool privately = before["TeamType"].ToString() == "Private";
-        std::map<std::string, int> counted;
-        for (const std::string& id : had) ++counted[id];
-        for (const std::string& id : has) {
-            if (--counted[id] >= 0) continue;
-            if (counted[id] < -1 || std::ranges::find(had, id) != had.end())
-                refuse("its members' list by listing a member twice");
-            if (privately || (!Owns(who, id, ledger) && StoredTeamOf(id, ledger) != before.Id()))
+        const std::set<std::string> listed(had.begin(), had.end()), listing(has.begin(), has.end());
+        for (const std::string& id : listing) {
+            if (!listed.contains(id) && (privately || !Owns(who, id, ledger)))
                 refuse("its members by listing " + id + ", whom its leader has not taken in");
         }
-        for (const auto& [id, left] : counted) {
-            if (left > 0 && std::ranges::find(has, id) == has.end() && !heads && !Owns(who, id, ledger) &&
-                StoredTeamOf(id, ledger) == before.Id())
+        for (const std::string& id : listed) {
+            if (!listing.contains(id) && !heads && !Owns(who, id, ledger) && StoredTeamOf(id, ledger) == before.Id())
                 refuse("its members by taking out " + id + ", who is in it");
         }
     }

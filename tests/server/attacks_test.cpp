@@ -566,6 +566,55 @@ TEST_F(Attacks, ATeamsSettingsAreItsLeadersAndOthersChangeOnlyWhatJoinsLeavesAnd
     mallory->Expect<wire::Done>(wire::Commit{{Set(team + "2", fmt::format(R"({{"Leader":"{}"}})", m))}});
 }
 
+// Of a team's list, one who does not lead it writes only what a join of her own, a leave, a co-leader's kick or a mend
+// makes of it, plain: no blank or empty piece that its leader's list held or that she adds, nobody else put in, and
+// nobody taken out whose record still names the team.
+TEST_F(Attacks, AMembersListThatOneWhoDoesNotLeadItWritesIsPlainAndChangesOnlyAsAnHonestGameChangesIt) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory"), carl = Guest("the device secret of carl"),
+               dora = Guest("the device secret of dora");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory), c = TakeNumber(*carl),
+                      d = TakeNumber(*dora);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    for (const auto& [game, number, teamId] : {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"},
+             {mallory.get(), m, "owls"}, {carl.get(), c, "owls"}, {dora.get(), d, "owls"}})
+        game->Expect<wire::Done>(wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}});
+    // Anna leads, and pads the list with blanks, as a leader may.
+    const std::string padded = fmt::format("{}, ,{},,{},,", a, b, m);
+    anna->Expect<wire::Done>(wire::Commit{
+        {Set(team, fmt::format(R"({{"Leader":"{}","CoLeader":"{}","TeamUserIDs":"{}","Member":3}})", a, b, padded))}});
+    const auto listing = [&](const std::string& list) {
+        return wire::Commit{{Update(team, fmt::format(R"({{"TeamUserIDs":"{}","Member":4}})", list))}};
+    };
+    const auto stored = [&] {
+        return carl->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)["TeamUserIDs"];
+    };
+    for (const auto& [what, list] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"a join that keeps the leader's blanks", padded + c},
+             {"a join that adds a blank", fmt::format("{},{},{},{}, ", a, b, m, c)},
+             {"a join that adds an empty piece", fmt::format("{},{},,{},{}", a, b, m, c)},
+             {"a join of blanks alone", fmt::format("{},{},{},{},{}", a, b, m, c, std::string(100, ' '))},
+             {"a join that lists the joiner twice", fmt::format("{},{},{},{},{}", a, b, m, c, c)},
+             {"a join that lists another whose record names the team", fmt::format("{},{},{},{},{}", a, b, m, c, d)},
+             {"a join that takes out one who is in the team", fmt::format("{},{},{}", a, b, c)},
+         })
+        EXPECT_EQ(carl->Refused(listing(list)).code, Code::Denied) << what;
+    EXPECT_EQ(stored(), CloudValue(padded));
+
+    // Each road of an honest game: a join, a leave, a kick by the co-leader, a mend of one whose record names another.
+    carl->Expect<wire::Done>(listing(fmt::format("{},{},{},{}", a, b, m, c)));
+    EXPECT_EQ(mallory->Refused(listing(fmt::format("{},{},{},{},{}", a, b, m, c, d))).code, Code::Denied)
+        << "a member who lists another";
+    EXPECT_EQ(mallory->Refused(listing(fmt::format("{},{},{}, ", a, b, c))).code, Code::Denied)
+        << "a leave that adds a blank";
+    mallory->Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
+    ben->Expect<wire::Done>(listing(fmt::format("{},{}", a, b)));
+    carl->Expect<wire::Done>(wire::Commit{{Update(Players + c, R"({"TeamID":"elsewhere"})")}});
+    anna->Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
+    dora->Expect<wire::Done>(listing(fmt::format("{},{}", a, b)));
+    EXPECT_EQ(stored(), CloudValue(fmt::format("{},{}", a, b)));
+}
+
 /// A request for lives of `asker` in the team's chat, as a game writes it, with its helpers in their places.
 std::string LivesRequest(int asked, const std::vector<std::string>& helpers) {
     std::string text = fmt::format("RequestingHeartType:{}/{}/", helpers.size(), asked);

@@ -352,6 +352,19 @@ TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUse
     EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID), "t1");
 }
 
+// Cook7 joined meanwhile, and a peer wrote a count of its own: the join's count is no sum of that, but the team's list
+// as stored, counted as every game counts it.
+TEST_F(AboutJoinTest, AJoinCountsTheTeamByItsListAsStoredWhateverCountAPeerWroteMeanwhile) {
+    AboutJoinTeamPopup& popup = Show("t1");
+    PutUser("7", {{"TeamID", "t1"}});
+    Await(Paths::GetLBTeamData("t1")->Update({{"TeamUserIDs", "2,3,7"}, {"Member", 9}}));
+    popup.AboutJoinClick();
+    Run(1);
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["TeamUserIDs"], "2,3,7,1");
+    EXPECT_EQ(team["Member"], 4);
+}
+
 TEST_F(AboutJoinTest, AnOpenTeamThatOthersFilledMeanwhileTurnsThePlayerAway) {
     AboutJoinTeamPopup& popup = Show("t1");
     std::string ids = "2,3";
@@ -854,6 +867,15 @@ TEST_F(MemberRowTest, AKickOrADemotionFromAnOldViewKeepsWhatChangedMeanwhile) {
     EXPECT_EQ(team["CoLeader"], "");
     EXPECT_EQ(team["TeamName"], "Night Hawks") << "the demotion changed only the co-leader";
     EXPECT_EQ(team["TeamUserIDs"], "1,2,9");
+}
+
+TEST_F(MemberRowTest, AKickCountsTheTeamByItsListAsStoredWhateverCountAPeerWroteMeanwhile) {
+    Await(Paths::GetLBTeamData("t1")->Update({{"Member", 9}}));
+    Row("3").KickBtnClick();
+    Run(1);
+    const CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
+    EXPECT_EQ(team["TeamUserIDs"], "1,2");
+    EXPECT_EQ(team["Member"], 2);
 }
 
 TEST_F(MemberRowTest, AKickOfAMemberWhoMovedToAnotherTeamMeanwhileLeavesThemThere) {

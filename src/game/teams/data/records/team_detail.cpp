@@ -132,4 +132,17 @@ int Qor_TeamDetail::ListedCount() const {
     return static_cast<int>(count);
 }
 
+void Qor_TeamDetail::CountMembers() {
+    Member = std::clamp(ListedCount(), 1, static_cast<int>(MostMembers));
+}
+
+void Qor_TeamDetail::ListMembers(const std::vector<std::string>& ids) {
+    std::vector<std::string> plain;
+    for (const std::string& id : ids) {
+        if (!IsBlank(id) && std::ranges::find(plain, id) == plain.end()) plain.push_back(id);
+    }
+    TeamUserIDs = Join(plain, ",");
+    CountMembers();
+}
+
 }  // namespace dm

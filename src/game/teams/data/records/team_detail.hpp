@@ -18,7 +18,8 @@ struct Qor_TeamDetail {
     std::string CoLeader;
     std::string TeamName;
     std::string TeamDESC;
-    /// Written by any player as a count: whether the team is big enough for an event goes by `ListedCount`.
+    /// Written by any player as a count, which every game writes by `CountMembers`: whether the team is big enough for
+    /// an event goes by `ListedCount`.
     int Member = 0;
     std::string Country = "India";
     int TeamIcon = 0;
@@ -61,6 +62,12 @@ struct Qor_TeamDetail {
     /// The pieces of `TeamUserIDs` between commas, a run of blank ones as one, up to a full team; none where it is
     /// blank.
     int ListedCount() const;
+    /// Sets `Member` to the pieces that it lists, at least one and no more than a team holds: as every game counts the
+    /// team, from the list as it is to be stored.
+    void CountMembers();
+    /// Lists `ids` as its members, each once and no blank among them, and counts them: a list as a join, a leave, a
+    /// kick or a mend writes it.
+    void ListMembers(const std::vector<std::string>& ids);
 
     /// A team holds no more members.
     static constexpr size_t MostMembers = 30;

@@ -109,15 +109,12 @@ std::vector<std::string> GetTeamMembersIds(const std::string& teamId) {
 
 int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
     if (!AreMembersKnown()) return 0;
-    const auto counted = [](const Qor_TeamDetail& listed) {
-        // A team that lists nobody is still counted as one.
-        return std::clamp(listed.ListedCount(), 1, MaxPlayersCountForTeam);
-    };
-    const int count = counted(*team);
+    // A team that lists nobody is still counted as one.
+    const int count = std::exchange(team->Member, 0);
+    team->CountMembers();
     // Counted again from the stored list: one that somebody has joined since this device read it counts them too.
-    if (std::exchange(team->Member, count) != count)
-        Qor_TeamManager::ChangeTeam(team, [counted](Qor_TeamDetail& stored) { stored.Member = counted(stored); });
-    return count;
+    if (team->Member != count) Qor_TeamManager::ChangeTeam(team, [](Qor_TeamDetail& stored) { stored.CountMembers(); });
+    return team->Member;
 }
 
 int GetGlobalTeamScore(const std::string& teamId) {

@@ -156,9 +156,10 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
                static_cast<std::ptrdiff_t>(Qor_TeamDetail::MostMembers);
     };
     const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
-        joined.Member += 1;
         joined.TeamScore += level;
-        joined.TeamUserIDs += (IsBlank(joined.TeamUserIDs) ? "" : ",") + id;
+        std::vector<std::string> ids = joined.MemberIds();
+        ids.push_back(id);
+        joined.ListMembers(ids);
     };
     const std::string listed = team->TeamUserIDs;
     const int members = team->Member, score = team->TeamScore;
@@ -239,21 +240,21 @@ std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::str
 }
 
 void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
-    team.Member = std::max(1, team.Member - 1);
     team.TeamScore = std::max(0, team.TeamScore - player.reachLevel);
     team.TeamRequest = std::max(0, team.TeamRequest - player.Request);
-    // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first.
+    // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first. One
+    // whom the cache still holds and the stored list no longer names was taken out meanwhile, and stays out.
     const std::vector<std::string> listed = OtherMembers(team, player.ID);
     std::vector<std::string> stay, cachedStaying;
     for (const std::string& id : cachedOrder) {
-        if (id == player.ID || std::ranges::find(stay, id) != stay.end()) continue;
+        if (std::ranges::find(listed, id) == listed.end() || std::ranges::find(stay, id) != stay.end()) continue;
         stay.push_back(id);
         cachedStaying.push_back(id);
     }
     for (const std::string& id : listed) {
         if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
     }
-    team.TeamUserIDs = Join(stay, ",");
+    team.ListMembers(stay);
     if (team.Leader == player.ID && !cachedStaying.empty()) {
         const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
         team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();

@@ -238,10 +238,9 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
         if (!kicked.TeamUserIDs.empty() && !kicked.Lists(id)) return;
         if (id == kicked.CoLeader) kicked.CoLeader.clear();
         kicked.TeamScore = std::max(kicked.TeamScore - level, floor);
-        kicked.Member = std::max(kicked.Member - 1, 1);
         std::vector<std::string> ids = kicked.MemberIds();
-        std::erase_if(ids, [&id](const std::string& listed) { return listed.empty() || listed == id; });
-        if (!kicked.TeamUserIDs.empty()) kicked.TeamUserIDs = Join(ids, ",");
+        std::erase(ids, id);
+        if (!kicked.TeamUserIDs.empty()) kicked.ListMembers(ids);
     };
     kick(*team);
     Qor_MessageSendHalper::SendLeftTeamMessage(*member, team->TeamID);
@@ -308,7 +307,7 @@ void Qor_JoinTeam_LBTeamDetail::SetData(TeamRecord team, int place) {
     if (badges.Count() > 0) Team_badge->sprite = badges[teamDetail->TeamIcon];
     if (Team_Desc) Team_Desc->SetPlain(teamDetail->TeamDESC);
     // Only the cached record is told: the count is what the shown list says.
-    teamDetail->Member = std::clamp(teamDetail->ListedCount(), 1, MaxMembers);
+    teamDetail->CountMembers();
     Members->SetPlain(std::to_string(teamDetail->Member) + "/" + std::to_string(MaxMembers));
 }
 

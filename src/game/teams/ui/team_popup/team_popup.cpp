@@ -180,10 +180,12 @@ void MendTeamRecord(
         const std::vector<std::string>& ids = staying.ids;
         // A leader who stays keeps the lead, though this device could not read her record.
         if (std::ranges::find(staying.ids, mended.Leader) == staying.ids.end()) mended.Leader = leader;
-        mended.Member = static_cast<int>(ids.size());
         mended.TeamScore = staying.levels;
         // Those who stay are listed already: the list changes only where it names somebody else, or names one twice.
-        if (std::ssize(mended.MemberIds()) != mended.Member) mended.TeamUserIDs = dm::Join(ids, ",");
+        if (mended.MemberIds().size() != ids.size())
+            mended.ListMembers(ids);
+        else
+            mended.CountMembers();
         return mended.Leader != before.Leader || mended.Member != before.Member ||
                (scoreAloneWrites && mended.TeamScore != before.TeamScore) || mended.TeamUserIDs != before.TeamUserIDs;
     };

@@ -274,5 +274,30 @@ TEST_F(LiveQueries, TheTeamChatKeepsAFormerPlayersLinesUpToHerLeave) {
         Qor_Team_Chat_Operations::Answered::Stored);
 }
 
+// Of one sender's document only the newest lines are read, however many she wrote: a former player who talked much in
+// her time in the team keeps her join among them, and with it her newest lines up to her leave.
+TEST_F(LiveQueries, AFormerPlayerWhoTalkedMoreThanIsReadKeepsHerJoinAndHerNewestLinesUpToHerLeave) {
+    GoOnline();
+    PutUser("2", {{"TeamID", "T"}});
+    PutUser("3");
+    FoundTeam("T", ",2");
+    live::TeamChatQuery chat;
+    chat.Wake();
+    Run(0.5f);
+    CloudMap lines{{"10", "JoinedTeamType:x"}, {"1611", "LeaveType:x"}};
+    for (int second = 11; second <= 1610; ++second) lines[std::to_string(second)] = "ChatType:line";
+    Await(Paths::GetChatUserDoc("T", "3")->Set(lines));
+    Run(0.5f);
+    std::map<std::string, int> shown;
+    int64_t oldest = INT64_MAX;
+    for (const ChatMessage& message : chat.Rows()) {
+        if (message.UserID != "3") continue;
+        ++shown[NameOf(message.Messagetype)];
+        if (message.Messagetype == MessageType::ChatType) oldest = std::min(oldest, message.Messagetime);
+    }
+    EXPECT_EQ(shown, (std::map<std::string, int>{{"ChatType", 499}, {"JoinedTeamType", 1}, {"LeaveType", 1}}));
+    EXPECT_EQ(oldest, 1112);
+}
+
 }  // namespace
 }  // namespace dm

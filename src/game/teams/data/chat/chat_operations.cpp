@@ -194,9 +194,30 @@ ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender, size
         if (const std::optional<int64_t> time = ParseLong(field->first)) named.emplace_back(*time, field);
     }
     if (named.size() > most) {
+        // Past the newest, her last leave and the last join before it stay: they tell the team which of a former
+        // player's lines are from her time in it, and a run of her talk would push them out.
+        const auto isOf = [](Field field, std::initializer_list<MessageType> kinds) {
+            const std::string* text = field->second.As<std::string>();
+            return text && std::ranges::any_of(kinds, [&](MessageType kind) {
+                const std::string name = NameOf(kind);
+                return text->size() > name.size() && text->starts_with(name) && (*text)[name.size()] == ':';
+            });
+        };
+        std::optional<std::pair<int64_t, Field>> leave, join;
+        for (const auto& entry : named) {
+            if ((!leave || entry.first > leave->first) && isOf(entry.second, {MessageType::LeaveType})) leave = entry;
+        }
+        for (const auto& entry : named) {
+            if (leave && entry.first <= leave->first && (!join || entry.first > join->first) &&
+                isOf(entry.second, {MessageType::JoinedTeamType, MessageType::StartNewTeamType}))
+                join = entry;
+        }
         const auto newest = named.begin() + static_cast<std::ptrdiff_t>(most);
         std::ranges::nth_element(named, newest, std::greater(), &std::pair<int64_t, Field>::first);
         named.erase(newest, named.end());
+        for (const auto& kept : {leave, join}) {
+            if (kept && std::ranges::find(named, *kept) == named.end()) named.push_back(*kept);
+        }
     }
     for (const auto& [time, field] : named) {
         if (auto message = ChatMessage::Decode(teamID, user->ID, user->DisplayName, field->first, field->second))

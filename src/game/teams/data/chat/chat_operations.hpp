@@ -47,7 +47,8 @@ Task<bool> DeleteRequestingHeartMessages(std::string teamID, std::string userID)
 /// In no order; none when it cannot be read.
 Task<std::optional<ChatMessages>> FetchChatHistory(std::string teamID);
 /// The messages in one sender's document; none unless that sender is cached.
-/// At most the `most` newest by their names, which are their times: anybody may fill their document.
+/// At most the `most` newest by their names, which are their times, as anybody may fill their document; and besides
+/// them her last leave and her last join or founding before it, which tell whether her lines show.
 ChatMessages Decode(const std::string& teamID, const CloudSnapshot& sender, size_t most = SIZE_MAX);
 
 /// For a team that is being deleted: also leaves its cached members without a team.

@@ -878,6 +878,21 @@ TEST_F(MemberRowTest, AKickCountsTheTeamByItsListAsStoredWhateverCountAPeerWrote
     EXPECT_EQ(team["Member"], 2);
 }
 
+// Her device's clock ran ten minutes ahead of the kicker's: her leave is told after her last lines all the same, so
+// that the team shows them as hers from her time in it. A line a week ahead is none that a clock wrote.
+TEST_F(MemberRowTest, AKickTellsTheLeaveAfterTheKickedPlayersLinesWhateverTheKickersClockSays) {
+    const int64_t now = Qor_GameUtilities::Now().UnixSeconds();
+    Await(Paths::GetChatUserDoc("t1", "3")->Set({{std::to_string(now + 600), "ChatType:hello"},
+        {std::to_string(now + 601), "EmojiType:3"}, {std::to_string(now + 7 * 24 * 3600), "ChatType:junk"}}));
+    Row("3").KickBtnClick();
+    Run(1);
+    std::vector<int64_t> leaves;
+    for (const auto& [name, value] : Stored(Paths::GetChatUserDoc("t1", "3")).fields) {
+        if (value.ToString().starts_with("LeaveType:")) leaves.push_back(std::stoll(name));
+    }
+    EXPECT_THAT(leaves, testing::ElementsAre(now + 602));
+}
+
 TEST_F(MemberRowTest, AKickOfAMemberWhoMovedToAnotherTeamMeanwhileLeavesThemThere) {
     const Task<> moved = Paths::GetLBUserData("3")->Update({{"TeamID", "t2"}});
     Row("3").KickBtnClick();

@@ -1,5 +1,6 @@
 #include "game/teams/data/cloud_access.hpp"
 
+#include "base/parse.hpp"
 #include "base/run_end.hpp"
 #include "engine/routine/routine.hpp"
 #include "game/core/game_utilities.hpp"
@@ -170,6 +171,15 @@ Task<Answered> AppendAndRevise(
             });
         };
         int64_t second = entries[index].second;
+        if (entries[index].last) {
+            // A line stamped further ahead than a day is none that a game's clock wrote: it moves nothing on.
+            constexpr int64_t MostAhead = 24 * 60 * 60;
+            const int64_t stamped = second;
+            for (const auto& [name, value] : snapshot.fields) {
+                const std::optional<int64_t> stored = ParseLong(name);
+                if (stored && *stored >= second && *stored - stamped <= MostAhead) second = *stored + 1;
+            }
+        }
         while (isTaken(std::to_string(second))) ++second;
         batch.Merge(snapshot.document, {{std::to_string(second), entries[index].value}});
     };

@@ -49,6 +49,9 @@ struct TimedEntry {
     Paths::Document document;
     int64_t second;
     std::string value;
+    /// Comes after every entry that its document holds at the commit, whatever clock stamped it: of a line that
+    /// another's device writes into a player's chat document, as her leave at a kick.
+    bool last = false;
 };
 
 /// All or none. An entry whose second is taken gets the next free one.

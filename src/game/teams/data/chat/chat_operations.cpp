@@ -27,7 +27,10 @@ constexpr auto CannotRead = "The team's chat could not be read: ",
                CannotWrite = "The team's chat could not be changed: ";
 
 TimedEntry EntryOf(const std::string& teamID, const ChatMessage& message) {
-    return {Paths::GetChatUserDoc(teamID, message.UserID), message.Messagetime, message.StoredValue()};
+    // A leave is told last of the player's lines, whether her own clock or a kicker's stamps it: the team shows of a
+    // former player her lines up to her leave.
+    return {Paths::GetChatUserDoc(teamID, message.UserID), message.Messagetime, message.StoredValue(),
+        message.Messagetype == MessageType::LeaveType};
 }
 
 FieldTest OfKinds(std::vector<MessageType> kinds) {

@@ -474,7 +474,8 @@ TEST_F(ChatActionsTest, AGiftPaysItsFixedSumOnceWhateverItsTextSays) {
     EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
 }
 
-// The gift's text is the team's to rewrite: a teammate's write that takes her out of its claimers leaves it claimed.
+// The gift's text is the team's to rewrite: a teammate's write that takes her out of its claimers leaves it claimed,
+// and still once her record keeps the claims of newer gifts alone, and not this one's.
 TEST_F(ChatActionsTest, AGiftWhoseClaimersATeammateRewroteDoesNotPayHerAgain) {
     ChatMessage gift = Show("2", CookPassType, Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {}));
     const int coins = Coins();
@@ -492,6 +493,22 @@ TEST_F(ChatActionsTest, AGiftWhoseClaimersATeammateRewroteDoesNotPayHerAgain) {
     EXPECT_EQ(Qor_ChatHandler::GetCookPassClaimMsg(StoredOf("2", CookPassType)->Message).userIds,
         (std::vector<std::string>{"3"}));
     EXPECT_EQ(Json::parse(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).ToString()).size(), 1u);
+
+    for (int newer = 1; newer <= 32; ++newer) {
+        const ChatMessage later{"2", "Bob", "T", gift.Messagetime + newer, CookPassType,
+            Qor_ChatHandler::SetCookPassClaimUsersMsg(RewardTypes::Coin, 250, {})};
+        ASSERT_TRUE(Await(Qor_Team_Chat_Operations::PostMessage(later)));
+        ASSERT_EQ(Await(Qor_Team_Chat_Operations::ClaimGift("T", later, "1", "claim")),
+            Qor_Team_Chat_Operations::Answered::Stored);
+    }
+    EXPECT_EQ(Json::parse(FieldOf(UserDoc("1"), Qor_Team_Chat_Operations::GiftClaimsField).ToString()).size(), 32u);
+    Qor_ToastMessageController::THIS->toastMessage->message->SetPlain("");
+    row->SetMessage(Qor_AllUsers::GetUserDetail("2"), CookPassType, gift.Messagetime, gift.Message, false);
+    ASSERT_TRUE(row->cookPassTypeBlock.ClaimBtn->IsInteractable());
+    row->ClaimCookPassClick();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + ChatActions::GiftCoins);
+    EXPECT_EQ(Toast(), "Already Claimed");
 }
 
 // Cleo posted the gift while she was in the team, and has left it since: it is claimed from the team's chat.

@@ -100,7 +100,7 @@ struct GiftClaim {
     DM_RECORD(sender, time, token);
 };
 
-/// A player claims few gifts: past this many the oldest claims go, long since settled.
+/// A player claims few gifts: past this many the claims of the oldest gifts go, long since settled.
 constexpr size_t MostGiftClaims = 32;
 
 std::vector<GiftClaim> GiftClaimsOf(const CloudSnapshot& record) {
@@ -139,8 +139,18 @@ Task<Answered> ClaimGift(
             *made = false;
             return batch.writes.clear();
         }
+        // Its claimers may no longer name her: a gift no newer than the oldest whose claim she keeps may be one whose
+        // claim went, and pays nothing again.
+        if (claims.size() >= MostGiftClaims &&
+            std::ranges::all_of(claims, [&](const GiftClaim& held) { return claimed.time <= held.time; })) {
+            *made = false;
+            return batch.writes.clear();
+        }
         claims.push_back(claimed);
-        if (claims.size() > MostGiftClaims) claims.erase(claims.begin(), claims.end() - MostGiftClaims);
+        if (claims.size() > MostGiftClaims) {
+            std::ranges::stable_sort(claims, {}, &GiftClaim::time);
+            claims.erase(claims.begin(), claims.end() - MostGiftClaims);
+        }
         batch.Merge(snapshot.document, {{GiftClaimsField, ToJson(claims)}});
     };
     const Written written = co_await CommitTogether(

@@ -243,7 +243,7 @@ TEST_F(Inbox, AFeaturesCardsFollowItsStateIntoAndOutOfTheNewsAndTheRewards) {
     EXPECT_EQ(panel.allEventInfo.size(), 1u);
 }
 
-TEST_F(Inbox, AMessagesWordsTakeTheCardsWidthThatItsRewardLeaves) {
+TEST_F(Inbox, AMessagesWordsTakeTheCardsWidthThatItsRewardLeavesAndItsHeight) {
     View root("Inbox");
     auto& panel = root.Add<Qor_InboxPanelController>();
     Node& screen = Spawn(View("Screen").With<Canvas>().Children(std::move(root).Children(InboxLayout(panel))));
@@ -270,6 +270,23 @@ TEST_F(Inbox, AMessagesWordsTakeTheCardsWidthThatItsRewardLeaves) {
     EXPECT_NEAR(note->messageText->GetNode().WorldRect().max.x - noteCard.min.x, reward.max.x - giftCard.min.x, 1);
     // Beside a reward they stop short of it.
     EXPECT_LT(gift->messageText->GetNode().WorldRect().max.x, reward.min.x);
+
+    // A card is as tall as the taller of its words and its reward: no empty strip under a short note, and a long
+    // letter grows its card rather than spilling out of it.
+    const auto roomBelow = [](const Ref<Qor_InboxMessageCard>& shown) {
+        Text& text = *shown->messageText;
+        const Rect card = shown->GetNode().WorldRect();
+        const float ink = text.GetNode().LocalToWorld().Bounds(text.InkBounds()).min.y;
+        return (ink - card.min.y) * shown->GetNode().Size().y / card.Height();
+    };
+    EXPECT_NEAR(roomBelow(note), 26, 2);
+    std::string letter;
+    for (int sentence = 0; sentence < 12; ++sentence) letter += "We baked a new batch of levels for you. ";
+    const auto longGift = card({{"messageSendTime", "14"}, {"messageText", letter}, {"sendTo", CloudArray{"1"}},
+        {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+    EXPECT_FALSE(longGift->messageText->Overflows());
+    EXPECT_NEAR(roomBelow(longGift), 26, 2);
+    EXPECT_GT(longGift->GetNode().WorldRect().Height(), giftCard.Height());
 }
 
 TEST_F(Inbox, AnEmptyPageTellsWhyInWordsAndAPicture) {

@@ -37,7 +37,7 @@ View MessageCard() {
         Column({.gap = Gap::Tiny, .across = Align::Start},
             // Across all the room that the reward leaves, which a patch note gives them whole.
             Label("", type::Heading(44), Place::Left).Height(60).Hidden().Into(card.versionNumber),
-            Label("", type::Body(40), Place::TopLeft).Height(260).Into(card.messageText),
+            Label("", type::Body(40), Place::Left).Into(card.messageText),
             kit::Button("Update", {.tone = Tone::Blue,
                                       .size = {260, 100},
                                       .onClick = Call(card, &Qor_InboxMessageCard::OnUpdateButtonClick)})

@@ -30,6 +30,7 @@
 #include "game/ui/rewards/common_ui.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -179,6 +180,64 @@ TEST_F(TeamTreasureTest, ABoxWhosePopupGoesBeforeItsClaimIsAnsweredIsPaidAsTheAn
     popup.GetNode().DestroyNow();
     Run(0.5f);
     EXPECT_EQ(Coins(), coins + 10);
+}
+
+// The cloud refuses her claim, as a flood of writes: nothing of it was written. She is told that it went wrong, not
+// that she is offline; the box is offered again, waits for no answer, and taken again pays once, and not again at the
+// next start.
+TEST_F(TeamTreasureTest, ABoxWhoseClaimTheCloudRefusesIsOfferedAgainAndPaysOnceTakenAgain) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    const int coins = Coins();
+    Faults::Get().Arm("cloud.refusal");
+    Open(1);
+    ExpectError("Too many writes");
+    EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
+        "Something Went Wrong ! Please Try Again Later !");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(popup.boxes[0].isClaimed);
+    EXPECT_FALSE(Stored().claims[0]);
+    EXPECT_TRUE(CloudClaims().rounds.empty());
+    EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
+
+    Open(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_TRUE(popup.boxes[0].isClaimed);
+    Popup& next = Spawn<Popup>(Data());
+    next.startCheck = check;
+    Run(0.5f);
+    next.NewSetUp();
+    Open(1);
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+// A claim sent again after its answer was lost goes with the lost one's token, which her record may hold: refused, it
+// still waits to be settled from her record, which pays it once.
+TEST_F(TeamTreasureTest, ARefusedClaimOfABoxWhoseEarlierAnswerWasLostStillPaysOnceAsTheRecordHoldsIt) {
+    Member("me", 10);
+    Member("bea", 490);
+    popup.NewSetUp();
+    const int64_t start = Stored().StartDate;
+    TeamTreasureClaims::Awaited().Await({.userID = "me", .StartDate = start, .box = 0}, "mine");
+    const int coins = Coins();
+    Faults::Get().Arm("cloud.refusal");
+    Open(1);
+    ExpectError("Too many writes");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
+    // The earlier claim reached her record after all.
+    TeamTreasurePaidClaims held{.userID = "me", .rounds = {{.StartDate = start}}};
+    held.rounds[0].Take(0, "mine");
+    Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Update({{"TeamTreasureClaims", ToJson(held)}}));
+    Popup& next = Spawn<Popup>(Data());
+    next.startCheck = check;
+    Run(0.5f);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
 }
 
 /// A claim of the first box that a run sent and heard no answer to, and the token that her record holds for the box by

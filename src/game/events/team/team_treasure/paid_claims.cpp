@@ -216,11 +216,13 @@ Task<Answer> Take(int64_t startDate, std::vector<std::pair<int, Rewards>> shares
     if (userId.empty() || shares.empty()) co_return Answer{};
     const online::AwaitedClaims<Names> awaited = Awaited();
     std::vector<Claim> claims;
+    std::set<std::string> fresh;
     for (auto& [box, rewards] : shares) {
         const Names names{.userID = userId, .StartDate = startDate, .box = box};
         // A claim that heard no answer goes again with its token, so that it cannot pay twice.
         Claim claim{.names = names, .token = awaited.TokenFor(names), .rewards = std::move(rewards)};
         if (running.contains(claim.token)) co_return Answer{};
+        if (!awaited.TokenOf(names)) fresh.insert(claim.token);
         claims.push_back(std::move(claim));
     }
     for (const Claim& claim : claims) running.insert(claim.token);
@@ -251,10 +253,16 @@ Task<Answer> Take(int64_t startDate, std::vector<std::pair<int, Rewards>> shares
         online::AwaitedClaims<Names> awaited = Awaited();
         for (const Claim& claim : claims) awaited.Await(claim.names, claim.token);
     };
-    const bool committed = co_await online::CommitTogether({online::Paths::GetLBUserData(userId)}, decide,
-                               "A claim of the team treasure could not be recorded: ") == online::Written::Done;
+    const online::Written written = co_await online::CommitTogether(
+        {online::Paths::GetLBUserData(userId)}, decide, "A claim of the team treasure could not be recorded: ");
     for (const Claim& claim : claims) running.erase(claim.token);
-    if (!committed) co_return Answer{};
+    if (written == online::Written::Refused) {
+        online::AwaitedClaims<Names> sent = Awaited();
+        for (const Claim& claim : claims)
+            if (fresh.contains(claim.token)) sent.Forget(claim.names);
+        co_return Answer{.refused = true};
+    }
+    if (written != online::Written::Done) co_return Answer{};
     if (!*cloud) {
         LogError("A claim of the team treasure found no record of the player's: nothing is paid");
         Answered(claims, {}, {}, Own(userId) ? Own(userId)->TeamTreasureClaims : "");

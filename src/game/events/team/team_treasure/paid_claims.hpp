@@ -45,16 +45,17 @@ using Pay = std::function<void(const Rewards& rewards, const Action& store)>;
 /// The share that a box, or the place, of the round that starts at `startDate` pays the player.
 using ShareOf = std::function<Rewards(int64_t startDate, int box)>;
 
-/// What the record answered: the boxes that this game's claim took, and those another game had taken.
+/// What the record answered: the boxes that this game's claim took, and those another game had taken. Refused, the
+/// cloud wrote nothing of the claims, which may be made again.
 struct Answer {
-    bool heard = false;
+    bool heard = false, refused = false;
     std::vector<int> won, lost;
 };
 
 /// Claims each box of `shares` (from 0, or the place) of the player's round that starts at `startDate`, in one
 /// transaction on her record, and pays those that it won with `pay`. A box whose earlier claim of this device heard no
 /// answer is claimed again with that claim's token, so that it cannot pay twice. Unheard, the claims wait for
-/// `Settle`.
+/// `Settle`; refused, only those sent with an unheard claim's token do, as that one may have been stored.
 Task<Answer> Take(int64_t startDate, std::vector<std::pair<int, Rewards>> shares, Pay pay);
 /// Settles each claim of the player's that heard no answer, as her stored record holds it: its `share` paid with `pay`
 /// where it holds the claim's token, dropped where it holds another's or none. Whether any was settled.

@@ -443,7 +443,10 @@ void Qor_SquadTreasureMainPopUp::Claim(std::vector<std::pair<int, Rewards>> shar
     answer.Then(*this, [this, sent, closing](const Task<TeamTreasureClaims::Answer>& done) {
         for (const int box : sent) claiming_.erase(box);
         const TeamTreasureClaims::Answer& heard = done.Result();
-        if (!heard.heard) Qor_ToastMessageController::ShowToastMessage("Please connect to internet to claim reward!");
+        if (heard.refused)
+            Qor_ToastMessageController::ShowToastMessage("Something Went Wrong ! Please Try Again Later !");
+        else if (!heard.heard)
+            Qor_ToastMessageController::ShowToastMessage("Please connect to internet to claim reward!");
         if (!heard.lost.empty())
             LogInfo("Another game of the player's took {} of the team treasure's boxes", heard.lost.size());
         HasDataKey();

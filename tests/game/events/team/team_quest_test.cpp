@@ -31,6 +31,7 @@
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/install.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -519,6 +520,37 @@ TEST_F(TeamQuestTest, AClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheReco
     EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
     EXPECT_TRUE(event.IsRewardCollected("TeamQuest_2"));
     EXPECT_FALSE(event.IsRewardCollected("TeamQuest_3"));
+}
+
+// The cloud refuses her claim of the chest, as a flood of writes: nothing of it was written. She is paid nothing, and
+// her game waits for no answer; the chest is hers to claim still, and claimed again pays once across a start.
+TEST_F(TeamQuestTest, AChestWhoseClaimTheCloudRefusesWaitsForNoAnswerAndClaimedAgainPaysOnceAcrossAStart) {
+    StoreHerRecord();
+    Node* scene = nullptr;
+    Qor_SquadMissionController& controller = OpenScreens(&scene);
+    InstallRewardUi(*scene);
+    event.ForceCompleteQuestWithID(2);
+    event.UpdateChestRewardState(3);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    Faults::Get().Arm("cloud.refusal");
+    controller.OnClaimRewardBox(0);
+    RunFrames(10);
+    ExpectError("Too many writes");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
+    EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+    EXPECT_TRUE(
+        TeamQuestClaims::Read(Await(online::Paths::GetLBUserData("me")->Get())[TeamQuestClaims::Field].ToString())
+            .empty());
+
+    controller.OnClaimRewardBox(0);
+    RunFrames(10);
+    const int paid = Qor_MyDB::GetRewardData(RewardTypes::Coin) - coins;
+    EXPECT_GT(paid, 0);
+    event.InitializeBasicEvent();
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
+    EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
 }
 
 // A switch of quests drops the rewards she has not claimed.

@@ -189,7 +189,7 @@ Routine Qor_SquadMissionController::ClaimRewardBox(int index) {
     const auto event = Event();
     if (!event) co_return;
     if (outcome == Lost) Toast("Already Claimed");
-    if (outcome == Unheard) Toast("Something Went Wrong ! Please Try Again Later !");
+    if (outcome == Unheard || outcome == Refused) Toast("Something Went Wrong ! Please Try Again Later !");
     if (outcome != Won) co_return;
     // In the frame that hears the claim stored, which the chest pays as it opens.
     mainPopup->HidePanel();

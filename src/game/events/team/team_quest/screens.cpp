@@ -199,7 +199,7 @@ Routine Qor_SingleSquadMissionInfoUI::Claim() {
         Toast("Already Claimed");
         popup->OnEachSingleQuestUIRefresh();
     }
-    if (outcome == Unheard) Toast("Something Went Wrong ! Please Try Again Later !");
+    if (outcome == Unheard || outcome == Refused) Toast("Something Went Wrong ! Please Try Again Later !");
     // Paid in the frame that hears the claim stored.
     if (outcome != Won || !event->OnQuestEventDataClaim(QuestID())) co_return;
     isCollected = true;

@@ -38,6 +38,7 @@ std::optional<Claim> Find(const std::vector<Claim>& claims, const Names& names) 
 Task<Outcome> Send(Names names) {
     const online::Paths::Document document = online::Paths::GetLBUserData(names.userID);
     if (!online::IsAvailable() || !document) co_return Outcome::Unheard;
+    const bool fresh = !Awaited().TokenOf(names);
     const std::string token = Awaited().TokenFor(names);
     std::optional<Claim> stored;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
@@ -53,6 +54,11 @@ Task<Outcome> Send(Names names) {
             Awaited().Await(names, token);
         });
     co_await claim.Settled();
+    if (online::WrittenBy(claim.Error()) == online::Written::Refused) {
+        LogError("A claim of the team quest's {} was refused: {}", names.id, claim.ErrorText());
+        if (fresh) Awaited().Forget(names);
+        co_return Outcome::Refused;
+    }
     if (!claim.Succeeded()) {
         LogWarning("A claim of the team quest's {} was not answered: {}", names.id, claim.ErrorText());
         co_return Outcome::Unheard;

@@ -52,6 +52,9 @@ enum class Outcome {
     Lost,
     /// No answer: it stays awaited, for a tap again or the next start.
     Unheard,
+    /// The cloud wrote nothing of it: it may be claimed again. Only a claim sent again with the token of one that heard
+    /// no answer stays awaited, as that one may have been stored.
+    Refused,
 };
 
 /// Sends the claim, keeping it awaited from the frame that sends it.

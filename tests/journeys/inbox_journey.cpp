@@ -2,7 +2,9 @@
 
 #include "journeys/meeting.hpp"
 #include "journeys/sign_in.hpp"
+#include "services/cloud/cloud_database.hpp"
 #include "support/answer_hold.hpp"
+#include "support/wire_client.hpp"
 
 namespace dm {
 namespace {
@@ -138,6 +140,61 @@ TEST_P(InboxOverANetwork, AGiftWhoseClaimWasStoredAsTheGameWasKilledIsPaidOnceAt
     anna.Restart();
     anna.WaitForScene("LevelScene");
     anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 100);
+}
+
+// The operators' gift to Anna carries so many other words that one more claimant takes it past what a document may
+// hold: the server refuses her claim. She is told that it went wrong, is paid nothing, and may claim it again; once the
+// operators have sent the gift without those words, her claim pays once, across a restart.
+TEST_P(InboxOverANetwork, AGiftWhoseClaimTheServerRefusesAsTooLargeIsOfferedAgainAndPaysOnceWhenItFits) {
+    Player anna(Options());
+    anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
+    const std::string addressee = anna.Get("UserUniqueIDForDataSave").get<std::string>();
+    sent = Start().AddHours(-1).ticks;
+    const auto gift = [&](size_t bytes) {
+        CloudMap fields{{"messageSendTime", sent}, {"messageText", "A gift for our first chef"},
+            {"sendTo", CloudArray{addressee}},
+            {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}};
+        // Words that no game reads, which bring the message to `bytes` as the server stores it.
+        fields["operatorsNote"] = "";
+        const size_t bare = cloud::wire::EncodeFields(fields).size();
+        fields["operatorsNote"] = std::string(bytes > bare ? bytes - bare : 0, 'x');
+        return CloudWrite{CloudWrite::Kind::Set,
+            CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}), std::move(fields)};
+    };
+    // Through the operator's session, as the operator's tool takes no message of this size.
+    server::TestGame desk(static_cast<uint16_t>(server->Port()));
+    desk.SignInGuest("the operators' desk");
+    const auto post = [&](size_t bytes) {
+        desk.Expect<cloud::wire::Done>(cloud::wire::Commit{{gift(bytes)}}, server->OperatorToken());
+    };
+    // Short of the most by less than a claimant and her token.
+    post(CloudDatabase::MaxDocumentBytes - 40);
+    const int coins = anna.Coins();
+    OpenInbox(anna);
+
+    anna.Tap("Claim");
+    anna.WaitFor("Something Went Wrong ! Please Try Again Later !");
+    anna.ExpectError("larger than 1 MiB");
+    anna.WaitUntil("the claim offered again", [&] { return anna.CanTap("Claim"); });
+    anna.Run(2);
+    EXPECT_EQ(anna.Coins(), coins);
+    const std::string path = "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent);
+    EXPECT_FALSE(anna.Do("document", {{"path", path}})["fields"].contains("claimedBy"));
+    EXPECT_TRUE(anna.Get("InboxClaimsAwaitingAnswer").is_null()) << "her game waits for no answer of it";
+
+    post(0);
+    anna.Run(1);
+    anna.Tap("Claim");
+    anna.WaitUntil("the coins", [&] { return anna.Coins() == coins + 100; });
+    anna.Run(3);
+    EXPECT_EQ(anna.Do("document", {{"path", path}})["fields"].value("claimedBy", Player::Json()),
+        Player::Json::array({addressee}));
+    anna.Restart();
+    OpenInbox(anna);
+    EXPECT_TRUE(anna.Sees("Claimed"));
+    EXPECT_FALSE(anna.CanTap("Claim"));
     EXPECT_EQ(anna.Coins(), coins + 100);
 }
 

@@ -11,6 +11,7 @@
 #include "game/social/inbox/inbox_tabs.hpp"
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 
 namespace dm {
 namespace {
@@ -165,6 +166,29 @@ TEST_F(Inbox, AClaimTriedAgainAfterItsAnswerWasLostPaysOnce) {
     ExpectError("is refused");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
+}
+
+// The cloud refuses a claim, as a flood of writes: nothing of it was written. It pays nothing and waits for no answer;
+// claimed again, it pays once, and not again at the next start.
+TEST_F(Inbox, AClaimThatTheCloudRefusesWaitsForNoAnswerAndClaimedAgainPaysOnce) {
+    LogIn("1", "Anna");
+    Put(44, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}},
+                {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
+    handler->inboxMessages = *Await(handler->LoadInboxMessages());
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    Faults::Get().Arm("cloud.refusal");
+    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "44")));
+    ExpectError("Too many writes");
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
+    EXPECT_TRUE(ClaimedBy(44).empty());
+    EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
+
+    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "44")));
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    Spawn(View("Inbox")).Add<Qor_InboxHandler>();
+    Run(0.5f);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
+    EXPECT_THAT(ClaimedBy(44), ElementsAre("1"));
 }
 
 // Two games of the player claimed one message, and this one heard no answer: the stored claim's token tells whether it

@@ -214,8 +214,10 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
         });
     co_await claim.Settled();
     if (self.IsAlive()) claiming_.erase(messageID);
-    // With no answer, the claim may or may not be stored: it stays awaited.
+    // With no answer, the claim may or may not be stored: it stays awaited. Refused, nothing of it was, and only one
+    // sent with the token of an earlier claim that heard no answer waits still, as that one may have been stored.
     if (claim.IsFaulted()) LogError("A claim could not be recorded: {}", claim.ErrorText());
+    if (!unanswered && online::WrittenBy(claim.Error()) == online::Written::Refused) Awaited().Forget(awaited);
     const bool ran = claim.Succeeded();
     const bool pays = ran && (!claimedBefore || settles);
     // Paid in the frame that the claim is heard stored, whoever waits for it: the card's fly-in only shows the gift.

@@ -136,16 +136,22 @@ protected:
     Qor_SquadMissionEvent& event = Spawn<Qor_SquadMissionEvent>(Data());
     Qor_WeekMonthlyEventTimer* timer = nullptr;
 
-    // Claims the first chest and does `meanwhile` while the claim is on its way: the claim that her record then holds
-    // pays the chest's share once, as it is heard, and not again at the next start.
-    void ExpectAChestClaimedMeanwhilePaysOnceAcrossAStart(const std::function<void()>& meanwhile) {
+    /// The screens open, with her record in the cloud, and the team's three stars of her quest at the first chest.
+    Qor_SquadMissionController& AtTheFirstChest() {
         StoreHerRecord();
         Node* scene = nullptr;
         Qor_SquadMissionController& controller = OpenScreens(&scene);
         InstallRewardUi(*scene);
         event.ForceCompleteQuestWithID(2);
         event.UpdateChestRewardState(3);
-        ASSERT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+        EXPECT_TRUE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+        return controller;
+    }
+
+    // Claims the first chest and does `meanwhile` while the claim is on its way: the claim that her record then holds
+    // pays the chest's share once, as it is heard, and not again at the next start.
+    void ExpectAChestClaimedMeanwhilePaysOnceAcrossAStart(const std::function<void()>& meanwhile) {
+        Qor_SquadMissionController& controller = AtTheFirstChest();
         const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
         controller.OnClaimRewardBox(0);
         meanwhile();
@@ -525,12 +531,7 @@ TEST_F(TeamQuestTest, AClaimWhoseAnswerWasLostPaysAtTheNextStartOnlyWhereTheReco
 // The cloud refuses her claim of the chest, as a flood of writes: nothing of it was written. She is paid nothing, and
 // her game waits for no answer; the chest is hers to claim still, and claimed again pays once across a start.
 TEST_F(TeamQuestTest, AChestWhoseClaimTheCloudRefusesWaitsForNoAnswerAndClaimedAgainPaysOnceAcrossAStart) {
-    StoreHerRecord();
-    Node* scene = nullptr;
-    Qor_SquadMissionController& controller = OpenScreens(&scene);
-    InstallRewardUi(*scene);
-    event.ForceCompleteQuestWithID(2);
-    event.UpdateChestRewardState(3);
+    Qor_SquadMissionController& controller = AtTheFirstChest();
     const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
     Faults::Get().Arm("cloud.refusal");
     controller.OnClaimRewardBox(0);

@@ -116,11 +116,30 @@ protected:
 
     static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
 
-    /// Her ten stars and Bea's 490 reach the first box, which she takes. The coins that she held before it.
-    int TakeTheFirstBox() {
+    /// Her ten stars and Bea's 490 reach the first box. When her round began.
+    int64_t ReachTheFirstBox() {
         Member("me", 10);
         Member("bea", 490);
         popup.NewSetUp();
+        return Stored().StartDate;
+    }
+    /// Her record holds the first box of her round as taken by the claim of `token`.
+    void TakenInHerRecord(int64_t start, const char* token) {
+        TeamTreasurePaidClaims held{.userID = "me", .rounds = {{.StartDate = start}}};
+        held.rounds[0].Take(0, token);
+        Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Update({{"TeamTreasureClaims", ToJson(held)}}));
+    }
+    /// The next run's popup, which settles the claims that heard no answer as it starts.
+    Popup& StartAgain() {
+        Popup& next = Spawn<Popup>(Data());
+        next.startCheck = check;
+        Run(0.5f);
+        return next;
+    }
+
+    /// She takes the first box in reach. The coins that she held before it.
+    int TakeTheFirstBox() {
+        ReachTheFirstBox();
         const int coins = Coins();
         Open(1);
         EXPECT_EQ(Coins(), coins + 10);
@@ -189,9 +208,7 @@ TEST_F(TeamTreasureTest, ABoxWhoseClaimTheCloudRefusesIsOfferedAgainAndPaysOnceT
     View shared("Shared");
     InstallSharedUi(shared.GetNode());
     Show(std::move(shared));
-    Member("me", 10);
-    Member("bea", 490);
-    popup.NewSetUp();
+    ReachTheFirstBox();
     const int coins = Coins();
     Faults::Get().Arm("cloud.refusal");
     Open(1);
@@ -207,37 +224,9 @@ TEST_F(TeamTreasureTest, ABoxWhoseClaimTheCloudRefusesIsOfferedAgainAndPaysOnceT
     Open(1);
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_TRUE(popup.boxes[0].isClaimed);
-    Popup& next = Spawn<Popup>(Data());
-    next.startCheck = check;
-    Run(0.5f);
-    next.NewSetUp();
+    StartAgain().NewSetUp();
     Open(1);
     EXPECT_EQ(Coins(), coins + 10);
-}
-
-// A claim sent again after its answer was lost goes with the lost one's token, which her record may hold: refused, it
-// still waits to be settled from her record, which pays it once.
-TEST_F(TeamTreasureTest, ARefusedClaimOfABoxWhoseEarlierAnswerWasLostStillPaysOnceAsTheRecordHoldsIt) {
-    Member("me", 10);
-    Member("bea", 490);
-    popup.NewSetUp();
-    const int64_t start = Stored().StartDate;
-    TeamTreasureClaims::Awaited().Await({.userID = "me", .StartDate = start, .box = 0}, "mine");
-    const int coins = Coins();
-    Faults::Get().Arm("cloud.refusal");
-    Open(1);
-    ExpectError("Too many writes");
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_TRUE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
-    // The earlier claim reached her record after all.
-    TeamTreasurePaidClaims held{.userID = "me", .rounds = {{.StartDate = start}}};
-    held.rounds[0].Take(0, "mine");
-    Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Update({{"TeamTreasureClaims", ToJson(held)}}));
-    Popup& next = Spawn<Popup>(Data());
-    next.startCheck = check;
-    Run(0.5f);
-    EXPECT_EQ(Coins(), coins + 10);
-    EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
 }
 
 /// A claim of the first box that a run sent and heard no answer to, and the token that her record holds for the box by
@@ -252,22 +241,13 @@ struct AwaitedAnswer {
 class TeamTreasureSettleTest : public TeamTreasureTest, public testing::WithParamInterface<AwaitedAnswer> {};
 
 TEST_P(TeamTreasureSettleTest, AClaimThatHeardNoAnswerPaysAtTheNextStartOnlyIfItsOwnTokenTookTheBox) {
-    Member("me", 10);
-    Member("bea", 490);
-    popup.NewSetUp();
-    const int64_t start = Stored().StartDate;
+    const int64_t start = ReachTheFirstBox();
     TeamTreasureClaims::Awaited().Await({.userID = "me", .StartDate = start, .box = 0}, "mine");
-    if (GetParam().stored) {
-        TeamTreasurePaidClaims held{.userID = "me", .rounds = {{.StartDate = start}}};
-        held.rounds[0].Take(0, GetParam().stored);
-        Await(Qor_FirebaseDocumentPaths::GetLBUserData("me")->Update({{"TeamTreasureClaims", ToJson(held)}}));
-    }
+    if (GetParam().stored) TakenInHerRecord(start, GetParam().stored);
     const int coins = Coins();
 
     // The next run's popup settles it as it starts, and again as it opens.
-    Popup& next = Spawn<Popup>(Data());
-    next.startCheck = check;
-    Run(0.5f);
+    Popup& next = StartAgain();
     EXPECT_EQ(Coins(), coins + GetParam().paid);
     EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey)) << "settled, either way";
     EXPECT_EQ(Stored().claims[0], GetParam().stored != nullptr)
@@ -284,6 +264,24 @@ INSTANTIATE_TEST_SUITE_P(Tokens, TeamTreasureSettleTest,
     testing::Values(AwaitedAnswer{"ItsOwn", "mine", 10}, AwaitedAnswer{"AnotherGames", "theirs", 0},
         AwaitedAnswer{"AnOlderGames", "", 0}, AwaitedAnswer{"None", nullptr, 0}),
     [](const testing::TestParamInfo<AwaitedAnswer>& info) { return std::string(info.param.name); });
+
+// A claim sent again after its answer was lost goes with the lost one's token, which her record may hold yet: refused,
+// it still waits to be settled from her record, which pays it once.
+TEST_F(TeamTreasureTest, ARefusedClaimOfABoxWhoseEarlierAnswerWasLostStillPaysOnceAsTheRecordHoldsIt) {
+    const int64_t start = ReachTheFirstBox();
+    TeamTreasureClaims::Awaited().Await({.userID = "me", .StartDate = start, .box = 0}, "mine");
+    const int coins = Coins();
+    Faults::Get().Arm("cloud.refusal");
+    Open(1);
+    ExpectError("Too many writes");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
+    // The earlier claim reached her record after all.
+    TakenInHerRecord(start, "mine");
+    StartAgain();
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_FALSE(SPrefs::HasKey(TeamTreasureClaims::AwaitedKey));
+}
 
 TEST_F(TeamTreasureTest, AWholeRecordUpdateLeavesTheClaimsAsTheRecordHoldsThem) {
     TakeTheFirstBox();

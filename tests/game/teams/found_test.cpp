@@ -1,4 +1,5 @@
 #include "engine/scene/node.hpp"
+#include "engine/text/translation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/core/db_keys.hpp"
@@ -312,6 +313,8 @@ protected:
 };
 
 TEST_F(CreatePopupTest, FoundingAsksForTheConnectionTheAccountAndNoTeamAndTakesTheBadgePickedForIt) {
+    // The header, where the team's name will stand, is not left blank meanwhile.
+    EXPECT_EQ(Popup().teamTab.nametextbox->VisibleText(), "Create Team");
     Type("Owls", "We bake");
     const struct {
         std::function<void()> before, after;
@@ -369,6 +372,7 @@ TEST_F(CreatePopupTest, FoundingAsksForTheConnectionTheAccountAndNoTeamAndTakesT
     EXPECT_EQ(team["TeamUserIDs"], "1");
     EXPECT_EQ(team["TeamIcon"], 5);
     EXPECT_EQ(team["RequiredLevel"], 20) << "the level shown, the player's own";
+    EXPECT_EQ(Popup().teamTab.nametextbox->VisibleText(), "Owls");
 }
 
 TEST_F(CreatePopupTest, AFoundingGoesOnToItsEndWhenTheTabOrThePopupThatStartedItGoes) {
@@ -395,6 +399,25 @@ TEST_F(CreatePopupTest, AFoundingGoesOnToItsEndWhenTheTabOrThePopupThatStartedIt
     EXPECT_EQ(Toast(), "Congratulations, You have created a NewTeam");
     EXPECT_EQ(founded(), "Anna has started a new Team");
     EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(CreatePopupTest, TheTypeReadsInThePlayersLanguageAndTheTeamStoresItsName) {
+    Language::Set("es");
+    Open(SelectPopup::Qor_CreateTeamPopup);
+    const Text& type = *Popup().TeamTypeText.textbox;
+    EXPECT_EQ(type.GetText(), "Público");
+    EXPECT_EQ(Popup().teamTab.nametextbox->GetText(), "Crear equipo");
+    Popup().ToggleTeamType();
+    EXPECT_EQ(type.GetText(), "Privado");
+    Type("Owls", "We bake");
+    Popup().SetChangeTeamIcon(5);
+    Popup().CreateBtnClick();
+    Run(2);
+    Language::Set("en");
+    const std::string id = Founded();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Stored(Paths::GetLBTeamData(id))["TeamType"], "Private");
+    EXPECT_EQ(type.GetText(), "Private") << "and again when the language changes";
 }
 
 TEST_F(CreatePopupTest, ThePickerOffersEveryBadgeButThePlaceholderAndKeepsItsChoiceUntilConfirmed) {

@@ -93,7 +93,8 @@ void Qor_CreateTeamPopup::FlusData(bool modify) {
     if (TeamName) TeamName->SetText(fromTeam ? team->TeamName : "");
     if (TeamDescription) TeamDescription->SetText(fromTeam ? team->TeamDESC : "");
     const std::string type = fromTeam ? team->TeamType : TeamForm::TeamType_Public;
-    if (TeamTypeText.textbox) TeamTypeText.textbox->SetPlain(type);
+    private_ = type == TeamForm::TeamType_Private;
+    ShowType();
     if (RequiredLevelText.textbox) RequiredLevelText.textbox->SetNumber(fromTeam ? team->RequiredLevel : reachLevel);
     if (CreateBtn) {
         CreateBtn->GetNode().SetActive(!fromTeam);
@@ -131,8 +132,11 @@ int Qor_CreateTeamPopup::Level() const {
 }
 
 std::string Qor_CreateTeamPopup::TypeName() const {
-    const bool isPrivate = TeamTypeText.textbox && TeamTypeText.textbox->GetText() == TeamForm::TeamType_Private;
-    return isPrivate ? TeamForm::TeamType_Private : TeamForm::TeamType_Public;
+    return private_ ? TeamForm::TeamType_Private : TeamForm::TeamType_Public;
+}
+
+void Qor_CreateTeamPopup::ShowType() {
+    if (TeamTypeText.textbox) TeamTypeText.textbox->SetTerm(TypeName());
 }
 
 void Qor_CreateTeamPopup::SetChangeTeamIcon(int index) {
@@ -149,8 +153,8 @@ void Qor_CreateTeamPopup::ChangeTeamBageClick() {
 
 void Qor_CreateTeamPopup::ToggleTeamType() {
     if (!TeamTypeText.textbox) return;
-    const bool isPublic = TeamTypeText.textbox->GetText() == TeamForm::TeamType_Public;
-    TeamTypeText.textbox->SetPlain(isPublic ? TeamForm::TeamType_Private : TeamForm::TeamType_Public);
+    private_ = !private_;
+    ShowType();
 }
 
 void Qor_CreateTeamPopup::DecreaseLevel() {

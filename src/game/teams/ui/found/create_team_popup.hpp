@@ -66,8 +66,11 @@ private:
     bool TextsPass();
     Routine Found(TeamRecord team);
     Routine Modify();
+    /// Shows the type in the player's language, which the form keeps apart from the name that the team stores.
+    void ShowType();
 
     bool busy_ = false;
+    bool private_ = false;
 };
 
 }  // namespace dm

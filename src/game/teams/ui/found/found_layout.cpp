@@ -135,8 +135,9 @@ View CreateTeamPopupLayout() {
         block.RightBtn = row.GetNode().Find(right)->Get<dm::Button>();
         return row;
     };
+    // Until the team is founded its header reads as the community page's does for a player without a team.
     View header = Card(Icon(TeamModule().TeamIconList[0], 130).Into(popup.teamTab.img),
-        Label("", type::Heading(), Place::Left).Size(460, 80).Into(popup.teamTab.nametextbox),
+        Label("Create Team", type::Heading(), Place::Left).Size(460, 80).Into(popup.teamTab.nametextbox),
         IconButton("TeamInfo", "noto/information", {}).Into(popup.teamTab.i_btn));
     View body = Dialog("Create Team", {.onClose = Call(popup, &Qor_PopupView::CloseClick), .tone = Tone::Green},
         std::move(header),

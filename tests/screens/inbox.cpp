@@ -2,6 +2,7 @@
 #include "game/core/event_info.hpp"
 #include "game/core/game_clock.hpp"
 #include "game/core/game_delegates.hpp"
+#include "game/events/solo/paw_adventure/paw_adventure.hpp"
 #include "game/social/inbox/inbox_message.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/teams/data/document_paths.hpp"
@@ -39,14 +40,15 @@ void Mail() {
 
 void Features() {
     online::SignInAmong({});
-    Qor_GameDelegates::Raise_OnEventDataUpdate({.eventName = "Lucky Spin",
+    // In the words that the game itself sends, which each language has.
+    Qor_GameDelegates::Raise_OnEventDataUpdate({.eventName = Qor_PawAdventureEvent::Title,
         .status = EventStatus::available,
-        .eventIconSprite = "noto/ferris-wheel",
-        .eventInviteMessage = "Spin the wheel for a free prize!"});
+        .eventIconSprite = "noto/pancakes",
+        .eventInviteMessage = "Is available!Lets Find Other Player!"});
     Qor_GameDelegates::Raise_OnEventDataUpdate({.eventName = "Piggy Bank",
         .status = EventStatus::activeAndCanCollect,
         .eventIconSprite = "noto/pig-face",
-        .eventInviteMessage = "Win levels to fill the piggy bank.",
+        .eventInviteMessage = "Tap to open Piggy Bank!",
         .eventCollectMessage = "Your piggy bank is full!",
         .rewardDataIfCanCollect = {{RewardTypes::Coin, 200}}});
 }

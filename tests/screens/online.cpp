@@ -63,7 +63,8 @@ void SignInAmong(const std::vector<Player>& others, const Player& self) {
         fields.insert_or_assign(Qor_LBUserDetail::ID_Path, player.id);
         fields.insert_or_assign(Qor_LBUserDetail::DisplayName_Path, player.name);
         fields.insert_or_assign(Qor_LBUserDetail::ReachLevel_Path, player.level);
-        fields.insert_or_assign(Qor_LBUserDetail::Country_Path, Qor_GameUtilities::GetCurrentCountry());
+        // The player's own country, for the local boards, unless the screen gives another.
+        fields.try_emplace(Qor_LBUserDetail::Country_Path, Qor_GameUtilities::GetCurrentCountry());
         fields.insert_or_assign(Qor_LBUserDetail::LastUpdateTime_Path, now);
         Qor_FirebaseDocumentPaths::GetLBUserData(player.id)->Set(fields);
     }

@@ -73,8 +73,10 @@ void LeadingATeam() {
     const CloudMap team{{Qor_LBUserDetail::TeamID_Path, "bakers"}};
     AmongPlaymates(4, 0);
     Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set({{Qor_TeamDetail::TeamID_Path, "bakers"},
-        {Qor_TeamDetail::TeamName_Path, "Midnight Bakers"}, {Qor_TeamDetail::Leader_Path, "me"},
-        {Qor_TeamDetail::Member_Path, 3}, {Qor_TeamDetail::TeamUserIDs_Path, "me,p1,p2,"}});
+        {Qor_TeamDetail::TeamName_Path, "Midnight Bakers"}, {Qor_TeamDetail::TeamDESC_Path, "Bakes till dawn"},
+        {Qor_TeamDetail::TeamIcon_Path, 3}, {Qor_TeamDetail::TeamType_Path, "Public"},
+        {Qor_TeamDetail::RequiredLevel_Path, 10}, {Qor_TeamDetail::Leader_Path, "me"}, {Qor_TeamDetail::Member_Path, 3},
+        {Qor_TeamDetail::TeamUserIDs_Path, "me,p1,p2,"}});
     for (const char* id : {"me", "p1", "p2"}) Qor_FirebaseDocumentPaths::GetLBUserData(id)->Merge(team);
     Run(1);
 }

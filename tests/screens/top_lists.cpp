@@ -9,7 +9,8 @@
 namespace dm::driver {
 namespace {
 
-/// 60 players, Anna among them, in 30 teams of two: Anna's team is the last by score.
+/// 60 players, Anna among them, in 30 teams of two, each with a badge, as founding asks: Anna's team is the last by
+/// score.
 void Crowded() {
     std::vector<online::Player> players = online::MadeUp(59);
     online::Player anna{.id = "me", .name = "Anna", .level = 30};
@@ -21,7 +22,7 @@ void Crowded() {
         Qor_FirebaseDocumentPaths::GetLBTeamData(id)->Set(
             {{Qor_TeamDetail::TeamID_Path, id}, {Qor_TeamDetail::TeamName_Path, "Team " + std::to_string(team + 1)},
                 {Qor_TeamDetail::TeamDESC_Path, "Pies for everybody"}, {Qor_TeamDetail::Leader_Path, first.id},
-                {Qor_TeamDetail::Member_Path, 2}, {Qor_TeamDetail::TeamIcon_Path, team % 12},
+                {Qor_TeamDetail::Member_Path, 2}, {Qor_TeamDetail::TeamIcon_Path, 1 + team % 12},
                 {Qor_TeamDetail::TeamScore_Path, 900 - (25 * team)},
                 {Qor_TeamDetail::TeamUserIDs_Path, first.id + "," + second.id}});
     }

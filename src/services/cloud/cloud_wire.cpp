@@ -451,13 +451,39 @@ std::vector<CloudSnapshot> SnapshotsOf(const Tree& tree, bool measure, std::vect
         tree, "snapshots", [measure](const Tree& snapshot) { return SnapshotOf(snapshot, measure); }, skipped);
 }
 
+/// Whether no object or array of `text` opens inside `most` others or more, as only a deeper one gives the parse
+/// anything to do on its way; a text that is not JSON is then refused by the parse alike.
+bool OpensWithin(std::string_view text, int most) {
+    int open = 0;
+    bool quoted = false, escaped = false;
+    for (const char c : text) {
+        if (quoted) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '{' || c == '[') {
+            if (open++ >= most) return false;
+        } else if (c == '}' || c == ']') {
+            --open;
+        }
+    }
+    return true;
+}
+
 /// Refuses a message too large or too deep before it is built, and turns the library's errors into ours. With
 /// `containDepth`, what is nested too deep is held as small as it closes, for the document that holds it alone to
-/// be refused.
+/// be refused. A message that nests no deeper than that, as nearly all do, is built in place, without a call for each
+/// of its values.
 Tree Parse(std::string_view text, size_t limit, bool containDepth = false) {
     if (text.size() > limit) Refuse(fmt::format("A message of {} bytes is over the limit of {}", text.size(), limit));
+    constexpr int Deepest = MaxDocumentDepth + EnvelopeDepth;
     const auto bounded = [containDepth](int depth, Tree::parse_event_t event, Tree& parsed) {
-        if (depth < MaxDocumentDepth + EnvelopeDepth) return true;
+        if (depth < Deepest) return true;
         const bool starts = event == Tree::parse_event_t::object_start || event == Tree::parse_event_t::array_start;
         if (starts && !containDepth)
             Refuse(fmt::format("A document is nested deeper than {} levels", MaxDocumentDepth));
@@ -466,8 +492,10 @@ Tree Parse(std::string_view text, size_t limit, bool containDepth = false) {
         return true;
     };
     try {
-        Tree tree = Tree::parse(text, bounded);
-        return ObjectOf(tree, "a message that is an object");
+        Tree tree = OpensWithin(text, Deepest) ? Tree::parse(text) : Tree::parse(text, bounded);
+        // Checked, and then handed on whole rather than copied.
+        ObjectOf(tree, "a message that is an object");
+        return tree;
     } catch (const Tree::exception& bad) {
         Refuse(std::string("A message is not JSON: ") + bad.what());
     }

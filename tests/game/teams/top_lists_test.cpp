@@ -75,6 +75,15 @@ TEST_F(TopLists, ShowFiftyPlayersAndTwentyFiveTeamsBestFirstWithMedalsAndThePlay
     EXPECT_EQ(lit, std::vector<std::string>{"1"});
 }
 
+TEST_F(TopLists, APlayersNameAndTeamStartWhereTheirRoomDoes) {
+    const Qor_TopPlayers_LBUserDetail& row = Cell<Qor_TopPlayers_LBUserDetail>(players, 0);
+    ASSERT_TRUE(row.userblock.Team_icon->GetNode().IsActiveInHierarchy());
+    const Rect name = row.userblock.DisplayName->GetNode().WorldRect();
+    const Rect badge = row.userblock.Team_icon->GetNode().WorldRect();
+    EXPECT_NEAR(badge.min.x, name.min.x, 0.01f * name.Width());
+    EXPECT_LT(badge.max.y, name.min.y) << "below it";
+}
+
 TEST_F(TopLists, AWinElsewhereResortsTheOpenList) {
     Await(Paths::GetLBUserData("50")->Update(
         {{"ReachLevel", 199}, {"LastUpdateTime", clock.UtcNow().UnixSeconds() + 5}}));

@@ -70,7 +70,8 @@ View PlayerRow() {
                     .Named("Role")
                     .Hidden()
                     .Into(row.userblock.LeaderTag)),
-            Row({.gap = Gap::Tiny}, Icon({}, 44).Into(row.userblock.Team_icon),
+            // From the start of its room, under the name, however wide the list.
+            Row({.gap = Gap::Tiny, .along = Align::Start}, Icon({}, 44).Into(row.userblock.Team_icon),
                 Label("", type::Caption(), Place::Left).Size(280, 44).Into(row.userblock.TeamName))
                 .Named("Team")
                 .Into(row.userblock.TeamBlock))

@@ -1,9 +1,11 @@
 // Loads a cloud server as many players would, on loopback, beside the plain commit rate of its own PostgreSQL:
 // how many sockets one network thread holds, how many writing calls it carries and how fast, and how many pushes it
-// fans out to players in groups. The server runs as its own process, so that its processor time is its own.
+// fans out to players in groups. The server runs as its own process, so that its processor time is its own, and in a
+// session of its own, as a server runs apart from its players.
 
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,7 +99,8 @@ struct ThreadTimes {
 /// The server under load, and what it has spent.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& database, const std::filesystem::path& data, int workers, int networkThreads) {
+    ServerProcess(const std::string& database, const std::filesystem::path& data, int workers, int networkThreads,
+        bool ownSession) {
         const std::string program =
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dunmarrow-cloud").string();
         int pipe[2];
@@ -105,6 +108,11 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             dup2(pipe[1], 1);
+            // The kernel shares the cores out among sessions first, and then among the threads of each: in the
+            // players' session the node's threads would take turns with theirs for one session's share.
+            if (ownSession) setsid();
+            // It ends with the bench, whatever ends the bench.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             const std::string count = std::to_string(workers), threads = std::to_string(networkThreads);
             execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--database", database.c_str(), "--listen",
                 "127.0.0.1:0", "--workers", count.c_str(), "--network-threads", threads.c_str(), nullptr);
@@ -636,7 +644,7 @@ int main(int argc, char** argv) {
     CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
     int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32,
         threads = 6, networkThreads = 4;
-    bool profile = false, spread = false;
+    bool profile = false, spread = false, oneSession = false;
     app.add_option("--sockets", sockets)->capture_default_str();
     app.add_option("--writers", writers)->capture_default_str();
     app.add_option("--clients", clients)->capture_default_str();
@@ -648,6 +656,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--player-threads", threads, "Threads that carry the fan-out's players")->capture_default_str();
     app.add_flag("--spread", spread, "Each group writes at a moment of its own in the period, rather than all at once");
+    app.add_flag("--one-session", oneSession,
+        "Run the server in the players' session, where the kernel weighs its threads and theirs together");
     app.add_flag("--profile", profile, "Record the server with perf while the fan-out is timed, to bench-perf.data");
     CLI11_PARSE(app, argc, argv);
 
@@ -666,7 +676,7 @@ int main(int argc, char** argv) {
         server::EmbeddedCluster cluster(scratch);
         fmt::print("PostgreSQL: {:.0f} plain single-row commits a second from 16 clients\n",
             PlainCommitRate(cluster.Url(), 16, std::chrono::seconds(std::min(seconds, 5))));
-        ServerProcess server(cluster.Url(), scratch / "node", workers, networkThreads);
+        ServerProcess server(cluster.Url(), scratch / "node", workers, networkThreads, !oneSession);
         if (sockets > 0) HoldSockets(server, std::min<int>(sockets, static_cast<int>(files.rlim_cur) - 500));
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), false);
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), true);

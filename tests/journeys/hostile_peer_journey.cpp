@@ -152,7 +152,7 @@ const std::vector<std::string> PlayerFields = {"ID", "DisplayName", "EmailId", "
     "IsPurchasedCookPass", "StarLeagueID", "LoggedInDeviceID", "Gender", "ProfilePicURL", "TeamQuestPrefsDataString",
     "IsVIP", "IsNoADPurchase", "LastUpdateTime", "UserJoinDate", "UserZodiacSign", "UserBio", "ViewedUsers",
     "isPurchasedCoinPass", "profileBadgeID", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime", "TeamTreasureClaims",
-    "TeamQuestClaims", "HelpClaims"};
+    "TeamQuestClaims", "HelpClaims", "SquadLeagueClaims"};
 
 /// Those, and any other that an honest game has stored in its record: a field that the game comes to read is junked
 /// with the rest.
@@ -345,7 +345,8 @@ const Attack Attacks[] = {
         }},
     {"the claims that the honest players' records hold",
         [](const Ids& ids, size_t variation, int64_t) {
-            const std::vector<std::string> names = {"TeamTreasureClaims", "TeamQuestClaims", "HelpClaims"};
+            const std::vector<std::string> names = {
+                "TeamTreasureClaims", "TeamQuestClaims", "HelpClaims", "SquadLeagueClaims"};
             return std::vector<CloudWrite>{
                 {Kind::Update, At(Players + ids.anna), JunkFields(names, variation, 100'000)},
                 {Kind::Update, At(Players + ids.bert), {{"TeamQuestClaims", CloudValue::Delete()}}}};

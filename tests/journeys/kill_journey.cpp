@@ -1446,14 +1446,21 @@ INSTANTIATE_TEST_SUITE_P(EachBox, TreasureKills,
     [](const testing::TestParamInfo<TreasureBox>& info) { return std::string(info.param.name); });
 
 /// Anna's team Owls on the server, whose four made-up members scored 14 in the Squad League that has ended, and she
-/// 5 of her own: the only team, the first, whose 150 coins share out in thirtieths. The device keeps the league, and it
-/// is put back before each kill as it was before she claimed.
+/// 5 of her own: the only team, the first, whose 150 coins share out in thirtieths. Her record takes the claim; it and
+/// the device's league are put back before each kill as they were before she claimed.
 class LeagueKills : public Kills {
 protected:
     static constexpr int Share = 5;
 
-    LeagueKills() : Kills(LeagueEnd - TimeSpan::FromHours(1)) {
+    LeagueKills()
+        : Kills(
+              [](const std::vector<CloudWrite>& writes) {
+                  return std::ranges::any_of(
+                      writes, [](const CloudWrite& write) { return write.fields.contains("SquadLeagueClaims"); });
+              },
+              LeagueEnd - TimeSpan::FromHours(1)) {
         FoundALeagueTeam(server, anna, "anna\tsecret", "Owls", "o", {5, 4, 3, 2});
+        id = anna.Get("UserUniqueIDForDataSave");
         JoinSquadLeague(anna);
         for (int won = 0; won < 5; ++won) WinLevel(anna);
         anna.Run(2);
@@ -1469,21 +1476,29 @@ protected:
     }
 
     void PutBack() {
+        const std::string wire = anna.Do("record", {{"user", id}, {"wire", true}})["wire"];
+        CloudMap record = cloud::wire::DecodeFields(wire);
+        record.erase("SquadLeagueClaims");
+        anna.Quit();
+        server.Put({{CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record}});
         anna.Restart();
         anna.Set("TeamTournamentDataKey", league.first);
         anna.Set("TeamTournamentScore", league.second);
+        anna.Set("SquadLeagueClaimsAwaitingAnswer", nullptr);
         anna.WaitForScene("LevelScene");
     }
 
+    /// Whether her record in the cloud holds a claim of the league.
     bool Claimed() {
-        const Json stored = anna.Get("TeamTournamentDataKey");
-        return !stored.is_string() || Json::parse(stored.get<std::string>()).value("IsClaimed", false);
+        const std::string stored = anna.Do("record", {{"user", id}})["fields"].value("SquadLeagueClaims", "");
+        return !Json::parse(stored.empty() ? "[]" : stored).empty();
     }
 
-    /// The share that her device keeps as claimed was paid once, and one that it does not was not paid.
+    /// The share whose claim her record holds was paid once, and one that it does not hold was not paid. A claim
+    /// stored before a kill and left unanswered is paid as the game starts again.
     void ExpectPaidAsClaimed(const std::string& kill) {
         const bool taken = Claimed();
-        ASSERT_EQ(anna.Coins() - coins, taken ? Share : 0) << kill;
+        anna.WaitUntil(kill, [&] { return anna.Coins() - coins == (taken ? Share : 0); });
         anna.Run(2);
         ASSERT_EQ(anna.Coins() - coins, taken ? Share : 0) << kill << ", later";
         claimed += taken;
@@ -1491,6 +1506,7 @@ protected:
     }
 
     Player anna{Options()};
+    std::string id;
     std::pair<Json, Json> league;
     int coins = 0, claimed = 0;
 };

@@ -1,4 +1,5 @@
 #include "journeys/play.hpp"
+#include "journeys/sign_in.hpp"
 #include "journeys/team.hpp"
 #include "journeys/team_events.hpp"
 #include "support/cloud_server.hpp"
@@ -165,6 +166,52 @@ TEST(SquadLeagueServerJourney, TwoTeamsAgreeOnTheirTotalsOnBothGamesAndTheEndedL
     OpenSquadLeague(bert);
     bert.WaitFor("This league is over.");
     EXPECT_EQ(bert.Coins(), berts);
+}
+
+/// Anna plays on two games at once, signed in as herself on both, and opened the board on each while the league ran.
+/// Past its end her five points in first place claim a thirtieth of its 150 coins on one game: the other, before and
+/// after a restart, pays her nothing more.
+TEST(SquadLeagueServerJourney, TwoGamesOfOnePlayerPayHerShareOnce) {
+    CloudServer server(LeagueEnd - TimeSpan::FromHours(1));
+    Player anna(server.GameOptions()), second(server.GameOptions());
+    FoundALeagueTeam(server, anna, "anna\tsecret", "Owls", "o", {5, 4, 3, 2});
+    second.StartAtHome(40);
+    SignIn(second, "anna\tsecret");
+    for (Player* game : {&anna, &second}) JoinSquadLeague(*game);
+    for (int won = 1; won <= 5; ++won) WinLevel(anna);
+    anna.Run(2);
+
+    anna.Quit();
+    second.Quit();
+    server.MoveClockTo(LeagueEnd + TimeSpan::FromMinutes(1));
+    for (Player* game : {&anna, &second}) {
+        game->RestartAt(server.Now());
+        game->WaitForScene("LevelScene");
+        Settle(*game);
+    }
+    const int coins = CoinsOnBoth(anna, second);
+    OpenSquadLeague(anna);
+    anna.WaitFor("Your team's place");
+    anna.Tap("Claim");
+    anna.WaitFor("Take Your Reward!");
+    anna.Tap("Tap to claim");
+    anna.Run(3);
+    EXPECT_EQ(CoinsOnBoth(anna, second), coins + 5);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenSquadLeague(second);
+        second.Run(2);
+        if (second.CanTap("Claim")) {
+            second.Tap("Claim");
+            second.Run(3);
+            if (second.CanTap("Tap to claim")) second.Tap("Tap to claim");
+            second.Run(2);
+        }
+        EXPECT_EQ(CoinsOnBoth(anna, second), coins + 5) << "paid once, on one game of hers";
+        second.Restart();
+        second.WaitForScene("LevelScene");
+        Settle(second);
+    }
 }
 
 /// The texts on the line of the first text that is `name`, on the player's screen.

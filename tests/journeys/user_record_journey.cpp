@@ -13,7 +13,7 @@ TEST(UserRecordJourney, ASignInCreatesItAndAWinUpdatesIt) {
     Player anna;
     anna.StartAtHome(3);
     SignIn(anna, "anna");
-    EXPECT_EQ(FirstRecord(anna).size(), 43);
+    EXPECT_EQ(FirstRecord(anna).size(), 44);
     EXPECT_EQ(FirstRecord(anna)["ReachLevel"], "3");
     WinLevel(anna);
     EXPECT_EQ(FirstRecord(anna)["ReachLevel"], "4");

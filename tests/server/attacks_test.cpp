@@ -194,6 +194,17 @@ TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
     }
     mallory->Expect<wire::Done>(wire::Commit{{Update(Players + number, R"({"Help":2,"LastUpdateTime":1030})")}});
     EXPECT_EQ(time(), CloudValue(1030));
+
+    // What pays her once is claimed in her record by her games alone.
+    for (const char* claims : {"TeamTreasureClaims", "TeamQuestClaims", "SquadLeagueClaims"}) {
+        const std::string claim = fmt::format(R"({{"{}":"[{{\"StartDate\":1,\"token\":\"t\"}}]"}})", claims);
+        EXPECT_EQ(mallory->Refused(wire::Commit{{Update(Players + number, claim)}}).code, Code::Denied) << claims;
+        anna->Expect<wire::Done>(wire::Commit{{Update(Players + number, claim)}});
+        EXPECT_EQ(
+            mallory->Refused(wire::Commit{{Update(Players + number, fmt::format(R"({{"{}":""}})", claims))}}).code,
+            Code::Denied)
+            << claims;
+    }
 }
 
 TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {

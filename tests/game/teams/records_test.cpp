@@ -98,9 +98,9 @@ TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
 TEST_F(OnlineRecords, TextsThatADocumentLacksGoBackAbsentButAUsersTeamGoesBackEmpty) {
     Qor_LBUserDetail user({{"Gender", nullptr}, {"UserBio", ""}, {"DisplayName", "Ann"}}, "5");
     CloudMap written = user.ToDictionary();
-    EXPECT_EQ(written.size(), 43);
-    for (const char* absent :
-        {"Gender", "Country", "EmailId", "ProfilePicURL", "StarLeagueID", "TeamTreasureClaims", "TeamQuestClaims"})
+    EXPECT_EQ(written.size(), 44);
+    for (const char* absent : {"Gender", "Country", "EmailId", "ProfilePicURL", "StarLeagueID", "TeamTreasureClaims",
+             "TeamQuestClaims", "SquadLeagueClaims"})
         EXPECT_TRUE(written.at(absent).IsNull()) << absent;
     EXPECT_EQ(std::tuple(written.at("TeamID"), written.at("UserBio"), written.at("ID"), written.at("DisplayName")),
         std::tuple(CloudValue(""), CloudValue(""), CloudValue("5"), CloudValue("Ann")));

@@ -64,7 +64,7 @@ TEST_F(OnlineUsers, AFirstSignInCreatesTheWholeDocument) {
     Qor_CommonSigninManager::userRecordDue();
     Run(1);
     const CloudSnapshot stored = Stored(Paths::GetLBUserData("1"));
-    EXPECT_EQ(stored.fields.size(), 43);
+    EXPECT_EQ(stored.fields.size(), 44);
     EXPECT_EQ(stored["ReachLevel"], 12);
     EXPECT_THAT(stored["DisplayName"].ToString(), testing::MatchesRegex("UserN[0-9]{3}"));
     EXPECT_EQ(User(), Qor_AllUsers::GetUserDetail("1"));

@@ -1,5 +1,8 @@
 #include "game/events/team/squad_league/squad_league.hpp"
 
+#include <cstdio>
+#include <set>
+
 #include "../events_test.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
@@ -9,6 +12,7 @@
 #include "game/events/team/squad_league/board.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/events/team/squad_league/squad_league_layout.hpp"
+#include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -130,6 +134,23 @@ TEST_F(SquadLeagueTest, TeammatesClaimingHugeScoresCannotTurnTheOwnTotalNegative
     EXPECT_EQ(league.GetMyTeamRank(), 1);
 }
 
+// Bea's and f1's records say -2,000,000,000 points of this league, which any player may write of her own.
+TEST_F(SquadLeagueTest, AMemberBelowNothingTakesNothingFromHerTeamOnAnyDevice) {
+    league.GenerateOrLoadTeamTournamentData();
+    Member("me", "bakers", 5);
+    Member("carl", "bakers", 10);
+    Member("f2", "cooks", 3);
+    for (const char* id : {"bea", "f1"}) Member(id, "", 1)->TeamTournamentScore = -2'000'000'000;
+    league.GenerateOrLoadTeamTournamentData();
+    std::map<std::string, int> totals;
+    for (const TeamTournamentTeam& team : league.GetSortedParticipantTeams()) totals[team.TeamID] = team.ReachScore;
+    EXPECT_EQ(totals, (std::map<std::string, int>{{"bakers", 15}, {"cooks", 3}}));
+    EXPECT_EQ(league.GetTeamScore(), 15);
+    // The cooks' devices count the bakers as the bakers do.
+    EXPECT_EQ(Qor_AllTeams::GetGlobalTeamTournamentScore("bakers", false), 15);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 3);
+}
+
 TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapAHugeScoreIntoNothing) {
     league.GenerateOrLoadTeamTournamentData();
     (*league.teamTournamentUsersClass->eventGrpUsers)[1].StartScore = -1;
@@ -178,6 +199,41 @@ TEST_F(SquadLeagueTest, ARivalsListPaddedWithAMegabyteOfBlanksCostsTheLeaguesRec
     EXPECT_LT(ThreadMilliseconds() - start, 100);
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->Member, 30);
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 30 * 31 / 2);
+}
+
+// A thousand rival teams of five, each member with points of this league: 5,010 players in the cache.
+TEST_F(SquadLeagueTest, AReckoningOfAThousandTeamsTakesAFrameOfLittle) {
+    for (int rival = 0; rival < 1000; ++rival) {
+        auto team = std::make_shared<Qor_TeamDetail>(*Qor_AllTeams::Teams["cooks"]);
+        team->TeamID = team->TeamName = "rival" + std::to_string(rival);
+        team->TeamUserIDs.clear();
+        for (int member = 0; member < 5; ++member) {
+            const std::string id = team->TeamID + "-" + std::to_string(member);
+            Member(id, team->TeamID, 1 + (rival * 7 + member) % 13);
+            team->TeamUserIDs += (member ? "," : "") + id;
+        }
+        Qor_AllTeams::Teams[team->TeamID] = team;
+    }
+    league.GenerateOrLoadTeamTournamentData();
+    league.GenerateOrLoadTeamTournamentData();
+    // The open board's work of a frame after a change, and an opening's, which reads the stored snapshot first.
+    double start = ThreadMilliseconds();
+    league.UpdatedMembersAndTeams();
+    const double reckoning = ThreadMilliseconds() - start;
+    start = ThreadMilliseconds();
+    league.GenerateOrLoadTeamTournamentData();
+    const double opening = ThreadMilliseconds() - start;
+    RecordProperty("reckoning_ms", std::to_string(reckoning));
+    std::printf("Of 1,002 teams and 5,010 players: a reckoning took %.1f ms of the thread, an opening %.1f ms\n",
+        reckoning, opening);
+    // Of a build that leaves the game unoptimised, on a busy machine: a pass over every player for each team took
+    // seconds.
+    EXPECT_LT(reckoning, 100);
+    const std::vector<TeamTournamentTeam> ranked = league.GetSortedParticipantTeams();
+    ASSERT_EQ(ranked.size(), 1002u);
+    for (int place = 0; place < std::ssize(ranked); ++place)
+        ASSERT_EQ(ranked[place].Rank, place) << ranked[place].TeamID;
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("rival0")->TrmScore, 1 + 2 + 3 + 4 + 5);
 }
 
 // The home page armed the points on Friday, for the rest of the run.
@@ -332,6 +388,25 @@ TEST_F(SquadLeagueTest, TheBoardGivesEveryMemberWithPointsEnoughTheShareOfTheOwn
     EXPECT_FALSE(members["carl"]->RewardParent->IsActiveSelf());
     // The fixture's cloud holds no record of the player to take the new league's date.
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
+}
+
+// F1 of the cooks wins a level on her game every frame for three seconds while Anna's board is open.
+TEST_F(SquadLeagueTest, AnOpenBoardIsReckonedAgainAtMostOnceASecondHoweverOftenItsPlayersChange) {
+    Member("f1", "cooks", 1);
+    OpenBoard();
+    RunSeconds(2);
+    std::set<int> totals;
+    for (int frame = 0, points = 2; frame < 180; ++frame, ++points) {
+        Qor_LeaderBoardUserDelegates::onUpdateUser(Member("f1", "cooks", points));
+        RunFrames();
+        totals.insert(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore);
+    }
+    EXPECT_GE(totals.size(), 2u) << "it follows them";
+    EXPECT_LE(totals.size(), 4u) << "a reckoning a second at most";
+    RunSeconds(1.1f);
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 181) << "the last change is reckoned too";
+    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
+    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBTeam/cooks");
 }
 
 TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapARivalsHugeTotalIntoNothingOnTheBoard) {

@@ -3,6 +3,7 @@
 #include "base/random.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/button.hpp"
@@ -157,6 +158,8 @@ Routine Board::WaitForLoad() {
         ui_hooks::signInWanted();
         co_return;
     }
+    // A claim whose answer a stopped run lost is paid, or taken as another game's, before the board offers it again.
+    co_await League::SettleClaims();
     const auto info = Info::instance;
     if (!timer->IsEventActiveAndUnlocked()) {
         if (!HasNewsFeedClaim()) {
@@ -214,9 +217,12 @@ void Board::FollowPlayers() {
     players_->Count();
 }
 
-// A burst of changes costs one pass, in the frame after them.
+// A burst of changes costs one pass, in the frame after them, and an open board is reckoned again at most once a
+// second, however often its players' records change.
 void Board::LateUpdate() {
-    if (!std::exchange(playersChanged_, false) || !players_) return;
+    if (!playersChanged_ || !players_ || Time::RealNow() < nextRefresh_) return;
+    playersChanged_ = false;
+    nextRefresh_ = Time::RealNow() + RefreshSeconds;
     players_->Count();
     League& league = TheLeague();
     if (!IsPopupActive || !league.IsNewRecord || !Qor_APIHandler::IsLoadedUsersAndTeams()) return;
@@ -367,16 +373,36 @@ void Board::HideMenu() {
 }
 
 void Board::PayAndEnd() {
-    const auto share = TheLeague().MemberShare(TeamRank);
-    hasClaimRewardAvailable = false;
+    if (claim_.IsRunning()) return;
     ClaimButton->SetInteractable(false);
-    // The claim is stored in the frame that pays, so that a kill while the chest shows pays nothing twice.
-    TeamEvents::PayShare(
-        {*share}, [] { TheLeague().OnClaimed(); },
-        [this] {
-            ClaimButton->SetInteractable(true);
-            TheLeague().IsNewRecord ? ClosePopup() : ClearDataKey();
-        });
+    claim_ = StartRoutine(Claim(TheLeague().ClaimNames(*TheLeague().MemberShare(TeamRank))));
+}
+
+Routine Board::Claim(SquadLeagueClaims::Names names) {
+    using enum SquadLeagueClaims::Outcome;
+    const Ref<Board> self = this;
+    // The player's record takes one claim of a league from all her games; the one whose claim it holds pays, in the
+    // frame that hears so, with the claim stored first, so that a kill while the chest shows pays nothing twice.
+    const auto take = [self](const SquadLeagueClaims::Names& claimed, SquadLeagueClaims::Outcome outcome) {
+        hasClaimRewardAvailable = false;
+        if (outcome == Lost) return League::StoreClaim(claimed);
+        TeamEvents::PayShare(
+            {claimed.share}, [claimed] { League::StoreClaim(claimed); },
+            [self] {
+                if (!self) return;
+                self->ClaimButton->SetInteractable(true);
+                TheLeague().IsNewRecord ? self->ClosePopup() : self->ClearDataKey();
+            });
+    };
+    const SquadLeagueClaims::Outcome outcome = co_await SquadLeagueClaims::Send(std::move(names), take);
+    if (outcome == Won) co_return;
+    ClaimButton->SetInteractable(true);
+    if (outcome == Unheard) {
+        Qor_ToastMessageController::ShowToastMessage("Something Went Wrong ! Please Try Again Later !");
+        co_return;
+    }
+    Qor_ToastMessageController::ShowToastMessage("Already Claimed");
+    TheLeague().IsNewRecord ? ClosePopup() : ClearDataKey();
 }
 
 void Board::ClaimButtonClick() {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/events/team/common/member_list.hpp"
+#include "game/events/team/squad_league/league_claims.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -145,14 +146,19 @@ private:
     void SetTeamTournamentUsers();
     void SelectTab(int tab);
     void ShowTab(int tab);
+    /// Claims the player's share of the own team's place, and ends the league.
     void PayAndEnd();
+    Routine Claim(SquadLeagueClaims::Names names);
 
-    RoutineHandle open_;
+    RoutineHandle open_, claim_;
     bool isloadedFirstTime = true;
     std::vector<ShownTeam> teams_;
     std::unique_ptr<live::UserQuery> players_;
     std::vector<std::string> followedTeams_;
     bool playersChanged_ = false;
+    /// Of the real time: the next reckoning of the open board after a change, no sooner than a second after the last.
+    static constexpr double RefreshSeconds = 1;
+    double nextRefresh_ = 0;
 };
 
 /// Before the board: what the league is, or that it is over.

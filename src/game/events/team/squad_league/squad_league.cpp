@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/log.hpp"
 #include "base/parse.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
@@ -57,17 +62,40 @@ UserRecord UserOf(const std::string& id) {
 
 /// The team's members (`Qor_AllUsers::IsInTeam`), each once, in the order of the team's list, the player judged by her
 /// own record, which is ahead of the cache's.
-std::vector<std::string> MembersOf(const std::string& teamId) {
-    std::vector<std::string> ids;
+UserList MembersOf(const std::string& teamId) {
+    UserList members;
     const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
-    if (!team) return ids;
+    if (!team) return members;
     const std::vector<std::string> listed = team->MemberIds();
+    std::unordered_set<std::string_view> seen;
     for (const std::string& id : listed) {
-        if (id.empty() || std::ranges::find(ids, id) != ids.end()) continue;
-        if (const UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId, listed))
-            ids.push_back(id);
+        if (id.empty() || !seen.insert(id).second) continue;
+        if (UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId, listed))
+            members.push_back(std::move(user));
     }
-    return ids;
+    return members;
+}
+
+/// The members of each of the teams, by team id, read once for a whole reckoning: a team's members are looked up by
+/// its list, never by a pass over every player.
+std::unordered_map<std::string, UserList> MembersOfTeams(const std::vector<std::string>& teamIds) {
+    std::unordered_map<std::string, UserList> members;
+    for (const std::string& id : teamIds) {
+        if (const auto [at, added] = members.try_emplace(id); added) at->second = MembersOf(id);
+    }
+    return members;
+}
+
+/// Each entry's place in the ranking, from 0, by its id: ranked as `Ranked` does, by their indexes.
+template <class Entry, class Id>
+std::unordered_map<std::string, int> PlacesOf(const std::vector<Entry>& entries, Id Entry::* field) {
+    std::vector<size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater<>(), [&](size_t at) { return entries[at].Contribution(); });
+    std::unordered_map<std::string, int> places;
+    for (size_t place = 0; place < order.size(); ++place)
+        places.try_emplace(entries[order[place]].*field, static_cast<int>(place));
+    return places;
 }
 
 /// Pushes the league's total and count of a team: only those, for the rest of its record is its leader's, and the
@@ -117,6 +145,7 @@ void TeamTournamentScoreCollect::ResetCollectedScore() {
 
 void League::Start() {
     TeamTournamentScoreCollect::IsEventActiveAndUnlocked = SquadLeagueRuns();
+    SettleClaims();
 }
 
 std::optional<RewardDataType> League::TeamReward(int place) const {
@@ -205,16 +234,16 @@ TeamTournamentUser League::MemberOf(const Qor_LBUserDetail& user) const {
         .DisplayName = user.DisplayName,
         .Avtar = user.AvtarPic,
         .Frame = user.AvtarFrame,
-        .ReachScore = Counts(user.TeamTournamentScoreUpdatedDate) ? user.TeamTournamentScore : 0};
+        .ReachScore = Qor_AllTeams::TournamentContributionOf(user, !IsNewRecord)};
 }
 
-TeamTournamentTeam League::TeamOf(const Qor_TeamDetail& team) const {
+TeamTournamentTeam League::TeamOf(const Qor_TeamDetail& team, const UserList& members) const {
     return {.TeamID = team.TeamID,
         .TeamName = team.TeamName,
         .Qor_TeamBadge = team.TeamIcon,
         .Member = team.Member,
         .Leader = team.Leader,
-        .ReachScore = Qor_AllTeams::GetGlobalTeamTournamentScore(team.TeamID, !IsNewRecord)};
+        .ReachScore = Qor_AllTeams::TournamentTotalOf(members, !IsNewRecord)};
 }
 
 void League::GenerateNewUsersAndTeams() {
@@ -232,10 +261,11 @@ void League::GenerateNewUsersAndTeams() {
     }
     std::vector<std::string> teams = GetRequiredTeam();
     teams.insert(teams.begin(), me->TeamID);
+    const auto membersOf = MembersOfTeams(teams);
     for (const std::string& id : teams) {
         const TeamRecord team = Qor_AllTeams::GetTeamDetail(id);
         if (!team) continue;
-        league.eventGrpTeams->push_back(TeamOf(*team));
+        league.eventGrpTeams->push_back(TeamOf(*team, membersOf.at(id)));
         if (team->TrmScore != league.eventGrpTeams->back().ReachScore) {
             team->TrmScore = league.eventGrpTeams->back().ReachScore;
             PushTotal(*team);
@@ -271,40 +301,58 @@ void League::UpdatedMembersAndTeams() {
             entry.DisplayName = user->DisplayName;
             entry.Avtar = user->AvtarPic;
             entry.Frame = user->AvtarFrame;
-            entry.Rank = GetRank(entry.UserID);
             entry.ReachScore = MemberOf(*user).ReachScore;
+        }
+        // Ranked once, by the points just counted.
+        const auto memberPlaces = PlacesOf(users, &TeamTournamentUser::UserID);
+        for (TeamTournamentUser& entry : users) {
+            if (UserOf(entry.UserID)) entry.Rank = memberPlaces.at(entry.UserID);
         }
 
         if (!league->eventGrpTeams) league->eventGrpTeams.emplace();
         auto& teams = *league->eventGrpTeams;
         const std::vector<std::string> rivals = GetRequiredTeam();
+        const std::unordered_set<std::string_view> competing(rivals.begin(), rivals.end());
         std::erase_if(teams, [&](const TeamTournamentTeam& team) {
             return team.TeamID.empty() || (team.TeamID != myTeam && !Qor_AllTeams::GetTeamDetail(team.TeamID)) ||
-                   std::ranges::find(rivals, team.TeamID) == rivals.end();
+                   !competing.contains(team.TeamID);
         });
+        std::unordered_set<std::string> held;
+        for (const TeamTournamentTeam& team : teams) held.insert(team.TeamID);
+        std::vector<std::string> ids = rivals;
+        ids.push_back(myTeam);
+        const auto membersOf = MembersOfTeams(ids);
         for (const std::string& id : rivals) {
             const TeamRecord team = Qor_AllTeams::GetTeamDetail(id);
-            if (team && std::ranges::find(teams, id, &TeamTournamentTeam::TeamID) == teams.end())
-                teams.push_back(TeamOf(*team));
+            if (team && held.insert(id).second) teams.push_back(TeamOf(*team, membersOf.at(id)));
         }
-        if (const TeamRecord own = Qor_AllTeams::GetTeamDetail(myTeam);
-            own && std::ranges::find(teams, myTeam, &TeamTournamentTeam::TeamID) == teams.end())
-            teams.insert(teams.begin(), TeamOf(*own));
+        if (const TeamRecord own = Qor_AllTeams::GetTeamDetail(myTeam); own && !held.contains(myTeam))
+            teams.insert(teams.begin(), TeamOf(*own, membersOf.at(myTeam)));
 
-        for (TeamTournamentTeam& entry : teams) {
-            entry.Member = static_cast<int>(MembersOf(entry.TeamID).size());
-            // Every team is counted by the same rule as the player's own, so a finished league ranks fairly.
-            entry.ReachScore = Qor_AllTeams::GetGlobalTeamTournamentScore(entry.TeamID, !IsNewRecord);
-            const TeamRecord team = Qor_AllTeams::GetTeamDetail(entry.TeamID);
-            if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !team) continue;
-            entry.TeamName = team->TeamName;
-            entry.Qor_TeamBadge = team->TeamIcon;
-            entry.Leader = team->Leader;
-            entry.Rank = GetTeamRank(entry.TeamID);
+        // Every team is counted by the same rule as the player's own, so a finished league ranks fairly.
+        std::vector<TeamRecord> cached(teams.size());
+        for (size_t at = 0; at < teams.size(); ++at) {
+            TeamTournamentTeam& entry = teams[at];
+            const UserList& members = membersOf.at(entry.TeamID);
+            entry.Member = static_cast<int>(members.size());
+            entry.ReachScore = Qor_AllTeams::TournamentTotalOf(members, !IsNewRecord);
+            cached[at] = Qor_AllTeams::GetTeamDetail(entry.TeamID);
+            if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !cached[at]) continue;
+            entry.TeamName = cached[at]->TeamName;
+            entry.Qor_TeamBadge = cached[at]->TeamIcon;
+            entry.Leader = cached[at]->Leader;
             if (entry.TeamID == myTeam) {
                 entry.StartScore = 0;
                 entry.ReachScore = GetTeamScore();
             }
+        }
+        // Ranked once, by the totals just counted; each total and count that the team's record lacks is pushed once.
+        const auto teamPlaces = PlacesOf(teams, &TeamTournamentTeam::TeamID);
+        for (size_t at = 0; at < teams.size(); ++at) {
+            TeamTournamentTeam& entry = teams[at];
+            const TeamRecord& team = cached[at];
+            if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !team) continue;
+            entry.Rank = teamPlaces.at(entry.TeamID);
             if (entry.ReachScore != team->TrmScore || entry.Member != team->Member) {
                 team->TrmScore = entry.ReachScore;
                 team->Member = entry.Member;
@@ -319,18 +367,22 @@ void League::UpdatedMembersAndTeams() {
 
 std::optional<std::vector<std::string>> League::GetTeamMemberUsers(const std::string& teamId) {
     if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return std::nullopt;
-    std::vector<std::string> ids = MembersOf(teamId);
-    std::erase(ids, PlayerId());
+    std::vector<std::string> ids;
+    const std::string me = PlayerId();
+    for (const UserRecord& user : MembersOf(teamId)) {
+        if (user->ID != me) ids.push_back(user->ID);
+    }
     return ids;
 }
 
 std::vector<std::string> League::GetRequiredTeam() const {
     std::vector<std::string> ids;
+    std::unordered_set<std::string_view> seen;
     const std::string myTeam = Qor_CurrentUser::User()->TeamID;
     for (const auto& [id, team] : Qor_AllTeams::Teams) {
         // By the team's list: its count of members is a number that anybody may write.
         if (id.empty() || !team || id == myTeam || team->ListedCount() < data.LeastMembers) continue;
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        if (seen.insert(id).second) ids.push_back(id);
     }
     return ids;
 }
@@ -412,7 +464,50 @@ bool League::HasClaimAvailable(const std::string& userId) {
     if (userId.empty() || member == users.end() || member->Contribution() < data.RequiredScore) return false;
     const int place = GetTeamRank(PlayerTeamId());
     if (place < 0 || place >= std::ssize(data.TeamRewards)) return false;
-    return !CheckIsNewRecord() && !teamTournamentUsersClass->IsClaimed;
+    if (CheckIsNewRecord()) return false;
+    TakeClaimsOfOtherGames();
+    return !teamTournamentUsersClass->IsClaimed;
+}
+
+void League::TakeClaimsOfOtherGames() {
+    auto& league = teamTournamentUsersClass;
+    const UserRecord me = Qor_CurrentUser::User();
+    if (!league || league->IsClaimed || !me || me->ID != league->CurrentUserID) return;
+    const auto stored = SquadLeagueClaims::Find(SquadLeagueClaims::Read(me->SquadLeagueClaims), league->StartDate);
+    if (!stored) return;
+    const auto awaited = SquadLeagueClaims::AwaitedFor(me->ID, league->StartDate);
+    // This device's own, whose answer was lost: the settling pays it.
+    if (awaited && awaited->token == stored->token) return;
+    LogInfo("The Squad League's share was claimed by another game of the player's, and pays nothing here");
+    OnClaimed();
+}
+
+SquadLeagueClaims::Names League::ClaimNames(const RewardDataType& share) const {
+    const int64_t start = teamTournamentUsersClass ? teamTournamentUsersClass->StartDate : 0;
+    if (auto awaited = SquadLeagueClaims::AwaitedFor(PlayerId(), start)) return std::move(awaited->names);
+    return {.userID = PlayerId(), .StartDate = start, .share = share};
+}
+
+void League::StoreClaim(const SquadLeagueClaims::Names& names) {
+    SquadLeagueClaims::Awaited().Forget(names);
+    const auto ofThePlayer = [&](const TeamTournamentUsersClass& league) {
+        return league.CurrentUserID == names.userID && SquadLeagueClaims::SameLeague(league.StartDate, names.StartDate);
+    };
+    if (Instance && Instance->teamTournamentUsersClass && ofThePlayer(*Instance->teamTournamentUsersClass))
+        return Instance->OnClaimed();
+    auto stored = FromJson<TeamTournamentUsersClass>(SPrefs::GetString(Keys::TeamTournamentDataKey));
+    if (!stored || !ofThePlayer(*stored)) return;
+    stored->IsClaimed = true;
+    SPrefs::SetString(Keys::TeamTournamentDataKey, ToJson(*stored));
+}
+
+Task<bool> League::SettleClaims() {
+    return SquadLeagueClaims::Settle(
+        PlayerId(), [](const SquadLeagueClaims::Names& names, SquadLeagueClaims::Outcome outcome) {
+            StoreClaim(names);
+            if (outcome == SquadLeagueClaims::Outcome::Won)
+                Qor_MyDB::AddReward(names.share.SelectRewardType, names.share.Amount);
+        });
 }
 
 void League::OnClaimed() {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/json.hpp"
+#include "base/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/rewards.hpp"
+#include "game/events/team/squad_league/league_claims.hpp"
 
 namespace dm {
 
@@ -130,13 +133,27 @@ public:
     void OnClaimed();
     void ClearDataKeys();
 
+    /// What the player's claim of `share` in the snapshot's league names: the claim that awaits an answer for that
+    /// league, if one does, with the share that it was sent with.
+    SquadLeagueClaims::Names ClaimNames(const RewardDataType& share) const;
+    /// Stores the answer of a claim of the player's: no longer awaited, and the snapshot of its league claimed, held or
+    /// stored.
+    static void StoreClaim(const SquadLeagueClaims::Names& names);
+    /// Settles the player's claims that heard no answer by her stored record: a won one pays in the frame that hears
+    /// so, without the chest. Whether any was settled.
+    static Task<bool> SettleClaims();
+
     void Awake() override { Instance = this; }
     void Start() override;
 
 private:
     void GenerateNewUsersAndTeams();
+    /// The snapshot's league counts as claimed where the player's record, as this game last heard it, holds a claim of
+    /// it that this device does not await an answer to: another game of hers claimed and paid it.
+    void TakeClaimsOfOtherGames();
     TeamTournamentUser MemberOf(const Qor_LBUserDetail& user) const;
-    TeamTournamentTeam TeamOf(const Qor_TeamDetail& team) const;
+    TeamTournamentTeam TeamOf(
+        const Qor_TeamDetail& team, const std::vector<std::shared_ptr<Qor_LBUserDetail>>& members) const;
 };
 
 }  // namespace dm

@@ -55,6 +55,7 @@ constexpr DocumentField<User> Fields[] = {
     {User::PlaymateLifeTime_Path, &User::PlaymateLifetime},
     {User::TeamTreasureClaims_Path, &User::TeamTreasureClaims},
     {User::TeamQuestClaims_Path, &User::TeamQuestClaims},
+    {User::SquadLeagueClaims_Path, &User::SquadLeagueClaims},
 };
 
 }  // namespace

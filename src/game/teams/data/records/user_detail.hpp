@@ -50,6 +50,9 @@ struct Qor_LBUserDetail {
     /// The team quest's rewards that the player claimed in its latest rounds, as JSON, each with the token of the
     /// device that claimed it; written only by a claim, and left out of the whole record's update.
     std::string TeamQuestClaims;
+    /// The Squad League's shares that the player claimed, as JSON, each by its league's start and the token of the
+    /// device that claimed it; written only by a claim, and left out of the whole record's update.
+    std::string SquadLeagueClaims;
     bool IsVIP = false;
     bool IsNoADPurchase = false;
     /// Of the last upload, in Unix seconds.
@@ -74,7 +77,7 @@ struct Qor_LBUserDetail {
         TeamTreasureScoreUpdateDate, ZivevozorEdoruPrefsDataString, IsPurchasedCookPass, StarLeagueID, LoggedInDeviceID,
         Gender, ProfilePicURL, TeamQuestPrefsDataString, IsVIP, IsNoADPurchase, LastUpdateTime, UserJoinDate,
         UserZodiacSign, UserBio, ViewedUsers, isPurchasedCoinPass, seasonPassProfileBadgeID, GlobalLifetime,
-        TeamLifeTime, PlaymateLifetime, TeamTreasureClaims, TeamQuestClaims);
+        TeamLifeTime, PlaymateLifetime, TeamTreasureClaims, TeamQuestClaims, SquadLeagueClaims);
 
     Qor_LBUserDetail() = default;
     /// A field that is absent or unreadable is empty, 0 or false, whatever its default.
@@ -130,6 +133,7 @@ struct Qor_LBUserDetail {
     static constexpr auto PlaymateLifeTime_Path = "PlaymateLifeTime";
     static constexpr auto TeamTreasureClaims_Path = "TeamTreasureClaims";
     static constexpr auto TeamQuestClaims_Path = "TeamQuestClaims";
+    static constexpr auto SquadLeagueClaims_Path = "SquadLeagueClaims";
 };
 
 /// The cache, the current user and the screens share one object, so a change that one makes is seen by all.

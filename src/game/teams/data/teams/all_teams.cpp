@@ -1,5 +1,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 
+#include <functional>
+
 #include "base/random.hpp"
 #include "base/run_end.hpp"
 #include "game/core/db_keys.hpp"
@@ -36,9 +38,9 @@ std::vector<std::string> FirstIds(int count, const std::optional<std::string>& c
 }
 
 /// Scores come from other players, so their sum may be anything.
-int TournamentScoreOf(const UserList& users) {
+int TournamentScoreOf(const UserList& users, const std::function<int(const Qor_LBUserDetail&)>& score) {
     int64_t sum = 0;
-    for (const UserRecord& user : users) sum += user->TeamTournamentScore;
+    for (const UserRecord& user : users) sum += score(*user);
     return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
@@ -118,16 +120,23 @@ int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team) {
 }
 
 int GetGlobalTeamScore(const std::string& teamId) {
-    return TournamentScoreOf(Qor_AllUsers::GetUsersInTeam(teamId));
+    return TournamentScoreOf(
+        Qor_AllUsers::GetUsersInTeam(teamId), [](const Qor_LBUserDetail& user) { return user.TeamTournamentScore; });
+}
+
+int TournamentContributionOf(const Qor_LBUserDetail& user, bool isCheckPrevious) {
+    if (!IsCurrentInterval(Qor_DBKeys::TeamTournamentEvent, user.TeamTournamentScoreUpdatedDate, isCheckPrevious))
+        return 0;
+    return std::max(user.TeamTournamentScore, 0);
+}
+
+int TournamentTotalOf(const UserList& members, bool isCheckPrevious) {
+    return TournamentScoreOf(
+        members, [&](const Qor_LBUserDetail& user) { return TournamentContributionOf(user, isCheckPrevious); });
 }
 
 int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious) {
-    UserList scorers = Qor_AllUsers::GetUsersInTeam(teamId);
-    std::erase_if(scorers, [&](const UserRecord& user) {
-        return !IsCurrentInterval(
-            Qor_DBKeys::TeamTournamentEvent, user->TeamTournamentScoreUpdatedDate, isCheckPrevious);
-    });
-    return TournamentScoreOf(scorers);
+    return TournamentTotalOf(Qor_AllUsers::GetUsersInTeam(teamId), isCheckPrevious);
 }
 
 bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious) {

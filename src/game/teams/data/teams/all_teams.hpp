@@ -40,7 +40,12 @@ int GetTeamMemberCountAndCheckForMismatch(const TeamRecord& team);
 
 /// The sum of the members' tournament scores, whenever they were made.
 int GetGlobalTeamScore(const std::string& teamId);
-/// The same, counting only the scores of the tournament's current interval.
+/// What a member's cloud score adds to her team's league total, on every device alike: nothing outside the
+/// tournament's current interval (by `IsCurrentInterval`), and never less than nothing, as any player writes her own.
+int TournamentContributionOf(const Qor_LBUserDetail& user, bool isCheckPrevious);
+/// The sum of those members' contributions.
+int TournamentTotalOf(const UserList& members, bool isCheckPrevious);
+/// The members' contributions, of the tournament's current interval only.
 int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious);
 /// Whether those ticks lie in the event's current interval; with `isCheckPrevious`, within its length before now.
 bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious);

@@ -46,10 +46,12 @@ Task<bool> UpdateUserToServer(UserRecord user) {
     if (!document) co_return false;
     CloudMap fields = user->ToDictionary();
     // Other players add themselves to the visitors as stored: this device's copy may not hold them yet. The team
-    // quest's and the team treasure's claims go in by their own transactions, which an older copy would undo.
+    // quest's, the team treasure's and the Squad League's claims go in by their own transactions, which an older copy
+    // would undo.
     fields.erase(Qor_LBUserDetail::ViewedUsers_Path);
     fields.erase(Qor_LBUserDetail::TeamQuestClaims_Path);
     fields.erase(Qor_LBUserDetail::TeamTreasureClaims_Path);
+    fields.erase(Qor_LBUserDetail::SquadLeagueClaims_Path);
     co_return co_await Outcome(document->Update(std::move(fields)), "UserManager Update Complete With Exception : ");
 }
 

@@ -571,6 +571,22 @@ TEST_F(AboutJoinTest, ALeaderNotAmongTheCachedMembersManagesTheTeamAndAPeersType
     Language::Set("en");
 }
 
+TEST_F(AboutJoinTest, ATeamsTypeStandsBesideItsIconInALanguageReadFromTheRight) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Language::Set(language);
+        AboutJoinTeamPopup& popup = Show("t2");
+        Text& type = *popup.aboutTeam.teamType;
+        const Node& icon = type.GetNode().Parent()->Child(0);
+        const Rect ink = type.GetNode().LocalToWorld().Bounds(type.LetterBounds()), picture = icon.WorldRect();
+        // In the canvas's units: the row's gap, and the letters' own bearing.
+        const float gap = (ink.min.x - picture.max.x) * icon.Size().x / picture.Width();
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, kit::Gap::Tiny + 8);
+    }
+    Language::Set("en");
+}
+
 TEST_F(AboutJoinTest, ATeamWithNoneOfItsMembersLeftIsClosedWithoutTouchingItsRecord) {
     PutUser("4", {{"DisplayName", "Cook4"}});
     Run(0.5f);

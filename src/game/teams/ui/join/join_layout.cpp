@@ -21,14 +21,14 @@ namespace {
 
 using namespace kit;
 
-/// A caption over a value, as a team's facts are shown.
+/// A caption over a value, as a team's facts are shown. The value is as wide as its words, so that it stands beside
+/// its icon in a language read from the right too.
 View Fact(const char* term, Sprite icon, Ref<Text>& value) {
     constexpr float Width = 270;
     return Plate(look::Well())
         .Size(Width, 170)
         .Children(Column({.gap = Gap::Tiny}, Label(term, type::Small()).Size(Width - 16, 80),
-            Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56),
-                Label("", type::Heading(46), Place::Left).Size(Width - 90, 66).Into(value))));
+            Row({.gap = Gap::Tiny}, Icon(std::move(icon), 56), Label("", type::Heading(46)).Height(66).Into(value))));
 }
 
 /// A notice of the gate over the create and join tabs.

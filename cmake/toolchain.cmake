@@ -10,7 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_DEV "-O0 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
-set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -gline-tables-only")
+set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp" -ffp-contract=off)

@@ -208,19 +208,18 @@ void ClientSession::Carry(cloud::wire::Request request) {
         CloudQuery query = read->document.Parent();
         query.onlyId = read->document.Id();
         rules::CheckRead(who, query);
-        return OnDatabase(id, [who, document = read->document](Postgres& db) -> wire::Outcome {
+        return OnDatabase(id, [who, query, document = read->document](Postgres& db) -> wire::Outcome {
             DocumentStore store(db);
-            const CloudSnapshot read = store.Read(document);
-            if (rules::Visible(who, {read}, LedgerOf(db, store)).empty())
-                throw Refusal(Code::Denied, "Only its owner reads " + cloud::JoinPath(document.Path()));
-            return wire::Snapshots{{read}};
+            std::vector<CloudSnapshot> seen = rules::Visible(who, query, {store.Read(document)}, LedgerOf(db, store));
+            if (seen.empty()) throw Refusal(Code::Denied, "Only its owner reads " + cloud::JoinPath(document.Path()));
+            return wire::Snapshots{std::move(seen)};
         });
     }
     if (const auto* find = std::get_if<wire::Find>(&request.body)) {
         rules::CheckRead(who, find->query);
         return OnDatabase(id, [who, query = find->query](Postgres& db) -> wire::Outcome {
             DocumentStore store(db);
-            return wire::Snapshots{rules::Visible(who, store.Find(query).snapshots, LedgerOf(db, store))};
+            return wire::Snapshots{rules::Visible(who, query, store.Find(query).snapshots, LedgerOf(db, store))};
         });
     }
     if (const auto* commit = std::get_if<wire::Commit>(&request.body)) {

@@ -115,6 +115,48 @@ bool IsFriend(const Identity& who, const CloudSnapshot& friendship, const Ledger
                          [&](const std::string& number) { return !number.empty() && Owns(who, number, ledger); });
 }
 
+/// The addressee that a query of the inbox names, as the game's read of a player's own messages does, or empty.
+std::string InboxAddresseeNamedBy(const CloudQuery& query) {
+    for (const CloudQuery::Filter& filter : query.filters) {
+        const std::string* text = filter.value.As<std::string>();
+        if (filter.test == CloudQuery::Filter::Test::ArrayContains && filter.field == "sendTo" && text) return *text;
+    }
+    return {};
+}
+
+bool IsPlatformOfInbox(std::string_view addressee) {
+    return addressee == "Android" || addressee == "IOS";
+}
+
+/// An inbox message as `who` may read it, or none. The operator reads all of it, and every device a note of a version,
+/// whose first addressee is a platform; a player reads a message only where it names her, and of its claimants'
+/// tokens, which tell the devices of one claimant apart, her own alone. `named` is an addressee to ask first.
+std::optional<CloudSnapshot> InboxMessageAsSeenBy(
+    const Identity& who, CloudSnapshot message, const std::string& named, const Ledger& ledger) {
+    if (who.isOperator || !message.exists) return message;
+    std::vector<std::string> addressees;
+    for (const CloudValue& item : message["sendTo"].Items()) {
+        if (const std::string* text = item.As<std::string>(); text && !text->empty()) addressees.push_back(*text);
+    }
+    std::optional<std::string> reader;
+    if (!named.empty() && std::ranges::find(addressees, named) != addressees.end() && Owns(who, named, ledger))
+        reader = named;
+    for (const std::string& addressee : addressees) {
+        if (reader) break;
+        if (!IsPlatformOfInbox(addressee) && addressee != named && Owns(who, addressee, ledger)) reader = addressee;
+    }
+    const CloudArray& to = message["sendTo"].Items();
+    const bool note = !to.empty() && to.front().As<std::string>() && IsPlatformOfInbox(to.front().ToString());
+    if (!reader && !note) return std::nullopt;
+    if (message.Has("claimTokens")) {
+        CloudMap own;
+        const CloudMap& tokens = message["claimTokens"].Fields();
+        if (const auto token = reader ? tokens.find(*reader) : tokens.end(); token != tokens.end()) own.insert(*token);
+        message.fields["claimTokens"] = std::move(own);
+    }
+    return message;
+}
+
 /// Whether `who` may read an existing document.
 bool MayRead(const Identity& who, const CloudSnapshot& snapshot, const Ledger& ledger) {
     const std::string collection = CollectionOf(snapshot.document);
@@ -175,7 +217,7 @@ void CheckInboxClaim(const Identity& who, const CloudWrite& write, const CloudSn
     const CloudSnapshot& after, const Ledger& ledger) {
     constexpr size_t MostTokenLength = 64;
     const std::set<std::string> changed = ChangedFields(before, after);
-    if (write.kind != Kind::Update || !before.exists || !changed.contains("claimedBy") ||
+    if ((write.kind != Kind::Update && write.kind != Kind::Merge) || !before.exists || !changed.contains("claimedBy") ||
         changed.size() != (changed.contains("claimTokens") ? 2 : 1))
         Deny("Only the operator writes an inbox message; a player only claims one");
     const CloudArray &had = before["claimedBy"].Items(), &has = after["claimedBy"].Items();
@@ -726,7 +768,10 @@ void CheckRead(const Identity& who, const CloudQuery& query) {
 
 void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger) {
     const std::string collection = cloud::JoinPath(query.collection);
-    if (who.isOperator || !IsOwnersOnly(collection)) return;
+    if (who.isOperator) return;
+    // A player reads of it only what names her, which a listener would not sift.
+    if (collection == Inbox) Deny("The inbox is read, not listened to");
+    if (!IsOwnersOnly(collection)) return;
     if (!query.onlyId) Deny("Only their owners listen to the documents of " + collection + ", one at a time");
     // A friendship is listened to before the accepting friend makes it.
     const CloudSnapshot document = ledger.read(CloudCollection(query.collection).Document(*query.onlyId));
@@ -735,10 +780,18 @@ void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& led
         Deny("Only their owners listen to the documents of " + collection + ", one at a time");
 }
 
-std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger) {
+std::vector<CloudSnapshot> Visible(
+    const Identity& who, const CloudQuery& query, std::vector<CloudSnapshot> found, const Ledger& ledger) {
     std::erase_if(
         found, [&](const CloudSnapshot& snapshot) { return snapshot.exists && !MayRead(who, snapshot, ledger); });
-    return found;
+    if (cloud::JoinPath(query.collection) != Inbox) return found;
+    const std::string named = InboxAddresseeNamedBy(query);
+    std::vector<CloudSnapshot> seen;
+    for (CloudSnapshot& snapshot : found) {
+        if (std::optional<CloudSnapshot> shown = InboxMessageAsSeenBy(who, std::move(snapshot), named, ledger))
+            seen.push_back(std::move(*shown));
+    }
+    return seen;
 }
 
 void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {
@@ -749,7 +802,8 @@ void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {
         cloud::RequireValid(write.document.Path());
         if (who.isOperator || write.kind == Kind::Require) continue;
         const std::string collection = CollectionOf(write.document);
-        if (OperatorsOnly.contains(collection) && !(collection == Inbox && write.kind == Kind::Update))
+        if (OperatorsOnly.contains(collection) &&
+            !(collection == Inbox && (write.kind == Kind::Update || write.kind == Kind::Merge)))
             Deny("Only the operator writes " + collection);
         if (collection == TrustedTime) {
             const bool onlyMarkers = !write.fields.empty() && std::ranges::all_of(write.fields, [](const auto& field) {

@@ -36,8 +36,10 @@ struct Ledger {
 void CheckRead(const Identity& who, const CloudQuery& query);
 /// Whether `who` may listen to `query`: a collection that only owners read is listened to one owned document at a time.
 void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger);
-/// What of a query's answer `who` may see: of the documents that only their owners read, the owned ones.
-std::vector<CloudSnapshot> Visible(const Identity& who, std::vector<CloudSnapshot> found, const Ledger& ledger);
+/// What of a query's answer `who` may see: of the documents that only their owners read, the owned ones; of the inbox,
+/// the notes of a version and the messages that name them, with no other claimant's token.
+std::vector<CloudSnapshot> Visible(
+    const Identity& who, const CloudQuery& query, std::vector<CloudSnapshot> found, const Ledger& ledger);
 /// Before the commit: what the writes name, whatever the documents hold.
 void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes);
 /// `after` is what the write would leave; long texts of other players' screens are cut in it. `batch` is the commit

@@ -17,21 +17,22 @@ void OpenInbox(Player& player) {
 
 class InboxJourney : public MeetingJourney {
 protected:
-    /// The operators' mail to `player`: a note of the version for every phone, and a gift for the player.
-    void Post(Player& player) {
+    /// The operators' mail to `player`: a note of the version for every phone, and a gift for the player, with
+    /// `claims` among its fields.
+    void Post(Player& player, const CloudMap& claims = {}) {
         const std::string addressee = player.Get("UserUniqueIDForDataSave").get<std::string>();
         const auto message = [](int64_t at, CloudMap fields) {
             fields["messageSendTime"] = at;
             return CloudWrite{CloudWrite::Kind::Set,
                 CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(at)}), std::move(fields)};
         };
-        sent = Start().AddHours(-1).ticks;
-        Plant(player,
-            {message(sent, {{"messageText", "What is new: the leaderboards."}, {"sendTo", CloudArray{"Android"}},
-                               {"version", "1.6.2"}}),
-                message(sent + 1,
-                    {{"messageText", "A gift for our first chef"}, {"sendTo", CloudArray{addressee}},
-                        {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}})});
+        if (sent == 0) sent = Start().AddHours(-1).ticks;
+        CloudMap gift{{"messageText", "A gift for our first chef"}, {"sendTo", CloudArray{addressee}},
+            {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}};
+        gift.insert(claims.begin(), claims.end());
+        Plant(player, {message(sent, {{"messageText", "What is new: the leaderboards."},
+                                         {"sendTo", CloudArray{"Android"}}, {"version", "1.6.2"}}),
+                          message(sent + 1, std::move(gift))});
     }
 
     /// Anna at home, signed in, and in her inbox, which holds the mail; her coins before its gift.
@@ -112,6 +113,28 @@ TEST_P(InboxJourney, AGiftClaimedJustBeforeAKillIsPaidOnceAfterTheRestart) {
     EXPECT_TRUE(anna.Sees("Claimed"));
     EXPECT_FALSE(anna.CanTap("Claim"));
     EXPECT_EQ(anna.Coins(), coins + 100);
+}
+
+// Her other device claimed the gift after this one read the inbox: the tap finds it claimed there, shows it so and pays
+// nothing, and is offered no more.
+TEST_P(InboxJourney, AGiftClaimedOnHerOtherDeviceSinceTheInboxWasReadShowsAsClaimedAndPaysNothingHere) {
+    Player anna(Options());
+    const int coins = AtHerGift(anna);
+    const std::string id = anna.Get("UserUniqueIDForDataSave").get<std::string>();
+    Post(anna, {{"claimedBy", CloudArray{id}}, {"claimTokens", CloudMap{{id, "her other device's"}}}});
+    anna.Run(1);
+    anna.Tap("Claim");
+    anna.WaitUntil("the gift shown as claimed", [&] { return !anna.CanTap("Claim"); });
+    EXPECT_TRUE(anna.Sees("Claimed"));
+    anna.Run(3);
+    EXPECT_FALSE(anna.Sees("Something Went Wrong ! Please Try Again Later !"));
+    EXPECT_FALSE(anna.CanTap("Claim"));
+    EXPECT_EQ(anna.Coins(), coins);
+    anna.Restart();
+    OpenInbox(anna);
+    EXPECT_TRUE(anna.Sees("Claimed"));
+    EXPECT_FALSE(anna.CanTap("Claim"));
+    EXPECT_EQ(anna.Coins(), coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(, InboxJourney, BothMeetings, NameOfMeeting);

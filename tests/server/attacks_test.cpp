@@ -790,25 +790,72 @@ TEST_F(Attacks, AnInboxMessageIsClaimedOnlyByAPlayerWhomItNamesInTheirOwnName) {
     EXPECT_EQ(claimed["claimedBy"], CloudValue(std::vector<std::string>{annaNumber}));
     EXPECT_EQ(claimed["messageText"].ToString(), "gift");
 
-    // A claim may carry the token of the claimant's device, beside the other claimants' as they stand.
+    // A claim may carry the token of the claimant's device, merged into the other claimants', which it leaves as they
+    // stand; replacing them, it would take theirs away.
     const std::string shared = "FBLeaderBoard/LeaderBoard/Inbox/8";
     operatorGame.Expect<wire::Done>(wire::Commit{
         {Set(shared, fmt::format(R"({{"messageSendTime":8,"sendTo":["{}","{}"],"claimedBy":[],"messageText":"gift"}})",
                          annaNumber, malloryNumber))}});
-    const auto tokened = [&](const std::string& id, CloudMap tokens) {
-        return wire::Commit{{{Kind::Update, Document(shared),
+    const auto tokened = [&](const std::string& id, CloudMap tokens, Kind kind = Kind::Merge) {
+        return wire::Commit{{{kind, Document(shared),
             {{"claimedBy", CloudValue::ArrayUnion({CloudValue(id)})}, {"claimTokens", std::move(tokens)}}}}};
     };
     EXPECT_EQ(anna->Refused(tokened(annaNumber, {{malloryNumber, "hers"}})).code, Code::Denied);
     EXPECT_EQ(anna->Refused(tokened(annaNumber, {{annaNumber, 5}})).code, Code::Denied);
     EXPECT_EQ(anna->Refused(tokened(annaNumber, {{annaNumber, std::string(65, 'a')}})).code, Code::Denied);
     anna->Expect<wire::Done>(tokened(annaNumber, {{annaNumber, "annas"}}));
-    EXPECT_EQ(mallory->Refused(tokened(malloryNumber, {{malloryNumber, "hers"}})).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(tokened(malloryNumber, {{malloryNumber, "hers"}}, Kind::Update)).code, Code::Denied);
     EXPECT_EQ(
         mallory->Refused(tokened(malloryNumber, {{annaNumber, "forged"}, {malloryNumber, "hers"}})).code, Code::Denied);
-    mallory->Expect<wire::Done>(tokened(malloryNumber, {{annaNumber, "annas"}, {malloryNumber, "hers"}}));
-    const CloudSnapshot both = anna->Expect<wire::Snapshots>(wire::Read{Document(shared)}).snapshots.at(0);
-    EXPECT_EQ(both["claimTokens"], CloudValue(CloudMap{{annaNumber, "annas"}, {malloryNumber, "hers"}}));
+    mallory->Expect<wire::Done>(tokened(malloryNumber, {{malloryNumber, "hers"}}));
+    const auto tokensAsSeenBy = [&](TestGame& game) {
+        return game.Expect<wire::Snapshots>(wire::Read{Document(shared)}).snapshots.at(0)["claimTokens"];
+    };
+    EXPECT_EQ(tokensAsSeenBy(operatorGame), CloudValue(CloudMap{{annaNumber, "annas"}, {malloryNumber, "hers"}}));
+    // Each claimant reads her own token alone: another's would tell her nothing but a secret.
+    EXPECT_EQ(tokensAsSeenBy(*anna), CloudValue(CloudMap{{annaNumber, "annas"}}));
+    EXPECT_EQ(tokensAsSeenBy(*mallory), CloudValue(CloudMap{{malloryNumber, "hers"}}));
+}
+
+// A player reads the notes of a version, which every device shows, and the messages that name her: not whom the
+// operators paid what, nor anybody's claim.
+TEST_F(Attacks, APlayerReadsOfTheInboxOnlyTheNotesAndTheMessagesThatNameHer) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna), malloryNumber = TakeNumber(*mallory);
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    const auto post = [&](int sent, const std::string& to) {
+        operatorGame.Expect<wire::Done>(wire::Commit{{Set(fmt::format("FBLeaderBoard/LeaderBoard/Inbox/{}", sent),
+            fmt::format(R"({{"messageSendTime":{},"sendTo":[{}],"claimedBy":[],"claimTokens":{{}},"messageText":"m"}})",
+                sent, to))}});
+    };
+    post(20, R"("Android")");
+    post(21, fmt::format(R"("{}")", annaNumber));
+    post(22, fmt::format(R"("{}","{}")", malloryNumber, annaNumber));
+    post(23, R"("IOS","12345")");
+    const auto ids = [](const std::vector<CloudSnapshot>& found) {
+        std::vector<std::string> named;
+        for (const CloudSnapshot& snapshot : found) named.push_back(snapshot.Id());
+        return named;
+    };
+    const CloudQuery inbox = Query("FBLeaderBoard/LeaderBoard/Inbox");
+    EXPECT_THAT(
+        ids(mallory->Expect<wire::Snapshots>(wire::Find{inbox}).snapshots), testing::ElementsAre("20", "22", "23"));
+    EXPECT_THAT(
+        ids(anna->Expect<wire::Snapshots>(wire::Find{inbox}).snapshots), testing::ElementsAre("20", "21", "22", "23"));
+    EXPECT_THAT(
+        ids(mallory->Expect<wire::Snapshots>(wire::Find{inbox.WhereArrayContains("sendTo", CloudValue(annaNumber))})
+                .snapshots),
+        testing::ElementsAre("22"));
+    EXPECT_EQ(mallory->Refused(wire::Read{Document("FBLeaderBoard/LeaderBoard/Inbox/21")}).code, Code::Denied);
+    EXPECT_EQ(anna->Expect<wire::Snapshots>(wire::Read{Document("FBLeaderBoard/LeaderBoard/Inbox/21")})
+                  .snapshots.at(0)["messageText"]
+                  .ToString(),
+        "m");
+    // A listener would hear every message as it is written.
+    EXPECT_EQ(mallory->Refused(wire::Listen{3, inbox}).code, Code::Denied);
+    EXPECT_EQ(mallory->Refused(wire::Listen{4, inbox.WhereArrayContains("sendTo", CloudValue(malloryNumber))}).code,
+        Code::Denied);
 }
 
 TEST_F(Attacks, TheTrustedTimeTakesOnlyTheServersClock) {

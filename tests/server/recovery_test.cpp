@@ -187,7 +187,7 @@ TEST(TestClock, RunsTheServersStampsAndItsToolsFromAnotherDateOnLoopback) {
         CloudProcess::Program() + " --data " + scratch.folder.path.string() + " --clock-offset " + tenDays + " ";
     ASSERT_EQ(std::system((tool + R"(put RemoteConfig/Values '{"coins_per_win":10}' > /dev/null)").c_str()), 0);
     EXPECT_TRUE(game.Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0).exists);
-    ASSERT_EQ(std::system((tool + "inbox --to 1 Hello > /dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((tool + "inbox --to Android Hello > /dev/null").c_str()), 0);
     const auto inbox = game.Expect<wire::Snapshots>(wire::Find{Query("FBLeaderBoard/LeaderBoard/Inbox")}).snapshots;
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(DaysAhead(inbox[0]["messageSendTime"].ToLong()), 10);

@@ -9,6 +9,7 @@
 #include "game/social/inbox/inbox_layout.hpp"
 #include "game/social/inbox/inbox_panel.hpp"
 #include "game/social/inbox/inbox_tabs.hpp"
+#include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
 #include "services/faults.hpp"
@@ -58,9 +59,22 @@ TEST_F(Inbox, APlayerReadsThePatchNotesOfTheDeviceNewestFirstAndThenTheirOwnMess
     Put(17, {{"messageText", "forged"}, {"sendTo", CloudArray{"1"}}, {"messageSendTime", 11}});
     EXPECT_THAT(Texts(), ElementsAre("new note", "old note"));
     LogIn("1", "Anna");
-    ExpectError("names another time");
     EXPECT_THAT(Texts(), ElementsAre("new note", "old note", "mine", "mine too"));
     ExpectError("names another time");
+}
+
+// Of the inbox, a load reads the messages that name the player and the notes of the device's platform: not every
+// message to every player.
+TEST_F(Inbox, ALoadReadsOnlyThePlayersOwnMessagesAndTheNotesOfTheDevice) {
+    LogIn("1", "Anna");
+    for (int64_t sent = 100; sent < 140; ++sent) Put(sent, {{"messageText", "another's"}, {"sendTo", CloudArray{"2"}}});
+    Put(140, {{"messageText", "mine"}, {"sendTo", CloudArray{"2", "1"}}});
+    Put(141, {{"messageText", "note"}, {"sendTo", CloudArray{"Android"}}});
+    Put(142, {{"messageText", "for iOS"}, {"sendTo", CloudArray{"IOS"}}});
+    const int before = Qor_APIHandler::FirebaseReadRequestCount;
+    EXPECT_THAT(Texts(), ElementsAre("note", "mine"));
+    // Two queries, and a document for each.
+    EXPECT_EQ(Qor_APIHandler::FirebaseReadRequestCount - before, 4);
 }
 
 TEST_F(Inbox, AMessageOfAnyShapeShowsWhatItCanAndGrantsOnlyKnownRewards) {
@@ -85,11 +99,10 @@ TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
     const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
     // The claim pays as it is stored, with no card or fly-in left to wait for.
-    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "20")), InboxClaim::Paid);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "20")));
-    ExpectError("is refused");
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "21")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "20")), InboxClaim::ClaimedElsewhere);
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "21")), InboxClaim::NotPaid);
     ExpectError("is refused");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_THAT(ClaimedBy(20), ElementsAre("1"));
@@ -99,18 +112,17 @@ TEST_F(Inbox, OnlyAnAddresseeClaimsAndOnlyOnce) {
     EXPECT_THAT(handler->inboxMessages.at(0).claimedBy, ElementsAre("1"));
 }
 
-// Another device of the player claimed the message after this one read the list: this one is not paid again.
-TEST_F(Inbox, AClaimThatAnotherDeviceMadeSinceTheListWasReadIsRefused) {
+// Another device of the player claimed the message after this one read the list: this one is not paid again, and is
+// told that it is claimed, whose card shows it so rather than a claim that went wrong.
+TEST_F(Inbox, AClaimThatAnotherDeviceMadeSinceTheListWasReadIsToldClaimedAndPaysNothing) {
     LogIn("1", "Anna");
     Put(22, {{"messageText", "gift"}, {"sendTo", CloudArray{"1"}},
                 {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}});
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
     Await(Paths::GetInboxDocument("22")->Update({{"claimedBy", CloudArray{"1"}}}));
     const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
-    ExpectError("claimed");
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "22")));
-    ExpectError("is refused");
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "22")), InboxClaim::ClaimedElsewhere);
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "22")), InboxClaim::ClaimedElsewhere);
     EXPECT_THAT(ClaimedBy(22), ElementsAre("1"));
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
 }
@@ -140,7 +152,7 @@ TEST_F(Inbox, AClaimWhoseAnswerWasLostIsPaidOnceIfTheMessageHoldsIt) {
     start();
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
-    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "41")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "41")), InboxClaim::Paid);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
     EXPECT_EQ(awaited(), R"([{"messageID":"42","userID":"2"}])");
     // A damaged record starts afresh.
@@ -160,10 +172,9 @@ TEST_F(Inbox, AClaimTriedAgainAfterItsAnswerWasLostPaysOnce) {
     Await(Paths::GetInboxDocument("43")->Update({{"claimedBy", CloudArray{"1"}}}));
     SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, R"([{"messageID":"43","userID":"1"}])");
     const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
-    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "43")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "43")), InboxClaim::Paid);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "43")));
-    ExpectError("is refused");
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "43")), InboxClaim::ClaimedElsewhere);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
 }
@@ -177,13 +188,13 @@ TEST_F(Inbox, AClaimThatTheCloudRefusesWaitsForNoAnswerAndClaimedAgainPaysOnce) 
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
     const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
     Faults::Get().Arm("cloud.refusal");
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "44")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "44")), InboxClaim::NotPaid);
     ExpectError("Too many writes");
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins);
     EXPECT_TRUE(ClaimedBy(44).empty());
     EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
 
-    EXPECT_TRUE(Await(handler->MakeUserMessageRewardClaimed("1", "44")));
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "44")), InboxClaim::Paid);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 100);
     Spawn(View("Inbox")).Add<Qor_InboxHandler>();
     Run(0.5f);
@@ -222,8 +233,7 @@ TEST_F(Inbox, AClaimWhoseAnswerWasLostPaysOnlyWhereTheStoredClaimCarriesThisDevi
     claimed(55, {{"1", "theirs"}});
     handler->inboxMessages = *Await(handler->LoadInboxMessages());
     SPrefs::SetString(Qor_InboxHandler::awaitedClaimsKey, R"([{"messageID":"55","userID":"1","token":"mine"}])");
-    EXPECT_FALSE(Await(handler->MakeUserMessageRewardClaimed("1", "55")));
-    ExpectError("claimed already");
+    EXPECT_EQ(Await(handler->MakeUserMessageRewardClaimed("1", "55")), InboxClaim::ClaimedElsewhere);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 200);
     EXPECT_FALSE(SPrefs::HasKey(Qor_InboxHandler::awaitedClaimsKey));
 }

@@ -4,6 +4,7 @@
 
 #include "base/json.hpp"
 #include "base/log.hpp"
+#include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core/debug_file.hpp"
 #include "game/core/game_clock.hpp"
@@ -133,30 +134,52 @@ void Qor_InboxHandler::Settle(const Qor_InboxMessage& stored, bool exists, const
 
 Task<std::optional<std::vector<Qor_InboxMessage>>> Qor_InboxHandler::LoadInboxMessages() {
     const ObjectId self = Id();
-    const auto found = co_await online::Find(Paths::GetInboxCollection(), "The inbox could not be read: ");
-    ++Qor_APIHandler::FirebaseReadRequestCount;
-    if (!found) co_return std::nullopt;
+    const Paths::Collection inbox = Paths::GetInboxCollection();
+    if (!inbox) co_return std::nullopt;
     const bool signedIn = Qor_GameUtilities::IsLoggedIn();
     // The record of the player may still be loading: the device knows the id already.
     const std::string me = Qor_CurrentUser::StoredId();
-    std::vector<Qor_InboxMessage> notes, own;
-    for (const CloudSnapshot& document : *found) {
+    const Platform shown = ShownPlatform();
+    const char* platform = shown == Platform::Android ? Qor_InboxMessage::patchNoteIdAndroidKey
+                           : shown == Platform::iOS   ? Qor_InboxMessage::patchNoteIdIOSKey
+                                                      : nullptr;
+    // The messages that name the player and the notes of this device's platform, and no other player's.
+    using Found = Task<std::optional<std::vector<CloudSnapshot>>>;
+    const auto find = [&](const std::string& addressee) {
+        return online::Find(inbox->WhereArrayContains("sendTo", addressee), "The inbox could not be read: ");
+    };
+    const bool ownRead = signedIn && !IsBlank(me);
+    const Found ownFound = ownRead ? find(me) : Found::Resolved(std::vector<CloudSnapshot>{});
+    const Found notesFound = platform ? find(platform) : Found::Resolved(std::vector<CloudSnapshot>{});
+    const auto ownDocuments = co_await ownFound;
+    const auto noteDocuments = co_await notesFound;
+    if (!ownDocuments || !noteDocuments) co_return std::nullopt;
+    // The document's name is the message's; a document that says otherwise is not claimed by another's name.
+    const auto decode = [](const CloudSnapshot& document) -> std::optional<Qor_InboxMessage> {
         ++Qor_APIHandler::FirebaseReadRequestCount;
         Qor_InboxMessage message = Qor_InboxMessage::Decode(document.fields);
-        if (message.sendTo.empty()) continue;
-        // The document's name is the message's; a document that says otherwise is not claimed by another's name.
+        if (message.sendTo.empty()) return std::nullopt;
         if (message.Id() != document.Id()) {
             LogError("The inbox message {} names another time, and is passed over", document.Id());
-            continue;
+            return std::nullopt;
         }
+        return message;
+    };
+    std::vector<Qor_InboxMessage> notes, own;
+    for (const CloudSnapshot& document : *ownDocuments) {
+        std::optional<Qor_InboxMessage> message = decode(document);
+        if (!message || !message->IsAddressedTo(me)) continue;
         inboxMessagesDocument.push_back(document.Id());
-        if (signedIn && message.IsAddressedTo(me)) {
-            if (self.IsAlive()) Settle(message, true, me);
-            own.push_back(std::move(message));
-        } else if (IsPatchNoteForThisDevice(message.sendTo.front()))
-            notes.insert(notes.begin(), std::move(message));
-        else
-            inboxMessagesDocument.pop_back();
+        if (self.IsAlive()) Settle(*message, true, me);
+        own.push_back(std::move(*message));
+    }
+    for (const CloudSnapshot& document : *noteDocuments) {
+        // A message that names the player is hers, whatever its first addressee.
+        if (std::ranges::find(own, document.Id(), &Qor_InboxMessage::Id) != own.end()) continue;
+        std::optional<Qor_InboxMessage> message = decode(document);
+        if (!message || !IsPatchNoteForThisDevice(message->sendTo.front())) continue;
+        inboxMessagesDocument.insert(inboxMessagesDocument.begin(), document.Id());
+        notes.insert(notes.begin(), std::move(*message));
     }
     notes.insert(notes.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     co_return notes;
@@ -174,41 +197,43 @@ Task<> Qor_InboxHandler::ReadMyInbox() {
     inboxMessages = *messages;
 }
 
-Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, std::string messageID) {
+Task<InboxClaim> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, std::string messageID) {
     const AwaitedClaim awaited{messageID, userID};
     // An earlier claim of this device that heard no answer may be stored already, which this claim finds out.
     const std::optional<std::string> earlier = Awaited().TokenOf(awaited);
     const bool unanswered = earlier.has_value();
     const auto message = std::ranges::find(inboxMessages, messageID, &Qor_InboxMessage::Id);
-    if (message == inboxMessages.end() || !message->IsAddressedTo(userID) ||
-        (message->IsClaimedBy(userID) && !unanswered) || claiming_.contains(messageID)) {
+    if (message == inboxMessages.end() || !message->IsAddressedTo(userID) || claiming_.contains(messageID)) {
         LogError(
             "A claim of the inbox message {} by {} is refused: it is not that player's to claim", messageID, userID);
-        co_return false;
+        co_return InboxClaim::NotPaid;
+    }
+    if (message->IsClaimedBy(userID) && !unanswered) {
+        LogInfo("The inbox message {} is claimed by {} already", messageID, userID);
+        co_return InboxClaim::ClaimedElsewhere;
     }
     const Paths::Document document = Paths::GetInboxDocument(messageID);
-    if (!document) co_return false;
+    if (!document) co_return InboxClaim::NotPaid;
     const ObjectId self = Id();
     claiming_.insert(messageID);
     // The stored message decides, not the list read earlier: another device of the player may have claimed it since.
     // Only the token tells this device's stored claim from another's.
     const std::string token = unanswered && !earlier->empty() ? *earlier : online::NewClaimToken();
-    bool claimedBefore = false, settles = false;
+    bool claimedBefore = false, settles = false, gone = false;
     Rewards granted;
-    const Task<CloudSnapshot> claim =
-        CloudDatabase::Get().RunTransaction(*document, [&claimedBefore, &settles, &granted, earlier, token, awaited,
-                                                           document](const CloudSnapshot& stored, CloudBatch& batch) {
+    const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
+        *document, [&claimedBefore, &settles, &gone, &granted, earlier, token, awaited, document](
+                       const CloudSnapshot& stored, CloudBatch& batch) {
             const Qor_InboxMessage held = Qor_InboxMessage::Decode(stored.fields);
-            claimedBefore = !stored.exists || held.IsClaimedBy(awaited.userID);
+            gone = !stored.exists;
+            claimedBefore = gone || held.IsClaimedBy(awaited.userID);
             settles = stored.exists && earlier && HoldsClaim(held, awaited.userID, *earlier);
             granted = claimedBefore && !settles ? Rewards{} : held.RewardsToGrant();
             if (claimedBefore) return;
-            // As stored, so that the claim changes no other claimant's.
-            CloudMap tokens = FieldOf(stored.fields, claimTokensFieldName).Fields();
-            tokens[awaited.userID] = token;
-            batch.Update(
+            // Merged into the stored tokens, which the server shows to nobody but their own claimant.
+            batch.Merge(
                 *document, {{claimUserFieldName, CloudValue::ArrayUnion(CloudArray{CloudValue(awaited.userID)})},
-                               {claimTokensFieldName, std::move(tokens)}});
+                               {claimTokensFieldName, CloudMap{{awaited.userID, token}}}});
             // In the frame that sends the claim: a run that stops before its answer settles it at the next start.
             Awaited().Await(awaited, token);
         });
@@ -224,13 +249,14 @@ Task<bool> Qor_InboxHandler::MakeUserMessageRewardClaimed(std::string userID, st
     if (ran) Answered(awaited, pays ? granted : Rewards{});
     ++Qor_APIHandler::FirebaseReadRequestCount;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
-    if (ran && !pays) LogError("The inbox message {} was claimed already by {}, or is gone", messageID, userID);
-    if (!ran || !self.IsAlive()) co_return false;
-    // Held as claimed either way, so that the card's next tap is refused here.
+    if (ran && gone) LogError("The inbox message {} is gone", messageID);
+    if (ran && !pays && !gone) LogInfo("The inbox message {} was claimed already by {} elsewhere", messageID, userID);
+    if (!ran || !self.IsAlive()) co_return InboxClaim::NotPaid;
+    // Held as claimed either way, so that the card's next tap pays nothing.
     for (Qor_InboxMessage& held : inboxMessages) {
         if (held.Id() == messageID && !held.IsClaimedBy(userID)) held.claimedBy.push_back(userID);
     }
-    co_return pays;
+    co_return pays ? InboxClaim::Paid : gone ? InboxClaim::NotPaid : InboxClaim::ClaimedElsewhere;
 }
 
 Task<bool> Qor_InboxHandler::SendInboxMessageTo(Qor_InboxMessage message) {

@@ -13,6 +13,16 @@
 
 namespace dm {
 
+/// How a claim of an inbox message ended.
+enum class InboxClaim {
+    Paid,
+    /// The stored message holds the player's claim from another of her games, or from an earlier claim here: it pays
+    /// nothing, and the message is claimed.
+    ClaimedElsewhere,
+    /// Refused here or by the cloud, or unanswered: the claim may be tried again.
+    NotPaid,
+};
+
 /// The inbox in the cloud: it reads the messages meant for this player and this device, and records a claim in the
 /// message, where the server keeps it. The first one woken serves.
 class Qor_InboxHandler : public Component {
@@ -42,9 +52,9 @@ public:
     /// Loads into `inboxMessages`.
     Task<> ReadMyInbox();
     /// Adds the player to the claimants of the message, and pays its rewards in the frame that hears it stored.
-    /// Refused, with no write, for a player whom the message does not name or whose claim it already holds, unless that
-    /// claim is one of this device's that heard no answer: that one is paid now.
-    Task<bool> MakeUserMessageRewardClaimed(std::string userID, std::string messageID);
+    /// Refused, with no write, for a player whom the message does not name; one whose claim it already holds is told
+    /// so, unless that claim is one of this device's that heard no answer: that one is paid now.
+    Task<InboxClaim> MakeUserMessageRewardClaimed(std::string userID, std::string messageID);
     /// Pays, once, each claim of the player that an earlier run sent and heard no answer to, if the stored message
     /// holds it with this device's token; forgets the others: a claim that another game made was paid there, and a
     /// message that holds none offers its claim again.

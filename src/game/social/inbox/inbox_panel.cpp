@@ -259,19 +259,22 @@ Routine Qor_InboxMessageCard::Claim() {
         panel->ShowLoading();
         panel->messageNoDataHandler->CheckForEmptyCase(1, false);
     }
-    const bool claimed =
-        inbox && co_await inbox->MakeUserMessageRewardClaimed(Qor_CurrentUser::StoredId(), message.Id());
+    const InboxClaim claimed =
+        inbox ? co_await inbox->MakeUserMessageRewardClaimed(Qor_CurrentUser::StoredId(), message.Id())
+              : InboxClaim::NotPaid;
     OnDataUpdateOnServer(claimed);
 }
 
 // The claim pays as the server stores it, so that no second device or tap is paid again; this only shows it.
-void Qor_InboxMessageCard::OnDataUpdateOnServer(bool result) {
+void Qor_InboxMessageCard::OnDataUpdateOnServer(InboxClaim result) {
     if (const Ref<Qor_InboxPanelController> panel = Qor_InboxPanelController::instance) panel->HideLoading();
-    if (!result) {
+    if (result == InboxClaim::NotPaid) {
         isCollected = false;
         return Qor_ToastMessageController::ShowToastMessage("Something Went Wrong ! Please Try Again Later !");
     }
     message.claimedBy.push_back(Qor_CurrentUser::StoredId());
+    // Claimed on another of the player's games, which paid it: here it only shows so.
+    if (result == InboxClaim::ClaimedElsewhere) return ChangeToClaimedState();
     Qor_BoosterBackPack::instance->PlayRewardCollectAnimation_New(
         Call(*this, &Qor_InboxMessageCard::OnAnimationOverAction), myrewardData, rewardImage->GetNode());
 }

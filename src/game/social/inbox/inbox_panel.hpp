@@ -8,6 +8,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/view.hpp"
 #include "game/core/event_info.hpp"
+#include "game/social/inbox/inbox_handler.hpp"
 #include "game/social/inbox/inbox_message.hpp"
 #include "game/ui/controls/tab_content.hpp"
 
@@ -118,7 +119,7 @@ public:
 
 private:
     Routine Claim();
-    void OnDataUpdateOnServer(bool result);
+    void OnDataUpdateOnServer(InboxClaim result);
     void OnAnimationOverAction();
 };
 

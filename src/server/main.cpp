@@ -86,6 +86,9 @@ constexpr int64_t MostClockOffset = int64_t{100} * 366 * 86400;
 /// The kinds of reward that an inbox message may carry, by the numbers that the game stores.
 constexpr std::pair<const char*, int> RewardKinds[] = {{"Hint", 1}, {"TimeFreeze", 2}, {"MagicWand", 3}, {"Coin", 4}};
 
+/// A game reads of a message this many addressees and claimants: one past them would never see it.
+constexpr size_t MostInboxAddressees = 10'000;
+
 struct InboxPost {
     std::string text, version;
     std::vector<std::string> to, rewards;
@@ -94,6 +97,10 @@ struct InboxPost {
 /// The operator's message to players, or with "Android" or "IOS" first, the note of a version; named by the time of
 /// its sending, as the game names the messages it reads.
 int PostToInbox(const Where& where, const InboxPost& post, DateTime now) {
+    if (post.to.size() > MostInboxAddressees)
+        throw std::invalid_argument(
+            fmt::format("A message names at most {} addressees, as many as a game reads; send the others another",
+                MostInboxAddressees));
     const int64_t sent = now.ticks;
     Json rewards = Json::array();
     for (const std::string& reward : post.rewards) {

@@ -219,6 +219,28 @@ TEST(TestClock, IsRefusedWithAClearMessageOffLoopbackBeforeAnythingStarts) {
     }
 }
 
+// A game reads of a message as many addressees as the operator's tool names at most: one past them would never see it.
+TEST(OperatorsTool, RefusesAMessageToMoreAddresseesThanAGameReads) {
+    LeftOver scratch;
+    const std::filesystem::path said = scratch.folder.path / "said.txt";
+    const auto post = [&](int addressees) {
+        std::string to;
+        for (int id = 1; id <= addressees; ++id) to += (id > 1 ? "," : "") + std::to_string(id);
+        const std::string command = CloudProcess::Program() + " --data " + scratch.folder.path.string() +
+                                    " inbox --to " + to + " Hello > /dev/null 2> " + said.string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(post(10'001), 1);
+    std::ifstream stream(said);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    EXPECT_THAT(text, testing::HasSubstr("names at most 10000 addressees"));
+    EXPECT_FALSE(std::filesystem::exists(scratch.folder.path / "postgres"));
+
+    const CloudProcess server(scratch.folder.path);
+    EXPECT_EQ(post(10'000), 0);
+}
+
 using DatabaseRestart = CloudTest;
 
 TEST_F(DatabaseRestart, WritesFailClearlyWhileItIsDownAndGoOnAfter) {

@@ -22,6 +22,7 @@
 #include "game/social/friends/friends_manager.hpp"
 #include "game/social/friends/install.hpp"
 #include "game/teams/data/cloud_access.hpp"
+#include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
@@ -32,6 +33,8 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "services/faults.hpp"
+#include "support/thread_time.hpp"
+#include "support/thread_work.hpp"
 
 namespace dm {
 namespace {
@@ -284,6 +287,50 @@ TEST_F(TeamQuestTest, TeammatesWhoseRecordsListThousandsOfQuestsCountOnlyTheQues
         totals.eventRewardableParticipants, [](const UserRecord& user) { return user->ID.starts_with("mate"); });
     EXPECT_EQ(mates, 10);
     EXPECT_EQ(totals.GetTotalStarsEarnedBy(*totals.GetUserData("mate0")), 0) << "none of the ids names a quest";
+}
+
+// Thirty members whose records hold the longest states there are, on the open popup's list of members: a burst of
+// their changes is taken in once, in the frame after it, and each state is read once for it.
+TEST_F(TeamQuestTest, ABurstOfTeammatesChangesIsTakenInOnceInTheFrameAfterItReadingEachStateOnce) {
+    std::vector<std::string> done{"TeamQuest_1"};
+    for (size_t bytes = 0; bytes < 31'000; bytes += done.back().size() + 3) done.push_back(std::to_string(done.size()));
+    for (int mate = 1; mate < 30; ++mate) Teammate("mate" + std::to_string(mate), OfRound(done));
+    Qor_SquadMissionMainPopUp& popup = *OpenScreens().mainPopup;
+    popup.EnableTeamMembersScrollView();
+    RunFrames(2);
+    size_t bytes = BytesAllocatedHere();
+    const auto totals = TeamQuestEventCalculationData::Of(event);
+    const size_t reading = BytesAllocatedHere() - bytes;
+    ASSERT_EQ(totals.eventRewardableParticipants.size(), 29u);
+    int changes = 0;
+    const auto change = [&] {
+        auto changed = std::make_shared<Qor_LBUserDetail>(*Qor_AllUsers::GetUserDetail("mate1"));
+        changed->AvtarFrame = ++changes;
+        Qor_AllUsers::AddOrUpdateUserToAllUser(changed);
+        Qor_LeaderBoardUserDelegates::onUpdateUser(changed);
+    };
+    // What one change costs, and the frame after it.
+    bytes = BytesAllocatedHere();
+    double start = ThreadMilliseconds();
+    change();
+    RunFrames(1);
+    const double frame = ThreadMilliseconds() - start;
+    const size_t one = BytesAllocatedHere() - bytes;
+    EXPECT_LT(one, 2 * reading) << "each state is read once a change";
+    bytes = BytesAllocatedHere();
+    start = ThreadMilliseconds();
+    for (int burst = 0; burst < 5; ++burst) change();
+    const double burst = ThreadMilliseconds() - start;
+    const size_t heard = BytesAllocatedHere() - bytes;
+    RunFrames(1);
+    const size_t five = BytesAllocatedHere() - bytes;
+    EXPECT_LT(heard, reading / 4) << "a change is only noted as it is heard";
+    EXPECT_LT(five, one + reading / 2) << "five changes of one frame cost one pass";
+    double load[3] = {};
+    getloadavg(load, 3);
+    RecordProperty("frame_ms_after_a_change", std::to_string(frame));
+    std::cout << "30 teammates of 32 KiB states: a change and its frame " << frame << " ms, a burst of five as heard "
+              << burst << " ms, main thread's processor time; the load " << load[0] << '\n';
 }
 
 TEST_F(TeamQuestTest, AQuestPaysOnceAndChestsWaitOnlyForMembersWhoDidAQuest) {

@@ -1,6 +1,7 @@
 #include "game/events/team/team_quest/screens.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
@@ -375,6 +376,11 @@ void Qor_SquadMissionMainPopUp::FollowTeam() {
 }
 
 void Qor_SquadMissionMainPopUp::OnTeamChanged() {
+    teamChanged_ = true;
+}
+
+void Qor_SquadMissionMainPopUp::LateUpdate() {
+    if (!std::exchange(teamChanged_, false) || !team_) return;
     // Read, so that the next change is heard too.
     team_->Count();
     // A progress being played back shows the quest as it was: it refreshes the popup itself once it ends.

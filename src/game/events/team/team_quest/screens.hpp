@@ -162,6 +162,8 @@ public:
 
     ~Qor_SquadMissionMainPopUp() override;
     void OnEnable() override;
+    /// A burst of the team's changes costs one pass, in the frame after them.
+    void LateUpdate() override;
 
 private:
     Routine WaitForUsersToLoad(std::function<void(Qor_SquadMissionMainPopUp&)> onShown);
@@ -169,6 +171,7 @@ private:
     /// While shown, the team's quests and stars follow the teammates' records as the cloud changes them.
     void FollowTeam();
     void OnTeamChanged();
+    bool teamChanged_ = false;
 
     RoutineHandle load_;
     std::unique_ptr<live::UserQuery> team_;

@@ -27,10 +27,10 @@ TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(const Qor_SquadM
     totals.roundStart_ = event.eventStartDateTime.ToUtc().ticks;
     totals.teamId_ = Qor_CurrentUser::User()->TeamID;
     totals.eventAllParticipants = TeamEvents::Members();
-    // Each member's state is read once: a teammate's may be long.
-    std::vector<std::optional<Qor_SquadMissionPlayerPrefs>> states;
+    // Each member's state is read once, and kept for the screens: a teammate's may be long.
     for (const UserRecord& member : totals.eventAllParticipants) {
-        auto& state = states.emplace_back(totals.StateOf(*member));
+        const auto& state =
+            totals.kept_.emplace_back(Kept{member->TeamQuestPrefsDataString, totals.StateOf(*member)}).state;
         if (!state || state->myDoneTasks.empty()) continue;
         totals.eventRewardableParticipants.push_back(member);
         totals.totalStarsCollected += totals.StarsOf(*state);
@@ -39,8 +39,8 @@ TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(const Qor_SquadM
     for (int index = 0; index < std::ssize(quests); ++index) {
         TeamQuestSinglQuestCalculationData entry{.questID = Qor_SquadMissionData::GetQuestIDOf(index),
             .totalQuestsNumber = quests[index].totalNumberOfTasks};
-        for (size_t member = 0; member < states.size(); ++member) {
-            const auto& state = states[member];
+        for (size_t member = 0; member < totals.kept_.size(); ++member) {
+            const auto& state = totals.kept_[member].state;
             if (!state) continue;
             const std::string& id = totals.eventAllParticipants[member]->ID;
             if (state->HasDone(entry.questID))
@@ -67,12 +67,23 @@ std::optional<Qor_SquadMissionPlayerPrefs> TeamQuestEventCalculationData::StateO
     return state;
 }
 
+const std::optional<Qor_SquadMissionPlayerPrefs>* TeamQuestEventCalculationData::KeptStateOf(
+    const Qor_LBUserDetail& user) const {
+    for (size_t member = 0; member < kept_.size() && member < eventAllParticipants.size(); ++member) {
+        if (eventAllParticipants[member].get() == &user)
+            return kept_[member].text == user.TeamQuestPrefsDataString ? &kept_[member].state : nullptr;
+    }
+    return nullptr;
+}
+
 int TeamQuestEventCalculationData::GetTotalQuestsCompletedBy(const Qor_LBUserDetail& user) const {
+    if (const auto* kept = KeptStateOf(user)) return *kept ? static_cast<int>((*kept)->myDoneTasks.size()) : 0;
     const auto state = StateOf(user);
     return state ? static_cast<int>(state->myDoneTasks.size()) : 0;
 }
 
 int TeamQuestEventCalculationData::GetTotalStarsEarnedBy(const Qor_LBUserDetail& user) const {
+    if (const auto* kept = KeptStateOf(user)) return *kept ? StarsOf(**kept) : 0;
     const auto state = StateOf(user);
     return state ? StarsOf(*state) : 0;
 }
@@ -87,11 +98,13 @@ int TeamQuestEventCalculationData::StarsOf(const Qor_SquadMissionPlayerPrefs& st
 }
 
 bool TeamQuestEventCalculationData::IsQuestCompletedBy(const Qor_LBUserDetail& user, std::string_view questId) const {
+    if (const auto* kept = KeptStateOf(user)) return *kept && (*kept)->HasDone(questId);
     const auto state = StateOf(user);
     return state && state->HasDone(questId);
 }
 
 bool TeamQuestEventCalculationData::IsQuestRunningBy(const Qor_LBUserDetail& user, std::string_view questId) const {
+    if (const auto* kept = KeptStateOf(user)) return *kept && (*kept)->myActiveTask == questId;
     const auto state = StateOf(user);
     return state && state->myActiveTask == questId;
 }

@@ -57,7 +57,16 @@ public:
     UserRecord GetUserData(std::string_view userId) const;
 
 private:
+    /// Of a participant, the state read as the totals were worked out, while her record still holds it; else none.
+    const std::optional<Qor_SquadMissionPlayerPrefs>* KeptStateOf(const Qor_LBUserDetail& user) const;
     int StarsOf(const Qor_SquadMissionPlayerPrefs& state) const;
+
+    /// Of each participant, in their order: the text of her state as read, and what it read as.
+    struct Kept {
+        std::string text;
+        std::optional<Qor_SquadMissionPlayerPrefs> state;
+    };
+    std::vector<Kept> kept_;
 
     const Qor_SquadMissionData* data_ = nullptr;
     int64_t roundStart_ = 0;

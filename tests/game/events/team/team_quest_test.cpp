@@ -542,8 +542,9 @@ TEST_F(TeamQuestTest, AClaimPaysOnlyWhereTheRecordTakesThisDevicesClaimAndNotWhe
     event.OnChooseQuest(3);
     event.OnGoalRaised(spendCoin, 100);
     EXPECT_EQ(Await(event.SendClaim("TeamQuest_4")), TeamQuestClaims::Outcome::Won);
-    EXPECT_TRUE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey)) << "until it is paid";
-    ASSERT_TRUE(event.OnQuestEventDataClaim("TeamQuest_4"));
+    // Paid as the answer is heard.
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_FALSE(event.OnQuestEventDataClaim("TeamQuest_4"));
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
     EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
     const auto stored =
@@ -552,6 +553,32 @@ TEST_F(TeamQuestTest, AClaimPaysOnlyWhereTheRecordTakesThisDevicesClaimAndNotWhe
     EXPECT_EQ(stored[1].id, "TeamQuest_4");
     EXPECT_FALSE(stored[1].token.empty());
     EXPECT_EQ(Await(event.SendClaim("TeamQuest_4")), TeamQuestClaims::Outcome::Unheard) << "it is claimed already";
+}
+
+// The popup closes while a quest's claim is on its way, and its row with it: the answer pays the quest as it arrives,
+// once, and the next start pays nothing more.
+TEST_F(TeamQuestTest, AQuestClaimAnsweredAfterItsPopupClosedPaysAsTheAnswerArrivesAndOnce) {
+    StoreHerRecord();
+    Qor_SquadMissionController& controller = OpenScreens();
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    controller.mainPopup->EnableTasksScrollView();
+    RunFrames(2);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    const Ref<Qor_SingleSquadMissionInfoUI> row = controller.mainPopup->GetSingleQuestUIOfIndex("TeamQuest_1");
+    ASSERT_TRUE(row);
+    row->OnButtonClick_ShowQuest();
+    controller.mainPopup->HidePanel();
+    // As the popup's slide out ends, which a slow answer comes after.
+    row->GetNode().SetActive(false);
+    ASSERT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins) << "the answer is on its way";
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_TRUE(event.IsRewardCollected("TeamQuest_1"));
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+    event.InitializeBasicEvent();
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
 }
 
 // A run sent claims and heard no answer: the next start pays the one that the record holds with this device's token,

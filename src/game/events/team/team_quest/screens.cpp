@@ -201,8 +201,8 @@ Routine Qor_SingleSquadMissionInfoUI::Claim() {
         popup->OnEachSingleQuestUIRefresh();
     }
     if (outcome == Unheard || outcome == Refused) Toast("Something Went Wrong ! Please Try Again Later !");
-    // Paid in the frame that hears the claim stored.
-    if (outcome != Won || !event->OnQuestEventDataClaim(QuestID())) co_return;
+    // Paid by the event in the frame that heard the claim stored: the row only shows it.
+    if (outcome != Won) co_return;
     isCollected = true;
     popup->OnEachSingleQuestUIRefresh();
     // The balance was credited by the claim; the coins only fly, and the top bar shows it once they land.

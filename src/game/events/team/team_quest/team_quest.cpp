@@ -169,6 +169,10 @@ Task<TeamQuestClaims::Outcome> Qor_SquadMissionEvent::SendClaim(std::string id) 
     if (!self.IsAlive()) co_return outcome;
     claiming_.erase(id);
     if (outcome == Lost) TakeLostClaim(names);
+    // A quest is paid here, in the frame that hears its claim stored, whether or not the row that asked still shows;
+    // one that is no longer the held quest of this round is paid as the next start would pay it.
+    if (outcome == Won && teamQuestData.GetQuestOf(id) && (NamesOf(id) != names || !OnQuestEventDataClaim(id)))
+        PayWonClaim(names);
     co_return outcome;
 }
 

@@ -525,6 +525,34 @@ CloudMap ClaimsOfTheRound(const std::vector<std::pair<std::string, std::string>>
     return {{"ID", "me"}, {TeamQuestClaims::Field, ToJson(held)}};
 }
 
+// Her claims of a round stay in her record however often she switched teams in it, so that a team whose chest she
+// claimed before her switches pays her nothing again once she is back in it; a round older than the slack goes whole.
+TEST_F(TeamQuestTest, HerRecordKeepsEveryClaimOfTheRoundAcrossSwitchesOfTeamAndDropsOlderRounds) {
+    using enum TeamQuestClaims::Outcome;
+    StoreHerRecord();
+    const int64_t round = Round.ToUtc().ticks, lastWeek = Round.ToUtc().AddDays(-7).ticks;
+    std::vector<TeamQuestClaims::Claim> held{
+        {"bakers", round, "TeamQuest_Chest_1", "first"}, {"bakers", lastWeek, "TeamQuest_1", "last week's"}};
+    for (int team = 0; team < 6; ++team) {
+        for (int quest = 1; quest <= 10; ++quest)
+            held.push_back({"team" + std::to_string(team), round, "TeamQuest_" + std::to_string(quest), "theirs"});
+    }
+    Await(online::Paths::GetLBUserData("me")->Set({{"ID", "me"}, {TeamQuestClaims::Field, ToJson(held)}}));
+    const auto names = [&](std::string id, int64_t start = 0) {
+        return TeamQuestClaims::Names{
+            .userID = "me", .currentTeamID = "bakers", .EventStartDate = start ? start : round, .id = std::move(id)};
+    };
+    EXPECT_EQ(Await(TeamQuestClaims::Send(names("TeamQuest_2"))), Won);
+    const auto stored =
+        TeamQuestClaims::Read(Await(online::Paths::GetLBUserData("me")->Get())[TeamQuestClaims::Field].ToString());
+    EXPECT_EQ(stored.size(), held.size());
+    EXPECT_TRUE(TeamQuestClaims::Find(stored, names("TeamQuest_Chest_1")));
+    EXPECT_FALSE(TeamQuestClaims::Find(stored, names("TeamQuest_1", lastWeek)));
+    EXPECT_EQ(Await(TeamQuestClaims::Send(names("TeamQuest_Chest_1"))), Lost);
+    TeamQuestClaims::Awaited().Forget(names("TeamQuest_2"));
+    TeamQuestClaims::Awaited().Forget(names("TeamQuest_Chest_1"));
+}
+
 // Her other game claimed the quest first: this one's claim finds it, pays nothing and takes it as claimed; a claim of
 // its own pays in the frame that hears it stored, and the record keeps it with this device's token.
 TEST_F(TeamQuestTest, AClaimPaysOnlyWhereTheRecordTakesThisDevicesClaimAndNotWhereAnotherGameClaimedFirst) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "services/cloud/cloud_database.hpp"
@@ -13,6 +14,14 @@ namespace {
 bool SameReward(const Claim& claim, const Names& names) {
     return claim.id == names.id && claim.currentTeamID == names.currentTeamID &&
            claim.EventStartDate == names.EventStartDate;
+}
+
+/// Of the claims that the record holds, what a game may still be asked to pay: every claim of the round of `names`, of
+/// each team that the player was in during it, and of later rounds. Rounds older than the slack go whole: a count would
+/// let a player who switched teams often in one round push out her first team's claims, and claim them again.
+void KeepClaimsOfTheRound(std::vector<Claim>& claims, const Names& names) {
+    const int64_t oldest = names.EventStartDate - TeamEvents::RoundSlack.ticks;
+    std::erase_if(claims, [oldest](const Claim& claim) { return claim.EventStartDate < oldest; });
 }
 
 std::vector<Claim> Stored(const CloudSnapshot& record) {
@@ -48,7 +57,7 @@ Task<Outcome> Send(Names names) {
             stored = Find(claims, names);
             if (stored || !record.exists) return;
             claims.push_back({names.currentTeamID, names.EventStartDate, names.id, token});
-            if (claims.size() > MostClaims) claims.erase(claims.begin(), claims.end() - MostClaims);
+            KeepClaimsOfTheRound(claims, names);
             batch.Update(*document, {{Field, ToJson(claims)}});
             // In the frame that sends the claim: a run that stops before its answer settles it at the next start.
             Awaited().Await(names, token);

@@ -35,8 +35,6 @@ struct Names {
 
 /// The record's field, and the device's key of the claims awaiting an answer.
 constexpr auto Field = Qor_LBUserDetail::TeamQuestClaims_Path, AwaitedKey = "TeamQuestClaimsAwaitingAnswer";
-/// A round holds a claim for each quest and chest: past this many the oldest rounds' go.
-constexpr size_t MostClaims = 48;
 
 online::AwaitedClaims<Names> Awaited();
 

@@ -29,8 +29,7 @@ Rect Shifted(const Rect& rect, float dy) {
 }  // namespace
 
 void DrawList::Record(std::span<const SortingLayer> layers) {
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = indexCount_ = 0;
     batches_.clear();
     extents_.clear();
     textures_.BeginFrame();
@@ -62,16 +61,16 @@ void DrawList::Record(std::span<const SortingLayer> layers) {
         blank_.clip = {center.x, center.y, half.x, half.y};
         blank_.clipRadius = std::min({item.state.clip.radius, half.x, half.y});
         material_ = item.state.material;
-        const size_t drawnBefore = vertices_.size();
+        const size_t drawnBefore = vertexCount_;
         opaque_ = {};
         plain_ = true;
         Attempt("", [&] { drawable.Draw(*this); });
         // Written in its place, for the same reason as a quad's corners.
-        if (vertices_.size() > drawnBefore) {
+        if (vertexCount_ > drawnBefore) {
             Extent& extent = extents_.emplace_back();
             extent.drawable = &drawable;
-            extent.vertexEnd = static_cast<uint32_t>(vertices_.size());
-            extent.indexEnd = static_cast<uint32_t>(indices_.size());
+            extent.vertexEnd = static_cast<uint32_t>(vertexCount_);
+            extent.indexEnd = static_cast<uint32_t>(indexCount_);
             extent.opaque = opaque_;
             extent.opaqueColor = opaqueColor_;
             extent.plain = plain_;
@@ -136,21 +135,23 @@ void DrawList::AddRound(const Sprite& sprite, const Rect& rect, Color tint) {
     const Vec2 density = picture->pixels / (rect.Size() * pixelsPerUnit_);
     const TextureRegion& region = textures_.Resolve(*picture, std::min(density.x, density.y));
 
-    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto first = static_cast<uint32_t>(vertexCount_);
     Vertex vertex = TexturedVertex();
     vertex.color = Pack(tint);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     const float reach = 0.5f / std::cos(Pi / Sides);
+    Vertex* written = NewVertices(Sides);
     for (int corner = 0; corner < Sides; ++corner) {
         const float angle = 2 * Pi * (static_cast<float>(corner) + 0.5f) / Sides;
         const Vec2 part = glm::clamp(0.5f + reach * Vec2(std::cos(angle), std::sin(angle)), 0.f, 1.f);
         vertex.position = toScreen_.Point(glm::mix(rect.min, rect.max, part));
         vertex.uv = glm::mix(region.uv.min, region.uv.max, part);
-        vertices_.push_back(vertex);
+        *written++ = vertex;
         low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
     }
+    uint32_t* index = NewIndices((Sides - 2) * 3);
     for (uint32_t corner = 1; corner + 1 < Sides; ++corner) {
-        for (const uint32_t index : {0u, corner, corner + 1}) indices_.push_back(first + index);
+        for (const uint32_t each : {0u, corner, corner + 1}) *index++ = first + each;
     }
     Extend(region.texture, (Sides - 2) * 3,
         vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
@@ -218,13 +219,16 @@ void DrawList::AddTextured(const TextureRegion& region, const Rect& rect, const 
 void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles, const Sprite& sprite) {
     Picture* picture = sprite.GetPicture();
     const TextureRegion& region = picture && !picture->shape ? textures_.Resolve(*picture, 1) : textures_.White();
-    for (const int index : triangles) indices_.push_back(static_cast<uint32_t>(vertices_.size() + index));
+    const size_t first = vertexCount_;
+    uint32_t* index = NewIndices(triangles.size());
+    for (const int each : triangles) *index++ = static_cast<uint32_t>(first + each);
     Vertex vertex = TexturedVertex();
+    Vertex* written = NewVertices(vertices.size());
     for (const MeshVertex& each : vertices) {
         vertex.position = toScreen_.Point(each.position);
         vertex.uv = glm::mix(region.uv.min, region.uv.max, each.uv);
         vertex.color = Pack(each.color);
-        vertices_.push_back(vertex);
+        *written++ = vertex;
     }
     Extend(region.texture, triangles.size(), false);
 }
@@ -263,24 +267,36 @@ Bitmap::Pixel DrawList::Pack(Color color) const {
 }
 
 void DrawList::AddQuad(
-    unsigned texture, Vertex vertex, const Corners& corners, const Rect& uv, Color top, Color bottom) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
+    unsigned texture, const Vertex& vertex, const Corners& corners, const Rect& uv, Color top, Color bottom) {
+    const auto first = static_cast<uint32_t>(vertexCount_);
     const Corners uvs = CornersOf(uv);
     const Bitmap::Pixel lower = Pack(bottom), upper = top == bottom ? lower : Pack(top);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     // Each corner is written in its place in the list: one put together aside and then copied there would be read
     // whole just after its parts were written, and wait on every one of those writes.
-    for (int i = 0; i < 4; ++i) vertices_.push_back(vertex);
-    Vertex* corner = &vertices_[first];
+    Vertex* corner = NewVertices(4);
     for (int i = 0; i < 4; ++i, ++corner) {
+        *corner = vertex;
         corner->position = toScreen_.Point(corners[i]);
         corner->uv = uvs[i];
         corner->color = i < 2 ? lower : upper;
         low = glm::min(low, corner->position), high = glm::max(high, corner->position);
     }
     // One by one, as a range of six goes through a call to copy memory.
-    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices_.push_back(index);
+    uint32_t* index = NewIndices(6);
+    index[0] = first, index[1] = first + 1, index[2] = first + 2;
+    index[3] = first, index[4] = first + 2, index[5] = first + 3;
     Extend(texture, 6, vertex.mode == static_cast<float>(Vertex::Textured) && IsClearOfClip({low, high}));
+}
+
+Vertex* DrawList::NewVertices(size_t count) {
+    if (vertexCount_ + count > vertices_.size()) vertices_.resize(std::max(vertices_.size() * 2, vertexCount_ + count));
+    return vertices_.data() + std::exchange(vertexCount_, vertexCount_ + count);
+}
+
+uint32_t* DrawList::NewIndices(size_t count) {
+    if (indexCount_ + count > indices_.size()) indices_.resize(std::max(indices_.size() * 2, indexCount_ + count));
+    return indices_.data() + std::exchange(indexCount_, indexCount_ + count);
 }
 
 // The shader fades a pixel by how far it lies inside the clip's rounded rectangle: no more than half a pixel.
@@ -293,7 +309,7 @@ bool DrawList::IsClearOfClip(const Rect& rect) const {
 
 void DrawList::Extend(unsigned texture, size_t indexCount, bool plain) {
     if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, indices_.size() - indexCount, 0});
+        batches_.push_back({texture, indexCount_ - indexCount, 0});
     batches_.back().count += indexCount;
     batches_.back().plain &= plain;
     plain_ &= plain;

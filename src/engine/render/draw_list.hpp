@@ -50,8 +50,8 @@ public:
     /// For the rest of this drawable.
     void Recolour(const Material& material);
 
-    std::span<const Vertex> Vertices() const { return vertices_; }
-    std::span<const uint32_t> Indices() const { return indices_; }
+    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
     std::span<const Batch> Batches() const { return batches_; }
 
     /// Where a drawable's vertices and indices end, for each that drew any, in the order drawn; and the largest
@@ -74,7 +74,11 @@ private:
     void AddShape(const Shape& shape, const Rect& rect, Color tint);
     void AddRoundedRect(const Shape& shape, const Rect& rect, const Rect& shown, Color tint);
     void AddTextured(const TextureRegion& region, const Rect& rect, const Rect& part, Color tint);
-    void AddQuad(unsigned texture, Vertex vertex, const Corners& corners, const Rect& uv, Color top, Color bottom);
+    void AddQuad(
+        unsigned texture, const Vertex& vertex, const Corners& corners, const Rect& uv, Color top, Color bottom);
+    /// Room at the end of the list for `count` more, which the caller writes.
+    Vertex* NewVertices(size_t count);
+    uint32_t* NewIndices(size_t count);
     Vertex TexturedVertex() const;
     Color Recoloured(Color color) const;
     Bitmap::Pixel Pack(Color color) const;
@@ -83,8 +87,11 @@ private:
     void NoteOpaque(const Rect& rect, Color tint);
 
     Textures& textures_;
+    // As long as the longest frame's, and used as far as the counts: a frame writes each corner and index once, in
+    // place, with no default value written first nor a check of the room for each.
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     std::vector<Batch> batches_;
     std::vector<Extent> extents_;
 

@@ -1,6 +1,9 @@
 #include "engine/ui/layout.hpp"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/node.hpp"
 
@@ -15,6 +18,35 @@ constexpr int MostPasses = 8;
 constexpr float Tolerance = 0.01f;
 
 std::vector<Ref<LayoutGroup>> waiting;
+
+/// A run lays out one tree at once, in which no component comes or goes but through a callback that a change of size
+/// calls, and no memory is freed: what it looks up holds until it ends. 0 is outside any run, where nothing is kept.
+uint64_t run = 0, runs = 0;
+
+class Running {
+public:
+    Running() { run = ++runs; }
+    ~Running() { run = 0; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+/// The layout's own components, of classes that none derives from, are told by their types alone: a cast's search
+/// through the classes of every component costs many times more.
+template <class T>
+    requires std::is_final_v<T>
+T* Own(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const Component& each = *component;
+        if (typeid(each) == typeid(T) && !each.IsDestroyed()) return static_cast<T*>(component.get());
+    }
+    return nullptr;
+}
+
+LayoutElement& ElementOn(Node& node) {
+    LayoutElement* element = Own<LayoutElement>(node);
+    return element ? *element : node.Add<LayoutElement>();
+}
 
 float Lead(Align align, float spare) {
     return spare * 0.5f * static_cast<float>(align);
@@ -44,6 +76,17 @@ Vec2 LayoutElement::OwnSize() {
     return glm::max(ownSize_, Vec2());
 }
 
+LayoutGroup* LayoutElement::Group() {
+    if (run == 0 || groupRun_ != run) std::tie(group_, groupRun_) = std::pair(Own<LayoutGroup>(GetNode()), run);
+    return group_;
+}
+
+LayoutSource* LayoutElement::Source() {
+    if (run == 0 || sourceRun_ != run)
+        std::tie(source_, sourceRun_) = std::pair(GetNode().Get<LayoutSource>().Get(), run);
+    return source_;
+}
+
 void LayoutGroup::OnLayoutChanged() {
     if (!std::exchange(dirty_, true)) waiting.emplace_back(this);
 }
@@ -52,6 +95,7 @@ void LayoutGroup::Flush() {
     for (int pass = 0; pass < MostPasses && !waiting.empty(); ++pass) {
         for (const Ref<LayoutGroup>& group : std::exchange(waiting, {})) {
             if (!group || !std::exchange(group->dirty_, false) || !group->IsActiveAndEnabled()) continue;
+            const Running running;
             LayoutGroup* top = group.Get();
             while (LayoutGroup* outer = top->Outer()) top = outer;
             top->Hug();
@@ -62,20 +106,40 @@ void LayoutGroup::Flush() {
 }
 
 LayoutGroup* LayoutGroup::Outer() const {
-    const Ref<LayoutElement> element = GetNode().Get<LayoutElement>();
+    if (run != 0 && outerRun_ == run) return outer_;
+    const LayoutElement* element = Own<LayoutElement>(GetNode());
     const Node* parent = GetNode().Parent();
-    LayoutGroup* outer = parent && !(element && element->ignoreLayout) ? parent->Get<LayoutGroup>().Get() : nullptr;
-    return outer && outer->IsEnabled() ? outer : nullptr;
+    LayoutGroup* outer = parent && !(element && element->ignoreLayout) ? Own<LayoutGroup>(*parent) : nullptr;
+    outer_ = outer && outer->IsEnabled() ? outer : nullptr;
+    outerRun_ = run;
+    return outer_;
+}
+
+LayoutElement& LayoutGroup::ElementOf(size_t index) const {
+    Node& child = *GetNode().Children()[index];
+    if (run == 0) return ElementOn(child);
+    if (elementsRun_ != run) elements_.clear();
+    elementsRun_ = run;
+    if (elements_.size() <= index) elements_.resize(GetNode().Children().size());
+    LayoutElement*& element = elements_[index];
+    if (!element || &element->GetNode() != &child) element = &ElementOn(child);
+    return *element;
+}
+
+LayoutElement* LayoutGroup::FoundElementOf(size_t index) const {
+    if (run == 0 || elementsRun_ != run || index >= elements_.size()) return nullptr;
+    LayoutElement* element = elements_[index];
+    return element && &element->GetNode() == GetNode().Children()[index].get() ? element : nullptr;
 }
 
 // A negative width asks for the children's natural widths.
 std::vector<LayoutGroup::Slot> LayoutGroup::Measure(float width) const {
     std::vector<Slot> slots;
-    for (const auto& child : GetNode().Children()) {
-        if (!child->IsActiveSelf()) continue;
-        LayoutElement& element = child->GetOrAdd<LayoutElement>();
-        if (!element.ignoreLayout)
-            slots.push_back({&element, child->Get<LayoutSource>().Get(), element.OwnSize(), element.OwnSize()});
+    const auto& children = GetNode().Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (!children[i]->IsActiveSelf()) continue;
+        LayoutElement& element = ElementOf(i);
+        if (!element.ignoreLayout) slots.push_back({&element, element.OwnSize(), element.OwnSize()});
     }
 
     const bool isRow = settings_.direction == Direction::Row;
@@ -84,14 +148,15 @@ std::vector<LayoutGroup::Slot> LayoutGroup::Measure(float width) const {
         if (slot.size.x > 0) continue;
         if (!isRow && width >= 0)
             slot.size.x = room;
-        else if (slot.source && (width < 0 || slot.element->flex == 0))
-            slot.size.x = slot.source->PreferredWidth();
+        else if ((width < 0 || slot.element->flex == 0) && slot.element->Source())
+            slot.size.x = slot.element->Source()->PreferredWidth();
     }
     if (width < 0) return slots;
 
     if (isRow) Distribute(slots, X, room);
     for (Slot& slot : slots) {
-        if (slot.size.y == 0 && slot.source) slot.size.y = slot.source->PreferredHeight(slot.size.x);
+        if (slot.size.y == 0 && slot.element->Source())
+            slot.size.y = slot.element->Source()->PreferredHeight(slot.size.x);
     }
     return slots;
 }
@@ -179,14 +244,16 @@ void LayoutGroup::Put(const Slot& slot, Vec2 topLeft) {
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(slot.size);
     child.SetAnchoredPosition(Vec2(topLeft.x, -topLeft.y - slot.size.y) + slot.size * child.Pivot());
-    if (const Ref<LayoutGroup> inner = child.Get<LayoutGroup>()) inner->Arrange();
+    if (LayoutGroup* inner = slot.element->Group()) inner->Arrange();
 }
 
 // Arranging resizes the children, which would otherwise ask for another pass.
 void LayoutGroup::Settle() {
     dirty_ = false;
-    for (const auto& child : GetNode().Children()) {
-        const Ref<LayoutGroup> inner = child->Get<LayoutGroup>();
+    const auto& children = GetNode().Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        LayoutElement* element = FoundElementOf(i);
+        LayoutGroup* inner = element ? element->Group() : Own<LayoutGroup>(*children[i]);
         if (inner && inner->Outer() == this) inner->Settle();
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/math.hpp"
 #include "engine/scene/component.hpp"
 
 namespace dm {
+
+class LayoutGroup;
 
 /// Content that knows how much room it wants.
 class LayoutSource {
@@ -18,7 +21,7 @@ protected:
 };
 
 /// How a node behaves inside a `LayoutGroup`. The group adds one to a child that has none.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
     /// Its share of the room left along the group.
     float flex = 0;
@@ -30,8 +33,15 @@ private:
 
     /// The size that the node was given by anyone but the group; 0 on an axis that the group decides.
     Vec2 OwnSize();
+    // What a group asks of the node's other components, each looked up once in a run of the layout over a tree, and
+    // the content only where a size is wanted of it.
+    LayoutGroup* Group();
+    LayoutSource* Source();
 
     Vec2 ownSize_, assignedSize_;
+    LayoutGroup* group_ = nullptr;
+    LayoutSource* source_ = nullptr;
+    uint64_t groupRun_ = 0, sourceRun_ = 0;
 };
 
 enum class Align { Start, Center, End };
@@ -40,7 +50,7 @@ enum class Align { Start, Center, End };
 ///
 /// A child keeps its own size. Where that is 0, it fills the group across, and along the group takes what its text or
 /// its own group wants. A group whose own size is 0 on an axis hugs its children there.
-class LayoutGroup : public Component, public LayoutSource {
+class LayoutGroup final : public Component, public LayoutSource {
 public:
     enum class Direction { Row, Column };
 
@@ -67,11 +77,14 @@ public:
 private:
     struct Slot {
         LayoutElement* element;
-        LayoutSource* source;
         Vec2 ownSize, size;
     };
 
     std::vector<Slot> Measure(float width) const;
+    /// The element of the child at `index`, which it is given if it has none.
+    LayoutElement& ElementOf(size_t index) const;
+    /// Only what this run of the layout has found.
+    LayoutElement* FoundElementOf(size_t index) const;
     Vec2 Extent(const std::vector<Slot>& slots) const;
     void Distribute(std::vector<Slot>& slots, int axis, float room) const;
     LayoutGroup* Outer() const;
@@ -83,6 +96,10 @@ private:
     Settings settings_;
     std::optional<glm::bvec2> hugs_;
     bool dirty_ = false;
+    // Of the run of the layout in `run_`: the children's elements, by their places, and the group outside this one.
+    mutable std::vector<LayoutElement*> elements_;
+    mutable LayoutGroup* outer_ = nullptr;
+    mutable uint64_t elementsRun_ = 0, outerRun_ = 0;
 };
 
 /// Gives its node the size that the node's text wants.

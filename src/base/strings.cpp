@@ -99,12 +99,24 @@ int Utf16Length(std::string_view text) {
     return ToIcu(text).length();
 }
 
+std::string Hex(std::span<const unsigned char> bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex(2 * bytes.size(), '0');
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        hex[2 * at] = Digits[bytes[at] >> 4];
+        hex[2 * at + 1] = Digits[bytes[at] & 15];
+    }
+    return hex;
+}
+
+std::string Hex(std::string_view bytes) {
+    return Hex({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+}
+
 std::string Md5(std::string_view bytes) {
     std::array<unsigned char, 16> digest{};
     EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-    std::string text;
-    for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
-    return text;
+    return Hex(digest);
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -34,6 +34,9 @@ bool StartsRightToLeft(std::u32string_view text);
 /// The length that limits on names and messages count in.
 int Utf16Length(std::string_view text);
 
+/// Two lower-case hexadecimal digits a byte.
+std::string Hex(std::span<const unsigned char> bytes);
+std::string Hex(std::string_view bytes);
 /// 32 lower-case hexadecimal digits.
 std::string Md5(std::string_view bytes);
 /// For a part of an address: everything but letters, digits and "-._~" is escaped.

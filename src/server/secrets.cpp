@@ -9,16 +9,10 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include "base/format.hpp"
+#include "base/strings.hpp"
 
 namespace dm::server::secrets {
 namespace {
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-    std::string hex;
-    for (size_t at = 0; at < count; ++at) hex += fmt::format("{:02x}", bytes[at]);
-    return hex;
-}
 
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -29,20 +23,20 @@ const unsigned char* Bytes(std::string_view text) {
 std::string RandomHex(size_t bytes) {
     std::vector<unsigned char> random(bytes);
     if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("No random bytes to be had");
-    return Hex(random.data(), bytes);
+    return Hex(random);
 }
 
 std::string Sha256Hex(std::string_view bytes) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(Bytes(bytes), bytes.size(), digest);
-    return Hex(digest, sizeof digest);
+    return Hex(digest);
 }
 
 std::string HmacHex(std::string_view key, std::string_view message) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(message), message.size(), digest, &length);
-    return Hex(digest, length);
+    return Hex({digest, length});
 }
 
 bool SameSecret(std::string_view a, std::string_view b) {
@@ -57,7 +51,7 @@ std::string HashPassword(std::string_view password, std::string_view salt) {
     if (EVP_PBE_scrypt(password.data(), password.size(), Bytes(salt), salt.size(), Cost, BlockSize, Parallel, MaxMemory,
             key, sizeof key) != 1)
         throw std::runtime_error("The password could not be hashed");
-    return Hex(key, sizeof key);
+    return Hex(key);
 }
 
 }  // namespace dm::server::secrets

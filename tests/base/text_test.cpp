@@ -38,6 +38,12 @@ TEST(Strings, KeepEmptyPiecesAndCountUtf16) {
     EXPECT_EQ(TrimEnd("\u200b\xff"), "\u200b\xff") << "neither a joiner nor a broken byte is white space";
 }
 
+TEST(Strings, WriteEachByteAsTwoLowerCaseHexadecimalDigits) {
+    EXPECT_EQ(Hex(std::string_view("\x00\x0f\xa5\xff", 4)), "000fa5ff");
+    EXPECT_EQ(Hex(""), "");
+    EXPECT_EQ(Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
 TEST(DateTime, ReadsAndWritesTheCalendar) {
     const DateTime leap = DateTime::Parse("02/29/2024 23:05:09").value();
     EXPECT_EQ(leap.ticks, 638448447090000000);

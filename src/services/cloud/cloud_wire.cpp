@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/format.hpp"
+#include "base/strings.hpp"
 #include "services/cloud/cloud_database.hpp"
 #include "services/cloud/document_rules.hpp"
 
@@ -49,12 +50,6 @@ bool IsUtf8(std::string_view text) {
         at += length;
     }
     return true;
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string hex;
-    for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
-    return hex;
 }
 
 std::string Unhex(const std::string& hex) {

@@ -15,9 +15,7 @@ const std::string Columns = "SELECT id, typeof(body), version, rowid FROM docume
 
 /// An index needs its expressions spelled out; as hexadecimal digits, no name can be anything but data.
 std::string Literal(std::string_view bytes) {
-    std::string literal = "CAST(x'";
-    for (const unsigned char byte : bytes) literal += fmt::format("{:02x}", byte);
-    return literal + "' AS TEXT)";
+    return "CAST(x'" + Hex(bytes) + "' AS TEXT)";
 }
 
 std::string KeyOf(const std::string& field) {

@@ -38,13 +38,6 @@ constexpr auto FirstPatience = std::chrono::seconds(15);
 constexpr auto FinishPatience = std::chrono::seconds(3);
 constexpr int SecretBytes = 32;
 
-std::string Hex(const unsigned char* bytes, size_t length) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (size_t at = 0; at < length; ++at) hex += {Digits[bytes[at] >> 4], Digits[bytes[at] & 15]};
-    return hex;
-}
-
 std::string ReadSmallFile(const fs::path& file) {
     std::ifstream stream(file);
     std::string text;
@@ -69,7 +62,7 @@ std::string DeviceSecret(const fs::path& dataDir) {
     if (std::string secret = ReadSmallFile(file); secret.size() == 2 * SecretBytes) return secret;
     unsigned char bytes[SecretBytes];
     if (RAND_bytes(bytes, SecretBytes) != 1) throw std::runtime_error("The device secret cannot be made");
-    std::string secret = Hex(bytes, SecretBytes);
+    std::string secret = Hex(bytes);
     WritePrivateFile(file, secret);
     return secret;
 }

@@ -290,8 +290,8 @@ TEST_F(TeamQuestTest, TeammatesWhoseRecordsListThousandsOfQuestsCountOnlyTheQues
 }
 
 // Thirty members whose records hold the longest states there are, on the open popup's list of members: a burst of
-// their changes is taken in once, in the frame after it, and each state is read once for it.
-TEST_F(TeamQuestTest, ABurstOfTeammatesChangesIsTakenInOnceInTheFrameAfterItReadingEachStateOnce) {
+// their changes is taken in once, in the frame after it, which reads again only the states that changed.
+TEST_F(TeamQuestTest, ABurstOfTeammatesChangesIsTakenInOnceInTheFrameAfterItReadingOnlyTheStatesThatChanged) {
     std::vector<std::string> done{"TeamQuest_1"};
     for (size_t bytes = 0; bytes < 31'000; bytes += done.back().size() + 3) done.push_back(std::to_string(done.size()));
     for (int mate = 1; mate < 30; ++mate) Teammate("mate" + std::to_string(mate), OfRound(done));
@@ -305,18 +305,19 @@ TEST_F(TeamQuestTest, ABurstOfTeammatesChangesIsTakenInOnceInTheFrameAfterItRead
     int changes = 0;
     const auto change = [&] {
         auto changed = std::make_shared<Qor_LBUserDetail>(*Qor_AllUsers::GetUserDetail("mate1"));
-        changed->AvtarFrame = ++changes;
+        // She takes another quest.
+        changed->TeamQuestPrefsDataString = ToJson(OfRound(done, ++changes % 2 ? "TeamQuest_2" : "TeamQuest_3"));
         Qor_AllUsers::AddOrUpdateUserToAllUser(changed);
         Qor_LeaderBoardUserDelegates::onUpdateUser(changed);
     };
     // What one change costs, and the frame after it.
     bytes = BytesAllocatedHere();
-    double start = ThreadMilliseconds();
     change();
+    double start = ThreadMilliseconds();
     RunFrames(1);
     const double frame = ThreadMilliseconds() - start;
     const size_t one = BytesAllocatedHere() - bytes;
-    EXPECT_LT(one, 2 * reading) << "each state is read once a change";
+    EXPECT_LT(one, reading / 4) << "the other states are read no more";
     bytes = BytesAllocatedHere();
     start = ThreadMilliseconds();
     for (int burst = 0; burst < 5; ++burst) change();
@@ -329,8 +330,9 @@ TEST_F(TeamQuestTest, ABurstOfTeammatesChangesIsTakenInOnceInTheFrameAfterItRead
     double load[3] = {};
     getloadavg(load, 3);
     RecordProperty("frame_ms_after_a_change", std::to_string(frame));
-    std::cout << "30 teammates of 32 KiB states: a change and its frame " << frame << " ms, a burst of five as heard "
-              << burst << " ms, main thread's processor time; the load " << load[0] << '\n';
+    std::cout << "30 teammates of 32 KiB states: the frame after a change " << frame
+              << " ms, five changes as they are heard " << burst
+              << " ms, of the main thread's processor time; the load " << load[0] << '\n';
 }
 
 TEST_F(TeamQuestTest, AQuestPaysOnceAndChestsWaitOnlyForMembersWhoDidAQuest) {

@@ -97,7 +97,8 @@ Task<> Qor_SquadMissionController::LoadEventDataAndFriends() {
 }
 
 void Qor_SquadMissionController::InitializeTeamQuestEventCalculationData() {
-    if (const auto event = Event()) teamQuestEventCalculationData = TeamQuestEventCalculationData::Of(*event);
+    if (const auto event = Event())
+        teamQuestEventCalculationData = TeamQuestEventCalculationData::Of(*event, &teamQuestEventCalculationData);
 }
 
 void Qor_SquadMissionController::AddFakeData() {

@@ -21,19 +21,31 @@ EventTargetData TeamQuestUtilities::GetEventTargetData(const Qor_TeamSingleQuest
     return data;
 }
 
-TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(const Qor_SquadMissionEvent& event) {
+TeamQuestEventCalculationData TeamQuestEventCalculationData::Of(
+    const Qor_SquadMissionEvent& event, TeamQuestEventCalculationData* before) {
     TeamQuestEventCalculationData totals;
     totals.data_ = &event.teamQuestData;
     totals.roundStart_ = event.eventStartDateTime.ToUtc().ticks;
     totals.teamId_ = Qor_CurrentUser::User()->TeamID;
     totals.eventAllParticipants = TeamEvents::Members();
+    // What the last totals read of a member holds while her state's text is the same, of the same round and team.
+    std::unordered_map<std::string_view, Kept*> lent;
+    if (before && before->data_ == totals.data_ && before->roundStart_ == totals.roundStart_ &&
+        before->teamId_ == totals.teamId_) {
+        for (size_t member = 0; member < before->kept_.size() && member < before->eventAllParticipants.size(); ++member)
+            lent.emplace(before->eventAllParticipants[member]->ID, &before->kept_[member]);
+    }
     // Each member's state is read once, and kept for the screens: a teammate's may be long.
     for (const UserRecord& member : totals.eventAllParticipants) {
-        const auto& state =
-            totals.kept_.emplace_back(Kept{member->TeamQuestPrefsDataString, totals.StateOf(*member)}).state;
-        if (!state || state->myDoneTasks.empty()) continue;
+        const auto held = lent.find(member->ID);
+        const bool same = held != lent.end() && held->second->text == member->TeamQuestPrefsDataString;
+        Kept kept = same ? std::move(*held->second) : Kept{member->TeamQuestPrefsDataString, totals.StateOf(*member)};
+        if (!same && kept.state) kept.stars = totals.StarsOf(*kept.state);
+        if (held != lent.end()) lent.erase(held);
+        const Kept& counted = totals.kept_.emplace_back(std::move(kept));
+        if (!counted.state || counted.state->myDoneTasks.empty()) continue;
         totals.eventRewardableParticipants.push_back(member);
-        totals.totalStarsCollected += totals.StarsOf(*state);
+        totals.totalStarsCollected += counted.stars;
     }
     const auto& quests = event.teamQuestData.teamSingleQuestDatas;
     for (int index = 0; index < std::ssize(quests); ++index) {
@@ -67,23 +79,24 @@ std::optional<Qor_SquadMissionPlayerPrefs> TeamQuestEventCalculationData::StateO
     return state;
 }
 
-const std::optional<Qor_SquadMissionPlayerPrefs>* TeamQuestEventCalculationData::KeptStateOf(
+const TeamQuestEventCalculationData::Kept* TeamQuestEventCalculationData::KeptStateOf(
     const Qor_LBUserDetail& user) const {
     for (size_t member = 0; member < kept_.size() && member < eventAllParticipants.size(); ++member) {
         if (eventAllParticipants[member].get() == &user)
-            return kept_[member].text == user.TeamQuestPrefsDataString ? &kept_[member].state : nullptr;
+            return kept_[member].text == user.TeamQuestPrefsDataString ? &kept_[member] : nullptr;
     }
     return nullptr;
 }
 
 int TeamQuestEventCalculationData::GetTotalQuestsCompletedBy(const Qor_LBUserDetail& user) const {
-    if (const auto* kept = KeptStateOf(user)) return *kept ? static_cast<int>((*kept)->myDoneTasks.size()) : 0;
+    if (const Kept* kept = KeptStateOf(user))
+        return kept->state ? static_cast<int>(kept->state->myDoneTasks.size()) : 0;
     const auto state = StateOf(user);
     return state ? static_cast<int>(state->myDoneTasks.size()) : 0;
 }
 
 int TeamQuestEventCalculationData::GetTotalStarsEarnedBy(const Qor_LBUserDetail& user) const {
-    if (const auto* kept = KeptStateOf(user)) return *kept ? StarsOf(**kept) : 0;
+    if (const Kept* kept = KeptStateOf(user)) return kept->stars;
     const auto state = StateOf(user);
     return state ? StarsOf(*state) : 0;
 }
@@ -98,13 +111,13 @@ int TeamQuestEventCalculationData::StarsOf(const Qor_SquadMissionPlayerPrefs& st
 }
 
 bool TeamQuestEventCalculationData::IsQuestCompletedBy(const Qor_LBUserDetail& user, std::string_view questId) const {
-    if (const auto* kept = KeptStateOf(user)) return *kept && (*kept)->HasDone(questId);
+    if (const Kept* kept = KeptStateOf(user)) return kept->state && kept->state->HasDone(questId);
     const auto state = StateOf(user);
     return state && state->HasDone(questId);
 }
 
 bool TeamQuestEventCalculationData::IsQuestRunningBy(const Qor_LBUserDetail& user, std::string_view questId) const {
-    if (const auto* kept = KeptStateOf(user)) return *kept && (*kept)->myActiveTask == questId;
+    if (const Kept* kept = KeptStateOf(user)) return kept->state && kept->state->myActiveTask == questId;
     const auto state = StateOf(user);
     return state && state->myActiveTask == questId;
 }

@@ -42,7 +42,10 @@ public:
     /// One a quest, in the asset's order.
     std::vector<TeamQuestSinglQuestCalculationData> teamQuestSinglQuestCalculationDatas;
 
-    static TeamQuestEventCalculationData Of(const Qor_SquadMissionEvent& event);
+    /// `before`, the totals worked out last, lends the states of the members whose records have not changed since;
+    /// it is left without them.
+    static TeamQuestEventCalculationData Of(
+        const Qor_SquadMissionEvent& event, TeamQuestEventCalculationData* before = nullptr);
 
     /// The member's state, when it counts.
     std::optional<Qor_SquadMissionPlayerPrefs> StateOf(const Qor_LBUserDetail& user) const;
@@ -57,15 +60,16 @@ public:
     UserRecord GetUserData(std::string_view userId) const;
 
 private:
-    /// Of a participant, the state read as the totals were worked out, while her record still holds it; else none.
-    const std::optional<Qor_SquadMissionPlayerPrefs>* KeptStateOf(const Qor_LBUserDetail& user) const;
-    int StarsOf(const Qor_SquadMissionPlayerPrefs& state) const;
-
-    /// Of each participant, in their order: the text of her state as read, and what it read as.
+    /// Of each participant, in their order: the text of her state as read, what it read as, and her stars by it.
     struct Kept {
         std::string text;
         std::optional<Qor_SquadMissionPlayerPrefs> state;
+        int stars = 0;
     };
+    /// Of a participant, the state read as the totals were worked out, while her record still holds it; else none.
+    const Kept* KeptStateOf(const Qor_LBUserDetail& user) const;
+    int StarsOf(const Qor_SquadMissionPlayerPrefs& state) const;
+
     std::vector<Kept> kept_;
 
     const Qor_SquadMissionData* data_ = nullptr;

@@ -137,6 +137,40 @@ TEST_P(InboxJourney, AGiftClaimedOnHerOtherDeviceSinceTheInboxWasReadShowsAsClai
     EXPECT_EQ(anna.Coins(), coins);
 }
 
+// One gift to two players: each claims it on her own game and is paid once, and each claim's token stands beside the
+// other's, though the server shows neither game the other's.
+TEST_P(InboxJourney, AGiftToTwoPlayersPaysEachOnceWhereverTheOtherClaimedFirst) {
+    Player anna(Options()), cleo(Options());
+    cleo.StartAtHome(9);
+    SignIn(cleo, Account("cleo"));
+    anna.StartAtHome(12);
+    SignIn(anna, Account("anna"));
+    const std::string annas = anna.Get("UserUniqueIDForDataSave").get<std::string>(),
+                      cleos = cleo.Get("UserUniqueIDForDataSave").get<std::string>();
+    sent = Start().AddHours(-1).ticks;
+    const std::string path = "FBLeaderBoard/LeaderBoard/Inbox/" + std::to_string(sent);
+    Plant(anna, {CloudWrite{CloudWrite::Kind::Set,
+                    CloudDocument({"FBLeaderBoard", "LeaderBoard", "Inbox", std::to_string(sent)}),
+                    {{"messageSendTime", sent}, {"messageText", "A gift for our first chef"},
+                        {"sendTo", CloudArray{annas, cleos}},
+                        {"messageRewardData", CloudArray{CloudMap{{"SelectRewardType", 4}, {"Amount", 100}}}}}}});
+    for (Player* player : {&anna, &cleo}) {
+        const int coins = player->Coins();
+        OpenInbox(*player);
+        player->Tap("Claim");
+        player->WaitUntil("the coins", [&] { return player->Coins() == coins + 100; });
+        player->WaitUntil("the gift shown as claimed", [&] { return !player->CanTap("Claim"); });
+        player->Run(2);
+        EXPECT_EQ(player->Coins(), coins + 100);
+    }
+    const Player::Json stored = anna.Do("document", {{"path", path}})["fields"];
+    EXPECT_EQ(stored.value("claimedBy", Player::Json()), Player::Json::array({annas, cleos}));
+    // The server shows a game its own player's token alone; the file beside the devices holds both.
+    const Player::Json tokens = stored.value("claimTokens", Player::Json::object());
+    EXPECT_TRUE(tokens.contains(annas)) << tokens.dump();
+    EXPECT_EQ(tokens.contains(cleos), !server.has_value()) << tokens.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(, InboxJourney, BothMeetings, NameOfMeeting);
 
 /// Where an answer of the server can be lost on its way.

@@ -128,22 +128,31 @@ bool IsPlatformOfInbox(std::string_view addressee) {
     return addressee == "Android" || addressee == "IOS";
 }
 
+/// Whether `who` holds an account number, as asked once for each number within one answer.
+using OwnedNumbers = std::map<std::string, bool, std::less<>>;
+
 /// An inbox message as `who` may read it, or none. The operator reads all of it, and every device a note of a version,
-/// whose first addressee is a platform; a player reads a message only where it names her, and of its claimants'
-/// tokens, which tell the devices of one claimant apart, her own alone. `named` is an addressee to ask first.
+/// whose first addressee is a platform; a player reads a message only where it names her among the addressees that a
+/// game reads, and of its claimants' tokens, which tell the devices of one claimant apart, her own alone. `named` is an
+/// addressee to ask first.
 std::optional<CloudSnapshot> InboxMessageAsSeenBy(
-    const Identity& who, CloudSnapshot message, const std::string& named, const Ledger& ledger) {
+    const Identity& who, CloudSnapshot message, const std::string& named, OwnedNumbers& owned, const Ledger& ledger) {
+    constexpr size_t MostAddresseesRead = 10'000;
     if (who.isOperator || !message.exists) return message;
     std::vector<std::string> addressees;
     for (const CloudValue& item : message["sendTo"].Items()) {
+        if (addressees.size() == MostAddresseesRead) break;
         if (const std::string* text = item.As<std::string>(); text && !text->empty()) addressees.push_back(*text);
     }
+    const auto holds = [&](const std::string& number) {
+        const auto known = owned.find(number);
+        return known != owned.end() ? known->second : owned.emplace(number, Owns(who, number, ledger)).first->second;
+    };
     std::optional<std::string> reader;
-    if (!named.empty() && std::ranges::find(addressees, named) != addressees.end() && Owns(who, named, ledger))
-        reader = named;
+    if (!named.empty() && std::ranges::find(addressees, named) != addressees.end() && holds(named)) reader = named;
     for (const std::string& addressee : addressees) {
         if (reader) break;
-        if (!IsPlatformOfInbox(addressee) && addressee != named && Owns(who, addressee, ledger)) reader = addressee;
+        if (!IsPlatformOfInbox(addressee) && holds(addressee)) reader = addressee;
     }
     const CloudArray& to = message["sendTo"].Items();
     const bool note = !to.empty() && to.front().As<std::string>() && IsPlatformOfInbox(to.front().ToString());
@@ -786,9 +795,10 @@ std::vector<CloudSnapshot> Visible(
         found, [&](const CloudSnapshot& snapshot) { return snapshot.exists && !MayRead(who, snapshot, ledger); });
     if (cloud::JoinPath(query.collection) != Inbox) return found;
     const std::string named = InboxAddresseeNamedBy(query);
+    OwnedNumbers owned;
     std::vector<CloudSnapshot> seen;
     for (CloudSnapshot& snapshot : found) {
-        if (std::optional<CloudSnapshot> shown = InboxMessageAsSeenBy(who, std::move(snapshot), named, ledger))
+        if (std::optional<CloudSnapshot> shown = InboxMessageAsSeenBy(who, std::move(snapshot), named, owned, ledger))
             seen.push_back(std::move(*shown));
     }
     return seen;

@@ -226,6 +226,9 @@ void ClientSession::Carry(cloud::wire::Request request) {
         rules::CheckBatch(who, commit->writes);
         if (rules::IsChatLike(commit->writes) && !server_.ChatWriteLimit().Allow(who.user))
             throw Refusal(Code::RateLimited, "Too many messages; wait a few seconds");
+        if (!who.isOperator && rules::WritesPlayerRecords(commit->writes) &&
+            !server_.RecordWriteLimit().Allow(who.user))
+            throw Refusal(Code::RateLimited, "Too many changes of player records; wait a few seconds");
         return server_.Commit(
             who, commit->writes, socket_.get_executor(), [self = shared_from_this(), id](wire::Outcome outcome) {
                 --self->commits_;

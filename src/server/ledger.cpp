@@ -1,6 +1,7 @@
 #include "server/ledger.hpp"
 
 #include "server/refusal.hpp"
+#include "services/cloud/cloud_wire.hpp"
 
 namespace dm::server {
 namespace {
@@ -9,7 +10,7 @@ using Code = cloud::wire::Failure::Code;
 
 }  // namespace
 
-rules::Ledger LedgerOf(Postgres& db, DocumentStore& store) {
+rules::Ledger LedgerOf(Postgres& db, DocumentStore& store, DateTime now) {
     return {
         [&store](const CloudDocument& document) { return store.Read(document); },
         [&db](const std::string& number) {
@@ -24,6 +25,23 @@ rules::Ledger LedgerOf(Postgres& db, DocumentStore& store) {
                     .empty())
                 throw Refusal(Code::Denied, "The account number " + number + " is in use");
         },
+        [&db](const std::string& player) {
+            // The stored text holds the leader as the field's own text does, which narrows the search; the read
+            // document tells.
+            std::string needle = cloud::wire::EncodeFields({{"Leader", player}});
+            needle = needle.substr(1, needle.size() - 2);
+            constexpr auto Teams = "FBLeaderBoard/LeaderBoard/LBTeam";
+            std::vector<std::string> led;
+            for (const auto& row : db.Run("SELECT id, body FROM documents WHERE collection = $1 AND body IS NOT NULL "
+                                          "AND strpos(body, $2) > 0",
+                     {Teams, needle})) {
+                const CloudMap fields = cloud::wire::DecodeFields(row[1].value_or("{}"));
+                const auto leader = fields.find("Leader");
+                if (leader != fields.end() && leader->second == CloudValue(player)) led.push_back(row[0].value_or(""));
+            }
+            return led;
+        },
+        now,
     };
 }
 

@@ -5,7 +5,7 @@
 
 namespace dm::server {
 
-/// What the rules may ask of the database, in the transaction of `db`.
-rules::Ledger LedgerOf(Postgres& db, DocumentStore& store);
+/// What the rules may ask of the database, in the transaction of `db`, at the node's time `now`.
+rules::Ledger LedgerOf(Postgres& db, DocumentStore& store, DateTime now = {});
 
 }  // namespace dm::server

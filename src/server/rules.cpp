@@ -12,6 +12,7 @@
 #include "base/parse.hpp"
 #include "base/strings.hpp"
 #include "server/refusal.hpp"
+#include "services/cloud/cloud_wire.hpp"
 #include "services/cloud/document_rules.hpp"
 
 namespace dm::server::rules {
@@ -57,10 +58,10 @@ struct FriendsRecord {
 /// What only the operator writes.
 const std::set<std::string, std::less<>> OperatorsOnly = {
     "RemoteConfig", "FBLeaderBoard/LeaderBoard/Inbox", "AssetBundle"};
-/// The fields of a player record that other players write: team moves (as `CheckTeamMove` allows), help and requests,
-/// visits and lives.
-const std::set<std::string, std::less<>> OthersMayChange = {"TeamID", "Help", "Request", "ViewedUsers", "IsActive",
-    "LastUpdateTime", "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
+/// The fields of a player record that other players write: team moves (as `CheckTeamMove` allows), the counts of helps
+/// and requests and the visitors (as `CheckOthersFields` does), and the time of activity, which only moves on.
+const std::set<std::string, std::less<>> OthersMayChange = {
+    "TeamID", "Help", "Request", "ViewedUsers", "LastUpdateTime"};
 /// Texts that other players' screens show, in code points: longer ones are cut.
 const std::map<std::string, size_t, std::less<>> PlayerTexts = {{"DisplayName", 24}, {"UserBio", 160}},
                                                  TeamTexts = {{"TeamName", 24}, {"TeamDESC", 160}};
@@ -357,27 +358,159 @@ void CheckOwnersClaims(
     }
 }
 
-void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
-    const Ledger& ledger) {
-    if (Owns(who, before.Id(), ledger)) return;
-    if (write.kind == Kind::Delete || write.kind == Kind::Set || !before.exists)
-        Deny("Only its owner makes, replaces or deletes the player record " + before.Id());
+/// Whether `player` asked to join the team `teamId`: a request to join of hers waits in its chat.
+bool AskedToJoin(const std::string& teamId, const std::string& player, const Ledger& ledger) {
+    const auto plain = [](const std::string& name) {
+        return !name.empty() && name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+    };
+    if (!plain(teamId) || !plain(player)) return false;
+    const CloudSnapshot lines = ledger.read(
+        CloudCollection(Split(std::string(TeamChats), "/")).Document(teamId).Collection("Messages").Document(player));
+    return std::ranges::any_of(lines.fields, [](const auto& line) {
+        const std::string* text = line.second.template As<std::string>();
+        return text && text->starts_with(JoinLine);
+    });
+}
+
+/// A leader takes a player of no team into hers only where the player asked to join it: one who never asked would find
+/// herself in a team not of her choosing, whose events count her.
+void CheckAdmission(
+    const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
+    constexpr auto Team = "TeamID";
+    const std::string from(Trim(before[Team].ToString())), to(Trim(after[Team].ToString()));
+    if (!from.empty() || to.empty() || AskedToJoin(to, before.Id(), ledger)) return;
+    LogWarning("Refused {}'s move of the player {} into the team \"{}\", which she did not ask to join", who.user,
+        before.Id(), to);
+    Deny("A leader takes the player " + before.Id() + " into her team only at her request to join it");
+}
+
+/// A record's time of its last change, as another's write leaves it: only ever moved on, and not past a day from now.
+/// Their clocks may be wrong, so an earlier time, or none, is left as it was.
+void KeepMovingOn(const CloudSnapshot& before, CloudSnapshot& after, DateTime now) {
+    constexpr auto Changed = "LastUpdateTime";
+    constexpr int64_t DaySeconds = 86'400;
+    const int64_t* was = before[Changed].As<int64_t>();
+    const int64_t* is = after[Changed].As<int64_t>();
+    const bool soon = is && *is <= now.UnixSeconds() + DaySeconds;
+    if (after[Changed] == before[Changed] || (soon && (!was || *is >= *was))) return;
+    if (before.Has(Changed))
+        after.fields[Changed] = before[Changed];
+    else
+        after.fields.erase(Changed);
+}
+
+/// The most bytes of the visitors that a player record lists: a visitor's game keeps the newest within it.
+constexpr size_t MostVisitorsBytes = 4096;
+
+/// The ids of a record's visitors, split at "," and " ", each once, in the order of their first listing.
+std::vector<std::string_view> Visitors(std::string_view text) {
+    std::vector<std::string_view> ids;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(", ", start), text.size());
+        const std::string_view id = text.substr(start, end - start);
+        if (!id.empty() && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        start = end + 1;
+    }
+    return ids;
+}
+
+/// The visitors' text with `visitor` added, as a visitor's game writes it: after the text as stored, or where that
+/// would be past the most, after as many of its newest ids as leave room, between single commas.
+std::string WithVisitor(const std::string& had, const std::string& visitor) {
+    std::vector<std::string_view> listed = Visitors(had);
+    if (listed.empty()) return visitor;
+    if (had.size() + 1 + visitor.size() <= MostVisitorsBytes) return had + "," + visitor;
+    listed.push_back(visitor);
+    size_t first = listed.size() - 1, bytes = visitor.size();
+    while (first > 0 && bytes + 1 + listed[first - 1].size() <= MostVisitorsBytes) bytes += 1 + listed[--first].size();
+    const std::vector<std::string> kept(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.end());
+    return Join(kept, ",");
+}
+
+/// A visitor lists herself once among a player's visitors, as her game adds her; it clears a text that names nobody but
+/// its owner. Anything else would be no visit of hers, and a long text would cost every game that reads the record.
+void CheckVisit(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
+    constexpr auto Field = "ViewedUsers";
+    const std::string* text = after[Field].As<std::string>();
+    const std::string* stored = before[Field].As<std::string>();
+    const std::string had = stored ? *stored : std::string();
+    if (!text || text->size() > MostVisitorsBytes)
+        Deny(fmt::format(
+            "The visitors of the player record {} are a list of at most {} bytes", before.Id(), MostVisitorsBytes));
+    const std::vector<std::string_view> listed = Visitors(had), listing = Visitors(*text);
+    if (listing.empty()) {
+        if (IsBlank(*text) && std::ranges::all_of(listed, [&](std::string_view id) { return id == before.Id(); }))
+            return;
+        Deny("A visitor clears the visitors of the player record " + before.Id() + " only where none is listed");
+    }
+    const std::string visitor(listing.back());
+    if (std::ranges::find(listed, visitor) != listed.end() || *text != WithVisitor(had, visitor) ||
+        !Owns(who, visitor, ledger))
+        Deny("A visitor adds herself alone to the visitors of the player record " + before.Id());
+}
+
+/// Another player's game moves a player's count of helps or of requests by one, as a help or a request of hers does.
+void CheckOthersCount(const CloudSnapshot& before, const CloudSnapshot& after, const std::string& field) {
+    const int64_t* was = before[field].As<int64_t>();
+    const int64_t* is = after[field].As<int64_t>();
+    const int64_t from = was ? *was : 0;
+    if (!is || !((from < INT64_MAX && *is == from + 1) || (from > INT64_MIN && *is == from - 1)))
+        Deny(fmt::format("Another player moves \"{}\" of the player record {} by one alone", field, before.Id()));
+}
+
+/// Of another's player record, a player writes only the fields that her game writes, each as it writes them.
+void CheckOthersFields(
+    const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
     for (const std::string& field : ChangedFields(before, after)) {
         if (!OthersMayChange.contains(field))
             Deny(fmt::format("Only its owner writes \"{}\" of the player record {}", field, before.Id()));
+        if (field == "Help" || field == "Request") CheckOthersCount(before, after, field);
+        if (field == "ViewedUsers") CheckVisit(who, before, after, ledger);
     }
+}
+
+/// The most bytes of a field of a player record, and of the whole record: more than the game writes, of its states of
+/// the team events (which it reads up to 32 KiB) and its claims, and small enough that the players whom every game
+/// loads cost it little.
+constexpr size_t MostPlayerFieldBytes = size_t{64} << 10, MostPlayerRecordBytes = size_t{192} << 10;
+
+/// A player's own record holds no field, nor the whole, past its bounds, whatever her game writes into it. A field
+/// stored larger before only grows smaller, and a record by little more than a change of her progress adds, so that an
+/// old one does not block her writes.
+void CheckRecordSize(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after) {
+    if (!after.exists) return;
+    const auto bytes = [](const std::string& name, const CloudValue& value) {
+        return cloud::wire::EncodeFields({{name, value}}).size();
+    };
+    for (const std::string& name : ChangedFields(before, after)) {
+        if (!after.Has(name)) continue;
+        const size_t has = bytes(name, after[name]);
+        if (has > MostPlayerFieldBytes && (!before.Has(name) || has > bytes(name, before[name]))) {
+            LogWarning(
+                "Refused {}'s field \"{}\" of {} bytes in the player record {}", who.user, name, has, after.Id());
+            Deny(fmt::format("A field of a player record holds at most {} bytes", MostPlayerFieldBytes));
+        }
+    }
+    constexpr size_t Slack = 1024;
+    const size_t whole = cloud::wire::EncodeFields(after.fields).size();
+    if (whole > MostPlayerRecordBytes &&
+        (!before.exists || whole > cloud::wire::EncodeFields(before.fields).size() + Slack)) {
+        LogWarning("Refused {}'s player record {} of {} bytes", who.user, after.Id(), whole);
+        Deny(fmt::format("A player record holds at most {} bytes", MostPlayerRecordBytes));
+    }
+}
+
+void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
+    const Ledger& ledger) {
+    if (Owns(who, before.Id(), ledger)) return CheckRecordSize(who, before, after);
+    if (write.kind == Kind::Delete || write.kind == Kind::Set || !before.exists)
+        Deny("Only its owner makes, replaces or deletes the player record " + before.Id());
+    CheckOthersFields(who, before, after, ledger);
     // Games hear of the players active this week by this time: another's write only ever moves it on, for moved back,
-    // or made no time, it would hide the player. Their clocks may be wrong, so an earlier time is left as it was.
-    constexpr auto Active = "LastUpdateTime";
-    const int64_t* was = before[Active].As<int64_t>();
-    const int64_t* is = after[Active].As<int64_t>();
-    if (after[Active] != before[Active] && (!is || (was && *is < *was))) {
-        if (before.Has(Active))
-            after.fields[Active] = before[Active];
-        else
-            after.fields.erase(Active);
-    }
+    // or made no time, it would hide the player.
+    KeepMovingOn(before, after, ledger.now);
     CheckTeamMove(who, before, after, ledger);
+    CheckAdmission(who, before, after, ledger);
 }
 
 /// A stored team is replaced whole by its leader alone: another player's founding under the same id would take it from
@@ -444,6 +577,19 @@ bool IsInTeam(const Identity& who, const CloudSnapshot& team, const Ledger& ledg
 std::string StoredTeamOf(const std::string& player, const Ledger& ledger) {
     if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return {};
     return std::string(Trim(ledger.read(CloudCollection(Split(Players, "/")).Document(player))["TeamID"].ToString()));
+}
+
+/// A request to join is its sender's alone: in another's name, it would let a leader take in one who never asked.
+void CheckJoinRequests(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (write.kind == Kind::Delete || write.kind == Kind::Require) return;
+    const bool adds = std::ranges::any_of(after.fields, [&](const auto& line) {
+        const std::string* text = line.second.template As<std::string>();
+        return text && text->starts_with(JoinLine) && !(before.Has(line.first) && before[line.first] == line.second);
+    });
+    if (!adds || Owns(who, write.document.Id(), ledger)) return;
+    LogWarning("Refused {}'s request to join in the name of {}", who.user, write.document.Id());
+    Deny("Only its sender asks to join a team");
 }
 
 /// A player outside a stored team writes in her own name in its chat only what one outside it does, one line a write:
@@ -740,6 +886,106 @@ void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSn
         refuse("its lead to one who is not a member");
 }
 
+/// Of a stored team's fields, what each holds: a text of at most `most` bytes, or a whole number from `least` to
+/// `most`.
+struct TeamField {
+    bool text = false;
+    int64_t least = 0, most = 0;
+};
+const std::map<std::string, TeamField, std::less<>> TeamSchema = {{"TeamID", {true, 0, 64}}, {"Leader", {true, 0, 64}},
+    {"CoLeader", {true, 0, 64}}, {"TeamName", {true, 0, 256}}, {"TeamDESC", {true, 0, 1024}},
+    {"Country", {true, 0, 64}}, {"TeamType", {true, 0, 16}}, {"TeamUserIDs", {true, 0, 4096}},
+    {"Member", {false, 0, static_cast<int64_t>(MostMembers)}}, {"TeamIcon", {false, 0, INT32_MAX}},
+    {"TeamScore", {false, 0, INT32_MAX}}, {"RequiredLevel", {false, 0, INT32_MAX}}, {"Help", {false, 0, INT32_MAX}},
+    {"TeamRequest", {false, 0, INT32_MAX}}, {"TrmScore", {false, 0, INT32_MAX}},
+    {"LastUpdateTime", {false, 0, INT64_MAX}}};
+/// Whatever its writer, a stored team holds what the game writes of it: its known fields, each in its shape, at most as
+/// many members as a team holds, each a player who joined or asked to join it. A text or a list stored longer before
+/// may only grow shorter.
+void CheckTeamDocument(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (write.kind == Kind::Delete || write.kind == Kind::Require || !after.exists) return;
+    const auto refuse = [&](const std::string& why) {
+        LogWarning("Refused {}'s write of the team {}: {}", who.user, after.Id(), why);
+        Deny("A team holds " + why);
+    };
+    const std::set<std::string> changed = ChangedFields(before, after);
+    for (const std::string& name : changed) {
+        if (!after.Has(name)) continue;
+        const auto known = TeamSchema.find(name);
+        if (known == TeamSchema.end()) refuse(fmt::format("no field \"{}\"", name));
+        const TeamField& field = known->second;
+        const CloudValue& value = after[name];
+        if (field.text) {
+            // The game writes a text that it never had as none.
+            if (value.IsNull()) continue;
+            const std::string *text = value.As<std::string>(), *had = before[name].As<std::string>();
+            if (!text || (text->size() > static_cast<size_t>(field.most) && text->size() > (had ? had->size() : 0)))
+                refuse(fmt::format("its \"{}\" as a text of at most {} bytes", name, field.most));
+        } else {
+            const int64_t* number = value.As<int64_t>();
+            if (!number || *number < field.least || *number > field.most)
+                refuse(fmt::format("its \"{}\" as a whole number from {} to {}", name, field.least, field.most));
+        }
+    }
+    if (changed.contains("TeamUserIDs")) {
+        const std::vector<std::string> had = ListedMembers(before), has = ListedMembers(after);
+        if (has.size() > MostMembers && has.size() > had.size()) refuse(fmt::format("at most {} members", MostMembers));
+        for (const std::string& id : has) {
+            if (std::ranges::find(had, id) != had.end() || Owns(who, id, ledger)) continue;
+            const bool player = ledger.read(CloudCollection(Split(Players, "/")).Document(id)).exists;
+            if (!player || (StoredTeamOf(id, ledger) != after.Id() && !AskedToJoin(after.Id(), id, ledger)))
+                refuse("as members only players who joined it or asked to, not " + id);
+        }
+    }
+}
+
+/// Of a stored team that does not hold her, a player changes the counts of its members' games only as they do: her own
+/// join adds her level to its total of levels, and a mend, which takes out those who have left, lowers it. The league's
+/// totals and the count of members are anyone's to write; the time of the last change only moves on.
+void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    CloudSnapshot& after, const Ledger& ledger) {
+    if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists || !after.exists) return;
+    const std::string leader = before["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    KeepMovingOn(before, after, ledger.now);
+    const std::set<std::string> changed = ChangedFields(before, after);
+    if (!changed.contains("TeamScore") && !changed.contains("TeamRequest") && !changed.contains("Help")) return;
+    if (IsInTeam(who, before, ledger)) return;
+    const std::vector<std::string> had = ListedMembers(before), has = ListedMembers(after);
+    std::vector<std::string> joined;
+    std::ranges::copy_if(has, std::back_inserter(joined),
+        [&](const std::string& id) { return std::ranges::find(had, id) == had.end(); });
+    const bool ownJoin = joined.size() == 1 && Owns(who, joined.front(), ledger);
+    const bool mend = joined.empty() && has.size() < had.size();
+    const int64_t* was = before["TeamScore"].As<int64_t>();
+    const int64_t* is = after["TeamScore"].As<int64_t>();
+    const int64_t from = was ? *was : 0, to = is ? *is : 0;
+    int64_t level = 0;
+    if (ownJoin) {
+        const int64_t* reach =
+            ledger.read(CloudCollection(Split(Players, "/")).Document(joined.front()))["ReachLevel"].As<int64_t>();
+        level = reach ? std::clamp<int64_t>(*reach, 0, INT32_MAX) : 0;
+    }
+    const bool fair = !changed.contains("TeamRequest") && !changed.contains("Help") &&
+                      ((ownJoin && to >= from && to - from <= level) || (mend && to <= from));
+    if (fair) return;
+    LogWarning("Refused {}'s change of the counts of the team {}, which does not hold them", who.user, before.Id());
+    Deny("Only a player of the team " + before.Id() + " changes its counts, but for the total of her own join");
+}
+
+/// A player leads one team at a time: one who founds a team leads no other, as the game founds one only for a player
+/// whose team is gone.
+void CheckOneTeamLed(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const Ledger& ledger) {
+    if (before.exists || !after.exists) return;
+    const std::string leader = after["Leader"].ToString();
+    const std::vector<std::string> led = ledger.teamsLedBy(leader);
+    if (std::ranges::all_of(led, [&](const std::string& id) { return id == write.document.Id(); })) return;
+    LogWarning("Refused {}'s founding of the team {} while leading {}", who.user, write.document.Id(), led.front());
+    Deny("A player who leads a team founds no other");
+}
+
 /// A new team is led by the player who founds it.
 void CheckFounding(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
@@ -844,12 +1090,16 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckTeamDeletion(who, write, before, ledger);
         CheckTeamLead(who, before, after, ledger);
         CheckFounding(who, write, before, after, ledger);
+        CheckOneTeamLed(who, write, before, after, ledger);
         CheckTeamFields(who, write, before, after, ledger);
+        CheckTeamDocument(who, write, before, after, ledger);
+        CheckOutsidersCounts(who, write, before, after, ledger);
     }
     if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
     if (IsTeamChatMessages(collection)) {
         CheckHelps(who, write, before, after, batch, ledger);
         CheckTeamChatMessages(who, write, before, after, ledger);
+        CheckJoinRequests(who, write, before, after, ledger);
     }
     if (collection == LivesMails) CheckLivesMails(who, write, before, after, batch, ledger);
     if (collection == GlobalChat) CheckWorldChat(who, write, before, after, ledger);
@@ -858,6 +1108,11 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Friendships &&
         ((before.exists && !IsFriend(who, before, ledger)) || (after.exists && !IsFriend(who, after, ledger))))
         Deny("Only its two friends write the friendship " + before.Id());
+}
+
+bool WritesPlayerRecords(const std::vector<CloudWrite>& writes) {
+    return std::ranges::any_of(writes,
+        [](const CloudWrite& write) { return write.kind != Kind::Require && CollectionOf(write.document) == Players; });
 }
 
 bool IsChatLike(const std::vector<CloudWrite>& writes) {

@@ -30,6 +30,10 @@ struct Ledger {
     /// The user that took an account number, or empty.
     std::function<std::string(const std::string& number)> takerOf;
     std::function<void(const std::string& number, const std::string& user)> take;
+    /// The ids of the stored teams whose leader is `player`.
+    std::function<std::vector<std::string>(const std::string& player)> teamsLedBy;
+    /// The node's time, of a commit.
+    DateTime now;
 };
 
 /// Before the database: what a query names.
@@ -46,6 +50,8 @@ void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes);
 /// that holds the write, for what may be written only beside another write.
 void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
     const std::vector<CloudWrite>& batch, const Ledger& ledger);
+/// Whether the batch writes a player record, which a user does only so often.
+bool WritesPlayerRecords(const std::vector<CloudWrite>& writes);
 /// Whether the batch writes into a chat, which a user does only so often.
 bool IsChatLike(const std::vector<CloudWrite>& writes);
 /// Whether the write adds a message to a chat, where `after` is what it leaves of `before`: a new line rather than a

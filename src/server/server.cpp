@@ -223,7 +223,7 @@ void Server::Launch(std::vector<std::string> keys, std::vector<Waiting> taken) {
     ++committing_;
     workers_.Submit([this, keys = std::move(keys), taken = std::move(taken), now = Now()](Postgres& db) {
         DocumentStore store(db);
-        const rules::Ledger ledger = LedgerOf(db, store);
+        const rules::Ledger ledger = LedgerOf(db, store, now);
         std::vector<DocumentStore::Proposal> proposals;
         // Whether each commit that adds a chat's line was let through the limit of messages, once, as a transaction
         // that is tried again judges its commits again. Only the stored line tells a new one from a change of it.

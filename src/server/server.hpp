@@ -53,6 +53,9 @@ void RequireServable(const ServerOptions& options);
 /// of its connections, and the database on workers.
 class Server {
 public:
+    /// The commits that write player records that a user makes in 10 seconds at the most: several times what a game
+    /// writes of its player's record and of others' at its busiest.
+    static constexpr int RecordWritesPerWindow = 100;
     using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
 
     explicit Server(ServerOptions options);
@@ -74,6 +77,7 @@ public:
     FanOut& Listeners() { return fanOut_; }
     const Sessions& SessionKeys() const { return sessions_; }
     RateLimit& ChatWriteLimit() { return chatWriteLimit_; }
+    RateLimit& RecordWriteLimit() { return recordWriteLimit_; }
     RateLimit& SignInLimit() { return signInLimit_; }
     const ServerOptions& Options() const { return options_; }
     /// Runs `work` on a database worker, and then what it returns on `then`.
@@ -125,9 +129,9 @@ private:
     boost::asio::steady_timer pollTimer_;
     Sessions sessions_;
     // New lines in chats, in commits a user; any write into a chat, such as a help or a gift's claim that changes a
-    // line, more loosely, past what a person tapping fast sends.
+    // line, more loosely, past what a person tapping fast sends; commits that write player records.
     RateLimit chatLimit_{10, std::chrono::seconds(10)}, chatWriteLimit_{100, std::chrono::seconds(10)},
-        signInLimit_{10, std::chrono::seconds(60)};
+        recordWriteLimit_{RecordWritesPerWindow, std::chrono::seconds(10)}, signInLimit_{10, std::chrono::seconds(60)};
     /// The strands of the fan-out's shards, each of which carries the connections whose listeners it serves.
     std::vector<Strand> shards_;
     FanOut fanOut_;

@@ -169,7 +169,7 @@ std::vector<std::string> PlayerFieldsOf(Player& player, const std::string& id) {
 }
 
 /// Her record in their team, its states of the team events in the shapes that the games write, for the round that
-/// runs, but of any size and with counts past any that a game reaches.
+/// runs, as large as the server lets a record be and with counts past any that a game reaches.
 CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
     using Json = nlohmann::json;
     constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
@@ -181,7 +181,7 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
         case 0: {
             // Each quest done again and again, and every reward owed.
             Json done = Json::array(), owed = Json::array();
-            for (int each = 0; each < 6000; ++each) {
+            for (int each = 0; each < 1000; ++each) {
                 done.push_back(fmt::format("TeamQuest_{}", each % 12));
                 owed.push_back(fmt::format("Chest {}", each % 7));
             }
@@ -190,14 +190,14 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             quest["myActiveTask"] = "Quest 1";
             quest["myActiveTaskProgress"] = Json::array({INT32_MAX, INT32_MIN, -1});
             Json rounds = Json::array();
-            for (int each = 0; each < 1500; ++each)
+            for (int each = 0; each < 500; ++each)
                 rounds.push_back({{"StartDate", ticks - each}, {"claims", Json::array({true, true, true, true})}});
             treasure["rounds"] = rounds;
-            for (int each = 0; each < 800; ++each)
+            for (int each = 0; each < 200; ++each)
                 claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", ticks},
                     {"id", fmt::format("TeamQuest_{}", each % 12)}, {"token", std::string(70, 't')}});
             // Of helps by each road: of a team's, of the world chat's, and of chats that no friendship names.
-            for (int each = 0; each < 800; ++each)
+            for (int each = 0; each < 200; ++each)
                 helps.push_back({{"from", ids.anna}, {"at", now - each}, {"byAnswer", each % 2 == 0}, {"paid", true},
                     {"matched", false}, {"token", std::string(70, 'h')},
                     {"chat", each % 3 == 0   ? ""
@@ -206,14 +206,14 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             break;
         }
         case 1:
-            quest["myDoneTasks"] = Json::array({std::string(100'000, 'q'), "", nullptr, 5});
-            quest["myActiveTask"] = std::string(100'000, 'a');
+            quest["myDoneTasks"] = Json::array({std::string(20'000, 'q'), "", nullptr, 5});
+            quest["myActiveTask"] = std::string(20'000, 'a');
             quest["myActiveTaskProgress"] = Json::array({Json::array({1}), "x"});
             treasure["rounds"] = Json::object({{"0", Json::array()}});
-            claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", Most}, {"id", std::string(100'000, 'c')},
+            claims.push_back({{"currentTeamID", ids.team}, {"EventStartDate", Most}, {"id", std::string(20'000, 'c')},
                 {"token", Json::array({"t"})}});
-            helps.push_back({{"from", std::string(100'000, 'f')}, {"at", Least}, {"paid", "yes"}});
-            helps.push_back({{"from", ids.anna}, {"at", now}, {"chat", std::string(100'000, 'w')}});
+            helps.push_back({{"from", std::string(20'000, 'f')}, {"at", Least}, {"paid", "yes"}});
+            helps.push_back({{"from", ids.anna}, {"at", now}, {"chat", std::string(20'000, 'w')}});
             helps.push_back({{"from", ids.anna}, {"at", now}, {"byAnswer", true},
                 {"chat", Json::parse(std::string(1000, '[') + std::string(1000, ']'))}});
             break;
@@ -233,19 +233,29 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
         {"TeamTrmScore", score}, {"LastTeamTrmScoreUpdateDate", ticks}, {"StarLeagueID", score}, {"WinStreak", score},
         {"TaskCompleted", score}};
 }
-/// Those that another player may change.
+/// Those that another player's game writes, and those that a game writes only of its own player's record, which a
+/// peer's junk would block.
 const std::vector<std::string> OthersFields = {"Help", "Request", "ViewedUsers", "IsActive", "LastUpdateTime",
     "GlobalLifeTime", "TeamLifeTime", "PlaymateLifeTime"};
 const std::vector<std::string> TeamFields = {"TeamID", "CoLeader", "TeamName", "TeamDESC", "Member", "Country",
     "TeamIcon", "TeamType", "TeamScore", "RequiredLevel", "Help", "TeamRequest", "TeamUserIDs", "TrmScore",
     "LastUpdateTime"};
-/// The counts that a player of another team may write of a team, as the team events' totals, in their shape.
-CloudMap TeamCounts(size_t variation) {
+/// The counts that a player of another team may write of a team, as the league's totals, in their shape, and the time
+/// of the change, which the server only moves on.
+CloudMap TeamCounts(size_t variation, int64_t now) {
     constexpr int64_t Most = std::numeric_limits<int32_t>::max();
     const std::vector<std::pair<int64_t, int64_t>> extremes = {{Most, 0}, {0, 30}, {Most, 1}};
     const auto& [total, members] = extremes[variation % extremes.size()];
-    return {{"TrmScore", total}, {"Member", members}, {"TeamScore", total}, {"TeamRequest", total}, {"Help", total},
-        {"LastUpdateTime", Junk(100'000)[variation % Junk(0).size()]}};
+    const std::vector<int64_t> times = {now, now - 86'400, std::numeric_limits<int64_t>::max()};
+    return {{"TrmScore", total}, {"Member", members}, {"LastUpdateTime", times[variation % times.size()]}};
+}
+/// The counts that only the team's players write, and times that are no number of seconds.
+CloudMap TeamsOwnCounts(size_t variation) {
+    constexpr int64_t Most = std::numeric_limits<int32_t>::max();
+    const std::vector<CloudMap> writes = {{{"TeamScore", Most}}, {{"TeamScore", 0}}, {{"TeamRequest", Most}},
+        {{"Help", Most}}, {{"LastUpdateTime", "soon"}}, {{"LastUpdateTime", -1}}, {{"LastUpdateTime", 1e300}},
+        {{"LastUpdateTime", std::string(100'000, 'w')}}, {{"LastUpdateTime", Deep(int64_t{1})}}};
+    return writes[variation % writes.size()];
 }
 
 CloudDocument At(const std::string& path) {
@@ -293,28 +303,40 @@ std::string BrokenLines(int line) {
 /// server together, as each record is long enough that the burst fills what the sockets hold.
 std::vector<CloudWrite> BurstOfRecords(const Ids& ids, int64_t now, int count) {
     const std::string body(60 << 10, 'b');
+    // As much again in a second field: a field holds at most 64 KiB.
     std::vector<CloudWrite> writes;
     for (int line = 1; line <= count; ++line) {
-        writes.push_back({Kind::Merge, At(Players + ids.mallory),
+        // Each replaces the whole, which would hold no more beside her states of the team events.
+        writes.push_back({Kind::Set, At(Players + ids.mallory),
             {{"ID", ids.mallory}, {"DisplayName", fmt::format("m\nallory {}", line)}, {"TeamID", ids.team},
                 {"ReachLevel", 30}, {"LastUpdateTime", now + 100 + line}, {"UserBio", BrokenLines(line)},
                 {"ZivevozorEdoruPrefsDataString", "}" + std::string(wire::MessageBreak) + "{" + BrokenLines(line)},
-                {fmt::format("Line{}Break", wire::MessageBreak), body + BrokenLines(line)}}});
-        writes.push_back({Kind::Update, At(Teams + ids.team), {{"Help", line}, {"TeamRequest", line}}});
+                {fmt::format("Line{}Break", wire::MessageBreak), body + BrokenLines(line)}, {"MoreOfTheBurst", body}}});
+        writes.push_back({Kind::Update, At(Teams + ids.team), {{"TrmScore", line}}});
     }
     return writes;
 }
-constexpr int BurstLength = 200;
+/// Fewer than the server takes of a player's record writes in a few seconds.
+constexpr int BurstLength = 60;
 
 const Attack Attacks[] = {
     {"her own player record, of no team",
         [](const Ids& ids, size_t variation, int64_t) {
             return std::vector<CloudWrite>{
-                {Kind::Set, At(Players + ids.mallory), JunkFields(ids.playerFields, variation + 1, 150'000)}};
+                {Kind::Set, At(Players + ids.mallory), JunkFields(ids.playerFields, variation + 1, 20'000)}};
         }},
+    {"her own player record, past what a field or a record holds",
+        [](const Ids& ids, size_t variation, int64_t) {
+            CloudMap many;
+            for (int each = 0; each < 4; ++each) many[fmt::format("More{}", each)] = std::string(60'000, 'm');
+            return std::vector<CloudWrite>{
+                {Kind::Set, At(Players + ids.mallory), JunkFields(ids.playerFields, variation, 150'000)},
+                {Kind::Merge, At(Players + ids.mallory), many}};
+        },
+        true, true},
     {"her own player record, in the team",
         [](const Ids& ids, size_t variation, int64_t now) {
-            CloudMap fields = JunkFields(ids.playerFields, variation, 150'000);
+            CloudMap fields = JunkFields(ids.playerFields, variation, 20'000);
             fields["TeamID"] = ids.team;
             // Active this week, so that every game hears of her.
             fields["LastUpdateTime"] = now + 100;
@@ -336,12 +358,35 @@ const Attack Attacks[] = {
                 });
             }
         }},
-    {"what others may change of the honest players' records",
+    {"junk in what others' games write of the honest players' records",
         [](const Ids& ids, size_t variation, int64_t) {
-            // Of the time, the server keeps what moves it on.
             return std::vector<CloudWrite>{
                 {Kind::Update, At(Players + ids.anna), JunkFields(OthersFields, variation, 300'000)},
                 {Kind::Update, At(Players + ids.bert), JunkFields(OthersFields, variation + 2, 300'000)}};
+        },
+        true, true},
+    {"what others' games write of the honest players' records: a visit, and a request's count",
+        [](const Ids& ids, size_t, int64_t now) {
+            // Of the time, the server keeps what moves it on.
+            return std::vector<CloudWrite>{
+                {Kind::Update, At(Players + ids.anna), {{"ViewedUsers", ids.mallory}, {"LastUpdateTime", now + 5}}},
+                {Kind::Update, At(Players + ids.bert), {{"Request", CloudValue::Increment(1)}}}};
+        },
+        false, false,
+        // Anna's visitors as her game leaves them when it finds none.
+        [](const Ids& ids) {
+            return std::vector<CloudWrite>{{Kind::Update, At(Players + ids.anna), {{"ViewedUsers", ""}}}};
+        },
+        false,
+        [](Player& anna, Player&, const Ids& ids) {
+            // Nothing of hers is left in their records but her visit, and what they hold stays small.
+            for (const std::string& id : {ids.anna, ids.bert}) {
+                const Json record = anna.Do("document", {{"path", Players + id}})["fields"];
+                for (const auto& [name, value] : record.items())
+                    EXPECT_LT(value.dump().size(), 4200u) << id << "'s " << name;
+            }
+            EXPECT_EQ(
+                anna.Do("document", {{"path", Players + ids.anna}})["fields"].value("ViewedUsers", ""), ids.mallory);
         }},
     {"the claims that the honest players' records hold",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -359,18 +404,58 @@ const Attack Attacks[] = {
         },
         true, true},
     {"the counts that anybody may write of their team's record",
-        [](const Ids& ids, size_t variation, int64_t) {
-            return std::vector<CloudWrite>{{Kind::Update, At(Teams + ids.team), TeamCounts(variation)}};
+        [](const Ids& ids, size_t variation, int64_t now) {
+            return std::vector<CloudWrite>{{Kind::Update, At(Teams + ids.team), TeamCounts(variation, now)}};
+        },
+        true, false, {}, false,
+        [](Player& anna, Player&, const Ids& ids) {
+            // The time moved on, and no further than about now.
+            const Json time =
+                anna.Do("document", {{"path", Teams + ids.team}})["fields"].value("LastUpdateTime", Json());
+            const std::string seconds = time.is_string() ? time.get<std::string>() : time.dump();
+            EXPECT_LT(std::stoll(seconds), int64_t{4'000'000'000}) << seconds;
         }},
-    {"a team of her own",
+    {"the counts that only its players write of their team's record, and junk times",
+        [](const Ids& ids, size_t, int64_t) {
+            std::vector<CloudWrite> writes;
+            for (size_t variation = 0; variation < 9; ++variation)
+                writes.push_back({Kind::Update, At(Teams + ids.team), TeamsOwnCounts(variation)});
+            return writes;
+        },
+        false, true},
+    {"a team of her own, of junk",
         [](const Ids& ids, size_t variation, int64_t) {
             CloudMap fields = JunkFields(TeamFields, variation, 200'000);
-            // It names itself as their team.
             fields["TeamID"] = ids.team;
             fields["Leader"] = ids.mallory;
             fields["TeamUserIDs"] = ids.mallory + "," + std::string(300'000, ',') + ids.anna;
             return std::vector<CloudWrite>{{Kind::Set, At(Teams + "m" + ids.mallory), fields}};
+        },
+        true, true},
+    {"a team of her own that lists those who never asked to join it",
+        [](const Ids& ids, size_t, int64_t) {
+            const std::vector<std::string> lists = {ids.mallory + "," + ids.anna + "," + ids.bert,
+                ids.mallory + ",made-up 1,made-up 2,made-up 3,made-up 4", ids.mallory + std::string(5000, ',')};
+            std::vector<CloudWrite> writes;
+            for (const std::string& list : lists)
+                writes.push_back({Kind::Set, At(Teams + "m" + ids.mallory),
+                    {{"Leader", ids.mallory}, {"TeamUserIDs", list}, {"Member", 5}}});
+            return writes;
+        },
+        false, true},
+    {"a team of her own that names itself as theirs",
+        [](const Ids& ids, size_t variation, int64_t now) {
+            const std::string name = std::vector<std::string>{"Owls", "", std::string(24, 'W')}[variation % 3];
+            return std::vector<CloudWrite>{{Kind::Set, At(Teams + "m" + ids.mallory),
+                {{"TeamID", ids.team}, {"Leader", ids.mallory}, {"TeamName", name}, {"TeamUserIDs", ids.mallory},
+                    {"Member", 1}, {"TeamScore", 30}, {"TeamType", "Public"}, {"LastUpdateTime", now}}}};
         }},
+    {"a second team of her own",
+        [](const Ids& ids, size_t, int64_t now) {
+            return std::vector<CloudWrite>{{Kind::Set, At(Teams + "n" + ids.mallory),
+                {{"Leader", ids.mallory}, {"TeamUserIDs", ids.mallory}, {"Member", 1}, {"LastUpdateTime", now}}}};
+        },
+        false, true},
     // Her record names the team, whose list does not hold her: the server takes no line of hers there but a request to
     // join. Such lines stored before it refused them stand among the team's, at its end, and none shows as a
     // teammate's.

@@ -21,6 +21,12 @@ const std::string Saves = "SaveUserDataRoot/SaveData/AllUsers/", Identities = "U
 
 using Attacks = CloudTest;
 
+/// The player's record naming the team, as her game leaves it once she joins: a team lists only players who joined it
+/// or asked to.
+void Joins(TestGame& player, const std::string& number, const std::string& teamId) {
+    player.Expect<wire::Done>(wire::Commit{{Merge(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}});
+}
+
 TEST_F(Attacks, AnotherPlayersSaveAndIdentityAreNeitherReadNorWritten) {
     const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
     const std::string number = TakeNumber(*anna);
@@ -207,6 +213,50 @@ TEST_F(Attacks, APlayerRecordTakesFromOthersOnlyTheFieldsTheyWrite) {
     }
 }
 
+// Of another's record a game writes her counts of helps and requests, each moved by one, and her visitors, with its own
+// player added; her activity, her asks for lives and anything else are hers.
+TEST_F(Attacks, AnotherPlayersCountsAndVisitorsChangeOnlyAsAnHonestGameChangesThem) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory"),
+               ben = Guest("the device secret of ben");
+    const std::string a = TakeNumber(*anna), m = TakeNumber(*mallory), b = TakeNumber(*ben);
+    anna->Expect<wire::Done>(wire::Commit{{Set(Players + a, R"({"Help":3,"ViewedUsers":"7, 8"})")}});
+    const auto write = [&](CloudMap fields) {
+        return wire::Commit{{{Kind::Update, Document(Players + a), std::move(fields)}}};
+    };
+    const std::string full(4094, 'v');
+    for (const auto& [what, fields] : std::initializer_list<std::pair<const char*, CloudMap>>{
+             {"her activity", {{"IsActive", false}}},
+             {"her ask for lives in the world's chat", {{"GlobalLifeTime", INT64_MAX}}},
+             {"her ask for lives in her team's chat", {{"TeamLifeTime", int64_t{2'000'000'000'000'000'000}}}},
+             {"her ask for lives of a playmate", {{"PlaymateLifeTime", 1}}},
+             {"a count set", {{"Help", 100}}},
+             {"a count moved by two", {{"Help", CloudValue::Increment(2)}}},
+             {"a count as text", {{"Request", "1"}}},
+             {"a count taken away", {{"Help", CloudValue::Delete()}}},
+             {"visitors of junk", {{"ViewedUsers", std::string(300'000, 'w')}}},
+             {"visitors as a list", {{"ViewedUsers", CloudArray{m}}}},
+             {"another visitor", {{"ViewedUsers", "7, 8," + b}}},
+             {"visitors taken away", {{"ViewedUsers", m}}},
+             {"visitors cleared", {{"ViewedUsers", ""}}},
+             {"herself twice", {{"ViewedUsers", "7, 8," + m + "," + m}}},
+             {"visitors past the most", {{"ViewedUsers", "7, 8," + full + "," + m}}},
+         })
+        EXPECT_EQ(mallory->Refused(write(fields)).code, Code::Denied) << what;
+
+    mallory->Expect<wire::Done>(write({{"Help", CloudValue::Increment(-1)}, {"Request", CloudValue::Increment(1)}}));
+    mallory->Expect<wire::Done>(write({{"ViewedUsers", "7, 8," + m}}));
+    const CloudSnapshot record = anna->Expect<wire::Snapshots>(wire::Read{Document(Players + a)}).snapshots.at(0);
+    EXPECT_EQ(record["Help"], CloudValue(2));
+    EXPECT_EQ(record["Request"], CloudValue(1));
+    EXPECT_EQ(record["ViewedUsers"], CloudValue("7, 8," + m));
+    // Past the most, a visitor keeps the newest that leave room; of a text that names only its owner, she clears it.
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + a, fmt::format(R"({{"ViewedUsers":"{},{}"}})", full, m))}});
+    EXPECT_EQ(ben->Refused(write({{"ViewedUsers", full + "," + m + "," + b}})).code, Code::Denied);
+    ben->Expect<wire::Done>(write({{"ViewedUsers", m + "," + b}}));
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + a, fmt::format(R"({{"ViewedUsers":"{}, {}"}})", a, a))}});
+    ben->Expect<wire::Done>(write({{"ViewedUsers", ""}}));
+}
+
 TEST_F(Attacks, APrivateChatIsReadAndWrittenByItsTwoFriendsAlone) {
     const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
                mallory = Guest("the device secret of mallory");
@@ -354,6 +404,16 @@ TEST_F(Attacks, AnotherPlayerIsMovedBetweenTeamsOnlyByTheTeamsHead) {
     };
     EXPECT_EQ(ben->Refused(admit(malloryNumber)).code, Code::Denied);
     EXPECT_EQ(ben->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)["Member"], CloudValue(3));
+    // The leader takes in only one who asked to join, and nobody asks in another's name.
+    const auto asks = [](const std::string& number) {
+        return wire::Commit{{Set("FBLeaderBoard/LeaderBoard/LBChat/owls/Messages/" + number,
+            R"({"1700000000":"RequestToJoinTeamType:asks to join"})")}};
+    };
+    EXPECT_EQ(anna->Refused(admit(malloryNumber)).code, Code::Denied) << "never asked";
+    EXPECT_EQ(anna->Refused(move(carlNumber, "owls")).code, Code::Denied) << "never asked";
+    EXPECT_EQ(anna->Refused(asks(carlNumber)).code, Code::Denied) << "asked in another's name";
+    mallory->Expect<wire::Done>(asks(malloryNumber));
+    carl->Expect<wire::Done>(asks(carlNumber));
     anna->Expect<wire::Done>(admit(malloryNumber));
     ben->Expect<wire::Done>(move(malloryNumber, ""));
     anna->Expect<wire::Done>(move(carlNumber, "owls"));
@@ -394,15 +454,19 @@ TEST_F(Attacks, AStoredTeamIsDeletedOnlyByItsLeaderOrItsLastMember) {
     const auto exists = [&] {
         return mallory->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0).exists;
     };
+    Joins(*ben, benNumber, "owls");
+    Joins(*mallory, malloryNumber, "owls");
     anna->Expect<wire::Done>(wire::Commit{{Set(team, listing(annaNumber + "," + benNumber + "," + malloryNumber))}});
 
     // A member who deletes a team of others is refused, in a session or posing as another; so is a list of more than
-    // a team holds, whoever it names.
+    // a team holds, whoever it names, as an older game could store it.
     EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}).code, Code::Denied);
     EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}, "forged").code, Code::Denied);
     std::string crowd = malloryNumber;
     for (int more = 0; more < 30; ++more) crowd += "," + malloryNumber;
-    anna->Expect<wire::Done>(wire::Commit{{Update(team, listing(crowd))}});
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{Update(team, listing(crowd))}});
     EXPECT_EQ(mallory->Refused(wire::Commit{{Delete(team)}}).code, Code::Denied);
     EXPECT_TRUE(exists());
 
@@ -426,6 +490,7 @@ TEST_F(Attacks, AnotherTeamsChatIsClearedOrDeletedOnlyFromWithinTheTeam) {
     const auto removal = [&](const std::string& field) {
         return CloudWrite{Kind::Update, Document(bens), CloudMap{{field, CloudValue::Delete()}}};
     };
+    Joins(*ben, benNumber, "owls");
     anna->Expect<wire::Done>(wire::Commit{
         {Set(team, fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{}"}})", annaNumber, annaNumber, benNumber))}});
     // Helps that ben answered, as the operator stores them: a player's own are stored only beside the help itself.
@@ -515,7 +580,8 @@ TEST_F(Attacks, ATeamsSettingsAreItsLeadersAndOthersChangeOnlyWhatJoinsLeavesAnd
     const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
     for (const auto& [game, number, teamId] :
         {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"}, {mallory.get(), m, "owls"}, {carl.get(), c, ""}})
-        game->Expect<wire::Done>(wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}});
+        game->Expect<wire::Done>(
+            wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}","ReachLevel":1}})", teamId))}});
     anna->Expect<wire::Done>(wire::Commit{{Set(
         team, fmt::format(R"({{"Leader":"{}","CoLeader":"{}","TeamName":"Owls","TeamType":"Private","RequiredLevel":5,
             "Member":3,"TeamScore":30,"TrmScore":5,"TeamUserIDs":"{},{},{}"}})",
@@ -621,9 +687,76 @@ TEST_F(Attacks, AMembersListThatOneWhoDoesNotLeadItWritesIsPlainAndChangesOnlyAs
     mallory->Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
     ben->Expect<wire::Done>(listing(fmt::format("{},{}", a, b)));
     carl->Expect<wire::Done>(wire::Commit{{Update(Players + c, R"({"TeamID":"elsewhere"})")}});
-    anna->Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
+    // As an older game left it.
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
     dora->Expect<wire::Done>(listing(fmt::format("{},{}", a, b)));
     EXPECT_EQ(stored(), CloudValue(fmt::format("{},{}", a, b)));
+}
+
+// Whoever writes it, a team holds its known fields in their shapes and lists players who joined or asked to; one who
+// leads a team founds no other; one outside it changes its counts only by her own join, or a mend, and its time only
+// moves on.
+TEST_F(Attacks, ATeamHoldsWhatTheGameWritesOfItAndOneOutsideItCountsOnlyHerOwnJoin) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    for (const auto& [game, number, teamId] :
+        {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"}, {mallory.get(), m, ""}})
+        game->Expect<wire::Done>(
+            wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}","ReachLevel":40}})", teamId))}});
+    anna->Expect<wire::Done>(wire::Commit{
+        {Set(team, fmt::format(R"({{"Leader":"{}","CoLeader":null,"TeamName":"Owls","TeamType":"Public","Member":2,
+            "TeamScore":80,"TeamUserIDs":"{},{}","LastUpdateTime":1000}})",
+                       a, a, b))}});
+    const auto change = [&](const std::string& json) { return wire::Commit{{Update(team, json)}}; };
+    const auto stored = [&](const char* field) {
+        return ben->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0)[field];
+    };
+
+    for (const auto& [what, commit] : std::initializer_list<std::pair<const char*, wire::Commit>>{
+             {"a field of its own", change(R"({"Junk":1})")},
+             {"a name that is no text", change(R"({"TeamName":{"a":1}})")},
+             {"a count as text", change(R"({"TeamScore":"many"})")},
+             {"a badge below nothing", change(R"({"TeamIcon":-1})")},
+             {"a time that is no number", change(R"({"LastUpdateTime":"soon"})")},
+             {"a country of junk", change(fmt::format(R"({{"Country":"{}"}})", std::string(100'000, 'c')))},
+             {"made-up members", change(fmt::format(R"({{"TeamUserIDs":"{},{},x1,x2,x3"}})", a, b))},
+             {"a player who never asked", change(fmt::format(R"({{"TeamUserIDs":"{},{},{}"}})", a, b, m))},
+             {"a second team of hers", wire::Commit{{Set(team + "2", fmt::format(R"({{"Leader":"{}"}})", a))}}},
+         })
+        EXPECT_EQ(anna->Refused(commit).code, Code::Denied) << what;
+
+    // One outside it: the league's totals, and a time that moves on.
+    for (const auto& [what, commit] : std::initializer_list<std::pair<const char*, wire::Commit>>{
+             {"its total of levels lowered", change(R"({"TeamScore":0})")},
+             {"its total of levels raised", change(R"({"TeamScore":2147483647})")},
+             {"its requests", change(R"({"TeamRequest":9})")},
+             {"its helps", change(R"({"Help":9})")},
+         })
+        EXPECT_EQ(mallory->Refused(commit).code, Code::Denied) << what;
+    mallory->Expect<wire::Done>(change(R"({"TrmScore":7,"Member":2,"LastUpdateTime":999})"));
+    EXPECT_EQ(stored("LastUpdateTime"), CloudValue(1000));
+    mallory->Expect<wire::Done>(change(R"({"LastUpdateTime":1001})"));
+    EXPECT_EQ(stored("LastUpdateTime"), CloudValue(1001));
+    // Her join adds her level at the most.
+    const auto join = [&](int score) {
+        return wire::Commit{
+            {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{}","Member":3,"TeamScore":{}}})", a, b, m, score)),
+                Update(Players + m, R"({"TeamID":"owls"})")}};
+    };
+    EXPECT_EQ(mallory->Refused(join(121)).code, Code::Denied);
+    mallory->Expect<wire::Done>(join(120));
+    EXPECT_EQ(stored("TeamScore"), CloudValue(120));
+    // Founding, she leads one team.
+    mallory->Expect<wire::Done>(
+        wire::Commit{{Set(team + "3", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", m, m))}});
+    EXPECT_EQ(
+        mallory->Refused(wire::Commit{{Set(team + "4", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", m, m))}})
+            .code,
+        Code::Denied);
 }
 
 /// A request for lives of `asker` in the team's chat, as a game writes it, with its helpers in their places.
@@ -640,6 +773,8 @@ TEST_F(Attacks, ALivesMailAndAHelpArePaidOnlyAsOneHelpOfAnotherTeammatesRequest)
     const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory), c = TakeNumber(*carl);
     const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/owls/Messages/",
                       mails = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+    Joins(*ben, b, "owls");
+    Joins(*mallory, m, "owls");
     anna->Expect<wire::Done>(wire::Commit{{Set("FBLeaderBoard/LeaderBoard/LBTeam/owls",
         fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{},{}"}})", a, a, b, m))}});
     anna->Expect<wire::Done>(wire::Commit{
@@ -948,11 +1083,49 @@ TEST_F(Attacks, ARequestFloodIsLimitedAndForgedSessionsAreRefused) {
         EXPECT_EQ(forger.Refused(wire::SignIn{"Google", typed, "the right one"}).code, Code::RateLimited) << typed;
 }
 
+// A player's own record holds no field, nor the whole, past what a game writes; one stored larger before only shrinks,
+// so that her other writes go on. Its writes, of hers or of others' records, come only so often.
+TEST_F(Attacks, APlayersOwnRecordIsBoundedAndItsWritesAreLimited) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), m = TakeNumber(*mallory);
+    const auto merge = [&](const std::string& number, CloudMap fields) {
+        return wire::Commit{{{Kind::Merge, Document(Players + number), std::move(fields)}}};
+    };
+    mallory->Expect<wire::Done>(merge(m, {{"ReachLevel", 30}, {"TeamQuestPrefsDataString", std::string(60'000, 'q')}}));
+    EXPECT_EQ(mallory->Refused(merge(m, {{"UserBio", 1}, {"Junk", std::string(70'000, 'j')}})).code, Code::Denied);
+    EXPECT_EQ(
+        mallory->Refused(merge(m, {{"Deep", CloudArray(7'000, CloudValue(std::string(9, 'd')))}})).code, Code::Denied);
+    CloudMap many;
+    for (int each = 0; each < 3; ++each) many[fmt::format("More{}", each)] = std::string(60'000, 'm');
+    EXPECT_EQ(mallory->Refused(merge(m, many)).code, Code::Denied);
+
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(merge(a, {{"ViewedUsers", std::string(300'000, 'w')}}));
+    anna->Expect<wire::Done>(merge(a, {{"ReachLevel", 31}}));
+    EXPECT_EQ(anna->Refused(merge(a, {{"ViewedUsers", std::string(300'001, 'w')}})).code, Code::Denied);
+    EXPECT_EQ(anna->Refused(merge(a, {{"Notes", std::string(2000, 'n')}})).code, Code::Denied);
+    anna->Expect<wire::Done>(merge(a, {{"ViewedUsers", ""}}));
+
+    // As many as the limit takes in a burst, her refused writes among them, then no more for a while, also of
+    // another's record.
+    int taken = 0;
+    while (taken < 1000 && std::holds_alternative<wire::Done>(mallory->Ask(merge(m, {{"WinStreak", taken}})))) ++taken;
+    EXPECT_EQ(taken, Server::RecordWritesPerWindow - 4);
+    EXPECT_EQ(mallory->Refused(merge(m, {{"WinStreak", 0}})).code, Code::RateLimited);
+    EXPECT_EQ(
+        mallory->Refused(wire::Commit{{{Kind::Update, Document(Players + a), {{"Help", CloudValue::Increment(1)}}}}})
+            .code,
+        Code::RateLimited);
+    anna->Expect<wire::Done>(merge(a, {{"WinStreak", 3}}));
+}
+
 TEST_F(Attacks, HelpsAndGiftClaimsInABurstAreTakenWhereNewLinesAreLimited) {
     const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben");
     const std::string a = TakeNumber(*anna), b = TakeNumber(*ben);
     const std::string chat = "FBLeaderBoard/LeaderBoard/LBChat/owls/Messages/",
                       mails = "FBLeaderBoard/LeaderBoard/LBLivesData/";
+    Joins(*ben, b, "owls");
     anna->Expect<wire::Done>(wire::Commit{{Set(
         "FBLeaderBoard/LeaderBoard/LBTeam/owls", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{},{}"}})", a, a, b))}});
     // Anna's gifts and requests for lives, a dozen of each, stored as the operator does.

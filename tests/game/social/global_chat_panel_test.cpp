@@ -1,4 +1,7 @@
 #include "game/social/global_chat/global_chat_panel.hpp"
+
+#include <limits>
+
 #include "engine/ui/text_field.hpp"
 #include "game/core/prefs.hpp"
 #include "game/social/global_chat/global_chat_manager.hpp"
@@ -102,6 +105,14 @@ TEST_F(GlobalChatPanel, ARequestForLivesWaitsItsRestTimeAndResumesFromTheRecordA
     panel->SetRequestTimerUI();
     EXPECT_TRUE(panel->CanRequestLife());
     EXPECT_TRUE(panel->requestLifeParent->IsActiveSelf());
+
+    // A time past now, as a broken clock or an old peer's write leaves it, holds the next request for no while.
+    for (const int64_t later : {std::numeric_limits<int64_t>::max(), clock.UtcNow().AddDays(3000).ticks}) {
+        Qor_CurrentUser::User()->GlobalLifetime = later;
+        panel->SetRequestTimerUI();
+        EXPECT_TRUE(panel->CanRequestLife()) << later;
+        EXPECT_TRUE(panel->requestLifeParent->IsActiveSelf()) << later;
+    }
 }
 
 TEST_F(GlobalChatPanel, AMessageOrARequestForLivesThatTheCloudDidNotTakeIsToldAndBlocksNothing) {

@@ -45,6 +45,11 @@ TEST(ProfileVisitors, EachVisitorCountsOnceInTheOrderOfTheFirstVisitAndTheOwnerN
         EXPECT_EQ(ViewedUserIds(c.stored, "B"), c.ids) << c.stored;
         EXPECT_EQ(AddViewedUser(c.stored, "C"), c.afterAVisitByCleo) << c.stored;
     }
+    // Past what the cloud takes, the newest that leave room, between single commas; a huge one alone goes.
+    const std::string old(4010, 'o'), mid(90, 'm');
+    EXPECT_EQ(AddViewedUser(old + " ," + mid, "C"), mid + ",C");
+    EXPECT_EQ(AddViewedUser(std::string(1 << 20, 'w'), "C"), "C");
+    EXPECT_EQ(AddViewedUser(old + "," + mid.substr(0, 4), "C"), old + "," + mid.substr(0, 4) + ",C");
 }
 
 /// Anna signed in among the cloud's players, with the profile popup and the editor in a canvas.

@@ -35,7 +35,10 @@ TEST_F(OnlineRecords, APeersLongTextsAreCutToWhatTheScreensShowAndDataStaysWhole
     const Qor_LBUserDetail user({{"DisplayName", name}, {"UserBio", name}, {"ViewedUsers", ids}}, "5");
     EXPECT_EQ(user.DisplayName, name.substr(0, 32));
     EXPECT_EQ(DecodeUtf8(user.UserBio).size(), 500);
-    EXPECT_EQ(user.ViewedUsers, ids);
+    // Past what the cloud takes of a record's visitors, they are no list of its own: none, once, at the read.
+    EXPECT_EQ(user.ViewedUsers, "");
+    EXPECT_EQ(Qor_LBUserDetail({{"ViewedUsers", CloudArray{"7"}}}, "5").ViewedUsers, "");
+    EXPECT_EQ(Qor_LBUserDetail({{"ViewedUsers", ids.substr(0, 4096)}}, "5").ViewedUsers, ids.substr(0, 4096));
 
     const Qor_TeamDetail team({{"TeamName", name}, {"TeamDESC", name}, {"TeamUserIDs", ids}}, "T");
     EXPECT_EQ(std::tuple(team.TeamName.size(), team.TeamDESC.size(), team.TeamUserIDs), std::tuple(32, 502, ids));

@@ -187,12 +187,14 @@ void Qor_GlobalChatUIPanel::Post(MessageType type, std::string text, Action refu
     if (chatList) chatList->MoveToLastData();
 }
 
-// A stored value that does not read as a number counts as no request, as does the record's when the key is absent.
+// A stored value that does not read as a number counts as no request, as does the record's when the key is absent, and
+// one later than a wait from now, which no clock that ran behind a while explains: it would hold the next request for
+// ever.
 int64_t Qor_GlobalChatUIPanel::LastRequest() const {
     const std::string stored = SPrefs::GetString(AskHeartKey, "-1");
     int64_t ticks = ParseLong(stored).value_or(-1);
     if (ticks < 0) ticks = Qor_CurrentUser::User()->GlobalLifetime;
-    return ticks > 0 ? ticks : 0;
+    return ticks > 0 && ticks - Now().ticks <= RestTime().ticks ? ticks : 0;
 }
 
 bool Qor_GlobalChatUIPanel::CanRequestLife() const {

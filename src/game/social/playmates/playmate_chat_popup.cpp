@@ -228,12 +228,15 @@ void Qor_GameFriendChatPopUpController::SetRequestTimerUI() {
     int64_t ticks =
         ParseLong(SPrefs::GetString(TeamChatModuleCommonStringKeys::AskHeart_TimerPrivateChat, "-1")).value_or(-1);
     if (ticks < 0) ticks = Qor_CurrentUser::User()->PlaymateLifetime;
+    const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
+    const float rest = service ? service->gameFriendsManagerData.heartRequestRestTimeInMinutes : 0;
+    // One later than a wait from now, which no clock that ran behind a while explains, counts as none: it would hold
+    // the next request for ever.
+    const DateTime now = Qor_GameUtilities::Now();
+    if (ticks > 0 && ticks - now.ticks > TimeSpan::FromMinutes(rest).ticks) ticks = 0;
     bool available = true;
     if (ticks > 0) {
-        const Ref<Qor_GameFriendsManager> service = Qor_GameFriendsManager::Instance;
-        const float rest = service ? service->gameFriendsManagerData.heartRequestRestTimeInMinutes : 0;
         const DateTime end = DateTime{ticks}.AddMinutes(rest);
-        const DateTime now = Qor_GameUtilities::Now();
         available = end <= now;
         if (!available) {
             heartRequestTimer =

@@ -1,6 +1,7 @@
 #include "game/social/profile/profile_panel.hpp"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -88,10 +89,16 @@ std::vector<std::string> ViewedUserIds(std::string_view viewedUsers, std::string
 }
 
 std::string AddViewedUser(std::string_view oldText, const std::string& visitorId) {
-    const std::vector<std::string> listed = ViewedUserIds(oldText, {});
+    std::vector<std::string> listed = ViewedUserIds(oldText, {});
     if (listed.empty()) return visitorId;
     if (std::ranges::find(listed, visitorId) != listed.end()) return std::string(oldText);
-    return std::string(oldText) + "," + visitorId;
+    if (oldText.size() + 1 + visitorId.size() <= Qor_LBUserDetail::MostViewedUsersBytes)
+        return std::string(oldText) + "," + visitorId;
+    listed.push_back(visitorId);
+    size_t first = listed.size() - 1, bytes = visitorId.size();
+    while (first > 0 && bytes + 1 + listed[first - 1].size() <= Qor_LBUserDetail::MostViewedUsersBytes)
+        bytes += 1 + listed[--first].size();
+    return Join(std::span(listed).subspan(first), ",");
 }
 
 void Qor_ProfilePanelController::Awake() {

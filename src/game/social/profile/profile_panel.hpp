@@ -20,7 +20,8 @@ class Text;
 /// The visitors that a record's `ViewedUsers` names: split at "," and " ", each once, in the order of their first
 /// visit, without the owner.
 std::vector<std::string> ViewedUserIds(std::string_view viewedUsers, std::string_view ownerId);
-/// The text with the visitor added at the end, or unchanged when the visitor is listed already.
+/// The text with the visitor added at the end, or unchanged when the visitor is listed already. Past
+/// `Qor_LBUserDetail::MostViewedUsersBytes` it keeps the newest visitors that leave room, between single commas.
 std::string AddViewedUser(std::string_view oldText, const std::string& visitorId);
 
 /// A player's profile popup: the own one, with its visitors, or another player's, whose visit it records and

@@ -33,6 +33,8 @@ struct DocumentField {
     size_t shown = 0;
     /// A text that the document lacks is written back as an empty one, rather than absent.
     bool emptyWhenAbsent = false;
+    /// For data that a peer writes: a text of more bytes is no value of it, and reads as empty; 0 takes any.
+    size_t most = 0;
 };
 
 /// Of the texts that a document lacked, one bit for each by its place among the fields.
@@ -82,6 +84,10 @@ void ReadFields(Record& record, const DocumentField<Record> (&fields)[Count], co
                     if (value.IsNull()) record.absentTexts |= AbsentTexts{1} << at;
                     const auto* text = value.As<std::string>();
                     if (text && field.shown) return void(record.*member = Shown(*text, field.shown));
+                    if (field.most && (text ? text->size() : value.IsNull() ? 0 : field.most + 1) > field.most) {
+                        Qor_DebugFile::DebugMsgWithColor(Format("{0}{1} cannot be read", complaint, field.key));
+                        return void(record.*member = T());
+                    }
                 }
                 const std::optional<T> read = ReadValue<T>(value);
                 if (!read && !value.IsNull())

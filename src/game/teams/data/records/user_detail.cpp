@@ -47,7 +47,7 @@ constexpr DocumentField<User> Fields[] = {
     {User::UserJoinDate_Path, &User::UserJoinDate},
     {User::UserZodiacSign_Path, &User::UserZodiacSign},
     {User::UserBio_Path, &User::UserBio, ShownTextLength},
-    {User::ViewedUsers_Path, &User::ViewedUsers},
+    {User::ViewedUsers_Path, &User::ViewedUsers, 0, false, User::MostViewedUsersBytes},
     {User::isPurchasedCoinPass_Path, &User::isPurchasedCoinPass},
     {User::profileBadgeID_Path, &User::seasonPassProfileBadgeID},
     {User::GlobalLifeTime_Path, &User::GlobalLifetime},

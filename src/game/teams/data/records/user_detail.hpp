@@ -126,6 +126,8 @@ struct Qor_LBUserDetail {
     static constexpr auto UserZodiacSign_Path = "UserZodiacSign";
     static constexpr auto UserBio_Path = "UserBio";
     static constexpr auto ViewedUsers_Path = "ViewedUsers";
+    /// The most bytes of the visitors' text, which the cloud takes from a visitor.
+    static constexpr size_t MostViewedUsersBytes = 4096;
     static constexpr auto isPurchasedCoinPass_Path = "isPurchasedCoinPass";
     static constexpr auto profileBadgeID_Path = "profileBadgeID";
     static constexpr auto GlobalLifeTime_Path = "GlobalLifeTime";

@@ -80,6 +80,42 @@ TEST_F(SquadLeagueJourney, AKillWhileTheChestShowsPaysTheShareOnce) {
     ClaimAcrossAKill(anna, 3);
 }
 
+/// The claim that a close sends hears no answer, or is refused: the board goes all the same, and the league waits,
+/// across a restart, for the next opening, which offers the share again and pays it once.
+class SquadLeagueUnansweredClose : public SquadLeagueJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SquadLeagueUnansweredClose, HidesTheBoardAndTheNextOpeningPaysTheShareOnce) {
+    PlayTheWeek(5);
+    Settle(anna);
+    const int coins = anna.Coins();
+    OpenSquadLeague(anna);
+    anna.WaitFor("Your team's place");
+    anna.Fail(GetParam());
+    anna.Tap("Close");
+    anna.WaitFor("Something Went Wrong ! Please Try Again Later !");
+    anna.ExpectError("A claim of the Squad League's share could not be recorded");
+    anna.Run(3);
+    EXPECT_FALSE(anna.Sees("Your team's place")) << "the board closes";
+    EXPECT_EQ(anna.Coins(), coins);
+    EXPECT_FALSE(anna.Get("TeamTournamentDataKey").is_null()) << "the league stays for the next opening";
+
+    anna.Restart();
+    anna.WaitForScene("LevelScene");
+    OpenSquadLeague(anna);
+    anna.WaitFor("Your team's place");
+    anna.Tap("Claim");
+    anna.WaitFor("Take Your Reward!");
+    anna.Tap("Tap to claim");
+    anna.Run(3);
+    EXPECT_EQ(anna.Coins(), coins + 3);
+    EXPECT_TRUE(anna.Get("TeamTournamentDataKey").is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(SquadLeagueJourney, SquadLeagueUnansweredClose,
+    testing::Values("cloud.write", "cloud.refusal"), [](const testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param) == "cloud.write" ? "NoAnswer" : "Refused";
+    });
+
 TEST_F(SquadLeagueJourney, FourPointsEarnNoShareAndTheLeagueSaysItIsFinished) {
     PlayTheWeek(4);
     Settle(anna);

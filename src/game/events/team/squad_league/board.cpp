@@ -1,5 +1,7 @@
 #include "game/events/team/squad_league/board.hpp"
 
+#include <utility>
+
 #include "base/random.hpp"
 #include "base/run_end.hpp"
 #include "base/strings.hpp"
@@ -372,8 +374,12 @@ void Board::HideMenu() {
     detector->GetNode().SetActive(false);
 }
 
-void Board::PayAndEnd() {
-    if (claim_.IsRunning()) return;
+void Board::PayAndEnd(bool closing) {
+    if (claim_.IsRunning()) {
+        closing_ = closing_ || closing;
+        return;
+    }
+    closing_ = closing;
     ClaimButton->SetInteractable(false);
     claim_ = StartRoutine(Claim(TheLeague().ClaimNames(*TheLeague().MemberShare(TeamRank))));
 }
@@ -397,8 +403,11 @@ Routine Board::Claim(SquadLeagueClaims::Names names) {
     const SquadLeagueClaims::Outcome outcome = co_await SquadLeagueClaims::Send(std::move(names), take);
     if (outcome == Won) co_return;
     ClaimButton->SetInteractable(true);
-    if (outcome == Unheard) {
+    if (outcome == Unheard || outcome == Refused) {
+        // Unheard, it stays awaited and the next opening settles it by what the record holds; refused, nothing was
+        // stored and the next opening offers it again. Neither keeps the player on the board.
         Qor_ToastMessageController::ShowToastMessage("Something Went Wrong ! Please Try Again Later !");
+        if (std::exchange(closing_, false)) Hide();
         co_return;
     }
     Qor_ToastMessageController::ShowToastMessage("Already Claimed");
@@ -406,7 +415,7 @@ Routine Board::Claim(SquadLeagueClaims::Names names) {
 }
 
 void Board::ClaimButtonClick() {
-    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd();
+    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd(false);
     ClosePopup();
 }
 
@@ -417,13 +426,16 @@ void Board::ClosePopup() {
             timer->IsOpenOnce = true;
             timer->IsOpenOnceCalled();
         }
-        IsPopupActive = false;
-        HideMenu();
-        open_.Stop();
-        return;
+        return Hide();
     }
-    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd();
+    if (hasClaimRewardAvailable && TheLeague().MemberShare(TeamRank)) return PayAndEnd(true);
     ClearDataKey();
+}
+
+void Board::Hide() {
+    IsPopupActive = false;
+    HideMenu();
+    open_.Stop();
 }
 
 void Board::ClearDataKey() {

@@ -146,11 +146,16 @@ private:
     void SetTeamTournamentUsers();
     void SelectTab(int tab);
     void ShowTab(int tab);
-    /// Claims the player's share of the own team's place, and ends the league.
-    void PayAndEnd();
+    /// Claims the player's share of the own team's place, and ends the league. A claim of a close that hears no
+    /// answer, or is refused, hides the board and leaves the league to the next opening, which settles or offers it.
+    void PayAndEnd(bool closing);
     Routine Claim(SquadLeagueClaims::Names names);
+    /// Hides the board, keeping what it shows.
+    void Hide();
 
     RoutineHandle open_, claim_;
+    /// A close asked for while the claim runs.
+    bool closing_ = false;
     bool isloadedFirstTime = true;
     std::vector<ShownTeam> teams_;
     std::unique_ptr<live::UserQuery> players_;

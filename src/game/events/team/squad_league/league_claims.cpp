@@ -58,6 +58,7 @@ std::optional<Claim> Find(const std::vector<Claim>& claims, int64_t startDate) {
 Task<Outcome> Send(Names names, Take take) {
     const std::string token = Awaited().TokenFor(names);
     if (names.userID.empty() || running.contains(token)) co_return Outcome::Unheard;
+    const bool fresh = !Awaited().TokenOf(names);
     running.insert(token);
     ++sends;
     const auto stored = std::make_shared<std::optional<Claim>>();
@@ -80,12 +81,15 @@ Task<Outcome> Send(Names names, Take take) {
         decide, "A claim of the Squad League's share could not be recorded: ");
     Outcome outcome = Outcome::Unheard;
     const online::Answered answer = online::AnsweredBy(written, *made);
-    if (answer == online::Answered::Stored)
+    if (answer == online::Answered::Refused) {
+        if (fresh) Awaited().Forget(names);
+        outcome = Outcome::Refused;
+    } else if (answer == online::Answered::Stored)
         outcome = Outcome::Won;
     else if (answer == online::Answered::Declined && *stored)
         outcome = (*stored)->token == token ? Outcome::Won : Outcome::Lost;
     // Taken while it still runs, so that no settling takes it too.
-    if (outcome != Outcome::Unheard) take(names, outcome);
+    if (outcome == Outcome::Won || outcome == Outcome::Lost) take(names, outcome);
     running.erase(token);
     co_return outcome;
 }

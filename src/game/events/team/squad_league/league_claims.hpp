@@ -59,6 +59,9 @@ enum class Outcome {
     Lost,
     /// No answer: it stays awaited, for a tap again or the next opening.
     Unheard,
+    /// The cloud wrote nothing of it: it may be claimed again. Only a claim sent again with the token of one that heard
+    /// no answer stays awaited, as that one may have been stored.
+    Refused,
 };
 
 /// Stores what a claim's answer says and pays a won one, in the frame that hears it: called with `Won` or `Lost` only.

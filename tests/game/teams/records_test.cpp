@@ -85,6 +85,19 @@ TEST_F(OnlineRecords, AMemberListCountsItsPiecesBetweenCommasAndOneThatIsBlankCo
         EXPECT_EQ(Qor_TeamDetail({{"TeamUserIDs", ids}}, "T").ListedCount(), count) << '"' << ids << '"';
 }
 
+TEST_F(OnlineRecords, AListAsAJoinOrALeaveWritesItHoldsNoPieceWithABlankOrAControlCharacter) {
+    // Only a leader's own write stores such pieces; the one who joins or leaves writes back what she read.
+    Qor_TeamDetail team({{"TeamUserIDs",
+                            "4,5\t6,\x01,7\r,8\x7f,\t,9\x1f"
+                            "9,4"}},
+        "T");
+    std::vector<std::string> ids = team.MemberIds();
+    ids.push_back("10");
+    team.ListMembers(ids);
+    EXPECT_EQ(team.TeamUserIDs, "4,8\x7f,10");
+    EXPECT_EQ(team.Member, 3);
+}
+
 TEST_F(OnlineRecords, EveryFieldOfAUserSurvivesTheCloud) {
     Qor_LBUserDetail user;
     int next = 0;

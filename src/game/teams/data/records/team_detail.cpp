@@ -137,9 +137,14 @@ void Qor_TeamDetail::CountMembers() {
 }
 
 void Qor_TeamDetail::ListMembers(const std::vector<std::string>& ids) {
+    // A piece that holds a blank or a control character names no player: the leader's list may hold one, and the
+    // cloud takes no list of another's that keeps it.
+    const auto namesPlayer = [](const std::string& id) {
+        return !id.empty() && std::ranges::none_of(id, [](char at) { return static_cast<unsigned char>(at) <= ' '; });
+    };
     std::vector<std::string> plain;
     for (const std::string& id : ids) {
-        if (!IsBlank(id) && std::ranges::find(plain, id) == plain.end()) plain.push_back(id);
+        if (namesPlayer(id) && std::ranges::find(plain, id) == plain.end()) plain.push_back(id);
     }
     TeamUserIDs = Join(plain, ",");
     CountMembers();

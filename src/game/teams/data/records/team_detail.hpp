@@ -65,8 +65,8 @@ struct Qor_TeamDetail {
     /// Sets `Member` to the pieces that it lists, at least one and no more than a team holds: as every game counts the
     /// team, from the list as it is to be stored.
     void CountMembers();
-    /// Lists `ids` as its members, each once and no blank among them, and counts them: a list as a join, a leave, a
-    /// kick or a mend writes it.
+    /// Lists `ids` as its members, each once and none that holds a blank or a control character, and counts them: a
+    /// list as a join, a leave, a kick or a mend writes it.
     void ListMembers(const std::vector<std::string>& ids);
 
     /// A team holds no more members.

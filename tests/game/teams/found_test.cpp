@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/node.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -96,6 +98,15 @@ TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedM
     EXPECT_EQ(team.Leader, "c") << "a co-leader who leaves hands over nothing";
     EXPECT_EQ(team.CoLeader, "");
     EXPECT_EQ(team.TeamScore, 0);
+
+    // A kicked player's record may hold any level and count: the team's totals stay counts.
+    team.TeamScore = 40;
+    team.TeamRequest = 2;
+    Qor_LBUserDetail odd;
+    odd.ID = "far";
+    odd.reachLevel = odd.Request = std::numeric_limits<int32_t>::min();
+    Qor_TeamManager::TakeOutOfTeam(team, odd, {"c"});
+    EXPECT_EQ(std::tuple(team.TeamScore, team.TeamRequest), std::tuple(40, 2));
 
     Qor_TeamDetail alone;
     alone.Leader = "me";

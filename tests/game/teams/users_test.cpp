@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/picture.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/view.hpp"
@@ -418,6 +420,27 @@ TEST_F(OnlineUsers, AChangeOfARecordDeletedBetweenItsTriesFailsAndKeepsNothingOf
     EXPECT_FALSE(Stored(Paths::GetLBUserData("3")).exists);
     EXPECT_EQ(
         Stored(Paths::GetLBTeamData("U"))[Qor_TeamDetail::TeamUserIDs_Path].ToString().find('3'), std::string::npos);
+}
+
+// A leader's write may store any total, and the joiner's level comes from her record: the join stays a count that the
+// cloud takes from one who does not lead the team.
+TEST_F(OnlineUsers, AJoinKeepsTheTeamsTotalACountWhateverThePeersWroteOfItOrOfTheLevel) {
+    GoOnline();
+    constexpr int Most = std::numeric_limits<int32_t>::max();
+    for (const auto& [total, level, expected] :
+        std::vector<std::tuple<int, int, int>>{{Most, 40, Most}, {5, Most, Most}, {-7, 3, 3}, {5, -50, 5}}) {
+        const std::string id = fmt::format("T{}_{}", total, level);
+        Await(Paths::GetLBTeamData(id)->Set(
+            CloudMap{{"TeamID", id}, {"Leader", "9"}, {"Member", 1}, {"TeamUserIDs", "9"}, {"TeamScore", total}}));
+        const TeamRecord team = Await(Qor_TeamManager::GetTeamFromServerByTeamID(id));
+        ASSERT_TRUE(team);
+        Qor_LBUserDetail joiner;
+        joiner.ID = "5";
+        joiner.reachLevel = level;
+        EXPECT_EQ(Await(Qor_TeamManager::AddTeamMember(team, joiner)), Qor_TeamManager::Joining::Joined);
+        EXPECT_EQ(Stored(Paths::GetLBTeamData(id))["TeamScore"], CloudValue(expected)) << id;
+        EXPECT_EQ(team->TeamScore, expected) << id;
+    }
 }
 
 TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {

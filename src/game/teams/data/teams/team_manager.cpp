@@ -1,5 +1,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 
+#include <limits>
+
 #include "base/clock.hpp"
 #include "base/log.hpp"
 #include "base/run_end.hpp"
@@ -41,6 +43,13 @@ Task<bool> Purge(std::function<void(const CloudSnapshot&, CloudBatch&)> doom) {
     CloudBatch batch;
     for (const CloudSnapshot& snapshot : *documents) doom(snapshot, batch);
     co_return co_await Outcome(batch.Commit(), "Exception : ");
+}
+
+/// A team's total moved by a member's share, either of which a peer's record may put out of all range: a total below
+/// nothing is nothing, a share below nothing moves it not at all, and the total stays a count that the cloud takes.
+int MovedTotal(int total, int share, int direction) {
+    const int64_t moved = int64_t{std::max(total, 0)} + direction * int64_t{std::max(share, 0)};
+    return static_cast<int>(std::clamp<int64_t>(moved, 0, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -156,7 +165,7 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
                static_cast<std::ptrdiff_t>(Qor_TeamDetail::MostMembers);
     };
     const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
-        joined.TeamScore += level;
+        joined.TeamScore = MovedTotal(joined.TeamScore, level, 1);
         std::vector<std::string> ids = joined.MemberIds();
         ids.push_back(id);
         joined.ListMembers(ids);
@@ -240,8 +249,8 @@ std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::str
 }
 
 void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
-    team.TeamScore = std::max(0, team.TeamScore - player.reachLevel);
-    team.TeamRequest = std::max(0, team.TeamRequest - player.Request);
+    team.TeamScore = MovedTotal(team.TeamScore, player.reachLevel, -1);
+    team.TeamRequest = MovedTotal(team.TeamRequest, player.Request, -1);
     // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first. One
     // whom the cache still holds and the stored list no longer names was taken out meanwhile, and stays out.
     const std::vector<std::string> listed = OtherMembers(team, player.ID);

@@ -331,13 +331,16 @@ bool Leads(const Identity& who, const std::string& teamId, bool seconds, const L
 }
 
 /// Another player moves a player between teams only as a team's head does: its leader or co-leader takes a member out
-/// of it, and its leader takes a player of no team into it; a team that is broken up leaves its members to anyone.
+/// of it, though nobody but the leader herself takes the leader out, and its leader takes a player of no team into it;
+/// a team that is broken up leaves its members to anyone. A record's team is read with its blanks trimmed.
 void CheckTeamMove(const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
     constexpr auto Team = "TeamID";
-    const std::string from = before[Team].ToString(), to = after[Team].ToString();
+    const std::string from(Trim(before[Team].ToString())), to(Trim(after[Team].ToString()));
     if (from == to) return;
     // Of a team that is no longer stored, anyone clears what is left: there is no lead to take.
-    const bool kick = !from.empty() && to.empty() && (!StoredTeam(from, ledger) || Leads(who, from, true, ledger));
+    const std::optional<CloudSnapshot> left = from.empty() ? std::nullopt : StoredTeam(from, ledger);
+    const bool kick = !from.empty() && to.empty() &&
+                      (!left || ((*left)["Leader"].ToString() != before.Id() && Leads(who, from, true, ledger)));
     const bool accept = from.empty() && !to.empty() && Leads(who, to, false, ledger);
     if (kick || accept) return;
     LogWarning("Refused {}'s move of the player {} from the team \"{}\" to \"{}\"", who.user, before.Id(), from, to);
@@ -808,7 +811,7 @@ void CheckTeamLead(const Identity& who, const CloudSnapshot& before, const Cloud
     const std::string leader = before[Leader].ToString();
     if (leader.empty() || Owns(who, leader, ledger)) return;
     const CloudSnapshot record = ledger.read(CloudCollection(Split(Players, "/")).Document(leader));
-    if (!record.exists || record["TeamID"].ToString() != before.Id()) return;
+    if (!record.exists || Trim(record["TeamID"].ToString()) != before.Id()) return;
     LogWarning("Refused {}'s hand-over of the lead of the team {}", who.user, before.Id());
     Deny("Only the leader of the team " + before.Id() + ", or the operator, hands on its lead");
 }
@@ -837,9 +840,9 @@ bool IsPlainList(std::string_view text) {
 }
 
 /// What a player who does not lead a stored team changes of it: the counts in their shape; its members' list, plain,
-/// in a public team, as a join (their own) or taken out as a leave, a kick by the co-leader or a mend (of a player
-/// whose record no longer names it) does; the co-leader only cleared, as one leaves or is taken out; and a new leader
-/// only from among its members.
+/// in a public team, as a join (their own) or taken out as a leave, a kick by the co-leader (of anyone but the leader)
+/// or a mend (of a player whose record no longer names it) does; the co-leader only cleared, as one leaves or is taken
+/// out; and a new leader only from among its members.
 void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists) return;
@@ -872,7 +875,8 @@ void CheckTeamFields(const Identity& who, const CloudWrite& write, const CloudSn
                 refuse("its members by listing " + id + ", whom its leader has not taken in");
         }
         for (const std::string& id : listed) {
-            if (!listing.contains(id) && !heads && !Owns(who, id, ledger) && StoredTeamOf(id, ledger) == before.Id())
+            if (!listing.contains(id) && (!heads || id == leader) && !Owns(who, id, ledger) &&
+                StoredTeamOf(id, ledger) == before.Id())
                 refuse("its members by taking out " + id + ", who is in it");
         }
     }

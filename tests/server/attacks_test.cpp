@@ -362,6 +362,10 @@ TEST_F(Attacks, OnlyTheLeaderOrTheOperatorHandsOnATeamsLead) {
     // Only requests that read or write run under a session of their own.
     EXPECT_EQ(mallory->Refused(wire::Listen{1, Query("RemoteConfig")}, settings_.operatorToken).code, Code::Invalid);
 
+    // A leader whose record names the team with a blank after it is in it all the same.
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + annaNumber, R"({"TeamID":"owls "})")}});
+    EXPECT_EQ(mallory->Refused(wire::Commit{{Update(team, led(malloryNumber))}}).code, Code::Denied);
+
     // Once the leader has left the team, whoever is left takes the lead.
     anna->Expect<wire::Done>(wire::Commit{{Update(Players + annaNumber, R"({"TeamID":""})")}});
     mallory->Expect<wire::Done>(wire::Commit{{Update(team, led(malloryNumber))}});
@@ -388,6 +392,8 @@ TEST_F(Attacks, AnotherPlayerIsMovedBetweenTeamsOnlyByTheTeamsHead) {
         Code::Denied);
     EXPECT_EQ(anna->Expect<wire::Snapshots>(wire::Read{Document(Players + annaNumber)}).snapshots.at(0)["TeamID"],
         CloudValue("owls"));
+    // Nor does the co-leader take the leader out: she leaves by her own leave.
+    EXPECT_EQ(ben->Refused(move(annaNumber, "")).code, Code::Denied);
     // Nor does a member take anyone in, nor the co-leader, nor the leader move a member to another team.
     EXPECT_EQ(mallory->Refused(move(carlNumber, "owls")).code, Code::Denied);
     EXPECT_EQ(ben->Refused(move(carlNumber, "owls")).code, Code::Denied);
@@ -420,6 +426,9 @@ TEST_F(Attacks, AnotherPlayerIsMovedBetweenTeamsOnlyByTheTeamsHead) {
     anna->Expect<wire::Done>(move(benNumber, ""));
     EXPECT_EQ(carl->Expect<wire::Snapshots>(wire::Read{Document(Players + carlNumber)}).snapshots.at(0)["TeamID"],
         CloudValue("owls"));
+    // A record that names the team with blanks around it is in the team all the same.
+    carl->Expect<wire::Done>(move(carlNumber, " owls\\t"));
+    EXPECT_EQ(mallory->Refused(move(carlNumber, "")).code, Code::Denied);
     // Of a team that is gone, anyone clears what is left.
     anna->Expect<wire::Done>(wire::Commit{{Delete(team)}});
     mallory->Expect<wire::Done>(move(carlNumber, ""));
@@ -620,6 +629,7 @@ TEST_F(Attacks, ATeamsSettingsAreItsLeadersAndOthersChangeOnlyWhatJoinsLeavesAnd
              })
             EXPECT_EQ(player->Refused(commit).code, Code::Denied) << what;
     }
+    EXPECT_EQ(ben->Refused(listing({b, m})).code, Code::Denied) << "the co-leader who takes the leader out";
     EXPECT_EQ(stored("TeamName"), CloudValue("Owls"));
     EXPECT_EQ(stored("RequiredLevel"), CloudValue(5));
 
@@ -678,6 +688,9 @@ TEST_F(Attacks, AMembersListThatOneWhoDoesNotLeadItWritesIsPlainAndChangesOnlyAs
         EXPECT_EQ(carl->Refused(listing(list)).code, Code::Denied) << what;
     EXPECT_EQ(stored(), CloudValue(padded));
 
+    EXPECT_EQ(ben->Refused(listing(fmt::format("{},{}", b, m))).code, Code::Denied)
+        << "the co-leader who takes the leader out";
+
     // Each road of an honest game: a join, a leave, a kick by the co-leader, a mend of one whose record names another.
     carl->Expect<wire::Done>(listing(fmt::format("{},{},{},{}", a, b, m, c)));
     EXPECT_EQ(mallory->Refused(listing(fmt::format("{},{},{},{},{}", a, b, m, c, d))).code, Code::Denied)
@@ -693,6 +706,9 @@ TEST_F(Attacks, AMembersListThatOneWhoDoesNotLeadItWritesIsPlainAndChangesOnlyAs
     operatorGame.Expect<wire::Done>(listing(fmt::format("{},{},{}", a, b, c)));
     dora->Expect<wire::Done>(listing(fmt::format("{},{}", a, b)));
     EXPECT_EQ(stored(), CloudValue(fmt::format("{},{}", a, b)));
+    // A leader whose record names another team is mended out of the list by the co-leader too.
+    anna->Expect<wire::Done>(wire::Commit{{Update(Players + a, R"({"TeamID":"elsewhere"})")}});
+    ben->Expect<wire::Done>(listing(b));
 }
 
 // Whoever writes it, a team holds its known fields in their shapes and lists players who joined or asked to; one who

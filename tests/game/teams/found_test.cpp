@@ -15,6 +15,7 @@
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
+#include "game/teams/data/users/team_users.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/teams/ui/found/badge_picker.hpp"
 #include "game/teams/ui/found/create_team_popup.hpp"
@@ -570,6 +571,21 @@ TEST_F(TeamViewTest, AListedMemberWhoCouldNotBeReadStaysWhileOneWhoLeftOrHasNoRe
     EXPECT_EQ(staying.ids, (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(staying.known, std::vector<std::string>{"1"});
     EXPECT_EQ(staying.levels, 10);
+}
+
+// The cloud reads a record's team with its blanks trimmed: so does every game, or its mends would take out a member
+// whom the cloud holds in the team.
+TEST_F(TeamViewTest, AMemberWhoseRecordNamesTheTeamWithBlanksAroundItStaysInIt) {
+    PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T + " \t"}});
+    PutTeam("1", "1,2", 2);
+    Load();
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(T);
+    const UserRecord bob = Qor_AllUsers::GetUserDetail("2");
+    ASSERT_TRUE(team && bob);
+    EXPECT_EQ(bob->TeamID, T);
+    EXPECT_TRUE(Qor_AllUsers::IsInTeam(*bob, T));
+    EXPECT_EQ(StayingMembers(*team, {}).ids, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Await(Qor_LoadTeamUsersFromFirebase::FindStillInTeam(T, {"2"})), std::vector<std::string>{"2"});
 }
 
 TEST_F(TeamViewTest, ALeaderWhoCouldNotBeReadKeepsTheLeadAsTheRecordIsMended) {

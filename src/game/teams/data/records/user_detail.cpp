@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/random.hpp"
+#include "base/strings.hpp"
 #include "game/teams/data/records/document_field.hpp"
 
 namespace dm {
@@ -62,6 +63,9 @@ constexpr DocumentField<User> Fields[] = {
 
 Qor_LBUserDetail::Qor_LBUserDetail(const CloudMap& document, std::string documentId) {
     ReadFields(*this, Fields, document, "User Error::: ");
+    // Its team is read with the blanks around it trimmed, as the cloud reads it: every test of a player's team goes by
+    // the same id as the cloud's.
+    TeamID = std::string(Trim(TeamID));
     ID = std::move(documentId);
 }
 

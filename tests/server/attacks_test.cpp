@@ -680,6 +680,8 @@ TEST_F(Attacks, AMembersListThatOneWhoDoesNotLeadItWritesIsPlainAndChangesOnlyAs
              {"a join that keeps the leader's blanks", padded + c},
              {"a join that adds a blank", fmt::format("{},{},{},{}, ", a, b, m, c)},
              {"a join that adds an empty piece", fmt::format("{},{},,{},{}", a, b, m, c)},
+             {"a join that adds a piece with a control character", fmt::format("{},{},{},{},\\u0001", a, b, m, c)},
+             {"a join that keeps a tab in an id", fmt::format("{},{},{}\\t9,{}", a, b, m, c)},
              {"a join of blanks alone", fmt::format("{},{},{},{},{}", a, b, m, c, std::string(100, ' '))},
              {"a join that lists the joiner twice", fmt::format("{},{},{},{},{}", a, b, m, c, c)},
              {"a join that lists another whose record names the team", fmt::format("{},{},{},{},{}", a, b, m, c, d)},

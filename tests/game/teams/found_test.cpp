@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/translation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -116,6 +117,24 @@ TEST(LeavingATeam, TheLeadGoesToTheCoLeaderWhoThenIsNoLongerCoLeaderAndUnloadedM
     Qor_TeamManager::TakeOutOfTeam(alone, me, {"me"});
     EXPECT_EQ(alone.Leader, "me") << "nobody cached to lead";
     EXPECT_EQ(alone.Member, 1);
+}
+
+// Only a leader's write, or an older game's, lists more than a team holds: one who leaves takes out herself alone, so
+// that nobody past the full team is taken out by another's write while her record names it.
+TEST(LeavingATeam, ThoseListedPastAFullTeamStayListedWhenAnotherLeavesAndGoAsTheyLeave) {
+    std::vector<std::string> ids;
+    for (int id = 1; id <= 33; ++id) ids.push_back(std::to_string(id));
+    Qor_TeamDetail team;
+    team.Leader = "1";
+    team.TeamUserIDs = Join(ids, ",");
+    Qor_LBUserDetail leaver;
+    for (const char* id : {"2", "32"}) {
+        leaver.ID = id;
+        Qor_TeamManager::TakeOutOfTeam(team, leaver, {"1", "3"});
+        std::erase(ids, id);
+        EXPECT_EQ(team.TeamUserIDs, Join(ids, ",")) << id << " leaves";
+        EXPECT_EQ(team.Member, 30);
+    }
 }
 
 /// Anna, signed in with 500 coins, and the create tab's form.

@@ -443,6 +443,21 @@ TEST_F(OnlineUsers, AJoinKeepsTheTeamsTotalACountWhateverThePeersWroteOfItOrOfTh
     }
 }
 
+// A leader's list may hold a piece that names nobody among its first thirty: those past them count all the same.
+TEST_F(OnlineUsers, ATeamThatListsAFullTeamOfIdsPastAPieceThatNamesNobodyIsFullToAJoin) {
+    GoOnline();
+    std::string ids = "1,\t,2";
+    for (int id = 3; id <= 31; ++id) ids += "," + std::to_string(id);
+    Await(Paths::GetLBTeamData("V")->Set(
+        CloudMap{{"TeamID", "V"}, {"Leader", "1"}, {"Member", 30}, {"TeamUserIDs", ids}}));
+    const TeamRecord team = Await(Qor_TeamManager::GetTeamFromServerByTeamID("V"));
+    ASSERT_TRUE(team);
+    Qor_LBUserDetail joiner;
+    joiner.ID = "50";
+    EXPECT_EQ(Await(Qor_TeamManager::AddTeamMember(team, joiner)), Qor_TeamManager::Joining::Full);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("V"))["TeamUserIDs"], CloudValue(ids));
+}
+
 TEST_F(OnlineUsers, GeneratedPlayersAndTheirTeamComeBackThroughTheListeners) {
     GoOnline();
     DummyData dummies;

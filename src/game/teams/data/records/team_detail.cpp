@@ -136,17 +136,23 @@ void Qor_TeamDetail::CountMembers() {
     Member = std::clamp(ListedCount(), 1, static_cast<int>(MostMembers));
 }
 
-void Qor_TeamDetail::ListMembers(const std::vector<std::string>& ids) {
+void Qor_TeamDetail::ListMembers(const std::vector<std::string>& ids, const std::string& takenOut) {
     // A piece that holds a blank or a control character names no player: the leader's list may hold one, and the
     // cloud takes no list of another's that keeps it.
     const auto namesPlayer = [](const std::string& id) {
         return !id.empty() && std::ranges::none_of(id, [](char at) { return static_cast<unsigned char>(at) <= ' '; });
     };
     std::vector<std::string> plain;
-    for (const std::string& id : ids) {
-        if (namesPlayer(id) && std::ranges::find(plain, id) == plain.end()) plain.push_back(id);
+    for (std::string id : ids) plain.push_back(std::move(id));
+    // Those listed past a full team stay listed after the members: their records may name the team, which the cloud
+    // does not let one who does not lead it take them out of, and its head's game trims them.
+    for (std::string& id : ListedPastFull()) plain.push_back(std::move(id));
+    std::vector<std::string> listing;
+    for (std::string& id : plain) {
+        if (namesPlayer(id) && id != takenOut && std::ranges::find(listing, id) == listing.end())
+            listing.push_back(std::move(id));
     }
-    TeamUserIDs = Join(plain, ",");
+    TeamUserIDs = Join(listing, ",");
     CountMembers();
 }
 

@@ -65,9 +65,10 @@ struct Qor_TeamDetail {
     /// Sets `Member` to the pieces that it lists, at least one and no more than a team holds: as every game counts the
     /// team, from the list as it is to be stored.
     void CountMembers();
-    /// Lists `ids` as its members, each once and none that holds a blank or a control character, and counts them: a
-    /// list as a join, a leave, a kick or a mend writes it.
-    void ListMembers(const std::vector<std::string>& ids);
+    /// Lists `ids` as its members, each once and none that holds a blank or a control character, and after them those
+    /// that it listed past a full team but `takenOut`, and counts them: a list as a join, a leave, a kick or a mend
+    /// writes it.
+    void ListMembers(const std::vector<std::string>& ids, const std::string& takenOut = {});
 
     /// A team holds no more members.
     static constexpr size_t MostMembers = 30;

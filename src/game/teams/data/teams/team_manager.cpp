@@ -45,13 +45,6 @@ Task<bool> Purge(std::function<void(const CloudSnapshot&, CloudBatch&)> doom) {
     co_return co_await Outcome(batch.Commit(), "Exception : ");
 }
 
-/// A team's total moved by a member's share, either of which a peer's record may put out of all range: a total below
-/// nothing is nothing, a share below nothing moves it not at all, and the total stays a count that the cloud takes.
-int MovedTotal(int total, int share, int direction) {
-    const int64_t moved = int64_t{std::max(total, 0)} + direction * int64_t{std::max(share, 0)};
-    return static_cast<int>(std::clamp<int64_t>(moved, 0, std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 Task<bool> AddNewTeamToServer(TeamRecord team, std::function<std::string()> drawId) {
@@ -159,8 +152,10 @@ namespace {
 /// `AddTeamMember`, where the member's stored record, where `mayList` is given, must let the team list them.
 Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayList) {
     if (IsBlank(user.ID)) co_return Joining::Failed;
+    // Those listed past a full team count too: the list that the join writes keeps them.
     const auto isFull = [](const Qor_TeamDetail& joined) {
-        const std::vector<std::string> listed = joined.MemberIds();
+        std::vector<std::string> listed = joined.MemberIds();
+        std::ranges::move(joined.ListedPastFull(), std::back_inserter(listed));
         return std::ranges::count_if(listed, [](const std::string& id) { return !IsBlank(id); }) >=
                static_cast<std::ptrdiff_t>(Qor_TeamDetail::MostMembers);
     };
@@ -239,6 +234,11 @@ Task<> DeleteTeamFromServer(std::string teamId) {
     if (Qor_PopupManager::THIS) Qor_PopupManager::THIS->UpdatePopups();
 }
 
+int MovedTotal(int total, int share, int direction) {
+    const int64_t moved = int64_t{std::max(total, 0)} + direction * int64_t{std::max(share, 0)};
+    return static_cast<int>(std::clamp<int64_t>(moved, 0, std::numeric_limits<int32_t>::max()));
+}
+
 std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId) {
     std::vector<std::string> others;
     for (std::string& id : team.MemberIds()) {
@@ -263,7 +263,7 @@ void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const s
     for (const std::string& id : listed) {
         if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
     }
-    team.ListMembers(stay);
+    team.ListMembers(stay, player.ID);
     if (team.Leader == player.ID && !cachedStaying.empty()) {
         const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
         team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();

@@ -52,6 +52,10 @@ Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user);
 /// With its chat. Its cached members are left without a team.
 Task<> DeleteTeamFromServer(std::string teamId);
 
+/// A team's total moved by a member's share (`direction` 1 as she joins, -1 as she goes), either of which a peer's
+/// record may put out of all range: a total below nothing is nothing, a share below nothing moves it not at all, and
+/// the total stays a count that the cloud takes.
+int MovedTotal(int total, int share, int direction);
 /// The listed ids but the player's, each once.
 std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId);
 /// What the old team keeps when `player` leaves it: the ids, and a leader among them (the first of `cachedOrder` that

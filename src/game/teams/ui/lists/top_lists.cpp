@@ -237,10 +237,10 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
         // Taken out meanwhile, by another device of the team's or by leaving: not counted off twice.
         if (!kicked.TeamUserIDs.empty() && !kicked.Lists(id)) return;
         if (id == kicked.CoLeader) kicked.CoLeader.clear();
-        kicked.TeamScore = std::max(kicked.TeamScore - level, floor);
+        kicked.TeamScore = std::max(Qor_TeamManager::MovedTotal(kicked.TeamScore, level, -1), floor);
         std::vector<std::string> ids = kicked.MemberIds();
         std::erase(ids, id);
-        if (!kicked.TeamUserIDs.empty()) kicked.ListMembers(ids);
+        if (!kicked.TeamUserIDs.empty()) kicked.ListMembers(ids, id);
     };
     kick(*team);
     Qor_MessageSendHalper::SendLeftTeamMessage(*member, team->TeamID);

@@ -185,6 +185,16 @@ TEST_F(SquadLeagueTest, PointsCountOnlyForATeamThatListsTheMemberWhoseRecordName
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("bakers")->Member, 5) << "the count written back is of the listed";
 }
 
+// This device has read only two of the cooks: the count that the league writes back is their list's all the same, as
+// every game counts a team, and not the cooks that it knows.
+TEST_F(SquadLeagueTest, TheCountThatTheLeagueWritesBackIsTheTeamsListsAndNotOfTheMembersThisDeviceKnows) {
+    for (const char* id : {"f3", "f4", "f5"}) Qor_AllUsers::Users.erase(id);
+    Qor_AllTeams::Teams["cooks"]->Member = 2;
+    league.GenerateOrLoadTeamTournamentData();
+    league.GenerateOrLoadTeamTournamentData();
+    EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->Member, 5);
+}
+
 // Anybody may pad a team's list with blanks, as many as its document holds.
 TEST_F(SquadLeagueTest, ARivalsListPaddedWithAMegabyteOfBlanksCostsTheLeaguesReckoningNoLongFrame) {
     std::string cooks;
@@ -406,7 +416,6 @@ TEST_F(SquadLeagueTest, AnOpenBoardIsReckonedAgainAtMostOnceASecondHoweverOftenI
     RunSeconds(1.1f);
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 181) << "the last change is reckoned too";
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
-    ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBTeam/cooks");
 }
 
 TEST_F(SquadLeagueTest, AStoredStartBelowZeroCannotWrapARivalsHugeTotalIntoNothingOnTheBoard) {

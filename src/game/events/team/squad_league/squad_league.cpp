@@ -98,11 +98,21 @@ std::unordered_map<std::string, int> PlacesOf(const std::vector<Entry>& entries,
     return places;
 }
 
-/// Pushes the league's total and count of a team: only those, for the rest of its record is its leader's, and the
-/// cache's copy of it may be older than the cloud's.
-void PushTotal(const Qor_TeamDetail& team) {
-    Qor_TeamManager::UpdateTeamFields(
-        team.TeamID, {{Qor_TeamDetail::TrmScore_Path, team.TrmScore}, {Qor_TeamDetail::Member_Path, team.Member}});
+/// Whether the team's count is other than its list's, as every game counts it.
+bool Miscounted(const Qor_TeamDetail& team) {
+    Qor_TeamDetail counted = team;
+    counted.CountMembers();
+    return counted.Member != team.Member;
+}
+
+/// Pushes the league's total of a team, and its count as every game counts it, from its list as stored at the commit:
+/// only those, for the rest of its record is its leader's, and the cache's copy of it may be older than the cloud's.
+void PushTotal(const TeamRecord& team) {
+    team->CountMembers();
+    Qor_TeamManager::ChangeTeam(team, [total = team->TrmScore](Qor_TeamDetail& stored) {
+        stored.TrmScore = total;
+        stored.CountMembers();
+    });
 }
 
 }  // namespace
@@ -268,7 +278,7 @@ void League::GenerateNewUsersAndTeams() {
         league.eventGrpTeams->push_back(TeamOf(*team, membersOf.at(id)));
         if (team->TrmScore != league.eventGrpTeams->back().ReachScore) {
             team->TrmScore = league.eventGrpTeams->back().ReachScore;
-            PushTotal(*team);
+            PushTotal(team);
         }
     }
     teamTournamentUsersClass = std::move(league);
@@ -353,10 +363,9 @@ void League::UpdatedMembersAndTeams() {
             const TeamRecord& team = cached[at];
             if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !team) continue;
             entry.Rank = teamPlaces.at(entry.TeamID);
-            if (entry.ReachScore != team->TrmScore || entry.Member != team->Member) {
+            if (entry.ReachScore != team->TrmScore || Miscounted(*team)) {
                 team->TrmScore = entry.ReachScore;
-                team->Member = entry.Member;
-                PushTotal(*team);
+                PushTotal(team);
             }
         }
         SaveDataKey();

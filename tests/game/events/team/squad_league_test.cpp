@@ -7,11 +7,16 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/game_utilities.hpp"
 #include "game/core/team_keys.hpp"
+#include "game/events/framework/event_store.hpp"
+#include "game/events/framework/schedule/schedule.hpp"
 #include "game/events/team/squad_league/board.hpp"
+#include "game/events/team/squad_league/league_claims.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/events/team/squad_league/squad_league_layout.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
@@ -457,6 +462,62 @@ TEST_F(SquadLeagueTest, TheBoardOpensAgainWithItsListsAtTheTop) {
     RunFrames(60);
     EXPECT_NEAR(board.TeamScrollView->Offset(), 0, 1);
     ExpectError("There is no document to update: FBLeaderBoard/LeaderBoard/LBData/me");
+}
+
+/// Claims of the Squad League's shares in her record, of the leagues that start `weeks` after this Friday's.
+class SquadLeagueClaimsTest : public SquadLeagueTest {
+protected:
+    using Outcome = SquadLeagueClaims::Outcome;
+
+    static int64_t Week(int weeks) { return DateTime::From(2026, 3, 6, 10).AddDays(7 * weeks).ticks; }
+    static SquadLeagueClaims::Names Names(int weeks) {
+        return {.userID = "me", .StartDate = Week(weeks), .share = {RewardTypes::Coin, 3}};
+    }
+    void Hold(const std::vector<SquadLeagueClaims::Claim>& claims) {
+        Await(Qor_FirebaseInit::InitFirebase());
+        Await(online::Paths::GetLBUserData("me")->Set(
+            {{"ID", "me"}, {Qor_LBUserDetail::SquadLeagueClaims_Path, ToJson(claims)}}));
+    }
+    std::vector<SquadLeagueClaims::Claim> Held() {
+        return SquadLeagueClaims::Read(
+            Await(online::Paths::GetLBUserData("me")->Get())[Qor_LBUserDetail::SquadLeagueClaims_Path].ToString());
+    }
+    Outcome Send(int weeks) { return Await(SquadLeagueClaims::Send(Names(weeks), take)); }
+
+    std::vector<Outcome> taken;
+    SquadLeagueClaims::Take take = [this](
+                                       const SquadLeagueClaims::Names&, Outcome outcome) { taken.push_back(outcome); };
+};
+
+// Her record keeps the claims of the newest eight leagues: a league no newer than those, whose claim may be one that
+// went, pays nothing, and a newer one goes in and pushes out the oldest, never itself.
+TEST_F(SquadLeagueClaimsTest, AClaimOfALeagueNoNewerThanTheEightKeptPaysNothingAndANewerOneIsKept) {
+    using enum SquadLeagueClaims::Outcome;
+    std::vector<SquadLeagueClaims::Claim> held;
+    for (int weeks = 8; weeks >= 1; --weeks) held.push_back({Week(weeks), "another game's"});
+    Hold(held);
+    EXPECT_EQ(Send(0), Lost);
+    EXPECT_EQ(ToJson(Held()), ToJson(held));
+    EXPECT_EQ(Send(9), Won);
+    const std::vector<SquadLeagueClaims::Claim> kept = Held();
+    ASSERT_EQ(kept.size(), SquadLeagueClaims::MostClaims);
+    EXPECT_TRUE(SquadLeagueClaims::Find(kept, Week(9)));
+    EXPECT_FALSE(SquadLeagueClaims::Find(kept, Week(1)));
+    EXPECT_EQ(taken, (std::vector{Lost, Won}));
+}
+
+// Unknown, the schedule cannot tell one league from another: no claim goes in beside another game's of the same
+// league, and a claim whose answer was lost stays awaited until the schedule is known.
+TEST_F(SquadLeagueClaimsTest, WhileTheLeaguesScheduleIsUnknownNoClaimIsSentOrSettled) {
+    Hold({{Week(0), "another game's"}});
+    SquadLeagueClaims::Awaited().Await(Names(1), "an answer that was lost");
+    EventStore::SetTimerType(Qor_DBKeys::TeamTournamentEvent, TimerType::None);
+    EXPECT_EQ(Send(0), Outcome::Unheard);
+    EXPECT_FALSE(Await(SquadLeagueClaims::Settle("me", take)));
+    EXPECT_EQ(Held().size(), 1u);
+    EXPECT_TRUE(SquadLeagueClaims::Awaited().TokenOf(Names(1)));
+    EXPECT_TRUE(taken.empty());
+    ExpectError("The Squad League's schedule is unknown");
 }
 
 }  // namespace

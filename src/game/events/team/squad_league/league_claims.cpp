@@ -34,6 +34,10 @@ bool SameLeague(int64_t one, int64_t other) {
     return EventStore::IsSameInterval(Qor_DBKeys::TeamTournamentEvent, DateOfTicks(one), DateOfTicks(other));
 }
 
+bool LeaguesKnown() {
+    return EventStore::GetTimeType(Qor_DBKeys::TeamTournamentEvent) != TimerType::None;
+}
+
 online::AwaitedClaims<Names> Awaited() {
     return online::AwaitedClaims<Names>(AwaitedKey, MostClaims);
 }
@@ -58,17 +62,27 @@ std::optional<Claim> Find(const std::vector<Claim>& claims, int64_t startDate) {
 Task<Outcome> Send(Names names, Take take) {
     const std::string token = Awaited().TokenFor(names);
     if (names.userID.empty() || running.contains(token)) co_return Outcome::Unheard;
+    if (!LeaguesKnown()) {
+        LogError("The Squad League's schedule is unknown, which tells its leagues apart: no claim is sent");
+        co_return Outcome::Unheard;
+    }
     const bool fresh = !Awaited().TokenOf(names);
     running.insert(token);
     ++sends;
     const auto stored = std::make_shared<std::optional<Claim>>();
     const auto made = std::make_shared<bool>(false);
-    const auto decide = [names, token, stored, made](size_t, const CloudSnapshot& record, CloudBatch& batch) {
+    const auto old = std::make_shared<bool>(false);
+    const auto decide = [names, token, stored, made, old](size_t, const CloudSnapshot& record, CloudBatch& batch) {
         std::vector<Claim> claims = Stored(record);
         *stored = Find(claims, names.StartDate);
         *made = false;
+        // The record keeps the newest leagues' claims alone: a league no newer than the oldest of those may be one
+        // whose claim went, and is taken as claimed, so that the claim being added is never the one that goes.
+        *old = !*stored && std::ranges::count_if(claims, [&](const Claim& held) {
+            return held.StartDate >= names.StartDate;
+        }) >= static_cast<std::ptrdiff_t>(MostClaims);
         // A record that is gone holds no claim, and takes none.
-        if (*stored || !record.exists) return;
+        if (*stored || *old || !record.exists) return;
         claims.push_back({names.StartDate, token});
         std::ranges::stable_sort(claims, std::greater(), &Claim::StartDate);
         if (claims.size() > MostClaims) claims.resize(MostClaims);
@@ -88,6 +102,10 @@ Task<Outcome> Send(Names names, Take take) {
         outcome = Outcome::Won;
     else if (answer == online::Answered::Declined && *stored)
         outcome = (*stored)->token == token ? Outcome::Won : Outcome::Lost;
+    else if (answer == online::Answered::Declined && *old) {
+        LogWarning("A claim of a Squad League older than the record keeps the claims of is taken as claimed");
+        outcome = Outcome::Lost;
+    }
     // Taken while it still runs, so that no settling takes it too.
     if (outcome == Outcome::Won || outcome == Outcome::Lost) take(names, outcome);
     running.erase(token);
@@ -103,7 +121,7 @@ Task<bool> Settle(std::string userId, Take take) {
         }
         return claims;
     };
-    if (userId.empty() || unanswered().empty()) co_return false;
+    if (userId.empty() || !LeaguesKnown() || unanswered().empty()) co_return false;
     const uint64_t sent = sends;
     const auto record = co_await online::Read(
         online::Paths::GetLBUserData(userId), "The Squad League's claims awaiting an answer could not be checked: ");

@@ -43,6 +43,9 @@ inline constexpr size_t MostClaims = 8;
 
 /// Whether the two starts are of one league.
 bool SameLeague(int64_t one, int64_t other);
+/// Whether the league's schedule, which tells one league from another, is known: no claim is sent or settled until it
+/// is, for unknown every two leagues would differ and a league's claim would go in twice.
+bool LeaguesKnown();
 online::AwaitedClaims<Names> Awaited();
 /// The claim that this device awaits an answer to for the player's league that starts at `startDate`, if any.
 std::optional<online::AwaitedClaims<Names>::Claim> AwaitedFor(const std::string& userId, int64_t startDate);

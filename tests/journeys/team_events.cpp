@@ -28,7 +28,7 @@ void AddMadeUpTeammates(
         for (const auto& [name, value] :
             CloudMap{{"ID", id}, {"DisplayName", names[i % names.size()]}, {"ReachLevel", 40},
                 {"Country", "United States"}, {"TeamID", team}, {"LastUpdateTime", server.Now().UnixSeconds()}})
-            record.insert_or_assign(name, value);
+            record.try_emplace(name, value);
         writes.push_back(
             {CloudWrite::Kind::Set, CloudDocument({"FBLeaderBoard", "LeaderBoard", "LBData", id}), record});
         ids += "," + id;

@@ -10,7 +10,7 @@
 namespace dm {
 
 /// The server's operator fills the team of Anna's game up with made-up teammates `prefix` 1, 2..., each of whose
-/// records holds the fields of its entry; the team's record then lists them.
+/// records holds the fields of its entry (their team's by default); the team's record then lists them.
 void AddMadeUpTeammates(
     const CloudServer& server, Player& anna, const std::vector<CloudMap>& teammates, const std::string& prefix = "p");
 /// A made-up teammate's state in this round of Rovad Uviredo, with these quests done.

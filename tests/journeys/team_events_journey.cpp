@@ -653,6 +653,20 @@ TEST(TeamTreasureServerJourney, ATeammatesWonLevelRaisesTheScoreInTheOthersOpenP
     bert.WaitFor("500/3000");
 }
 
+/// Anna's team lists five, of whom three are players whose own records name another team: it has two members.
+TEST(TeamTreasureServerJourney, ATeamWhoseListNamesPlayersOfAnotherTeamIsToldItNeedsFive) {
+    CloudServer server(Monday);
+    Player anna(server.GameOptions()), bert(server.GameOptions());
+    TeamUp(anna, bert, TeamLevel);
+    const CloudMap elsewhere = {
+        {"TeamID", "Elsewhere"}, {"TeamTrmScore", 163}, {"LastTeamTrmScoreUpdateDate", server.Now().ticks}};
+    AddMadeUpTeammates(server, anna, {elsewhere, elsewhere, elsewhere});
+    anna.Tap("Home");
+    OpenAndPlay(anna, "Varev Avizerir");
+    anna.WaitFor("Your team must have at least 5 members to participate in the Team Treasure!");
+    EXPECT_FALSE(anna.Sees("/3000"));
+}
+
 /// Anna and Bert in a team with three made-up teammates, whose stars of the round make 490; Anna at home.
 void TeamUpAtFourHundredNinety(CloudServer& server, Player& anna, Player& bert) {
     TeamUp(anna, bert, TeamLevel);

@@ -24,14 +24,18 @@
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/list_events.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
+#include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
 #include "game/teams/online_test.hpp"
 #include "game/ui/canvas_controller.hpp"
+#include "game/ui/install.hpp"
 #include "game/ui/kit/displays.hpp"
 #include "game/ui/kit/live_list.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/install.hpp"
+#include "game/ui/toast/toast.hpp"
 #include "services/faults.hpp"
 #include "support/thread_time.hpp"
 #include "support/thread_work.hpp"
@@ -753,6 +757,58 @@ TEST_F(TeamQuestTest, TheQuestPopupShowsTheTakenPlacesFirstAndAQuestForOneItsTak
     EXPECT_EQ(Places(popup), (std::vector<std::string>{"Anna", "Bea", "Carl", "", ""}));
     popup.ShowPanel(3);
     EXPECT_EQ(Places(popup), (std::vector<std::string>{"Dora"}));
+}
+
+TEST_F(TeamQuestTest, ATeamTakesPartOnlyWithFiveMembersWhoseOwnRecordsNameItWhateverItsLeaderLists) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    Qor_GameUtilities::SetLogin();
+    event.InitializeBasicEvent();
+    ASSERT_TRUE(event.PlayerPrefs());
+    for (const char* id : {"bea", "carl", "dan", "eve"}) Teammate(id, OfRound({}));
+    // Cora's own record names the cooks, Nat's no team.
+    for (const char* id : {"cora", "nat"}) {
+        auto user = std::make_shared<Qor_LBUserDetail>();
+        user->ID = id;
+        user->TeamID = id == std::string("cora") ? "cooks" : "";
+        Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+    }
+    Qor_SquadMissionController& controller = OpenScreens();
+    // As the game holds it: the player's team is the record that the team cache holds.
+    Qor_CurrentTeam::UpdateTeamWithGivenTeamDetails(bakers);
+    auto& check = Spawn<Qor_SquadMissionEventStartCheck>();
+    check.controller = controller;
+    controller.startCheck = check;
+    controller.mainPopup->HidePanel();
+    RunFrames(2);
+    const auto told = [] { return Qor_ToastMessageController::THIS->toastMessage->message->GetText(); };
+    struct Case {
+        const char* listed;
+        bool known;
+        bool plays;
+    };
+    for (const Case& c : {Case{"me,cora,nat,ghost,me", true, false}, Case{"me,bea,carl,dan,cora", true, false},
+             Case{"me,bea,carl,dan,eve", true, true}, Case{"me,bea,carl,dan,eve", false, false}}) {
+        bakers->TeamUserIDs = c.listed;
+        bakers->Member = 5;
+        Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded = c.known;
+        Qor_ToastMessageController::ShowToastMessage("");
+        controller.CheckForEventPopUpShow();
+        RunFrames(2);
+        EXPECT_EQ(told(), c.plays ? "" : "Your Team Should Have At Least 5 Members to Participate In Team Quest!")
+            << c.listed;
+        if (!c.known) continue;
+        // The information popup's play button is stopped by the same count.
+        Qor_ToastMessageController::ShowToastMessage("");
+        controller.infoPopup->OnButtonClick_Play();
+        EXPECT_EQ(
+            told(), c.plays ? "" : "Your team must have at least 5 members to participate in the Team Tournament!")
+            << c.listed;
+        controller.infoPopup->HidePanel();
+        controller.mainPopup->HidePanel();
+        RunFrames(2);
+    }
 }
 
 TEST(TeamQuestScrollTest, TheListScrollsToTheScreenOfThreeRowsBeforeTheQuestsAndNoFurtherThanItsEnd) {

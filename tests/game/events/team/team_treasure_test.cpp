@@ -23,6 +23,7 @@
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/install.hpp"
@@ -64,6 +65,7 @@ protected:
         team->TeamUserIDs = "me,bea,carl,dan,eve";
         Qor_AllTeams::Teams["bakers"] = team;
         Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
+        Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded = true;
         // The records in the cloud decide which of a player's games takes a box.
         Await(Qor_FirebaseInit::InitFirebase());
         for (const std::string id : {"me", "bea"})
@@ -669,6 +671,45 @@ TEST_F(TeamTreasureTest, ARowOfADamagedRosterThatNamesNobodySaysItsProfileCannot
     EXPECT_EQ(tap("bea"), "") << "a teammate's row opens her profile";
 }
 
+TEST_F(TeamTreasureTest, ATeamTakesPartOnlyWithFiveMembersWhoseOwnRecordsNameItWhateverItsLeaderLists) {
+    View shared("Shared");
+    InstallSharedUi(shared.GetNode());
+    Show(std::move(shared));
+    Spawn(TeamTreasureScreens(check, popup, Spawn<Qor_SquadTreasure_InfoPopup>(), *check.timeScript));
+    const TeamRecord bakers = Qor_AllTeams::GetTeamDetail("bakers");
+    Qor_AllUsers::GetUserDetail("bea")->TeamID = "cooks";
+    Qor_AllUsers::GetUserDetail("carl")->TeamID.clear();
+    struct Case {
+        const char* listed;
+        bool known;
+        bool plays;
+    };
+    // Her leader lists Bea of the cooks, Carl of no team, a player nobody has heard of, and herself twice; then the
+    // team of five; then that team while its members' records have not been read.
+    for (const Case& c : {Case{"me,bea,carl,ghost,me", true, false}, Case{"me,dan,eve,bea,carl", true, false},
+             Case{"me,dan,eve,fay,gus", true, true}, Case{"me,dan,eve,fay,gus", false, false}}) {
+        for (const char* id : {"fay", "gus"}) Member(id, 0);
+        bakers->TeamUserIDs = c.listed;
+        Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded = c.known;
+        const std::string told =
+            c.plays ? "" : "Your team must have at least 5 members to participate in the Team Treasure!";
+        EXPECT_EQ(check.CanPlayEvent(), c.plays) << c.listed;
+        Qor_ToastMessageController::ShowToastMessage("");
+        EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), c.plays) << c.listed;
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(), told) << c.listed;
+        if (!c.known) continue;
+        Qor_ToastMessageController::ShowToastMessage("");
+        popup.OpenPopup();
+        Run(1);
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
+            c.plays ? "" : "Atleast 5 Members in your team to start this Event!")
+            << c.listed;
+        EXPECT_EQ(popup.Detector->GetNode().IsActiveSelf(), c.plays) << c.listed;
+        popup.ClosePopup();
+        Run(1);
+    }
+}
+
 TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetween) {
     const std::vector<TeamTreasureGiftBoxData> boxes{{500, 0.3f, {}}, {1500, 0.6f, {}}, {3000, 1, {}}};
     EXPECT_FLOAT_EQ(Popup::FillFor(0, boxes), 0);
@@ -682,22 +723,32 @@ TEST(TeamTreasureBarTest, AnyScoreShowsAndTheBarKeepsBetweenTheBoxesItLiesBetwee
 /// Connected to the cloud, which a test process does only once.
 using TeamTreasureCloudTest = TeamTreasureTest;
 
-TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLacksFromTheCloud) {
+TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLacksByTheirRecordsInTheCloud) {
     View shared("Shared");
     InstallSharedUi(shared.GetNode());
     Show(std::move(shared));
     Await(Qor_FirebaseInit::InitFirebase());
     Qor_AllTeams::Teams.erase("bakers");
-    for (const int members : {4, 5}) {
-        // The list counts, not the count that any player may write.
-        const std::string listed = members == 5 ? "1,2,3,4,5" : "1,2,3,4";
+    for (const std::string id : {"1", "2", "3", "4", "5"}) {
+        Qor_AllUsers::Users.erase(id);
+        // The fifth names another team in her own record.
+        Await(Qor_FirebaseDocumentPaths::GetLBUserData(id)->Set(
+            CloudMap{{"ID", CloudValue(id)}, {"TeamID", CloudValue(id == "5" ? "cooks" : "bakers")}}));
+    }
+    struct Case {
+        const char* listed;
+        bool plays;
+    };
+    // Neither the count that any player may write nor the leader's list makes members: their records do.
+    for (const Case& c :
+        {Case{"1,2,3,4", false}, Case{"1,2,3,4,5", false}, Case{"1,2,3,4,ghost", false}, Case{"1,2,3,4,me", true}}) {
         Await(Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Set({{Qor_TeamDetail::TeamID_Path, "bakers"},
-            {Qor_TeamDetail::Member_Path, 9 - members}, {Qor_TeamDetail::TeamUserIDs_Path, listed}}));
+            {Qor_TeamDetail::Member_Path, 9}, {Qor_TeamDetail::TeamUserIDs_Path, c.listed}}));
         Qor_TeamManager::Forget("bakers");
         Qor_ToastMessageController::ShowToastMessage("");
-        EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), members == 5) << members << " members";
+        EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), c.plays) << c.listed;
         EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
-            members == 5 ? "" : "Your team must have at least 5 members to participate in the Team Treasure!");
+            c.plays ? "" : "Your team must have at least 5 members to participate in the Team Treasure!");
     }
     Qor_TeamManager::Forget("bakers");
 }

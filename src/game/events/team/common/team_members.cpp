@@ -1,7 +1,12 @@
 #include "game/events/team/common/team_members.hpp"
 
+#include <unordered_set>
+
+#include "game/teams/data/loader/api_handler.hpp"
+#include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
 
 namespace dm::TeamEvents {
 
@@ -20,6 +25,37 @@ UserList Members() {
         if (member->ID == me->ID) member = me;
     }
     return members;
+}
+
+UserList MembersOf(const Qor_TeamDetail& team) {
+    UserList members;
+    const UserRecord me = Qor_CurrentUser::User();
+    const std::vector<std::string> listed = team.MemberIds();
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& id : listed) {
+        if (id.empty() || !seen.insert(id).second) continue;
+        UserRecord user = me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
+        if (user && Qor_AllUsers::IsInTeam(*user, team.TeamID, listed)) members.push_back(std::move(user));
+    }
+    return members;
+}
+
+UserList MembersOf(const std::string& teamId) {
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
+    return team ? MembersOf(*team) : UserList();
+}
+
+std::optional<int> MemberCount() {
+    if (!Qor_APIHandler::IsLoadedUsersAndTeams() || !Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded)
+        return std::nullopt;
+    const TeamRecord team = Qor_AllTeams::GetTeamDetail(Qor_CurrentUser::User()->TeamID);
+    if (!team) return std::nullopt;
+    return static_cast<int>(MembersOf(*team).size());
+}
+
+bool HasMembers(int least) {
+    const std::optional<int> count = MemberCount();
+    return count && *count >= least;
 }
 
 Rewards Share(const Rewards& rewards, int divisor) {

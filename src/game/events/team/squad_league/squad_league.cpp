@@ -19,6 +19,7 @@
 #include "game/core/prefs.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/squad_league/league_hooks.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/records/team_detail.hpp"
@@ -60,28 +61,12 @@ UserRecord UserOf(const std::string& id) {
     return !id.empty() && me->ID == id ? me : Qor_AllUsers::GetUserDetail(id);
 }
 
-/// The team's members (`Qor_AllUsers::IsInTeam`), each once, in the order of the team's list, the player judged by her
-/// own record, which is ahead of the cache's.
-UserList MembersOf(const std::string& teamId) {
-    UserList members;
-    const TeamRecord team = Qor_AllTeams::GetTeamDetail(teamId);
-    if (!team) return members;
-    const std::vector<std::string> listed = team->MemberIds();
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& id : listed) {
-        if (id.empty() || !seen.insert(id).second) continue;
-        if (UserRecord user = UserOf(id); user && Qor_AllUsers::IsInTeam(*user, teamId, listed))
-            members.push_back(std::move(user));
-    }
-    return members;
-}
-
 /// The members of each of the teams, by team id, read once for a whole reckoning: a team's members are looked up by
 /// its list, never by a pass over every player.
 std::unordered_map<std::string, UserList> MembersOfTeams(const std::vector<std::string>& teamIds) {
     std::unordered_map<std::string, UserList> members;
     for (const std::string& id : teamIds) {
-        if (const auto [at, added] = members.try_emplace(id); added) at->second = MembersOf(id);
+        if (const auto [at, added] = members.try_emplace(id); added) at->second = TeamEvents::MembersOf(id);
     }
     return members;
 }
@@ -378,7 +363,7 @@ std::optional<std::vector<std::string>> League::GetTeamMemberUsers(const std::st
     if (!Qor_APIHandler::IsLoadedUsersAndTeams()) return std::nullopt;
     std::vector<std::string> ids;
     const std::string me = PlayerId();
-    for (const UserRecord& user : MembersOf(teamId)) {
+    for (const UserRecord& user : TeamEvents::MembersOf(teamId)) {
         if (user->ID != me) ids.push_back(user->ID);
     }
     return ids;

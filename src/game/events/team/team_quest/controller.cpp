@@ -11,6 +11,7 @@
 #include "game/events/framework/views/hint_view.hpp"
 #include "game/events/framework/views/target_views.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
@@ -116,7 +117,8 @@ void Qor_SquadMissionController::OnButtonClick_Play() {
 }
 
 Routine Qor_SquadMissionController::PlayButtonCoroutine() {
-    if (Qor_AllUsers::Users.empty()) {
+    // The team's members are counted from their records, which are waited for while they are not known.
+    if (Qor_AllUsers::Users.empty() || !TeamEvents::MemberCount()) {
         co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
         co_await Seconds(0.1f);
         Qor_UserManager::UpdatedUserIfRequire(false);
@@ -143,7 +145,7 @@ void Qor_SquadMissionController::CheckForEventPopUpShow() {
         prefs->currentTeamID != user->TeamID || !Qor_AllTeams::GetTeamDetail(user->TeamID) || !startCheck)
         return infoPopup->ShowPanel();
     const int required = startCheck->TeamMemeberRequired();
-    if (Qor_CurrentTeam::Team()->ListedCount() < required) {
+    if (!TeamEvents::HasMembers(required)) {
         Toast(Translate("Your Team Should Have At Least {0} Members to Participate In Team Quest!", required));
         return infoPopup->ShowPanel();
     }

@@ -17,12 +17,12 @@
 #include "game/events/framework/views/target_views.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/team_quest.hpp"
 #include "game/teams/data/live/live_records.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
-#include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/join/find_team.hpp"
@@ -115,7 +115,8 @@ void Qor_SquadMissionEventInfoPopUp::OnButtonClick_Play() {
     }
     const auto event = Qor_SquadMissionEvent::Get();
     const int required = event ? event->teamQuestData.teamMemberRequired : 0;
-    if (Qor_CurrentTeam::Team()->ListedCount() < required) {
+    // A team whose members are not known yet is counted once they are, by the controller's wait.
+    if (const std::optional<int> members = TeamEvents::MemberCount(); members && *members < required) {
         Toast(Translate("Your team must have at least {0} members to participate in the Team Tournament!", required));
         return HidePanel();
     }

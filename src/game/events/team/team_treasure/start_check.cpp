@@ -10,12 +10,14 @@
 #include "game/core/online_texts.hpp"
 #include "game/core/team_keys.hpp"
 #include "game/events/framework/event_store.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
 #include "game/teams/data/teams/team_manager.hpp"
 #include "game/teams/data/users/current_user.hpp"
+#include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
 #include "game/teams/ui/community/community_hub.hpp"
 #include "game/teams/ui/join/find_team.hpp"
@@ -110,7 +112,7 @@ bool Qor_SquadTreasureEventStartCheck::CanPlayEvent() {
     if (!Qor_GameUtilities::IsLoggedIn() || IsBlank(me->TeamID) || !Qor_AllTeams::GetTeamDetail(me->TeamID))
         return false;
     Qor_CurrentTeam::UpdateTeam();
-    return Qor_CurrentTeam::Team()->ListedCount() >= Qor_SquadTreasureData::memberRequirement;
+    return TeamEvents::HasMembers(Qor_SquadTreasureData::memberRequirement);
 }
 
 bool Qor_SquadTreasureEventStartCheck::HasDataKey() {
@@ -147,15 +149,16 @@ Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
         Qor_CommunityPopupCotroller::OpenForTeamEvent();
         co_return false;
     }
+    // Counted from the members' own records, which a team's list alone does not make members; while they cannot be
+    // known the team is taken as too small.
     int members = 0;
     if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
         Qor_CurrentTeam::UpdateTeam();
-        members = Qor_CurrentTeam::Team()->ListedCount();
-    } else {
-        // A team that the cache lacks is read for its count; one that cannot be read is left to the popup.
-        const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID);
-        if (!team) co_return true;
-        members = team->ListedCount();
+        members = TeamEvents::MemberCount().value_or(0);
+    } else if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID)) {
+        // A team that the cache lacks is read, and then the records of those it lists.
+        co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(team->MemberIds());
+        members = static_cast<int>(TeamEvents::MembersOf(*team).size());
     }
     if (members >= Qor_SquadTreasureData::memberRequirement) co_return true;
     TooFewToast();

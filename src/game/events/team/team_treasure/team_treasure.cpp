@@ -22,6 +22,7 @@
 #include "game/events/framework/schedule/event_timer.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_treasure/paid_claims.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/teams/data/live/live_records.hpp"
@@ -604,7 +605,7 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         Qor_CurrentTeam::UpdateTeam();
         TeamIcon->sprite = TeamModule().TeamIconList[team->TeamIcon];
         TeamNameText->SetPlain(team->TeamName);
-        if (team->ListedCount() < Qor_SquadTreasureData::memberRequirement) {
+        if (!TeamEvents::HasMembers(Qor_SquadTreasureData::memberRequirement)) {
             Qor_ToastMessageController::ShowToastMessage("Atleast 5 Members in your team to start this Event!");
             co_return ClosePopup();
         }

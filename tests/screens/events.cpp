@@ -33,8 +33,9 @@ T& PartOf(const char* event) {
     return *World::Get().Root().Find(std::string(event) + " Screens")->GetInChildren<T>();
 }
 
-/// Gives the player that score in a group formed some hours ago.
+/// Gives the player, under the name she gave herself, that score in a group formed some hours ago.
 Qor_CommonEventPlayAreaPop& Race(const char* event, double hours, int score) {
+    SPrefs::SetString(Qor_DBKeys::Login_UserName, "Marta");
     auto& board = PartOf<Qor_CommonEventPlayAreaPop>(event);
     Qor_CommonEventController& controller = *board.EventController;
     controller.StartAfresh();

@@ -33,6 +33,11 @@ Action AtLevel(int level) {
     return [=] { SPrefs::SetInt(Qor_DBKeys::Level, level); };
 }
 
+/// The name that the player gave herself, which the boards show on her row.
+void Named() {
+    SPrefs::SetString(Qor_DBKeys::Login_UserName, "Marta");
+}
+
 /// Lets the bots play for a while.
 template <class Record>
 void Backdate(Record record, double minutes) {
@@ -42,6 +47,7 @@ void Backdate(Record record, double minutes) {
 
 Action League(double minutesOld, int stars) {
     return [=] {
+        Named();
         Backdate(KeyLeagueUsersClass::ActivateKeyLeague(), minutesOld);
         SPrefs::SetInt(Qor_DBKeys::StarLeagueScore, stars);
         Find<Qor_StarRushPlayAreaPopup>().OpenPopup();
@@ -50,6 +56,7 @@ Action League(double minutesOld, int stars) {
 
 Action Race(int levels) {
     return [=] {
+        Named();
         Backdate(CarRaceUsersClass::ActivateCarRace(), 20);
         SPrefs::SetInt(Qor_DBKeys::CarRaceScore, levels);
         Find<Qor_BalloonRace_PlayAreaPopup>().OpenPopup();
@@ -61,12 +68,14 @@ Action Race(int levels) {
 void SignIn() {
     const auto team = std::make_shared<Qor_TeamDetail>();
     team->TeamName = "Midnight Bakers";
+    team->TeamIcon = 5;
     Qor_AllTeams::Teams["bakers"] = team;
     const auto user = std::make_shared<Qor_LBUserDetail>();
     user->ID = user->DisplayName = "Marta";
     user->TeamID = "bakers";
     user->IsPurchasedCookPass = true;
     Qor_CurrentUser::SetCurrentUser(user);
+    Named();
     Qor_GameUtilities::SetLogin();
     Qor_AllUsers::isUsersLoaded = Qor_AllTeams::isTeamsLoaded = true;
 }

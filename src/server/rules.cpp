@@ -347,20 +347,6 @@ void CheckTeamMove(const Identity& who, const CloudSnapshot& before, const Cloud
     Deny("Only the leader of a team takes the player " + before.Id() + " out of it or into it");
 }
 
-/// The fields in which a player's games claim what pays her once, each claim with its device's token: hers alone,
-/// whatever else another player may write of her record, for a claim taken out or put in by another would pay her
-/// twice or not at all.
-void CheckOwnersClaims(
-    const Identity& who, const CloudSnapshot& before, const CloudSnapshot& after, const Ledger& ledger) {
-    static const std::set<std::string, std::less<>> claims = {
-        "TeamTreasureClaims", "TeamQuestClaims", "SquadLeagueClaims"};
-    if (Owns(who, before.Id(), ledger)) return;
-    for (const std::string& field : ChangedFields(before, after)) {
-        if (claims.contains(field))
-            Deny(fmt::format("Only its owner claims in \"{}\" of the player record {}", field, before.Id()));
-    }
-}
-
 /// Whether `player` asked to join the team `teamId`: a request to join of hers waits in its chat.
 bool AskedToJoin(const std::string& teamId, const std::string& player, const Ledger& ledger) {
     const auto plain = [](const std::string& name) {
@@ -1085,10 +1071,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Identities) return CheckIdentityRecord(who, before, after, ledger);
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
-    if (collection == Players) {
-        CheckOwnersClaims(who, before, after, ledger);
-        CheckPlayerRecord(who, write, before, after, ledger);
-    }
+    if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
     if (collection == Teams) {
         CheckTeamReplacement(who, write, before, ledger);
         CheckTeamDeletion(who, write, before, ledger);

@@ -697,7 +697,7 @@ TEST_F(StrangerTest, AStrangerWhoseRecordNamesTheTeamIsNeitherShownCountedNorSum
     EXPECT_EQ(Qor_TeamManager::GetOnlineTeamMembersCount(),
         Qor_AllUsers::IsUserOnline("1") + Qor_AllUsers::IsUserOnline("2"));
     EXPECT_EQ(Qor_AllTeams::GetGlobalTeamScore(T), 5);
-    EXPECT_EQ(Qor_AllTeams::GetGlobalTeamTournamentScore(T, true), 5);
+    EXPECT_EQ(Qor_AllTeams::TournamentTotalOf(Qor_AllUsers::GetUsersInTeam(T), true), 5);
 
     View view = View("Screen").With<Canvas>();
     auto& page = view.Add<Qor_TeamPopup>();

@@ -152,7 +152,7 @@ TEST_F(SquadLeagueTest, AMemberBelowNothingTakesNothingFromHerTeamOnAnyDevice) {
     EXPECT_EQ(totals, (std::map<std::string, int>{{"bakers", 15}, {"cooks", 3}}));
     EXPECT_EQ(league.GetTeamScore(), 15);
     // The cooks' devices count the bakers as the bakers do.
-    EXPECT_EQ(Qor_AllTeams::GetGlobalTeamTournamentScore("bakers", false), 15);
+    EXPECT_EQ(Qor_AllTeams::TournamentTotalOf(Qor_AllUsers::GetUsersInTeam("bakers"), false), 15);
     EXPECT_EQ(Qor_AllTeams::GetTeamDetail("cooks")->TrmScore, 3);
 }
 

@@ -135,10 +135,6 @@ int TournamentTotalOf(const UserList& members, bool isCheckPrevious) {
         members, [&](const Qor_LBUserDetail& user) { return TournamentContributionOf(user, isCheckPrevious); });
 }
 
-int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious) {
-    return TournamentTotalOf(Qor_AllUsers::GetUsersInTeam(teamId), isCheckPrevious);
-}
-
 bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious) {
     const DateTime date = DateOfTicks(time);
     if (date == DateTime()) return false;

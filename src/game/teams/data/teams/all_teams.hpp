@@ -45,8 +45,6 @@ int GetGlobalTeamScore(const std::string& teamId);
 int TournamentContributionOf(const Qor_LBUserDetail& user, bool isCheckPrevious);
 /// The sum of those members' contributions.
 int TournamentTotalOf(const UserList& members, bool isCheckPrevious);
-/// The members' contributions, of the tournament's current interval only.
-int GetGlobalTeamTournamentScore(const std::string& teamId, bool isCheckPrevious);
 /// Whether those ticks lie in the event's current interval; with `isCheckPrevious`, within its length before now.
 bool IsCurrentInterval(const std::string& eventName, int64_t time, bool isCheckPrevious);
 

@@ -555,6 +555,11 @@ TEST_F(TeamQuestTest, HerRecordKeepsEveryClaimOfTheRoundAcrossSwitchesOfTeamAndD
     EXPECT_TRUE(TeamQuestClaims::Find(stored, names("TeamQuest_Chest_1")));
     EXPECT_FALSE(TeamQuestClaims::Find(stored, names("TeamQuest_1", lastWeek)));
     EXPECT_EQ(Await(TeamQuestClaims::Send(names("TeamQuest_Chest_1"))), Lost);
+    // Last week's claims went: a claim of that round that another game still offers pays nothing, and stores nothing.
+    EXPECT_EQ(Await(TeamQuestClaims::Send(names("TeamQuest_1", lastWeek))), Lost);
+    EXPECT_EQ(TeamQuestClaims::Read(Await(online::Paths::GetLBUserData("me")->Get())[TeamQuestClaims::Field].ToString())
+                  .size(),
+        held.size());
     TeamQuestClaims::Awaited().Forget(names("TeamQuest_2"));
     TeamQuestClaims::Awaited().Forget(names("TeamQuest_Chest_1"));
 }

@@ -24,6 +24,14 @@ void KeepClaimsOfTheRound(std::vector<Claim>& claims, const Names& names) {
     std::erase_if(claims, [oldest](const Claim& claim) { return claim.EventStartDate < oldest; });
 }
 
+/// Whether the record holds a claim of a round so much later than that of `names` that a claim of this round may have
+/// gone already: such a claim is taken as made, rather than paid again.
+bool Outgrown(const std::vector<Claim>& claims, const Names& names) {
+    return std::ranges::any_of(claims, [&names](const Claim& claim) {
+        return claim.EventStartDate - TeamEvents::RoundSlack.ticks > names.EventStartDate;
+    });
+}
+
 std::vector<Claim> Stored(const CloudSnapshot& record) {
     const std::string* text = record[Field].As<std::string>();
     return text ? Read(*text) : std::vector<Claim>();
@@ -50,12 +58,14 @@ Task<Outcome> Send(Names names) {
     const bool fresh = !Awaited().TokenOf(names);
     const std::string token = Awaited().TokenFor(names);
     std::optional<Claim> stored;
+    bool outgrown = false;
     ++Qor_APIHandler::FirebaseUpdateRequestCount;
     const Task<CloudSnapshot> claim = CloudDatabase::Get().RunTransaction(
-        *document, [&stored, names, token, document](const CloudSnapshot& record, CloudBatch& batch) {
+        *document, [&stored, &outgrown, names, token, document](const CloudSnapshot& record, CloudBatch& batch) {
             std::vector<Claim> claims = Stored(record);
             stored = Find(claims, names);
-            if (stored || !record.exists) return;
+            outgrown = !stored && Outgrown(claims, names);
+            if (stored || outgrown || !record.exists) return;
             claims.push_back({names.currentTeamID, names.EventStartDate, names.id, token});
             KeepClaimsOfTheRound(claims, names);
             batch.Update(*document, {{Field, ToJson(claims)}});
@@ -71,6 +81,12 @@ Task<Outcome> Send(Names names) {
     if (!claim.Succeeded()) {
         LogWarning("A claim of the team quest's {} was not answered: {}", names.id, claim.ErrorText());
         co_return Outcome::Unheard;
+    }
+    if (outgrown) {
+        LogWarning(
+            "A claim of the team quest's {} is of a round whose claims the record no longer keeps: taken as claimed",
+            names.id);
+        co_return Outcome::Lost;
     }
     // A record that is gone holds no claim, and takes none.
     if (!stored && !claim.Result().exists) co_return Outcome::Unheard;

@@ -965,14 +965,24 @@ void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const Cl
 }
 
 /// A player leads one team at a time: one who founds a team leads no other, as the game founds one only for a player
-/// whose team is gone.
+/// whose team is gone. A team that lists nobody but her and that her record no longer names is one she has left, but
+/// whose break-up did not reach the cloud: her lead of it is given up, as the hand-over of a lead counts it.
 void CheckOneTeamLed(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
     const CloudSnapshot& after, const Ledger& ledger) {
     if (before.exists || !after.exists) return;
     const std::string leader = after["Leader"].ToString();
     const std::vector<std::string> led = ledger.teamsLedBy(leader);
-    if (std::ranges::all_of(led, [&](const std::string& id) { return id == write.document.Id(); })) return;
-    LogWarning("Refused {}'s founding of the team {} while leading {}", who.user, write.document.Id(), led.front());
+    const std::string named = StoredTeamOf(leader, ledger);
+    const auto leads = [&](const std::string& id) {
+        if (id == write.document.Id()) return false;
+        if (id == named) return true;
+        const std::vector<std::string> listed =
+            ListedMembers(ledger.read(CloudCollection(Split(Teams, "/")).Document(id)));
+        return std::ranges::any_of(listed, [&](const std::string& member) { return member != leader; });
+    };
+    const auto held = std::ranges::find_if(led, leads);
+    if (held == led.end()) return;
+    LogWarning("Refused {}'s founding of the team {} while leading {}", who.user, write.document.Id(), *held);
     Deny("A player who leads a team founds no other");
 }
 

@@ -768,13 +768,41 @@ TEST_F(Attacks, ATeamHoldsWhatTheGameWritesOfItAndOneOutsideItCountsOnlyHerOwnJo
     EXPECT_EQ(mallory->Refused(join(121)).code, Code::Denied);
     mallory->Expect<wire::Done>(join(120));
     EXPECT_EQ(stored("TeamScore"), CloudValue(120));
-    // Founding, she leads one team.
-    mallory->Expect<wire::Done>(
-        wire::Commit{{Set(team + "3", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", m, m))}});
-    EXPECT_EQ(
-        mallory->Refused(wire::Commit{{Set(team + "4", fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", m, m))}})
-            .code,
-        Code::Denied);
+}
+
+// One who leads a team founds no other while it lists anyone else or her record names it; a team left behind by a
+// break-up that never reached the cloud, listing nobody but her, is no lead of hers.
+TEST_F(Attacks, APlayerFoundsATeamOnlyWhenSheLeadsNoneThatHoldsHer) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory);
+    const std::string teams = "FBLeaderBoard/LeaderBoard/LBTeam/";
+    for (const auto& [game, number, teamId] :
+        {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"}, {mallory.get(), m, ""}})
+        game->Expect<wire::Done>(
+            wire::Commit{{Set(Players + number, fmt::format(R"({{"TeamID":"{}","ReachLevel":40}})", teamId))}});
+    const auto founding = [&](const std::string& leader, const std::string& teamId, const std::string& listed) {
+        return wire::Commit{
+            {Set(teams + teamId, fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}"}})", leader, listed))}};
+    };
+    const auto names = [&](const std::string& number, const std::string& teamId) {
+        return wire::Commit{{Update(Players + number, fmt::format(R"({{"TeamID":"{}"}})", teamId))}};
+    };
+
+    mallory->Expect<wire::Done>(founding(m, "den", m));
+    mallory->Expect<wire::Done>(names(m, "den"));
+    EXPECT_EQ(mallory->Refused(founding(m, "den2", m)).code, Code::Denied) << "a team that her record names";
+    // Her leave cleared her record, but the break-up never reached the cloud: the team lists her alone.
+    mallory->Expect<wire::Done>(names(m, ""));
+    mallory->Expect<wire::Done>(founding(m, "den2", m));
+    // One left with nobody listed is given up too.
+    mallory->Expect<wire::Done>(wire::Commit{{Update(teams + "den2", R"({"TeamUserIDs":""})")}});
+    mallory->Expect<wire::Done>(founding(m, "den3", m));
+
+    anna->Expect<wire::Done>(founding(a, "owls", fmt::format("{},{}", a, b)));
+    EXPECT_EQ(anna->Refused(founding(a, "owls2", a)).code, Code::Denied) << "a team that names her and lists another";
+    anna->Expect<wire::Done>(names(a, ""));
+    EXPECT_EQ(anna->Refused(founding(a, "owls2", a)).code, Code::Denied) << "a team that lists another";
 }
 
 /// A request for lives of `asker` in the team's chat, as a game writes it, with its helpers in their places.

@@ -684,6 +684,22 @@ TEST_F(LeaveTest, TheLastMemberDeletesTheTeamButNotWhileItsListNamesSomebodyElse
     EXPECT_FALSE(Stored(Paths::GetLBTeamData(T)).exists);
 }
 
+TEST_F(LeaveTest, ALastMembersLeaveWhoseDeleteWasLostDeletesTheTeamAtTheNextStart) {
+    PutTeam("1", "1", 1);
+    Load();
+    // The chat's delete and her record's go through; the team's is lost.
+    Faults::Get().Arm("cloud.write", 1, 2);
+    Leave();
+    ExpectError("The cloud database failed");
+    ASSERT_TRUE(Stored(Paths::GetLBTeamData(T)).exists);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+    EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::UnfinishedLeave), T);
+
+    Await(Qor_TeamManager::FinishLeaving());
+    EXPECT_FALSE(Stored(Paths::GetLBTeamData(T)).exists);
+    EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::UnfinishedLeave), "");
+}
+
 TEST_F(LeaveTest, ChangingTeamListsThePlayerInTheNewOne) {
     PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", T}});
     PutUser("5", {{"DisplayName", "Eve"}, {"TeamID", "U"}});

@@ -221,17 +221,19 @@ Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user) {
     co_return *named == teamId ? Admitting::AlreadyIn : Admitting::Admitted;
 }
 
-Task<> DeleteTeamFromServer(std::string teamId) {
-    if (Qor_InternetConnection::IsInternetOff()) co_return;
+Task<Written> DeleteTeamFromServer(std::string teamId) {
+    if (Qor_InternetConnection::IsInternetOff()) co_return Written::Refused;
     Qor_Team_Chat_Operations::DeleteChat(teamId);
     Forget(teamId);
     const Paths::Document document = Paths::GetLBTeamData(teamId);
-    if (!document) co_return;
+    // An id that names no document names no stored team either.
+    if (!document) co_return Written::Done;
 
     Qor_APIHandler::isUpdateTeams = true;
-    co_await Outcome(document->Delete(), "Error : ");
+    const Written deleted = co_await Ending(document->Delete(), "Error : ");
     Qor_APIHandler::isUpdateTeams = false;
     if (Qor_PopupManager::THIS) Qor_PopupManager::THIS->UpdatePopups();
+    co_return deleted;
 }
 
 int MovedTotal(int total, int share, int direction) {
@@ -294,7 +296,7 @@ Task<> FinishLeaving() {
     if (team && team->Lists(id)) {
         LogWarning("A leave of the team {} was cut short: the team lets the player go now", left);
         if (OtherMembers(*team, id).empty()) {
-            co_await DeleteTeamFromServer(left);
+            if (co_await DeleteTeamFromServer(left) != Written::Done) co_return;
         } else if (!co_await ChangeTeam(
                        team,
                        [player, id](Qor_TeamDetail& stored) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/task.hpp"
-
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/records/team_detail.hpp"
 #include "game/teams/data/records/user_detail.hpp"
 
@@ -49,8 +49,8 @@ enum class Admitting { Admitted, AlreadyIn, InAnother, Full, Failed };
 /// The leader's taking in of `user`, who asked to join: as `AddTeamMember`, but only while the user's stored record
 /// names no team, or this one (`AlreadyIn`, when it tells nobody anything new); `InAnother` when it names another.
 Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user);
-/// With its chat. Its cached members are left without a team.
-Task<> DeleteTeamFromServer(std::string teamId);
+/// With its chat. Its cached members are left without a team. How the team's delete ended: offline, nothing is written.
+Task<online::Written> DeleteTeamFromServer(std::string teamId);
 
 /// A team's total moved by a member's share (`direction` 1 as she joins, -1 as she goes), either of which a peer's
 /// record may put out of all range: a total below nothing is nothing, a share below nothing moves it not at all, and

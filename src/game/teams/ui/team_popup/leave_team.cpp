@@ -96,7 +96,8 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
     if (!oldteam) {
         Qor_DebugFile::DebugNormalMsg("LeaveTeam: the old team is gone already: " + CurrentTeamId);
     } else if (membersCount < 2 && Qor_TeamManager::OtherMembers(*oldteam, player->ID).empty()) {
-        co_await Qor_TeamManager::DeleteTeamFromServer(CurrentTeamId);
+        // A delete that did not land leaves the team listing her alone: the next start deletes it.
+        left = co_await Qor_TeamManager::DeleteTeamFromServer(CurrentTeamId) == online::Written::Done;
     } else {
         std::vector<std::string> cachedOrder;
         for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(oldteam->TeamID))

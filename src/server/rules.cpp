@@ -953,8 +953,8 @@ void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const Cl
     const int64_t from = was ? *was : 0, to = is ? *is : 0;
     int64_t level = 0;
     if (ownJoin) {
-        const int64_t* reach =
-            ledger.read(CloudCollection(Split(Players, "/")).Document(joined.front()))["ReachLevel"].As<int64_t>();
+        const CloudSnapshot record = ledger.read(CloudCollection(Split(Players, "/")).Document(joined.front()));
+        const int64_t* reach = record["ReachLevel"].As<int64_t>();
         level = reach ? std::clamp<int64_t>(*reach, 0, INT32_MAX) : 0;
     }
     const bool fair = !changed.contains("TeamRequest") && !changed.contains("Help") &&

@@ -622,6 +622,36 @@ TEST_F(TeamViewTest, ALeaderWhoCouldNotBeReadKeepsTheLeadAsTheRecordIsMended) {
     EXPECT_EQ(stored["Leader"], "3");
 }
 
+// Members level up after they join: a player outside the team never raises its total as she mends it, or the cloud
+// would refuse the whole mend; she lowers it to the levels of those who stay only as she takes out one who left.
+TEST_F(TeamViewTest, APlayerOutsideTheTeamMendsItWithoutRaisingItsTotal) {
+    struct Case {
+        const char* listed;
+        int stored, total;
+    };
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", ""}, {"ReachLevel", 40}});
+    GoOnline();
+    for (const Case& at : {Case{"2,3", 20, 20}, Case{"2,3,4", 40, 30}, Case{"2,3,4", 20, 20}}) {
+        for (const auto& [id, team] :
+            std::vector<std::pair<std::string, std::string>>{{"2", T}, {"3", T}, {"4", "U"}}) {
+            const auto user = std::make_shared<Qor_LBUserDetail>();
+            user->ID = id;
+            user->TeamID = team;
+            user->reachLevel = 15;
+            Qor_AllUsers::AddOrUpdateUserToAllUser(user);
+        }
+        Await(Paths::GetLBTeamData(T)->Set({{"TeamID", T}, {"Leader", "2"}, {"TeamUserIDs", at.listed}, {"Member", 5},
+            {"TeamName", "Owls"}, {"TeamScore", at.stored}}));
+        const auto team = std::make_shared<Qor_TeamDetail>(Stored(Paths::GetLBTeamData(T)).fields, T);
+        MendTeamRecord(team, StayingMembers(*team, {}), "2", true);
+        Run(2);
+        const CloudSnapshot stored = Stored(Paths::GetLBTeamData(T));
+        EXPECT_EQ(stored["TeamUserIDs"], "2,3") << at.listed;
+        EXPECT_EQ(stored["Member"], 2) << at.listed;
+        EXPECT_EQ(stored["TeamScore"], at.total) << at.listed;
+    }
+}
+
 TEST_F(TeamViewTest, TrimmingABigTeamWritesOnlyTheTeamOfThoseCutAndLeavesTheirProgress) {
     std::string ids = "1";
     for (int i = 2; i <= 32; ++i) {

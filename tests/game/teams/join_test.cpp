@@ -346,7 +346,7 @@ TEST_F(AboutJoinTest, AnOpenTeamIsJoinedOnceEvenWhenThePlayerIsMissingFromTheUse
     const CloudSnapshot team = Stored(Paths::GetLBTeamData("t1"));
     EXPECT_EQ(team["TeamUserIDs"], "2,3,1");
     EXPECT_EQ(team["Member"], 3);
-    EXPECT_EQ(team["TeamScore"], 20 + 20 + 25) << "the score of the members, mended as it was shown";
+    EXPECT_EQ(team["TeamScore"], 90 + 25) << "the total as stored, which the player outside it leaves, and her level";
     EXPECT_EQ(Qor_CurrentUser::User()->TeamID, "t1");
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "t1");
     EXPECT_EQ(SPrefs::GetString(TeamChatModuleCommonStringKeys::CurrentUser_TeamID), "t1");

@@ -175,12 +175,20 @@ StayingMembers::StayingMembers(
 void MendTeamRecord(
     const TeamRecord& team, const StayingMembers& staying, const std::string& leader, bool scoreAloneWrites) {
     if (staying.known.empty()) return;
-    const auto mend = [staying, leader, scoreAloneWrites](Qor_TeamDetail& mended) {
+    const UserRecord player = Qor_CurrentUser::User();
+    const std::string playerId = player ? player->ID : std::string();
+    const auto mend = [staying, leader, scoreAloneWrites, playerId](Qor_TeamDetail& mended) {
         const Qor_TeamDetail before = mended;
         const std::vector<std::string>& ids = staying.ids;
         // A leader who stays keeps the lead, though this device could not read her record.
         if (std::ranges::find(staying.ids, mended.Leader) == staying.ids.end()) mended.Leader = leader;
-        mended.TeamScore = staying.levels;
+        // Members level up after they join, so the sum of their levels is mostly above the total stored: a player
+        // outside the team leaves it as it is, and only lowers it as she takes out those who have left.
+        if (!IsBlank(playerId) && before.Lists(playerId))
+            mended.TeamScore = staying.levels;
+        else if (static_cast<std::ptrdiff_t>(ids.size()) <
+                 std::ranges::count_if(before.MemberIds(), [](const std::string& id) { return !IsBlank(id); }))
+            mended.TeamScore = std::min(before.TeamScore, staying.levels);
         // Those who stay are listed already: the list changes only where it names somebody else, or names one twice.
         if (mended.MemberIds().size() != ids.size())
             mended.ListMembers(ids);

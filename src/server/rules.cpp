@@ -934,7 +934,7 @@ void CheckTeamDocument(const Identity& who, const CloudWrite& write, const Cloud
 /// join adds her level to its total of levels, and a mend, which takes out those who have left, lowers it. The league's
 /// totals and the count of members are anyone's to write; the time of the last change only moves on.
 void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
-    CloudSnapshot& after, const Ledger& ledger) {
+    CloudSnapshot& after, const std::vector<CloudWrite>& batch, const Ledger& ledger) {
     if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists || !after.exists) return;
     const std::string leader = before["Leader"].ToString();
     if (!leader.empty() && Owns(who, leader, ledger)) return;
@@ -950,12 +950,24 @@ void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const Cl
     const bool mend = joined.empty() && has.size() < had.size();
     const int64_t* was = before["TeamScore"].As<int64_t>();
     const int64_t* is = after["TeamScore"].As<int64_t>();
-    const int64_t from = was ? *was : 0, to = is ? *is : 0;
+    // The game counts a total stored below nothing as none.
+    const int64_t from = was ? std::max<int64_t>(*was, 0) : 0, to = is ? *is : 0;
     int64_t level = 0;
     if (ownJoin) {
-        const CloudSnapshot record = ledger.read(CloudCollection(Split(Players, "/")).Document(joined.front()));
-        const int64_t* reach = record["ReachLevel"].As<int64_t>();
-        level = reach ? std::clamp<int64_t>(*reach, 0, INT32_MAX) : 0;
+        // Her level as stored, or as her record's write in the same commit carries it, if it is higher: an upload of
+        // her level may have failed before.
+        const CloudDocument document = CloudCollection(Split(Players, "/")).Document(joined.front());
+        const auto take = [&level](const CloudValue& value) {
+            if (const int64_t* reach = value.As<int64_t>())
+                level = std::max(level, std::clamp<int64_t>(*reach, 0, INT32_MAX));
+        };
+        const CloudSnapshot record = ledger.read(document);
+        take(record["ReachLevel"]);
+        for (const CloudWrite& own : batch) {
+            if (own.kind == Kind::Delete || own.kind == Kind::Require || own.document.Path() != document.Path())
+                continue;
+            if (const auto carried = own.fields.find("ReachLevel"); carried != own.fields.end()) take(carried->second);
+        }
     }
     const bool fair = !changed.contains("TeamRequest") && !changed.contains("Help") &&
                       ((ownJoin && to >= from && to - from <= level) || (mend && to <= from));
@@ -1090,7 +1102,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckOneTeamLed(who, write, before, after, ledger);
         CheckTeamFields(who, write, before, after, ledger);
         CheckTeamDocument(who, write, before, after, ledger);
-        CheckOutsidersCounts(who, write, before, after, ledger);
+        CheckOutsidersCounts(who, write, before, after, batch, ledger);
     }
     if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
     if (IsTeamChatMessages(collection)) {

@@ -759,15 +759,31 @@ TEST_F(Attacks, ATeamHoldsWhatTheGameWritesOfItAndOneOutsideItCountsOnlyHerOwnJo
     EXPECT_EQ(stored("LastUpdateTime"), CloudValue(1000));
     mallory->Expect<wire::Done>(change(R"({"LastUpdateTime":1001})"));
     EXPECT_EQ(stored("LastUpdateTime"), CloudValue(1001));
-    // Her join adds her level at the most.
-    const auto join = [&](int score) {
+    // Her join adds her level at the most, as stored or as her record's write in the same commit raises it.
+    const auto join = [&](int score, const char* record = R"({"TeamID":"owls"})") {
         return wire::Commit{
             {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{}","Member":3,"TeamScore":{}}})", a, b, m, score)),
-                Update(Players + m, R"({"TeamID":"owls"})")}};
+                Update(Players + m, record)}};
     };
     EXPECT_EQ(mallory->Refused(join(121)).code, Code::Denied);
-    mallory->Expect<wire::Done>(join(120));
-    EXPECT_EQ(stored("TeamScore"), CloudValue(120));
+    EXPECT_EQ(mallory->Refused(join(123, R"({"TeamID":"owls","ReachLevel":42})")).code, Code::Denied);
+    mallory->Expect<wire::Done>(join(122, R"({"TeamID":"owls","ReachLevel":42})"));
+    EXPECT_EQ(stored("TeamScore"), CloudValue(122));
+    // A total stored below nothing, from older games, counts as none.
+    const auto eve = Guest("the device secret of eve");
+    const std::string e = TakeNumber(*eve), hawks = "FBLeaderBoard/LeaderBoard/LBTeam/hawks";
+    eve->Expect<wire::Done>(wire::Commit{{Set(Players + e, R"({"TeamID":"","ReachLevel":40})")}});
+    anna->Expect<wire::Done>(
+        wire::Commit{
+            {Set(hawks, fmt::format(R"({{"Leader":"{}","TeamUserIDs":"{}","Member":1,"TeamScore":-5}})", b, b))}},
+        settings_.operatorToken);
+    const auto joinHawks = [&](int score) {
+        return wire::Commit{
+            {Update(hawks, fmt::format(R"({{"TeamUserIDs":"{},{}","Member":2,"TeamScore":{}}})", b, e, score)),
+                Update(Players + e, R"({"TeamID":"hawks"})")}};
+    };
+    EXPECT_EQ(eve->Refused(joinHawks(41)).code, Code::Denied);
+    eve->Expect<wire::Done>(joinHawks(40));
 }
 
 // One who leads a team founds no other while it lists anyone else or her record names it; a team left behind by a

@@ -443,6 +443,28 @@ TEST_F(OnlineUsers, AJoinKeepsTheTeamsTotalACountWhateverThePeersWroteOfItOrOfTh
     }
 }
 
+// An upload of her level may have failed before she joins: her record takes it with the join, which the cloud counts
+// by it, and never goes back to a lower one.
+TEST_F(OnlineUsers, AJoinWritesTheJoinersLevelIntoHerRecordWhereItHoldsLess) {
+    GoOnline();
+    for (const auto& [stored, level, expected] : std::vector<std::tuple<int, int, int>>{{10, 12, 12}, {15, 12, 15}}) {
+        const std::string id = fmt::format("W{}", stored);
+        PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", ""}, {"ReachLevel", stored}});
+        Await(Paths::GetLBTeamData(id)->Set(
+            CloudMap{{"TeamID", id}, {"Leader", "9"}, {"Member", 1}, {"TeamUserIDs", "9"}, {"TeamScore", 20}}));
+        const TeamRecord team = Await(Qor_TeamManager::GetTeamFromServerByTeamID(id));
+        ASSERT_TRUE(team);
+        Qor_LBUserDetail joiner;
+        joiner.ID = "1";
+        joiner.reachLevel = level;
+        EXPECT_EQ(Await(Qor_TeamManager::AddTeamMember(team, joiner)), Qor_TeamManager::Joining::Joined);
+        const CloudSnapshot record = Stored(Paths::GetLBUserData("1"));
+        EXPECT_EQ(record["TeamID"], CloudValue(id));
+        EXPECT_EQ(record["ReachLevel"], CloudValue(expected)) << id;
+        EXPECT_EQ(Stored(Paths::GetLBTeamData(id))["TeamScore"], CloudValue(20 + level)) << id;
+    }
+}
+
 // A leader's list may hold a piece that names nobody among its first thirty: those past them count all the same.
 TEST_F(OnlineUsers, ATeamThatListsAFullTeamOfIdsPastAPieceThatNamesNobodyIsFullToAJoin) {
     GoOnline();

@@ -98,15 +98,15 @@ CloudMap MembershipFields(const Qor_TeamDetail& team, const std::string& member,
 }
 
 Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change, const std::string& member,
-    RecordTest mayList) {
+    RecordTest mayList, int level) {
     const Paths::Document document = Paths::GetLBTeamData(team->TeamID);
     std::vector<Paths::Document> documents = {document};
     if (!IsBlank(member)) documents.push_back(Paths::GetLBUserData(member));
     if (!IsAvailable() || !std::ranges::all_of(documents, &Paths::Document::has_value)) co_return false;
     // What `change` made of the stored record, at the last attempt; none when it is gone, or was not to be written.
     const auto after = std::make_shared<std::optional<Qor_TeamDetail>>();
-    const auto changed = [after, change = std::move(change), id = team->TeamID, member, mayList = std::move(mayList)](
-                             size_t index, const CloudSnapshot& stored) -> std::optional<CloudMap> {
+    const auto changed = [after, change = std::move(change), id = team->TeamID, member, mayList = std::move(mayList),
+                             level](size_t index, const CloudSnapshot& stored) -> std::optional<CloudMap> {
         // The member's record comes second, after the team's change.
         if (index > 0) {
             if (!*after) return CloudMap{};
@@ -114,7 +114,12 @@ Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored
                 after->reset();
                 return std::nullopt;
             }
-            return stored.exists ? MembershipFields(**after, member, stored) : CloudMap{};
+            if (!stored.exists) return CloudMap{};
+            CloudMap fields = MembershipFields(**after, member, stored);
+            const int64_t* reach = stored[Qor_LBUserDetail::ReachLevel_Path].As<int64_t>();
+            if (level > 0 && (*after)->Lists(member) && (!reach || *reach < level))
+                fields[Qor_LBUserDetail::ReachLevel_Path] = int64_t{level};
+            return fields;
         }
         const Qor_TeamDetail before(stored.fields, id);
         Qor_TeamDetail& made = after->emplace(before);
@@ -150,7 +155,7 @@ Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Q
 namespace {
 
 /// `AddTeamMember`, where the member's stored record, where `mayList` is given, must let the team list them.
-Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayList) {
+Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayList, int level = 0) {
     if (IsBlank(user.ID)) co_return Joining::Failed;
     // Those listed past a full team count too: the list that the join writes keeps them.
     const auto isFull = [](const Qor_TeamDetail& joined) {
@@ -182,7 +187,7 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
             stored.TeamScore = seen.TeamScore;
             stored.TeamUserIDs = seen.TeamUserIDs;
         },
-        user.ID, std::move(mayList));
+        user.ID, std::move(mayList), level);
     if (!written) {
         // The team shows here what it holds: it did not take the user.
         if (joinedHere) {
@@ -200,7 +205,8 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
 }  // namespace
 
 Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user) {
-    return TakeMember(std::move(team), user, {});
+    // The join is her own: her level goes with it, though its upload may have failed before.
+    return TakeMember(std::move(team), user, {}, user.reachLevel);
 }
 
 Task<Admitting> AdmitMember(TeamRecord team, Qor_LBUserDetail user) {

@@ -31,19 +31,20 @@ Task<bool> UpdateTeamFields(std::string teamId, CloudMap fields);
 /// gone or after a logged error. With a `member`, that player's record follows in the same commit: it names the team
 /// while the changed team lists them, and no team once it does not, so that no kill leaves the two telling apart.
 /// `mayList`, where given, is shown the member's stored record: where it says no, or there is none, nothing is
-/// written, and the result is false.
+/// written, and the result is false. A `level` above nothing is the member's own, which her record, while the team
+/// lists her, is written to hold where it holds less: the cloud counts what she adds to the team's total by it.
 using RecordTest = std::function<bool(const CloudSnapshot& record)>;
 Task<bool> ChangeTeam(TeamRecord team, std::function<void(Qor_TeamDetail& stored)> change,
-    const std::string& member = {}, RecordTest mayList = {});
+    const std::string& member = {}, RecordTest mayList = {}, int level = 0);
 /// Mends the stored team as `mend` mended the cached one, so long as it still lists the members `listedIds` that the
 /// cached one listed when the mend was judged; otherwise this device was behind, and `team` only takes the stored
 /// record.
 Task<bool> MendTeam(TeamRecord team, std::string listedIds, std::function<void(Qor_TeamDetail&)> mend);
 enum class Joining { Joined, Full, Failed };
 /// Adds `user` to the team's members, here and as stored, unless it lists them already (which counts as joined), or
-/// the stored team is full; their record names the team in the same commit. While the stored team still lists the
-/// members that this one did, it takes the count and the score that this one shows; otherwise somebody joined or left
-/// meanwhile, and the user is added to what it holds.
+/// the stored team is full; their record names the team, and holds their level, in the same commit. While the stored
+/// team still lists the members that this one did, it takes the count and the score that this one shows; otherwise
+/// somebody joined or left meanwhile, and the user is added to what it holds.
 Task<Joining> AddTeamMember(TeamRecord team, const Qor_LBUserDetail& user);
 enum class Admitting { Admitted, AlreadyIn, InAnother, Full, Failed };
 /// The leader's taking in of `user`, who asked to join: as `AddTeamMember`, but only while the user's stored record

@@ -993,8 +993,11 @@ void CheckOneTeamLed(const Identity& who, const CloudWrite& write, const CloudSn
         return std::ranges::any_of(listed, [&](const std::string& member) { return member != leader; });
     };
     const auto held = std::ranges::find_if(led, leads);
-    if (held == led.end()) return;
-    LogWarning("Refused {}'s founding of the team {} while leading {}", who.user, write.document.Id(), *held);
+    // What her break-up left behind gives way to a new team of a player in none, once: a player founds no run of them.
+    const auto others = std::ranges::count_if(led, [&](const std::string& id) { return id != write.document.Id(); });
+    if (held == led.end() && (others == 0 || (named.empty() && others == 1))) return;
+    LogWarning("Refused {}'s founding of the team {} while leading {}", who.user, write.document.Id(),
+        held == led.end() ? led.front() : *held);
     Deny("A player who leads a team founds no other");
 }
 

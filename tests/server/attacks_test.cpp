@@ -811,9 +811,14 @@ TEST_F(Attacks, APlayerFoundsATeamOnlyWhenSheLeadsNoneThatHoldsHer) {
     // Her leave cleared her record, but the break-up never reached the cloud: the team lists her alone.
     mallory->Expect<wire::Done>(names(m, ""));
     mallory->Expect<wire::Done>(founding(m, "den2", m));
-    // One left with nobody listed is given up too.
+    // One left with nobody listed is given up too, but only the one: a second left behind stops her founding more.
     mallory->Expect<wire::Done>(wire::Commit{{Update(teams + "den2", R"({"TeamUserIDs":""})")}});
+    EXPECT_EQ(mallory->Refused(founding(m, "den3", m)).code, Code::Denied) << "two teams left behind";
+    mallory->Expect<wire::Done>(wire::Commit{{Delete(teams + "den")}});
     mallory->Expect<wire::Done>(founding(m, "den3", m));
+    mallory->Expect<wire::Done>(names(m, "owls"));
+    mallory->Expect<wire::Done>(wire::Commit{{Delete(teams + "den3")}});
+    EXPECT_EQ(mallory->Refused(founding(m, "den4", m)).code, Code::Denied) << "a player in a team";
 
     anna->Expect<wire::Done>(founding(a, "owls", fmt::format("{},{}", a, b)));
     EXPECT_EQ(anna->Refused(founding(a, "owls2", a)).code, Code::Denied) << "a team that names her and lists another";

@@ -10,15 +10,13 @@ constexpr auto Id = "UserUniqueIDForDataSave", Level = "CurrentLevelActiveNo";
 
 void SaveLevelFortyAsAnna() {
     Player anna;
-    anna.StartAtHome(40);
-    SignIn(anna, "anna");
+    StartSignedIn(anna, 40, "anna");
     anna.Set("SloganKey", "5");
 }
 
 void ExpectAnnasSaveIsWhole() {
     Player witness;
-    witness.StartAtHome(1);
-    SignIn(witness, "Anna");
+    StartSignedIn(witness, 1, "Anna");
     EXPECT_EQ(witness.Get(Id), "1");
     EXPECT_EQ(witness.Get(Level), 40);
     EXPECT_EQ(witness.Get("SloganKey"), "5");
@@ -27,8 +25,7 @@ void ExpectAnnasSaveIsWhole() {
 TEST(AccountJourney, ProgressFollowsTheAccountAndAnotherAccountStartsFresh) {
     SaveLevelFortyAsAnna();
     Player second;
-    second.StartAtHome(3);
-    SignIn(second, "anna");
+    StartSignedIn(second, 3, "anna");
     EXPECT_EQ(second.Get(Id), "1");
     EXPECT_EQ(second.Get(Level), 40);
 

@@ -34,8 +34,7 @@ protected:
             std::ofstream(tester.DataDir() / "settings.json") << Json{{"OperatorToken", server->OperatorToken()}};
             tester.Restart();
         }
-        tester.StartAtHome(12);
-        SignIn(tester, Account(name));
+        StartSignedIn(tester, 12, Account(name));
         tester.Tap("TopBar/Menu");
         tester.Tap("Settings");
         tester.Tap("Social");
@@ -133,13 +132,11 @@ TEST(CloudAdminServerJourney, WithoutTheOperatorsTokenTheLeadStays) {
         options.emplace_back("--tester");
         return options;
     }());
-    anna.StartAtHome(12);
-    SignIn(anna, "anna\tsecret");
+    StartSignedIn(anna, 12, "anna\tsecret");
     anna.Open("community_empty");
     const std::string annaId = anna.Get("UserUniqueIDForDataSave");
 
-    rookie.StartAtHome(12);
-    SignIn(rookie, "rookie\tsecret");
+    StartSignedIn(rookie, 12, "rookie\tsecret");
     rookie.Tap("TopBar/Menu");
     rookie.Tap("Settings");
     rookie.Tap("Social");

@@ -33,8 +33,7 @@ protected:
 
     /// A third device, signed in, on the page of Anna's team.
     void JoinAnnasTeam(Player& player, const std::string& name) const {
-        player.StartAtHome(12);
-        SignIn(player, Account(name));
+        StartSignedIn(player, 12, Account(name));
         player.Open("community_teammate");
     }
 

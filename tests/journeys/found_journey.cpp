@@ -38,8 +38,7 @@ double BadgeCover(Player& player, const std::string& file) {
 
 TEST_P(FoundJourney, APlayerFoundsATeamForAHundredCoinsChangesItAndLeavesItLastWhichEndsIt) {
     Player anna(Options());
-    anna.StartAtHome(18);
-    SignIn(anna, Account("anna"));
+    StartSignedIn(anna, 18, Account("anna"));
     anna.Tap("Community");
     anna.WaitFor("Reach level 19 to found or join a team!");
     EXPECT_FALSE(anna.CanTap("CreateTeamButton")) << "locked below level 19";
@@ -123,10 +122,8 @@ std::string Found(Player& player, const std::string& name) {
 
 TEST_P(FoundJourney, TwoGamesOfOneSeedFoundTwoTeamsAndNeitherReplacesTheOther) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(19);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(19);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 19, Account("anna"));
+    StartSignedIn(bert, 19, Account("bert"));
     const std::string owls = Found(anna, "Owls"), larks = Found(bert, "Larks");
     EXPECT_NE(owls, larks);
     EXPECT_EQ(anna.Do("team", {{"team", owls}})["fields"].value("TeamName", ""), "Owls");
@@ -163,8 +160,7 @@ TEST_P(FoundJourney, ATeammateWhoLeavesIsSeenToGoAndIsLeftWithoutATeamAcrossARes
 // A description that wraps has its caret after its last letter, on the second line, not at the end of the first.
 TEST(FoundFormJourney, TheCaretOfADescriptionThatWrapsStandsAfterItsLastLetter) {
     Player anna;
-    anna.StartAtHome(19);
-    SignIn(anna, "anna");
+    StartSignedIn(anna, 19, "anna");
     anna.Tap("Community");
     anna.WaitFor("Create Team");
     anna.TypeInto("TeamDescriptionField", "We bake pies late at night");

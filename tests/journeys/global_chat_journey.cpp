@@ -58,10 +58,8 @@ class GlobalChatJourney : public MeetingJourney {};
 TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALeadersInvitationOpensTheWorldTab) {
     Player anna(Options()), bert(Options());
     // A team is founded from level 19.
-    anna.StartAtHome(19);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(14);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 19, Account("anna"));
+    StartSignedIn(bert, 14, Account("bert"));
     OpenWorldChat(anna);
     OpenWorldChat(bert);
     anna.WaitFor("No messages yet. Say hello!");
@@ -120,10 +118,8 @@ TEST_P(GlobalChatJourney, TwoPlayersTalkOneHelpsTheOthersRequestForLivesAndALead
 TEST_P(GlobalChatJourney, AHelpFromTheWorldComesIntoTheOpenFreeLivesInboxWithoutItsReopening) {
     constexpr auto Empty = "No free lives yet. Help your teammates, and they will help you!";
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(19);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(14);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 19, Account("anna"));
+    StartSignedIn(bert, 14, Account("bert"));
     OpenWorldChat(anna);
     OpenWorldChat(bert);
     anna.Tap("AskLives");
@@ -139,8 +135,7 @@ TEST_P(GlobalChatJourney, AHelpFromTheWorldComesIntoTheOpenFreeLivesInboxWithout
 
 TEST_P(GlobalChatJourney, WhatTheKeyboardHoldsWhenThePageClosesIsNotPosted) {
     Player anna(Options());
-    anna.StartAtHome(19);
-    SignIn(anna, Account("anna"));
+    StartSignedIn(anna, 19, Account("anna"));
     OpenWorldChat(anna);
     anna.WaitFor("No messages yet. Say hello!");
     anna.Tap("ChatButton");
@@ -181,10 +176,8 @@ int LowestLine(Player& player) {
 TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUnlessSheIsNearTheNewestLine) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(anna, 14, "anna\tsecret");
+    StartSignedIn(bert, 14, "bert\tsecret");
     OpenWorldChat(anna);
     OpenWorldChat(bert);
     anna.WaitFor("No messages yet. Say hello!");
@@ -223,12 +216,9 @@ TEST(GlobalChatServerJourney, AReaderWhoScrolledUpKeepsHerPlaceAsTheWorldTalksUn
 TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
     CloudServer server;
     Player anna(server.GameOptions()), second(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    second.StartAtHome(14);
-    SignIn(second, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(anna, 14, "anna\tsecret");
+    StartSignedIn(second, 14, "anna\tsecret");
+    StartSignedIn(bert, 14, "bert\tsecret");
     for (Player* game : {&anna, &second, &bert}) OpenWorldChat(*game);
     anna.WaitFor("No messages yet. Say hello!");
     const int coins = CoinsOnBoth(anna, second);
@@ -255,10 +245,8 @@ TEST(GlobalChatServerJourney, AHelpHeardOnTwoGamesOfOnePlayerPaysOnce) {
 TEST(GlobalChatServerJourney, AHelpThatTheServerRefusesAsOneLineTooManyIsOfferedAgainAndPaysOnceGivenLater) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(anna, 14, "anna\tsecret");
+    StartSignedIn(bert, 14, "bert\tsecret");
     for (Player* game : {&anna, &bert}) OpenWorldChat(*game);
     anna.WaitFor("No messages yet. Say hello!");
     const int coins = anna.Coins();
@@ -308,12 +296,9 @@ TEST(GlobalChatServerJourney, AHelpersSecondGameThatHasNotHeardHisHelpSendsNoSec
     CloudServer server;
     DropRelay relay(static_cast<uint16_t>(server.Port()));
     Player anna(server.GameOptions()), bert(server.GameOptions()), second(Through(server, relay));
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
-    second.StartAtHome(14);
-    SignIn(second, "bert\tsecret");
+    StartSignedIn(anna, 14, "anna\tsecret");
+    StartSignedIn(bert, 14, "bert\tsecret");
+    StartSignedIn(second, 14, "bert\tsecret");
     for (Player* game : {&anna, &bert, &second}) OpenWorldChat(*game);
     anna.WaitFor("No messages yet. Say hello!");
     const int coins = anna.Coins();
@@ -346,12 +331,9 @@ TEST(GlobalChatServerJourney, ASecondHelpOfOneHelperToOneRequestPaysOnNoneOfTheA
     CloudServer server;
     DropRelay relay(static_cast<uint16_t>(server.Port()));
     Player anna(server.GameOptions()), second(Through(server, relay)), bert(server.GameOptions());
-    anna.StartAtHome(14);
-    SignIn(anna, "anna\tsecret");
-    second.StartAtHome(14);
-    SignIn(second, "anna\tsecret");
-    bert.StartAtHome(14);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(anna, 14, "anna\tsecret");
+    StartSignedIn(second, 14, "anna\tsecret");
+    StartSignedIn(bert, 14, "bert\tsecret");
     for (Player* game : {&anna, &second, &bert}) OpenWorldChat(*game);
     anna.WaitFor("No messages yet. Say hello!");
     const int coins = CoinsOnBoth(anna, second);

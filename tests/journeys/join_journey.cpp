@@ -30,18 +30,12 @@ void FindOwls(Player& bert, const std::string& typed = "") {
     bert.WaitFor("We bake at night");
 }
 
-class JoinJourney : public MeetingJourney {
-protected:
-    void StartSignedIn(Player& player, int level, const std::string& name) {
-        player.StartAtHome(level);
-        SignIn(player, Account(name));
-    }
-};
+class JoinJourney : public MeetingJourney {};
 
 TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndTheLastToLeaveEndsTheTeam) {
     Player anna(Options()), bert(Options());
-    StartSignedIn(anna, 25, "anna");
-    StartSignedIn(bert, 20, "bert");
+    StartSignedIn(anna, 25, Account("anna"));
+    StartSignedIn(bert, 20, Account("bert"));
     const std::string team = FoundOwls(anna);
     ASSERT_FALSE(team.empty());
 
@@ -130,8 +124,8 @@ TEST_P(JoinJourney, APrivateTeamTakesInTheOneWhoAskedWhoIsPromotedThenKickedAndT
 // taken down to its newest line once her finger has left the row.
 TEST_P(JoinJourney, ALeaderWhoDeclinesARequestFarUpTheChatIsTakenToItsNewestLine) {
     Player anna(Options()), bert(Options());
-    StartSignedIn(anna, 25, "anna");
-    StartSignedIn(bert, 22, "bert");
+    StartSignedIn(anna, 25, Account("anna"));
+    StartSignedIn(bert, 22, Account("bert"));
     FoundOwls(anna);
     bert.Tap("Community");
     bert.Tap("JoinTab");
@@ -171,8 +165,8 @@ TEST_P(JoinJourney, ALeaderWhoDeclinesARequestFarUpTheChatIsTakenToItsNewestLine
 
 TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAloneEnds) {
     Player anna(Options()), bert(Options());
-    StartSignedIn(anna, 25, "anna");
-    StartSignedIn(bert, 25, "bert");
+    StartSignedIn(anna, 25, Account("anna"));
+    StartSignedIn(bert, 25, Account("bert"));
     anna.Tap("Community");
     anna.WaitFor("Create Team");
     FoundTeam(anna, "Owls", "We bake at night");
@@ -215,13 +209,13 @@ TEST_P(JoinJourney, APlayerWhoChangesTeamsIsListedInTheOpenOneAndTheTeamHeLeftAl
 // in the game, and his header counts her so from his join on, before she changes anything.
 TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderWhoPlaysOnlineFromHisJoinOn) {
     Player anna(Options()), bert(Options());
-    StartSignedIn(anna, 25, "anna");
+    StartSignedIn(anna, 25, Account("anna"));
     anna.Tap("Community");
     anna.WaitFor("Create Team");
     FoundTeam(anna, "Owls", "We bake at night");
     anna.WaitFor("Congratulations, You have created a New team");
     anna.WaitFor("Online : 1/1");
-    StartSignedIn(bert, 25, "bert");
+    StartSignedIn(bert, 25, Account("bert"));
     bert.Tap("Community");
     bert.Tap("JoinTab");
     FindOwls(bert);
@@ -237,8 +231,8 @@ TEST_P(JoinJourney, TheJoinersHeaderCountsTheLeaderWhoPlaysOnlineFromHisJoinOn) 
 
 TEST_P(JoinJourney, BeforeSearchingAPlayerSeesTheTeamsOfHerLevelAndTheRandomButtonShowsOne) {
     Player anna(Options()), bert(Options());
-    StartSignedIn(anna, 25, "anna");
-    StartSignedIn(bert, 20, "bert");
+    StartSignedIn(anna, 25, Account("anna"));
+    StartSignedIn(bert, 20, Account("bert"));
     ASSERT_FALSE(FoundOwls(anna).empty());
 
     // Owls asks for level 21.

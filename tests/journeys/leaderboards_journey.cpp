@@ -18,10 +18,8 @@ class LeaderboardsJourney : public MeetingJourney {};
 
 TEST_P(LeaderboardsJourney, TwoWinsOfOnePlayerLeadBothBoardsOfAnotherLive) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(20);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 12, Account("anna"));
+    StartSignedIn(bert, 20, Account("bert"));
     OpenBoards(anna);
     anna.WaitFor("No wins yet. Win a level to lead the board!");
 

@@ -15,10 +15,8 @@ void MeetingJourney::Plant(const Player& any, const std::vector<CloudWrite>& wri
 }
 
 void MeetingJourney::MeetInTheTeam(Player& anna, Player& amara) const {
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    amara.StartAtHome(12);
-    SignIn(amara, Account("amara"));
+    StartSignedIn(anna, 12, Account("anna"));
+    StartSignedIn(amara, 12, Account("amara"));
     anna.Open("community_empty");
     amara.Open("community_teammate");
 }

@@ -9,10 +9,8 @@ class OnlineListsJourney : public MeetingJourney {};
 
 TEST_P(OnlineListsJourney, ThePassHoldersFollowAnotherPlayersPurchaseLevelAndTheConnection) {
     Player anna(Options()), bert(Options());
-    anna.StartAtHome(12);
-    SignIn(anna, Account("anna"));
-    bert.StartAtHome(20);
-    SignIn(bert, Account("bert"));
+    StartSignedIn(anna, 12, Account("anna"));
+    StartSignedIn(bert, 20, Account("bert"));
 
     anna.Tap("SeasonPass");
     anna.Tap("Ranking");

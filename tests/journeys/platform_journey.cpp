@@ -143,13 +143,11 @@ TEST(PlatformJourney, ANewerVersionIsAnnounced) {
 TEST(PlatformJourney, DeletingDataClearsTheCloudAndTheDeviceOrKeepsBoth) {
     const auto levelInTheCloud = [] {
         Player witness;
-        witness.StartAtHome(1);
-        SignIn(witness, "anna");
+        StartSignedIn(witness, 1, "anna");
         return witness.Get(Level);
     };
     Player anna;
-    anna.StartAtHome(40);
-    SignIn(anna, "anna");
+    StartSignedIn(anna, 40, "anna");
     OpenSocial(anna, "Delete Data");
     const auto expectFailure = [&] {
         anna.Tap("Delete");

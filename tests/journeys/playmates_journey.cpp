@@ -42,16 +42,11 @@ std::string BadgeOn(Player& player, const std::string& button) {
 }
 
 /// At home after `level` levels, signed in with the player's name as the account.
-void SignedInAt(Player& player, const std::string& name, int level) {
-    player.StartAtHome(level);
-    SignIn(player, name + "\tsecret");
-}
-
 TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 20);
+    StartSignedIn(anna, 19, "anna\tsecret");
+    StartSignedIn(bert, 20, "bert\tsecret");
     // Bert has looked at his playmates once, which puts his record in the cloud.
     OpenPlaymates(bert);
     bert.WaitFor("No playmates yet. Add some and play together!");
@@ -141,8 +136,8 @@ TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) 
 TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilSheSends) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 20);
+    StartSignedIn(anna, 19, "anna\tsecret");
+    StartSignedIn(bert, 20, "bert\tsecret");
     Befriend(anna, bert, "bert");
     anna.Tap("Chat");
     anna.WaitFor("No messages yet. Say hello!");
@@ -175,8 +170,8 @@ TEST(PlaymatesJourney, AReaderWhoScrolledUpKeepsHerPlaceAsHerPlaymateTalksUntilS
 
 /// Anna and Bert, playmates at level 19, and Anna in their private chat.
 void InTheirChat(Player& anna, Player& bert) {
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 19);
+    StartSignedIn(anna, 19, "anna\tsecret");
+    StartSignedIn(bert, 19, "bert\tsecret");
     Befriend(anna, bert, "bert");
     anna.Tap("Chat");
     anna.WaitFor("No messages yet. Say hello!");
@@ -210,8 +205,8 @@ TEST(PlaymatesJourney, AnOpenPrivateChatIsTitledWithThePlaymatesNewName) {
 TEST(PlaymatesJourney, AFoundPlayersLineShowsTheLevelHeWinsWhileTheFinderShows) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 19);
+    StartSignedIn(anna, 19, "anna\tsecret");
+    StartSignedIn(bert, 19, "bert\tsecret");
     OpenPlaymates(bert);
     bert.Tap("Close");
     OpenPlaymates(anna);
@@ -260,10 +255,10 @@ TEST(PlaymatesJourney, ALifeGivenWhileTheAskerIsAwayIsPaidAtHerNextStartOnTheHom
 /// Anna, signed in on two games, each on her chat with Bert, asks him for a life, and he opens her request: gives her
 /// coins on both games before his help.
 int AskedOnTwoGames(Player& anna, Player& second, Player& bert) {
-    SignedInAt(anna, "anna", 19);
-    SignedInAt(bert, "bert", 19);
+    StartSignedIn(anna, 19, "anna\tsecret");
+    StartSignedIn(bert, 19, "bert\tsecret");
     Befriend(anna, bert, "bert");
-    SignedInAt(second, "anna", 19);
+    StartSignedIn(second, 19, "anna\tsecret");
     OpenPlaymates(second);
     second.WaitFor("bert");
     // A tap while the list takes in what the start has heard may fall between its rows.
@@ -364,9 +359,9 @@ Json TeammateChat(Player& player, const std::string& name) {
 TEST(PlaymatesJourney, AFriendComesOntoTheAreaHeCompletesWhileTheAreasShowAndATapOnHimOpensHisProfile) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    SignedInAt(anna, "anna", 19);
+    StartSignedIn(anna, 19, "anna\tsecret");
     // The last of the first area's 25 levels is his next.
-    SignedInAt(bert, "bert", 24);
+    StartSignedIn(bert, 24, "bert\tsecret");
     const std::string bertId = bert.Get("UserUniqueIDForDataSave");
     Befriend(anna, bert, "bert");
     anna.Tap("Close");

@@ -75,10 +75,8 @@ std::string VisitsShown(Player& player) {
 TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSeesTheNewName) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(12);
-    SignIn(anna, "anna\tsecret");
-    bert.StartAtHome(20);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(anna, 12, "anna\tsecret");
+    StartSignedIn(bert, 20, "bert\tsecret");
 
     anna.Tap("TopBar/Profile");
     anna.WaitFor("User ID:" + std::string(Anna));
@@ -136,8 +134,7 @@ TEST(ProfileJourney, AVisitCountsOnceTheEditorRefusesAndSavesAndTheOtherGameSees
 TEST(ProfileJourney, TwoPlayersOpeningAProfileAtOnceAreBothListedAsItsVisitors) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions()), cleo(server.GameOptions());
-    anna.StartAtHome(12);
-    SignIn(anna, "anna\tsecret");
+    StartSignedIn(anna, 12, "anna\tsecret");
     anna.Tap("TopBar/Profile");
     anna.WaitFor("User ID:" + std::string(Anna));
     std::set<std::string> visitors;

@@ -20,6 +20,11 @@ void SignIn(Player& player, const std::string& account) {
     player.WaitForScene("LevelScene");
 }
 
+void StartSignedIn(Player& player, int level, const std::string& account) {
+    player.StartAtHome(level);
+    SignIn(player, account);
+}
+
 int CoinsOnBoth(Player& one, Player& other) {
     return one.Coins() + other.Coins();
 }

@@ -10,6 +10,8 @@ namespace dm {
 void BeginSignIn(Player& player, const std::string& account);
 /// From the home page to the home page, on the account's progress.
 void SignIn(Player& player, const std::string& account);
+/// A start at home at `level`, signed in as `account`.
+void StartSignedIn(Player& player, int level, const std::string& account);
 
 /// The coins of a player who plays on two games, on both together.
 int CoinsOnBoth(Player& one, Player& other);

@@ -146,8 +146,7 @@ TEST(RariZivaJourney, TheHomeBadgeKeepsTheLastPlaceAndALeagueThatIsOverSaysItIsA
 
 TEST(RariZivaJourney, ASignedInPlayersOwnRowOpensTheirProfile) {
     Player player;
-    player.StartAtHome(25);
-    SignIn(player, "rari");
+    StartSignedIn(player, 25, "rari");
     TapCard(player, "Rari Ziva");
     player.Tap("Start");
     player.WaitFor("Your place:");
@@ -263,8 +262,7 @@ TEST(RariZivaJourney, StarsOfTheRoundThatRunsMoveToANewDeviceWithTheSave) {
     first.Quit();
 
     Player second(first.SameClock());
-    second.StartAtHome(3);
-    SignIn(second, "rari");
+    StartSignedIn(second, 3, "rari");
     // The restored save starts the home page again once it is in.
     second.Run(5);
     ASSERT_EQ(second.Get("StarLeagueScore"), 5);

@@ -92,8 +92,7 @@ TEST(StartShareJourney, AReturningPlayersPlayButtonShowsTheShareOfThePlayersWhoP
 TEST(StartShareJourney, TheFirstPlayersPlayButtonShowsTheShareOnceAnotherPlayerComesIn) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());
-    anna.StartAtHome(20);
-    SignIn(anna, "anna\tsecret");
+    StartSignedIn(anna, 20, "anna\tsecret");
     anna.Tap("Community");
     anna.WaitFor("Create Team");
     anna.Run(1);
@@ -101,8 +100,7 @@ TEST(StartShareJourney, TheFirstPlayersPlayButtonShowsTheShareOnceAnotherPlayerC
     anna.WaitFor("Level 21");
     anna.Run(2);
     EXPECT_FALSE(anna.Sees("0%"));
-    bert.StartAtHome(20);
-    SignIn(bert, "bert\tsecret");
+    StartSignedIn(bert, 20, "bert\tsecret");
     bert.Run(3);
     anna.WaitFor("0%");
 }

@@ -201,5 +201,12 @@ TEST(CloudWire, RefusesABatchOfTooManyWrites) {
     EXPECT_THROW(DecodeRequest(R"({"id":1,"do":"commit","writes":[)" + writes + "]}"), WireError);
 }
 
+// The server stores a guest's records under this name, so it never changes: the first half of her secret's SHA-256,
+// in lower-case hexadecimal digits.
+TEST(CloudWire, NamesAGuestByHerSecret) {
+    EXPECT_EQ(GuestUserOf("anna-secret"), "guest-3587a7617dd8d8c79ff441ffb57612ca");
+    EXPECT_NE(GuestUserOf("anna-secret2"), GuestUserOf("anna-secret"));
+}
+
 }  // namespace
 }  // namespace dm::cloud::wire

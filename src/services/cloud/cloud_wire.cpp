@@ -700,10 +700,7 @@ std::string GuestUserOf(std::string_view secret) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(secret.data(), secret.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string user = "guest-";
-    for (unsigned int at = 0; at < 16; ++at) user += {Digits[digest[at] >> 4], Digits[digest[at] & 15]};
-    return user;
+    return "guest-" + Hex(std::span<const unsigned char>(digest, 16));
 }
 
 }  // namespace dm::cloud::wire

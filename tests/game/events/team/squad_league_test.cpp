@@ -22,6 +22,7 @@
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/ui/kit/displays.hpp"
+#include "support/held_cloud.hpp"
 #include "support/thread_time.hpp"
 
 namespace dm {
@@ -485,8 +486,11 @@ protected:
     Outcome Send(int weeks) { return Await(SquadLeagueClaims::Send(Names(weeks), take)); }
 
     std::vector<Outcome> taken;
-    SquadLeagueClaims::Take take = [this](
-                                       const SquadLeagueClaims::Names&, Outcome outcome) { taken.push_back(outcome); };
+    /// Keeps the answer, as the league stores it.
+    SquadLeagueClaims::Take take = [this](const SquadLeagueClaims::Names& names, Outcome outcome) {
+        SquadLeagueClaims::Awaited().Forget(names);
+        taken.push_back(outcome);
+    };
 };
 
 // Her record keeps the claims of the newest eight leagues: a league no newer than those, whose claim may be one that
@@ -518,6 +522,35 @@ TEST_F(SquadLeagueClaimsTest, WhileTheLeaguesScheduleIsUnknownNoClaimIsSentOrSet
     EXPECT_TRUE(SquadLeagueClaims::Awaited().TokenOf(Names(1)));
     EXPECT_TRUE(taken.empty());
     ExpectError("The Squad League's schedule is unknown");
+}
+
+// Her claim of this week's share goes while an earlier run's claim of last week's awaits its settling. The settling
+// reads her record before the cloud stores the claim, whose answer her game gave up on: the claim stays awaited, and
+// the next settling pays it, once.
+TEST_F(SquadLeagueClaimsTest, AClaimStoredAfterASettlingReadTheRecordStaysAwaitedAndPaysAtTheNextSettling) {
+    using enum SquadLeagueClaims::Outcome;
+    Hold({{Week(0), "an earlier run's"}});
+    SquadLeagueClaims::Awaited().Await(Names(0), "an earlier run's");
+    HeldCloud held(CloudDatabase::Get());
+    held.commits = [](const std::vector<CloudWrite>&) { return true; };
+    const Task<Outcome> send = SquadLeagueClaims::Send(Names(1), take);
+    RunUntil([&] { return held.Kept() == 1; });
+    held.commits = [](const std::vector<CloudWrite>&) { return false; };
+    held.reads = [](const CloudDocument&) { return true; };
+    const Task<bool> settling = SquadLeagueClaims::Settle("me", take);
+    RunUntil([&] { return held.Kept() == 2; });
+    held.reads = [](const CloudDocument&) { return false; };
+    held.LoseAnswer();
+    EXPECT_EQ(Await(send), Unheard);
+    held.Pass();
+    EXPECT_TRUE(Await(settling));
+    EXPECT_EQ(taken, std::vector{Won}) << "last week's";
+    EXPECT_TRUE(SquadLeagueClaims::Find(Held(), Week(1))) << "stored after the settling's read";
+    EXPECT_TRUE(SquadLeagueClaims::Awaited().TokenOf(Names(1)));
+    EXPECT_TRUE(Await(SquadLeagueClaims::Settle("me", take)));
+    EXPECT_FALSE(Await(SquadLeagueClaims::Settle("me", take)));
+    EXPECT_EQ(taken, (std::vector{Won, Won}));
+    ExpectError("A claim of the Squad League's share could not be recorded: The cloud's answer never came");
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ Task<bool> Settle(std::string userId, Take take) {
         }
         return claims;
     };
-    if (userId.empty() || !LeaguesKnown() || unanswered().empty()) co_return false;
+    const std::vector<Awaiting> before = unanswered();
+    if (userId.empty() || !LeaguesKnown() || before.empty()) co_return false;
     const uint64_t sent = sends;
     const auto record = co_await online::Read(
         online::Paths::GetLBUserData(userId), "The Squad League's claims awaiting an answer could not be checked: ");
@@ -130,6 +131,12 @@ Task<bool> Settle(std::string userId, Take take) {
     const std::vector<Claim> claims = Stored(*record);
     bool taken = false;
     for (const Awaiting& claim : unanswered()) {
+        // One whose send still ran as the record was read may have been stored after the read: it waits for its own
+        // answer, or for the next settling.
+        const auto sameClaim = [&](const Awaiting& read) {
+            return read.names == claim.names && read.token == claim.token;
+        };
+        if (std::ranges::none_of(before, sameClaim)) continue;
         const std::optional<Claim> stored = Find(claims, claim.names.StartDate);
         if (!stored) {
             Awaited().Forget(claim.names);

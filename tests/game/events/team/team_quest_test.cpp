@@ -37,6 +37,7 @@
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/toast/toast.hpp"
 #include "services/faults.hpp"
+#include "support/held_cloud.hpp"
 #include "support/thread_time.hpp"
 #include "support/thread_work.hpp"
 
@@ -665,6 +666,52 @@ TEST_F(TeamQuestTest, AChestWhoseClaimTheCloudRefusesWaitsForNoAnswerAndClaimedA
     RunFrames(10);
     EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + paid) << "once";
     EXPECT_FALSE(event.IsRewardCollectionPending("TeamQuest_Chest_1"));
+}
+
+// Her game claims the quest, and its event starts again before the cloud has read her record for the claim. The new
+// event's claim of the same quest, whose write the cloud would refuse, goes nowhere beside the first, which pays as its
+// answer arrives, once.
+TEST_F(TeamQuestTest, AClaimOutlivesTheEventThatSentItAndNoClaimOfTheSameRewardGoesBesideIt) {
+    using enum TeamQuestClaims::Outcome;
+    StoreHerRecord();
+    Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+    event.OnChooseQuest(0);
+    event.OnGoalRaised(sendHelp, 5);
+    const int coins = Qor_MyDB::GetRewardData(RewardTypes::Coin);
+    const CloudDocument record = *online::Paths::GetLBUserData("me");
+    HeldCloud held(CloudDatabase::Get());
+    held.reads = [record](const CloudDocument& read) { return read.Path() == record.Path(); };
+    held.commits = [](const std::vector<CloudWrite>& writes) {
+        return std::ranges::any_of(
+            writes, [](const CloudWrite& write) { return write.fields.contains(TeamQuestClaims::Field); });
+    };
+    const Task<TeamQuestClaims::Outcome> first = event.SendClaim("TeamQuest_1");
+    RunUntil([&] { return held.Kept() == 1; });
+
+    auto& again = Spawn<Qor_SquadMissionEvent>(Data());
+    again.eventStartDateTime = Round;
+    Qor_EventsStarterController::instance->AllMyOnlineEventsGameObject = {again};
+    event.GetNode().DestroyNow();
+    again.InitializeBasicEvent();
+    ASSERT_TRUE(again.IsRewardCollectionPending("TeamQuest_1"));
+    const Task<TeamQuestClaims::Outcome> second = again.SendClaim("TeamQuest_1");
+    // The calls kept go on in turn, but for a second claim's write.
+    for (int commits = 0; held.Kept() > 0; RunFrames(2)) {
+        if (held.NextIsCommit() && commits++ == 1)
+            held.Refuse();
+        else
+            held.Pass();
+    }
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50);
+    EXPECT_TRUE(again.IsRewardCollected("TeamQuest_1"));
+    EXPECT_FALSE(SPrefs::HasKey(TeamQuestClaims::AwaitedKey));
+    ASSERT_TRUE(first.Succeeded() && second.Succeeded());
+    EXPECT_EQ(first.Result(), Won);
+    EXPECT_NE(second.Result(), Won);
+    again.InitializeBasicEvent();
+    RunFrames(10);
+    EXPECT_EQ(Qor_MyDB::GetRewardData(RewardTypes::Coin), coins + 50) << "once";
 }
 
 // A switch of quests drops the rewards she has not claimed.

@@ -1,8 +1,10 @@
 #include "game/events/team/team_quest/share_claims.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "base/log.hpp"
+#include "base/run_end.hpp"
 #include "game/events/team/common/team_members.hpp"
 #include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
@@ -37,7 +39,16 @@ std::vector<Claim> Stored(const CloudSnapshot& record) {
     return text ? Read(*text) : std::vector<Claim>();
 }
 
+/// The names of the claims on their way. An event object that goes mid-claim leaves its claim running here, so that
+/// no claim of the same reward goes beside it with a token of its own.
+std::set<std::string> running;
+const bool forgets = RunEnd::Forget([] { running.clear(); });
+
 }  // namespace
+
+bool IsRunning(const Names& names) {
+    return running.contains(ToJson(names));
+}
 
 online::AwaitedClaims<Names> Awaited() {
     return online::AwaitedClaims<Names>(AwaitedKey);
@@ -54,7 +65,9 @@ std::optional<Claim> Find(const std::vector<Claim>& claims, const Names& names) 
 
 Task<Outcome> Send(Names names) {
     const online::Paths::Document document = online::Paths::GetLBUserData(names.userID);
-    if (!online::IsAvailable() || !document) co_return Outcome::Unheard;
+    if (!online::IsAvailable() || !document || IsRunning(names)) co_return Outcome::Unheard;
+    const std::string key = ToJson(names);
+    running.insert(key);
     const bool fresh = !Awaited().TokenOf(names);
     const std::string token = Awaited().TokenFor(names);
     std::optional<Claim> stored;
@@ -73,6 +86,7 @@ Task<Outcome> Send(Names names) {
             Awaited().Await(names, token);
         });
     co_await claim.Settled();
+    running.erase(key);
     if (online::WrittenBy(claim.Error()) == online::Written::Refused) {
         LogError("A claim of the team quest's {} was refused: {}", names.id, claim.ErrorText());
         if (fresh) Awaited().Forget(names);

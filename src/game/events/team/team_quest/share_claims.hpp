@@ -55,7 +55,9 @@ enum class Outcome {
     Refused,
 };
 
-/// Sends the claim, keeping it awaited from the frame that sends it.
+/// Whether a claim of these names is on its way, from whichever of the event's objects sent it.
+bool IsRunning(const Names& names);
+/// Sends the claim, keeping it awaited from the frame that sends it. Unheard while one of the same names runs.
 Task<Outcome> Send(Names names);
 /// What the stored record says of an awaited claim: none when it holds no claim of it.
 Task<std::optional<Outcome>> Check(Names names, std::string token);

@@ -159,20 +159,26 @@ TeamQuestClaims::Names Qor_SquadMissionEvent::NamesOf(const std::string& id) con
 }
 
 Task<TeamQuestClaims::Outcome> Qor_SquadMissionEvent::SendClaim(std::string id) {
-    using enum TeamQuestClaims::Outcome;
-    if (!prefs_ || !IsRewardCollectionPending(id) || claiming_.contains(id) || NamesOf(id).userID.empty())
-        co_return Unheard;
     const TeamQuestClaims::Names names = NamesOf(id);
-    const ObjectId self = Id();
-    claiming_.insert(id);
+    if (!prefs_ || !IsRewardCollectionPending(id) || TeamQuestClaims::IsRunning(names) || names.userID.empty())
+        return Task<TeamQuestClaims::Outcome>::Resolved(TeamQuestClaims::Outcome::Unheard);
+    return TakeAnswer(this, names);
+}
+
+Task<TeamQuestClaims::Outcome> Qor_SquadMissionEvent::TakeAnswer(
+    Ref<Qor_SquadMissionEvent> sender, TeamQuestClaims::Names names) {
+    using enum TeamQuestClaims::Outcome;
     const TeamQuestClaims::Outcome outcome = co_await TeamQuestClaims::Send(names);
-    if (!self.IsAlive()) co_return outcome;
-    claiming_.erase(id);
-    if (outcome == Lost) TakeLostClaim(names);
+    // With no event now the claim stays awaited, for the next start to settle.
+    const Ref<Qor_SquadMissionEvent> event = sender ? sender : Get();
+    if (!event) co_return outcome;
+    if (outcome == Lost) event->TakeLostClaim(names);
     // A quest is paid here, in the frame that hears its claim stored, whether or not the row that asked still shows;
     // one that is no longer the held quest of this round is paid as the next start would pay it.
-    if (outcome == Won && teamQuestData.GetQuestOf(id) && (NamesOf(id) != names || !OnQuestEventDataClaim(id)))
-        PayWonClaim(names);
+    const std::string& id = names.id;
+    if (outcome == Won && event->teamQuestData.GetQuestOf(id) &&
+        (event->NamesOf(id) != names || !event->OnQuestEventDataClaim(id)))
+        event->PayWonClaim(names);
     co_return outcome;
 }
 
@@ -214,10 +220,11 @@ Routine Qor_SquadMissionEvent::SettleAwaitedClaims() {
     if (me.empty()) me = Qor_CurrentUser::StoredId();
     if (me.empty()) co_return;
     for (const auto& [claim, token] : TeamQuestClaims::Awaited().All()) {
-        if (claim.userID != me || claiming_.contains(claim.id)) continue;
+        if (claim.userID != me || TeamQuestClaims::IsRunning(claim)) continue;
         const std::optional<TeamQuestClaims::Outcome> stored = co_await TeamQuestClaims::Check(claim, token);
         // Unread, it waits for the next start; one sent meanwhile is settled by its own answer.
-        if (stored == Unheard || claiming_.contains(claim.id) || !TeamQuestClaims::Awaited().TokenOf(claim)) continue;
+        if (stored == Unheard || TeamQuestClaims::IsRunning(claim) || !TeamQuestClaims::Awaited().TokenOf(claim))
+            continue;
         if (stored == Won)
             PayWonClaim(claim);
         else if (stored == Lost)

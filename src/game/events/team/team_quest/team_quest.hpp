@@ -70,6 +70,9 @@ public:
     Task<TeamQuestClaims::Outcome> SendClaim(std::string id);
     /// What a claim of `id` is known by in the player's record: hers, in this round of her team.
     TeamQuestClaims::Names NamesOf(const std::string& id) const;
+    /// Sends the claim and takes its answer in the event that sent it or, once that is gone, in the event as it is
+    /// then: a claim outlives the object that sent it.
+    static Task<TeamQuestClaims::Outcome> TakeAnswer(Ref<Qor_SquadMissionEvent> sender, TeamQuestClaims::Names names);
     /// Pays the held quest's reward and marks it done; true when it did.
     bool OnQuestEventDataClaim(const std::string& questRewardID);
     /// Marks the chest claimed; the caller pays it in the same frame. True when it was pending.
@@ -140,8 +143,6 @@ private:
 
     std::optional<Qor_SquadMissionPlayerPrefs> prefs_;
     bool isDataChanged = false;
-    /// The rewards whose claim runs now.
-    std::set<std::string> claiming_;
     RoutineHandle settling_;
 };
 

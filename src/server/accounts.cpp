@@ -41,6 +41,9 @@ void CreateAccountTables(Postgres& db) {
         "CREATE TABLE IF NOT EXISTS accounts (provider TEXT NOT NULL, account TEXT NOT NULL, salt TEXT NOT NULL, "
         "hash TEXT NOT NULL, PRIMARY KEY (provider, account))");
     db.Run("CREATE TABLE IF NOT EXISTS account_numbers (number TEXT PRIMARY KEY, taker TEXT NOT NULL)");
+    // The numbers that a user holds, and the account of a user, are looked up by the user.
+    db.Run("CREATE INDEX IF NOT EXISTS account_numbers_by_taker ON account_numbers (taker)");
+    db.Run("CREATE INDEX IF NOT EXISTS accounts_by_user ON accounts ((md5(provider || ':' || account)))");
 }
 
 std::string AccountOf(std::string_view typed) {

@@ -90,11 +90,8 @@ bool Names(const Identity& who, const std::string& platform, const std::string& 
     return who.Is(id) || (platform == "GOOGLE" && who.Is(Md5("Google:" + ToLower(id))));
 }
 
-/// Whether `who` holds the account number `number`.
-bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) {
-    if (who.isOperator) return true;
-    if (who.Is(ledger.takerOf(number))) return true;
-    const CloudSnapshot record = ledger.read(CloudCollection({Identities}).Document(number));
+/// Whether an account number's identity record names `who`.
+bool NamesHolder(const Identity& who, const CloudSnapshot& record) {
     for (const auto& [platform, value] : record.fields) {
         if (Names(who, platform, value.ToString())) return true;
         for (const CloudValue& item : value.Items()) {
@@ -102,6 +99,26 @@ bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) 
         }
     }
     return false;
+}
+
+/// Whether `who` holds the account number `number`.
+bool Owns(const Identity& who, const std::string& number, const Ledger& ledger) {
+    if (who.isOperator) return true;
+    if (who.Is(ledger.takerOf(number))) return true;
+    return NamesHolder(who, ledger.read(CloudCollection({Identities}).Document(number)));
+}
+
+/// Of `numbers`, those that `who` holds, as `Owns` tells of each, from one look-up of the ledger's.
+std::set<std::string> HeldAmong(const Identity& who, const std::set<std::string>& numbers, const Ledger& ledger) {
+    if (numbers.empty()) return {};
+    const Holdings holdings = ledger.holdingsAmong(who, {numbers.begin(), numbers.end()});
+    std::set<std::string> held;
+    std::ranges::copy_if(
+        holdings.taken, std::inserter(held, held.end()), [&](const std::string& id) { return numbers.contains(id); });
+    for (const CloudSnapshot& record : holdings.records) {
+        if (numbers.contains(record.Id()) && NamesHolder(who, record)) held.insert(record.Id());
+    }
+    return held;
 }
 
 bool IsOwnersOnly(std::string_view collection) {
@@ -129,42 +146,72 @@ bool IsPlatformOfInbox(std::string_view addressee) {
     return addressee == "Android" || addressee == "IOS";
 }
 
-/// Whether `who` holds an account number, as asked once for each number within one answer.
-using OwnedNumbers = std::map<std::string, bool, std::less<>>;
-
-/// An inbox message as `who` may read it, or none. The operator reads all of it, and every device a note of a version,
-/// whose first addressee is a platform; a player reads a message only where it names her among the addressees that a
-/// game reads, and of its claimants' tokens, which tell the devices of one claimant apart, her own alone. `named` is an
-/// addressee to ask first.
-std::optional<CloudSnapshot> InboxMessageAsSeenBy(
-    const Identity& who, CloudSnapshot message, const std::string& named, OwnedNumbers& owned, const Ledger& ledger) {
+/// The addressees of an inbox message that a game reads: its first texts, as many as the operator's tool names at most.
+std::vector<std::string> AddresseesRead(const CloudSnapshot& message) {
     constexpr size_t MostAddresseesRead = 10'000;
-    if (who.isOperator || !message.exists) return message;
     std::vector<std::string> addressees;
     for (const CloudValue& item : message["sendTo"].Items()) {
         if (addressees.size() == MostAddresseesRead) break;
         if (const std::string* text = item.As<std::string>(); text && !text->empty()) addressees.push_back(*text);
     }
-    const auto holds = [&](const std::string& number) {
-        const auto known = owned.find(number);
-        return known != owned.end() ? known->second : owned.emplace(number, Owns(who, number, ledger)).first->second;
-    };
-    std::optional<std::string> reader;
-    if (!named.empty() && std::ranges::find(addressees, named) != addressees.end() && holds(named)) reader = named;
-    for (const std::string& addressee : addressees) {
-        if (reader) break;
-        if (!IsPlatformOfInbox(addressee) && holds(addressee)) reader = addressee;
-    }
+    return addressees;
+}
+
+/// Whether an inbox message is the note of a version, whose first addressee is a platform, which every device reads.
+bool IsVersionNote(const CloudSnapshot& message) {
     const CloudArray& to = message["sendTo"].Items();
-    const bool note = !to.empty() && to.front().As<std::string>() && IsPlatformOfInbox(to.front().ToString());
-    if (!reader && !note) return std::nullopt;
+    return !to.empty() && to.front().As<std::string>() && IsPlatformOfInbox(to.front().ToString());
+}
+
+/// An inbox message as a player may read it, or none, where `held` holds her numbers among its addressees and
+/// claimants. Every device reads a note of a version; a player reads a message only where it names her among the
+/// addressees that a game reads, and of its claimants' tokens, which tell the devices of one claimant apart, her own
+/// alone: those of each of her numbers.
+std::optional<CloudSnapshot> InboxMessageAsSeenBy(CloudSnapshot message, const std::set<std::string>& held) {
+    if (!message.exists) return message;
+    const std::vector<std::string> addressees = AddresseesRead(message);
+    const bool named = std::ranges::any_of(addressees,
+        [&](const std::string& addressee) { return !IsPlatformOfInbox(addressee) && held.contains(addressee); });
+    if (!named && !IsVersionNote(message)) return std::nullopt;
     if (message.Has("claimTokens")) {
         CloudMap own;
-        const CloudMap& tokens = message["claimTokens"].Fields();
-        if (const auto token = reader ? tokens.find(*reader) : tokens.end(); token != tokens.end()) own.insert(*token);
+        for (const auto& [claimant, token] : message["claimTokens"].Fields()) {
+            if (held.contains(claimant)) own.emplace(claimant, token);
+        }
         message.fields["claimTokens"] = std::move(own);
     }
     return message;
+}
+
+/// The inbox's messages of a query's answer as `who` may read them, all of them for the operator. A player's numbers
+/// are looked up once among those that tell: the number that the query names, the claimants of the tokens, and the
+/// addressees of the messages that she reads only as one of them.
+std::vector<CloudSnapshot> InboxAsSeenBy(
+    const Identity& who, const CloudQuery& query, std::vector<CloudSnapshot> found, const Ledger& ledger) {
+    if (who.isOperator) return found;
+    const std::string named = InboxAddresseeNamedBy(query);
+    const bool namesNumber = !named.empty() && !IsPlatformOfInbox(named);
+    std::set<std::string> asked;
+    if (namesNumber) asked.insert(named);
+    for (const CloudSnapshot& message : found) {
+        if (!message.exists) continue;
+        for (const auto& [claimant, token] : message["claimTokens"].Fields()) asked.insert(claimant);
+        if (IsVersionNote(message)) continue;
+        const std::vector<std::string> addressees = AddresseesRead(message);
+        if (namesNumber && std::ranges::find(addressees, named) != addressees.end()) continue;
+        for (const std::string& addressee : addressees) {
+            if (!IsPlatformOfInbox(addressee)) asked.insert(addressee);
+        }
+    }
+    const std::set<std::string> held = HeldAmong(who, asked, ledger);
+    if (namesNumber && !held.contains(named))
+        Deny("A player finds in the inbox the messages of her own number, not of " + named);
+    std::vector<CloudSnapshot> seen;
+    for (CloudSnapshot& snapshot : found) {
+        if (std::optional<CloudSnapshot> shown = InboxMessageAsSeenBy(std::move(snapshot), held))
+            seen.push_back(std::move(*shown));
+    }
+    return seen;
 }
 
 /// Whether `who` may read an existing document.
@@ -1034,6 +1081,12 @@ void CutTexts(CloudMap& fields, const std::map<std::string, size_t, std::less<>>
 void CheckRead(const Identity& who, const CloudQuery& query) {
     if (!who.IsSignedIn()) Deny("Sign in first");
     cloud::RequireValid(query.collection);
+    // Read whole, the inbox would cost each of its messages' checks, for messages that she may not read.
+    if (!who.isOperator && cloud::JoinPath(query.collection) == Inbox && !query.onlyId &&
+        InboxAddresseeNamedBy(query).empty())
+        Deny(
+            "A player finds in the inbox what names her number or her platform, by \"sendTo\" containing it, and reads "
+            "a message by its id; the inbox is not read whole");
 }
 
 void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger) {
@@ -1055,14 +1108,7 @@ std::vector<CloudSnapshot> Visible(
     std::erase_if(
         found, [&](const CloudSnapshot& snapshot) { return snapshot.exists && !MayRead(who, snapshot, ledger); });
     if (cloud::JoinPath(query.collection) != Inbox) return found;
-    const std::string named = InboxAddresseeNamedBy(query);
-    OwnedNumbers owned;
-    std::vector<CloudSnapshot> seen;
-    for (CloudSnapshot& snapshot : found) {
-        if (std::optional<CloudSnapshot> shown = InboxMessageAsSeenBy(who, std::move(snapshot), named, owned, ledger))
-            seen.push_back(std::move(*shown));
-    }
-    return seen;
+    return InboxAsSeenBy(who, query, std::move(found), ledger);
 }
 
 void CheckBatch(const Identity& who, const std::vector<CloudWrite>& writes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ namespace dm::server {
 /// with lives is one commit of the helper's own, that adds them once to a teammate's request, with its answer and mail.
 namespace rules {
 
+/// Of some account numbers, what tells which of them a player holds: those that her user or her device took, and the
+/// stored identity records among them whose text may name her, which the rules read as they read any one of them.
+struct Holdings {
+    std::set<std::string> taken;
+    std::vector<CloudSnapshot> records;
+};
+
 /// What a check may ask of the database, inside the transaction of the request.
 struct Ledger {
     std::function<CloudSnapshot(const CloudDocument&)> read;
@@ -32,16 +40,21 @@ struct Ledger {
     std::function<void(const std::string& number, const std::string& user)> take;
     /// The ids of the stored teams whose leader is `player`.
     std::function<std::vector<std::string>(const std::string& player)> teamsLedBy;
+    /// Of `numbers`, what tells which `who` holds, in one look-up however many they are. It reads the database as the
+    /// request found it, and so serves reads, not the judges of a commit.
+    std::function<Holdings(const Identity& who, const std::vector<std::string>& numbers)> holdingsAmong;
     /// The node's time, of a commit.
     DateTime now;
 };
 
-/// Before the database: what a query names.
+/// Before the database: what a query names. A player finds in the inbox only what names one addressee, her number or
+/// her platform, as her game asks.
 void CheckRead(const Identity& who, const CloudQuery& query);
 /// Whether `who` may listen to `query`: a collection that only owners read is listened to one owned document at a time.
 void CheckListen(const Identity& who, const CloudQuery& query, const Ledger& ledger);
 /// What of a query's answer `who` may see: of the documents that only their owners read, the owned ones; of the inbox,
-/// the notes of a version and the messages that name them, with no other claimant's token.
+/// the notes of a version and the messages that name them, with no other claimant's token. A find of the inbox that
+/// names a number not theirs is refused.
 std::vector<CloudSnapshot> Visible(
     const Identity& who, const CloudQuery& query, std::vector<CloudSnapshot> found, const Ledger& ledger);
 /// Before the commit: what the writes name, whatever the documents hold.

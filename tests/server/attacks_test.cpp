@@ -1041,14 +1041,24 @@ TEST_F(Attacks, APlayerReadsOfTheInboxOnlyTheNotesAndTheMessagesThatNameHer) {
         return named;
     };
     const CloudQuery inbox = Query("FBLeaderBoard/LeaderBoard/Inbox");
-    EXPECT_THAT(
-        ids(mallory->Expect<wire::Snapshots>(wire::Find{inbox}).snapshots), testing::ElementsAre("20", "22", "23"));
-    EXPECT_THAT(
-        ids(anna->Expect<wire::Snapshots>(wire::Find{inbox}).snapshots), testing::ElementsAre("20", "21", "22", "23"));
-    EXPECT_THAT(
-        ids(mallory->Expect<wire::Snapshots>(wire::Find{inbox.WhereArrayContains("sendTo", CloudValue(annaNumber))})
-                .snapshots),
-        testing::ElementsAre("22"));
+    const auto find = [&](TestGame& game, const std::string& addressee) {
+        return ids(game.Expect<wire::Snapshots>(wire::Find{inbox.WhereArrayContains("sendTo", CloudValue(addressee))})
+                .snapshots);
+    };
+    EXPECT_THAT(find(*mallory, malloryNumber), testing::ElementsAre("22"));
+    EXPECT_THAT(find(*anna, annaNumber), testing::ElementsAre("21", "22"));
+    EXPECT_THAT(find(*mallory, "Android"), testing::ElementsAre("20"));
+    EXPECT_THAT(find(*anna, "IOS"), testing::ElementsAre("23"));
+    EXPECT_THAT(ids(operatorGame.Expect<wire::Snapshots>(wire::Find{inbox}).snapshots),
+        testing::ElementsAre("20", "21", "22", "23"));
+    // Whole, the inbox would cost a check of each message that it holds; another's number is not hers to search.
+    const wire::Failure whole = mallory->Refused(wire::Find{inbox});
+    EXPECT_EQ(whole.code, Code::Denied);
+    EXPECT_THAT(whole.text, testing::HasSubstr("the inbox is not read whole"));
+    const wire::Failure annas =
+        mallory->Refused(wire::Find{inbox.WhereArrayContains("sendTo", CloudValue(annaNumber))});
+    EXPECT_EQ(annas.code, Code::Denied);
+    EXPECT_THAT(annas.text, testing::HasSubstr("her own number"));
     EXPECT_EQ(mallory->Refused(wire::Read{Document("FBLeaderBoard/LeaderBoard/Inbox/21")}).code, Code::Denied);
     EXPECT_EQ(anna->Expect<wire::Snapshots>(wire::Read{Document("FBLeaderBoard/LeaderBoard/Inbox/21")})
                   .snapshots.at(0)["messageText"]
@@ -1058,6 +1068,63 @@ TEST_F(Attacks, APlayerReadsOfTheInboxOnlyTheNotesAndTheMessagesThatNameHer) {
     EXPECT_EQ(mallory->Refused(wire::Listen{3, inbox}).code, Code::Denied);
     EXPECT_EQ(mallory->Refused(wire::Listen{4, inbox.WhereArrayContains("sendTo", CloudValue(malloryNumber))}).code,
         Code::Denied);
+}
+
+// A player holds a number that her device took, one that her account took and one whose identity record names her
+// account: each device of hers reads the tokens of her claims by all of them, and of nobody else's.
+TEST_F(Attacks, APlayerReadsTheTokensOfTheClaimsOfEachOfHerNumbers) {
+    const auto phone = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string first = TakeNumber(*phone), malloryNumber = TakeNumber(*mallory);
+    phone->SignIn("Google", "anna", "secret");
+    const std::string second = TakeNumber(*phone);
+    phone->Expect<wire::Done>(wire::Commit{{Set(Identities + first, R"({"GOOGLE":["Anna@Example.test"]})")}});
+    // Signed in at once, the tablet is no guest: the record of her first number names her account alone.
+    TestGame tablet(node_->Port());
+    tablet.SignIn("Google", "anna", "secret");
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    const std::string gift = "FBLeaderBoard/LeaderBoard/Inbox/30";
+    operatorGame.Expect<wire::Done>(wire::Commit{{Set(
+        gift, fmt::format(R"({{"messageSendTime":30,"sendTo":["{0}","{1}","{2}"],"claimedBy":["{0}","{1}","{2}"],)"
+                          R"("claimTokens":{{"{0}":"phone","{1}":"tablet","{2}":"malloryś"}},"messageText":"gift"}})",
+                  first, second, malloryNumber))}});
+    const auto tokensAsSeenBy = [&](TestGame& game) {
+        return game.Expect<wire::Snapshots>(wire::Read{Document(gift)}).snapshots.at(0)["claimTokens"];
+    };
+    const CloudValue annas(CloudMap{{first, "phone"}, {second, "tablet"}});
+    EXPECT_EQ(tokensAsSeenBy(*phone), annas);
+    EXPECT_EQ(tokensAsSeenBy(tablet), annas);
+    EXPECT_EQ(tokensAsSeenBy(*mallory), CloudValue(CloudMap{{malloryNumber, "malloryś"}}));
+    const auto found =
+        tablet
+            .Expect<wire::Snapshots>(
+                wire::Find{Query("FBLeaderBoard/LeaderBoard/Inbox").WhereArrayContains("sendTo", CloudValue(first))})
+            .snapshots;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["claimTokens"], annas);
+}
+
+// A message to as many as the operator's tool names is read by the last of them, and refused to a player whom it does
+// not name, at the cost of one look-up of her numbers: it cost two statements for each addressee before hers. An
+// addressee that the database cannot hold as a text holds back nobody's read.
+TEST_F(Attacks, AMessageToTenThousandIsReadByItsLastAddresseeAlone) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string annaNumber = TakeNumber(*anna);
+    TakeNumber(*mallory);
+    CloudArray to;
+    for (int number = 100; number < 100 + 9'998; ++number) to.emplace_back(std::to_string(number));
+    to.emplace_back(std::string("1\0", 2));
+    to.emplace_back(annaNumber);
+    const std::string gift = "FBLeaderBoard/LeaderBoard/Inbox/31";
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(wire::Commit{{{Kind::Set, Document(gift),
+        {{"messageSendTime", 31}, {"sendTo", to}, {"claimedBy", CloudArray{}}, {"messageText", "gift"}}}}});
+    EXPECT_EQ(
+        anna->Expect<wire::Snapshots>(wire::Read{Document(gift)}).snapshots.at(0)["messageText"].ToString(), "gift");
+    EXPECT_EQ(mallory->Refused(wire::Read{Document(gift)}).code, Code::Denied);
+    anna->Expect<wire::Done>(wire::Commit{
+        {{Kind::Merge, Document(gift), {{"claimedBy", CloudValue::ArrayUnion({CloudValue(annaNumber)})}}}}});
 }
 
 TEST_F(Attacks, TheTrustedTimeTakesOnlyTheServersClock) {

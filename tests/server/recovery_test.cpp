@@ -188,7 +188,11 @@ TEST(TestClock, RunsTheServersStampsAndItsToolsFromAnotherDateOnLoopback) {
     ASSERT_EQ(std::system((tool + R"(put RemoteConfig/Values '{"coins_per_win":10}' > /dev/null)").c_str()), 0);
     EXPECT_TRUE(game.Expect<wire::Snapshots>(wire::Read{Document("RemoteConfig/Values")}).snapshots.at(0).exists);
     ASSERT_EQ(std::system((tool + "inbox --to Android Hello > /dev/null").c_str()), 0);
-    const auto inbox = game.Expect<wire::Snapshots>(wire::Find{Query("FBLeaderBoard/LeaderBoard/Inbox")}).snapshots;
+    const auto inbox =
+        game.Expect<wire::Snapshots>(
+                wire::Find{
+                    Query("FBLeaderBoard/LeaderBoard/Inbox").WhereArrayContains("sendTo", CloudValue("Android"))})
+            .snapshots;
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(DaysAhead(inbox[0]["messageSendTime"].ToLong()), 10);
     EXPECT_EQ(DaysAhead(ParseLong(inbox[0].Id()).value_or(0)), 10);

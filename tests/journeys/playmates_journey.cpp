@@ -41,7 +41,6 @@ std::string BadgeOn(Player& player, const std::string& button) {
     return "";
 }
 
-/// At home after `level` levels, signed in with the player's name as the account.
 TEST(PlaymatesJourney, TwoPlayersBefriendByIdChatHelpWithLivesAndInviteToATeam) {
     CloudServer server;
     Player anna(server.GameOptions()), bert(server.GameOptions());

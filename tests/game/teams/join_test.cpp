@@ -918,6 +918,15 @@ TEST_F(MemberRowTest, AKickOfAMemberWhoMovedToAnotherTeamMeanwhileLeavesThemTher
     EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "1,2");
 }
 
+TEST_F(MemberRowTest, AKickTakesOutAMemberWhoseRecordNamesTheTeamWithBlanksAroundIt) {
+    Await(Paths::GetLBUserData("3")->Update({{"TeamID", " t1 "}}));
+    Run(0.5f);
+    Row("3").KickBtnClick();
+    Run(1);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("3"))["TeamID"], "");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("t1"))["TeamUserIDs"], "1,2");
+}
+
 TEST_F(MemberRowTest, OnlyTheLeaderAndTheCoLeaderGetAPanelAndTheLeadersRowOpensNone) {
     Qor_TopPlayers_LBUserDetail& own = Row("1");
     own.OnClick();

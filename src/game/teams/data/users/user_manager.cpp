@@ -77,8 +77,9 @@ Task<bool> ChangeUserFields(std::string userId, std::function<CloudMap(const Clo
 }
 
 Task<bool> ReleaseFromTeam(std::string userId, std::string teamId) {
-    return ChangeUserFields(userId, [teamId](const CloudSnapshot& stored) {
-        const bool named = stored[Qor_LBUserDetail::TeamID_Path].ToString() == teamId;
+    // Both read with the blanks around them trimmed, as the game and the cloud read a player's team.
+    return ChangeUserFields(userId, [teamId = std::string(Trim(teamId))](const CloudSnapshot& stored) {
+        const bool named = !teamId.empty() && Trim(stored[Qor_LBUserDetail::TeamID_Path].ToString()) == teamId;
         return named ? CloudMap{{Qor_LBUserDetail::TeamID_Path, ""}} : CloudMap{};
     });
 }

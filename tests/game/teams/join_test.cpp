@@ -22,6 +22,7 @@
 #include "game/teams/ui/join/join_layout.hpp"
 #include "game/teams/ui/lists/top_lists.hpp"
 #include "game/teams/ui/lists/top_lists_layout.hpp"
+#include "game/teams/ui/team_popup/leave_team.hpp"
 #include "game/teams/ui/team_popup/team_popup.hpp"
 #include "game/teams/ui/team_popup/team_popup_layout.hpp"
 #include "game/ui/kit/live_list.hpp"
@@ -662,6 +663,26 @@ TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTea
     EXPECT_EQ(team["Member"], 2);
     EXPECT_EQ(team["TeamScore"], 40 + 20);
     EXPECT_EQ(page.aboutTeam.members->GetText(), "2/30");
+}
+
+TEST_F(StrangerTest, ALeaderWhoLeavesWhileHerDeviceHoldsNoOtherMembersRecordHandsTheLeadToOneReadForTheLeave) {
+    PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", T}, {"ReachLevel", 10}});
+    GoOnline();
+    FoundTeam(T, ",2,4");
+    Cached();
+    Qor_CurrentTeam::UpdateTeam();
+    Spawn<Qor_PopupManager>();
+    // Neither Bob's nor Carl's record is cached, and the leave's own load of them is lost.
+    for (const char* id : {"2", "4"}) Qor_AllUsers::Users.erase(id);
+    Faults::Get().Arm("cloud.read", 2);
+    LeaveTeam(nullptr);
+    RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
+    Run(0.5f);
+    ExpectError("The cloud database failed");
+    const CloudSnapshot team = StoredTeam();
+    EXPECT_EQ(team["Leader"], "2") << "the best of the members, by their records as read for the leave";
+    EXPECT_EQ(team["TeamUserIDs"], "2,4");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
 TEST_F(StrangerTest, AStrangerWhoseRecordNamesTheTeamIsNeitherShownCountedNorSummedAmongItsMembers) {

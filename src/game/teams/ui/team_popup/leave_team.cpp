@@ -55,6 +55,27 @@ void ClearTeamScores(Qor_LBUserDetail& player) {
     player.TeamTreasureScore = 0;
 }
 
+/// The team's members, best first, by their own records: the cache's, and where the cache holds none of those who stay
+/// and the player leads, those read now, so that her lead goes on to one of them whatever her device had cached.
+Task<std::vector<std::string>> MembersBestFirst(TeamRecord team, std::string leaver) {
+    std::vector<std::string> order;
+    for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(team->TeamID)) order.push_back(member->ID);
+    const std::vector<std::string> others = Qor_TeamManager::OtherMembers(*team, leaver);
+    const bool anyStays = std::ranges::any_of(
+        order, [&others](const std::string& id) { return std::ranges::find(others, id) != others.end(); });
+    if (anyStays || team->Leader != leaver) co_return order;
+    co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(others);
+    const std::vector<std::string> listed = team->MemberIds();
+    UserList staying;
+    for (const std::string& id : others) {
+        const UserRecord user = Qor_AllUsers::GetUserDetail(id);
+        if (user && Qor_AllUsers::IsInTeam(*user, team->TeamID, listed)) staying.push_back(user);
+    }
+    std::ranges::stable_sort(staying, std::greater(), &Qor_LBUserDetail::reachLevel);
+    for (const UserRecord& user : staying) order.push_back(user->ID);
+    co_return order;
+}
+
 }  // namespace
 
 namespace Qor_LeaveCurrentTeam {
@@ -99,9 +120,7 @@ Routine LeaveTeam_JoinNewIfProvided(std::string CurrentTeamId, TeamRecord newTea
         // A delete that did not land leaves the team listing her alone: the next start deletes it.
         left = co_await Qor_TeamManager::DeleteTeamFromServer(CurrentTeamId) == online::Written::Done;
     } else {
-        std::vector<std::string> cachedOrder;
-        for (const UserRecord& member : Qor_AllTeams::GetTeamMembers(oldteam->TeamID))
-            cachedOrder.push_back(member->ID);
+        const std::vector<std::string> cachedOrder = co_await MembersBestFirst(oldteam, player->ID);
         const Task<bool> deletion = Qor_Team_Chat_Operations::DeleteRequestingHeartMessages(CurrentTeamId, player->ID);
         for (float waited = 0; !deletion.IsDone() && waited <= 1.0f; waited += 0.1f) co_await RealSeconds(0.1f);
         Qor_MessageSendHalper::SendLeftTeamMessage(*player, CurrentTeamId);

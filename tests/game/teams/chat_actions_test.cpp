@@ -22,6 +22,7 @@
 #include "game/ui/toast/toast.hpp"
 #include "services/device/device.hpp"
 #include "services/faults.hpp"
+#include "support/shared_cloud.hpp"
 
 namespace dm {
 namespace {
@@ -330,7 +331,10 @@ TEST_F(ChatActionsTest, AJoinRequestThatCannotBeAcceptedSaysWhyAndStillGoes) {
     // The full team comes last, since its members stay.
     const Case cases[] = {
         {"a requester who joined another team",
-            [this] { Await(Paths::GetLBUserData("3")->Update({{Qor_LBUserDetail::TeamID_Path, "U"}})); },
+            [this] {
+                Await(Paths::GetLBTeamData("U")->Set({{"TeamID", "U"}, {"Leader", "3"}, {"TeamUserIDs", "3"}}));
+                Await(Paths::GetLBUserData("3")->Update({{Qor_LBUserDetail::TeamID_Path, "U"}}));
+            },
             "User has been already Joined other team!", false},
         {"a full team",
             [] {
@@ -626,6 +630,42 @@ TEST_F(ChatActionsTest, DeletingRemovesTheMessageFromTheStore) {
     Run(0.5f);
     EXPECT_FALSE(StoredOf("2", ChatType));
     EXPECT_FALSE(row->GetNode().IsActiveSelf());
+}
+
+/// On a server: Anna ("1") leads the team T with Bob ("2"); Cleo ("3") has asked to join it, while her record still
+/// names the team Gone, with blanks around it, which is stored no longer.
+class AcceptOnServerTest : public SharedCloud, public OnlineTest {
+protected:
+    AcceptOnServerTest() : SharedCloud(Meeting::Server), OnlineTest(Start(), Place(), &*server) {
+        ChatActions::Install();
+        Connect();
+        PutUser("1", {{"DisplayName", "Anna"}});
+        PutUser("2", {{"DisplayName", "Bob"}, {"TeamID", "T"}});
+        PutUser("3", {{"DisplayName", "Cleo"}, {"TeamID", " Gone "}});
+        GoOnline();
+        FoundTeam("T", ",2");
+        Spawn(View("Routines").With<Qor_CoroutineHandler>());
+        Spawn(View("Chat").With<Canvas>().Children(ChatRow().Size(1080, 400).Into(row)));
+        RunUntil([] { return Qor_AllUsers::GetUserDetail("3") != nullptr; });
+    }
+
+    Ref<Qor_MainMessage> row;
+};
+
+TEST_F(AcceptOnServerTest, ARequesterWhoseRecordNamesATeamNoLongerStoredIsTakenIn) {
+    const int64_t time = Qor_GameUtilities::Now().UnixSeconds() - 60;
+    const std::string text = "Cleo wants to join the Team";
+    server->Put({{CloudWrite::Kind::Set, *Paths::GetChatUserDoc("T", "3"),
+        {{std::to_string(time), "RequestToJoinTeamType:" + text}}}});
+    row->SetMessage(Qor_AllUsers::GetUserDetail("3"), RequestToJoinTeamType, time, text, false);
+    row->RequestToJoinYesClick();
+    Run(2);
+    EXPECT_EQ(Stored(Paths::GetLBUserData("3"))["TeamID"], "T");
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("T"))["TeamUserIDs"], "1,2,3");
+    std::vector<MessageType> cleos;
+    for (const auto& [name, value] : Stored(Paths::GetChatUserDoc("T", "3")).fields)
+        cleos.push_back(ChatMessage::Decode("T", "3", "Cleo", name, value)->Messagetype);
+    EXPECT_EQ(cleos, std::vector{JoinedTeamType}) << "her request is answered, and the team told";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/teams/data/chat/chat_handler.hpp"
 #include "game/teams/data/chat/chat_operations.hpp"
 #include "game/teams/data/chat/team_chat.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/lives/lives_mail.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -270,20 +271,52 @@ void Help(Row& row) {
 
 // Requests to join
 
+/// What became of the team that a requester's record names: it stands, it was gone and her record no longer names it,
+/// or that could not be learnt.
+enum class NamedTeam { Stands, Released, Unknown };
+
+/// A team that is no longer stored holds nobody: her record names it only until her game's next start clears it, and
+/// is cleared here, as anyone may clear it, so that she is taken in now. Nothing is written where the cloud cannot say.
+Task<NamedTeam> ReleaseFromGoneTeam(std::string requester, std::string named) {
+    // An id that names no document names no stored team either.
+    if (const online::Paths::Document document = online::Paths::GetLBTeamData(named)) {
+        const std::optional<CloudSnapshot> team =
+            co_await online::Read(document, "The team named by one who asked to join could not be read: ");
+        if (!team) co_return NamedTeam::Unknown;
+        if (team->exists) co_return NamedTeam::Stands;
+    }
+    co_return co_await Qor_UserManager::ReleaseFromTeam(requester, named) ? NamedTeam::Released : NamedTeam::Unknown;
+}
+
 /// Takes the requester in, as their stored record and the stored team allow, and only then tells the team.
 Routine Admit(Ref<Row> row, std::string teamId, ChatMessage request) {
     const UserRecord requester = co_await Qor_UserManager::FetchUser(request.UserID);
-    if (row && Shows(*row, request)) row->requestToJoinTeamTypeBlock.YesBtn->SetInteractable(true);
+    const auto answered = [&row, &request] {
+        if (row && Shows(*row, request)) row->requestToJoinTeamTypeBlock.YesBtn->SetInteractable(true);
+    };
     if (!requester) {
+        answered();
         LogWarning("The record of {}, who asked to join the team {}, could not be read", request.UserID, teamId);
         co_return;
     }
     const std::string named(Trim(requester->TeamID));
     if (!named.empty() && named != teamId) {
-        Toast("User has been already Joined other team!");
-        DeleteFromStore(teamId, std::move(request));
-        co_return;
+        const NamedTeam was = co_await ReleaseFromGoneTeam(requester->ID, named);
+        if (was == NamedTeam::Unknown) {
+            // The request stays, to be answered again.
+            answered();
+            LogWarning("{} was not taken into the team {}: her team could not be looked up", requester->ID, teamId);
+            co_return;
+        }
+        if (was == NamedTeam::Stands) {
+            answered();
+            Toast("User has been already Joined other team!");
+            DeleteFromStore(teamId, std::move(request));
+            co_return;
+        }
+        requester->TeamID.clear();
     }
+    answered();
     // The stored record decides, not the copy just read: the requester may have joined another team meanwhile. It
     // names the team in the same commit as the team lists them, so that no stop leaves one without the other.
     const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(teamId);

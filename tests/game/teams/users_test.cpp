@@ -15,6 +15,7 @@
 #include "game/teams/data/users/users_listener.hpp"
 #include "game/teams/online_test.hpp"
 #include "services/device/device.hpp"
+#include "services/faults.hpp"
 #include "support/hostile_cloud.hpp"
 #include "support/thread_work.hpp"
 
@@ -196,6 +197,24 @@ TEST_F(OnlineUsers, ASecondStartOfTheListenerIsAnsweredAtOnce) {
     EXPECT_TRUE(second.IsDone() && second.Result());
     EXPECT_TRUE(Await(first));
     EXPECT_TRUE(Qor_AllUsers::GetUserDetail("2"));
+}
+
+TEST_F(OnlineUsers, ATeamsMembersCountAsLoadedOnlyOnceEachOfTheirRecordsHasBeenHeard) {
+    GoOnline();
+    for (const char* id : {"2", "3"}) PutUser(id, {{"TeamID", "V"}});
+    // Nobody has a record under the last two, and the first of them names no document.
+    Await(Paths::GetLBTeamData("V")->Set(
+        CloudMap{{"TeamID", "V"}, {"Leader", "2"}, {"TeamUserIDs", "2,3,a/b,9"}, {"TeamScore", 10}}));
+    RunUntil([] { return Qor_AllTeams::GetTeamDetail("V") && Qor_AllUsers::Users.contains("3"); });
+    for (const char* id : {"2", "3"}) Qor_AllUsers::Users.erase(id);
+    Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded = false;
+    Faults::Get().Arm("cloud.read", 1);
+    Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeams({"V"}));
+    ExpectError("The cloud database failed");
+    EXPECT_FALSE(Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded) << "a teammate's record was lost";
+    Await(Qor_LoadTeamUsersFromFirebase::LoadUsersOfTeams({"V"}));
+    EXPECT_TRUE(Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded);
+    EXPECT_TRUE(Qor_AllUsers::Users.contains("2") && Qor_AllUsers::Users.contains("3"));
 }
 
 TEST_F(OnlineUsers, FailedReadsAndGoingOfflineLeaveNobodyWaiting) {

@@ -36,6 +36,7 @@
 #include "game/ui/popups/in_out_pop.hpp"
 #include "game/ui/rewards/install.hpp"
 #include "game/ui/toast/toast.hpp"
+#include "services/device/device.hpp"
 #include "services/faults.hpp"
 #include "support/held_cloud.hpp"
 #include "support/thread_time.hpp"
@@ -848,9 +849,20 @@ TEST_F(TeamQuestTest, ATeamTakesPartOnlyWithFiveMembersWhoseOwnRecordsNameItWhat
         Qor_ToastMessageController::ShowToastMessage("");
         controller.CheckForEventPopUpShow();
         RunFrames(2);
-        EXPECT_EQ(told(), c.plays ? "" : "Your Team Should Have At Least 5 Members to Participate In Team Quest!")
+        // Members that could not be loaded are no refusal: the player is told what failed, and plays again.
+        EXPECT_EQ(told(), c.plays   ? ""
+                          : c.known ? "Your Team Should Have At Least 5 Members to Participate In Team Quest!"
+                                    : "Something Went Wrong ! Please Try Again Later !")
             << c.listed;
-        if (!c.known) continue;
+        if (!c.known) {
+            EXPECT_TRUE(controller.infoPopup->panelDetector->GetNode().IsActiveSelf()) << "its play tries again";
+            Device::Get().SetOnline(false);
+            controller.CheckForEventPopUpShow();
+            RunFrames(2);
+            EXPECT_EQ(told(), "Please Check Your Internet Connection!");
+            Device::Get().SetOnline(true);
+            continue;
+        }
         // The information popup's play button is stopped by the same count.
         Qor_ToastMessageController::ShowToastMessage("");
         controller.infoPopup->OnButtonClick_Play();

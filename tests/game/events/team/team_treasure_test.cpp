@@ -691,8 +691,11 @@ TEST_F(TeamTreasureTest, ATeamTakesPartOnlyWithFiveMembersWhoseOwnRecordsNameItW
         for (const char* id : {"fay", "gus"}) Member(id, 0);
         bakers->TeamUserIDs = c.listed;
         Qor_LoadTeamUsersFromFirebase::IsUsersOfTeamsDataLoaded = c.known;
-        const std::string told =
-            c.plays ? "" : "Your team must have at least 5 members to participate in the Team Treasure!";
+        // Members that could not be loaded are no refusal: the player is told what failed.
+        const std::string told = c.plays ? ""
+                                 : c.known
+                                     ? "Your team must have at least 5 members to participate in the Team Treasure!"
+                                     : "Something Went Wrong ! Please Try Again Later !";
         EXPECT_EQ(check.CanPlayEvent(), c.plays) << c.listed;
         Qor_ToastMessageController::ShowToastMessage("");
         EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), c.plays) << c.listed;

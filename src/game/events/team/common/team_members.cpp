@@ -2,11 +2,14 @@
 
 #include <unordered_set>
 
+#include "game/core/game_utilities.hpp"
+#include "game/core/online_texts.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/users/all_users.hpp"
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/team_users.hpp"
+#include "game/ui/toast/toast.hpp"
 
 namespace dm::TeamEvents {
 
@@ -56,6 +59,12 @@ std::optional<int> MemberCount() {
 bool HasMembers(int least) {
     const std::optional<int> count = MemberCount();
     return count && *count >= least;
+}
+
+void TellMembersUnknown() {
+    Qor_ToastMessageController::ShowToastMessage(Qor_InternetConnection::IsInternetOff()
+                                                     ? online_texts::Offline
+                                                     : "Something Went Wrong ! Please Try Again Later !");
 }
 
 Rewards Share(const Rewards& rewards, int divisor) {

@@ -36,6 +36,9 @@ UserList MembersOf(const std::string& teamId);
 std::optional<int> MemberCount();
 /// Whether the player's team is known to have at least `least` members.
 bool HasMembers(int least);
+/// Says why the team's members are not known once a load of them is over: the lost connection, or a service that
+/// failed, which the next tap tries again. Their count is no refusal then.
+void TellMembersUnknown();
 
 /// A member's share of a team reward: each amount divided by `divisor`, the remainder dropped.
 Rewards Share(const Rewards& rewards, int divisor);

@@ -145,7 +145,13 @@ void Qor_SquadMissionController::CheckForEventPopUpShow() {
         prefs->currentTeamID != user->TeamID || !Qor_AllTeams::GetTeamDetail(user->TeamID) || !startCheck)
         return infoPopup->ShowPanel();
     const int required = startCheck->TeamMemeberRequired();
-    if (!TeamEvents::HasMembers(required)) {
+    // Members not known after the wait for them were not loaded: the information popup's play tries again.
+    const std::optional<int> members = TeamEvents::MemberCount();
+    if (!members) {
+        TeamEvents::TellMembersUnknown();
+        return infoPopup->ShowPanel();
+    }
+    if (*members < required) {
         Toast(Translate("Your Team Should Have At Least {0} Members to Participate In Team Quest!", required));
         return infoPopup->ShowPanel();
     }

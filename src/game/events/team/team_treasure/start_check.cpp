@@ -149,19 +149,24 @@ Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
         Qor_CommunityPopupCotroller::OpenForTeamEvent();
         co_return false;
     }
-    // Counted from the members' own records, which a team's list alone does not make members; while they cannot be
-    // known the team is taken as too small.
-    int members = 0;
+    // Counted from the members' own records, which a team's list alone does not make members. While they cannot be
+    // known, as after a load that failed, that is what the player is told.
+    std::optional<int> members;
     if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
         Qor_CurrentTeam::UpdateTeam();
-        members = TeamEvents::MemberCount().value_or(0);
+        members = TeamEvents::MemberCount();
     } else if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID)) {
         // A team that the cache lacks is read, and then the records of those it lists.
-        co_await Qor_LoadTeamUsersFromFirebase::LoadUsersData(team->MemberIds());
-        members = static_cast<int>(TeamEvents::MembersOf(*team).size());
+        if (co_await Qor_LoadTeamUsersFromFirebase::LoadWholeUsersData(team->MemberIds()))
+            members = static_cast<int>(TeamEvents::MembersOf(*team).size());
+    } else if (!Qor_InternetConnection::IsInternetOff()) {
+        members = 0;
     }
-    if (members >= Qor_SquadTreasureData::memberRequirement) co_return true;
-    TooFewToast();
+    if (members && *members >= Qor_SquadTreasureData::memberRequirement) co_return true;
+    if (members)
+        TooFewToast();
+    else
+        TeamEvents::TellMembersUnknown();
     co_return false;
 }
 

@@ -605,7 +605,12 @@ Routine Qor_SquadTreasureMainPopUp::Open() {
         Qor_CurrentTeam::UpdateTeam();
         TeamIcon->sprite = TeamModule().TeamIconList[team->TeamIcon];
         TeamNameText->SetPlain(team->TeamName);
-        if (!TeamEvents::HasMembers(Qor_SquadTreasureData::memberRequirement)) {
+        const std::optional<int> members = TeamEvents::MemberCount();
+        if (!members) {
+            TeamEvents::TellMembersUnknown();
+            co_return ClosePopup();
+        }
+        if (*members < Qor_SquadTreasureData::memberRequirement) {
             Qor_ToastMessageController::ShowToastMessage("Atleast 5 Members in your team to start this Event!");
             co_return ClosePopup();
         }

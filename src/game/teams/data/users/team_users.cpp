@@ -14,32 +14,51 @@ constexpr size_t MostMembersRead = 200;
 
 const bool forgets = RunEnd::Forget([] { IsUsersOfTeamsDataLoaded = false; });
 
-/// Whether the cloud holds no record of the user.
-Task<bool> LoadUser(std::string id) {
-    const auto snapshot = co_await online::Read(
-        online::Paths::GetLBUserData(id), "FirebaseUserDataBase LoadUsersData Fail With Exception : ");
-    if (!snapshot) co_return false;
+/// What a read of a user's record found: a record, now cached; none; nothing, as it could not be read; or an id that
+/// names no document, and so no player, which is never read.
+enum class Found { Cached, Absent, Unread, Unnamed };
+
+Task<Found> LoadUser(std::string id) {
+    const online::Paths::Document document = online::Paths::GetLBUserData(id);
+    if (!document) co_return Found::Unnamed;
+    const auto snapshot = co_await online::Read(document, "FirebaseUserDataBase LoadUsersData Fail With Exception : ");
+    if (!snapshot) co_return Found::Unread;
+    if (!snapshot->exists) co_return Found::Absent;
     // A record that was cached meanwhile is the one that others share.
-    if (!snapshot->exists || Qor_AllUsers::Users.contains(id)) co_return !snapshot->exists;
+    if (Qor_AllUsers::Users.contains(id)) co_return Found::Cached;
     const auto user = std::make_shared<Qor_LBUserDetail>(snapshot->fields, id);
     if (IsBlank(user->DisplayName)) user->DisplayName = RandomUserName();
     Qor_AllUsers::AddOrUpdateUserToAllUser(user);
-    co_return false;
+    co_return Found::Cached;
+}
+
+/// The ids whose records the cloud does not hold, and whether every record was heard; none when it could not try.
+struct Loaded {
+    std::vector<std::string> absent;
+    bool whole = true;
+};
+
+Task<std::optional<Loaded>> Load(std::vector<std::string> userIds) {
+    if (!online::IsAvailable()) co_return std::nullopt;
+    std::vector<std::pair<std::string, Task<Found>>> reads;
+    for (const std::string& id : userIds) {
+        if (!id.empty() && !Qor_AllUsers::Users.contains(id)) reads.emplace_back(id, LoadUser(id));
+    }
+    Loaded loaded;
+    for (auto& [id, read] : reads) {
+        const Found found = co_await read;
+        if (found == Found::Absent) loaded.absent.push_back(id);
+        loaded.whole = loaded.whole && found != Found::Unread;
+    }
+    co_return loaded;
 }
 
 }  // namespace
 
 Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector<std::string> userIds) {
-    if (!online::IsAvailable()) co_return std::nullopt;
-    std::vector<std::pair<std::string, Task<bool>>> reads;
-    for (const std::string& id : userIds) {
-        if (!id.empty() && !Qor_AllUsers::Users.contains(id)) reads.emplace_back(id, LoadUser(id));
-    }
-    std::vector<std::string> absent;
-    for (auto& [id, read] : reads) {
-        if (co_await read) absent.push_back(id);
-    }
-    co_return absent;
+    std::optional<Loaded> loaded = co_await Load(std::move(userIds));
+    if (!loaded) co_return std::nullopt;
+    co_return std::move(loaded->absent);
 }
 
 Task<std::optional<std::vector<std::string>>> FindStillInTeam(std::string teamId, std::vector<std::string> userIds) {
@@ -60,7 +79,12 @@ Task<std::optional<std::vector<std::string>>> FindStillInTeam(std::string teamId
 }
 
 Task<bool> LoadUsersData(std::vector<std::string> userIds) {
-    co_return (co_await LoadUsersFindingAbsent(std::move(userIds))).has_value();
+    co_return (co_await Load(std::move(userIds))).has_value();
+}
+
+Task<bool> LoadWholeUsersData(std::vector<std::string> userIds) {
+    const std::optional<Loaded> loaded = co_await Load(std::move(userIds));
+    co_return loaded && loaded->whole;
 }
 
 Task<> LoadUsersOfTeam(std::string teamId) {
@@ -70,7 +94,7 @@ Task<> LoadUsersOfTeam(std::string teamId) {
 Task<> LoadUsersOfTeams(std::vector<std::string> teamsId) {
     std::vector<std::string> members;
     for (const std::string& teamId : teamsId) std::ranges::move(GetUsersOfTeam(teamId), std::back_inserter(members));
-    if (co_await LoadUsersData(std::move(members))) IsUsersOfTeamsDataLoaded = true;
+    if (co_await LoadWholeUsersData(std::move(members))) IsUsersOfTeamsDataLoaded = true;
 }
 
 std::vector<std::string> GetUsersOfTeam(const std::string& teamId) {

@@ -10,11 +10,14 @@
 /// they went, and at once while offline.
 namespace dm::Qor_LoadTeamUsersFromFirebase {
 
-/// Set by `LoadUsersOfTeams`, for good.
+/// Set by `LoadUsersOfTeams` once every record that it read was heard, for good.
 inline bool IsUsersOfTeamsDataLoaded = false;
 
 /// False when it could not try.
 Task<bool> LoadUsersData(std::vector<std::string> userIds);
+/// True only when every record that the cache lacked was heard, held or not: one that could not be read leaves the
+/// team's members unknown.
+Task<bool> LoadWholeUsersData(std::vector<std::string> userIds);
 /// As `LoadUsersData`, with the ids of the users whose records the cloud said it does not hold (not those it could
 /// not read); none when it could not try.
 Task<std::optional<std::vector<std::string>>> LoadUsersFindingAbsent(std::vector<std::string> userIds);

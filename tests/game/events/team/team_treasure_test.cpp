@@ -753,6 +753,17 @@ TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLack
         EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
             c.plays ? "" : "Your team must have at least 5 members to participate in the Team Treasure!");
     }
+    // A member's record that could not be read leaves the team unknown, not too small, until a tap reads it again.
+    for (const bool lost : {true, false}) {
+        Qor_TeamManager::Forget("bakers");
+        Qor_AllUsers::Users.erase("1");
+        if (lost) Faults::Get().Arm("cloud.read", 1, 1);
+        Qor_ToastMessageController::ShowToastMessage("");
+        EXPECT_EQ(Await(Qor_SquadTreasure_InfoPopup::TeamTest()), !lost);
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
+            lost ? "Something Went Wrong ! Please Try Again Later !" : "");
+    }
+    ExpectError("The cloud database failed");
     Qor_TeamManager::Forget("bakers");
 }
 

@@ -9,7 +9,9 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_DEV "-O0 -gline-tables-only")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# A release build leaves out the libraries' assertions: the project's own checks are exceptions and tests, which every
+# preset keeps, and the dev and sanitize builds keep the libraries' too.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers

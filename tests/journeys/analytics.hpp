@@ -12,7 +12,7 @@ inline std::vector<std::string> Reports(const Player& player) {
     std::ifstream file(player.DataDir() / "analytics.jsonl");
     for (std::string line; std::getline(file, line);) {
         const auto report = nlohmann::ordered_json::parse(line);
-        reports.push_back(report["event"].get<std::string>() + report["parameters"].dump());
+        reports.push_back(report.at("event").get<std::string>() + report.at("parameters").dump());
     }
     return reports;
 }

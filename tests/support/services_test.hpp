@@ -79,7 +79,7 @@ protected:
         std::ifstream file(Device::Get().DataDir() / "analytics.jsonl");
         for (std::string line; std::getline(file, line);) {
             const auto report = nlohmann::ordered_json::parse(line);
-            reports.push_back(report["event"].get<std::string>() + report["parameters"].dump());
+            reports.push_back(report.at("event").get<std::string>() + report.at("parameters").dump());
         }
         return reports;
     }

@@ -22,8 +22,8 @@ Catalogue ReadCatalogue(const std::string& folder) {
         const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>());
         catalogue[name] = std::make_shared<Picture>(Picture{
             .name = name,
-            .size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()},
-            .pixels = {entry["pixels"][0].get<float>(), entry["pixels"][1].get<float>()},
+            .size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()},
+            .pixels = {entry.at("pixels").at(0).get<float>(), entry.at("pixels").at(1).get<float>()},
             .border = {left, top, right, bottom},
             .file = Assets::PathOf(folder + "pictures/" + name + ".png"),
         });

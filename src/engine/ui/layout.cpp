@@ -1,7 +1,6 @@
 #include "engine/ui/layout.hpp"
 
 #include <algorithm>
-#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 
@@ -43,6 +42,13 @@ T* Own(const Node& node) {
     return nullptr;
 }
 
+/// What `find` gives, looked up once a run.
+template <class T, class Find>
+T* Remembered(LayoutRunMemo<T>& memo, Find find) {
+    if (run == 0 || memo.run != run) memo = {find(), run};
+    return memo.found;
+}
+
 LayoutElement& ElementOn(Node& node) {
     LayoutElement* element = Own<LayoutElement>(node);
     return element ? *element : node.Add<LayoutElement>();
@@ -77,14 +83,11 @@ Vec2 LayoutElement::OwnSize() {
 }
 
 LayoutGroup* LayoutElement::Group() {
-    if (run == 0 || groupRun_ != run) std::tie(group_, groupRun_) = std::pair(Own<LayoutGroup>(GetNode()), run);
-    return group_;
+    return Remembered(group_, [this] { return Own<LayoutGroup>(GetNode()); });
 }
 
 LayoutSource* LayoutElement::Source() {
-    if (run == 0 || sourceRun_ != run)
-        std::tie(source_, sourceRun_) = std::pair(GetNode().Get<LayoutSource>().Get(), run);
-    return source_;
+    return Remembered(source_, [this] { return GetNode().Get<LayoutSource>().Get(); });
 }
 
 void LayoutGroup::OnLayoutChanged() {
@@ -106,13 +109,12 @@ void LayoutGroup::Flush() {
 }
 
 LayoutGroup* LayoutGroup::Outer() const {
-    if (run != 0 && outerRun_ == run) return outer_;
-    const LayoutElement* element = Own<LayoutElement>(GetNode());
-    const Node* parent = GetNode().Parent();
-    LayoutGroup* outer = parent && !(element && element->ignoreLayout) ? Own<LayoutGroup>(*parent) : nullptr;
-    outer_ = outer && outer->IsEnabled() ? outer : nullptr;
-    outerRun_ = run;
-    return outer_;
+    return Remembered(outer_, [this]() -> LayoutGroup* {
+        const LayoutElement* element = Own<LayoutElement>(GetNode());
+        const Node* parent = GetNode().Parent();
+        LayoutGroup* outer = parent && !(element && element->ignoreLayout) ? Own<LayoutGroup>(*parent) : nullptr;
+        return outer && outer->IsEnabled() ? outer : nullptr;
+    });
 }
 
 LayoutElement& LayoutGroup::ElementOf(size_t index) const {

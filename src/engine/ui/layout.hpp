@@ -10,6 +10,13 @@ namespace dm {
 
 class LayoutGroup;
 
+/// What a run of the layout over a tree looked up, which holds until the run ends.
+template <class T>
+struct LayoutRunMemo {
+    T* found = nullptr;
+    uint64_t run = 0;
+};
+
 /// Content that knows how much room it wants.
 class LayoutSource {
 public:
@@ -39,9 +46,8 @@ private:
     LayoutSource* Source();
 
     Vec2 ownSize_, assignedSize_;
-    LayoutGroup* group_ = nullptr;
-    LayoutSource* source_ = nullptr;
-    uint64_t groupRun_ = 0, sourceRun_ = 0;
+    LayoutRunMemo<LayoutGroup> group_;
+    LayoutRunMemo<LayoutSource> source_;
 };
 
 enum class Align { Start, Center, End };
@@ -96,10 +102,10 @@ private:
     Settings settings_;
     std::optional<glm::bvec2> hugs_;
     bool dirty_ = false;
-    // Of the run of the layout in `run_`: the children's elements, by their places, and the group outside this one.
+    // Of the run of the layout in `elementsRun_`: the children's elements, by their places.
     mutable std::vector<LayoutElement*> elements_;
-    mutable LayoutGroup* outer_ = nullptr;
-    mutable uint64_t elementsRun_ = 0, outerRun_ = 0;
+    mutable uint64_t elementsRun_ = 0;
+    mutable LayoutRunMemo<LayoutGroup> outer_;
 };
 
 /// Gives its node the size that the node's text wants.

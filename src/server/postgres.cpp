@@ -108,26 +108,52 @@ void Postgres::RollBack() {
     if (PQstatus(connection_) == CONNECTION_OK) PQclear(PQexec(connection_, "ROLLBACK"));
 }
 
-std::string ArrayLiteral(const std::vector<Postgres::Cell>& items) {
-    std::string literal = "{";
-    for (const Postgres::Cell& item : items) {
-        if (literal.size() > 1) literal += ',';
-        if (!item) {
-            literal += "NULL";
-            continue;
-        }
-        literal += '"';
-        for (const char c : *item) {
-            if (c == '"' || c == '\\') literal += '\\';
-            literal += c;
-        }
-        literal += '"';
+namespace {
+
+/// `text` as an element of an array literal: quoted, with its quotes and backslashes escaped, a run at a time.
+void AppendQuoted(std::string& literal, std::string_view text) {
+    literal += '"';
+    for (size_t at = 0;;) {
+        const size_t special = text.find_first_of("\"\\", at);
+        literal.append(text.substr(at, special - at));
+        if (special == std::string_view::npos) break;
+        literal += '\\';
+        literal += text[special];
+        at = special + 1;
     }
-    return literal + "}";
+    literal += '"';
+}
+
+/// The items' texts, or null for none, in room made for them, their quotes and commas, and a few escapes.
+template <typename Item, typename Text>
+std::string Literal(const std::vector<Item>& items, Text text) {
+    size_t size = 2;
+    for (const Item& item : items) {
+        const std::string* held = text(item);
+        size += (held ? held->size() : 4) + 3;
+    }
+    std::string literal;
+    literal.reserve(size + size / 16);
+    literal += '{';
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (at > 0) literal += ',';
+        if (const std::string* held = text(items[at]))
+            AppendQuoted(literal, *held);
+        else
+            literal += "NULL";
+    }
+    literal += '}';
+    return literal;
+}
+
+}  // namespace
+
+std::string ArrayLiteral(const std::vector<Postgres::Cell>& items) {
+    return Literal(items, [](const Postgres::Cell& item) { return item ? &*item : nullptr; });
 }
 
 std::string ArrayLiteral(const std::vector<std::string>& items) {
-    return ArrayLiteral(std::vector<Postgres::Cell>(items.begin(), items.end()));
+    return Literal(items, [](const std::string& item) { return &item; });
 }
 
 }  // namespace dm::server

@@ -185,5 +185,27 @@ TEST_F(CommitsTogether, ACommitsChangesHoldItsDocumentsAsTheirStoredTextsReadBac
     EXPECT_EQ(store.Read(Document("Chat/a"))["list"], CloudValue(CloudArray{nullptr, CloudMap{{"x", nullptr}}}));
 }
 
+TEST_F(CommitsTogether, IdsAndTextsThatTheDatabasesArraysQuoteAreStoredAsTheyCame) {
+    // A transaction's documents go to the database as arrays, whose quotes and backslashes are escaped.
+    DocumentStore store(db_);
+    const std::vector<std::string> ids = {"q\"1", "b\\2", "c,3", "{4}", "NULL", "\"\\\"", "sp ace"};
+    std::vector<DocumentStore::Proposal> proposals;
+    for (const std::string& id : ids)
+        proposals.push_back({{{CloudWrite::Kind::Set, CloudDocument(CloudPath{"Chat", id}),
+                                 {{"line", "say \"" + id + "\" \\ {,} NULL"}}}},
+            {}});
+    for (const DocumentStore::Outcome& outcome : store.CommitTogether(proposals, DateTime{}))
+        EXPECT_FALSE(outcome.failure);
+    const std::vector<LoggedChange> logged = store.ChangesSince(LogPosition{"Chat", 0}, 100);
+    ASSERT_EQ(logged.size(), ids.size());
+    for (size_t at = 0; at < ids.size(); ++at) {
+        const CloudSnapshot stored = store.Read(CloudDocument(CloudPath{"Chat", ids[at]}));
+        EXPECT_TRUE(stored.exists) << ids[at];
+        EXPECT_EQ(stored["line"], CloudValue("say \"" + ids[at] + "\" \\ {,} NULL")) << ids[at];
+        EXPECT_EQ(logged[at].snapshot.Id(), ids[at]);
+        EXPECT_EQ(logged[at].snapshot.fields, stored.fields) << ids[at];
+    }
+}
+
 }  // namespace
 }  // namespace dm::server

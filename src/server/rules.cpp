@@ -536,11 +536,49 @@ void CheckRecordSize(const Identity& who, const CloudSnapshot& before, const Clo
     }
 }
 
+/// The levels that the game ships, as many as the level author makes: a player's count of levels won stops at the
+/// last.
+constexpr int64_t MostLevels = 200;
+constexpr auto Level = "ReachLevel";
+
+/// A player's count of levels won, as her own record holds it: a whole number up to the levels that the game has, where
+/// a count stored higher before stays readable and only comes down. Her game lowers it only as a deletion of her data
+/// does, with her record in no team: a lower count that it sends while she is in one, as a tester's shortcut does,
+/// leaves the stored count, which her team's total of levels holds.
+void CheckOwnLevel(const Identity& who, const CloudSnapshot& before, CloudSnapshot& after) {
+    if (!after.exists || (before.Has(Level) && after.Has(Level) && before[Level] == after[Level])) return;
+    const int64_t* was = before[Level].As<int64_t>();
+    const int64_t* is = after[Level].As<int64_t>();
+    const int64_t stored = was ? std::max<int64_t>(*was, 0) : 0, most = std::max(MostLevels, stored);
+    if ((after.Has(Level) && !is) || (is && (*is < 0 || *is > most))) {
+        LogWarning(
+            "Refused {}'s count of levels {} in the player record {}", who.user, after[Level].ToString(), after.Id());
+        Deny(fmt::format("A player record counts from 0 to {} levels", MostLevels));
+    }
+    if ((is ? *is : 0) >= stored || Trim(after["TeamID"].ToString()).empty()) return;
+    after.fields[Level] = before[Level];
+}
+
+/// How many writes of the batch change `document`, its guards left out.
+size_t WritesOf(const std::vector<CloudWrite>& batch, const CloudDocument& document) {
+    return std::ranges::count_if(batch, [&](const CloudWrite& write) {
+        return write.kind != Kind::Require && write.document.Path() == document.Path();
+    });
+}
+
 void CheckPlayerRecord(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
-    const Ledger& ledger) {
-    if (Owns(who, before.Id(), ledger)) return CheckRecordSize(who, before, after);
+    const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    if (Owns(who, before.Id(), ledger)) {
+        CheckOwnLevel(who, before, after);
+        return CheckRecordSize(who, before, after);
+    }
     if (write.kind == Kind::Delete || write.kind == Kind::Set || !before.exists)
         Deny("Only its owner makes, replaces or deletes the player record " + before.Id());
+    // Each write is judged on what the one before it left: two in a commit would move a count by two.
+    if (WritesOf(batch, write.document) > 1) {
+        LogWarning("Refused {}'s commit that writes the player record {} more than once", who.user, before.Id());
+        Deny("Another player's record is written once a commit, as a help, a visit, a kick or an accept writes it");
+    }
     CheckOthersFields(who, before, after, ledger);
     // Games hear of the players active this week by this time: another's write only ever moves it on, for moved back,
     // or made no time, it would hide the player.
@@ -977,6 +1015,25 @@ void CheckTeamDocument(const Identity& who, const CloudWrite& write, const Cloud
     }
 }
 
+/// A player's count of levels as a team's total counts it: as her record holds it, or as a write of her record in the
+/// same commit carries it, if that is higher, as an upload of her level may have failed before; no more than the game
+/// has. Only she writes her count, so the commit stands only if that write is hers.
+int64_t CountedLevel(const std::string& player, const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return 0;
+    const CloudDocument document = CloudCollection(Split(Players, "/")).Document(player);
+    int64_t level = 0;
+    const auto take = [&level](const CloudValue& value) {
+        if (const int64_t* reach = value.As<int64_t>())
+            level = std::max(level, std::clamp<int64_t>(*reach, 0, MostLevels));
+    };
+    take(ledger.read(document)[Level]);
+    for (const CloudWrite& own : batch) {
+        if (own.kind == Kind::Delete || own.kind == Kind::Require || own.document.Path() != document.Path()) continue;
+        if (const auto carried = own.fields.find(Level); carried != own.fields.end()) take(carried->second);
+    }
+    return level;
+}
+
 /// Of a stored team that does not hold her, a player changes the counts of its members' games only as they do: her own
 /// join adds her level to its total of levels, and a mend, which takes out those who have left, lowers it. The league's
 /// totals and the count of members are anyone's to write; the time of the last change only moves on.
@@ -999,28 +1056,54 @@ void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const Cl
     const int64_t* is = after["TeamScore"].As<int64_t>();
     // The game counts a total stored below nothing as none.
     const int64_t from = was ? std::max<int64_t>(*was, 0) : 0, to = is ? *is : 0;
-    int64_t level = 0;
-    if (ownJoin) {
-        // Her level as stored, or as her record's write in the same commit carries it, if it is higher: an upload of
-        // her level may have failed before.
-        const CloudDocument document = CloudCollection(Split(Players, "/")).Document(joined.front());
-        const auto take = [&level](const CloudValue& value) {
-            if (const int64_t* reach = value.As<int64_t>())
-                level = std::max(level, std::clamp<int64_t>(*reach, 0, INT32_MAX));
-        };
-        const CloudSnapshot record = ledger.read(document);
-        take(record["ReachLevel"]);
-        for (const CloudWrite& own : batch) {
-            if (own.kind == Kind::Delete || own.kind == Kind::Require || own.document.Path() != document.Path())
-                continue;
-            if (const auto carried = own.fields.find("ReachLevel"); carried != own.fields.end()) take(carried->second);
-        }
-    }
+    const int64_t level = ownJoin ? CountedLevel(joined.front(), batch, ledger) : 0;
     const bool fair = !changed.contains("TeamRequest") && !changed.contains("Help") &&
                       ((ownJoin && to >= from && to - from <= level) || (mend && to <= from));
     if (fair) return;
     LogWarning("Refused {}'s change of the counts of the team {}, which does not hold them", who.user, before.Id());
     Deny("Only a player of the team " + before.Id() + " changes its counts, but for the total of her own join");
+}
+
+/// Whoever does not lead a stored team raises its total of levels no higher than the levels of the members that it
+/// lists, each as `CountedLevel` counts her: a total that stands above them already, as a leave that took less than
+/// its player's level away leaves it, is raised no further, so that an honest join there still goes through.
+void BoundTeamTotal(const Identity& who, const CloudWrite& write, const CloudSnapshot& before, CloudSnapshot& after,
+    const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    constexpr auto Total = "TeamScore";
+    if (write.kind == Kind::Delete || write.kind == Kind::Require || !before.exists || !after.exists) return;
+    const int64_t* was = before[Total].As<int64_t>();
+    const int64_t* is = after[Total].As<int64_t>();
+    const int64_t from = was ? std::max<int64_t>(*was, 0) : 0;
+    if (!is || *is <= from) return;
+    const std::string leader = before["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    std::vector<std::string> listed = ListedMembers(after);
+    listed.resize(std::min(listed.size(), MostMembers));
+    std::ranges::sort(listed);
+    listed.erase(std::ranges::unique(listed).begin(), listed.end());
+    int64_t levels = 0;
+    for (const std::string& id : listed) levels += CountedLevel(id, batch, ledger);
+    if (*is <= levels) return;
+    LogWarning("Kept {}'s total of levels of the team {} at most at its members' {}, not {}", who.user, before.Id(),
+        std::max(levels, from), *is);
+    if (levels > from)
+        after.fields[Total] = levels;
+    else if (before.Has(Total))
+        after.fields[Total] = before[Total];
+    else
+        after.fields.erase(Total);
+}
+
+/// One who does not lead a stored team writes it once a commit, as a join, a leave, a kick, a mend or a push of the
+/// league's total does: each write is judged on what the one before it left, so that a join, a write as a member and a
+/// leave in one commit would set what only its members' games change.
+void CheckTeamWrittenOnce(const Identity& who, const CloudWrite& write, const CloudSnapshot& before,
+    const CloudSnapshot& after, const std::vector<CloudWrite>& batch, const Ledger& ledger) {
+    if (write.kind == Kind::Require || WritesOf(batch, write.document) < 2) return;
+    const std::string leader = (before.exists ? before : after)["Leader"].ToString();
+    if (!leader.empty() && Owns(who, leader, ledger)) return;
+    LogWarning("Refused {}'s commit that writes the team {} more than once", who.user, write.document.Id());
+    Deny("One who does not lead the team " + write.document.Id() + " writes it once a commit");
 }
 
 /// A player leads one team at a time: one who founds a team leads no other, as the game founds one only for a player
@@ -1142,8 +1225,9 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
     if (collection == Identities) return CheckIdentityRecord(who, before, after, ledger);
     if (collection == Saves && !Owns(who, before.Id(), ledger))
         Deny("Only its owner writes the cloud save " + before.Id());
-    if (collection == Players) CheckPlayerRecord(who, write, before, after, ledger);
+    if (collection == Players) CheckPlayerRecord(who, write, before, after, batch, ledger);
     if (collection == Teams) {
+        CheckTeamWrittenOnce(who, write, before, after, batch, ledger);
         CheckTeamReplacement(who, write, before, ledger);
         CheckTeamDeletion(who, write, before, ledger);
         CheckTeamLead(who, before, after, ledger);
@@ -1152,6 +1236,7 @@ void CheckWrite(const Identity& who, const CloudWrite& write, const CloudSnapsho
         CheckTeamFields(who, write, before, after, ledger);
         CheckTeamDocument(who, write, before, after, ledger);
         CheckOutsidersCounts(who, write, before, after, batch, ledger);
+        BoundTeamTotal(who, write, before, after, batch, ledger);
     }
     if (collection == TeamChats) CheckTeamChatDeletion(who, write, ledger);
     if (IsTeamChatMessages(collection)) {

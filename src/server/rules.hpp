@@ -21,8 +21,10 @@ namespace dm::server {
 /// touch. A user adds only itself, or its own device, to an identity record. A friendship, which holds the private
 /// chat of two players, is read and written by those two alone; another player changes a player's friends record only
 /// in the requests and friends that name them, and adds themselves as a friend only in answer to the owner's request.
-/// A team's settings are its leader's; others change only what joins, leaves, kicks and the team events write. A help
-/// with lives is one commit of the helper's own, that adds them once to a teammate's request, with its answer and mail.
+/// A team's settings are its leader's; others change only what joins, leaves, kicks and the team events write, each
+/// team once a commit, and raise its total of levels no higher than its members' levels. A help with lives is one
+/// commit of the helper's own, that adds them once to a teammate's request, with its answer and mail; a commit writes
+/// another player's record once.
 namespace rules {
 
 /// Of some account numbers, what tells which of them a player holds: those that her user or her device took, and the

@@ -56,6 +56,9 @@ const std::string Players = "FBLeaderBoard/LeaderBoard/LBData/", Teams = "FBLead
 
 struct Ids {
     std::string anna, bert, mallory, team;
+    /// Their team's list of members and its total of levels, as stored before her writes.
+    std::string members;
+    int64_t total = 0;
     /// The names of every field that a player record holds.
     std::vector<std::string> playerFields;
     /// The inbox's gift to all three.
@@ -226,7 +229,7 @@ CloudMap EventStates(const Ids& ids, size_t variation, int64_t now) {
             break;
     }
     const CloudValue score = variation % 2 ? CloudValue(Least) : CloudValue(Most);
-    return {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 500}, {"TeamID", ids.team},
+    return {{"ID", ids.mallory}, {"DisplayName", "mallory"}, {"ReachLevel", 200}, {"TeamID", ids.team},
         {"LastUpdateTime", now + 100}, {"TeamQuestPrefsDataString", quest.dump()},
         {"TeamTreasureClaims", treasure.dump()}, {"TeamQuestClaims", claims.dump()}, {"HelpClaims", helps.dump()},
         {"ZivevozorEdoruPrefsDataString", quest.dump()}, {"TrmScore", score}, {"LastTrmScoreUpdatedDate", ticks},
@@ -290,7 +293,15 @@ struct Attack {
     bool oneByOne = false;
     /// What the honest games must have heard of it, once they have had the time.
     std::function<void(Player& anna, Player& bert, const Ids&)> heard = {};
+    /// Whether the server refuses the commit of all of its writes together, though it would take some of them alone:
+    /// the documents that they write are left as they were.
+    bool refusedTogether = false;
 };
+
+/// Of their team and records, and of her own, what her commits that the server refuses whole would change.
+std::vector<std::string> WrittenTogether(const Ids& ids) {
+    return {Players + ids.anna, Players + ids.bert, Players + ids.mallory, Teams + ids.team};
+}
 
 /// Texts that hold what joins the messages that go out together, and what a message in the wire looks like.
 std::string BrokenLines(int line) {
@@ -320,10 +331,43 @@ std::vector<CloudWrite> BurstOfRecords(const Ids& ids, int64_t now, int count) {
 constexpr int BurstLength = 60;
 
 const Attack Attacks[] = {
+    // Each write of a commit is judged on what the one before it left: a commit of many would step around the bounds
+    // of each.
+    {"a join of their team, a write of its counts as one of its players and a leave, in one commit",
+        [](const Ids& ids, size_t, int64_t) {
+            const std::string team = Teams + ids.team, joined = ids.members + "," + ids.mallory;
+            return std::vector<CloudWrite>{{Kind::Update, At(Players + ids.mallory), {{"TeamID", ids.team}}},
+                {Kind::Update, At(team), {{"TeamUserIDs", joined}, {"Member", 6}, {"TeamScore", ids.total + 30}}},
+                {Kind::Update, At(team),
+                    {{"TeamScore", int64_t{INT32_MAX}}, {"Help", int64_t{INT32_MAX}}, {"TeamRequest", int64_t{9}}}},
+                {Kind::Update, At(team), {{"TeamUserIDs", ids.members}, {"Member", 5}}},
+                {Kind::Update, At(Players + ids.mallory), {{"TeamID", ""}}}};
+        },
+        false, false, {}, false, {}, true},
+    {"as many helps and requests of the honest players in one commit as a commit holds",
+        [](const Ids& ids, size_t, int64_t) {
+            std::vector<CloudWrite> writes;
+            for (size_t each = 0; each < wire::MaxBatchWrites; ++each)
+                writes.push_back({Kind::Update, At(Players + (each % 2 ? ids.anna : ids.bert)),
+                    {{each % 4 < 2 ? "Help" : "Request", CloudValue::Increment(1)}}});
+            return writes;
+        },
+        false, false, {}, false, {}, true},
+    {"her own count of levels past the game's last, or of no number",
+        [](const Ids& ids, size_t, int64_t) {
+            std::vector<CloudWrite> writes;
+            for (const CloudValue& level : std::vector<CloudValue>{
+                     std::numeric_limits<int64_t>::max(), int64_t{201}, int64_t{-1}, "99", 1.5, CloudArray{1}})
+                writes.push_back({Kind::Update, At(Players + ids.mallory), {{"ReachLevel", level}}});
+            return writes;
+        },
+        false, true},
     {"her own player record, of no team",
         [](const Ids& ids, size_t variation, int64_t) {
-            return std::vector<CloudWrite>{
-                {Kind::Set, At(Players + ids.mallory), JunkFields(ids.playerFields, variation + 1, 20'000)}};
+            CloudMap fields = JunkFields(ids.playerFields, variation + 1, 20'000);
+            // A count of levels that the game has: past it, the server refuses the whole.
+            fields["ReachLevel"] = 30;
+            return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
         }},
     {"her own player record, past what a field or a record holds",
         [](const Ids& ids, size_t variation, int64_t) {
@@ -338,6 +382,7 @@ const Attack Attacks[] = {
         [](const Ids& ids, size_t variation, int64_t now) {
             CloudMap fields = JunkFields(ids.playerFields, variation, 20'000);
             fields["TeamID"] = ids.team;
+            fields["ReachLevel"] = 30;
             // Active this week, so that every game hears of her.
             fields["LastUpdateTime"] = now + 100;
             return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
@@ -652,6 +697,12 @@ const Attack Attacks[] = {
 
 /// The server lets her write what a player may, and refuses the rest: each write of what it refuses alone.
 void Write(server::TestGame& mallory, DropRelay& berts, const Attack& attack, const std::vector<CloudWrite>& writes) {
+    if (attack.refusedTogether) {
+        const wire::Outcome outcome = mallory.Ask(wire::Commit{writes});
+        const auto* failure = std::get_if<wire::Failure>(&outcome);
+        EXPECT_TRUE(failure && failure->code == wire::Failure::Code::Denied) << attack.name << ": taken";
+        return;
+    }
     if (attack.refused) {
         for (const CloudWrite& write : writes) {
             const wire::Outcome outcome = mallory.Ask(wire::Commit{{write}});
@@ -752,11 +803,23 @@ TEST(HostilePeerJourney, JunkInEveryDocumentThatOthersReadCostsTheHonestPlayersN
     Watch(anna, bert, "her first record");
     const Holdings annas = HoldingsOf(anna, ids.anna), berts = HoldingsOf(bert, ids.bert);
 
+    const Json team = anna.Do("document", {{"path", Teams + ids.team}})["fields"];
+    ids.members = team.value("TeamUserIDs", "");
+    const Json total = team.value("TeamScore", Json(0));
+    ids.total = total.is_string() ? std::stoll(total.get<std::string>()) : total.get<int64_t>();
     for (const Attack& attack : Attacks) {
         if (attack.formerly) mallory.Expect<wire::Done>(wire::Commit{attack.formerly(ids)}, server.OperatorToken());
         const int64_t now = server.Now().UnixSeconds();
+        const auto written = [&] {
+            std::vector<Json> documents;
+            for (const std::string& path : WrittenTogether(ids))
+                documents.push_back(anna.Do("document", {{"path", path}})["fields"]);
+            return documents;
+        };
+        const std::vector<Json> before = attack.refusedTogether ? written() : std::vector<Json>();
         for (size_t variation = 0; variation < (attack.varies ? Variations() : 1); ++variation)
             Write(mallory, bertsRelay, attack, attack.writes(ids, variation, now));
+        if (attack.refusedTogether) EXPECT_EQ(written(), before) << attack.name;
         Watch(anna, bert, attack.name);
         ASSERT_TRUE(anna.IsRunning() && bert.IsRunning()) << attack.name;
         if (attack.heard) attack.heard(anna, bert, ids);

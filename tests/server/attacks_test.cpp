@@ -786,6 +786,102 @@ TEST_F(Attacks, ATeamHoldsWhatTheGameWritesOfItAndOneOutsideItCountsOnlyHerOwnJo
     eve->Expect<wire::Done>(joinHawks(40));
 }
 
+// A commit is judged whole: one who does not lead a team writes it once a commit, and another's record once, so that
+// no join, write and leave in one commit, nor a run of helps, steps around the bounds of each write; a total of levels
+// is raised no higher than its members' levels, which stop at the game's last level.
+TEST_F(Attacks, ACommitOfManyWritesStepsAroundNoBoundOfTheTeamsAndOfTheRecords) {
+    const auto anna = Guest("the device secret of anna"), ben = Guest("the device secret of ben"),
+               mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), b = TakeNumber(*ben), m = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    for (const auto& [game, number, teamId] :
+        {std::tuple{anna.get(), a, "owls"}, {ben.get(), b, "owls"}, {mallory.get(), m, ""}})
+        game->Expect<wire::Done>(wire::Commit{
+            {Set(Players + number, fmt::format(R"({{"TeamID":"{}","ReachLevel":40,"Help":3,"Request":2}})", teamId))}});
+    anna->Expect<wire::Done>(wire::Commit{{Set(
+        team, fmt::format(R"({{"Leader":"{}","TeamType":"Public","Member":2,"TeamScore":70,"TeamUserIDs":"{},{}"}})", a,
+                  a, b))}});
+    const auto stored = [&](const std::string& path) {
+        return anna->Expect<wire::Snapshots>(wire::Read{Document(path)}).snapshots.at(0).fields;
+    };
+    const CloudMap annas = stored(Players + a), teams = stored(team);
+    const auto listing = [&](const std::string& ids, int members, int64_t score) {
+        return Update(team, fmt::format(R"({{"TeamUserIDs":"{}","Member":{},"TeamScore":{}}})", ids, members, score));
+    };
+    const std::string both = a + "," + b, all = both + "," + m;
+    std::vector<CloudWrite> helps(
+        wire::MaxBatchWrites, {Kind::Update, Document(Players + a), {{"Help", CloudValue::Increment(1)}}});
+    std::vector<CloudWrite> requests(
+        2, {Kind::Update, Document(Players + a), {{"Request", CloudValue::Increment(-1)}}});
+    for (const auto& [what, writes] : std::initializer_list<std::pair<const char*, std::vector<CloudWrite>>>{
+             {"a join, a write as a member and a leave",
+                 {Update(Players + m, R"({"TeamID":"owls"})"), listing(all, 3, 110),
+                     Update(team, R"({"TeamScore":2147483647,"Help":2147483647,"TeamRequest":9})"),
+                     listing(both, 2, 2147483647), Update(Players + m, R"({"TeamID":""})")}},
+             {"a join and a leave that keeps her level",
+                 {Update(Players + m, R"({"TeamID":"owls"})"), listing(all, 3, 110), listing(both, 2, 110),
+                     Update(Players + m, R"({"TeamID":""})")}},
+             {"a push of the league's total twice",
+                 {Update(team, R"({"TrmScore":5})"), Update(team, R"({"TrmScore":6})")}},
+             {"as many helps of one as a commit holds", helps},
+             {"two requests of one", requests},
+             {"a visit and a help", {Update(Players + a, fmt::format(R"({{"ViewedUsers":"{}"}})", m)),
+                                        Update(Players + a, R"({"Help":4})")}},
+         }) {
+        EXPECT_EQ(mallory->Refused(wire::Commit{writes}).code, Code::Denied) << what;
+        EXPECT_EQ(stored(Players + a), annas) << what;
+        EXPECT_EQ(stored(team), teams) << what;
+    }
+
+    // Her count of levels stops at the game's last, as a whole number; one stored higher stays, and comes down.
+    const auto level = [&](int64_t count) {
+        return wire::Commit{{Update(Players + m, fmt::format(R"({{"ReachLevel":{}}})", count))}};
+    };
+    for (const auto& [what, fields] : std::initializer_list<std::pair<const char*, CloudMap>>{
+             {"the most a number holds", {{"ReachLevel", INT64_MAX}}},
+             {"past the last level", {{"ReachLevel", 201}}},
+             {"below nothing", {{"ReachLevel", -1}}},
+             {"a text", {{"ReachLevel", "200"}}},
+             {"a real number", {{"ReachLevel", 50.5}}},
+         })
+        EXPECT_EQ(mallory->Refused(wire::Commit{{{Kind::Update, Document(Players + m), fields}}}).code, Code::Denied)
+            << what;
+    mallory->Expect<wire::Done>(level(200));
+    TestGame operatorGame(node_->Port());
+    operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
+    operatorGame.Expect<wire::Done>(level(500));
+    mallory->Expect<wire::Done>(wire::Commit{{Update(Players + m, R"({"WinStreak":2,"ReachLevel":500})")}});
+    EXPECT_EQ(mallory->Refused(level(501)).code, Code::Denied);
+    mallory->Expect<wire::Done>(level(300));
+    EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(300));
+    // In a team, only a deletion of her data, which takes her out of it, lowers her count.
+    mallory->Expect<wire::Done>(level(40));
+    mallory->Expect<wire::Done>(wire::Commit{{Update(Players + m, R"({"TeamID":"owls","ReachLevel":30})")}});
+    EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(40));
+    mallory->Expect<wire::Done>(level(1));
+    EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(40));
+    mallory->Expect<wire::Done>(wire::Commit{{Update(Players + m, R"({"TeamID":"","ReachLevel":0})")}});
+    EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(0));
+
+    // A member raises the total no higher than the listed members' levels, and one above them no further; she lowers
+    // it, as her leave does. The leader sets it as she likes, in as many writes as she likes.
+    mallory->Expect<wire::Done>(level(40));
+    ben->Expect<wire::Done>(wire::Commit{{Update(team, R"({"TeamScore":2147483647})")}});
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(80));
+    anna->Expect<wire::Done>(wire::Commit{{Update(team, R"({"TeamScore":90})"), Update(team, R"({"TeamScore":130})")}});
+    ben->Expect<wire::Done>(wire::Commit{{Update(team, R"({"TeamScore":150})")}});
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(130));
+    // An honest join there goes through, and leaves the total where it stood.
+    mallory->Expect<wire::Done>(wire::Commit{{listing(all, 3, 170), Update(Players + m, R"({"TeamID":"owls"})")}});
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(130));
+    ben->Expect<wire::Done>(wire::Commit{{listing(a + "," + m, 2, 90), Update(Players + b, R"({"TeamID":""})")}});
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(90));
+    // A join whose record carries a higher level in the same commit counts it, in her share and in the members'.
+    ben->Expect<wire::Done>(
+        wire::Commit{{listing(all, 3, 140), Update(Players + b, R"({"TeamID":"owls","ReachLevel":50})")}});
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(130));
+}
+
 // One who leads a team founds no other while it lists anyone else or her record names it; a team left behind by a
 // break-up that never reached the cloud, listing nobody but her, is no lead of hers.
 TEST_F(Attacks, APlayerFoundsATeamOnlyWhenSheLeadsNoneThatHoldsHer) {

@@ -763,6 +763,19 @@ TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLack
         EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
             lost ? "Something Went Wrong ! Please Try Again Later !" : "");
     }
+    // So does the team's own record, where a team that the cloud holds no longer is too small.
+    for (const bool gone : {false, true}) {
+        Qor_TeamManager::Forget("bakers");
+        if (gone)
+            Await(Qor_FirebaseDocumentPaths::GetLBTeamData("bakers")->Delete());
+        else
+            Faults::Get().Arm("cloud.read", 1, 0);
+        Qor_ToastMessageController::ShowToastMessage("");
+        EXPECT_FALSE(Await(Qor_SquadTreasure_InfoPopup::TeamTest()));
+        EXPECT_EQ(Qor_ToastMessageController::THIS->toastMessage->message->GetText(),
+            gone ? "Your team must have at least 5 members to participate in the Team Treasure!"
+                 : "Something Went Wrong ! Please Try Again Later !");
+    }
     ExpectError("The cloud database failed");
     Qor_TeamManager::Forget("bakers");
 }

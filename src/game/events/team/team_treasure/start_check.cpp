@@ -3,6 +3,7 @@
 #include "base/strings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/translation.hpp"
+#include "game/backend/firebase_init.hpp"
 #include "game/core/db_keys.hpp"
 #include "game/core/game_delegates.hpp"
 #include "game/core/game_utilities.hpp"
@@ -12,6 +13,7 @@
 #include "game/events/framework/event_store.hpp"
 #include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_treasure/team_treasure.hpp"
+#include "game/teams/data/cloud_access.hpp"
 #include "game/teams/data/loader/api_handler.hpp"
 #include "game/teams/data/teams/all_teams.hpp"
 #include "game/teams/data/teams/current_team.hpp"
@@ -32,6 +34,19 @@ constexpr auto Key = Qor_DBKeys::TeamTreasureEvent;
 
 void Toast(std::string_view message) {
     Qor_ToastMessageController::ShowToastMessage(message);
+}
+
+/// The stored team `id`, none where the cloud holds none, or nothing where it could not be read.
+Task<std::optional<TeamRecord>> StoredTeam(std::string id) {
+    if (!Qor_FirebaseInit::IsFirebaseInitDone()) co_await Qor_FirebaseInit::InitFirebase();
+    if (!online::IsAvailable() || !Qor_FirebaseInit::IsFirebaseInitDone()) co_return std::nullopt;
+    const online::Paths::Document document = online::Paths::GetLBTeamData(id);
+    // An id that names no document names no stored team either.
+    if (!document) co_return TeamRecord();
+    const std::optional<CloudSnapshot> stored =
+        co_await online::Read(document, "The player's team could not be read: ");
+    if (!stored) co_return std::nullopt;
+    co_return stored->exists ? std::make_shared<Qor_TeamDetail>(stored->fields, id) : TeamRecord();
 }
 
 void TooFewToast() {
@@ -155,11 +170,11 @@ Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
     if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
         Qor_CurrentTeam::UpdateTeam();
         members = TeamEvents::MemberCount();
-    } else if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID)) {
+    } else if (const std::optional<TeamRecord> team = co_await StoredTeam(me->TeamID); team && *team) {
         // A team that the cache lacks is read, and then the records of those it lists.
-        if (co_await Qor_LoadTeamUsersFromFirebase::LoadWholeUsersData(team->MemberIds()))
-            members = static_cast<int>(TeamEvents::MembersOf(*team).size());
-    } else if (!Qor_InternetConnection::IsInternetOff()) {
+        if (co_await Qor_LoadTeamUsersFromFirebase::LoadWholeUsersData((*team)->MemberIds()))
+            members = static_cast<int>(TeamEvents::MembersOf(**team).size());
+    } else if (team) {
         members = 0;
     }
     if (members && *members >= Qor_SquadTreasureData::memberRequirement) co_return true;

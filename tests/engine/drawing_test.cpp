@@ -645,6 +645,29 @@ TEST_F(Drawing, WhatOpaqueColourHidesIsNeitherMeasuredNorDrawn) {
     EXPECT_EQ(ColorsAt({{-100, 0}}), "G");
 }
 
+// What lies under opaque colour shows nowhere, and its changes are not the frame's: idle motion over the colour, as a
+// popup's turning rays over its shade, waits a frame while the page under the shade changes in every one, and what
+// changed under the colour shows as it is once the colour has gone.
+TEST_F(Drawing, IdleMotionOverOpaqueColourWaitsWhileWhatItHidesChanges) {
+    WindowBuffers buffers(1);
+    Node& under = Show(Square(Green, 200).At(-100, 0));
+    Node& shade = Show(Square(Red, 4000));
+    Node& glint = Show(Square(Blue, 100).At(100, 300));
+    glint.MarkIdleMotion();
+    DrawShown(buffers, "the first frame");
+    int drawn = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        under.SetLocalPosition(under.LocalPosition() + Vec2(2, 0));
+        glint.SetLocalPosition(glint.LocalPosition() + Vec2(4, 0));
+        Changes::Note();
+        drawn += DrawShown(buffers, "a glint over the shade");
+    }
+    EXPECT_EQ(drawn, 5);
+    shade.SetActive(false);
+    EXPECT_TRUE(DrawShown(buffers, "the shade gone"));
+    EXPECT_EQ(ColorsAt({{-100 + 20, 0}, {100 + 40, 300}}), "GB");
+}
+
 // A shade that fills the window to its very edges, as a popup's does, hides a picture that runs past them, as the home
 // page's street does.
 TEST_F(Drawing, AShadeThatFillsTheWindowHidesWhatRunsPastItsEdges) {

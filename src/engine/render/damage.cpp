@@ -90,6 +90,7 @@ std::span<const Rect> Damage::Measure(
     const DrawList& list, const Rect& viewport, Vec2 window, int freed, bool mayWait) {
     Describe(list, viewport.min);
     Hide(list, viewport.min, window);
+    Print(list);
     bool whole = !std::exchange(known_, true);
     whole |= std::exchange(viewport_, viewport) != viewport;
     whole |= std::exchange(window_, window) != window;
@@ -131,22 +132,15 @@ std::span<const Rect> Damage::Since(int frames) {
     return regions_;
 }
 
-// A drawable's print covers what it puts in the vertices, the order of its indices and the textures that it samples.
+// Where each drawable lies. Nothing shows outside a vertex's clip, however far the vertex lies beyond it.
 void Damage::Describe(const DrawList& list, Vec2 origin) {
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indices = list.Indices();
-    const std::span<const Batch> batches = list.Batches();
     current_.clear();
     uint32_t firstVertex = 0, firstIndex = 0;
-    size_t batch = 0;
-    for (const auto& [drawable, vertexEnd, indexEnd, opaque, opaqueColor, plain] : list.Extents()) {
+    for (const DrawList::Extent& extent : list.Extents()) {
+        const uint32_t vertexEnd = extent.vertexEnd, indexEnd = extent.indexEnd;
         const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
-        // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
-        // one that moves slowly is drawn again each time it has crept that far.
-        placed_.assign(own.begin(), own.end());
-        for (Vertex& vertex : placed_) vertex.position = Steps(vertex.position);
-        size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(placed_.data()), own.size_bytes()});
-        // Nothing shows outside a vertex's clip, however far the vertex lies beyond it.
         Rect bounds = Empty, clip = Empty;
         for (const Vertex& vertex : own) {
             bounds = Cover(bounds, {vertex.position, vertex.position});
@@ -169,15 +163,39 @@ void Damage::Describe(const DrawList& list, Vec2 origin) {
             }
         }
         bounds = bounds.Intersection(clip);
-        for (uint32_t index = firstIndex; index < indexEnd; ++index) print = Mix(print, indices[index] - firstVertex);
-        while (batch + 1 < batches.size() && batches[batch].first + batches[batch].count <= firstIndex) ++batch;
-        for (size_t each = batch; each < batches.size() && batches[each].first < indexEnd; ++each)
-            print = Mix(print, batches[each].texture);
-
         const Rect placed{bounds.min + origin - EdgePixels, bounds.max + origin + EdgePixels};
         const bool shows = glm::all(glm::lessThanEqual(bounds.min, bounds.max));
-        current_.push_back({drawable, print, shows ? placed : Rect(), Rect()});
+        current_.push_back({extent.drawable, 0, shows ? placed : Rect(), Rect(), firstVertex, firstIndex});
         std::tie(firstVertex, firstIndex) = std::pair(vertexEnd, indexEnd);
+    }
+}
+
+// A drawable's print covers what it puts in the vertices, the order of its indices and the textures that it samples.
+// One that lies under opaque colour is given none: a change to it shows nowhere, and where it comes out from under the
+// colour, its print differs from the none that it had, and it is drawn.
+void Damage::Print(const DrawList& list) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    const std::span<const Batch> batches = list.Batches();
+    const std::span<const DrawList::Extent> extents = list.Extents();
+    size_t batch = 0;
+    for (size_t item = 0; item < current_.size(); ++item) {
+        Item& each = current_[item];
+        if (each.hidden) continue;
+        const uint32_t firstVertex = each.firstVertex, firstIndex = each.firstIndex;
+        const uint32_t vertexEnd = extents[item].vertexEnd, indexEnd = extents[item].indexEnd;
+        const std::span<const Vertex> own = vertices.subspan(firstVertex, vertexEnd - firstVertex);
+        // Where a vertex lies counts to within a share of a pixel: a picture that creeps by less shows no change, and
+        // one that moves slowly is drawn again each time it has crept that far.
+        placed_.assign(own.begin(), own.end());
+        for (Vertex& vertex : placed_) vertex.position = Steps(vertex.position);
+        size_t print = std::hash<std::string_view>()({reinterpret_cast<const char*>(placed_.data()), own.size_bytes()});
+        for (uint32_t index = firstIndex; index < indexEnd; ++index) print = Mix(print, indices[index] - firstVertex);
+        while (batch + 1 < batches.size() && batches[batch].first + batches[batch].count <= firstIndex) ++batch;
+        for (size_t next = batch; next < batches.size() && batches[next].first < indexEnd; ++next)
+            print = Mix(print, batches[next].texture);
+        // None of the prints that a drawable shown has is that of a hidden one.
+        each.print = print | 1;
     }
 }
 
@@ -193,6 +211,7 @@ void Damage::Hide(const DrawList& list, Vec2 origin, Vec2 window) {
         const Rect shown = bounds.Intersection(all);
         if (!shown.IsEmpty() && std::ranges::any_of(covers_, [&](const Rect& cover) { return Holds(cover, shown); })) {
             bounds = Rect();
+            current_[item].hidden = true;
             ++hidden_;
             continue;
         }

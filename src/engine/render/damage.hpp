@@ -56,12 +56,19 @@ public:
 private:
     struct Item {
         const Drawable* drawable;
+        /// Nothing for one that lies under opaque colour; else odd.
         size_t print;
         Rect bounds;
         Rect cover;
+        /// Where its vertices and indices begin in the list.
+        uint32_t firstVertex, firstIndex;
+        bool hidden = false;
     };
 
+    /// Where each drawable lies.
     void Describe(const DrawList& list, Vec2 origin);
+    /// What each drawable not hidden draws, as a print to compare with the frame before.
+    void Print(const DrawList& list);
     /// Empties the bounds of what lies wholly under opaque colour drawn after it: it shows nothing, and a change to it
     /// changes nothing that can be seen.
     void Hide(const DrawList& list, Vec2 origin, Vec2 window);

@@ -541,8 +541,9 @@ void CheckRecordSize(const Identity& who, const CloudSnapshot& before, const Clo
 constexpr int64_t MostLevels = 200;
 constexpr auto Level = "ReachLevel";
 
-/// A player's count of levels won, as her own record holds it: a whole number up to the levels that the game has, where
-/// a count stored higher before stays readable and only comes down. Her game lowers it only as a deletion of her data
+/// A player's count of levels won, as her own record holds it: a whole number, stored up to the levels that the game
+/// has, where a count stored higher before stays readable and only comes down. A higher count, as a tester's shortcut
+/// sends, is stored as the most, and the rest of the write with it. Her game lowers it only as a deletion of her data
 /// does, with her record in no team: a lower count that it sends while she is in one, as a tester's shortcut does,
 /// leaves the stored count, which her team's total of levels holds.
 void CheckOwnLevel(const Identity& who, const CloudSnapshot& before, CloudSnapshot& after) {
@@ -550,10 +551,15 @@ void CheckOwnLevel(const Identity& who, const CloudSnapshot& before, CloudSnapsh
     const int64_t* was = before[Level].As<int64_t>();
     const int64_t* is = after[Level].As<int64_t>();
     const int64_t stored = was ? std::max<int64_t>(*was, 0) : 0, most = std::max(MostLevels, stored);
-    if ((after.Has(Level) && !is) || (is && (*is < 0 || *is > most))) {
+    if ((after.Has(Level) && !is) || (is && *is < 0)) {
         LogWarning(
             "Refused {}'s count of levels {} in the player record {}", who.user, after[Level].ToString(), after.Id());
-        Deny(fmt::format("A player record counts from 0 to {} levels", MostLevels));
+        Deny("A player record counts her levels by a whole number from 0");
+    }
+    if (is && *is > most) {
+        LogWarning("Kept {}'s count of levels {} in the player record {} at {}", who.user, *is, after.Id(), most);
+        after.fields[Level] = most;
+        return;
     }
     if ((is ? *is : 0) >= stored || Trim(after["TeamID"].ToString()).empty()) return;
     after.fields[Level] = before[Level];

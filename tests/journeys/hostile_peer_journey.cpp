@@ -353,19 +353,26 @@ const Attack Attacks[] = {
             return writes;
         },
         false, false, {}, false, {}, true},
-    {"her own count of levels past the game's last, or of no number",
+    {"her own count of levels of no whole number from 0",
         [](const Ids& ids, size_t, int64_t) {
             std::vector<CloudWrite> writes;
-            for (const CloudValue& level : std::vector<CloudValue>{
-                     std::numeric_limits<int64_t>::max(), int64_t{201}, int64_t{-1}, "99", 1.5, CloudArray{1}})
+            for (const CloudValue& level : std::vector<CloudValue>{int64_t{-1}, "99", 1.5, CloudArray{1}})
                 writes.push_back({Kind::Update, At(Players + ids.mallory), {{"ReachLevel", level}}});
             return writes;
         },
         false, true},
+    {"her own count of levels past the game's last, which is stored as its last",
+        [](const Ids& ids, size_t, int64_t) {
+            std::vector<CloudWrite> writes;
+            for (const int64_t level : {std::numeric_limits<int64_t>::max(), int64_t{201}})
+                writes.push_back({Kind::Update, At(Players + ids.mallory), {{"ReachLevel", level}}});
+            return writes;
+        },
+        false},
     {"her own player record, of no team",
         [](const Ids& ids, size_t variation, int64_t) {
             CloudMap fields = JunkFields(ids.playerFields, variation + 1, 20'000);
-            // A count of levels that the game has: past it, the server refuses the whole.
+            // A count of levels as the game writes it: junk there, of no whole number, refuses the whole.
             fields["ReachLevel"] = 30;
             return std::vector<CloudWrite>{{Kind::Set, At(Players + ids.mallory), fields}};
         }},

@@ -838,20 +838,27 @@ TEST_F(Attacks, ACommitOfManyWritesStepsAroundNoBoundOfTheTeamsAndOfTheRecords) 
         return wire::Commit{{Update(Players + m, fmt::format(R"({{"ReachLevel":{}}})", count))}};
     };
     for (const auto& [what, fields] : std::initializer_list<std::pair<const char*, CloudMap>>{
-             {"the most a number holds", {{"ReachLevel", INT64_MAX}}},
-             {"past the last level", {{"ReachLevel", 201}}},
              {"below nothing", {{"ReachLevel", -1}}},
              {"a text", {{"ReachLevel", "200"}}},
              {"a real number", {{"ReachLevel", 50.5}}},
          })
         EXPECT_EQ(mallory->Refused(wire::Commit{{{Kind::Update, Document(Players + m), fields}}}).code, Code::Denied)
             << what;
+    // A higher count, as the tester's shortcut to a level sends, is stored as the last level, and the rest of the write
+    // with it.
+    for (const int64_t past : {int64_t{201}, int64_t{1} << 30, INT64_MAX}) {
+        mallory->Expect<wire::Done>(wire::Commit{
+            {Update(Players + m, fmt::format(R"({{"DisplayName":"Mal {}","ReachLevel":{}}})", past, past))}});
+        EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(200)) << past;
+        EXPECT_EQ(stored(Players + m)["DisplayName"], CloudValue(fmt::format("Mal {}", past))) << past;
+    }
     mallory->Expect<wire::Done>(level(200));
     TestGame operatorGame(node_->Port());
     operatorGame.Expect<wire::Welcome>(wire::Hello{settings_.operatorToken});
     operatorGame.Expect<wire::Done>(level(500));
     mallory->Expect<wire::Done>(wire::Commit{{Update(Players + m, R"({"WinStreak":2,"ReachLevel":500})")}});
-    EXPECT_EQ(mallory->Refused(level(501)).code, Code::Denied);
+    mallory->Expect<wire::Done>(level(501));
+    EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(500));
     mallory->Expect<wire::Done>(level(300));
     EXPECT_EQ(stored(Players + m)["ReachLevel"], CloudValue(300));
     // In a team, only a deletion of her data, which takes her out of it, lowers her count.

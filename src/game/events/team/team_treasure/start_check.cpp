@@ -36,17 +36,15 @@ void Toast(std::string_view message) {
     Qor_ToastMessageController::ShowToastMessage(message);
 }
 
-/// The stored team `id`, none where the cloud holds none, or nothing where it could not be read.
-Task<std::optional<TeamRecord>> StoredTeam(std::string id) {
-    if (!Qor_FirebaseInit::IsFirebaseInitDone()) co_await Qor_FirebaseInit::InitFirebase();
-    if (!online::IsAvailable() || !Qor_FirebaseInit::IsFirebaseInitDone()) co_return std::nullopt;
+/// Whether the cloud holds no team `id`: false where it could not be read.
+Task<bool> IsTeamGone(std::string id) {
+    if (!online::IsAvailable() || !Qor_FirebaseInit::IsFirebaseInitDone()) co_return false;
     const online::Paths::Document document = online::Paths::GetLBTeamData(id);
     // An id that names no document names no stored team either.
-    if (!document) co_return TeamRecord();
+    if (!document) co_return true;
     const std::optional<CloudSnapshot> stored =
         co_await online::Read(document, "The player's team could not be read: ");
-    if (!stored) co_return std::nullopt;
-    co_return stored->exists ? std::make_shared<Qor_TeamDetail>(stored->fields, id) : TeamRecord();
+    co_return stored && !stored->exists;
 }
 
 void TooFewToast() {
@@ -170,11 +168,12 @@ Task<bool> Qor_SquadTreasure_InfoPopup::TeamTest() {
     if (Qor_AllTeams::GetTeamDetail(me->TeamID)) {
         Qor_CurrentTeam::UpdateTeam();
         members = TeamEvents::MemberCount();
-    } else if (const std::optional<TeamRecord> team = co_await StoredTeam(me->TeamID); team && *team) {
+    } else if (const TeamRecord team = co_await Qor_TeamManager::GetTeamFromServerByTeamID(me->TeamID)) {
         // A team that the cache lacks is read, and then the records of those it lists.
-        if (co_await Qor_LoadTeamUsersFromFirebase::LoadWholeUsersData((*team)->MemberIds()))
-            members = static_cast<int>(TeamEvents::MembersOf(**team).size());
-    } else if (team) {
+        if (co_await Qor_LoadTeamUsersFromFirebase::LoadWholeUsersData(team->MemberIds()))
+            members = static_cast<int>(TeamEvents::MembersOf(*team).size());
+    } else if (co_await IsTeamGone(me->TeamID)) {
+        // Only a team that the cloud no longer holds is too small: one that could not be read is not known.
         members = 0;
     }
     if (members && *members >= Qor_SquadTreasureData::memberRequirement) co_return true;

@@ -18,6 +18,7 @@
 #include "game/ui/install.hpp"
 #include "game/ui/loader/loader.hpp"
 #include "game/ui/loader/loader_layout.hpp"
+#include "game/ui/toast/toast.hpp"
 #include "support/cloud_server.hpp"
 #include "support/services_test.hpp"
 
@@ -82,6 +83,28 @@ protected:
         Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
         ASSERT_TRUE(Await(Qor_TeamManager::AddNewTeamToServer(team)));
         Run(0.2f);
+    }
+
+    /// A team of `members`, led by the first, whose records name it, as the cloud holds them.
+    void PutTeam(const std::string& id, const std::vector<std::string>& members) {
+        std::string listed;
+        for (const std::string& member : members) {
+            PutUser(member, {{"TeamID", id}});
+            listed += (listed.empty() ? "" : ",") + member;
+        }
+        Await(Paths::GetLBTeamData(id)->Set({{Qor_TeamDetail::TeamID_Path, id},
+            {Qor_TeamDetail::Leader_Path, members.at(0)}, {Qor_TeamDetail::TeamUserIDs_Path, listed},
+            {Qor_TeamDetail::Member_Path, static_cast<int>(members.size())}}));
+    }
+
+    /// What the toast says once `tap`'s load of the users and teams and what it opened have settled.
+    std::string Tapped(const std::function<void()>& tap) {
+        Qor_ToastMessageController::ShowToastMessage("");
+        tap();
+        Run(0.1f);
+        RunUntil([] { return !Qor_APIHandler::isUserAndTeamLoading(); });
+        Run(0.5f);
+        return Qor_ToastMessageController::THIS->toastMessage->message->GetText();
     }
 
     CloudSnapshot Stored(const Paths::Document& document) { return Await(document->Get()); }

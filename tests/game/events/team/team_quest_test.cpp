@@ -13,6 +13,7 @@
 #include "game/events/framework/starter.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_quest/controller.hpp"
 #include "game/events/team/team_quest/progress_animation.hpp"
 #include "game/events/team/team_quest/screens.hpp"
@@ -65,15 +66,20 @@ void ForgetTheCaches() {
     Qor_AllTeams::isTeamsLoaded = false;
 }
 
+/// The event's entry in the calendar, from Monday to Thursday, for a player at level 50, who has unlocked it.
+EventCalender_GoogleSheet AtLevel50() {
+    SPrefs::SetInt(Qor_DBKeys::Level, 50);
+    auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
+    entry.UnlockedAt = 45;
+    return entry;
+}
+
 /// Anna of the bakers, in a round that began on Monday at midnight.
 class TeamQuestTest : public EventsTest {
 protected:
     TeamQuestTest() {
         ForgetTheCaches();
-        SPrefs::SetInt(Qor_DBKeys::Level, 50);
-        auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
-        entry.UnlockedAt = 45;
-        timer = &Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, entry);
+        timer = &Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, AtLevel50());
         RunFrames();
         auto me = std::make_shared<Qor_LBUserDetail>();
         me->ID = "me";
@@ -974,6 +980,54 @@ TEST_F(TeamQuestLoading, TheMainPopupWaitsUnderTheOverlayForTheFriendsDataAndAMo
     Run(0.3f);
     EXPECT_FALSE(overlay.IsActive());
     EXPECT_TRUE(shown());
+}
+
+/// Anna of a team of five that the cloud holds, on a game that has just started in the round, and the event's
+/// screens as the home scene holds them.
+class TeamQuestStartTest : public OnlineTest {
+protected:
+    TeamQuestStartTest() {
+        ForgetTheCaches();
+        auto& timer = Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::Qor_SquadMissionEvent, AtLevel50());
+        Spawn<Qor_EventsDataManager>();
+        Spawn<Qor_EventsStarterController>().AllMyOnlineEventsGameObject.push_back(event);
+        View scene("Scene");
+        scene.Append(View().Hidden().Into(scene.Add<Qor_UICanvasController>().InputBlocker));
+        scene.Append(TeamQuestScreens(controller, event.teamQuestData, timer));
+        Spawn(std::move(scene));
+        check.controller = controller;
+        check.timeScript = timer;
+        controller.startCheck = check;
+        event.eventStartDateTime = DateTime::From(2026, 3, 2);
+        Run();
+        Connect();
+        PutTeam("bakers", {"1", "2", "3", "4", "5"});
+        LogIn("1", "Anna");
+    }
+
+    Qor_SquadMissionEvent& event =
+        Spawn<Qor_SquadMissionEvent>(Qor_SquadMissionData{.teamSingleQuestDatas = {Quest({{sendHelp, 5}})}});
+    Qor_SquadMissionController& controller = Spawn<Qor_SquadMissionController>();
+    Qor_SquadMissionEventStartCheck& check = Spawn<Qor_SquadMissionEventStartCheck>();
+};
+
+TEST_F(TeamQuestStartTest, APlayWhoseLoadFailsSaysSoAndTheNextTapLoadsAgainAndPlays) {
+    const auto shown = [](const Ref<Qor_PopOnOffHelper>& panel) { return panel->GetNode().IsActiveSelf(); };
+    // The start's read of her own record fails, and with it the load of the players and the teams.
+    Faults::Get().Arm("cloud.read");
+    EXPECT_EQ(Tapped([&] { check.UnlockedBtnClick(); }), "Something Went Wrong ! Please Try Again Later !");
+    ExpectError("The cloud database failed");
+    EXPECT_FALSE(shown(controller.infoPopup->panelDetector)) << "her round's state is not known";
+    EXPECT_FALSE(shown(controller.mainPopup->panelDetector));
+
+    // The next tap loads again, once the loader lets a new start go, and shows the round's information; its play
+    // opens the quests.
+    Run(1.1f);
+    EXPECT_EQ(Tapped([&] { check.UnlockedBtnClick(); }), "");
+    EXPECT_EQ(TeamEvents::MemberCount(), 5);
+    EXPECT_TRUE(shown(controller.infoPopup->panelDetector));
+    EXPECT_EQ(Tapped([&] { controller.infoPopup->OnButtonClick_Play(); }), "");
+    EXPECT_TRUE(shown(controller.mainPopup->panelDetector));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/team_keys.hpp"
 #include "game/events/team/common/member_list.hpp"
 #include "game/events/team/common/team_chest.hpp"
+#include "game/events/team/common/team_members.hpp"
 #include "game/events/team/team_treasure/paid_claims.hpp"
 #include "game/events/team/team_treasure/start_check.hpp"
 #include "game/events/team/team_treasure/team_treasure_layout.hpp"
@@ -25,6 +26,7 @@
 #include "game/teams/data/users/current_user.hpp"
 #include "game/teams/data/users/team_users.hpp"
 #include "game/teams/data/users/user_manager.hpp"
+#include "game/teams/online_test.hpp"
 #include "game/ui/canvas_controller.hpp"
 #include "game/ui/install.hpp"
 #include "game/ui/popups/in_out_pop.hpp"
@@ -37,6 +39,12 @@ namespace dm {
 namespace {
 
 using Popup = Qor_SquadTreasureMainPopUp;
+
+Qor_SquadTreasureData TreasureData() {
+    return {.boxes = {{500, 0.2f, {{RewardTypes::Coin, 300}}}, {1500, 0.6f, {{RewardTypes::Coin, 900}}},
+                {3000, 1, {{RewardTypes::Coin, 29}}}},
+        .rankRewards = {{RewardTypes::Hint, 3}, {RewardTypes::Hint, 2}, {RewardTypes::Hint, 1}}};
+}
 
 /// Anna of the bakers with four teammates, in a round that runs from Monday to Thursday.
 class TeamTreasureTest : public EventsTest {
@@ -110,11 +118,7 @@ protected:
         return ParseJson<TeamTreasureUsersClass>(SPrefs::GetString(Qor_DBKeys::TeamTreasureDataKey));
     }
 
-    static Qor_SquadTreasureData Data() {
-        return {.boxes = {{500, 0.2f, {{RewardTypes::Coin, 300}}}, {1500, 0.6f, {{RewardTypes::Coin, 900}}},
-                    {3000, 1, {{RewardTypes::Coin, 29}}}},
-            .rankRewards = {{RewardTypes::Hint, 3}, {RewardTypes::Hint, 2}, {RewardTypes::Hint, 1}}};
-    }
+    static Qor_SquadTreasureData Data() { return TreasureData(); }
 
     static int Coins() { return Qor_MyDB::GetRewardData(RewardTypes::Coin); }
 
@@ -779,6 +783,47 @@ TEST_F(TeamTreasureCloudTest, TheTeamTestCountsTheMembersOfATeamThatTheCacheLack
     ExpectError("The cloud database failed");
     Qor_TeamManager::Forget("bakers");
 }
+
+/// Anna of a team of five that the cloud holds, on a game that has just started in the round, and the event's
+/// screens as the home scene holds them.
+class TeamTreasureStartTest : public OnlineTest, public testing::WithParamInterface<bool> {
+protected:
+    TeamTreasureStartTest() {
+        SPrefs::SetInt(Qor_DBKeys::Level, 50);
+        auto entry = ParseJson<EventCalender_GoogleSheet>(R"({"StartDay": "Monday", "EndDay": "Thursday"})");
+        entry.UnlockedAt = 30;
+        check.timeScript = Spawn<Qor_WeekMonthlyEventTimer>(Qor_DBKeys::TeamTreasureEvent, entry);
+        Spawn(TeamTreasureScreens(check, popup, info, *check.timeScript));
+        Run();
+        Connect();
+        PutTeam("bakers", {"1", "2", "3", "4", "5"});
+        LogIn("1", "Anna");
+    }
+
+    Qor_SquadTreasureEventStartCheck& check = Spawn<Qor_SquadTreasureEventStartCheck>();
+    Popup& popup = Spawn<Popup>(TreasureData());
+    Qor_SquadTreasure_InfoPopup& info = Spawn<Qor_SquadTreasure_InfoPopup>();
+};
+
+TEST_P(TeamTreasureStartTest, ATapWhoseLoadFailsSaysSoAndTheNextTapLoadsAgainAndPlays) {
+    const bool play = GetParam();
+    const auto tap = [&] { play ? info.PlayButtonCLick() : check.UnlockedBtnClick(); };
+    // The start's read of her own record fails, and with it the load of the players and the teams.
+    Faults::Get().Arm("cloud.read");
+    EXPECT_EQ(Tapped(tap), "Something Went Wrong ! Please Try Again Later !");
+    ExpectError("The cloud database failed");
+    EXPECT_FALSE(popup.Detector->GetNode().IsActiveSelf());
+    EXPECT_FALSE(info.Detector->GetNode().IsActiveSelf());
+    // The next tap loads again, once the loader lets a new start go.
+    Run(1.1f);
+    EXPECT_EQ(Tapped(tap), "");
+    EXPECT_EQ(TeamEvents::MemberCount(), 5);
+    // The home button shows the round's information first; its play opens the boxes.
+    EXPECT_TRUE((play ? popup.Detector : info.Detector)->GetNode().IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TeamTreasureStartTest, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "InformationPopupsPlay" : "HomeButton"; });
 
 }  // namespace
 }  // namespace dm

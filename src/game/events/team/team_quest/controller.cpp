@@ -118,13 +118,17 @@ void Qor_SquadMissionController::OnButtonClick_Play() {
 
 Routine Qor_SquadMissionController::PlayButtonCoroutine() {
     // The team's members are counted from their records, which are waited for while they are not known.
+    bool loaded = true;
     if (Qor_AllUsers::Users.empty() || !TeamEvents::MemberCount()) {
-        co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
+        loaded = co_await Qor_APIHandler::LoadUserAndTeamsIfNotLoaded(true);
         co_await Seconds(0.1f);
         Qor_UserManager::UpdatedUserIfRequire(false);
     }
     const auto event = Event();
     if (!event) co_return;
+    // A load that failed leaves the player's team and the round's state unknown: that is told as any failed service
+    // is, and the next tap loads again.
+    if (!loaded) co_return TeamEvents::TellMembersUnknown();
     event->InitializeBasicEvent();
     const UserRecord user = Qor_CurrentUser::User();
     if (Qor_GameUtilities::IsLoggedIn()) {

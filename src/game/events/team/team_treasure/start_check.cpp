@@ -100,7 +100,11 @@ void Qor_SquadTreasureEventStartCheck::CheckAndOpneMainPopup() {
 }
 
 Routine Qor_SquadTreasureEventStartCheck::CheckForStartEvent(bool play) {
-    if (!co_await Qor_APIHandler::LoadAllUser()) co_return;
+    // A load that failed is told as any failed service is, and the next tap loads again.
+    if (!co_await Qor_APIHandler::LoadAllUser()) {
+        TeamEvents::TellMembersUnknown();
+        co_return;
+    }
     const UserRecord me = Qor_CurrentUser::User();
     if (Qor_GameUtilities::IsLoggedIn() && !IsBlank(me->TeamID) && Qor_AllTeams::GetTeamDetail(me->TeamID))
         Qor_CurrentTeam::UpdateTeam();

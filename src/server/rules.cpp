@@ -1022,20 +1022,22 @@ void CheckTeamDocument(const Identity& who, const CloudWrite& write, const Cloud
 }
 
 /// A player's count of levels as a team's total counts it: as her record holds it, or as a write of her record in the
-/// same commit carries it, if that is higher, as an upload of her level may have failed before; no more than the game
-/// has. Only she writes her count, so the commit stands only if that write is hers.
+/// same commit carries it, if that is higher, as an upload of her level may have failed before; that write counts no
+/// more than the game has, or than her record holds, if that is more. Only she writes her count, so the commit stands
+/// only if that write is hers.
 int64_t CountedLevel(const std::string& player, const std::vector<CloudWrite>& batch, const Ledger& ledger) {
     if (player.empty() || player.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return 0;
     const CloudDocument document = CloudCollection(Split(Players, "/")).Document(player);
-    int64_t level = 0;
-    const auto take = [&level](const CloudValue& value) {
-        if (const int64_t* reach = value.As<int64_t>())
-            level = std::max(level, std::clamp<int64_t>(*reach, 0, MostLevels));
-    };
-    take(ledger.read(document)[Level]);
+    // A count stored past the game's last level stays hers, and what her write carries stops where her record's does.
+    const CloudSnapshot record = ledger.read(document);
+    const int64_t* stored = record[Level].As<int64_t>();
+    int64_t level = stored ? std::clamp<int64_t>(*stored, 0, INT32_MAX) : 0;
+    const int64_t most = std::max(MostLevels, level);
     for (const CloudWrite& own : batch) {
         if (own.kind == Kind::Delete || own.kind == Kind::Require || own.document.Path() != document.Path()) continue;
-        if (const auto carried = own.fields.find(Level); carried != own.fields.end()) take(carried->second);
+        if (const auto carried = own.fields.find(Level); carried != own.fields.end())
+            if (const int64_t* reach = carried->second.As<int64_t>())
+                level = std::max(level, std::clamp<int64_t>(*reach, 0, most));
     }
     return level;
 }

@@ -889,6 +889,28 @@ TEST_F(Attacks, ACommitOfManyWritesStepsAroundNoBoundOfTheTeamsAndOfTheRecords) 
     EXPECT_EQ(stored(team)["TeamScore"], CloudValue(130));
 }
 
+// A count of levels stored past the game's last, as an older game or a tester's shortcut left it, stays its player's:
+// her join adds it to a team's total.
+TEST_F(Attacks, AJoinAddsALevelStoredPastTheGamesLast) {
+    const auto anna = Guest("the device secret of anna"), mallory = Guest("the device secret of mallory");
+    const std::string a = TakeNumber(*anna), m = TakeNumber(*mallory);
+    const std::string team = "FBLeaderBoard/LeaderBoard/LBTeam/owls";
+    anna->Expect<wire::Done>(wire::Commit{{Set(Players + a, R"({"TeamID":"owls","ReachLevel":40})")}});
+    mallory->Expect<wire::Done>(wire::Commit{{Set(Players + m, R"({"TeamID":"","ReachLevel":0})")}});
+    mallory->Expect<wire::Done>(wire::Commit{{Update(Players + m, R"({"ReachLevel":250})")}}, settings_.operatorToken);
+    anna->Expect<wire::Done>(wire::Commit{{Set(team,
+        fmt::format(R"({{"Leader":"{}","TeamType":"Public","Member":1,"TeamScore":40,"TeamUserIDs":"{}"}})", a, a))}});
+    const auto join = [&](int score) {
+        return wire::Commit{
+            {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{}","Member":2,"TeamScore":{}}})", a, m, score)),
+                Update(Players + m, R"({"TeamID":"owls"})")}};
+    };
+    EXPECT_EQ(mallory->Refused(join(291)).code, Code::Denied);
+    mallory->Expect<wire::Done>(join(290));
+    EXPECT_EQ(
+        anna->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0).fields["TeamScore"], CloudValue(290));
+}
+
 // One who leads a team founds no other while it lists anyone else or her record names it; a team left behind by a
 // break-up that never reached the cloud, listing nobody but her, is no lead of hers.
 TEST_F(Attacks, APlayerFoundsATeamOnlyWhenSheLeadsNoneThatHoldsHer) {

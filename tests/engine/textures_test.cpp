@@ -58,6 +58,23 @@ TEST_F(UiTest, WhatTheFirstFrameStoredMovesToALargerAtlas) {
     for (Picture& filler : fillers) EXPECT_EQ(textures.Resolve(filler, 1).lease, larger);
 }
 
+// A picture that moves to another atlas looks the same but draws from another texture: while a fresh atlas is due, a
+// frame is not still, so that one which checks its still frames finds its change noted.
+TEST_F(UiTest, TheTexturesAreNotSettledWhileAFreshAtlasIsDue) {
+    Textures textures(nullptr);
+    textures.BeginFrame();
+    EXPECT_FALSE(textures.IsSettled()) << "The first frame's small atlas gives way in the next";
+    textures.BeginFrame();
+    EXPECT_TRUE(textures.IsSettled());
+    std::deque<Picture> fillers;
+    const uint32_t lease = textures.Resolve(fillers.emplace_back(Filler()), 1).lease;
+    while (textures.Resolve(fillers.emplace_back(Filler()), 1).lease == lease) {
+    }
+    EXPECT_FALSE(textures.IsSettled()) << "A full atlas";
+    textures.BeginFrame();
+    EXPECT_TRUE(textures.IsSettled());
+}
+
 // An atlas holds what the pictures need: each full one is followed by a larger one, up to the largest.
 TEST_F(UiTest, AFullAtlasIsFollowedByALargerOneUpToTheLargest) {
     Textures textures(nullptr);

@@ -175,9 +175,10 @@ void Textures::StartAtlasAfresh() {
     atlasLease_ = NewLease();
 }
 
-// Pictures that move to another atlas, or whose textures are freed, look the same.
+// Pictures that move to another atlas, or whose textures are freed, look the same, but they draw from other textures:
+// while a fresh atlas is due, the next frame's record differs from the last.
 bool Textures::IsSettled() const {
-    return decodings_.empty();
+    return decodings_.empty() && !atlasFull_ && !(firstFrameBegun_ && atlasSide_ == FirstAtlasSide);
 }
 
 void Textures::BeginFrame() {

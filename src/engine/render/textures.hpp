@@ -28,7 +28,8 @@ public:
     /// A patch of opaque white in the atlas.
     const TextureRegion& White() { return Resolve(white_, 1); }
     void BeginFrame();
-    /// Whether a frame recorded now would look as the last did: no picture is being read from its file.
+    /// Whether a frame recorded now would look as the last did: no picture is being read from its file, and no fresh
+    /// atlas is due.
     bool IsSettled() const;
     /// How many textures have been let go within a few frames of their last use. A picture never takes the place of
     /// another in a texture that is kept, so only a texture let go, whose name or storage may come back with other

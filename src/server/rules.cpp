@@ -1042,6 +1042,18 @@ int64_t CountedLevel(const std::string& player, const std::vector<CloudWrite>& b
     return level;
 }
 
+/// The highest count of levels that a write of the player's record in the commit carries, as her game sent it.
+int64_t CarriedLevel(const std::string& player, const std::vector<CloudWrite>& batch) {
+    const CloudDocument document = CloudCollection(Split(Players, "/")).Document(player);
+    int64_t level = 0;
+    for (const CloudWrite& own : batch) {
+        if (own.kind == Kind::Delete || own.kind == Kind::Require || own.document.Path() != document.Path()) continue;
+        if (const auto carried = own.fields.find(Level); carried != own.fields.end())
+            if (const int64_t* reach = carried->second.As<int64_t>()) level = std::max(level, *reach);
+    }
+    return level;
+}
+
 /// Of a stored team that does not hold her, a player changes the counts of its members' games only as they do: her own
 /// join adds her level to its total of levels, and a mend, which takes out those who have left, lowers it. The league's
 /// totals and the count of members are anyone's to write; the time of the last change only moves on.
@@ -1068,6 +1080,15 @@ void CheckOutsidersCounts(const Identity& who, const CloudWrite& write, const Cl
     const bool fair = !changed.contains("TeamRequest") && !changed.contains("Help") &&
                       ((ownJoin && to >= from && to - from <= level) || (mend && to <= from));
     if (fair) return;
+    // Her game adds the count that her record's write in the join carries, which a tester's shortcut may have set past
+    // what her record keeps: the join goes through, and adds what the record keeps.
+    if (ownJoin && !changed.contains("TeamRequest") && !changed.contains("Help") && to >= from &&
+        to - from <= CarriedLevel(joined.front(), batch)) {
+        LogWarning("Kept {}'s join of the team {} to a total of levels of {}, not {}", who.user, before.Id(),
+            from + level, to);
+        after.fields["TeamScore"] = from + level;
+        return;
+    }
     LogWarning("Refused {}'s change of the counts of the team {}, which does not hold them", who.user, before.Id());
     Deny("Only a player of the team " + before.Id() + " changes its counts, but for the total of her own join");
 }

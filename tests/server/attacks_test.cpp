@@ -907,8 +907,24 @@ TEST_F(Attacks, AJoinAddsALevelStoredPastTheGamesLast) {
     };
     EXPECT_EQ(mallory->Refused(join(291)).code, Code::Denied);
     mallory->Expect<wire::Done>(join(290));
-    EXPECT_EQ(
-        anna->Expect<wire::Snapshots>(wire::Read{Document(team)}).snapshots.at(0).fields["TeamScore"], CloudValue(290));
+    const auto stored = [&](const std::string& path) {
+        return anna->Expect<wire::Snapshots>(wire::Read{Document(path)}).snapshots.at(0).fields;
+    };
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(290));
+
+    // A tester's shortcut sets her game's count past what her record keeps: her join adds what the record keeps.
+    const auto tess = Guest("the device secret of tess");
+    const std::string t = TakeNumber(*tess);
+    tess->Expect<wire::Done>(wire::Commit{{Set(Players + t, R"({"TeamID":"","ReachLevel":200})")}});
+    const auto joinAsTess = [&](int score, int level) {
+        return wire::Commit{
+            {Update(team, fmt::format(R"({{"TeamUserIDs":"{},{},{}","Member":3,"TeamScore":{}}})", a, m, t, score)),
+                Update(Players + t, fmt::format(R"({{"TeamID":"owls","ReachLevel":{}}})", level))}};
+    };
+    EXPECT_EQ(tess->Refused(joinAsTess(290 + 261, 260)).code, Code::Denied);
+    tess->Expect<wire::Done>(joinAsTess(290 + 260, 260));
+    EXPECT_EQ(stored(team)["TeamScore"], CloudValue(490));
+    EXPECT_EQ(stored(Players + t)["ReachLevel"], CloudValue(200));
 }
 
 // One who leads a team founds no other while it lists anyone else or her record names it; a team left behind by a

@@ -344,8 +344,8 @@ Figures TypeALine() {
     for (const char letter : Line) driver.Answer(Json{{"do", "type"}, {"text", std::string(1, letter)}}.dump());
     const Json stats = Json::parse(driver.Answer(R"({"do": "stats"})"));
     return {{"letters", static_cast<double>(field->GetText().size())},
-        {"frame_p99_processor_ms", stats["frame_work_ms"]["p99"].get<double>()},
-        {"frame_max_processor_ms", stats["frame_work_ms"]["max"].get<double>()}};
+        {"frame_p99_processor_ms", stats.at("frame_work_ms").at("p99").get<double>()},
+        {"frame_max_processor_ms", stats.at("frame_work_ms").at("max").get<double>()}};
 }
 
 BENCHMARK_CAPTURE(Apart, BareWindow, BareWindow)->Iterations(1)->Unit(benchmark::kSecond);

@@ -83,7 +83,7 @@ void BakePictures(const Path& project, const Path& packages, const Path& out) {
             if (before.value(source.name, json()) == entry && fs::exists(file)) return;
             WriteFile(file, Cached(entry.dump(), [&] {
                 std::call_once(notoRead, [&] { noto.emplace(packages); });
-                return RenderPng(noto->Expand(source.svg), entry["pixels"][0], entry["pixels"][1]);
+                return RenderPng(noto->Expand(source.svg), entry.at("pixels").at(0), entry.at("pixels").at(1));
             }));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", source.origin.string(), error.what()));

@@ -7,8 +7,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "base/log.hpp"
 #include "base/parse.hpp"
 #include "base/strings.hpp"
+#include "server/probes.hpp"
 #include "server/query_answer.hpp"
 #include "server/refusal.hpp"
 #include "services/cloud/cloud_database.hpp"
@@ -71,6 +73,50 @@ void DocumentStore::CreateTables(Postgres& db) {
     db.Run(
         "CREATE TABLE IF NOT EXISTS changes (collection TEXT NOT NULL, change BIGINT NOT NULL, id TEXT NOT NULL, "
         "body TEXT, PRIMARY KEY (collection, change))");
+    // A database of before the probes takes them on, and fills them from the bodies; until then a find reads what
+    // has none, as it does a document with too many to keep.
+    db.Run("ALTER TABLE documents ADD COLUMN IF NOT EXISTS probes JSONB");
+    db.Run("CREATE INDEX IF NOT EXISTS documents_probes ON documents USING GIN (probes)");
+    db.Run(
+        "CREATE INDEX IF NOT EXISTS documents_unprobed ON documents (collection) WHERE probes IS NULL AND body IS NOT "
+        "NULL");
+    FillProbes(db);
+}
+
+void DocumentStore::FillProbes(Postgres& db) {
+    // By the documents' keys, a batch at a time; a document written meanwhile has its probes from its write, and a
+    // body that cannot be read takes none, since no find answers with it.
+    std::string collection, id;
+    for (;;) {
+        const auto rows = db.Run(
+            "SELECT collection, id, body, version FROM documents WHERE probes IS NULL AND body IS NOT NULL AND "
+            "(collection, id) > ($1, $2) ORDER BY collection, id LIMIT 200",
+            {collection, id});
+        if (rows.empty()) return;
+        std::vector<std::string> collections, ids, versions;
+        std::vector<Postgres::Cell> filled;
+        for (const auto& row : rows) {
+            std::optional<std::string> probes;
+            try {
+                probes = probes::Of(cloud::wire::DecodeFields(*row[2]));
+            } catch (const std::exception&) {
+                probes = "{}";
+            }
+            if (!probes) continue;
+            collections.push_back(*row[0]);
+            ids.push_back(*row[1]);
+            versions.push_back(*row[3]);
+            filled.push_back(std::move(probes));
+        }
+        collection = *rows.back()[0];
+        id = *rows.back()[1];
+        if (collections.empty()) continue;
+        db.Run(
+            "UPDATE documents d SET probes = w.probes::JSONB FROM unnest($1::TEXT[], $2::TEXT[], $3::BIGINT[], "
+            "$4::TEXT[]) AS w (collection, id, version, probes) WHERE d.collection = w.collection AND d.id = w.id AND "
+            "d.version = w.version",
+            {ArrayLiteral(collections), ArrayLiteral(ids), ArrayLiteral(versions), ArrayLiteral(filled)});
+    }
 }
 
 CloudSnapshot DocumentStore::ReadRow(const std::string& collection, const CloudDocument& document) {
@@ -100,10 +146,28 @@ DocumentStore::Found DocumentStore::Find(const CloudQuery& query) {
             if (query.onlyId) {
                 found.snapshots.push_back(ReadRow(collection, parent.Document(*query.onlyId)));
             } else {
-                for (const auto& row : db_.Run("SELECT id, body, version FROM documents WHERE collection = $1 AND "
-                                               "body IS NOT NULL",
-                         {collection}))
-                    found.snapshots.push_back(SnapshotOf(parent.Document(*row[0]), row[1], Whole(row[2])));
+                // The database gives the documents whose probes hold what the filters seek, and those that keep
+                // none: more than the query answers with, never fewer, and `Answer` judges them.
+                const std::optional<std::string> sought = probes::Sought(query);
+                // Two selects, each by an index of its own, where one with an "OR" would read the collection.
+                const auto rows =
+                    sought
+                        ? db_.Run(
+                              "SELECT id, body, version FROM documents WHERE collection = $1 AND body IS NOT "
+                              "NULL AND probes @> $2::JSONB UNION ALL SELECT id, body, version FROM documents "
+                              "WHERE collection = $1 AND body IS NOT NULL AND probes IS NULL",
+                              {collection, *sought})
+                        : db_.Run("SELECT id, body, version FROM documents WHERE collection = $1 AND body IS NOT NULL",
+                              {collection});
+                found.read = rows.size();
+                for (const auto& row : rows) {
+                    try {
+                        found.snapshots.push_back(SnapshotOf(parent.Document(*row[0]), row[1], Whole(row[2])));
+                    } catch (const std::exception& bad) {
+                        // A body that cannot be read fails none but itself.
+                        LogError("The stored document {}/{} cannot be read: {}", collection, *row[0], bad.what());
+                    }
+                }
             }
             found.snapshots = Answer(query, std::move(found.snapshots));
             return found;
@@ -205,12 +269,13 @@ void DocumentStore::Store(const Batch& batch) {
     std::map<std::string, const Row*> latest;
     for (const Row& row : batch.stand) latest[row.collection + '\n' + row.id] = &row;
     std::vector<std::string> collections, ids, versions;
-    std::vector<Postgres::Cell> bodies;
+    std::vector<Postgres::Cell> bodies, probes;
     for (const auto& [key, row] : latest) {
         collections.push_back(row->collection);
         ids.push_back(row->id);
         bodies.push_back(row->body);
         versions.push_back(std::to_string(row->change));
+        probes.push_back(row->probes);
     }
     std::vector<std::string> changeCollections, changes, changeIds;
     std::vector<Postgres::Cell> changeBodies;
@@ -221,13 +286,14 @@ void DocumentStore::Store(const Batch& batch) {
         changeBodies.push_back(row.body);
     }
     db_.Run(
-        "WITH stored AS (INSERT INTO documents (collection, id, body, version) SELECT * FROM unnest($1::TEXT[], "
-        "$2::TEXT[], $3::TEXT[], $4::BIGINT[]) ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body, "
-        "version = excluded.version) INSERT INTO changes (collection, change, id, body) SELECT * FROM "
-        "unnest($5::TEXT[], $6::BIGINT[], $7::TEXT[], $8::TEXT[])",
+        "WITH stored AS (INSERT INTO documents (collection, id, body, version, probes) SELECT w.collection, w.id, "
+        "w.body, w.version, w.probes::JSONB FROM unnest($1::TEXT[], $2::TEXT[], $3::TEXT[], $4::BIGINT[], "
+        "$9::TEXT[]) AS w (collection, id, body, version, probes) ON CONFLICT (collection, id) DO UPDATE SET body = "
+        "excluded.body, version = excluded.version, probes = excluded.probes) INSERT INTO changes (collection, "
+        "change, id, body) SELECT * FROM unnest($5::TEXT[], $6::BIGINT[], $7::TEXT[], $8::TEXT[])",
         {ArrayLiteral(collections), ArrayLiteral(ids), ArrayLiteral(bodies), ArrayLiteral(versions),
-            ArrayLiteral(changeCollections), ArrayLiteral(changes), ArrayLiteral(changeIds),
-            ArrayLiteral(changeBodies)});
+            ArrayLiteral(changeCollections), ArrayLiteral(changes), ArrayLiteral(changeIds), ArrayLiteral(changeBodies),
+            ArrayLiteral(probes)});
 }
 
 std::map<std::string, int64_t> DocumentStore::TakeHeads(const std::map<std::string, int64_t>& counts, bool moving) {
@@ -298,12 +364,14 @@ std::vector<LoggedChange> DocumentStore::Apply(
         if (after.exists) after.fields = cloud::Apply(write, before.fields, now);
         if (proposal.judge) proposal.judge(write, before, after);
         const Postgres::Cell body = after.exists ? Postgres::Cell(BodyOf(write.document, after.fields)) : std::nullopt;
-        batch.rows.push_back({collection, write.document.Id(), body, after.version});
-        before = after;
         // The log's readers have the document as its body reads back, which its fields are but for what reads back
-        // otherwise.
+        // otherwise; its probes are of that too.
         const bool alike =
             std::ranges::all_of(after.fields, [](const auto& field) { return ReadsBackAlike(field.second); });
+        const Postgres::Cell probes =
+            !body ? std::nullopt : probes::Of(alike ? after.fields : cloud::wire::DecodeFields(*body));
+        batch.rows.push_back({collection, write.document.Id(), body, after.version, probes});
+        before = after;
         const int64_t version = after.version;
         changes.push_back({collection, version, alike ? std::move(after) : SnapshotOf(write.document, body, version),
             body ? body->size() : 0});

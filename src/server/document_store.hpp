@@ -43,6 +43,8 @@ public:
         std::vector<CloudSnapshot> snapshots;
         /// The collection's head when they were read.
         int64_t head = 0;
+        /// The documents that the database gave to be judged.
+        size_t read = 0;
     };
     Found Find(const CloudQuery& query);
     /// The changes of the batch, in the order of their collections' logs. `now` fills server timestamps. Throws a
@@ -71,11 +73,14 @@ public:
     }
 
 private:
+    /// Gives the documents that lack probes theirs, from their bodies.
+    static void FillProbes(Postgres& db);
     /// A row of the log, and of the documents once it is the last of its document.
     struct Row {
         std::string collection, id;
         Postgres::Cell body;
         int64_t change = 0;
+        Postgres::Cell probes;
     };
     /// The transaction of a `CommitTogether`.
     struct Batch {

@@ -33,7 +33,9 @@
 
 #include "base/format.hpp"
 #include "server/cluster.hpp"
+#include "server/document_store.hpp"
 #include "server/postgres.hpp"
+#include "server/query_answer.hpp"
 #include "services/cloud/cloud_wire.hpp"
 
 namespace {
@@ -638,17 +640,83 @@ void FanOut(ServerProcess& server, int clients, int group, std::chrono::seconds 
         std::round(committed.p50 * 10) / 10});
 }
 
+/// The finds that the game makes most, by the store in this process over the database's socket: as the store read
+/// them before the probes, every document of the collection decoded and judged, and as it reads them now.
+void Finds(const std::string& url, int users, int messages, int rounds) {
+    server::Postgres db(url);
+    server::DocumentStore::CreateTables(db);
+    server::DocumentStore store(db);
+    // A player's record as the game keeps one, about 2 KiB; a message to one player of a hundred.
+    const std::string history(2000, 'h');
+    for (int first = 0; first < users; first += 500) {
+        std::vector<CloudWrite> writes;
+        for (int user = first; user < std::min(users, first + 500); ++user) {
+            writes.push_back({CloudWrite::Kind::Set, CloudCollection({"Users"}).Document(fmt::format("u{}", user)),
+                {{"TeamID", fmt::format("team{}", user / 30)}, {"Level", user % 400}, {"History", history}}});
+        }
+        store.Commit(writes, DateTime::FromUnixSeconds(0));
+    }
+    std::vector<CloudWrite> sent;
+    for (int message = 0; message < messages; ++message) {
+        sent.push_back({CloudWrite::Kind::Set, CloudCollection({"Inbox"}).Document(fmt::format("m{}", message)),
+            {{"sendTo", CloudArray{fmt::format("{}", 1000 + message % 100)}}, {"Title", "A gift"},
+                {"Gift", CloudMap{{"Coins", 100}}}}});
+    }
+    store.Commit(sent, DateTime::FromUnixSeconds(0));
+    const auto measure = [&](const char* what, const CloudQuery& query) {
+        std::vector<int64_t> before, after;
+        size_t readBefore = 0, readAfter = 0, answered = 0;
+        for (int round = 0; round < rounds; ++round) {
+            auto start = Clock::now();
+            const CloudCollection parent(query.collection);
+            std::vector<CloudSnapshot> all;
+            const auto rows = db.Run(
+                "SELECT id, body, version FROM documents WHERE collection = $1 AND body IS NOT "
+                "NULL",
+                {query.collection.front()});
+            for (const auto& row : rows)
+                all.push_back({parent.Document(*row[0]), true, wire::DecodeFields(*row[1]), std::stoll(*row[2])});
+            const size_t whole = server::Answer(query, std::move(all)).size();
+            before.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+            readBefore = rows.size();
+            start = Clock::now();
+            const server::DocumentStore::Found found = store.Find(query);
+            after.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+            readAfter = found.read;
+            answered = found.snapshots.size();
+            if (answered != whole) throw std::runtime_error(fmt::format("The {} answered otherwise", what));
+        }
+        const Spread was = SpreadOf(before), is = SpreadOf(after);
+        fmt::print(
+            "{}: {} found; reading the collection {} rows, p50 {:.2f} ms, p99 {:.2f} ms; by the probes {} rows, "
+            "p50 {:.2f} ms, p99 {:.2f} ms\n",
+            what, answered, readBefore, was.p50, was.p99, readAfter, is.p50, is.p99);
+        aimed.push_back({fmt::format("{}, p50 ms, beside reading the collection", what), is.p50, Aimed::AtMost,
+            std::round(was.p50 * 10) / 10});
+    };
+    // Just after the writes, the probes' index still holds them in its list of pending entries, which every find
+    // reads, until the database's upkeep folds them in, as the vacuum does here.
+    for (const char* when : {"just written", "after the vacuum"}) {
+        if (when[0] == 'a') db.Run("VACUUM ANALYZE documents");
+        measure(fmt::format("find of a team of 30 among {} players, {}", users, when).c_str(),
+            CloudQuery({"Users"}).WhereEqualTo("TeamID", "team7"));
+        measure(fmt::format("find of a player's inbox among {} messages, {}", messages, when).c_str(),
+            CloudQuery({"Inbox"}).WhereArrayContains("sendTo", "1042"));
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Loads a cloud server on loopback, beside its PostgreSQL's plain commit rate");
     int sockets = 19000, writers = 64, clients = 10000, group = 30, seconds = 10, everyMs = 100, workers = 32,
-        threads = 6, networkThreads = 4;
+        threads = 6, networkThreads = 4, users = 10000, messages = 1000;
     bool profile = false, spread = false, oneSession = false;
     app.add_option("--sockets", sockets)->capture_default_str();
     app.add_option("--writers", writers)->capture_default_str();
     app.add_option("--clients", clients)->capture_default_str();
     app.add_option("--group", group)->capture_default_str();
+    app.add_option("--users", users, "Players' records among which a team is found")->capture_default_str();
+    app.add_option("--messages", messages, "Inbox messages among which a player's are found")->capture_default_str();
     app.add_option("--seconds", seconds, "Length of each timed part")->capture_default_str();
     app.add_option("--every", everyMs, "Milliseconds between two writes of a group")->capture_default_str();
     app.add_option("--workers", workers, "The server's database connections")->capture_default_str();
@@ -676,6 +744,7 @@ int main(int argc, char** argv) {
         server::EmbeddedCluster cluster(scratch);
         fmt::print("PostgreSQL: {:.0f} plain single-row commits a second from 16 clients\n",
             PlainCommitRate(cluster.Url(), 16, std::chrono::seconds(std::min(seconds, 5))));
+        if (users > 0 && messages > 0) Finds(cluster.Url(), users, messages, 30);
         ServerProcess server(cluster.Url(), scratch / "node", workers, networkThreads, !oneSession);
         if (sockets > 0) HoldSockets(server, std::min<int>(sockets, static_cast<int>(files.rlim_cur) - 500));
         if (writers > 0) WritingCalls(server, writers, std::chrono::seconds(seconds), false);

@@ -685,6 +685,26 @@ TEST_F(StrangerTest, ALeaderWhoLeavesWhileHerDeviceHoldsNoOtherMembersRecordHand
     EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
+TEST_F(StrangerTest, ALeaderWhoLeavesWhileNoRecordOfThoseWhoStayCanBeReadHandsTheLeadToTheFirstListed) {
+    PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", T}, {"ReachLevel", 10}});
+    GoOnline();
+    FoundTeam(T, ",4,2");
+    Cached();
+    Qor_CurrentTeam::UpdateTeam();
+    Spawn<Qor_PopupManager>();
+    // Neither Bob's nor Carl's record is cached, and both of the leave's loads of them are lost.
+    for (const char* id : {"2", "4"}) Qor_AllUsers::Users.erase(id);
+    Faults::Get().Arm("cloud.read", 4);
+    LeaveTeam(nullptr);
+    RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
+    Run(0.5f);
+    ExpectError("The cloud database failed");
+    const CloudSnapshot team = StoredTeam();
+    EXPECT_EQ(team["Leader"], "4") << "the first of the other members, as the team lists them";
+    EXPECT_EQ(team["TeamUserIDs"], "4,2");
+    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+}
+
 TEST_F(StrangerTest, AStrangerWhoseRecordNamesTheTeamIsNeitherShownCountedNorSummedAmongItsMembers) {
     GoOnline();
     FoundTeam(T, ",2");

@@ -272,9 +272,12 @@ void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const s
         if (std::ranges::find(stay, id) == stay.end()) stay.push_back(id);
     }
     team.ListMembers(stay, player.ID);
-    if (team.Leader == player.ID && !cachedStaying.empty()) {
-        const bool coLeaderStays = std::ranges::find(cachedStaying, team.CoLeader) != cachedStaying.end();
-        team.Leader = coLeaderStays ? team.CoLeader : cachedStaying.front();
+    // Where the records of none of those who stay could be read, the lead goes to one as the team lists them: a
+    // leader who stayed the leader of a team she has left would leave it with nobody to take players in.
+    const std::vector<std::string>& heirs = cachedStaying.empty() ? stay : cachedStaying;
+    if (team.Leader == player.ID && !heirs.empty()) {
+        const bool coLeaderStays = std::ranges::find(heirs, team.CoLeader) != heirs.end();
+        team.Leader = coLeaderStays ? team.CoLeader : heirs.front();
     }
     // A co-leader who leaves, or who now leads, is no longer the co-leader.
     if (team.CoLeader == player.ID || team.CoLeader == team.Leader) team.CoLeader.clear();

@@ -60,7 +60,8 @@ int MovedTotal(int total, int share, int direction);
 /// The listed ids but the player's, each once.
 std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId);
 /// What the old team keeps when `player` leaves it: the ids, and a leader among them (the first of `cachedOrder` that
-/// stays, unless the co-leader does), with a co-leader only if that one stays and does not lead.
+/// stays, or of the listed ids where none of it does, unless the co-leader does), with a co-leader only if that one
+/// stays and does not lead.
 void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder);
 /// A leave of `teamId`, or a switch from it, is under way, and `LeavingDone` once that team has let the player go.
 /// Both are stored in the frame that calls them.

@@ -18,6 +18,18 @@ TEST(TesterToolsJourney, ATesterSetsBalancesAndProgressFromTheCheatPanel) {
     player.WaitFor("insert int value");
     EXPECT_EQ(player.Coins(), 777);
 
+    // A number below nothing is kept as the game's own setters keep it.
+    EnterCheat(player, "Piggy Bank", "-5");
+    EXPECT_EQ(player.Get("PiggyBankStorage"), 0);
+    EnterCheat(player, "Coins", "-5");
+    EXPECT_EQ(player.Coins(), 0);
+    EnterCheat(player, "Coins", "777");
+    // The home page is built again for the level.
+    EnterCheat(player, "Highest Level", "-5");
+    player.WaitFor("Level 2");
+    EXPECT_EQ(player.Get("CurrentLevelActiveNo"), 1);
+    OpenCheats(player);
+
     // The daily reward's day is kept within its bounds, and its reward opens at once.
     for (const auto& [typed, stored] : {std::pair{"0", 1}, {"-4", 1}, {"250", 100}, {"5", 5}}) {
         EnterCheat(player, "Daily Reward Day", typed);

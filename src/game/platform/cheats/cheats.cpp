@@ -50,6 +50,11 @@ std::optional<int> Number(const Ref<TextField>& field) {
     return ParseInt(field->GetText());
 }
 
+/// A typed level as the game stores a level won: one at the least, so that no write of her record is refused for it.
+int LevelOf(int typed) {
+    return std::max(typed, 1);
+}
+
 /// Sends the player's record as it stands; the data layer skips it offline.
 void PushUser() {
     Qor_UserManager::UpdateUserToServer(Qor_CurrentUser::User());
@@ -58,7 +63,7 @@ void PushUser() {
 /// As a won level is stored: the player's record reads it from the store, so the lists by level move her at once,
 /// however its upload goes.
 void StoreLevel(int level) {
-    SETDATA(Keys::Level, level);
+    SETDATA(Keys::Level, LevelOf(level));
     Qor_UserManager::UpdatedUserIfRequire(true);
 }
 
@@ -140,14 +145,14 @@ void Qor_CheatManager::ChangeSaleOfferInApp(bool on) {
 void Qor_CheatManager::ChangeCoinAmount() {
     const auto coins = Number(coinAmount);
     if (!coins) return Qor_ToastMessageController::ShowToastMessage(NotANumber);
-    Qor_MyDB::SaveRewardData(RewardTypes::Coin, *coins);
+    Qor_MyDB::SaveRewardData(RewardTypes::Coin, std::max(*coins, 0));
     Qor_LevelSceneController::UpdateTopUICoinInfo();
 }
 
 void Qor_CheatManager::ChangePiggyStorageAmount() {
     const auto amount = Number(piggyStorageAmount);
     if (!amount) return Qor_ToastMessageController::ShowToastMessage(NotANumber);
-    SETDATA(Keys::PiggyBankStorage, *amount);
+    SETDATA(Keys::PiggyBankStorage, std::max(*amount, 0));
     if (const auto piggyBank = Qor_ChefsSavingsController::instance) piggyBank->SetPiggyBankData();
 }
 
@@ -157,7 +162,7 @@ void Qor_CheatManager::ChangeHighestLevel() {
     if (Qor_GameUtilities::IsLoggedIn())
         StoreLevel(*level);
     else
-        SETDATA(Keys::Level, *level);
+        SETDATA(Keys::Level, LevelOf(*level));
     // The home page reads the level as it is built, so its play button, its events and its gates follow it together.
     if (Scenes::Get().ActiveName() == Qor_SceneController::GetScene(MyScenes::LevelScene))
         Qor_SceneController::RestartCurrentActiveScene();

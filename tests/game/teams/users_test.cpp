@@ -447,7 +447,7 @@ TEST_F(OnlineUsers, AJoinKeepsTheTeamsTotalACountWhateverThePeersWroteOfItOrOfTh
     GoOnline();
     constexpr int Most = std::numeric_limits<int32_t>::max();
     for (const auto& [total, level, expected] :
-        std::vector<std::tuple<int, int, int>>{{Most, 40, Most}, {5, Most, Most}, {-7, 3, 3}, {5, -50, 5}}) {
+        std::vector<std::tuple<int, int, int>>{{Most, 40, Most}, {5, Most, 205}, {-7, 3, 3}, {5, -50, 5}}) {
         const std::string id = fmt::format("T{}_{}", total, level);
         Await(Paths::GetLBTeamData(id)->Set(
             CloudMap{{"TeamID", id}, {"Leader", "9"}, {"Member", 1}, {"TeamUserIDs", "9"}, {"TeamScore", total}}));
@@ -482,6 +482,26 @@ TEST_F(OnlineUsers, AJoinWritesTheJoinersLevelIntoHerRecordWhereItHoldsLess) {
         EXPECT_EQ(record["ReachLevel"], CloudValue(expected)) << id;
         EXPECT_EQ(Stored(Paths::GetLBTeamData(id))["TeamScore"], CloudValue(20 + level)) << id;
     }
+}
+
+// A tester's shortcut may set her game's level past the last, which her record keeps as the last: her join and her
+// leave move the team's total by what her record keeps, so that it ends where it began.
+TEST_F(OnlineUsers, AJoinAndALeaveOfAPlayerPastTheLastLevelMoveTheTeamsTotalByWhatHerRecordKeeps) {
+    GoOnline();
+    PutUser("1", {{"DisplayName", "Anna"}, {"TeamID", ""}, {"ReachLevel", 20}});
+    Await(Paths::GetLBTeamData("P")->Set(
+        CloudMap{{"TeamID", "P"}, {"Leader", "9"}, {"Member", 1}, {"TeamUserIDs", "9"}, {"TeamScore", 30}}));
+    const TeamRecord team = Await(Qor_TeamManager::GetTeamFromServerByTeamID("P"));
+    ASSERT_TRUE(team);
+    Qor_LBUserDetail tester;
+    tester.ID = "1";
+    tester.reachLevel = 260;
+    EXPECT_EQ(Await(Qor_TeamManager::AddTeamMember(team, tester)), Qor_TeamManager::Joining::Joined);
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("P"))["TeamScore"], CloudValue(30 + Qor_LBUserDetail::MostLevelsKept));
+    const auto takeOut = [tester](Qor_TeamDetail& stored) { Qor_TeamManager::TakeOutOfTeam(stored, tester, {"9"}); };
+    ASSERT_TRUE(Await(Qor_TeamManager::ChangeTeam(team, takeOut, tester.ID)));
+    EXPECT_EQ(Stored(Paths::GetLBTeamData("P"))["TeamScore"], CloudValue(30));
+    EXPECT_EQ(team->TeamScore, 30);
 }
 
 // A leader's list may hold a piece that names nobody among its first thirty: those past them count all the same.

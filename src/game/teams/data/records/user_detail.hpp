@@ -11,6 +11,9 @@ namespace dm {
 
 /// A player's record in the cloud.
 struct Qor_LBUserDetail {
+    /// The most levels that the cloud keeps in a player's record: the game's last level.
+    static constexpr int MostLevelsKept = 200;
+
     std::string ID;
     std::string DisplayName;
     std::string EmailId;

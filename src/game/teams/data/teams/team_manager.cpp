@@ -164,7 +164,7 @@ Task<Joining> TakeMember(TeamRecord team, Qor_LBUserDetail user, RecordTest mayL
         return std::ranges::count_if(listed, [](const std::string& id) { return !IsBlank(id); }) >=
                static_cast<std::ptrdiff_t>(Qor_TeamDetail::MostMembers);
     };
-    const auto join = [id = user.ID, level = user.reachLevel](Qor_TeamDetail& joined) {
+    const auto join = [id = user.ID, level = CountedLevel(user)](Qor_TeamDetail& joined) {
         joined.TeamScore = MovedTotal(joined.TeamScore, level, 1);
         std::vector<std::string> ids = joined.MemberIds();
         ids.push_back(id);
@@ -247,6 +247,10 @@ int MovedTotal(int total, int share, int direction) {
     return static_cast<int>(std::clamp<int64_t>(moved, 0, std::numeric_limits<int32_t>::max()));
 }
 
+int CountedLevel(const Qor_LBUserDetail& member) {
+    return std::clamp(member.reachLevel, 0, Qor_LBUserDetail::MostLevelsKept);
+}
+
 std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId) {
     std::vector<std::string> others;
     for (std::string& id : team.MemberIds()) {
@@ -257,7 +261,7 @@ std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::str
 }
 
 void TakeOutOfTeam(Qor_TeamDetail& team, const Qor_LBUserDetail& player, const std::vector<std::string>& cachedOrder) {
-    team.TeamScore = MovedTotal(team.TeamScore, player.reachLevel, -1);
+    team.TeamScore = MovedTotal(team.TeamScore, CountedLevel(player), -1);
     team.TeamRequest = MovedTotal(team.TeamRequest, player.Request, -1);
     // The listed ids are kept, those of the members who could not be loaded too; the cached first, best first. One
     // whom the cache still holds and the stored list no longer names was taken out meanwhile, and stays out.

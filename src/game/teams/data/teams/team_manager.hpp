@@ -57,6 +57,9 @@ Task<online::Written> DeleteTeamFromServer(std::string teamId);
 /// record may put out of all range: a total below nothing is nothing, a share below nothing moves it not at all, and
 /// the total stays a count that the cloud takes.
 int MovedTotal(int total, int share, int direction);
+/// A member's share of her team's total of levels, as her cloud record holds her level: no more than the game's last
+/// level, which a tester's shortcut may set her game past, and nothing below nothing.
+int CountedLevel(const Qor_LBUserDetail& member);
 /// The listed ids but the player's, each once.
 std::vector<std::string> OtherMembers(const Qor_TeamDetail& team, const std::string& playerId);
 /// What the old team keeps when `player` leaves it: the ids, and a leader among them (the first of `cachedOrder` that

@@ -88,7 +88,7 @@ TeamRecord FoundedTeam(const Qor_LBUserDetail& founder, std::string id, std::str
     team->Help = 0;
     team->Leader = founder.ID;
     team->Member = 1;
-    team->TeamScore = founder.reachLevel;
+    team->TeamScore = Qor_TeamManager::CountedLevel(founder);
     team->Country = founder.Country;
     team->TeamUserIDs = founder.ID;
     return team;

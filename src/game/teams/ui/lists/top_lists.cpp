@@ -232,8 +232,8 @@ void Qor_TopPlayers_LBUserDetail::KickBtnClick() {
     // Once out, the member is not taken out again: a second tap would count them off the team twice.
     if (member->TeamID != team->TeamID) return;
     member->TeamID.clear();
-    const auto kick = [id = member->ID, level = member->reachLevel, floor = Qor_CurrentUser::User()->reachLevel](
-                          Qor_TeamDetail& kicked) {
+    const auto kick = [id = member->ID, level = Qor_TeamManager::CountedLevel(*member),
+                          floor = Qor_TeamManager::CountedLevel(*Qor_CurrentUser::User())](Qor_TeamDetail& kicked) {
         // Taken out meanwhile, by another device of the team's or by leaving: not counted off twice.
         if (!kicked.TeamUserIDs.empty() && !kicked.Lists(id)) return;
         if (id == kicked.CoLeader) kicked.CoLeader.clear();

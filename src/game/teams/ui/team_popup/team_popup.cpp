@@ -168,7 +168,7 @@ StayingMembers::StayingMembers(
         ids.push_back(id);
         if (!member) continue;
         known.push_back(id);
-        levels += member->reachLevel;
+        levels += Qor_TeamManager::CountedLevel(*member);
     }
 }
 

@@ -625,6 +625,25 @@ protected:
 
     CloudSnapshot StoredTeam() { return Stored(Paths::GetLBTeamData(T)); }
 
+    /// Anna founds the team listing `listed` (Bob and Carl) and leaves it while neither of their records is cached
+    /// and the first `lostReads` reads of the cloud fail; returns the team as stored after her leave.
+    CloudSnapshot LeaveWithNoOtherRecordCached(const std::string& listed, int lostReads) {
+        PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", T}, {"ReachLevel", 10}});
+        GoOnline();
+        FoundTeam(T, listed);
+        Cached();
+        Qor_CurrentTeam::UpdateTeam();
+        Spawn<Qor_PopupManager>();
+        for (const char* id : {"2", "4"}) Qor_AllUsers::Users.erase(id);
+        Faults::Get().Arm("cloud.read", lostReads);
+        LeaveTeam(nullptr);
+        RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
+        Run(0.5f);
+        ExpectError("The cloud database failed");
+        EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
+        return StoredTeam();
+    }
+
     /// Bob's public team, which lists `listed` and counts `members`, with Anna's record naming it; then Anna's game
     /// starts and caches what it hears.
     void StartInBobsTeam(const std::string& listed, int64_t members) {
@@ -666,43 +685,17 @@ TEST_F(StrangerTest, TheTeamPageOfItsLeaderListsNoStrangerWhoseRecordNamesTheTea
 }
 
 TEST_F(StrangerTest, ALeaderWhoLeavesWhileHerDeviceHoldsNoOtherMembersRecordHandsTheLeadToOneReadForTheLeave) {
-    PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", T}, {"ReachLevel", 10}});
-    GoOnline();
-    FoundTeam(T, ",2,4");
-    Cached();
-    Qor_CurrentTeam::UpdateTeam();
-    Spawn<Qor_PopupManager>();
-    // Neither Bob's nor Carl's record is cached, and the leave's own load of them is lost.
-    for (const char* id : {"2", "4"}) Qor_AllUsers::Users.erase(id);
-    Faults::Get().Arm("cloud.read", 2);
-    LeaveTeam(nullptr);
-    RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
-    Run(0.5f);
-    ExpectError("The cloud database failed");
-    const CloudSnapshot team = StoredTeam();
+    // The leave's own load of them is lost once, and read again.
+    const CloudSnapshot team = LeaveWithNoOtherRecordCached(",2,4", 2);
     EXPECT_EQ(team["Leader"], "2") << "the best of the members, by their records as read for the leave";
     EXPECT_EQ(team["TeamUserIDs"], "2,4");
-    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
 TEST_F(StrangerTest, ALeaderWhoLeavesWhileNoRecordOfThoseWhoStayCanBeReadHandsTheLeadToTheFirstListed) {
-    PutUser("4", {{"DisplayName", "Carl"}, {"TeamID", T}, {"ReachLevel", 10}});
-    GoOnline();
-    FoundTeam(T, ",4,2");
-    Cached();
-    Qor_CurrentTeam::UpdateTeam();
-    Spawn<Qor_PopupManager>();
-    // Neither Bob's nor Carl's record is cached, and both of the leave's loads of them are lost.
-    for (const char* id : {"2", "4"}) Qor_AllUsers::Users.erase(id);
-    Faults::Get().Arm("cloud.read", 4);
-    LeaveTeam(nullptr);
-    RunUntil([] { return !Qor_LeaveCurrentTeam::IsLeaving(); });
-    Run(0.5f);
-    ExpectError("The cloud database failed");
-    const CloudSnapshot team = StoredTeam();
+    // Both of the leave's loads of them are lost.
+    const CloudSnapshot team = LeaveWithNoOtherRecordCached(",4,2", 4);
     EXPECT_EQ(team["Leader"], "4") << "the first of the other members, as the team lists them";
     EXPECT_EQ(team["TeamUserIDs"], "4,2");
-    EXPECT_EQ(Stored(Paths::GetLBUserData("1"))["TeamID"], "");
 }
 
 TEST_F(StrangerTest, AStrangerWhoseRecordNamesTheTeamIsNeitherShownCountedNorSummedAmongItsMembers) {
